@@ -6,6 +6,7 @@
 //
 // The destination folder is created when missing; the files written are the same bytes from run to run.
 #include "admin/RegisterClassIds_admin.h"
+#include "analyses/RegisterClassIds_analyses.h"
 #include "charts/RegisterClassIds_charts.h"
 #include "reports/RegisterClassIds_reports.h"
 #include "config/RegisterClassIds_config.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_charts();
     RegisterClassIds_reports();
     RegisterClassIds_admin();
+    RegisterClassIds_analyses();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

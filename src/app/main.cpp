@@ -45,6 +45,7 @@
 #include "map/RegisterClassIds_map.h"
 #include "map/ui/RegisterClassIds_mapui.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "analyses/RegisterClassIds_analyses.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_map();
     RegisterClassIds_mapui();
     RegisterClassIds_admin();
+    RegisterClassIds_analyses();
     RegisterClassIds_documentlegacy();
     RegisterOlderGenerationClasses();
 }

@@ -8,6 +8,9 @@
 #include "editors/measurement/RegisterMeasurementCommands.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_InputProperty.h"
+#include "editors/measurement/TQClass_InputPropertyRef.h"
+#include "editors/measurement/TQClass_InputPropertyValue.h"
+#include "editors/measurement/TQClass_OstrelUnits.h"
 #include "editors/measurement/TQClass_Invid.h"
 #include "editors/measurement/TQFRM_CalcFormula.h"
 #include "editors/measurement/TQFRM_CompList.h"
@@ -58,6 +61,17 @@ void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_InputPropertyFileName::Class(), 791);
     RegisterQuarvoClass(TQClass_InputPropertyDependence::Class(), 1005);
     RegisterQuarvoClass(TQClass_InputPropertyDependencies::Class(), 1006);
+    RegisterQuarvoClass(TQClass_Ostrel_Unit::Class(), 991);
+    RegisterQuarvoClass(TQClass_Ostrel_Units::Class(), 992);
+    RegisterQuarvoClass(TQClass_Ostrel_UnitConfig::Class(), 993);
+    RegisterQuarvoClass(TQClass_Ostrel_UnitSystem::Class(), 994);
+    RegisterQuarvoClass(TQClass_Ostrel_UnitSystems::Class(), 995);
+    RegisterQuarvoClass(TQClass_InputPropertyRef::Class(), 786);
+    RegisterQuarvoClass(TQClass_InputPropertyRefs::Class(), 787);
+    RegisterQuarvoClass(TQClass_Ostrel_Analyse_GM::Class(), 623);
+    RegisterQuarvoClass(TQClass_Ostrel_Analyse_GM_GBehaviours::Class(), 795);
+    RegisterQuarvoClass(TQClass_Ostrel_Analyse_GM_GBehaviour::Class(), 794);
+    RegisterQuarvoClass(TQClass_InputPropertyValue::Class(), 866);
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());

@@ -21,6 +21,15 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
+    {"analyses/TQClass_Ostrel_Config.cpp", "the analysis definitions of the kernel configuration (class 801)",
+     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
+     "command"},
+    {"analyses/TQClass_Ostrel_Config.cpp", "the foundation classes of the kernel configuration (class 665)",
+     "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
+    {"analyses/TQClass_Ostrel_Config.cpp",
+     "the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries",
+     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
+     "command"},
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
      "to the update file exchanger"},
@@ -30,28 +39,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
-    {"editors/measurement/TFRM_Dlg_PropertyValueEnumeration.cpp",
-     "the input values of the geotechnical analyses (SelectAllOrDefaultPickupItems)",
-     "Kernel units, input-parameter definitions and references, and input values"},
-    {"editors/measurement/TQClass_InputProperty.cpp",
-     "the kernel configuration (translation type 9 for its own dictionaries)",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
-    {"editors/measurement/TQClass_InputProperty.cpp", "the kernel configuration with its input properties",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
-    {"editors/measurement/TQClass_InputProperty.cpp", "the kernel configuration with its input properties",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
-    {"editors/measurement/TQClass_InputProperty.cpp",
-     "the kernel configuration with its units (the kernel unit's symbol)",
-     "Kernel units, input-parameter definitions and references, and input values"},
-    {"editors/measurement/TQClass_InputProperty.cpp",
-     "the kernel configuration with its units (the unit symbol in square brackets)",
-     "Kernel units, input-parameter definitions and references, and input values"},
-    {"editors/measurement/TQFRM_InputProperty.cpp",
-     "the kernel configuration (its unit drop-down and unit-system picker in this frame)",
-     "Kernel units, input-parameter definitions and references, and input values"},
     {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},

@@ -1,9 +1,12 @@
-// The scenes of the analysis input parameters and of the mixed-sample command: the frame of a definition beside
-// the frame of its numeric setting, and the mixed-sample window in its help-picture form.
+// The scenes of the analysis input parameters and of the mixed-sample command: the frame of a definition of the
+// kernel configuration beside the frame of its numeric setting (with its kernel unit and unit systems), and the
+// mixed-sample window in its help-picture form.
 #include "ShotScenes.h"
 
+#include "analyses/TQClass_Ostrel_Config.h"
 #include "editors/management/Meth_DBSampleMixer.h"
 #include "editors/measurement/TQClass_InputProperty.h"
+#include "editors/measurement/TQClass_OstrelUnits.h"
 #include "editors/measurement/TQFRM_InputProperty.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoOM.h"
@@ -14,7 +17,24 @@
 namespace quarvo::shots {
 
 QImage InputPropertyScene(TShotSession& Session) {
-    auto List = CreateRoot<TQClass_InputProperties>();
+    auto Config = CreateRoot<TQClass_Ostrel_Config>();
+    const struct {
+        const char* GUID;
+        const char* Long;
+        const char* Short;
+    } Units[] = {{"{U1}", "degree", "°"}, {"{U2}", "radian", "rad"}};
+    for (const auto& U : Units) {
+        auto* Unit = Config->Ostrel_UnitConfig()->OstrelUnits()->AddClassToCollection<TQClass_Ostrel_Unit>();
+        Unit->SetPVString(1, QLatin1String(U.GUID));
+        Unit->SetPVString(2, QLatin1String(U.Long));
+        Unit->SetPVString(3, QString::fromUtf8(U.Short));
+    }
+    for (const char* Name : {"EC 7", "Imperial"}) {
+        auto* System = Config->Ostrel_UnitConfig()->OstrelUnitSystems()->AddClassToCollection<TQClass_Ostrel_UnitSystem>();
+        System->SetPVString(1, QStringLiteral("{") + QLatin1String(Name) + u'}');
+        System->SetPVString(2, QLatin1String(Name));
+    }
+    TQClass_InputProperties* List = Config->InputProperties();
     auto* Property = List->AddClassToCollection<TQClass_InputProperty>();
     Property->SetMacroName(QStringLiteral("Phi"));
     Property->SetPVString(3, QStringLiteral("Friction angle"));
@@ -37,6 +57,8 @@ QImage InputPropertyScene(TShotSession& Session) {
     Numeric.SetPVBoolean(12, true);
     Numeric.SetPVBoolean(14, true);
     Numeric.SetPVString(15, QStringLiteral("mean, 5% quantile"));
+    Numeric.SetPVString(19, QStringLiteral("{U1}"));
+    Numeric.SetPVString(20, QStringLiteral("{EC 7},{Imperial}"));
 
     QWidget Host(&Session.MainWindow(), Qt::Window);
     auto* Layout = new QHBoxLayout(&Host);

@@ -31,6 +31,7 @@
 #include "map/RegisterClassIds_map.h"
 #include "map/ui/RegisterClassIds_mapui.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "analyses/RegisterClassIds_analyses.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 namespace quarvo::test {
@@ -64,6 +65,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_map();
     RegisterClassIds_mapui();
     RegisterClassIds_admin();
+    RegisterClassIds_analyses();
     RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();

@@ -29,6 +29,8 @@
 #include "database/QDO_CommandSets.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_ACADColors.h"
+#include "analyses/TQClass_Ostrel_Config.h"
+#include "editors/measurement/OstrelConfigAccess.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
@@ -283,6 +285,8 @@ void ResetGlobalState() {
     FreeDefaultBrushStyles();
     FreeDefaultColorPalette();
     FreeACADColors();
+    FreeOstrelConfig();
+    SetOstrelConfigRoot(nullptr);
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");

@@ -2,7 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
-#include "platform/LeastForm.h"
+#include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -214,9 +214,13 @@ void TFRM_Dlg_PropertyValueEnumeration::SB_DeleteClick() {
 }
 
 void TFRM_Dlg_PropertyValueEnumeration::SelectAllOrDefaults(bool AAll) {
-    QUARVO_LEAST_FORM("the input values of the geotechnical analyses (SelectAllOrDefaultPickupItems)");
-    // Without the input-value class there is no value whose pick-up items could be chosen: nothing changes.
-    Q_UNUSED(AAll);
+    auto* Value = dynamic_cast<TQClass_InputPropertyValue*>(InputPropertyValue);
+    if (!Value || !CurrentItems) return;
+    Value->SelectAllOrDefaultPickupItems(!AAll);
+    CurrentItems->FreeAll();
+    Value->GetCurrentPickupItems(CurrentItems);
+    d->Current->Reset();
+    SetState();
 }
 
 bool TFRM_Dlg_PropertyValueEnumeration::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -5,9 +5,11 @@
 #include "core/TQ_Property.h"
 #include "core/TTQ_ValidInfo.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "platform/LeastForm.h"
+#include "editors/measurement/OstrelConfigAccess.h"
+#include "editors/measurement/TQClass_OstrelUnits.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_ParameterViews.h"
 
 #include <QStringList>
 
@@ -27,13 +29,6 @@ QUARVO_CLASS_IMPL(TQClass_InputProperties)
 namespace {
 
 using enum TInputPropertyVariationType;
-
-void NoClipboardOperations(TTG_ClipboardInfo& ClipboardInfo) {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
-}
 
 bool Invalid(TTQ_ValidInfo& ValidInfo, quint16 AText) {
     ValidInfo.IsValid = false;
@@ -104,8 +99,10 @@ void TQClass_InputPropertyNumeric::InitProperties() {
 }
 
 QString TQClass_InputPropertyNumeric::GetUserClassName() const {
-    QUARVO_LEAST_FORM("the kernel configuration with its units (the unit symbol in square brackets)");
-    return GetText(3444);
+    const TQClass_Ostrel_UnitConfig* Units = OstrelUnitConfig(EnclosingOstrelConfig(this));
+    const TQClass_Ostrel_Unit* Unit =
+        Units && Units->OstrelUnits() ? Units->OstrelUnits()->FindUnit(PropertyUnitGUID()) : nullptr;
+    return Unit ? u'[' + Unit->ShortName() + u']' : GetText(3444);
 }
 
 bool TQClass_InputPropertyNumeric::AllowInputType(TInputPropertyVariationType AType) const {
@@ -173,13 +170,13 @@ bool TQClass_InputPropertyNumeric::IsPerUnitDefinition() const {
 }
 
 void TQClass_InputPropertyNumeric::GetOstrelParameters(TStringList& AList) const {
-    QUARVO_LEAST_FORM("the kernel configuration with its input properties");
-    (void)AList;
+    if (const TQClass_InputProperties* List = OstrelInputProperties(EnclosingOstrelConfig(this)))
+        List->GetDisplayNames(AList);
 }
 
 TQClass_InputProperty* TQClass_InputPropertyNumeric::GetProfileInputProperty() const {
-    QUARVO_LEAST_FORM("the kernel configuration with its input properties");
-    return nullptr;
+    const TQClass_InputProperties* List = OstrelInputProperties(EnclosingOstrelConfig(this));
+    return List ? List->FindProperty(ProfileParam()) : nullptr;
 }
 
 // ---- numeric settings per kernel unit
@@ -254,8 +251,7 @@ void TQClass_InputPropertyString::AfterInitProperties() {
         Description->SetDisplayName(Property->Description());
     }
     // Translation type 9 inside the kernel configuration, 1 elsewhere.
-    QUARVO_LEAST_FORM("the kernel configuration (translation type 9 for its own dictionaries)");
-    if (Description->DefaultStandard() == 0) Description->SetDefaultStandard(1);
+    if (Description->DefaultStandard() == 0) Description->SetDefaultStandard(EnclosingOstrelConfig(this) ? 9 : 1);
 }
 
 QString TQClass_InputPropertyString::GetUserClassName() const {
@@ -274,6 +270,16 @@ bool TQClass_InputPropertyString::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidI
     if ((DefaultInputType() == ipnt_constant && !Constant) || (DefaultInputType() == ipnt_list && !List))
         return Invalid(ValidInfo, 4219);
     return true;
+}
+
+bool TQClass_InputPropertyString::AllowInputType(TInputPropertyVariationType AType) const {
+    switch (AType) {
+    case ipnt_constant: return GetPVBoolean(7);
+    case ipnt_list: return GetPVBoolean(8);
+    case ipnt_novalue: return GetPVBoolean(9);
+    case ipnt_auto: return GetPVBoolean(10);
+    default: return false;
+    }
 }
 
 TQClass_Dictionary* TQClass_InputPropertyString::Dictionary() const {
@@ -366,6 +372,10 @@ void TQClass_InputProperty::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& 
 void TQClass_InputProperty::AfterAddCollectionItem() {
     inherited::AfterAddCollectionItem();
     SetPVString(1, NewGUIDText());
+    // the own dictionary is described by the definition's GUID, the new one too
+    const TQClass_InputPropertyString* Text = StringDefinitions();
+    TQClass_Dictionary* Dictionary = Text ? Text->Dictionary() : nullptr;
+    if (Dictionary && Dictionary->Description()) Dictionary->Description()->SetDescriptor(PropertyGUID());
 }
 
 std::vector<TQ_Quarvo*> TQClass_InputProperty::ShownDefinitions() const {
@@ -434,6 +444,27 @@ TQClass_InputPropertyNumeric* TQClass_InputProperty::OstrelNumericDef(const QStr
     return Default;
 }
 
+QString TQClass_InputProperty::FindUnitGUID(const QString& AUnitSystemGUID) const {
+    const TQClass_InputPropertyNumeric* Default = NumericDefinitions();
+    if (!Default) return QString();
+    if (Default->HasOstrelUnitSystemGUID(AUnitSystemGUID)) return Default->PropertyUnitGUID();
+    if (const TQClass_InputPropertyNumerics* Items = NumericsDefinitions())
+        for (int i = 0; i < Items->Count(); ++i)
+            if (auto* Item = dynamic_cast<const TQClass_InputPropertyNumeric*>(Items->At(i));
+                Item && Item->HasOstrelUnitSystemGUID(AUnitSystemGUID))
+                return Item->PropertyUnitGUID();
+    return Default->PropertyUnitGUID();
+}
+
+void TQClass_InputProperty::PrepareStringEnumInput(bool AAllowList) {
+    SetPropertyType(TInputPropertyType::iptp_text);
+    TQClass_InputPropertyString* Text = StringDefinitions();
+    if (!Text) return;
+    Text->SetPropertyType(TInpPropTp::tipt_Enum);
+    Text->SetPVBoolean(7, true);
+    Text->SetPVBoolean(8, AAllowList);
+}
+
 void TQClass_InputProperty::GetPossibleParameterGroupParams(TQ_Quarvo* AItems) const {
     const auto* List = dynamic_cast<const TQClass_InputProperties*>(ParentQuarvo);
     if (!List || !AItems) return;
@@ -478,10 +509,20 @@ QString TQClass_InputProperty::GetCurrentParameterGroupParamsNames() const {
 void TQClass_InputProperty::InitializeFieldDefUnit() {
     TQClass_FieldDef* Field = FieldDef();
     if (!HasNumericUnit() || !Field) return;
-    QUARVO_LEAST_FORM("the kernel configuration with its units (the kernel unit's symbol)");
-    Field->SetField_Unit(QString());
+    const TQClass_Ostrel_Unit* Unit = GlobalOstrelUnit(NumericDefinitions()->PropertyUnitGUID());
+    Field->SetField_Unit(Unit ? Unit->ShortName() : QString());
     Field->SetFieldTypeType(TQuarvoFieldType::quarft_Double);
     Field->SetField_Fmt(QStringLiteral("20.") + QString::number(NumericDefinitions()->Decimals()));
+}
+
+void TQClass_InputProperty::RemoveUnitSystem(const QString& AGUID) {
+    const TQClass_FieldDef* Field = FieldDef();
+    if (!HasNumericUnit() || !Field) return;
+    if (TQClass_ParameterViews* Views = Field->Field_ParameterViews()) Views->DeleteUnitSystem(AGUID);
+}
+
+void TQClass_InputProperty::CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+    if (TQClass_FieldDef* Field = FieldDef(); HasNumericUnit() && Field) Field->CopyUnitSystem(ASourceGUID, ADestGUID);
 }
 
 // ---- the list of definitions
@@ -514,9 +555,30 @@ TQClass_InputProperty* TQClass_InputProperties::Property(int AIndex) const {
     return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_InputProperty*>(At(AIndex)) : nullptr;
 }
 
+TQClass_InputProperty* TQClass_InputProperties::FindProperty(const QString& APropertyGUID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_InputProperty* Item = Property(i); Item && Item->PropertyGUID() == APropertyGUID) return Item;
+    return nullptr;
+}
+
+void TQClass_InputProperties::GetDisplayNames(TStringList& AList) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_InputProperty* Item = Property(i)) AList.AddObject(Item->GetUserClassName(), Item);
+}
+
 void TQClass_InputProperties::PrepareUnitFieldDef() {
     for (int i = 0; i < Count(); ++i)
         if (TQClass_InputProperty* Item = Property(i)) Item->InitializeFieldDefUnit();
+}
+
+void TQClass_InputProperties::RemoveUnitSystem(const QString& AGUID) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_InputProperty* Item = Property(i)) Item->RemoveUnitSystem(AGUID);
+}
+
+void TQClass_InputProperties::CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_InputProperty* Item = Property(i)) Item->CopyUnitSystem(ASourceGUID, ADestGUID);
 }
 
 } // namespace quarvo

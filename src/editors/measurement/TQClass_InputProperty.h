@@ -2,9 +2,9 @@
 // with its identity, names and type and, by type, its numeric settings (a default one and one per kernel unit),
 // text settings or file-name settings, its hiding conditions and the field definition that makes it a table column.
 //
-// The kernel configuration that holds the program's definitions and names the kernel units and unit systems is
-// not part of this program yet: every lookup into it (kernel units, unit systems, the parameters it lists) finds
-// nothing, so numeric settings show "Numeric" and a kernel unit GUID gives an empty unit symbol.
+// The kernel units, unit systems and the parameters of the kernel configuration are looked up in the configuration
+// that encloses the settings (numeric settings' names, profile parameters) or in the program's one configuration
+// (OstrelConfigRoot: the unit symbols of field definitions).
 //
 // No operation raises for missing data: lookups that find nothing give none, an empty text or an empty list; the
 // group operations do nothing outside a list of definitions.
@@ -39,7 +39,8 @@ class TQClass_InputPropertyNumeric : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_InputPropertyNumeric, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // "[unit]" for a kernel unit of the kernel configuration, else text 3444 "Numeric".
+    // "[" + the short name of its kernel unit + "]" when the settings lie inside the kernel configuration and their
+    // unit GUID names one of its units, else text 3444 "Numeric".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 110; }
     // Only for settings of a numeric definition, in this order: 7326 (a range whose maximum is not above its
@@ -53,6 +54,8 @@ public:
     double MaxValue() const { return GetPVReal(4); }
     double MinValueWarning() const { return GetPVReal(5); }
     double MaxValueWarning() const { return GetPVReal(6); }
+    double DefaultValue() const { return GetPVReal(7); }
+    double SpinIncrement() const { return GetPVReal(8); }
     QString Enumeration() const { return GetPVString(9); }
     TInputPropertyVariationType DefaultInputType() const { return TInputPropertyVariationType(GetPVByte(10)); }
     void SetDefaultInputType(TInputPropertyVariationType Value) { SetPVByte(10, quint8(Value)); }
@@ -61,6 +64,13 @@ public:
     QString ProfileParam() const { return GetPVString(17); }
     QString PropertyUnitGUID() const { return GetPVString(19); }
     QString PropertyUnitSystemGUIDs() const { return GetPVString(20); }
+    bool WithoutDefaultValue() const { return GetPVBoolean(18); }
+    bool DoNotCountVariations() const { return GetPVBoolean(22); }
+    QString DefaultValueList() const { return GetPVString(23); }
+    bool MinValueExclude() const { return GetPVBoolean(25); }
+    bool MaxValueExclude() const { return GetPVBoolean(26); }
+    bool MinValueWarningExclude() const { return GetPVBoolean(27); }
+    bool MaxValueWarningExclude() const { return GetPVBoolean(28); }
 
     // The allow flag of a variant (property 21, 24, 11, 12, 13, 14); ipnt_listAllButton is always allowed.
     bool AllowInputType(TInputPropertyVariationType AType) const;
@@ -123,6 +133,9 @@ public:
     TInputPropertyVariationType DefaultInputType() const { return TInputPropertyVariationType(GetPVByte(6)); }
     void SetDefaultInputType(TInputPropertyVariationType Value) { SetPVByte(6, quint8(Value)); }
     TQClass_Dictionary* Dictionary() const;
+    QString DefaultValue() const { return GetPVString(5); }
+    // The allow flag of a variant: constant 7, list 8, no value 9, automatic 10; false for the others.
+    bool AllowInputType(TInputPropertyVariationType AType) const;
     bool HasEnumerations(TStringList* AList = nullptr) const;
 };
 
@@ -174,7 +187,7 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 110; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // A new PropertyGUID.
+    // A new PropertyGUID, which the own dictionary's description takes too.
     void AfterAddCollectionItem() override;
     // By type: numeric the per-unit settings and the field definition, text the text settings, file name the
     // file-name settings; then always the dependencies.
@@ -204,6 +217,11 @@ public:
     // The settings for a kernel unit: the default ones when their unit GUID matches (without case), else the first
     // per-unit item with that GUID, else the default ones.
     TQClass_InputPropertyNumeric* OstrelNumericDef(const QString& AUnitGUID) const;
+    // The kernel unit the parameter uses in a kernel unit system: the default settings' unit when they list the
+    // system, else that of the first per-unit item listing it, else the default settings' unit.
+    QString FindUnitGUID(const QString& AUnitSystemGUID) const;
+    // A pick-list text parameter: text type, tipt_Enum, constant allowed, list allowed by AAllowList.
+    void PrepareStringEnumInput(bool AAllowList);
 
     // Appends a copy of every other definition of the enclosing list.
     void GetPossibleParameterGroupParams(TQ_Quarvo* AItems) const;
@@ -217,6 +235,10 @@ public:
     // With HasNumericUnit: the field definition takes the kernel unit's symbol, the double type and the format
     // "20." followed by the default settings' decimals; otherwise nothing.
     void InitializeFieldDefUnit();
+    // With HasNumericUnit: the program unit system taken out of the field's parameter views, or its settings
+    // copied to another unit system; otherwise nothing.
+    void RemoveUnitSystem(const QString& AGUID);
+    void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 
 private:
     // The definitions of the enclosing list whose GUIDs stand in ParameterGroupParams, in that order.
@@ -234,8 +256,14 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 
     TQClass_InputProperty* Property(int AIndex) const;
-    // InitializeFieldDefUnit on every definition.
+    // The first definition with exactly that PropertyGUID; none.
+    TQClass_InputProperty* FindProperty(const QString& APropertyGUID) const;
+    // Appends the shown name and object of every definition, in list order.
+    void GetDisplayNames(TStringList& AList) const;
+    // InitializeFieldDefUnit, RemoveUnitSystem or CopyUnitSystem on every definition.
     void PrepareUnitFieldDef();
+    void RemoveUnitSystem(const QString& AGUID);
+    void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 };
 
 } // namespace quarvo

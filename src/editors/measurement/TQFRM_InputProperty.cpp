@@ -4,8 +4,9 @@
 #include "core/TQ_Quarvo.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "editors/measurement/TFRM_Dlg_PropertyValueEnumeration.h"
+#include "editors/measurement/OstrelConfigAccess.h"
 #include "editors/measurement/TQClass_InputProperty.h"
-#include "platform/LeastForm.h"
+#include "editors/measurement/TQClass_OstrelUnits.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -300,6 +301,8 @@ TQFRM_InputPropertyNumeric::TQFRM_InputPropertyNumeric(QWidget* AOwner)
     EdDec->SetMinValue(0);
     EdDec->SetMaxValue(8);
     EdUnitsSystems->setReadOnly(true);
+    EdUnitsSystems->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_Dictionar);
+    EdUnitsSystems->installEventFilter(this);
     LBWarning->setWordWrap(true);
     MeEnum->setMinimumHeight(60);
     CboUnitGUID->setVisible(false);
@@ -406,6 +409,8 @@ TQFRM_InputPropertyNumeric::TQFRM_InputPropertyNumeric(QWidget* AOwner)
     connect(CbxProfileParam, &QComboBox::currentIndexChanged, this, [this] {
         if (!FInSetup) GuardedCall([&] { CbxProfileParamChange(); });
     });
+    connect(EdUnitsSystems, &TQuarvoButtonEdit::ButtonClick, this,
+            [this] { GuardedCall([&] { EdUnitsSystemsButtonClick(); }); });
     FInSetup = false;
 }
 
@@ -419,8 +424,32 @@ std::vector<std::pair<TQuarvoSpinEdit*, int>> TQFRM_InputPropertyNumeric::RealEd
 
 void TQFRM_InputPropertyNumeric::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    QUARVO_LEAST_FORM("the kernel configuration (its unit drop-down and unit-system picker in this frame)");
-    Ostrel_Config = nullptr;
+    Ostrel_Config = EnclosingOstrelConfig(AProperty);
+}
+
+void TQFRM_InputPropertyNumeric::ShowUnitEdits() {
+    const TQClass_InputPropertyNumeric* Object = Numeric();
+    const TQClass_Ostrel_UnitConfig* Units = OstrelUnitConfig(Ostrel_Config);
+    const bool Kernel = Units != nullptr;
+    EDUnit->setVisible(!Kernel);
+    CboUnitGUID->setVisible(Kernel);
+    LBUSystem->setVisible(Kernel);
+    EdUnitsSystems->setVisible(Kernel);
+    CboUnitGUID->clear();
+    if (!Kernel || !Object) return;
+    CboUnitGUID->addItem(QString(), QString());
+    int Current = 0;
+    if (const TQClass_Ostrel_Units* List = Units->OstrelUnits())
+        for (int i = 0; i < List->Count(); ++i)
+            if (const TQClass_Ostrel_Unit* Unit = List->Unit(i)) {
+                CboUnitGUID->addItem(Unit->GetUserClassName(), Unit->GUID());
+                if (Unit->GUID() == Object->PropertyUnitGUID()) Current = CboUnitGUID->count() - 1;
+            }
+    CboUnitGUID->setCurrentIndex(Current);
+    const TQClass_Ostrel_UnitSystems* Systems = Units->OstrelUnitSystems();
+    EdUnitsSystems->setText(Systems ? Systems->GetOstrelUnitSystemsNames(Object->PropertyUnitSystemGUIDs())
+                                    : QString());
+    EdUnitsSystems->setCursorPosition(0);
 }
 
 void TQFRM_InputPropertyNumeric::SetupEdits() {
@@ -429,6 +458,7 @@ void TQFRM_InputPropertyNumeric::SetupEdits() {
     const TQClass_InputPropertyNumeric* Object = Numeric();
     if (!Object) return;
     EDUnit->setText(Object->PropertyUnit());
+    ShowUnitEdits();
     EdDec->setText(QString::number(Object->Decimals()));
     const std::pair<TQuarvoCheckBox*, int> Flags[] = {
         {CBMinE, 25},        {CBMaxE, 26},   {CBWMinE, 27},    {CBWMaxE, 28},     {CBNoVarCount, 22},
@@ -515,6 +545,37 @@ void TQFRM_InputPropertyNumeric::CbxProfileParamChange() {
                                                  : nullptr;
     Object->SetPVString(17, Chosen ? Chosen->PropertyGUID() : QString());
     PropertyChange(Object->GetClassChangeMsg());
+}
+
+void TQFRM_InputPropertyNumeric::EdUnitsSystemsButtonClick() {
+    TQClass_InputPropertyNumeric* Object = Numeric();
+    const TQClass_Ostrel_UnitConfig* Units = OstrelUnitConfig(Ostrel_Config);
+    const TQClass_Ostrel_UnitSystems* Systems = Units ? Units->OstrelUnitSystems() : nullptr;
+    if (!Object || !Systems) return;
+    auto Current = CreateRoot<TQClass_Ostrel_UnitSystems>();
+    auto Possible = CreateRoot<TQClass_Ostrel_UnitSystems>();
+    Systems->GetOstrelUnitSystems(Object->PropertyUnitSystemGUIDs(), Current.get());
+    Systems->GetOstrelUnitSystems(Possible.get());
+    if (!ExecutePropertyValueEnumerationDialog(nullptr, Current.get(), Possible.get(), BelowControl(*EdUnitsSystems),
+                                               EdUnitsSystems->width()))
+        return;
+    Object->SetPVString(20, TQClass_Ostrel_UnitSystems::GetOstrelUnitSystemsGUIDs(Current.get()));
+    {
+        ScopedValue Guard(FInSetup, true);
+        EdUnitsSystems->setText(Systems->GetOstrelUnitSystemsNames(Object->PropertyUnitSystemGUIDs()));
+    }
+    PropertyChange(Object->GetClassChangeMsg());
+}
+
+bool TQFRM_InputPropertyNumeric::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    // Entering the unit-system edit by the user opens the dialog as its button does.
+    if (AWatched == EdUnitsSystems && AEvent->type() == QEvent::FocusIn && !FInSetup && Ostrel_Config) {
+        const Qt::FocusReason Reason = static_cast<QFocusEvent*>(AEvent)->reason();
+        if (Reason == Qt::MouseFocusReason || Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)
+            QMetaObject::invokeMethod(this, [this] { GuardedCall([&] { EdUnitsSystemsButtonClick(); }); },
+                                      Qt::QueuedConnection);
+    }
+    return inherited::eventFilter(AWatched, AEvent);
 }
 
 void TQFRM_InputPropertyNumeric::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {

@@ -3,8 +3,8 @@
 // the input variants a user may choose). Both write every change at once; the members of a group and the unit
 // systems of a numeric setting are picked in the value enumeration dialog.
 //
-// The kernel configuration that names kernel units and unit systems is not part of this program yet, so the
-// numeric frame always shows the free-text unit; its unit drop-down and unit-system edit stay hidden.
+// Inside the kernel configuration the numeric frame chooses a kernel unit from a drop-down and the kernel unit
+// systems in the value enumeration dialog; elsewhere it shows the free-text unit and hides both.
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -89,6 +89,9 @@ public:
     void CboUnitGUIDChange();
     // Property 17 := the GUID of the chosen input property, empty for the empty entry.
     void CbxProfileParamChange();
+    // Property 20 := the GUIDs of the unit systems picked in the dialog below the edit; only inside a kernel
+    // configuration.
+    void EdUnitsSystemsButtonClick();
 
     TQuarvoPanel* FramePanel = nullptr;
     TQuarvoLabel* LBUnit = nullptr;
@@ -141,10 +144,15 @@ public:
     TQuarvoLabel* LBM = nullptr;
     TQuarvoCBDropDownList* CbxProfileParam = nullptr;
 
-    // The kernel configuration among the object's parents; there is none in this program yet.
+    // The kernel configuration among the object's parents; none outside one.
     TQ_Quarvo* Ostrel_Config = nullptr;
 
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
+    // Unit drop-down and unit-system edit inside a kernel configuration, the free-text unit elsewhere.
+    void ShowUnitEdits();
     // The six real edits with their properties: EDMin 3, EDMax 4, EdMinW 5, EdMaxW 6, EdDef 7, EDSpin 8.
     std::vector<std::pair<TQuarvoSpinEdit*, int>> RealEdits() const;
 };

@@ -1,0 +1,122 @@
+// The kernel configuration: its children in their order with their sort ids, the children of classes not built
+// yet kept as they were read, and the global instance of the system-library steps.
+#include "analyses/TQClass_Ostrel_Config.h"
+
+#include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "editors/measurement/OstrelConfigAccess.h"
+#include "editors/measurement/TQClass_InputProperty.h"
+#include "editors/measurement/TQClass_InputPropertyRef.h"
+#include "editors/measurement/TQClass_OstrelUnits.h"
+#include "support/PdfTools.h"
+#include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class OstrelConfigTest : public QuarvoTest {};
+
+// The lines of classstream_dump.py for the bytes, trimmed.
+QStringList DumpLines(const QByteArray& ABytes) {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("config.bin"));
+    QFile Out(File);
+    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(ABytes);
+    Out.close();
+    const TToolRun Dump = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
+                                      QStringLiteral("--no-header"), File});
+    EXPECT_EQ(Dump.ExitCode, 0) << Dump.Output.toStdString();
+    QStringList Lines;
+    for (const QString& Line : Dump.Output.split(u'\n', Qt::SkipEmptyParts)) Lines << Line.trimmed();
+    return Lines;
+}
+
+TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds) {
+    auto Config = CreateRoot<TQClass_Ostrel_Config>();
+    const struct {
+        int Ident;
+        int SortID;
+        const char* Node;
+    } Children[] = {{1, 2, "node ident=1 class=865 items=0"}, {3, 6, "node ident=3 class=801 items=0"},
+                    {4, 3, nullptr},                            {5, 5, "node ident=5 class=665 items=0"},
+                    {6, 1, nullptr},                            {8, 4, nullptr}};
+    const QStringList Lines = DumpLines(StoredBytes(*Config));
+    int Position = 0;
+    for (const auto& Child : Children) {
+        const auto* Object = dynamic_cast<TQ_Quarvo*>(Config->GetObject(Child.Ident));
+        ASSERT_NE(Object, nullptr) << Child.Ident;
+        EXPECT_EQ(Object->SortID, Child.SortID) << Child.Ident;
+        EXPECT_GE(Config->IndexOfIdent(Child.Ident), Position) << "declared in order";
+        Position = Config->IndexOfIdent(Child.Ident);
+        if (Child.Node) {
+            EXPECT_TRUE(Lines.contains(QLatin1String(Child.Node))) << Child.Node;
+        }
+    }
+    EXPECT_EQ(Lines.value(0), QStringLiteral("node ident=0 class=793 items=7"));
+    EXPECT_EQ(Config->DefaultUnitSystemGUID, QStringLiteral("{023F5472-502D-4222-B303-084E59527B23}"));
+    EXPECT_EQ(Config->DictionaryGroundBehaviour()->Description()->Descriptor(), QStringLiteral("$GEGBEHA"));
+    EXPECT_EQ(Config->DictionaryGroundType()->Description()->DefaultStandard(), 9);
+}
+
+// A configuration whose analyses hold a ground model with references: read and written again byte for byte.
+TEST_F(OstrelConfigTest, AStoredConfigurationIsWrittenBackUnchanged) {
+    // The analyses' node as it will be stored: a collection (renumbered 801 below) with a ground model.
+    auto Analyses = CreateRoot<TQClass_QuarvoCollection>();
+    auto* Model = Analyses->AddClassToCollection<TQClass_Ostrel_Analyse_GM>();
+    Model->GMInputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{P}"));
+    auto* Behaviour = Model->GroundBehaviours()->AddClassToCollection<TQClass_Ostrel_Analyse_GM_GBehaviour>();
+    Behaviour->InputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{Q}"));
+    QByteArray Node = StoredBytes(*Analyses);
+    Node[1] = 3;    // item number 3
+    Node[2] = 0x21; // class 801
+    Node[3] = 0x03;
+
+    auto Config = CreateRoot<TQClass_Ostrel_Config>();
+    Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>()->SetMacroName(QStringLiteral("Phi"));
+    Config->Ostrel_UnitConfig()->OstrelUnits()->AddClassToCollection<TQClass_Ostrel_Unit>();
+    QByteArray Stored = StoredBytes(*Config);
+    const QByteArray Empty("\x01\x03\x21\x03\x00\x00\x00\x00", 8);
+    ASSERT_EQ(Stored.count(Empty), 1);
+    Stored.replace(Empty, Node);
+
+    TQuarvoStream Stream;
+    Stream.write(Stored);
+    Stream.SetPosition(0);
+    auto Back = CreateRoot<TQClass_Ostrel_Config>();
+    Back->LoadQuarvoClassFromStream(Stream);
+    EXPECT_EQ(Back->InputProperties()->Property(0)->MacroName(), QStringLiteral("Phi"));
+    ASSERT_NE(Back->KeptChild(3), nullptr);
+    EXPECT_NE(Back->KeptChild(3)->StoredNode, nullptr);
+    const QByteArray Again = StoredBytes(*Back);
+    EXPECT_EQ(DumpLines(Again), DumpLines(Stored));
+    EXPECT_EQ(Again, Stored);
+    QStringList Classes;
+    for (const QString& Line : DumpLines(Again))
+        if (Line.startsWith(QLatin1String("node"))) Classes << Line.section(u' ', 2, 2);
+    for (const char* Number : {"class=801", "class=623", "class=787", "class=795", "class=794", "class=786"})
+        EXPECT_TRUE(Classes.contains(QLatin1String(Number))) << Number;
+}
+
+TEST_F(OstrelConfigTest, TheSystemLibraryStepsMakeAndFreeTheGlobalInstance) {
+    EXPECT_EQ(OstrelConfigRoot(), nullptr);
+    SystemLibraryHooks().Run(TSystemLibraryHook::slh_LoadOstrelConfig);
+    ASSERT_NE(OstrelConfig, nullptr);
+    EXPECT_EQ(OstrelConfigRoot(), OstrelConfig);
+    EXPECT_EQ(OstrelConfig->ClassType()->Name, QStringLiteral("TQClass_Ostrel_Config"));
+    SystemLibraryHooks().Run(TSystemLibraryHook::slh_FreeOstrelConfig);
+    EXPECT_EQ(OstrelConfig, nullptr);
+    EXPECT_EQ(OstrelConfigRoot(), nullptr);
+}
+
+} // namespace
