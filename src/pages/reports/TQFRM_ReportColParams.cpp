@@ -4,6 +4,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_ReportCols.h"
+#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "pages/reports/TDlg_SelectReportCol.h"
 #include "platform/ScopedValue.h"
@@ -127,6 +128,7 @@ TQFRM_ReportColParams::TQFRM_ReportColParams(QWidget* AOwner)
     for (QWidget* group : std::initializer_list<QWidget*>{GBName, GBVis, GBSize, GBAlign, GBFormat})
         outer->addWidget(group);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnText(this, EDName, FInSetup, [this] { EDNameChange(); });
@@ -303,6 +305,7 @@ TQFRM_ReportColContentOptions::TQFRM_ReportColContentOptions(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     for (QWidget* group : std::initializer_list<QWidget*>{GBVis, grp_Cells, GBCalc}) outer->addWidget(group);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     const auto write = [this](const std::function<void(TQClass_ReportColParams&)>& AWrite, bool ARefresh) {

@@ -6,6 +6,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_ReportCols.h"
+#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -108,6 +109,7 @@ TQFRM_ReportColsDef::TQFRM_ReportColsDef(QWidget* AOwner)
                                                          grp_ReportHorizontalAlignment})
         outer->addWidget(group);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RB_Man, RB_Data}) OnClick(this, button, FInSetup, [this] { RB_ColDefClick(); });
@@ -221,6 +223,7 @@ TQFRM_ReportColsAutoDef::TQFRM_ReportColsAutoDef(QWidget* AOwner)
     outer->addWidget(GBCaptions);
     outer->addWidget(GBFormats);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBShort, RBLong})
@@ -314,7 +317,7 @@ TQFRM_ReportCol::TQFRM_ReportCol(QWidget* AOwner)
     LBReplaceBS->setText(GetText(3020));
     LBIgnoreUnkown->setText(GetText(4061));
     for (TQuarvoLabel* label : {LBUseBS, LBReplaceBS, LBIgnoreUnkown}) label->setWordWrap(true);
-    TextMemo->setMinimumHeight(60);
+    TextMemo->setFixedHeight(80);
 
     auto* types = new QHBoxLayout(GBType);
     types->addWidget(RBText);
@@ -350,6 +353,7 @@ TQFRM_ReportCol::TQFRM_ReportCol(QWidget* AOwner)
         outer->addWidget(group);
     outer->addStretch(1);
     GBPicture->hide();
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBText, RBPicture}) OnClick(this, button, FInSetup, [this] { OnTypeClick(); });
@@ -536,6 +540,7 @@ TQFRM_ReportColLegendText::TQFRM_ReportColLegendText(QWidget* AOwner)
     outer->addWidget(lbl_LegendText);
     outer->addWidget(tbx_LegendText);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     OnClick(this, cbx_ShowAlways, FInSetup, [this] {
         if (!LegendText()) return;

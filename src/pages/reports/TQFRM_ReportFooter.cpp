@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -76,6 +77,7 @@ TQFRM_ReportFooter::TQFRM_ReportFooter(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnClick(this, CBGroup, FInSetup, [this] {
@@ -164,6 +166,7 @@ TQFRM_ReportFooterLine::TQFRM_ReportFooterLine(QWidget* AOwner)
     outer->addWidget(GBName);
     outer->addWidget(GBType);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnFocusEnter(this, EDName, FInSetup, [this] { EDNameEnter(); });

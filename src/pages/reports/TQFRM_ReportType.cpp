@@ -8,6 +8,7 @@
 #include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
@@ -59,6 +60,7 @@ TQFRM_ReportType::TQFRM_ReportType(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(GBType);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBDBLocation, RBDBMesswerte})
@@ -218,6 +220,7 @@ TQFRM_ReportDataSource::TQFRM_ReportDataSource(QWidget* AOwner)
                                                         GBMultiFrame, GBSymbol})
         outer->addWidget(part);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     ActTabType = 0;
 
