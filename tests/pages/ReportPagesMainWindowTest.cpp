@@ -1,14 +1,20 @@
 // The report kind's page in the graphics window of the real main window: a layout with a report table in the
 // single-object frame of B1, opened on B1 of the fixture database; selecting the report definition's node shows its
 // kind page with "Original data report", and choosing "Report calculation" and "Statistic" gives the definition the
-// settings nodes of a statistics report and reaches the window as change 203; "not chosen" leaves no node below it.
+// settings nodes of a statistics report and reaches the window as change 203; a table as its data source gives the
+// statistics settings their parameters' node; the column definition shows the automatic settings or the columns
+// below it by its kind; "not chosen" leaves no node below the definition.
 #include "logs/TestBoreholeColumnsFixture.h"
 #include "pages/MainWindowPages.h"
 
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "pages/reports/TQFRM_ReportColsDef.h"
 #include "pages/reports/TQFRM_ReportType.h"
+#include "reports/TQClass_ReportColsDef.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportStat.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -65,6 +71,25 @@ TEST_F(ReportPagesMainWindowTest, TheKindPageShowsTheOriginalDataReportAndAStati
     EXPECT_FALSE(page->InMFrame);
     EXPECT_EQ(page->CBCalcReport->count(), 10);
 
+    // the column definition shows the automatic settings or the report's columns below it
+    TQClass_ReportColsDef& definition = *report.GetReportColsDef();
+    handler->DoTVSelectNodeByObject(&definition);
+    QCoreApplication::processEvents();
+    TQFRM_ReportColsDef* columns = ShownPage<TQFRM_ReportColsDef>(*graphic, &definition);
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(ChildNodeClasses(definition), QStringList{"TQClass_ReportCols"});
+    columns->RB_Data->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildNodeClasses(definition), QStringList{"TQClass_ReportColsAutoDef"});
+    columns->RB_Man->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildNodeClasses(definition), QStringList{"TQClass_ReportCols"});
+    EXPECT_EQ(codes.Codes, (QList<int>{203, 203}));
+    handler->DoTVSelectNodeByObject(&report);
+    QCoreApplication::processEvents();
+    page = ShownPage<TQFRM_ReportType>(*graphic, &report);
+    ASSERT_NE(page, nullptr);
+
     page->RBDBMesswerte->click();
     page->CBCalcReport->setCurrentIndex(2);
     QCoreApplication::processEvents();
@@ -75,6 +100,27 @@ TEST_F(ReportPagesMainWindowTest, TheKindPageShowsTheOriginalDataReportAndAStati
                            "TQClass_ReportLayout"}));
     EXPECT_TRUE(codes.Codes.contains(203));
     EXPECT_EQ(ShownPage<TQFRM_ReportType>(*graphic, &report), page) << "the kind page stays";
+
+    // a table as data source makes it a query statistic, whose settings show their own parameters at once
+    TQClass_ReportStat& statistic = *report.GetReportStat();
+    EXPECT_EQ(ChildNodeClasses(statistic), QStringList{"TQClass_ReportStatBlankDataOption"});
+    handler->DoTVSelectNodeByObject(report.GetReportDataSource());
+    QCoreApplication::processEvents();
+    TQFRM_ReportDataSource* source = ShownPage<TQFRM_ReportDataSource>(*graphic, report.GetReportDataSource());
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->EDIdQuery->isEnabled()) << "no frame query for a calculated report";
+    codes.Codes.clear();
+    source->EDTable->setText(QStringLiteral("Samples [TBSMPL]"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report.GetReportDataSource()->DataSource(), QStringLiteral("TBSMPL"));
+    EXPECT_EQ(ChildNodeClasses(statistic),
+              (QStringList{"TQClass_ReportStatParams", "TQClass_ReportStatBlankDataOption"}));
+    EXPECT_EQ(codes.Codes, QList<int>{203});
+
+    handler->DoTVSelectNodeByObject(&report);
+    QCoreApplication::processEvents();
+    page = ShownPage<TQFRM_ReportType>(*graphic, &report);
+    ASSERT_NE(page, nullptr);
 
     // "not chosen" removes every node below the definition, the layout included
     page->CBCalcReport->setCurrentIndex(0);
