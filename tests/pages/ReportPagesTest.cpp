@@ -376,6 +376,30 @@ TEST_F(ReportPagesTest, TheColumnsThreeTextControlsWriteOneTextAndFollowEachOthe
     delete page;
 }
 
+TEST_F(ReportPagesTest, EnteringAPictureFieldOpensTheMacroEditorWithItsCaption) {
+    TQClass_ReportCol& column = Col(0);
+    column.ColParams()->SetReportColumnType(TReportColumnType::rpcolt_Picture);
+    column.ColParams()->SetDocumentName(QStringLiteral("Plan"));
+    auto* page = Host.Open<TQFRM_ReportCol>(&column);
+    ASSERT_TRUE(page);
+    for (const auto& [field, caption] :
+         {std::pair{page->EDLink, 2911}, std::pair{page->EDDocName, 3823}, std::pair{page->EDBarMacro, 5935}}) {
+        QString title;
+        Host.AnswerNextDialog([&](QDialog& D) {
+            title = D.windowTitle();
+            return 2;
+        });
+        // the fields of the other picture kind are enabled for this check only
+        field->setEnabled(true);
+        Enter(field);
+        EXPECT_EQ(Host.PendingAnswers(), 0) << caption;
+        EXPECT_EQ(title, GetText(quint16(caption)));
+    }
+    EXPECT_EQ(column.ColParams()->DocumentName(), QStringLiteral("Plan"));
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "a cancelled editor changes nothing";
+    delete page;
+}
+
 TEST_F(ReportPagesTest, APictureColumnsParametersShowOnlyTheVerticalAlignment) {
     Params().SetReportColumnType(TReportColumnType::rpcolt_Picture);
     auto* picture = Host.Open<TQFRM_ReportColParams>(&Params());

@@ -377,7 +377,11 @@ TQFRM_ReportCol::TQFRM_ReportCol(QWidget* AOwner)
         const auto open = [this, edit = edit, caption = caption] {
             EditMacro(caption, edit->text(), [edit](const QString& AText) { edit->setText(AText); });
         };
-        OnFocusEnter(this, edit, FInSetup, open);
+        // entered, the field gives the focus back to the tree, so that it is never typed into
+        OnFocusEnter(this, edit, FInSetup, [this, open] {
+            open();
+            SetFocusToTreeView();
+        });
         connect(edit, &TQuarvoButtonEdit::ButtonClick, this, [this, open] {
             if (!FInSetup) GuardedCall(open);
         });
