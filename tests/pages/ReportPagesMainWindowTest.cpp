@@ -3,15 +3,17 @@
 // kind page with "Original data report", and choosing "Report calculation" and "Statistic" gives the definition the
 // settings nodes of a statistics report and reaches the window as change 203; a table as its data source gives the
 // statistics settings their parameters' node; the column definition shows the automatic settings or the columns
-// below it by its kind; "not chosen" leaves no node below the definition.
+// below it by its kind; a footer line's node image follows its type; "not chosen" leaves no node below the definition.
 #include "logs/TestBoreholeColumnsFixture.h"
 #include "pages/MainWindowPages.h"
 
 #include "document/TQClass_SObjectFrame.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "pages/reports/TQFRM_ReportColsDef.h"
+#include "pages/reports/TQFRM_ReportFooter.h"
 #include "pages/reports/TQFRM_ReportType.h"
 #include "reports/TQClass_ReportColsDef.h"
+#include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportStat.h"
@@ -116,6 +118,25 @@ TEST_F(ReportPagesMainWindowTest, TheKindPageShowsTheOriginalDataReportAndAStati
     EXPECT_EQ(ChildNodeClasses(statistic),
               (QStringList{"TQClass_ReportStatParams", "TQClass_ReportStatBlankDataOption"}));
     EXPECT_EQ(codes.Codes, QList<int>{203});
+
+    // a footer line's node image: "Text" and a statistic differ, two statistics keep it
+    TQClass_ReportFooterLines& lines = *report.GetReportBottomFooter()->GetFooterLines();
+    auto* line = lines.AddClassToCollection<TQClass_ReportFooterLine>();
+    report.GetReportBottomFooter()->TreeViewUI_RefreshChildNodes(true);
+    handler->DoTVSelectNodeByObject(line);
+    QCoreApplication::processEvents();
+    TQFRM_ReportFooterLine* footerLine = ShownPage<TQFRM_ReportFooterLine>(*graphic, line);
+    ASSERT_NE(footerLine, nullptr);
+    const auto lineImage = [line] {
+        const auto* node = static_cast<const TQuarvoTreeNode*>(line->TreeViewUI_TreeNode());
+        return node ? node->ImageIndex() : -2;
+    };
+    EXPECT_EQ(lineImage(), 46);
+    for (const auto& [entry, image] : {std::pair{0, 21}, std::pair{5, 46}, std::pair{7, 46}}) {
+        footerLine->CBType->setCurrentIndex(entry);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lineImage(), image) << entry;
+    }
 
     handler->DoTVSelectNodeByObject(&report);
     QCoreApplication::processEvents();
