@@ -12,10 +12,10 @@
 #include "pages/reports/TQFRM_ReportColsDef.h"
 #include "pages/reports/TQFRM_ReportFooter.h"
 #include "pages/reports/TQFRM_ReportType.h"
-#include "reports/TQClass_ReportColsDef.h"
-#include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportColsDef.h"
+#include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportStat.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -45,11 +45,11 @@ class ReportPagesMainWindowTest : public TestBoreholeColumnsTest {};
 
 TEST_F(ReportPagesMainWindowTest, TheKindPageShowsTheOriginalDataReportAndAStatisticGetsItsSettingsNodes) {
     const int b1 = AddB1([](TQClass_QuarvoObject&) {});
-    TQGPaintForm& surface =
-        OpenList(b1, WriteList(QStringLiteral("B1 report"), [](TQClass_SObjectFrame& AFrame) {
-                     auto* report = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
-                     Place(*report, 920, 900);
-                 }));
+    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 report"), [](TQClass_SObjectFrame& AFrame) {
+                                         auto* report =
+                                             AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
+                                         Place(*report, 920, 900);
+                                     }));
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     ASSERT_NE(graphic, nullptr);
     TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
@@ -96,10 +96,10 @@ TEST_F(ReportPagesMainWindowTest, TheKindPageShowsTheOriginalDataReportAndAStati
     page->CBCalcReport->setCurrentIndex(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(report.GetCalcReportType(), TGrfCalcReportType::grfcrp_Statistic);
-    EXPECT_EQ(ChildNodeClasses(report),
-              (QStringList{"TQClass_ReportDataSource", "TQClass_ReportStat", "TQClass_ReportCols",
-                           "TQClass_QReportHeader", "TQClass_ReportFooter", "TQClass_ReportFooter",
-                           "TQClass_ReportLayout"}));
+    EXPECT_EQ(
+        ChildNodeClasses(report),
+        (QStringList{"TQClass_ReportDataSource", "TQClass_ReportStat", "TQClass_ReportCols", "TQClass_QReportHeader",
+                     "TQClass_ReportFooter", "TQClass_ReportFooter", "TQClass_ReportLayout"}));
     EXPECT_TRUE(codes.Codes.contains(203));
     EXPECT_EQ(ShownPage<TQFRM_ReportType>(*graphic, &report), page) << "the kind page stays";
 

@@ -122,8 +122,7 @@ TEST_F(ReportPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesACh
         {"TQFRM_ReportColContentOptions", [&] { return Params().ReportColContentOptions(); },
          [&] { Params().SetRemoveEmptyColumnString(QStringLiteral("-")); },
          [](QWidget* P) { EXPECT_EQ(Edit(P, "tbx_RemoveEmptyString")->text(), QStringLiteral("-")); },
-         [](QWidget* P) { Button(P, "CBUseInFooter")->click(); }, [&] { EXPECT_FALSE(Params().UseInFooter()); },
-         203},
+         [](QWidget* P) { Button(P, "CBUseInFooter")->click(); }, [&] { EXPECT_FALSE(Params().UseInFooter()); }, 203},
         {"TQFRM_ReportFooter", [&] { return Report().GetReportBottomFooter(); },
          [&] {
              Report().GetReportBottomFooter()->SetGroupRecords(true);
@@ -142,10 +141,10 @@ TEST_F(ReportPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesACh
 }
 
 TEST_F(ReportPagesTest, NoPairOfTheReportPagesIsLeftUnresolved) {
-    const QStringList pages = {"TQFRM_ReportType",        "TQFRM_ReportDataSource", "TQFRM_ReportColsDef",
-                               "TQFRM_ReportColsAutoDef", "TQFRM_ReportCol",        "TQFRM_ReportColLegendText",
-                               "TQFRM_ReportColParams",   "TQFRM_ReportColContentOptions",
-                               "TQFRM_ReportFooter",      "TQFRM_ReportFooterLine"};
+    const QStringList pages = {
+        "TQFRM_ReportType",   "TQFRM_ReportDataSource",    "TQFRM_ReportColsDef",   "TQFRM_ReportColsAutoDef",
+        "TQFRM_ReportCol",    "TQFRM_ReportColLegendText", "TQFRM_ReportColParams", "TQFRM_ReportColContentOptions",
+        "TQFRM_ReportFooter", "TQFRM_ReportFooterLine"};
     RegisterProgramPropertyFrames();
     for (const QString& page : pages) EXPECT_TRUE(FindPropertyFrameClass(page)) << page.toStdString();
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
@@ -153,8 +152,7 @@ TEST_F(ReportPagesTest, NoPairOfTheReportPagesIsLeftUnresolved) {
 }
 
 TEST_F(ReportPagesTest, TheKindListOffersTheGrainKindsOnlyOutsideAMultiObjectFrame) {
-    const QStringList six = {GetText(3343), GetText(6186), GetText(6687),
-                             GetText(3495), GetText(3681), GetText(5767)};
+    const QStringList six = {GetText(3343), GetText(6186), GetText(6687), GetText(3495), GetText(3681), GetText(5767)};
     const QStringList all = six + QStringList{GetText(5794), GetText(5795), GetText(5389), GetText(5695)};
     auto multiFrame = CreateRuntime<TQClass_MObjectFrame>(Layout.Layout->GraphicObjects());
     TQClass_DrawReport* inFrame = AddReport(*multiFrame->GroupObjects());
@@ -185,9 +183,9 @@ TEST_F(ReportPagesTest, TheKindListOffersTheGrainKindsOnlyOutsideAMultiObjectFra
     }
     // choosing an entry stores its index; "not chosen" stores 0
     auto* page = Host.Open<TQFRM_ReportType>(&Report());
-    for (const auto& [entry, stored] : {std::pair{2, TGrfCalcReportType::grfcrp_Statistic},
-                                        std::pair{9, TGrfCalcReportType::grfcrp_GrainFPre},
-                                        std::pair{0, TGrfCalcReportType::grfcrp_unknown}}) {
+    for (const auto& [entry, stored] :
+         {std::pair{2, TGrfCalcReportType::grfcrp_Statistic}, std::pair{9, TGrfCalcReportType::grfcrp_GrainFPre},
+          std::pair{0, TGrfCalcReportType::grfcrp_unknown}}) {
         page->CBCalcReport->setCurrentIndex(entry);
         EXPECT_EQ(Report().GetCalcReportType(), stored) << entry;
         EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)}) << entry;
@@ -223,7 +221,8 @@ TEST_F(ReportPagesTest, TheDataSourceFillsItsFieldsAndEnablesItsPartsByTableType
         EXPECT_EQ(page->GraphicElementar, Element);
         page->EDTable->setText(QLatin1String(c.Entry));
         page->EDIdQuery->setText(QLatin1String(c.FrameQuery));
-        EXPECT_EQ(Source().DataSource(), LastBracketContent(QLatin1String(c.Entry), QLatin1Char('['), QLatin1Char(']')));
+        EXPECT_EQ(Source().DataSource(),
+                  LastBracketContent(QLatin1String(c.Entry), QLatin1Char('['), QLatin1Char(']')));
         EXPECT_EQ(Source().ObjectIDQuery(), QLatin1String(c.FrameQuery));
         EXPECT_EQ(page->ActTabType, c.TableType);
         EXPECT_EQ(page->CBFields->isEnabled(), c.Selection);
@@ -242,7 +241,8 @@ TEST_F(ReportPagesTest, TheDataSourceFillsItsFieldsAndEnablesItsPartsByTableType
     Source().SetDataSource(QStringLiteral("->LOCREP"));
     auto* page = Host.Open<TQFRM_ReportDataSource>(&Source());
     ASSERT_TRUE(page);
-    EXPECT_TRUE(Entries(page->CBFields).contains(QStringLiteral("SHORTNAME"))) << Entries(page->CBFields).join(' ').toStdString();
+    EXPECT_TRUE(Entries(page->CBFields).contains(QStringLiteral("SHORTNAME")))
+        << Entries(page->CBFields).join(' ').toStdString();
     EXPECT_EQ(page->CBFields->currentText(), QString());
     page->CBFields->setCurrentText(QStringLiteral("LONGNAME"));
     EXPECT_EQ(Source().INVArtenField(), QStringLiteral("LONGNAME"));
@@ -474,10 +474,10 @@ protected:
         quint16 Hint;
     };
     static constexpr TChoice Choices[] = {
-        {"1", 0, 420, 10488},  // itself
-        {"5", 4, 420, 1339},   // outside the list
-        {"2", 1, 420, 10489},  // the second leads back to the first
-        {"3", 2, -1, 0},       // valid
+        {"1", 0, 420, 10488}, // itself
+        {"5", 4, 420, 1339},  // outside the list
+        {"2", 1, 420, 10489}, // the second leads back to the first
+        {"3", 2, -1, 0},      // valid
     };
 };
 

@@ -221,10 +221,18 @@ void TQFRM_ReportColParams::SetupEdits() {
         check({RB1, RB2, RB3}, params->HorAlign());
         check({RB4, RB5, RB6}, params->VerAlign());
         switch (params->CellTextFormat()) {
-        case 0: RBAlpha->setChecked(true); break;
-        case 4: RBDate->setChecked(true); break;
-        case 8: RBTimeStamp->setChecked(true); break;
-        default: RBNum->setChecked(true); break;
+        case 0:
+            RBAlpha->setChecked(true);
+            break;
+        case 4:
+            RBDate->setChecked(true);
+            break;
+        case 8:
+            RBTimeStamp->setChecked(true);
+            break;
+        default:
+            RBNum->setChecked(true);
+            break;
         }
     });
 }
@@ -324,9 +332,9 @@ TQFRM_ReportColContentOptions::TQFRM_ReportColContentOptions(QWidget* AOwner)
         if (CBRemove->isEnabled()) CBRemove->click();
     });
     OnClick(this, cbx_UseLineFromOtherColumn, FInSetup, [this, write] {
-        write([this](TQClass_ReportColParams& P) {
-            P.SetUseLineFromOtherColumn(cbx_UseLineFromOtherColumn->isChecked());
-        }, true);
+        write([this](
+                  TQClass_ReportColParams& P) { P.SetUseLineFromOtherColumn(cbx_UseLineFromOtherColumn->isChecked()); },
+              true);
         // the image follows whether the number is checked at all
         tbx_LineFromOtherColumn->Notify()->DoChange(tbx_LineFromOtherColumn->text());
     });
@@ -338,8 +346,7 @@ TQFRM_ReportColContentOptions::TQFRM_ReportColContentOptions(QWidget* AOwner)
         write([this](TQClass_ReportColParams& P) { P.SetRemoveDuplicateHorLines(CBRemLine->isChecked()); }, false);
     });
     OnClick(this, cbx_RemBetweenLines, FInSetup, [this, write] {
-        write([this](TQClass_ReportColParams& P) { P.SetRemoveBetweenLines(cbx_RemBetweenLines->isChecked()); },
-              false);
+        write([this](TQClass_ReportColParams& P) { P.SetRemoveBetweenLines(cbx_RemBetweenLines->isChecked()); }, false);
     });
     OnClick(this, CBUseInFooter, FInSetup, [this, write] {
         write([this](TQClass_ReportColParams& P) { P.SetUseInFooter(CBUseInFooter->isChecked()); }, false);
@@ -404,7 +411,7 @@ void TQFRM_ReportColContentOptions::tbx_LineFromOtherColumnEnter() {
 }
 
 void TQFRM_ReportColContentOptions::OnValidationLineFromOtherColumn(const QString& AText, int& AImageIndex,
-                                                                     QString& AHintMessage) const {
+                                                                    QString& AHintMessage) const {
     AImageIndex = -1;
     AHintMessage.clear();
     TQClass_ReportCols* cols = nullptr;

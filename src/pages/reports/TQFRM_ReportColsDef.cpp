@@ -106,7 +106,7 @@ TQFRM_ReportColsDef::TQFRM_ReportColsDef(QWidget* AOwner)
     AlignmentRow(grp_ReportHorizontalAlignment, {btn_AlignLeft, btn_AlignCenterHorizontal, btn_AlignRight}, 2, 660);
     auto* outer = new QVBoxLayout(this);
     for (QWidget* group : std::initializer_list<QWidget*>{grp_ColDef, grp_ReportWidth, grp_ReportVerticalAlignment,
-                                                         grp_ReportHorizontalAlignment})
+                                                          grp_ReportHorizontalAlignment})
         outer->addWidget(group);
     outer->addStretch(1);
     logpages::KeepSpinHeights(this);
@@ -191,10 +191,11 @@ TQFRM_ReportColsAutoDef::TQFRM_ReportColsAutoDef(QWidget* AOwner)
       RBShort(NamedWidget<TQuarvoRadioButton>(GBCaptions, "RBShort")),
       CBRemobeTableNames(NamedWidget<TQuarvoCheckBox>(GBCaptions, "CBRemobeTableNames")),
       RBLong(NamedWidget<TQuarvoRadioButton>(GBCaptions, "RBLong")),
-      GBFormats(NamedWidget<TQuarvoGroupBox>(this, "GBFormats")), LBText(NamedWidget<TQuarvoLabel>(GBFormats, "LBText")),
-      EDText(NamedWidget<TQuarvoEdit>(GBFormats, "EDText")), LBZahl(NamedWidget<TQuarvoLabel>(GBFormats, "LBZahl")),
-      EDZahl(NamedWidget<TQuarvoEdit>(GBFormats, "EDZahl")), LBDate(NamedWidget<TQuarvoLabel>(GBFormats, "LBDate")),
-      EDDate(NamedWidget<TQuarvoEdit>(GBFormats, "EDDate")), LBTimeS(NamedWidget<TQuarvoLabel>(GBFormats, "LBTimeS")),
+      GBFormats(NamedWidget<TQuarvoGroupBox>(this, "GBFormats")),
+      LBText(NamedWidget<TQuarvoLabel>(GBFormats, "LBText")), EDText(NamedWidget<TQuarvoEdit>(GBFormats, "EDText")),
+      LBZahl(NamedWidget<TQuarvoLabel>(GBFormats, "LBZahl")), EDZahl(NamedWidget<TQuarvoEdit>(GBFormats, "EDZahl")),
+      LBDate(NamedWidget<TQuarvoLabel>(GBFormats, "LBDate")), EDDate(NamedWidget<TQuarvoEdit>(GBFormats, "EDDate")),
+      LBTimeS(NamedWidget<TQuarvoLabel>(GBFormats, "LBTimeS")),
       EDDateTime(NamedWidget<TQuarvoEdit>(GBFormats, "EDDateTime")) {
     GBCaptions->setTitle(GetText(3590));
     RBShort->setText(GetText(3470));
@@ -234,8 +235,8 @@ TQFRM_ReportColsAutoDef::TQFRM_ReportColsAutoDef(QWidget* AOwner)
         PropertyChange(203);
     });
     int ident = 0;
-    for (const auto& [edit, number] : std::initializer_list<std::pair<TQuarvoEdit*, int>>{
-             {EDText, 2}, {EDZahl, 3}, {EDDate, 4}, {EDDateTime, 6}}) {
+    for (const auto& [edit, number] :
+         std::initializer_list<std::pair<TQuarvoEdit*, int>>{{EDText, 2}, {EDZahl, 3}, {EDDate, 4}, {EDDateTime, 6}}) {
         ident = number;
         OnText(this, edit, FInSetup, [this, edit = edit, ident] {
             if (!AutoDef()) return;
@@ -284,7 +285,8 @@ TQFRM_ReportCol::TQFRM_ReportCol(QWidget* AOwner)
       BTCreate(NamedWidget<TQuarvoButton>(GBMacro, "BTCreate")), LBNorm(NamedWidget<TQuarvoLabel>(GBMacro, "LBNorm")),
       CBL_TRC(NamedWidget<TQuarvoCBDropDownList>(GBMacro, "CBL_TRC")),
       GBPicture(NamedWidget<TQuarvoGroupBox>(this, "GBPicture")),
-      RBDoc(NamedWidget<TQuarvoRadioButton>(GBPicture, "RBDoc")), LBLink(NamedWidget<TQuarvoLabel>(GBPicture, "LBLink")),
+      RBDoc(NamedWidget<TQuarvoRadioButton>(GBPicture, "RBDoc")),
+      LBLink(NamedWidget<TQuarvoLabel>(GBPicture, "LBLink")),
       EDLink(NamedWidget<TQuarvoButtonEdit>(GBPicture, "EDLink")),
       LBDocName(NamedWidget<TQuarvoLabel>(GBPicture, "LBDocName")),
       EDDocName(NamedWidget<TQuarvoButtonEdit>(GBPicture, "EDDocName")),
@@ -357,8 +359,7 @@ TQFRM_ReportCol::TQFRM_ReportCol(QWidget* AOwner)
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBText, RBPicture}) OnClick(this, button, FInSetup, [this] { OnTypeClick(); });
-    for (TQuarvoRadioButton* button : {RBDoc, RBBar})
-        OnClick(this, button, FInSetup, [this] { OnPictureTypeClick(); });
+    for (TQuarvoRadioButton* button : {RBDoc, RBBar}) OnClick(this, button, FInSetup, [this] { OnPictureTypeClick(); });
     OnMemoText(this, TextMemo, FInSetup, [this] { TextChange(TextMemo, MemoTaken(TextMemo->toPlainText())); });
     OnText(this, EDLink, FInSetup, [this] { TextChange(EDLink, EDLink->text()); });
     OnText(this, EDBarMacro, FInSetup, [this] { TextChange(EDBarMacro, EDBarMacro->text()); });

@@ -38,24 +38,42 @@ QString StandardClause(int AClause) {
 QString FooterLineTypeEntry(int AType) {
     if (AType >= 0 && AType < int(std::size(FooterLineTypeTexts))) return GetText(FooterLineTypeTexts[AType]);
     switch (AType) {
-    case 10: return GetText(4342) + QLatin1Char(' ') + StandardClause(6);
-    case 11: return GetText(4343) + QLatin1Char(' ') + StandardClause(7);
-    case 12: return GetText(4344) + QLatin1Char(' ') + StandardClause(8);
-    default: return QString();
+    case 10:
+        return GetText(4342) + QLatin1Char(' ') + StandardClause(6);
+    case 11:
+        return GetText(4343) + QLatin1Char(' ') + StandardClause(7);
+    case 12:
+        return GetText(4344) + QLatin1Char(' ') + StandardClause(8);
+    default:
+        return QString();
     }
 }
 
 QString FooterLineTypeNote(int AType) {
     const QString lineBreak = QStringLiteral("\r\n");
     switch (AType) {
-    case 0: case 1: case 2: case 3: case 4: case 8: return QStringLiteral("-");
-    case 5: return QStringLiteral("Xn = (1 / n) * SUM (Xi)");
-    case 7: return QStringLiteral("S = sqrt ( (1 / n-1) * SUM (Xn-Xi)^2 )");
-    case 9: return QStringLiteral("V = S / Xn");
-    case 10: return QStringLiteral("Pa = (ta * V) / sqrt (n)") + lineBreak + QLatin1Char('[') + StandardClause(6) + QLatin1Char(']');
-    case 11: return QStringLiteral("Yg = 1 / 1+-Pa") + lineBreak + QLatin1Char('[') + StandardClause(7) + QLatin1Char(']');
-    case 12: return QStringLiteral("X = Xn / Yg") + lineBreak + QLatin1Char('[') + StandardClause(8) + QLatin1Char(']');
-    default: return QString();
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+        return QStringLiteral("-");
+    case 5:
+        return QStringLiteral("Xn = (1 / n) * SUM (Xi)");
+    case 7:
+        return QStringLiteral("S = sqrt ( (1 / n-1) * SUM (Xn-Xi)^2 )");
+    case 9:
+        return QStringLiteral("V = S / Xn");
+    case 10:
+        return QStringLiteral("Pa = (ta * V) / sqrt (n)") + lineBreak + QLatin1Char('[') + StandardClause(6) +
+               QLatin1Char(']');
+    case 11:
+        return QStringLiteral("Yg = 1 / 1+-Pa") + lineBreak + QLatin1Char('[') + StandardClause(7) + QLatin1Char(']');
+    case 12:
+        return QStringLiteral("X = Xn / Yg") + lineBreak + QLatin1Char('[') + StandardClause(8) + QLatin1Char(']');
+    default:
+        return QString();
     }
 }
 
@@ -211,7 +229,8 @@ void TQFRM_ReportFooterLine::SetupEdits() {
         CBConfidence->setChecked(line->UseConfidenceInterval());
         int level = -1;
         for (int entry = 0; entry < int(std::size(FooterConfidenceLevels)); ++entry)
-            if (QString::fromLatin1(FooterConfidenceLevels[entry]).toDouble() == line->Probability_Alpha()) level = entry;
+            if (QString::fromLatin1(FooterConfidenceLevels[entry]).toDouble() == line->Probability_Alpha())
+                level = entry;
         CBAlpha->setCurrentIndex(level);
         LBH->setText(FooterLineTypeNote(type));
     });
@@ -239,7 +258,7 @@ void TQFRM_ReportFooterLine::CBTypeChange() {
     if (!line) return;
     const int entry = CBType->currentIndex();
     line->SetFooterLineType(entry >= 1 && entry <= LastFooterLineType ? TRepFooterLineType(entry)
-                                                                       : TRepFooterLineType::trfoolt_text);
+                                                                      : TRepFooterLineType::trfoolt_text);
     RefreshClassNameImage();
     LBH->setText(FooterLineTypeNote(int(line->GetFooterLineType())));
     PropertyChange(203);

@@ -11,8 +11,8 @@
 #include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/ScopedValue.h"
-#include "platform/SysUtils.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoSelectDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -108,7 +108,8 @@ void TQFRM_ReportType::CBCalcReportChange() {
     TQClass_Report* report = Report();
     if (!report) return;
     const int entry = CBCalcReport->currentIndex();
-    report->SetCalcReportType(entry >= 1 && entry <= 9 ? TGrfCalcReportType(entry) : TGrfCalcReportType::grfcrp_unknown);
+    report->SetCalcReportType(entry >= 1 && entry <= 9 ? TGrfCalcReportType(entry)
+                                                       : TGrfCalcReportType::grfcrp_unknown);
     report->TreeViewUI_RefreshChildNodes(true);
     PropertyChange(203);
 }
@@ -122,8 +123,8 @@ void TQFRM_ReportType::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 TQFRM_ReportDataSource::TQFRM_ReportDataSource(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), Leg1(NamedWidget<TQuarvoImage>(this, "Leg1")),
-      EDTable(NamedWidget<TQuarvoButtonEdit>(this, "EDTable")),
-      PNInvSel(NamedWidget<TQuarvoPanel>(this, "PNInvSel")), LBOp(NamedWidget<TQuarvoLabel>(PNInvSel, "LBOp")),
+      EDTable(NamedWidget<TQuarvoButtonEdit>(this, "EDTable")), PNInvSel(NamedWidget<TQuarvoPanel>(this, "PNInvSel")),
+      LBOp(NamedWidget<TQuarvoLabel>(PNInvSel, "LBOp")),
       EDIdQuery(NamedWidget<TQuarvoButtonEdit>(PNInvSel, "EDIdQuery")),
       LBSed(NamedWidget<TQuarvoLabel>(PNInvSel, "LBSed")), LBField(NamedWidget<TQuarvoLabel>(PNInvSel, "LBField")),
       CBFields(NamedWidget<TQuarvoCBDropDown>(PNInvSel, "CBFields")),
@@ -216,8 +217,8 @@ TQFRM_ReportDataSource::TQFRM_ReportDataSource(QWidget* AOwner)
     top->addWidget(EDTable, 1);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
-    for (QWidget* part : std::initializer_list<QWidget*>{PNInvSel, PNQueryOptions, grp_AdditionalSortField,
-                                                        GBMultiFrame, GBSymbol})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{PNInvSel, PNQueryOptions, grp_AdditionalSortField, GBMultiFrame, GBSymbol})
         outer->addWidget(part);
     outer->addStretch(1);
     logpages::KeepSpinHeights(this);
@@ -233,9 +234,8 @@ TQFRM_ReportDataSource::TQFRM_ReportDataSource(QWidget* AOwner)
         if (!FInSetup) GuardedCall([this] { EDIdQueryButtonClick(); });
     });
     OnListText(this, CBFields, FInSetup, [this] { CBFieldsChange(); });
-    OnText(this, EDArten, FInSetup, [this] {
-        Store([this](TQClass_ReportDataSource& ASource) { ASource.SetINVArten(EDArten->text()); });
-    });
+    OnText(this, EDArten, FInSetup,
+           [this] { Store([this](TQClass_ReportDataSource& ASource) { ASource.SetINVArten(EDArten->text()); }); });
     for (TQuarvoRadioButton* button : {RBInc, RBEx})
         OnClick(this, button, FInSetup, [this] {
             Store([this](TQClass_ReportDataSource& ASource) { ASource.SetINVArtenExcl(RBEx->isChecked()); });
@@ -249,7 +249,9 @@ TQFRM_ReportDataSource::TQFRM_ReportDataSource(QWidget* AOwner)
     chartpages::OnLabelClick(this, LBDistinct, FInSetup, [this] { CBDistinct->click(); });
     chartpages::OnLabelClick(this, LBSequence, FInSetup, [this] { CBSequence->click(); });
     OnText(this, EDIndex, FInSetup, [this] {
-        Store([this](TQClass_ReportDataSource& ASource) { ASource.SetMFrameObjIndex(quint16(EDIndex->CheckedIntValue())); });
+        Store([this](TQClass_ReportDataSource& ASource) {
+            ASource.SetMFrameObjIndex(quint16(EDIndex->CheckedIntValue()));
+        });
     });
     OnClick(this, CBPageNewObject, FInSetup, [this] {
         Store([this](TQClass_ReportDataSource& ASource) {
@@ -345,9 +347,8 @@ void TQFRM_ReportDataSource::EDTableChange() {
     if (!source) return;
     // the token in the entry's last brackets; a text without "]" stores none
     const QString text = EDTable->text();
-    source->SetDataSource(text.contains(QLatin1Char(']'))
-                              ? LastBracketContent(text, QLatin1Char('['), QLatin1Char(']'))
-                              : QString());
+    source->SetDataSource(text.contains(QLatin1Char(']')) ? LastBracketContent(text, QLatin1Char('['), QLatin1Char(']'))
+                                                          : QString());
     InSetup(FInSetup, [&] { FillFieldCB(); });
     SetStatus();
     source->TreeViewUI_RefreshChildNodes(true);
