@@ -15,6 +15,7 @@ namespace {
 constexpr quint16 ReportClassNumber = 249;
 constexpr int ReportTypeIdent = 1;        // 0 basic, 1 calculated
 constexpr int ReportColsIdent = 2;
+constexpr int ReportStatIdent = 7;
 constexpr int CalcReportTypeIdent = 5;    // 2 statistics, 3 year statistics
 constexpr quint8 BasicReport = 0;
 constexpr quint8 StatisticReport = 2;
@@ -266,6 +267,12 @@ TQ_Quarvo* TQClass_ReportDataSource::OwningReport() const {
 bool TQClass_ReportDataSource::IsReportStatistic() const {
     const TQ_Quarvo* report = OwningReport();
     return report && report->GetPVByte(CalcReportTypeIdent) == StatisticReport;
+}
+
+void TQClass_ReportDataSource::CheckRefreshStatisticNodes() const {
+    if (!IsReportStatistic()) return;
+    if (auto* statistic = OwningReport()->GetObjectAs<TQ_Quarvo>(ReportStatIdent))
+        statistic->TreeViewUI_RefreshChildNodes(true);
 }
 
 bool TQClass_ReportDataSource::IsReportBaseAndQueryStatistic() const {

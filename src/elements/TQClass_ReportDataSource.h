@@ -179,6 +179,9 @@ public:
     bool IsReportYearStatistic() const;
     // The owning report is a basic report and the data source is no query.
     bool CanUseObjectIDQuery() const;
+    // In a statistics report the statistics settings (child 7 of the report) rebuild their child nodes; nothing for
+    // any other report or without one.
+    void CheckRefreshStatisticNodes() const;
     // The measurement data types of the table selection's expression.
     void GetUsedDatTypes(TStringList& AList) const;
     // The table selection's expression when not empty, then the pre-selection's selectors.

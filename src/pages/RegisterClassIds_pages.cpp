@@ -16,6 +16,7 @@
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/reports/RegisterReportPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGRF_MAIN.h"
@@ -44,6 +45,7 @@ void RegisterClassIds_pages() {
     RegisterLinkPages();
     RegisterLogPages();
     RegisterGrainPages();
+    RegisterReportPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

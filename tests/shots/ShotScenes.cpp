@@ -369,6 +369,10 @@ constexpr TShotScene Scenes[] = {
     {"log-column-pages", &LogColumnPagesScene},
     {"dictionary-code-search-dialog", &DictionaryCodeSearchDialogScene},
     {"grain-size-analysis-pages", &GrainAnalysisPagesScene},
+    // the report table's pages
+    {"report-type-and-source-pages", &ReportTypeAndSourcePagesScene},
+    {"report-column-pages", &ReportColumnPagesScene},
+    {"report-column-choice-dialog", &ReportColumnChoiceDialogScene},
 };
 
 } // namespace

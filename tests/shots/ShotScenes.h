@@ -422,6 +422,10 @@ QImage DepthRangeDialogScene(TShotSession& Session);
 // the log column's pages and the dictionary code search
 QImage LogColumnPagesScene(TShotSession& Session);
 QImage DictionaryCodeSearchDialogScene(TShotSession& Session);
+// ReportPageScenes.cpp
+QImage ReportTypeAndSourcePagesScene(TShotSession& Session);
+QImage ReportColumnPagesScene(TShotSession& Session);
+QImage ReportColumnChoiceDialogScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
