@@ -209,8 +209,11 @@ void TQClass_QuarvoObject::LAYERS_SetIntGruppe(int AnSvzID, const QString& AnInt
 
 void TQClass_QuarvoObject::LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions) {
     for (int i = 0; i < ARemoveLayerVersions.Count(); ++i) {
-        const int version = CATTABS_GetTableVersion(QStringLiteral("SV_V") + ARemoveLayerVersions[i]);
-        if (CATTABS_GetMasterRecordByVersion(LayerVersions, version)) CATTABS_DeleteVersion(LayerVersions, version);
+        // a code is a version number ("0001") or, in a SEP3 object, the version's interpretation group ("HSM_")
+        QString descriptor;
+        if (!LAYERS_FindLayerVersionMasterRecord(QStringLiteral("SV_V") + ARemoveLayerVersions[i], descriptor))
+            continue;
+        CATTABS_DeleteVersion(LayerVersions, CATTABS_GetTableVersion(descriptor));
     }
 }
 

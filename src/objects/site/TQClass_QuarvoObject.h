@@ -975,7 +975,8 @@ public:
     // Every record of the version's table gets the interpretation group (when the field exists), then the summary
     // table is updated.
     void LAYERS_SetIntGruppe(int AnSvzID, const QString& AnIntGrp);
-    // Deletes the version "SV_V" + code for every code of the list that has a master record.
+    // Deletes the version "SV_V" + code for every code of the list that has a master record (a number, or the
+    // interpretation group of a SEP3 object's version, as LAYERS_FindLayerVersionMasterRecord finds it).
     void LAYERS_RemoveVersions(const TStringList& ARemoveLayerVersions);
     // The layer table a log draws when none is chosen: the first table with records of a main structure, else the
     // first with records (plain layer tables and the versions of the layer-description category).

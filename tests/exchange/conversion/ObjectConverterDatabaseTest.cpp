@@ -6,7 +6,7 @@
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "dictionaries/SEP3TestDictionaries.h"
 #include "dictionaries/TQClass_SvzCodeTransformer.h"
-#include "exchange/conversion/ObjectConverterFixture.h"
+#include "support/ObjectConverterFixture.h"
 #include "exchange/conversion/TLayerStatistic.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "objects/persistence/TQClass_DBData_Object.h"

@@ -1,5 +1,5 @@
 // The object converter's field transfer through a code transformer and its configurable conversion of whole objects.
-#include "exchange/conversion/ObjectConverterFixture.h"
+#include "support/ObjectConverterFixture.h"
 
 #include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"

@@ -1,7 +1,7 @@
 // A SEP1 layer table converted into SEP3 layer data of the object converter: layers and sub-layers under one
 // version, the title record, errata and reports in their fields, error lines and counters, the cancel, the source
 // records given back unchanged; and the groundwater of the layers' additional information.
-#include "exchange/conversion/ObjectConverterFixture.h"
+#include "support/ObjectConverterFixture.h"
 
 #include "base/QuarvoTexts.h"
 #include "dictionaries/SEP3TestDictionaries.h"

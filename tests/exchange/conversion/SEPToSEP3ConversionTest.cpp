@@ -1,7 +1,7 @@
 // Whole site objects of the SEP1 agency forms converted into the SEP3 tables of the object converter: the general
 // data of each form, the versions of the layer description, the object converted in place, the optional tables, the
 // error block of a failure, and the drilling-date and pipe-material rules.
-#include "exchange/conversion/ObjectConverterFixture.h"
+#include "support/ObjectConverterFixture.h"
 
 #include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "dictionaries/TQClass_SvzCodeTransformer.h"

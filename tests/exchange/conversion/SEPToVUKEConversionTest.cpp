@@ -1,6 +1,6 @@
 // A SEP1 site object converted into the VUKE borehole tables: the general data by the field map, the layer records
 // from the VUKE lines of small code lists, the well-design codes, and the placing of one line into a record.
-#include "exchange/conversion/ObjectConverterFixture.h"
+#include "support/ObjectConverterFixture.h"
 
 #include "exchange/conversion/TLayerStatistic.h"
 #include "platform/StringList.h"

@@ -1,14 +1,15 @@
-// The object types of the conversion tests (tests/fixtures/syslib/conversion/objecttypes/), loaded into definitions
-// of their own: the SEP1 type "SSGSTDV1" (general data SSGSTAMM, the layer table SSGSVGEO in the SEP1 field order from
-// offset 0 with its additional information ZUSATZ coded by "SEP1ZUS", well design ASBSTAMM and ASBBOHRL, samples
-// SSGPROBE), the SEP3 type "ABDBSEP3" (S3STAMM, the versions S3SCHTIT, the layers S3SCHDAT with components and 20 a
-// memo, the groundwater S3GRUNDW, the older layers KEVSCHGE in the SEP1 order, ASBSTAMM, ASBBOHRL, samples S3PROBEN)
-// and "KEVNHA" (KEVSTAMM, the SEP3 layers KEVSCHS3 as its layer table, ASBSTAMM, ASBBOHRL, and for the conversion in
-// place KEVSCHGE, S3SCHDAT and SSGPROBE). The whole-object conversions add the SH type "SHSTDAGD" (SHSTMLOC, the
-// version tables SHSVZV01 to SHSVZV05), the PUSN type "PUSNSTV2" (PUSNSTAM, PUS2SVDA with the layer fields from
-// offset 1), the MV type "SSGMVPST" (SSGMVPST, MVPSVGEO) and "S3NOVERS", a SEP3 type without layer versions (S3STAMM,
-// S3PROBEN); "ABDBSEP3" also has S3ARCHIV and the general-data fields of the forms' rules. The converter is an empty
-// "KEVNHA" object.
+// The object types of the conversion tests (tests/fixtures/syslib/conversion/objecttypes/), shared by the converter's
+// and the object transfer's tests, loaded into definitions of their own: the SEP1 type "SSGSTDV1" (general data
+// SSGSTAMM with the position XCOORD/YCOORD and the archive fields ARNUM and ARFACHEXT, the layer table SSGSVGEO in the
+// SEP1 field order from offset 0 with its additional information ZUSATZ coded by "SEP1ZUS", well design ASBSTAMM and
+// ASBBOHRL, samples SSGPROBE), the SEP3 type "ABDBSEP3" (S3STAMM with the position and the archive fields ARNUM, TK25
+// and ARFACHEXT, the versions S3SCHTIT, the layers S3SCHDAT with components and 20 a memo, the groundwater S3GRUNDW,
+// the older layers KEVSCHGE in the SEP1 order, ASBSTAMM, ASBBOHRL, samples S3PROBEN) and "KEVNHA" (KEVSTAMM, the SEP3
+// layers KEVSCHS3 as its layer table, ASBSTAMM, ASBBOHRL, and for the conversion in place KEVSCHGE, S3SCHDAT and
+// SSGPROBE). The whole-object conversions add the SH type "SHSTDAGD" (SHSTMLOC, the version tables SHSVZV01 to
+// SHSVZV05), the PUSN type "PUSNSTV2" (PUSNSTAM, PUS2SVDA with the layer fields from offset 1), the MV type "SSGMVPST"
+// (SSGMVPST, MVPSVGEO) and "S3NOVERS", a SEP3 type without layer versions (S3STAMM, S3PROBEN); "ABDBSEP3" also has
+// S3ARCHIV and the general-data fields of the forms' rules. The converter is an empty "KEVNHA" object.
 #pragma once
 
 #include "base/QuarvoTexts.h"
