@@ -1,6 +1,14 @@
 #include "pages/charts/RegisterChartPages.h"
 
 #include "pages/charts/TQFRM_DataSeqCaption.h"
+// the chart kind, its settings, axes and series
+#include "pages/charts/TQFRM_QDChart.h"
+#include "pages/charts/TQFRM_QDChartAxisScale.h"
+#include "pages/charts/TQFRM_QDChartDataSource.h"
+#include "pages/charts/TQFRM_QDChartDesign.h"
+#include "pages/charts/TQFRM_QDChartParameter.h"
+#include "pages/charts/TQFRM_QDChartSerie.h"
+#include "pages/charts/TQFRM_QDSingleCharts.h"
 #include "pages/charts/TQFRM_DataSeqCurve.h"
 #include "pages/charts/TQFRM_DataSeqDrawSeries.h"
 #include "pages/charts/TQFRM_DataSeqGraphic.h"
@@ -35,7 +43,14 @@ void RegisterChartPages() {
           // value axes, depth scales and depth axes
           TQFRM_ValueAxisParams::Class(), TQFRM_ValueAxis::Class(), TQFRM_ValueAxisText::Class(),
           TQFRM_DepthScaleAxis::Class(), TQFRM_DepthScaleGraphic::Class(), TQFRM_DepthScaleText::Class(),
-          TQFRM_DepthAxisParams::Class(), TQFRM_DepthAxisText::Class()})
+          TQFRM_DepthAxisParams::Class(), TQFRM_DepthAxisText::Class(),
+          // the chart kind, its settings, axes and series
+          TQFRM_QDChart::Class(), TQFRM_QDChartDataSource::Class(), TQFRM_QDChartDesign::Class(),
+          TQFRM_QDChartTemplate::Class(), TQFRM_QDChartTemplateSingleCharts::Class(), TQFRM_QDSingleCharts::Class(),
+          TQFRM_QDChartParameter::Class(), TQfrm_ChartParameterOptions_Boxplot::Class(),
+          TQFRM_QDChartAxisScale::Class(), TQFRM_QDStiffChartXAxisParameter::Class(), TQFRM_QDChartSchoeller::Class(),
+          TQFRM_QDChartSerie::Class(), TQFRM_QDChartPointLabel::Class(), TQFRM_QDChartLineConnection::Class(),
+          TQFRM_QDChartXYSeriesParameters::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
