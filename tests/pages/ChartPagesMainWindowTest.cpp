@@ -39,7 +39,8 @@ int RowOf(TCTO_DiagrammTyp AKind) {
 
 void Press(TQFRM_QDChart& APage, TCTO_DiagrammTyp AKind, bool ACaption = false) {
     const QRect item = APage.ListView1->visualRect(APage.Model->index(RowOf(AKind)));
-    const QPoint at = (ACaption ? TChartKindDelegate::CaptionRect(item) : TChartKindDelegate::PictureRect(item)).center();
+    const QPoint at =
+        (ACaption ? TChartKindDelegate::CaptionRect(item) : TChartKindDelegate::PictureRect(item)).center();
     QTest::mousePress(APage.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(APage.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();

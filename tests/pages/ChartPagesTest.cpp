@@ -26,7 +26,10 @@
 #include "pages/charts/TQFRM_QDChartParameter.h"
 #include "pages/charts/TQFRM_QDChartSerie.h"
 #include "pages/charts/TQFRM_QDSingleCharts.h"
+#include "platform/Messages.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_FieldDef.h"
@@ -168,8 +171,8 @@ TEST_F(ChartPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesACha
              EXPECT_TRUE(Button(P, "RdB_Pie")->isChecked());
              EXPECT_FALSE(Button(P, "RdB_Bar")->isChecked());
          },
-         [](QWidget* P) { Button(P, "RdB_Bar")->click(); },
-         [&] { EXPECT_EQ(single.ChartType(), TQDChartType::gdbar); }, 201},
+         [](QWidget* P) { Button(P, "RdB_Bar")->click(); }, [&] { EXPECT_EQ(single.ChartType(), TQDChartType::gdbar); },
+         201},
         {"TQFRM_QDChartParameter", [&] { return XY().YAxis(); }, [] {},
          [](QWidget* P) { EXPECT_EQ(Edit(P, "Edt_ShowName")->text(), QStringLiteral("Sodium")); },
          [](QWidget* P) { Edit(P, "Edt_ShowName")->setText(QStringLiteral("Na+ ")); },
@@ -197,8 +200,8 @@ TEST_F(ChartPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesACha
          [&] { EXPECT_EQ(Serie().UserCaption(), QStringLiteral("Well A")); }, 202},
         {"TQFRM_QDChartPointLabel", [&] { return Serie().PointLabel(); }, [] {},
          [](QWidget* P) { EXPECT_TRUE(Button(P, "CBDrawLabel")->isChecked()); },
-         [](QWidget* P) { Button(P, "CBDrawLabel")->click(); }, [&] { EXPECT_FALSE(Serie().PointLabel()->DrawLabel()); },
-         201},
+         [](QWidget* P) { Button(P, "CBDrawLabel")->click(); },
+         [&] { EXPECT_FALSE(Serie().PointLabel()->DrawLabel()); }, 201},
         {"TQFRM_QDChartLineConnection", [&] { return Serie().QDChartLineConnection(); }, [] {},
          [](QWidget* P) { EXPECT_TRUE(Button(P, "CB_Legend")->isEnabled()); },
          [](QWidget* P) { Button(P, "CB_Legend")->click(); },
@@ -236,13 +239,13 @@ TEST_F(ChartPagesTest, NoPairOfTheChartPagesIsLeftUnresolved) {
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
     // the parameter page for every holder of a parameter, the scale page for the scale of every chart value axis
-    for (TQ_Quarvo* holder : std::initializer_list<TQ_Quarvo*>{
-             XY().YAxis(), Definition().CircleChart()->QDChartAxisCircle(), Definition().Histogram(),
-             XY().XAxis()->ChartParameter()})
+    for (TQ_Quarvo* holder :
+         std::initializer_list<TQ_Quarvo*>{XY().YAxis(), Definition().CircleChart()->QDChartAxisCircle(),
+                                           Definition().Histogram(), XY().XAxis()->ChartParameter()})
         EXPECT_EQ(TPageHost::PageClassOf(holder), TQFRM_QDChartParameter::Class()) << holder->ClassName().toStdString();
-    for (TQ_Quarvo* scale : std::initializer_list<TQ_Quarvo*>{XY().YAxis()->AxisParams(),
-                                                               Definition().CircleChart()->QDChartAxisCircle()->AxisParams(),
-                                                               Definition().SchoellerChart()->ValueAxisParamsY()})
+    for (TQ_Quarvo* scale : std::initializer_list<TQ_Quarvo*>{
+             XY().YAxis()->AxisParams(), Definition().CircleChart()->QDChartAxisCircle()->AxisParams(),
+             Definition().SchoellerChart()->ValueAxisParamsY()})
         EXPECT_EQ(TPageHost::PageClassOf(scale), TQFRM_QDChartAxisScale::Class());
 }
 
@@ -293,11 +296,31 @@ TEST_F(ChartPagesTest, TheKindTableOffersFourteenKindsAndOnlyAPressOnAPictureCho
     // the state picture chooses as the picture does, the stored kind then checked alone
     PressAt(page, TChartKindDelegate::StateRect(stiff).center());
     EXPECT_EQ(Definition().GetChartType(), TCTO_DiagrammTyp::gdtStiff);
-    for (int row = 0; row < 14; ++row) EXPECT_EQ(page->Model->Item(row).State, row == RowOf(TCTO_DiagrammTyp::gdtStiff) ? 1 : 2);
+    for (int row = 0; row < 14; ++row)
+        EXPECT_EQ(page->Model->Item(row).State, row == RowOf(TCTO_DiagrammTyp::gdtStiff) ? 1 : 2);
     EXPECT_EQ(page->ListView1->currentIndex().row(), RowOf(TCTO_DiagrammTyp::gdtStiff));
     // the stored kind chosen again runs the same steps
     PressAt(page, TChartKindDelegate::PictureRect(stiff).center());
     EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(203)}));
+
+    // the link label asks the main window for the help of the diagram modules
+    struct THelpRecorder : QWidget {
+        QList<qintptr> Classes;
+        bool event(QEvent* AEvent) override {
+            if (AEvent->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) {
+                const auto* message = static_cast<QuarvoMessageEvent*>(AEvent);
+                if (message->WParam == 83) Classes << qintptr(message->LParam);
+                return true;
+            }
+            return QWidget::event(AEvent);
+        }
+    } mainForm;
+    {
+        const ScopedValue<QWidget*> bound(ApplicationMainForm, &mainForm);
+        QTest::mouseClick(page->LB_DiagrammModulesHelp, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(mainForm.Classes, QList<qintptr>{622});
 
     EXPECT_TRUE(ChartKindRebuildsParameters(TCTO_DiagrammTyp::gdtTimeLine));
     EXPECT_TRUE(ChartKindRebuildsParameters(TCTO_DiagrammTyp::gdtSingleCharts));
@@ -491,8 +514,7 @@ TEST_F(ChartPagesTest, TheAxisScaleLimitsTheStepAndCorrectsALogarithmicRange) {
     EXPECT_EQ(scale.RoundPercent(), 20);
     EXPECT_EQ(scale.Decimals(), 8);
     EXPECT_DOUBLE_EQ(scale.Step(), 0.1);
-    EXPECT_EQ(Host.Posted(),
-              (TPageMessages{TPageHost::Change(203), TPageHost::Change(202), TPageHost::Change(203)}));
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(202), TPageHost::Change(203)}));
 
     // the range dialog: the logarithmic correction; a "to" not above "from" refused with 1222 while it stays open
     struct Range {

@@ -54,7 +54,7 @@ test::TChartXYLayout ChartXY(TShotSession& ASession) {
 
 QImage ChartKindPageScene(TShotSession& Session) {
     test::TChartXYLayout layout = ChartXY(Session);
-    return ChartPagesPicture({layout.Chart->QDChart()}, 7 * 96 + 40);
+    return ChartPagesPicture({layout.Chart->QDChart()}, 7 * 96 + 64);
 }
 
 QImage ChartAxisPagesScene(TShotSession& Session) {
@@ -70,8 +70,7 @@ QImage ChartSeriesPagesScene(TShotSession& Session) {
     serie->PointLabel()->SetTextMacro(QStringLiteral("$NAME$\r$WAS:CL$ mg/l"));
     serie->QDChartLineConnection()->SetSortField(QStringLiteral("SMPDATE"));
     serie->XYSeriesParameters()->SetYFormula(QStringLiteral("$WAS:NA$ + $WAS:K$"));
-    return ChartPagesPicture(
-        {serie, serie->PointLabel(), serie->QDChartLineConnection(), serie->XYSeriesParameters()});
+    return ChartPagesPicture({serie, serie->PointLabel(), serie->QDChartLineConnection(), serie->XYSeriesParameters()});
 }
 
 } // namespace quarvo::shots

@@ -56,8 +56,8 @@ QList<QIcon> ChartKindImages() {
             const QIcon& picture = images.back();
             QIcon disabled;
             if (!picture.isNull())
-                disabled.addPixmap(picture.pixmap(QSize(TChartKindDelegate::PictureSize, TChartKindDelegate::PictureSize),
-                                                  QIcon::Disabled));
+                disabled.addPixmap(picture.pixmap(
+                    QSize(TChartKindDelegate::PictureSize, TChartKindDelegate::PictureSize), QIcon::Disabled));
             images.append(disabled);
             continue;
         }
@@ -172,7 +172,8 @@ int TChartKindListView::PictureRowAt(const QPoint& APoint) const {
     const QModelIndex index = indexAt(APoint);
     if (!index.isValid()) return -1;
     const QRect rect = visualRect(index);
-    return TChartKindDelegate::PictureRect(rect).contains(APoint) || TChartKindDelegate::StateRect(rect).contains(APoint)
+    return TChartKindDelegate::PictureRect(rect).contains(APoint) ||
+                   TChartKindDelegate::StateRect(rect).contains(APoint)
                ? index.row()
                : -1;
 }
@@ -240,7 +241,8 @@ void TQFRM_QDChart::ChooseItem(int ARow) {
     const bool rebuild = ChartKindRebuildsParameters(chart->GetChartType()) || ChartKindRebuildsParameters(found->Kind);
     chart->SetChartType(found->Kind);
     chart->TreeViewUI_RefreshChildNodes(false);
-    if (auto* params = dynamic_cast<TQClass_QDChartParams*>(chart->GetParentClass(TQClass_QDChartParams::ClassNumber))) {
+    if (auto* params =
+            dynamic_cast<TQClass_QDChartParams*>(chart->GetParentClass(TQClass_QDChartParams::ClassNumber))) {
         if (rebuild) {
             // the rebuild removes the chart's own node, and the handler may free this page with it
             const QPointer<TQFRM_QDChart> alive(this);

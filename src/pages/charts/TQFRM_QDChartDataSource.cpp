@@ -219,8 +219,9 @@ void TQFRM_QDChartDataSource::EnableControls() {
 
 void TQFRM_QDChartDataSource::SetHints() {
     const TQClass_QDChartDataSource* source = Source();
-    const QString hint =
-        source && GraphicElementar ? GraphicElementar->DATA_GetFrameObjectNameHint(source->MFrameObjIndex()) : QString();
+    const QString hint = source && GraphicElementar
+                             ? GraphicElementar->DATA_GetFrameObjectNameHint(source->MFrameObjIndex())
+                             : QString();
     EDIndex->setToolTip(hint);
     GBMultiFrame->setToolTip(hint);
 }

@@ -206,8 +206,8 @@ void TQFRM_QDChartParameter::EditFormula() {
     TQClass_QDChartParameter* param = Param();
     if (!param) return;
     QString formula = param->Formula();
-    if (ExecuteMacroDialog(param, 1, GetTextColonSpace(3050) + param->GetUserClassName(),
-                           TEditMacroType::tedmt_formel, formula, GetCenterPos())) {
+    if (ExecuteMacroDialog(param, 1, GetTextColonSpace(3050) + param->GetUserClassName(), TEditMacroType::tedmt_formel,
+                           formula, GetCenterPos())) {
         {
             const ScopedValue<bool> guard(FInSetup, true);
             Edt_Formula->setText(formula);
@@ -299,7 +299,8 @@ void TQFRM_QDStiffChartXAxisParameter::SetHelpCtrlClassMode(bool HelpCtrlClassMo
 TQFRM_QDChartSchoeller::TQFRM_QDChartSchoeller(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), cbx_StartOnAxis(NamedWidget<TQuarvoCheckBox>(this, "cbx_StartOnAxis")),
       cbx_EndOnAxis(NamedWidget<TQuarvoCheckBox>(this, "cbx_EndOnAxis")),
-      lbl_XAchse(NamedWidget<TQuarvoLabel>(this, "lbl_XAchse")), tbx_XAchse(NamedWidget<TQuarvoEdit>(this, "tbx_XAchse")),
+      lbl_XAchse(NamedWidget<TQuarvoLabel>(this, "lbl_XAchse")),
+      tbx_XAchse(NamedWidget<TQuarvoEdit>(this, "tbx_XAchse")),
       lbl_YAchse(NamedWidget<TQuarvoLabel>(this, "lbl_YAchse")),
       tbx_YAchse(NamedWidget<TQuarvoEdit>(this, "tbx_YAchse")) {
     cbx_StartOnAxis->setText(GetText(5611));
