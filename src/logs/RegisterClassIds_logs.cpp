@@ -96,7 +96,7 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DataSeqDrawSeries::Class(), 232);
     RegisterQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 252);
     RegisterQuarvoClass(TQClass_ExtValueAxisRange::Class(), 740);
-    for (TQ_QuarvoClass key : {TQFrame_ROVorirAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
+    for (TQ_QuarvoClass key : {TQFrame_QDChartAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
                                TQFrame_DataSeqValueAxisEachSerie::Class(), TQFrame_DataSeqSingleValues::Class()})
         RegisterFrameKeyClass(key);
     // the groundwater column and its settings

@@ -18,7 +18,7 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQFrame_ROVorirAxisScale)
+QUARVO_CLASS_IMPL(TQFrame_QDChartAxisScale)
 QUARVO_CLASS_IMPL(TQFrame_ValueAxisRange)
 QUARVO_CLASS_IMPL(TQFrame_DataSeqValueAxisEachSerie)
 QUARVO_CLASS_IMPL(TQClass_ExtValueAxisRange)
@@ -157,7 +157,7 @@ QString TQClass_ValueAxisParams::GetUserClassName() const {
 
 TQ_QuarvoClass TQClass_ValueAxisParams::GetFrameClass(TQ_Quarvo* ReferenzType) const {
     for (quint16 holder : {ClassChartAxis, ClassCircleChart, ClassSchoellerChart, ClassTimeLineYAxis})
-        if (HasAsParent(holder)) return TQFrame_ROVorirAxisScale::Class();
+        if (HasAsParent(holder)) return TQFrame_QDChartAxisScale::Class();
     const TQClass_DataSeqSeriesOptions* options = DataSeqSeriesOptionsOf(this);
     TQ_Quarvo* serie = GetParentClass(ClassDataSeqSerie);
     if (options && serie && !options->ArangeHorizontal()) {

@@ -43,8 +43,8 @@ using Tvap_DrawOptions = EnumSet<Tvap_DrawOption>;
 
 // The page keys of an axis scaling: the chart axis page, the one axis that all series of a column share, and the
 // own axis of a further series.
-class TQFrame_ROVorirAxisScale : public TQ_Quarvo {
-    QUARVO_CLASS(TQFrame_ROVorirAxisScale, TQ_Quarvo)
+class TQFrame_QDChartAxisScale : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_QDChartAxisScale, TQ_Quarvo)
 };
 class TQFrame_ValueAxisRange : public TQ_Quarvo {
     QUARVO_CLASS(TQFrame_ValueAxisRange, TQ_Quarvo)
@@ -119,7 +119,7 @@ public:
     // side by side and which does not use the master scale adds " (only grid)".
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 213; }
-    // TQFrame_ROVorirAxisScale under a chart axis, circle chart, Schoeller chart or time-line Y axis; under a
+    // TQFrame_QDChartAxisScale under a chart axis, circle chart, Schoeller chart or time-line Y axis; under a
     // series of a column whose series are not side by side TQFrame_ValueAxisRange when they share one axis, and
     // TQFrame_DataSeqValueAxisEachSerie for every series but the first when each has its own; else the class.
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;

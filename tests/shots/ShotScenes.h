@@ -419,6 +419,10 @@ QImage ValueAxisPagesScene(TShotSession& Session);
 QImage ValueAxisRangeDialogScene(TShotSession& Session);
 QImage DepthScalePagesScene(TShotSession& Session);
 QImage DepthRangeDialogScene(TShotSession& Session);
+// ChartPageScenes.cpp
+QImage ChartKindPageScene(TShotSession& Session);
+QImage ChartAxisPagesScene(TShotSession& Session);
+QImage ChartSeriesPagesScene(TShotSession& Session);
 // the log column's pages and the dictionary code search
 QImage LogColumnPagesScene(TShotSession& Session);
 QImage DictionaryCodeSearchDialogScene(TShotSession& Session);

@@ -18,6 +18,13 @@
 #include "pages/charts/TQFRM_DepthScaleAxis.h"
 #include "pages/charts/TQFRM_DepthScaleGraphic.h"
 #include "pages/charts/TQFRM_DepthScaleText.h"
+#include "pages/charts/TQFRM_QDChart.h"
+#include "pages/charts/TQFRM_QDChartAxisScale.h"
+#include "pages/charts/TQFRM_QDChartDataSource.h"
+#include "pages/charts/TQFRM_QDChartDesign.h"
+#include "pages/charts/TQFRM_QDChartParameter.h"
+#include "pages/charts/TQFRM_QDChartSerie.h"
+#include "pages/charts/TQFRM_QDSingleCharts.h"
 #include "pages/charts/TQFRM_ValueAxis.h"
 #include "pages/charts/TQFRM_ValueAxisParams.h"
 #include "pages/charts/TQFRM_ValueAxisText.h"
@@ -35,7 +42,14 @@ void RegisterChartPages() {
           // value axes, depth scales and depth axes
           TQFRM_ValueAxisParams::Class(), TQFRM_ValueAxis::Class(), TQFRM_ValueAxisText::Class(),
           TQFRM_DepthScaleAxis::Class(), TQFRM_DepthScaleGraphic::Class(), TQFRM_DepthScaleText::Class(),
-          TQFRM_DepthAxisParams::Class(), TQFRM_DepthAxisText::Class()})
+          TQFRM_DepthAxisParams::Class(), TQFRM_DepthAxisText::Class(),
+          // the chart kind, its settings, axes and series
+          TQFRM_QDChart::Class(), TQFRM_QDChartDataSource::Class(), TQFRM_QDChartDesign::Class(),
+          TQFRM_QDChartTemplate::Class(), TQFRM_QDChartTemplateSingleCharts::Class(), TQFRM_QDSingleCharts::Class(),
+          TQFRM_QDChartParameter::Class(), TQfrm_ChartParameterOptions_Boxplot::Class(),
+          TQFRM_QDChartAxisScale::Class(), TQFRM_QDStiffChartXAxisParameter::Class(), TQFRM_QDChartSchoeller::Class(),
+          TQFRM_QDChartSerie::Class(), TQFRM_QDChartPointLabel::Class(), TQFRM_QDChartLineConnection::Class(),
+          TQFRM_QDChartXYSeriesParameters::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
