@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -326,16 +327,15 @@ struct TLargeSiteServer {
 // and removed by DropLargeSiteSchema.
 inline QString LargeSiteSchema() { return QStringLiteral("largesite_%1").arg(QCoreApplication::applicationPid()); }
 
-// Runs one statement over an administration connection of its own to the server; throws with the server's message.
-inline void RunLargeSiteServerStatement(const TLargeSiteServer& AServer, const QString& AStatement) {
+// Runs the statements over an administration connection of its own to the server; throws with the server's message.
+inline void RunLargeSiteServerStatements(const TLargeSiteServer& AServer, const QStringList& AStatements) {
     const QString connection = QStringLiteral("largesite-admin");
     QString error;
     {
         QSqlDatabase db = AServer.AddConnection(connection);
-        if (!db.open())
-            error = db.lastError().text();
-        else if (QSqlQuery q(db); !q.exec(AStatement))
-            error = q.lastError().text();
+        if (!db.open()) error = db.lastError().text();
+        for (const QString& statement : AStatements)
+            if (QSqlQuery q(db); error.isEmpty() && !q.exec(statement)) error = q.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -346,7 +346,7 @@ inline void RunLargeSiteServerStatement(const TLargeSiteServer& AServer, const Q
 // writes into a user's data.
 inline void CreateLargeSiteSchema(const TLargeSiteServer& AServer, const QString& ASchema) {
     try {
-        RunLargeSiteServerStatement(AServer, QStringLiteral("CREATE SCHEMA ") + ASchema);
+        RunLargeSiteServerStatements(AServer, {QStringLiteral("CREATE SCHEMA ") + ASchema});
     } catch (const std::exception& e) {
         throw std::runtime_error("the schema " + ASchema.toStdString() + " cannot be made (the large site is only "
                                  "made in a new schema): " + e.what());
@@ -354,7 +354,9 @@ inline void CreateLargeSiteSchema(const TLargeSiteServer& AServer, const QString
 }
 
 inline void DropLargeSiteSchema(const TLargeSiteServer& AServer, const QString& ASchema) {
-    RunLargeSiteServerStatement(AServer, QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(ASchema));
+    // without the notice of every table the drop takes with it
+    RunLargeSiteServerStatements(AServer, {QStringLiteral("SET client_min_messages = warning"),
+                                           QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(ASchema)});
 }
 
 // Makes the site in the new schema ASchema of the server (refused when it exists) and returns it open.
