@@ -218,8 +218,8 @@ inline std::unique_ptr<TQClass_Database> GenerateLargeSiteFile(const QString& AF
 }
 
 // The same rows written by plain INSERTs in one transaction into new tables of the same fields on the open database
-// ADatabase, their names after APrefix (a schema and "." on PostgreSQL): the reference that the generator's time is
-// measured against.
+// ADatabase, their names after APrefix (a schema and "." on PostgreSQL; %1 in the statements), with the system's
+// floating-point type (%2) and serial key (%3): the reference that the generator's time is measured against.
 inline void WriteLargeSiteRows(QSqlDatabase& ADatabase, const QString& APrefix, const TLargeSiteSize& ASize) {
     const bool postgres = ADatabase.driverName() == QLatin1String("QPSQL");
     const QString real = postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("DOUBLE");
@@ -237,7 +237,9 @@ inline void WriteLargeSiteRows(QSqlDatabase& ADatabase, const QString& APrefix, 
           QStringLiteral("CREATE TABLE %1QVBSCRN (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(20), "
                          "INVNAME VARCHAR(40), INVZBEG %2, INVZEND %2, PRIMARY KEY (PRJ_ID, LOCID, RECID))"),
           QStringLiteral("CREATE TABLE %1GWL (SMPID %3, INVID VARCHAR(20), SMPDATE TIMESTAMP, DEPTHW %2, LEVELW %2)")})
-        if (!q.exec(statement.arg(APrefix, real, key))) throw std::runtime_error(q.lastError().text().toStdString());
+        if (!q.exec(QString(statement).replace(QLatin1String("%1"), APrefix).replace(QLatin1String("%2"), real)
+                        .replace(QLatin1String("%3"), key)))
+            throw std::runtime_error(q.lastError().text().toStdString());
     ADatabase.transaction();
     QSqlQuery reg(ADatabase), head(ADatabase), layer(ADatabase), sample(ADatabase), screen(ADatabase), level(ADatabase);
     reg.prepare(QStringLiteral("INSERT INTO %1LOCREG VALUES (?, ?, ?, ?, ?, ?)").arg(APrefix));

@@ -85,6 +85,7 @@
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -173,49 +174,6 @@ void BM_PlainInsertsOfTheSameRows(benchmark::State& state) {
         QTemporaryDir dir;
         state.ResumeTiming();
         WriteLargeSitePlainInserts(dir.filePath(QStringLiteral("plain.db")), size);
-    }
-    state.counters["boreholes"] = size.Boreholes();
-    state.counters["peakMB"] = PeakResidentMB();
-}
-
-// The same on the PostgreSQL server of QUARVO_TEST_PG, each round in a schema of its own that is removed again
-// outside the time (registered only when the server is given).
-void BM_GenerateLargeSiteOnServer(benchmark::State& state) {
-    LoadProgramLibrary();
-    const TLargeSiteSize size = BenchSize();
-    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
-    for (auto _ : state) {
-        try {
-            auto database = GenerateLargeSiteOnServer(server, LargeSiteSchema(), size);
-            state.PauseTiming();
-            database->QuarvoClose();
-            database.reset();
-            DropLargeSiteSchema(server, LargeSiteSchema());
-            state.ResumeTiming();
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            DropLargeSiteSchema(server, LargeSiteSchema());
-            return;
-        }
-    }
-    state.counters["boreholes"] = size.Boreholes();
-    state.counters["peakMB"] = PeakResidentMB();
-}
-
-void BM_PlainInsertsOnServer(benchmark::State& state) {
-    const TLargeSiteSize size = BenchSize();
-    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
-    for (auto _ : state) {
-        try {
-            WriteLargeSitePlainInsertsOnServer(server, LargeSiteSchema(), size);
-            state.PauseTiming();
-            DropLargeSiteSchema(server, LargeSiteSchema());
-            state.ResumeTiming();
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            DropLargeSiteSchema(server, LargeSiteSchema());
-            return;
-        }
     }
     state.counters["boreholes"] = size.Boreholes();
     state.counters["peakMB"] = PeakResidentMB();
@@ -959,6 +917,12 @@ void BM_PlainTimeLinePolyline(benchmark::State& state) {
 
 BENCHMARK(BM_GenerateLargeSite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlainInsertsOfTheSameRows)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// The layer queries run before the first main window: once a window has ended, the program's registration gives
+// none of the site's dictionaries, even with the system library loaded again.
+void BM_LayerQueryClassificationOfProject(benchmark::State& state);
+void BM_ParseLayerTextsOnce(benchmark::State& state);
+BENCHMARK(BM_LayerQueryClassificationOfProject)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ParseLayerTextsOnce)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_OpenDatabaseExpandBoreholes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_QueryBoreholeNamesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ObjectQueryLayerCondition)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -1523,6 +1487,15 @@ const std::vector<std::pair<QString, QString>>& CodedLayerFields() {
     return fields;
 }
 
+// The dictionaries of the coded layer fields that the program's registration does not give, joined by ", ".
+QString LayerDictionariesMissing() {
+    QStringList missing;
+    IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    for (const auto& [field, dictionary] : CodedLayerFields())
+        if (!registration || !registration->GetDictionaryByDescriptor(dictionary)) missing << dictionary;
+    return missing.join(QStringLiteral(", "));
+}
+
 // The layer tables of the first project's boreholes, as an object holds its layers: the depth and the coded
 // fields with their dictionaries, one record a layer; read once from the site.
 const std::vector<std::unique_ptr<TQClass_Table>>& ProjectLayerTables(const TLargeSiteFolder& ASite) {
@@ -1572,6 +1545,7 @@ void BM_LayerQueryClassificationOfProject(benchmark::State& state) {
         state.SkipWithError("no large site");
         return;
     }
+    LoadProgramLibrary();
     const auto& tables = ProjectLayerTables(*site);
     auto query = CreateRoot<TQClass_SVQ_LayerQuery>();
     query->SetObjectTypeDesc(QStringLiteral("QVBORE"));
@@ -1632,6 +1606,7 @@ void BM_ParseLayerTextsOnce(benchmark::State& state) {
         state.SkipWithError("no large site");
         return;
     }
+    LoadProgramLibrary();
     const auto& tables = ProjectLayerTables(*site);
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
     int texts = 0, parsed = 0;
@@ -1649,13 +1624,11 @@ void BM_ParseLayerTextsOnce(benchmark::State& state) {
     for (auto _ : state) parseAll();
     if (parsed != texts)
         state.SkipWithError(("the reference parsed " + std::to_string(parsed) + " of " + std::to_string(texts) +
-                             " texts").c_str());
+                             " texts" + (LayerDictionariesMissing().isEmpty() ? std::string() : "; no dictionary " +
+                             LayerDictionariesMissing().toStdString())).c_str());
     state.counters["texts"] = texts;
     state.counters["peakMB"] = PeakResidentMB();
 }
-
-BENCHMARK(BM_LayerQueryClassificationOfProject)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_ParseLayerTextsOnce)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // ---- the first screen of the "Borehole" node ----
 
@@ -1711,6 +1684,61 @@ void BM_BoreholeNodeFirstScreen(benchmark::State& state) {
 
 BENCHMARK(BM_BoreholeNodeFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_NamesIntoModelFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// ---- the generator on a PostgreSQL server ----
+
+// The generator and its reference on the PostgreSQL server of QUARVO_TEST_PG, each round in a schema of its own that
+// is removed again outside the time (registered only when the server is given, so they run after the paths in the
+// main window). The generator works with the system library of a started main window over the site: once a window
+// has ended, the library loaded before it lacks the system structures.
+void BM_GenerateLargeSiteOnServer(benchmark::State& state) {
+    std::unique_ptr<TQuarvoOM> window;
+    try {
+        TLargeSiteFolder* site = LargeSiteFolder();
+        if (!site) throw std::runtime_error("no large site");
+        window = StartedWindow(*site);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const TLargeSiteSize size = BenchSize();
+    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
+    for (auto _ : state) {
+        try {
+            auto database = GenerateLargeSiteOnServer(server, LargeSiteSchema(), size);
+            state.PauseTiming();
+            database->QuarvoClose();
+            database.reset();
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            return;
+        }
+    }
+    state.counters["boreholes"] = size.Boreholes();
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+void BM_PlainInsertsOnServer(benchmark::State& state) {
+    const TLargeSiteSize size = BenchSize();
+    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
+    for (auto _ : state) {
+        try {
+            WriteLargeSitePlainInsertsOnServer(server, LargeSiteSchema(), size);
+            state.PauseTiming();
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            return;
+        }
+    }
+    state.counters["boreholes"] = size.Boreholes();
+    state.counters["peakMB"] = PeakResidentMB();
+}
 
 // The paths and their references, as the table pairs them.
 struct TLargeSitePath {
