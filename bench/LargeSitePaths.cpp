@@ -113,7 +113,6 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -1632,24 +1631,15 @@ void BM_ParseLayerTextsOnce(benchmark::State& state) {
 
 // ---- the first screen of the "Borehole" node ----
 
-// The resident size of the process now in MB.
-double ResidentMB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
 // A user opens the database and expands a project's "Borehole" node in the started main window: the time until the
 // tree's first screen is painted with the borehole nodes on it. Each round a new main window is started outside the
-// time. "addedMB" is the most resident memory the expanded node added to the started window.
+// time.
 void BM_BoreholeNodeFirstScreen(benchmark::State& state) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
         state.SkipWithError("no large site");
         return;
     }
-    double added = 0;
     int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -1661,12 +1651,10 @@ void BM_BoreholeNodeFirstScreen(benchmark::State& state) {
             return;
         }
         QCoreApplication::processEvents();
-        const double before = ResidentMB();
         state.ResumeTiming();
         const int nodes = ExpandBoreholeNode(*window, site->FirstProject);
         window->DatabaseTree()->viewport()->repaint();
         state.PauseTiming();
-        added = std::max(added, ResidentMB() - before);
         shown = ShownRows(*window->DatabaseTree(), QStringLiteral("BH 1-"));
         if (nodes != site->BoreholesPerProject || shown == 0) {
             state.SkipWithError(("the Borehole node holds " + std::to_string(nodes) + " nodes, " +
@@ -1678,7 +1666,6 @@ void BM_BoreholeNodeFirstScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["shown"] = shown;
-    state.counters["addedMB"] = added;
     state.counters["peakMB"] = PeakResidentMB();
 }
 
