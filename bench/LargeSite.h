@@ -6,10 +6,13 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoNumberTexts.h"
 #include "database/TQDOBASDatabase.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "database/object/TQClass_Database.h"
 #include "shell/QuarvoDemoProject.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -213,8 +217,68 @@ inline std::unique_ptr<TQClass_Database> GenerateLargeSiteFile(const QString& AF
     return database;
 }
 
-// The same rows written by plain INSERTs in one transaction into tables of the same fields, on the SQLite file AFile:
-// the reference that the generator's time is measured against.
+// The same rows written by plain INSERTs in one transaction into new tables of the same fields on the open database
+// ADatabase, their names after APrefix (a schema and "." on PostgreSQL; %1 in the statements), with the system's
+// floating-point type (%2) and serial key (%3): the reference that the generator's time is measured against.
+inline void WriteLargeSiteRows(QSqlDatabase& ADatabase, const QString& APrefix, const TLargeSiteSize& ASize) {
+    const bool postgres = ADatabase.driverName() == QLatin1String("QPSQL");
+    const QString real = postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("DOUBLE");
+    const QString key = postgres ? QStringLiteral("SERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY");
+    QSqlQuery q(ADatabase);
+    for (const QString& statement :
+         {QStringLiteral("CREATE TABLE %1LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), XCOORD %2, "
+                         "YCOORD %2, ZCOORD %2, PRIMARY KEY (PRJ_ID, LOCID))"),
+          QStringLiteral("CREATE TABLE %1QVBHEAD (PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), XCOORD %2, "
+                         "YCOORD %2, ZCOORDB %2, ZCOORDE %2, EPSG VARCHAR(10), PRIMARY KEY (PRJ_ID, LOCID))"),
+          QStringLiteral("CREATE TABLE %1QVBLAYER (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, DEPTH %2, "
+                         "SOILNAME VARCHAR(20), COLOUR VARCHAR(20), MOISTURE VARCHAR(20), PRIMARY KEY (PRJ_ID, LOCID, RECID))"),
+          QStringLiteral("CREATE TABLE %1QVBSMPL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(20), "
+                         "INVNAME VARCHAR(40), INVZBEG %2, INVZEND %2, PRIMARY KEY (PRJ_ID, LOCID, RECID))"),
+          QStringLiteral("CREATE TABLE %1QVBSCRN (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(20), "
+                         "INVNAME VARCHAR(40), INVZBEG %2, INVZEND %2, PRIMARY KEY (PRJ_ID, LOCID, RECID))"),
+          QStringLiteral("CREATE TABLE %1GWL (SMPID %3, INVID VARCHAR(20), SMPDATE TIMESTAMP, DEPTHW %2, LEVELW %2)")})
+        if (!q.exec(QString(statement).replace(QLatin1String("%1"), APrefix).replace(QLatin1String("%2"), real)
+                        .replace(QLatin1String("%3"), key)))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    ADatabase.transaction();
+    QSqlQuery reg(ADatabase), head(ADatabase), layer(ADatabase), sample(ADatabase), screen(ADatabase), level(ADatabase);
+    reg.prepare(QStringLiteral("INSERT INTO %1LOCREG VALUES (?, ?, ?, ?, ?, ?)").arg(APrefix));
+    head.prepare(QStringLiteral("INSERT INTO %1QVBHEAD VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(APrefix));
+    layer.prepare(QStringLiteral("INSERT INTO %1QVBLAYER VALUES (?, ?, ?, ?, ?, ?, ?)").arg(APrefix));
+    sample.prepare(QStringLiteral("INSERT INTO %1QVBSMPL VALUES (?, ?, ?, ?, ?, ?, ?)").arg(APrefix));
+    screen.prepare(QStringLiteral("INSERT INTO %1QVBSCRN VALUES (?, ?, ?, ?, ?, ?, ?)").arg(APrefix));
+    level.prepare(QStringLiteral("INSERT INTO %1GWL (INVID, SMPDATE, DEPTHW, LEVELW) VALUES (?, ?, ?, ?)").arg(APrefix));
+    const auto run = [](QSqlQuery& AQuery, const QVariantList& AValues) {
+        for (int i = 0; i < AValues.size(); ++i) AQuery.bindValue(i, AValues[i]);
+        if (!AQuery.exec()) throw std::runtime_error(AQuery.lastError().text().toStdString());
+    };
+    int invid = 0;
+    for (int p = 0; p < ASize.Projects; ++p) {
+        const QString project = LargeSiteProjectID(p);
+        for (int n = 0; n < ASize.BoreholesPerProject; ++n) {
+            const TLargeSiteBorehole hole = LargeSiteBorehole(ASize, p, n);
+            run(reg, {project, n + 1, hole.Name, hole.X, hole.Y, hole.Z});
+            run(head, {project, n + 1, hole.Name, hole.X, hole.Y, hole.Z, hole.Layers.back().Depth,
+                       QStringLiteral("25832")});
+            for (size_t l = 0; l < hole.Layers.size(); ++l) {
+                const TLargeSiteLayer& L = hole.Layers[l];
+                run(layer, {project, n + 1, int(l) + 1, L.Depth, QString::fromLatin1(L.Soil),
+                            QString::fromLatin1(L.Colour), QString::fromLatin1(L.Moisture)});
+            }
+            for (size_t s = 0; s < hole.Samples.size(); ++s)
+                run(sample, {project, n + 1, int(s) + 1, QString::number(++invid),
+                             LargeSiteSampleName(hole, int(s)), hole.Samples[s].Top, hole.Samples[s].Bottom});
+            if (!hole.Well) continue;
+            const QString screenID = QString::number(++invid);
+            run(screen, {project, n + 1, 1, screenID, LargeSiteScreenName(hole), 2.0, 6.0});
+            for (const auto& [date, depth] : LargeSiteReadings(ASize, hole))
+                run(level, {screenID, QDateTime(date, QTime(8, 0)), depth, hole.Z - depth});
+        }
+    }
+    if (!ADatabase.commit()) throw std::runtime_error(ADatabase.lastError().text().toStdString());
+}
+
+// The same rows by plain INSERTs on the new SQLite file AFile (refused when the file exists).
 inline void WriteLargeSitePlainInserts(const QString& AFile, const TLargeSiteSize& ASize) {
     CheckNewLargeSiteFile(AFile);
     const QString connection = QStringLiteral("largesite-plain");
@@ -222,57 +286,103 @@ inline void WriteLargeSitePlainInserts(const QString& AFile, const TLargeSiteSiz
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(AFile);
         if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-        QSqlQuery q(db);
-        for (const char* statement :
-             {"CREATE TABLE LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), XCOORD DOUBLE, "
-              "YCOORD DOUBLE, ZCOORD DOUBLE, PRIMARY KEY (PRJ_ID, LOCID))",
-              "CREATE TABLE QVBHEAD (PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), XCOORD DOUBLE, "
-              "YCOORD DOUBLE, ZCOORDB DOUBLE, ZCOORDE DOUBLE, EPSG VARCHAR(10), PRIMARY KEY (PRJ_ID, LOCID))",
-              "CREATE TABLE QVBLAYER (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, DEPTH DOUBLE, "
-              "SOILNAME VARCHAR(20), COLOUR VARCHAR(20), MOISTURE VARCHAR(20), PRIMARY KEY (PRJ_ID, LOCID, RECID))",
-              "CREATE TABLE QVBSMPL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(20), "
-              "INVNAME VARCHAR(40), INVZBEG DOUBLE, INVZEND DOUBLE, PRIMARY KEY (PRJ_ID, LOCID, RECID))",
-              "CREATE TABLE QVBSCRN (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(20), "
-              "INVNAME VARCHAR(40), INVZBEG DOUBLE, INVZEND DOUBLE, PRIMARY KEY (PRJ_ID, LOCID, RECID))",
-              "CREATE TABLE GWL (SMPID INTEGER PRIMARY KEY, INVID VARCHAR(20), SMPDATE TIMESTAMP, DEPTHW DOUBLE, "
-              "LEVELW DOUBLE)"})
-            if (!q.exec(QString::fromLatin1(statement))) throw std::runtime_error(q.lastError().text().toStdString());
-        db.transaction();
-        QSqlQuery reg(db), head(db), layer(db), sample(db), screen(db), level(db);
-        reg.prepare(QStringLiteral("INSERT INTO LOCREG VALUES (?, ?, ?, ?, ?, ?)"));
-        head.prepare(QStringLiteral("INSERT INTO QVBHEAD VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        layer.prepare(QStringLiteral("INSERT INTO QVBLAYER VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        sample.prepare(QStringLiteral("INSERT INTO QVBSMPL VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        screen.prepare(QStringLiteral("INSERT INTO QVBSCRN VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        level.prepare(QStringLiteral("INSERT INTO GWL (INVID, SMPDATE, DEPTHW, LEVELW) VALUES (?, ?, ?, ?)"));
-        const auto run = [](QSqlQuery& AQuery, const QVariantList& AValues) {
-            for (int i = 0; i < AValues.size(); ++i) AQuery.bindValue(i, AValues[i]);
-            if (!AQuery.exec()) throw std::runtime_error(AQuery.lastError().text().toStdString());
-        };
-        int invid = 0;
-        for (int p = 0; p < ASize.Projects; ++p) {
-            const QString project = LargeSiteProjectID(p);
-            for (int n = 0; n < ASize.BoreholesPerProject; ++n) {
-                const TLargeSiteBorehole hole = LargeSiteBorehole(ASize, p, n);
-                run(reg, {project, n + 1, hole.Name, hole.X, hole.Y, hole.Z});
-                run(head, {project, n + 1, hole.Name, hole.X, hole.Y, hole.Z, hole.Layers.back().Depth,
-                           QStringLiteral("25832")});
-                for (size_t l = 0; l < hole.Layers.size(); ++l) {
-                    const TLargeSiteLayer& L = hole.Layers[l];
-                    run(layer, {project, n + 1, int(l) + 1, L.Depth, QString::fromLatin1(L.Soil),
-                                QString::fromLatin1(L.Colour), QString::fromLatin1(L.Moisture)});
-                }
-                for (size_t s = 0; s < hole.Samples.size(); ++s)
-                    run(sample, {project, n + 1, int(s) + 1, QString::number(++invid),
-                                 LargeSiteSampleName(hole, int(s)), hole.Samples[s].Top, hole.Samples[s].Bottom});
-                if (!hole.Well) continue;
-                const QString screenID = QString::number(++invid);
-                run(screen, {project, n + 1, 1, screenID, LargeSiteScreenName(hole), 2.0, 6.0});
-                for (const auto& [date, depth] : LargeSiteReadings(ASize, hole))
-                    run(level, {screenID, QDateTime(date, QTime(8, 0)), depth, hole.Z - depth});
-            }
+        WriteLargeSiteRows(db, QString(), ASize);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// ---- the site on a PostgreSQL server ----
+
+// The server of QUARVO_TEST_PG (libpq "key=value" pairs: host, port, user, dbname); all empty when it is not set.
+struct TLargeSiteServer {
+    QString Host, Port, User, Database;
+    bool IsSet() const { return !Host.isEmpty(); }
+    // The program's connection string with the server's user.
+    QString Connection() const {
+        return QStringLiteral("DriverID=PG;Server=%1;Port=%2;Database=%3;USER_NAME=%4").arg(Host, Port, Database, User);
+    }
+    // A Qt connection of that name to the server, not yet open.
+    QSqlDatabase AddConnection(const QString& AName) const {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), AName);
+        db.setHostName(Host);
+        db.setPort(Port.toInt());
+        db.setUserName(User);
+        db.setDatabaseName(Database);
+        return db;
+    }
+    static TLargeSiteServer FromEnvironment() {
+        TLargeSiteServer server;
+        for (const QString& item : qEnvironmentVariable("QUARVO_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString key = item.section(QLatin1Char('='), 0, 0);
+            const QString value = item.section(QLatin1Char('='), 1);
+            if (key == QLatin1String("host")) server.Host = value;
+            if (key == QLatin1String("port")) server.Port = value;
+            if (key == QLatin1String("user")) server.User = value;
+            if (key == QLatin1String("dbname")) server.Database = value;
         }
-        if (!db.commit()) throw std::runtime_error(db.lastError().text().toStdString());
+        return server;
+    }
+};
+
+// The schema of the large site on the server: its own, named with this process's id, made by CreateLargeSiteSchema
+// and removed by DropLargeSiteSchema.
+inline QString LargeSiteSchema() { return QStringLiteral("largesite_%1").arg(QCoreApplication::applicationPid()); }
+
+// Runs the statements over an administration connection of its own to the server; throws with the server's message.
+inline void RunLargeSiteServerStatements(const TLargeSiteServer& AServer, const QStringList& AStatements) {
+    const QString connection = QStringLiteral("largesite-admin");
+    QString error;
+    {
+        QSqlDatabase db = AServer.AddConnection(connection);
+        if (!db.open()) error = db.lastError().text();
+        for (const QString& statement : AStatements)
+            if (QSqlQuery q(db); error.isEmpty() && !q.exec(statement)) error = q.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+}
+
+// A new schema: refused with the server's message when a schema of that name exists, for the generator never
+// writes into a user's data.
+inline void CreateLargeSiteSchema(const TLargeSiteServer& AServer, const QString& ASchema) {
+    try {
+        RunLargeSiteServerStatements(AServer, {QStringLiteral("CREATE SCHEMA ") + ASchema});
+    } catch (const std::exception& e) {
+        throw std::runtime_error("the schema " + ASchema.toStdString() + " cannot be made (the large site is only "
+                                 "made in a new schema): " + e.what());
+    }
+}
+
+inline void DropLargeSiteSchema(const TLargeSiteServer& AServer, const QString& ASchema) {
+    // without the notice of every table the drop takes with it
+    RunLargeSiteServerStatements(AServer, {QStringLiteral("SET client_min_messages = warning"),
+                                           QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(ASchema)});
+}
+
+// Makes the site in the new schema ASchema of the server (refused when it exists) and returns it open.
+inline std::unique_ptr<TQClass_Database> GenerateLargeSiteOnServer(const TLargeSiteServer& AServer, const QString& ASchema,
+                                                                   const TLargeSiteSize& ASize) {
+    CreateLargeSiteSchema(AServer, ASchema);
+    auto database = CreateRoot<TQClass_Database>();
+    database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("LARGESITE"));
+    database->Connection().DatabaseSettings().SetSchema(ASchema);
+    database->Connection().QDO_Open(AServer.Connection(), true);
+    database->STRUCTURE_PrepareDatabase();
+    GenerateLargeSite(*database, ASize);
+    return database;
+}
+
+// The same rows by plain INSERTs in the new schema ASchema of the server (refused when it exists).
+inline void WriteLargeSitePlainInsertsOnServer(const TLargeSiteServer& AServer, const QString& ASchema,
+                                               const TLargeSiteSize& ASize) {
+    CreateLargeSiteSchema(AServer, ASchema);
+    const QString connection = QStringLiteral("largesite-plain-server");
+    {
+        QSqlDatabase db = AServer.AddConnection(connection);
+        if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
+        WriteLargeSiteRows(db, ASchema + QLatin1Char('.'), ASize);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -1,9 +1,14 @@
 // What a user waits for on a site database of a real archive's size, each against a plain reference in the same run:
-// the making of the large site by the program's own classes against plain INSERTs of the same rows; opening the
-// site database in the main window's tree and expanding a project's "Borehole" node against a QSqlQuery of the same
-// names into a QStandardItemModel; an object query with a layer condition against its plain SQL; a borehole opened
-// in the object data editor on its layers, and the next one in the open editor, against a QSqlQuery of the same
-// rows; the borehole-log page and the time line of a well in the graphics window against plain QPainter drawing.
+// the making of the large site by the program's own classes against plain INSERTs of the same rows (on SQLite, and
+// on the PostgreSQL server of QUARVO_TEST_PG when it is given, in a schema of its own removed afterwards); opening
+// the site database in the main window's tree and expanding a project's "Borehole" node against a QSqlQuery of the
+// same names into a QStandardItemModel, once without and once until the tree's first screen is painted; an object
+// query with a layer condition against its plain SQL; a borehole opened in the object data editor on its layers,
+// and the next one in the open editor, against a QSqlQuery of the same rows; the borehole-log page, the time lines
+// of a well and of many wells and the cross-section through 50 boreholes in the graphics window against plain
+// QPainter drawing; the stored map of all boreholes at full extent and zoomed to a square kilometre against OGR
+// reading the same points with a spatial filter and QPainter points; and a layer query's classification over the
+// boreholes of a project against parsing each layer text once.
 // A tenth of the full size by default; QUARVO_BENCH_LARGE=1 (./dev bench --large) makes the full size. Each
 // benchmark gives the peak resident size of the process after it (getrusage; the peak of the run so far, so the
 // first path that needs more memory is the one that raises it). At the end a table of the paths: times, ratios,
@@ -58,6 +63,34 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoMethods.h"
 #include "tables/TQClass_Table.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "core/TQClass_StringList.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
+#include "map/MapDemoLayouts.h"
+#include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/layers/TQClass_VYRA_Layers.h"
+#include "map/model/TQClass_VYRA_Map.h"
+#include "queries/layerqueries/SV_QLQResults.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TSVQ_CalculatedLayers.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
+#include "sections/TQClass_SectionScenes.h"
+#include "tables/IQuarvoDictionaries.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -74,8 +107,14 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeView>
 
+#include <gdal.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
 #include <sys/resource.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -322,8 +361,23 @@ void BM_PlainLayerConditionSQL(benchmark::State& state) {
     state.counters["peakMB"] = PeakResidentMB();
 }
 
-// The reference: the database opened by QSqlDatabase, the same names read by a QSqlQuery into a QStandardItemModel.
-void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
+// The size of the reference's tree view: that of the main window's database tree as it starts.
+constexpr QSize TreeScreenSize(300, 700);
+
+// The rows the tree view shows on its screen whose text starts with APrefix.
+int ShownRows(const QTreeView& ATree, const QString& APrefix) {
+    int rows = 0;
+    const int height = ATree.viewport()->height();
+    for (QModelIndex i = ATree.indexAt(QPoint(ATree.viewport()->width() / 2, 1));
+         i.isValid() && ATree.visualRect(i).top() < height; i = ATree.indexBelow(i))
+        rows += i.data().toString().startsWith(APrefix);
+    return rows;
+}
+
+// The reference: the database opened by QSqlDatabase, the same names read by a QSqlQuery into a QStandardItemModel;
+// with AShowTree the model is shown in a QTreeView of the main window's tree's size, its "Borehole" row expanded and
+// its first screen painted, and the view shows borehole names.
+void NamesIntoModel(benchmark::State& state, bool AShowTree) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
         state.SkipWithError("no large site");
@@ -352,6 +406,21 @@ void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
             while (query.next()) items << new QStandardItem(query.value(0).toString());
             parent->appendRows(items);
             rows = parent->rowCount();
+            if (AShowTree) {
+                QTreeView view;
+                view.setHeaderHidden(true);
+                view.resize(TreeScreenSize);
+                view.setModel(&model);
+                view.show();
+                view.expand(parent->index());
+                view.viewport()->repaint();
+                state.PauseTiming();
+                if (ShownRows(view, QStringLiteral("BH 1-")) == 0) {
+                    state.SkipWithError("the reference's tree shows no borehole");
+                    return;
+                }
+                state.ResumeTiming();
+            }
         }
         QSqlDatabase::removeDatabase(connection);
     }
@@ -361,15 +430,17 @@ void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
     state.counters["peakMB"] = PeakResidentMB();
 }
 
+void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) { NamesIntoModel(state, false); }
+void BM_NamesIntoModelFirstScreen(benchmark::State& state) { NamesIntoModel(state, true); }
+
 // The dialogs that came up during the run (their texts), answered with OK: a path that meets a question tells it.
 QStringList& ShownDialogs() {
     static QStringList shown;
     return shown;
 }
 
-// A main window over the program folder of the large site, shown and started, its tree open down to the "Borehole"
-// node of the first project. Throws when the start or a node on the way fails.
-std::unique_ptr<TQuarvoOM> StartedWindowOnBoreholes(const TLargeSiteFolder& ASite, TQOMDB_ObjectQuery*& ABoreholes) {
+// A main window over the program folder of the large site, shown and started. Throws when the start fails.
+std::unique_ptr<TQuarvoOM> StartedWindow(const TLargeSiteFolder& ASite) {
     const QStringList arguments{QStringLiteral("-af") + ASite.Folder.path()};
     // the program folder completed by a first-start installation once, as a user's program folder is
     if (!QFileInfo::exists(ASite.Folder.filePath(QStringLiteral("QUARVO.INI")))) {
@@ -387,6 +458,13 @@ std::unique_ptr<TQuarvoOM> StartedWindowOnBoreholes(const TLargeSiteFolder& ASit
     if (!window->FinalInitDone())
         throw std::runtime_error("the main window did not start: " + window->LastStartError().toStdString() + "; " +
                                  ShownDialogs().join(QLatin1Char('/')).toStdString());
+    return window;
+}
+
+// A started main window (StartedWindow), its tree open down to the "Borehole" node of the first project. Throws
+// when the start or a node on the way fails.
+std::unique_ptr<TQuarvoOM> StartedWindowOnBoreholes(const TLargeSiteFolder& ASite, TQOMDB_ObjectQuery*& ABoreholes) {
+    std::unique_ptr<TQuarvoOM> window = StartedWindow(ASite);
     if (ExpandBoreholeNode(*window, ASite.FirstProject) != ASite.BoreholesPerProject)
         throw std::runtime_error("the Borehole node does not hold the project's boreholes");
     auto* objects = dynamic_cast<TQOMDB_Objects*>(
@@ -560,13 +638,19 @@ TGRF_MAIN& OpenLayoutList(TQuarvoOM& AWindow, const char* AFileName) {
     return *graphic;
 }
 
-// The element of that kind in the page's document that the enumeration meets last; none without one.
-template <class T> T* PageElement(TGRF_Page& APage) {
-    T* found = nullptr;
+// Every element of that kind in the page's document.
+template <class T> std::vector<T*> PageElements(TGRF_Page& APage) {
+    std::vector<T*> found;
     TAllElementsEnumerator all(APage.Graphic()->GraphicObjects());
     while (all.MoveNext())
-        if (auto* element = dynamic_cast<T*>(all.GetCurrent())) found = element;
+        if (auto* element = dynamic_cast<T*>(all.GetCurrent())) found.push_back(element);
     return found;
+}
+
+// The element of that kind in the page's document that the enumeration meets last; none without one.
+template <class T> T* PageElement(TGRF_Page& APage) {
+    const std::vector<T*> all = PageElements<T>(APage);
+    return all.empty() ? nullptr : all.back();
 }
 
 // The graphics window's page taken over by borehole ANumber (from 0) of the first project, as choosing the layout
@@ -832,6 +916,12 @@ void BM_PlainTimeLinePolyline(benchmark::State& state) {
 
 BENCHMARK(BM_GenerateLargeSite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlainInsertsOfTheSameRows)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// The layer queries run before the first main window: once a window has ended, the program's registration gives
+// none of the site's dictionaries, even with the system library loaded again.
+void BM_LayerQueryClassificationOfProject(benchmark::State& state);
+void BM_ParseLayerTextsOnce(benchmark::State& state);
+BENCHMARK(BM_LayerQueryClassificationOfProject)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ParseLayerTextsOnce)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_OpenDatabaseExpandBoreholes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_QueryBoreholeNamesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ObjectQueryLayerCondition)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -893,10 +983,15 @@ QString WriteManyWellsDocument(const TLargeSiteFolder& ASite, TQClass_Database& 
     return file;
 }
 
-// A user opens the document of the time line of many wells: each round it is loaded in the graphics window (as its
-// open command does) and drawn; every well's curve holds its 200 readings. The graphics window is opened before and
-// closed after the time.
-void BM_DrawManyWellsTimeLine(benchmark::State& state) {
+// A user opens a document in the graphics window. The main window is started once and the document written beside
+// the site by AWrite (with the window's "Site" database, whose projects the document names); each round the graphics
+// window is opened, then in the time the document is loaded (as its open command does), AStart runs on the window
+// (none: nothing), and the page is zoomed and drawn; ACheck says what is wrong with the page (empty when it is
+// right). The graphics window is closed outside the time.
+void GraphicsDocumentPath(benchmark::State& state,
+                          const std::function<QString(const TLargeSiteFolder&, TQClass_Database&)>& AWrite,
+                          const std::function<void(TGRF_MAIN&)>& AStart,
+                          const std::function<std::string(TGRF_Page&)>& ACheck) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
         state.SkipWithError("no large site");
@@ -906,14 +1001,11 @@ void BM_DrawManyWellsTimeLine(benchmark::State& state) {
     QString file;
     try {
         session.Window = StartedWindowOnBoreholes(*site, session.Boreholes);
-        file = WriteManyWellsDocument(
-            *site, *session.Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->GetDatabase());
+        file = AWrite(*site, *session.Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->GetDatabase());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
-    const size_t wells = ManyWells().size();
-    int points = 0;
     for (auto _ : state) {
         state.PauseTiming();
         session.Window->TB_GraphClick();
@@ -926,6 +1018,10 @@ void BM_DrawManyWellsTimeLine(benchmark::State& state) {
         state.ResumeTiming();
         graphic->LoadFile(file, false, false, false);
         QCoreApplication::processEvents();
+        if (AStart) {
+            AStart(*graphic);
+            QCoreApplication::processEvents();
+        }
         TGRF_Page* page = graphic->GetActGRFPage();
         if (page) {
             page->GRFWin->ZoomToPage();
@@ -933,7 +1029,23 @@ void BM_DrawManyWellsTimeLine(benchmark::State& state) {
             page->GRFWin->viewport()->repaint();
         }
         state.PauseTiming();
-        auto* chart = page ? PageElement<TQClass_DrawQDChart>(*page) : nullptr;
+        if (const std::string wrong = page ? ACheck(*page) : std::string("the document has no page"); !wrong.empty()) {
+            state.SkipWithError((wrong + "; " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
+            break;
+        }
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// A user opens the document of the time line of many wells and looks at it; every well's curve holds its 200
+// readings.
+void BM_DrawManyWellsTimeLine(benchmark::State& state) {
+    const size_t wells = ManyWells().size();
+    int points = 0;
+    GraphicsDocumentPath(state, &WriteManyWellsDocument, {}, [&](TGRF_Page& APage) -> std::string {
+        auto* chart = PageElement<TQClass_DrawQDChart>(APage);
         TQClass_QDTimeLineSeries* series = chart ? chart->QDChartParams()->TimeLineDrawSeries()->Series() : nullptr;
         points = 0;
         int full = 0;
@@ -942,16 +1054,10 @@ void BM_DrawManyWellsTimeLine(benchmark::State& state) {
             points += count;
             full += count == BenchSize().ReadingsPerWell;
         }
-        if (!series || series->Count() != int(wells) || full != int(wells)) {
-            state.SkipWithError(("the time line shows " + std::to_string(full) + " wells of " +
-                                 std::to_string(BenchSize().ReadingsPerWell) + " readings (" + std::to_string(points) +
-                                 " in all); " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
-            break;
-        }
-        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+        if (series && series->Count() == int(wells) && full == int(wells)) return {};
+        return "the time line shows " + std::to_string(full) + " wells of " +
+               std::to_string(BenchSize().ReadingsPerWell) + " readings (" + std::to_string(points) + " in all)";
+    });
     state.counters["wells"] = double(wells);
     state.counters["points"] = points;
     state.counters["peakMB"] = PeakResidentMB();
@@ -994,6 +1100,633 @@ void BM_PlainManyWellsPolylines(benchmark::State& state) {
 BENCHMARK(BM_DrawManyWellsTimeLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_PlainManyWellsPolylines)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// ---- the cross-section through 50 boreholes ----
+
+// The number of boreholes of the cross-section.
+constexpr int SectionBoreholeCount = 50;
+// The east-west line through the middle of the site that the cross-section follows.
+constexpr double SectionLineY = 5690000.0;
+
+// The boreholes of the cross-section: the 50 of the first project nearest to the line, from west to east.
+std::vector<int> SectionBoreholes(const TLargeSiteFolder& ASite) {
+    std::vector<std::pair<double, int>> near;   // distance to the line, number from 0
+    for (int n = 0; n < ASite.BoreholesPerProject; ++n)
+        near.push_back({std::abs(LargeSiteBorehole(BenchSize(), 0, n).Y - SectionLineY), n});
+    const size_t count = std::min(near.size(), size_t(SectionBoreholeCount));
+    std::partial_sort(near.begin(), near.begin() + ptrdiff_t(count), near.end());
+    std::vector<std::pair<double, int>> westToEast;   // X, number
+    for (size_t i = 0; i < count; ++i)
+        westToEast.push_back({LargeSiteBorehole(BenchSize(), 0, near[i].second).X, near[i].second});
+    std::sort(westToEast.begin(), westToEast.end());
+    std::vector<int> numbers;
+    for (const auto& [x, number] : westToEast) numbers.push_back(number);
+    return numbers;
+}
+
+inline constexpr const char* SectionFileName = "Section50.QLO";
+
+// The document of the cross-section, written beside the site: the section line through the boreholes from west to
+// east (an ungenerate line file read by the section), each borehole a section object with the default scenes (log,
+// name, depth scales) and the ground-level line. The projects are those of the database ADatabase as the main
+// window has it open. Returns the file.
+QString WriteSectionDocument(const TLargeSiteFolder& ASite, TQClass_Database& ADatabase) {
+    const QString file = QDir(ASite.Folder.path()).filePath(QLatin1String(SectionFileName));
+    if (QFileInfo::exists(file)) return file;
+    const TQClass_ProjectParams* project = ADatabase.ProjectList()->FindProjectParams(ASite.FirstProject);
+    if (!project) throw std::runtime_error("no project " + ASite.FirstProject.toStdString());
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* section = dynamic_cast<TQClass_Section*>(document->SECTION_Master());
+    if (!section) throw std::runtime_error("the document has no section");
+    section->GetSectionParams()->SetHorizontalScale(50000);
+    QString line = QStringLiteral("1\r\n");
+    for (const int number : SectionBoreholes(ASite)) {
+        const TLargeSiteBorehole hole = LargeSiteBorehole(BenchSize(), 0, number);
+        TObjectLOCRegistry row;
+        ADatabase.OBJECT_ReadLOCREG(ASite.FirstProject, number + 1, row, QString());
+        if (!section->AddSectionObject(*project, number + 1, row, hole.Name))
+            throw std::runtime_error("the section does not take " + hole.Name.toStdString());
+        line += QStringLiteral("%1 %2\r\n").arg(hole.X, 0, 'f', 5).arg(hole.Y, 0, 'f', 5);
+    }
+    line += QStringLiteral("END\r\nEND\r\n");
+    QTemporaryDir folder;
+    QFile lineFile(folder.filePath(QStringLiteral("Line.lin")));
+    if (!lineFile.open(QIODevice::WriteOnly)) throw std::runtime_error("the section line cannot be written");
+    lineFile.write(line.toLatin1());
+    lineFile.close();
+    section->LoadSectionLine(lineFile.fileName());
+    section->SetSectionName(QStringLiteral("Site 1 west - east"));
+    section->GetSectionScenes()->AddScene(GetText(4692), TQL_OType::QLOT_DrawPolyLine,
+                                          TSectionSceneObjectsType::ssot_user);
+    document->SaveQuarvoClassToFile(file);
+    return file;
+}
+
+// A user opens the cross-section document and looks at it: loaded, started by the section command and drawn; the
+// section holds its 50 boreholes, and their logs all their layers.
+void BM_DrawCrossSection(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    const std::vector<int> holes = site ? SectionBoreholes(*site) : std::vector<int>{};
+    int expectedLayers = 0;
+    for (const int number : holes) expectedLayers += int(LargeSiteBorehole(BenchSize(), 0, number).Layers.size());
+    int layers = 0;
+    GraphicsDocumentPath(
+        state, &WriteSectionDocument, [](TGRF_MAIN& AGraphic) { AGraphic.DoGeoProfil(false); },
+        [&](TGRF_Page& APage) -> std::string {
+            auto* section = dynamic_cast<TQClass_Section*>(APage.Graphic()->SECTION_Master());
+            const std::vector<TQClass_DrawLog*> logs = PageElements<TQClass_DrawLog>(APage);
+            layers = 0;
+            for (TQClass_DrawLog* log : logs) layers += log->PictCount();
+            if (section && section->WorkStarted && section->SchnittBrgC() == int(holes.size()) &&
+                logs.size() == holes.size() && layers == expectedLayers && !APage.GRFWin->BackBuffer().isNull())
+                return {};
+            return "the cross-section shows " + std::to_string(section ? section->SchnittBrgC() : -1) +
+                   " boreholes, " + std::to_string(logs.size()) + " logs of " + std::to_string(layers) +
+                   " layers instead of " + std::to_string(holes.size()) + " of " + std::to_string(expectedLayers);
+        });
+    state.counters["boreholes"] = double(holes.size());
+    state.counters["layers"] = layers;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The reference: the layer rows of the same boreholes read by QSqlQuery and drawn by plain QPainter on a landscape
+// page: per borehole a column of layer polygons with pattern fills at its station along the line, hung from its
+// ground level, and its name above it; the ground-level line through the tops of the columns.
+void BM_PlainCrossSectionDrawing(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    std::vector<TLargeSiteBorehole> holes;
+    std::vector<int> numbers = SectionBoreholes(*site);
+    for (const int number : numbers) holes.push_back(LargeSiteBorehole(BenchSize(), 0, number));
+    int expectedLayers = 0;
+    for (const TLargeSiteBorehole& hole : holes) expectedLayers += int(hole.Layers.size());
+    QImage image(QSize(2400, 1200), QImage::Format_ARGB32_Premultiplied);
+    static constexpr Qt::BrushStyle Fills[] = {Qt::Dense4Pattern, Qt::Dense6Pattern, Qt::HorPattern, Qt::BDiagPattern,
+                                               Qt::CrossPattern, Qt::DiagCrossPattern, Qt::FDiagPattern};
+    const double west = holes.front().X, span = std::max(1.0, holes.back().X - west);
+    const double left = 100, width = 2200, top = 200, metre = 20;   // pixels per metre of depth
+    int layers = 0;
+    QSqlQuery query(site->Database->Connection().QDO_SqlDatabase());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT DEPTH FROM %1 WHERE PRJ_ID = ? AND LOCID = ? ORDER BY DEPTH").arg(site->Layers));
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPolygonF ground;
+        layers = 0;
+        for (size_t h = 0; h < holes.size(); ++h) {
+            query.bindValue(0, site->FirstProject);
+            query.bindValue(1, numbers[h] + 1);
+            if (!query.exec()) {
+                state.SkipWithError(query.lastError().text().toStdString().c_str());
+                return;
+            }
+            const double x = left + (holes[h].X - west) / span * width;
+            const double y0 = top + (190.0 - holes[h].Z) * metre / 4;
+            ground << QPointF(x, y0);
+            double above = 0;
+            int l = 0;
+            while (query.next()) {
+                const double depth = query.value(0).toDouble();
+                painter.setPen(Qt::black);
+                painter.setBrush(QBrush(QColor(160, 120, 60), Fills[l++ % 7]));
+                painter.drawPolygon(QPolygonF{{x - 8, y0 + above * metre}, {x + 8, y0 + above * metre},
+                                              {x + 8, y0 + depth * metre}, {x - 8, y0 + depth * metre}});
+                above = depth;
+            }
+            layers += l;
+            painter.drawText(QPointF(x - 20, y0 - 10), holes[h].Name);
+        }
+        painter.setPen(QPen(Qt::darkGreen, 2));
+        painter.drawPolyline(ground);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        if (layers != expectedLayers) {
+            state.SkipWithError(("the reference drew " + std::to_string(layers) + " layers").c_str());
+            break;
+        }
+    }
+    state.counters["boreholes"] = double(holes.size());
+    state.counters["layers"] = layers;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+BENCHMARK(BM_DrawCrossSection)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainCrossSectionDrawing)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// ---- the map of all boreholes ----
+
+// The size of the map view, and the square kilometre in the middle of the site that the zoomed view shows.
+constexpr QSize MapViewSize(1600, 1000);
+constexpr TGIS_Extent ZoomedExtent{529500.0, 5689500.0, 530500.0, 5690500.0};
+// The colour of the markers of the stored map's object layer.
+constexpr QRgb MapMarkerColour = 0xFFC81428;
+
+// The boreholes of the whole site inside the extent (all of them for an empty one), from the generator.
+int BoreholesInside(const TGIS_Extent& AExtent) {
+    const TLargeSiteSize size = BenchSize();
+    if (AExtent.Width() <= 0) return size.Boreholes();
+    int inside = 0;
+    for (int p = 0; p < size.Projects; ++p)
+        for (int n = 0; n < size.BoreholesPerProject; ++n) {
+            const TLargeSiteBorehole hole = LargeSiteBorehole(size, p, n);
+            inside += hole.X >= AExtent.XMin && hole.X <= AExtent.XMax && hole.Y >= AExtent.YMin && hole.Y <= AExtent.YMax;
+        }
+    return inside;
+}
+
+// The pixels of the marker colour in the picture.
+int MarkerPixels(const QImage& AImage) {
+    int pixels = 0;
+    for (int y = 0; y < AImage.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(AImage.constScanLine(y));
+        for (int x = 0; x < AImage.width(); ++x) pixels += line[x] == MapMarkerColour;
+    }
+    return pixels;
+}
+
+// The site's map: the stored map of the demo (one layer of every object of the database) written once into the
+// document archive of the site, open in a main window as ADatabase; its document id (-1 without one).
+int SiteMapID(TQClass_Database& ADatabase) {
+    static const int id = [&] {
+        WriteDemoMap(ADatabase);
+        return ADatabase.DOCUMENTS_GetADCIDByMapName(QLatin1String(DemoMapName));
+    }();
+    return id;
+}
+
+// A user opens the site's map and looks at all boreholes, or at a square kilometre: each round the map is read from
+// the document archive of the site open in the main window, its object layer built from the register and drawn
+// into a view of a screen's size, at the full extent of the layer or zoomed to AExtent. The layer holds every
+// borehole of the site, and the picture shows markers.
+void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    std::unique_ptr<TQuarvoOM> window;
+    TQClass_Database* open = nullptr;
+    int id = -1;
+    try {
+        TQOMDB_ObjectQuery* boreholes = nullptr;
+        window = StartedWindowOnBoreholes(*site, boreholes);
+        open = window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->GetDatabase();
+        id = SiteMapID(*open);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (id < 0) {
+        state.SkipWithError("the site has no stored map");
+        return;
+    }
+    TQClass_Database& database = *open;
+    const qint64 boreholes = BenchSize().Boreholes();
+    qint64 shapes = 0;
+    QImage image(MapViewSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto map = CreateRoot<TQClass_VYRA_Map>();
+        try {
+            const auto item = database.DOCUMENTS_ReadDocumentItem(id);
+            database.DOCUMENTS_ReadDocumentData(*item, true);
+            item->ADC_DATA->seek(0);
+            map->LoadQuarvoClassFromStream(*item->ADC_DATA);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        map->CurrentDB = &database;
+        auto viewer = std::make_shared<TGIS_ViewerBmp>();
+        viewer->SetSize(MapViewSize);
+        map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+        viewer->SetVisibleExtent(AExtent.Width() > 0 ? AExtent : viewer->FullExtent());
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        viewer->Draw(painter);
+        painter.end();
+        state.PauseTiming();
+        TQClass_VYRA_LayerElementar* layer = map->VYRA_Layers()->Layer(0);
+        TGIS_LayerVector* points = layer ? layer->AsVectorLayer() : nullptr;
+        shapes = points ? points->ShapeCount() : -1;
+        if (shapes != boreholes || MarkerPixels(image) == 0) {
+            state.SkipWithError(("the map shows " + std::to_string(shapes) + " boreholes instead of " +
+                                 std::to_string(boreholes) + " (" + std::to_string(MarkerPixels(image)) +
+                                 " marker pixels)" + (layer && layer->HasLoadErrors()
+                                                          ? "; " + layer->ErrorText().toStdString()
+                                                          : std::string())).c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    window.reset();
+    state.counters["shapes"] = double(shapes);
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+void BM_MapAllBoreholesFullExtent(benchmark::State& state) { MapPath(state, {}); }
+void BM_MapAllBoreholesZoomed(benchmark::State& state) { MapPath(state, ZoomedExtent); }
+
+// The same points in a GeoPackage of its own (EPSG 25832, with its spatial index), written once from the register
+// by OGR for the references; empty when it cannot be written (the reason is printed).
+QString SiteGeoPackage(const TLargeSiteFolder& ASite) {
+    static const QString file = [&]() -> QString {
+        GDALAllRegister();
+        const QString name = ASite.Folder.filePath(QStringLiteral("points.gpkg"));
+        GDALDriverH driver = GDALGetDriverByName("GPKG");
+        GDALDatasetH out = driver ? GDALCreate(driver, name.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr) : nullptr;
+        if (!out) {
+            std::fprintf(stderr, "the GeoPackage of the references cannot be made\n");
+            return QString();
+        }
+        OGRSpatialReferenceH system = OSRNewSpatialReference(nullptr);
+        OSRImportFromEPSG(system, 25832);
+        OGRLayerH layer = GDALDatasetCreateLayer(out, "boreholes", system, wkbPoint, nullptr);
+        OSRDestroySpatialReference(system);
+        OGRFieldDefnH field = OGR_Fld_Create("LONGNAME", OFTString);
+        OGR_L_CreateField(layer, field, TRUE);
+        OGR_Fld_Destroy(field);
+        QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
+        rows.setForwardOnly(true);
+        rows.exec(QStringLiteral("SELECT LONGNAME, XCOORD, YCOORD FROM %1 WHERE LOCTYPE = 'QVBORE'").arg(ASite.Registry));
+        GDALDatasetStartTransaction(out, FALSE);
+        while (rows.next()) {
+            OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
+            OGR_F_SetFieldString(feature, 0, rows.value(0).toString().toUtf8().constData());
+            OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
+            OGR_G_SetPoint_2D(point, 0, rows.value(1).toDouble(), rows.value(2).toDouble());
+            OGR_F_SetGeometryDirectly(feature, point);
+            const OGRErr written = OGR_L_CreateFeature(layer, feature);
+            OGR_F_Destroy(feature);
+            if (written != OGRERR_NONE) {
+                std::fprintf(stderr, "a point of the GeoPackage of the references cannot be written\n");
+                GDALClose(out);
+                return QString();
+            }
+        }
+        GDALDatasetCommitTransaction(out);
+        GDALClose(out);
+        return name;
+    }();
+    return file;
+}
+
+// The reference: the points read by OGR from the GeoPackage with the spatial filter of the view's extent (the
+// layer's extent for the full view), then drawn by plain QPainter as round points of the markers' colour into a
+// picture of the same size. The points read are those of the generator inside the extent.
+void PlainMapPoints(benchmark::State& state, const TGIS_Extent& AExtent) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    const QString file = site ? SiteGeoPackage(*site) : QString();
+    if (file.isEmpty()) {
+        state.SkipWithError("no GeoPackage of the site");
+        return;
+    }
+    const int expected = BoreholesInside(AExtent);
+    QImage image(MapViewSize, QImage::Format_ARGB32_Premultiplied);
+    int read = 0;
+    for (auto _ : state) {
+        GDALDatasetH in = GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr);
+        OGRLayerH layer = in ? GDALDatasetGetLayer(in, 0) : nullptr;
+        if (!layer) {
+            state.SkipWithError("the GeoPackage does not open");
+            break;
+        }
+        OGREnvelope whole{};
+        TGIS_Extent extent = AExtent;
+        if (extent.Width() <= 0) {
+            OGR_L_GetExtent(layer, &whole, TRUE);
+            extent = {whole.MinX, whole.MinY, whole.MaxX, whole.MaxY};
+        }
+        OGR_L_SetSpatialFilterRect(layer, extent.XMin, extent.YMin, extent.XMax, extent.YMax);
+        const double scale = std::min(MapViewSize.width() / extent.Width(), MapViewSize.height() / extent.Height());
+        QVector<QPointF> points;
+        OGR_L_ResetReading(layer);
+        while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+            OGRGeometryH point = OGR_F_GetGeometryRef(feature);
+            points << QPointF((OGR_G_GetX(point, 0) - extent.XMin) * scale,
+                              MapViewSize.height() - (OGR_G_GetY(point, 0) - extent.YMin) * scale);
+            OGR_F_Destroy(feature);
+        }
+        GDALClose(in);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(MapMarkerColour), 8, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoints(points.constData(), int(points.size()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        read = int(points.size());
+        if (read != expected) {
+            state.SkipWithError(("the reference read " + std::to_string(read) + " points instead of " +
+                                 std::to_string(expected)).c_str());
+            break;
+        }
+    }
+    state.counters["points"] = read;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+void BM_PlainMapPointsFullExtent(benchmark::State& state) { PlainMapPoints(state, {}); }
+void BM_PlainMapPointsZoomed(benchmark::State& state) { PlainMapPoints(state, ZoomedExtent); }
+
+BENCHMARK(BM_MapAllBoreholesFullExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainMapPointsFullExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MapAllBoreholesZoomed)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainMapPointsZoomed)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// ---- the layer-query classification over a project ----
+
+// The coded layer fields of the site and their dictionaries.
+const std::vector<std::pair<QString, QString>>& CodedLayerFields() {
+    static const std::vector<std::pair<QString, QString>> fields{{QStringLiteral("SOILNAME"), QStringLiteral("QSOIL")},
+                                                                 {QStringLiteral("COLOUR"), QStringLiteral("QCOLOUR")},
+                                                                 {QStringLiteral("MOISTURE"), QStringLiteral("QMOIST")}};
+    return fields;
+}
+
+// The dictionaries of the coded layer fields that the program's registration does not give, joined by ", ".
+QString LayerDictionariesMissing() {
+    QStringList missing;
+    IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    for (const auto& [field, dictionary] : CodedLayerFields())
+        if (!registration || !registration->GetDictionaryByDescriptor(dictionary)) missing << dictionary;
+    return missing.join(QStringLiteral(", "));
+}
+
+// The layer tables of the first project's boreholes, as an object holds its layers: the depth and the coded
+// fields with their dictionaries, one record a layer; read once from the site.
+const std::vector<std::unique_ptr<TQClass_Table>>& ProjectLayerTables(const TLargeSiteFolder& ASite) {
+    static const std::vector<std::unique_ptr<TQClass_Table>> tables = [&] {
+        std::vector<std::unique_ptr<TQClass_Table>> made;
+        QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
+        rows.setForwardOnly(true);
+        rows.prepare(QStringLiteral("SELECT LOCID, DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? "
+                                    "ORDER BY LOCID, DEPTH").arg(ASite.Layers));
+        rows.addBindValue(ASite.FirstProject);
+        rows.exec();
+        int object = -1;
+        while (rows.next()) {
+            if (rows.value(0).toInt() != object) {
+                object = rows.value(0).toInt();
+                auto table = CreateRoot<TQClass_Table>();
+                TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+                defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+                for (const auto& [name, dictionary] : CodedLayerFields()) {
+                    defs->AddField(name, QStringLiteral("C"), 80, 0)->SetField_Dic(dictionary);
+                }
+                table->TableStructure()->GetDescription()->SetTab_Type(2);
+                made.push_back(std::move(table));
+            }
+            TQClass_Record* record = made.back()->AppendRecord();
+            record->RecordID = made.back()->RecordCount();
+            for (int f = 0; f < 4; ++f) record->SetValue(f, rows.value(f + 1).toString());
+        }
+        return made;
+    }();
+    return tables;
+}
+
+// The codes of the query's clauses, one layer definition each: the soils, colours and moistures a user asks for.
+const std::vector<std::pair<int, const char*>>& LayerQueryClauses() {
+    static const std::vector<std::pair<int, const char*>> clauses{
+        {0, "CL"}, {0, "SA"}, {0, "GR"}, {0, "SI"}, {0, "PT"}, {1, "GY"}, {1, "BN"}, {2, "WET"}, {2, "SAT"}};
+    return clauses;
+}
+
+// A user runs a layer query's classification over every borehole of a project: one clause per code of
+// LayerQueryClauses on its field and a classification of all of them, over each borehole's layer table. Every
+// layer gives an entry; the layers found are counted.
+void BM_LayerQueryClassificationOfProject(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    LoadProgramLibrary();
+    const auto& tables = ProjectLayerTables(*site);
+    auto query = CreateRoot<TQClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(QStringLiteral("QVBORE"));
+    auto* all = query->Execute()->Classifications()->AddClassToCollection<TQClass_SVQ_Operation>();
+    all->SetOperationName(QStringLiteral("All"));
+    for (const auto& [field, code] : LayerQueryClauses()) {
+        auto* clause = query->Definitions()->Clausels()->AddClassToCollection<TQClass_SVQ_Clausel>();
+        clause->SetClauselName(QLatin1String(code));
+        clause->SetClauselField(CodedLayerFields()[size_t(field)].first);
+        clause->ClauselDef()->SetSingleDef(QLatin1String(code));
+        auto* layer = query->Definitions()->Layers()->AddClassToCollection<TQClass_SVQ_Layer>();
+        layer->SetLayerName(QLatin1String(code));
+        layer->SetLayerDef(QStringLiteral("$%1:").arg(clause->ClauselID()));
+        all->IDs()->AddID(layer->LayerID());
+    }
+    TQuarvoObjectLayerQueryInfo info;
+    info.ObjectDescriptor = QStringLiteral("QVBORE");
+    query->SVQMain_InitLayerQueryExecute(info);
+    const int id = all->OperationID();
+    // the layers found, from the generator: per layer one for each clause whose code its field holds
+    int layers = 0, entries = 0, found = 0, expected = 0;
+    for (const auto& table : tables) layers += table->RecordCount();
+    for (int n = 0; n < site->BoreholesPerProject; ++n)
+        for (const TLargeSiteLayer& layer : LargeSiteBorehole(BenchSize(), 0, n).Layers)
+            for (const auto& [field, code] : LayerQueryClauses())
+                expected += qstrcmp(field == 0 ? layer.Soil : field == 1 ? layer.Colour : layer.Moisture, code) == 0;
+    for (auto _ : state) {
+        entries = found = 0;
+        for (const auto& table : tables) {
+            TSVO_QSchichten result;
+            const TSVQ_ClassError error = query->CalcClassification(id, *table, nullptr, false, 0, 0, true, result);
+            if (error != TSVQ_ClassError::qlqce_OK) {
+                state.SkipWithError(("the classification ends with error " + std::to_string(int(error))).c_str());
+                return;
+            }
+            entries += int(result.Schichten.Count());
+            for (const TSVO_QMSchicht* e : result.Schichten) found += e->MSchicht->CalcLay->TrueCount();
+        }
+        if (entries != layers || found != expected) {
+            state.SkipWithError(("the classification gives " + std::to_string(entries) + " entries of " +
+                                 std::to_string(layers) + " layers, " + std::to_string(found) + " found instead of " +
+                                 std::to_string(expected)).c_str());
+            break;
+        }
+    }
+    state.counters["boreholes"] = double(tables.size());
+    state.counters["layers"] = layers;
+    state.counters["found"] = found;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The reference: each coded text of each layer parsed once with its dictionary's parse tree; every text gives a
+// tree with a node below its root. The dictionaries are read by a first untimed pass, as the classification has
+// them read by the time it runs.
+void BM_ParseLayerTextsOnce(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    LoadProgramLibrary();
+    const auto& tables = ProjectLayerTables(*site);
+    auto tree = CreateRuntime<TQuarvoTreeSEP3>();
+    int texts = 0, parsed = 0;
+    const auto parseAll = [&] {
+        texts = parsed = 0;
+        for (const auto& table : tables)
+            for (int r = 0; r < table->RecordCount(); ++r)
+                for (size_t f = 0; f < CodedLayerFields().size(); ++f) {
+                    tree->CreateTree(CodedLayerFields()[f].second, table->GetRecord(r)->GetValue(int(f) + 1), 0, 0, false);
+                    parsed += tree->RootNode() && tree->RootNode()->GetFirstChild();
+                    ++texts;
+                }
+    };
+    parseAll();
+    for (auto _ : state) parseAll();
+    if (parsed != texts)
+        state.SkipWithError(("the reference parsed " + std::to_string(parsed) + " of " + std::to_string(texts) +
+                             " texts" + (LayerDictionariesMissing().isEmpty() ? std::string() : "; no dictionary " +
+                             LayerDictionariesMissing().toStdString())).c_str());
+    state.counters["texts"] = texts;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// ---- the first screen of the "Borehole" node ----
+
+// A user opens the database and expands a project's "Borehole" node in the started main window: the time until the
+// tree's first screen is painted with the borehole nodes on it. Each round a new main window is started outside the
+// time.
+void BM_BoreholeNodeFirstScreen(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TQuarvoOM> window;
+        try {
+            window = StartedWindow(*site);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const int nodes = ExpandBoreholeNode(*window, site->FirstProject);
+        window->DatabaseTree()->viewport()->repaint();
+        state.PauseTiming();
+        shown = ShownRows(*window->DatabaseTree(), QStringLiteral("BH 1-"));
+        if (nodes != site->BoreholesPerProject || shown == 0) {
+            state.SkipWithError(("the Borehole node holds " + std::to_string(nodes) + " nodes, " +
+                                 std::to_string(shown) + " on the first screen").c_str());
+            return;
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = shown;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+BENCHMARK(BM_BoreholeNodeFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_NamesIntoModelFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// ---- the generator on a PostgreSQL server ----
+
+// The generator and its reference on the PostgreSQL server of QUARVO_TEST_PG, each round in a schema of its own that
+// is removed again outside the time (registered only when the server is given, so they run after the paths in the
+// main window). The generator works with the system library of a started main window over the site: once a window
+// has ended, the library loaded before it lacks the system structures.
+void BM_GenerateLargeSiteOnServer(benchmark::State& state) {
+    std::unique_ptr<TQuarvoOM> window;
+    try {
+        TLargeSiteFolder* site = LargeSiteFolder();
+        if (!site) throw std::runtime_error("no large site");
+        window = StartedWindow(*site);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const TLargeSiteSize size = BenchSize();
+    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
+    for (auto _ : state) {
+        try {
+            auto database = GenerateLargeSiteOnServer(server, LargeSiteSchema(), size);
+            state.PauseTiming();
+            database->QuarvoClose();
+            database.reset();
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            return;
+        }
+    }
+    state.counters["boreholes"] = size.Boreholes();
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+void BM_PlainInsertsOnServer(benchmark::State& state) {
+    const TLargeSiteSize size = BenchSize();
+    const TLargeSiteServer server = TLargeSiteServer::FromEnvironment();
+    for (auto _ : state) {
+        try {
+            WriteLargeSitePlainInsertsOnServer(server, LargeSiteSchema(), size);
+            state.PauseTiming();
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            DropLargeSiteSchema(server, LargeSiteSchema());
+            return;
+        }
+    }
+    state.counters["boreholes"] = size.Boreholes();
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
 // The paths and their references, as the table pairs them.
 struct TLargeSitePath {
     const char* Name;        // the path's benchmark
@@ -1004,6 +1737,7 @@ struct TLargeSitePath {
 const std::vector<TLargeSitePath>& LargeSitePathTable() {
     static const std::vector<TLargeSitePath> paths{
         {"BM_GenerateLargeSite", "BM_PlainInsertsOfTheSameRows", "generate the site / plain INSERTs"},
+        {"BM_GenerateLargeSiteOnServer", "BM_PlainInsertsOnServer", "generate on PostgreSQL / plain INSERTs"},
         {"BM_OpenDatabaseExpandBoreholes", "BM_QueryBoreholeNamesIntoModel", "expand \"Borehole\" / QSqlQuery into model"},
         {"BM_ObjectQueryLayerCondition", "BM_PlainLayerConditionSQL", "object query, layer condition / plain SQL"},
         {"BM_OpenBoreholeInObjectDataEditor", "BM_QueryBoreholeRows", "open BH n in the editor, layers / QSqlQuery"},
@@ -1011,6 +1745,11 @@ const std::vector<TLargeSitePath>& LargeSitePathTable() {
         {"BM_DrawBoreholeLogPage", "BM_PlainLogPageDrawing", "log page, 12 layers / plain QPainter"},
         {"BM_DrawWellTimeLine", "BM_PlainTimeLinePolyline", "time line of a well / plain polyline"},
         {"BM_DrawManyWellsTimeLine", "BM_PlainManyWellsPolylines", "time line of 100 wells / plain polylines"},
+        {"BM_DrawCrossSection", "BM_PlainCrossSectionDrawing", "cross-section, 50 boreholes / plain QPainter"},
+        {"BM_MapAllBoreholesFullExtent", "BM_PlainMapPointsFullExtent", "map, full extent / OGR + QPainter points"},
+        {"BM_MapAllBoreholesZoomed", "BM_PlainMapPointsZoomed", "map, 1 km2 / OGR + QPainter points"},
+        {"BM_LayerQueryClassificationOfProject", "BM_ParseLayerTextsOnce", "layer-query classification / parse once"},
+        {"BM_BoreholeNodeFirstScreen", "BM_NamesIntoModelFirstScreen", "\"Borehole\" first screen / QTreeView"},
     };
     return paths;
 }
@@ -1138,6 +1877,14 @@ int main(int argc, char** argv) {
     };
     std::printf("large site: %d boreholes in %d projects, %d wells of %d readings\n", BenchSize().Boreholes(),
                 BenchSize().Projects, BenchSize().Wells(), BenchSize().ReadingsPerWell);
+    // the generator on the PostgreSQL server when one is given, after the one on SQLite
+    if (TLargeSiteServer::FromEnvironment().IsSet()) {
+        std::printf("PostgreSQL server: %s\n", qPrintable(qEnvironmentVariable("QUARVO_TEST_PG")));
+        benchmark::RegisterBenchmark("BM_GenerateLargeSiteOnServer", BM_GenerateLargeSiteOnServer)
+            ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+        benchmark::RegisterBenchmark("BM_PlainInsertsOnServer", BM_PlainInsertsOnServer)
+            ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TLargeSiteReporter reporter;
