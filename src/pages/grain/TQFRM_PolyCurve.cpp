@@ -41,6 +41,8 @@ TQFRM_PolyCurve::TQFRM_PolyCurve(QWidget* AOwner)
     });
     OnText(this, EDQ, FInSetup, [this] { QualityChange(); });
     FitHeight(this);
+    // the frame panel at its laid-out height: a page that embeds this one keeps the panel's height as it is now
+    layout()->activate();
 }
 
 TQClass_PolyCurve* TQFRM_PolyCurve::Curve() const {
