@@ -4,6 +4,7 @@
 #include "editors/measurement/MesEditorFixture.h"
 
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
@@ -11,8 +12,11 @@
 #include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_ClassRegistry.h"
 #include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
+#include "pages/grain/TQFRM_GrainChartSetup.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
+#include "pages/grain/TQFRM_PolyCurve.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -729,6 +733,37 @@ TEST_F(MesEditorGrainPageTest, TheHydrometerMassesAndReadingsOfThePageAreSavedAn
     TQClass_Table* Readings = Grid(*Page)->QuarvoTable();
     ASSERT_GT(Readings->RecordCount(), 0);
     EXPECT_DOUBLE_EQ(Readings->GetRecord(0)->GetValueReal(Readings->FindFieldIndex(QStringLiteral("GAr_R"))), 20);
+}
+
+// The evaluation settings of the grain-size page: their node shows the page with the curve type inside; a bedding
+// type and a spline chosen there are saved with the record.
+TEST_F(MesEditorGrainPageTest, TheEvaluationSettingsOfThePageAreSaved) {
+    TMES_Editor& Editor = OpenGrainPage();
+    const auto Analysis = [&Editor] { return dynamic_cast<TQClass_GrainMain*>(Editor.GrainMain()); };
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_NE(Analysis(), nullptr);
+    Editor.EditClass()->FrameHandler()->DoTVSelectNodeByObject(Analysis()->GetGrainChartSetup());
+    QCoreApplication::processEvents();
+    TQFRM_GrainChartSetup* Page = nullptr;
+    for (QWidget* W : Editor.EditClass()->findChildren<QWidget*>())
+        if (auto* Found = dynamic_cast<TQFRM_GrainChartSetup*>(W)) Page = Found;
+    ASSERT_NE(Page, nullptr);
+    EXPECT_TRUE(Page->isVisibleTo(&Editor));
+    Page->ddl_StorageTypeBeyer->setCurrentIndex(2);
+    Page->PolyCurve->ddl_CurveType->setCurrentIndex(1);
+    EXPECT_TRUE(Page->PolyCurve->EDQ->isEnabled());
+    Page->PolyCurve->EDQ->setText(QStringLiteral("25"));
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stored().RecordCount(), 1);
+    const std::unique_ptr<TQ_Quarvo> Read = StoredAnalysis();
+    auto* Saved = dynamic_cast<TQClass_GrainMain*>(Read.get());
+    ASSERT_NE(Saved, nullptr);
+    const TQClass_GrainChartSetup* Setup = Saved->GetGrainChartSetup();
+    EXPECT_EQ(Setup->StorageTypeBeyer(), 2);
+    EXPECT_EQ(Setup->CurveType(), TQuarvoPolyCurveType::tqpdt_spline);
+    EXPECT_EQ(Setup->CurveSplineQuality(), 25);
 }
 
 } // namespace
