@@ -55,14 +55,16 @@ TQFRM_GrainChartSetup::TQFRM_GrainChartSetup(QWidget* AOwner)
     for (QWidget* W : {static_cast<QWidget*>(lbl_Regulation), static_cast<QWidget*>(ddl_Regulation),
                        static_cast<QWidget*>(cbx_ShowCurveAreas), static_cast<QWidget*>(ddl_CurveAreas),
                        static_cast<QWidget*>(lbl_StorageTypeBeyer), static_cast<QWidget*>(ddl_StorageTypeBeyer),
-                       static_cast<QWidget*>(lbl_Quality), static_cast<QWidget*>(tbx_Quality),
-                       static_cast<QWidget*>(lbl_PolyCurve)})
+                       static_cast<QWidget*>(lbl_Quality), static_cast<QWidget*>(tbx_Quality)})
         Grid->addWidget(W, Row++, 0);
     // the curve-type page 8 pixels below its caption; the frame panel ends at its bottom
-    Grid->setRowMinimumHeight(Row++, 8 - Grid->verticalSpacing());
     PolyCurve = static_cast<TQFRM_PolyCurve*>(
         CreateSubFrame(TQFRM_PolyCurve::Class(), FramePanel, QStringLiteral("PolyCurve"), 0, 0));
-    Grid->addWidget(PolyCurve, Row, 0);
+    auto* Curve = new QVBoxLayout;
+    Curve->setSpacing(8);
+    Curve->addWidget(lbl_PolyCurve);
+    Curve->addWidget(PolyCurve);
+    Grid->addLayout(Curve, Row, 0);
 
     FRegulations = std::make_unique<grainpages::TGrainChoiceList>(ddl_Regulation, []() -> TQ_Quarvo* {
         return QuarvoGrainConfiguration ? QuarvoGrainConfiguration->GetIdents() : nullptr;
