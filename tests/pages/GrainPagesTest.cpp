@@ -4,7 +4,8 @@
 // the sieve-set choice with its question, its Koehn refusal and the stored name the configuration lacks, the
 // residues entered cumulatively in the grid and the loss check; the hydrometer analysis's masses with their
 // refusals, its start time, its readings grid and the buttons only a combined analysis offers; the supplementary
-// values' Ds and grain group, typed numbers and the calculate buttons' question.
+// values' Ds and grain group, typed numbers and the calculate buttons' question; the evaluation settings' area
+// curves, their rule list that keeps a retired rule, and the curve type that offers its quality to splines only.
 #include "pages/PageHost.h"
 
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -16,12 +17,17 @@
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainAddon.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
 #include "pages/grain/TQFRM_GrainAddon.h"
 #include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
+#include "pages/grain/TQFRM_GrainChartSetup.h"
 #include "pages/grain/TQFRM_GrainMain.h"
+#include "pages/grain/TQFRM_PolyCurve.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "tables/TQClass_FieldDef.h"
@@ -37,6 +43,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -104,6 +111,16 @@ protected:
         Hydrometer()->GetAlluviumConf()->GetGrainConfAreometer()->AssignClass(H);
     }
     TQFRM_GrainFilterAnalysis* OpenSieve() { return Host.Open<TQFRM_GrainFilterAnalysis>(Sieve()); }
+    TQClass_GrainChartSetup* Evaluation() const { return Sample->GetGrainChartSetup(); }
+    // The rules "DIN 4022" and "DIN EN ISO 14688" and the area-curve sets "Filter sand" and "Gravel" are configured.
+    static void ConfigureRulesAndAreaCurves() {
+        for (const char* Name : {"DIN 4022", "DIN EN ISO 14688"})
+            QuarvoGrainConfiguration->GetIdents()->AddClassToCollection<TQClass_GrainConfIdent>()->SetName(
+                QLatin1String(Name));
+        for (const char* Name : {"Filter sand", "Gravel"})
+            QuarvoGrainConfiguration->GetCurvesAreas()->AddClassToCollection<TQClass_GrainConfCurveAreas>()->SetName(
+                QLatin1String(Name));
+    }
     // The next question is answered with AResult; its text goes to AText.
     void Answer(int AResult, QString* AText = nullptr) {
         Host.AnswerNextDialog([AResult, AText](QDialog& D) {
@@ -208,6 +225,37 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
          [](QWidget* P) { Control<TQuarvoSpinEdit>(P, "tbx_Flow")->SetValue(35); },
          [&] { EXPECT_DOUBLE_EQ(Sample->GetGrainAddon()->Flow(), 35); },
          0},
+        {"TQFRM_GrainChartSetup", [&] { return Evaluation(); },
+         [&] {
+             ConfigureRulesAndAreaCurves();
+             Evaluation()->GetIdent()->SetName(QStringLiteral("DIN EN ISO 14688"));
+             Evaluation()->SetStorageTypeBeyer(2);
+             Evaluation()->GetPolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_bezier);
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_Regulation")->currentText(), QStringLiteral("DIN EN ISO 14688"));
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_StorageTypeBeyer")->currentText(), GetText(8365));
+             EXPECT_FALSE(Control<QCheckBox>(P, "cbx_ShowCurveAreas")->isChecked());
+             // the curve type on its own page inside
+             auto* Curve = Control<TQFRM_PolyCurve>(P, "PolyCurve");
+             EXPECT_EQ(Curve->ddl_CurveType->currentIndex(), 2);
+             EXPECT_FALSE(Control<QWidget>(P, "tbx_Quality")->isVisibleTo(P));
+         },
+         [](QWidget* P) { Control<QComboBox>(P, "ddl_StorageTypeBeyer")->setCurrentIndex(0); },
+         [&] { EXPECT_EQ(Evaluation()->StorageTypeBeyer(), 0); },
+         0},
+        {"TQFRM_PolyCurve", [&] { return Evaluation()->GetPolyCurve(); },
+         [&] {
+             Evaluation()->GetPolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_spline);
+             Evaluation()->GetPolyCurve()->SetSplineQuality(14);
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_CurveType")->currentText(), GetText(1228));
+             EXPECT_EQ(Control<QLineEdit>(P, "EDQ")->text(), QStringLiteral("14"));
+         },
+         [](QWidget* P) { Control<QLineEdit>(P, "EDQ")->setText(QStringLiteral("22")); },
+         [&] { EXPECT_EQ(Evaluation()->GetPolyCurve()->SplineQuality(), 22); },
+         202},
     };
     ExpectPageCases(Host, Cases);
 }
@@ -680,6 +728,104 @@ TEST_F(GrainPagesTest, ACalculateButtonAsksOnlyOverAFilledField) {
     // a grain group that is not in the list is stored as typed
     Page->ddl_Korngrp->setCurrentText(QStringLiteral("2 - 4"));
     EXPECT_EQ(Addon->Korngrp(), QStringLiteral("2 - 4"));
+}
+
+TEST_F(GrainPagesTest, UncheckingAreaCurvesResetsThemAndDisablesTheList) {
+    ConfigureRulesAndAreaCurves();
+    TQClass_GrainChartSetup* Setup = Evaluation();
+    Setup->SetShowCurveAreas(1);
+    Setup->GetCurveAreas()->AssignClass(QuarvoGrainConfiguration->GetCurvesAreas()->CollectionItemClass(1));
+    std::unique_ptr<TQFRM_GrainChartSetup> Page(Host.Open<TQFRM_GrainChartSetup>(Setup));
+    Page->SetFrameEditMode(true);
+    EXPECT_TRUE(Page->cbx_ShowCurveAreas->isChecked());
+    EXPECT_TRUE(Page->ddl_CurveAreas->isEnabled());
+    EXPECT_EQ(Page->ddl_CurveAreas->currentText(), QStringLiteral("Gravel"));
+
+    Page->cbx_ShowCurveAreas->click();
+    EXPECT_EQ(Setup->ShowCurveAreas(), 0);
+    EXPECT_EQ(Setup->GetCurveAreas()->Name(), QString());
+    EXPECT_FALSE(Page->ddl_CurveAreas->isEnabled());
+    // the edit mode enables controls, not this list
+    Page->SetFrameEditMode(true);
+    EXPECT_FALSE(Page->ddl_CurveAreas->isEnabled());
+    EXPECT_TRUE(Page->FrameIsValid(false));
+
+    // checked again: nothing stored and no set shown until one is chosen, and then the shown one is taken
+    Page->cbx_ShowCurveAreas->click();
+    EXPECT_EQ(Setup->ShowCurveAreas(), 1);
+    EXPECT_TRUE(Page->ddl_CurveAreas->isEnabled());
+    EXPECT_EQ(Page->ddl_CurveAreas->currentIndex(), -1);
+    EXPECT_EQ(Setup->GetCurveAreas()->Name(), QString());
+    Page->ddl_CurveAreas->setCurrentIndex(1);
+    EXPECT_EQ(Setup->GetCurveAreas()->Name(), QStringLiteral("Gravel"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+
+    // a stored value other than 1 shows the curves off and is stored as 0
+    Setup->SetShowCurveAreas(7);
+    Page->SetupEdits();
+    EXPECT_FALSE(Page->cbx_ShowCurveAreas->isChecked());
+    EXPECT_EQ(Setup->ShowCurveAreas(), 0);
+}
+
+TEST_F(GrainPagesTest, ARetiredRuleStaysInTheListAfterAConfiguredOneIsChosen) {
+    ConfigureRulesAndAreaCurves();
+    TQClass_GrainChartSetup* Setup = Evaluation();
+    Setup->GetIdent()->SetName(QStringLiteral("Retired rule"));
+    Setup->GetIdent()->SetUpperSign(QStringLiteral("*"));
+    std::unique_ptr<TQFRM_GrainChartSetup> Page(Host.Open<TQFRM_GrainChartSetup>(Setup));
+    QComboBox* List = Page->ddl_Regulation;
+    ASSERT_EQ(List->count(), 3);
+    EXPECT_EQ(List->currentText(), QStringLiteral("Retired rule"));
+
+    // choosing a configured rule copies all of it; the retired one stays offered, however often the page fills
+    List->setCurrentIndex(0);
+    EXPECT_EQ(Setup->GetIdent()->Name(), QStringLiteral("DIN 4022"));
+    EXPECT_EQ(Setup->GetIdent()->UpperSign(), QString());
+    for (int Fill = 0; Fill < 2; ++Fill) Page->SetupEdits();
+    ASSERT_EQ(List->count(), 3);
+    EXPECT_EQ(List->itemText(2), QStringLiteral("Retired rule"));
+    EXPECT_EQ(List->currentIndex(), 0);
+    // the retired entry itself is no configured rule: nothing changes
+    List->setCurrentIndex(2);
+    EXPECT_EQ(Setup->GetIdent()->Name(), QStringLiteral("DIN 4022"));
+
+    // an analysis without a rule shows none
+    auto Fresh = CreateRoot<TQClass_GrainMain>();
+    std::unique_ptr<TQFRM_GrainChartSetup> Empty(Host.Open<TQFRM_GrainChartSetup>(Fresh->GetGrainChartSetup()));
+    EXPECT_EQ(Empty->ddl_Regulation->currentIndex(), -1);
+    EXPECT_EQ(Empty->ddl_Regulation->count(), 2);
+}
+
+TEST_F(GrainPagesTest, ALinearCurveDisablesTheQualityAndASplineEnablesItWithTheStoredQuality) {
+    TQClass_PolyCurve* Curve = Evaluation()->GetPolyCurve();
+    Curve->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_linear);
+    Curve->SetSplineQuality(14);
+    // the curve-type page inside the evaluation settings, bound to their curve
+    std::unique_ptr<TQFRM_GrainChartSetup> Page(Host.Open<TQFRM_GrainChartSetup>(Evaluation()));
+    TQFRM_PolyCurve* Sub = Page->PolyCurve;
+    ASSERT_EQ(Sub->GetPropertyClassObject(), Curve);
+    Page->SetFrameEditMode(true);
+    EXPECT_FALSE(Sub->EDQ->isEnabled());
+
+    Sub->ddl_CurveType->setCurrentIndex(1);
+    EXPECT_EQ(Curve->PolyCurveType(), TQuarvoPolyCurveType::tqpdt_spline);
+    EXPECT_TRUE(Sub->EDQ->isEnabled());
+    EXPECT_EQ(Sub->EDQ->text(), QStringLiteral("14"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
+
+    // a quality beyond the range is stored at its limit
+    const std::pair<const char*, int> Typed[] = {{"80", 50}, {"0", 1}, {"", 1}};
+    for (const auto& [Text, Stored] : Typed) {
+        Sub->EDQ->setText(QLatin1String(Text));
+        EXPECT_EQ(Curve->SplineQuality(), Stored) << Text;
+    }
+    EXPECT_EQ(Host.Posted().size(), 3);
+
+    Sub->ddl_CurveType->setCurrentIndex(0);
+    EXPECT_FALSE(Sub->EDQ->isEnabled());
+    Sub->ddl_CurveType->setCurrentIndex(2);
+    EXPECT_TRUE(Sub->EDQ->isEnabled());
+    EXPECT_EQ(Curve->PolyCurveType(), TQuarvoPolyCurveType::tqpdt_bezier);
 }
 
 } // namespace

@@ -1,16 +1,20 @@
 // The pages of a grain-size analysis as the measurement editor's class editor shows them: the analysis page of a
 // combined sieve and hydrometer analysis, the sieve analysis page with its masses, its sieve set and the residue
-// grid, the hydrometer analysis page with its hydrometer, agent, masses and readings, and the supplementary values.
+// grid, the hydrometer analysis page with its hydrometer, agent, masses and readings, the supplementary values, and
+// the evaluation settings with their rule, area curves, bedding type and curve type.
 #include "ShotScenes.h"
 
 #include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
 #include "platform/DateTime.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
@@ -40,6 +44,10 @@ QImage GrainAnalysisPagesScene(TShotSession& Session) {
     Hydrometer->SetName(QStringLiteral("H 152"));
     auto* Agent = Configuration->GetDispersions()->AddClassToCollection<TQClass_GrainConfDispersion>();
     Agent->SetName(QStringLiteral("Sodium pyrophosphate"));
+    for (const char* Name : {"DIN 4022", "DIN EN ISO 14688"})
+        Configuration->GetIdents()->AddClassToCollection<TQClass_GrainConfIdent>()->SetName(QLatin1String(Name));
+    auto* Areas = Configuration->GetCurvesAreas()->AddClassToCollection<TQClass_GrainConfCurveAreas>();
+    Areas->SetName(QStringLiteral("Filter sand"));
     TQClass_GrainConfiguration* Program = std::exchange(QuarvoGrainConfiguration, Configuration.get());
     const auto Restore = qScopeGuard([Program] { QuarvoGrainConfiguration = Program; });
 
@@ -95,10 +103,19 @@ QImage GrainAnalysisPagesScene(TShotSession& Session) {
     Addon->SetRoll(18);
     Addon->SetDIN18196(QStringLiteral("SU"));
 
+    TQClass_GrainChartSetup* Evaluation = Sample->GetGrainChartSetup();
+    Evaluation->GetIdent()->AssignClass(Configuration->GetIdents()->CollectionItemClass(0));
+    Evaluation->SetShowCurveAreas(1);
+    Evaluation->GetCurveAreas()->AssignClass(Areas);
+    Evaluation->SetStorageTypeBeyer(1);
+    Evaluation->GetPolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_spline);
+    Evaluation->GetPolyCurve()->SetSplineQuality(12);
+
     TQuarvoFrameHandler Handler;
     QList<QImage> Pictures;
     for (TQ_Quarvo* Object : {static_cast<TQ_Quarvo*>(Sample.get()), static_cast<TQ_Quarvo*>(Sieve),
-                               static_cast<TQ_Quarvo*>(Sedimentation), static_cast<TQ_Quarvo*>(Addon)}) {
+                               static_cast<TQ_Quarvo*>(Sedimentation), static_cast<TQ_Quarvo*>(Addon),
+                               static_cast<TQ_Quarvo*>(Evaluation)}) {
         TQ3PropertyFrameClass Page = QuarvoFrameClasses().FindClass(Object, Object);
         if (!Page) throw std::runtime_error("no page of " + Object->ClassName().toStdString());
         QWidget Area;

@@ -63,12 +63,16 @@ void TGrainChoiceList::Select(const QString& AStoredName) {
     FList->setCurrentIndex(Extra);
 }
 
-TQ_Quarvo* TGrainChoiceList::Pick(int AIndex) {
+TQ_Quarvo* TGrainChoiceList::Item(int AIndex) const {
     TQ_Quarvo* C = Collection();
     if (!C || AIndex < 0 || AIndex >= C->Count()) return nullptr;
-    TQ_Quarvo* Item = C->CollectionItemClass(AIndex);
-    if (Item) RemoveExtra();
-    return Item;
+    return C->CollectionItemClass(AIndex);
+}
+
+TQ_Quarvo* TGrainChoiceList::Pick(int AIndex) {
+    TQ_Quarvo* Picked = Item(AIndex);
+    if (Picked) RemoveExtra();
+    return Picked;
 }
 
 void TGrainChoiceList::RemoveExtra() {

@@ -42,8 +42,9 @@ public:
     // Selects the configured entry of that name (first match); a name the configuration lacks becomes the one extra
     // entry, selected; an empty name selects nothing.
     void Select(const QString& AStoredName);
-    // The configured item at the index; none for -1 and for the extra entry. A configured item removes the extra
-    // entry.
+    // The configured item at the index; none for -1 and for the extra entry.
+    TQ_Quarvo* Item(int AIndex) const;
+    // Item, and a configured item removes the extra entry.
     TQ_Quarvo* Pick(int AIndex);
     int ConfiguredCount() const;
     void RemoveExtra();

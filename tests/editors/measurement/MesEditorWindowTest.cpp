@@ -3,13 +3,24 @@
 // measurement program and the check that guards a page change.
 #include "editors/measurement/MesEditorFixture.h"
 
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_ClassRegistry.h"
+#include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
+#include "pages/grain/TQFRM_GrainChartSetup.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
+#include "pages/grain/TQFRM_PolyCurve.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "platform/DateTime.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -17,8 +28,10 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -602,6 +615,155 @@ TEST_F(MesEditorGrainPageTest, TheSieveResiduesOfThePageAreSavedAndShownAgain) {
     EXPECT_DOUBLE_EQ(Shown->GetRecord(2)->GetValueReal(1), 15);
     EXPECT_DOUBLE_EQ(Shown->GetRecord(2)->GetValueReal(2), 40);
     EXPECT_DOUBLE_EQ(Page->tbx_NetWeight->Value(), 40);
+}
+
+// The hydrometer analysis of the grain-size page: its node shows the hydrometer page; the masses entered through the
+// number dialog and a reading typed into the grid are saved with the record and shown again.
+TEST_F(MesEditorGrainPageTest, TheHydrometerMassesAndReadingsOfThePageAreSavedAndShownAgain) {
+    TMES_Editor& Editor = OpenGrainPage();
+    const auto Analysis = [&Editor] { return dynamic_cast<TQClass_GrainMain*>(Editor.GrainMain()); };
+    if (!QuarvoGrainConfiguration) QuarvoGrainConfiguration = CreateRoot<TQClass_GrainConfiguration>().release();
+    auto* Configured = QuarvoGrainConfiguration->GetAreometers()->AddClassToCollection<TQClass_GrainConfAreometer>();
+    Configured->SetName(QStringLiteral("H 152"));
+    Configured->SetHeight1(0.995);
+    Configured->SetHeight8(1.03);
+    // an analysis is saved only with a dispersing agent
+    QuarvoGrainConfiguration->GetDispersions()->AddClassToCollection<TQClass_GrainConfDispersion>()->SetName(
+        QStringLiteral("Sodium pyrophosphate"));
+    const auto HydrometerPage = [&]() -> TQFRM_GrainAlluviumAnalysis* {
+        Editor.EditClass()->FrameHandler()->DoTVSelectNodeByObject(Analysis()->GetAlluviumAnalysis());
+        QCoreApplication::processEvents();
+        for (QWidget* W : Editor.EditClass()->findChildren<QWidget*>())
+            if (auto* Page = dynamic_cast<TQFRM_GrainAlluviumAnalysis*>(W); Page && Page->isVisibleTo(&Editor))
+                return Page;
+        return nullptr;
+    };
+    const auto Grid = [](TQFRM_GrainAlluviumAnalysis& APage) {
+        return APage.findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView();
+    };
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_NE(Analysis(), nullptr);
+    Editor.EditClass()->FrameHandler()->DoTVSelectNodeByObject(Analysis());
+    QCoreApplication::processEvents();
+    TQFRM_GrainMain* Main = nullptr;
+    for (QWidget* W : Editor.EditClass()->findChildren<QWidget*>())
+        if (auto* Page = dynamic_cast<TQFRM_GrainMain*>(W)) Main = Page;
+    ASSERT_NE(Main, nullptr);
+    Main->ddl_AnalysisType->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Analysis()->GetAnalysisType(), TTrialType::an_Areometer);
+
+    TQFRM_GrainAlluviumAnalysis* Page = HydrometerPage();
+    ASSERT_NE(Page, nullptr);
+    Page->ddl_Areometers->setCurrentIndex(0);
+    Page->ddl_Dispersions->setCurrentIndex(0);
+    Page->rbt_Dry->click();
+    // each field entered opens the number dialog; its OK computes the masses
+    for (const auto& [Field, Value] : {std::pair{Page->tbx_GrainDensity, "2.7"}, std::pair{Page->tbx_DryMassCompl2, "48"},
+                                       std::pair{Page->tbx_Flask2, "8"}}) {
+        int Asked = 0;
+        ExecModalHandler = [&Asked, Value = Value](QDialog& Dialog) {
+            ++Asked;
+            dynamic_cast<TFRM_Dlg_Number&>(Dialog).EDNumber->setText(QLatin1String(Value));
+            return int(mrOk);
+        };
+        QFocusEvent Focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(Field, &Focus);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Asked, 1) << Field->objectName().toStdString();
+    }
+    // the test started at 08:15, the first reading half a minute later; neither the reading nor the saving asks
+    Page->dtp_Date->setDate(QDate(2026, 5, 6));
+    Page->dtp_Time->setTime(QTime(8, 15));
+    const TDateTime Start = EncodeDate(2026, 5, 6) + EncodeTime(8, 15, 0, 0);
+    ASSERT_NEAR(Analysis()->GetAlluviumAnalysis()->StartTime(), Start, 1e-9);
+    Shown.clear();
+    Answer(mrOk);
+    const auto TypeCell = [&](const char* AField, const QString& AText) {
+        TQuarvoCxTableView* View = Grid(*Page);
+        const QModelIndex Index = View->ViewModel()->index(0, View->ColumnByFieldName(QLatin1String(AField)));
+        View->MainView()->setCurrentIndex(Index);
+        View->MainView()->edit(Index);
+        auto* Cell = qobject_cast<QLineEdit*>(View->MainView()->indexWidget(Index));
+        ASSERT_NE(Cell, nullptr) << AField;
+        Cell->selectAll();
+        QTest::keyClick(Cell, Qt::Key_Delete);
+        QTest::keyClicks(Cell, AText);
+        QTest::keyClick(Cell, Qt::Key_Tab);
+        View->Post();
+        QCoreApplication::processEvents();
+    };
+    TypeCell("GAr_Time", DateTimeToStr(Start + EncodeTime(0, 0, 30, 0)));
+    TypeCell("GAr_R", QStringLiteral("20"));
+    const auto ExpectHydrometer = [](const TQClass_GrainAlluviumAnalysis& A) {
+        EXPECT_DOUBLE_EQ(A.GrainDensity(), 2.7);
+        EXPECT_NEAR(A.Md(), 40, 1e-9);
+        EXPECT_NEAR(A.Mu(), 40 * 1.7 / 2.7, 1e-9);
+        EXPECT_EQ(A.GetAlluviumConf()->GetGrainConfAreometer()->Name(), QStringLiteral("H 152"));
+        EXPECT_EQ(A.GetAlluviumConf()->GetGrainConfDispersion()->Name(), QStringLiteral("Sodium pyrophosphate"));
+        ASSERT_GT(A.Readings()->Count(), 0);
+        EXPECT_DOUBLE_EQ(A.Readings()->Reading(0)->R(), 20);
+        EXPECT_NEAR(A.Readings()->Reading(0)->TimeD() * 86400, 30, 1e-3);
+    };
+    ExpectHydrometer(*Analysis()->GetAlluviumAnalysis());
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    {
+        ASSERT_EQ(Stored().RecordCount(), 1);
+        const std::unique_ptr<TQ_Quarvo> Read = StoredAnalysis();
+        auto* Saved = dynamic_cast<TQClass_GrainMain*>(Read.get());
+        ASSERT_NE(Saved, nullptr);
+        EXPECT_EQ(Saved->GetAnalysisType(), TTrialType::an_Areometer);
+        ExpectHydrometer(*Saved->GetAlluviumAnalysis());
+    }
+    // away from the page and back: the saved masses, the hydrometer and the reading are shown
+    Editor.EditorPages()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("G78")));
+    QCoreApplication::processEvents();
+    Page = HydrometerPage();
+    ASSERT_NE(Page, nullptr);
+    EXPECT_DOUBLE_EQ(Page->tbx_DryMassCompl2->Value(), 48);
+    EXPECT_DOUBLE_EQ(Page->tbx_Flask2->Value(), 8);
+    EXPECT_DOUBLE_EQ(Page->tbx_GrainDensity->Value(), 2.7);
+    EXPECT_EQ(Page->cpa_DrySample->Caption(), FormatFloat(QStringLiteral("0.00"), 40));
+    EXPECT_EQ(Page->ddl_Areometers->currentText(), QStringLiteral("H 152"));
+    TQClass_Table* Readings = Grid(*Page)->QuarvoTable();
+    ASSERT_GT(Readings->RecordCount(), 0);
+    EXPECT_DOUBLE_EQ(Readings->GetRecord(0)->GetValueReal(Readings->FindFieldIndex(QStringLiteral("GAr_R"))), 20);
+}
+
+// The evaluation settings of the grain-size page: their node shows the page with the curve type inside; a bedding
+// type and a spline chosen there are saved with the record.
+TEST_F(MesEditorGrainPageTest, TheEvaluationSettingsOfThePageAreSaved) {
+    TMES_Editor& Editor = OpenGrainPage();
+    const auto Analysis = [&Editor] { return dynamic_cast<TQClass_GrainMain*>(Editor.GrainMain()); };
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_NE(Analysis(), nullptr);
+    Editor.EditClass()->FrameHandler()->DoTVSelectNodeByObject(Analysis()->GetGrainChartSetup());
+    QCoreApplication::processEvents();
+    TQFRM_GrainChartSetup* Page = nullptr;
+    for (QWidget* W : Editor.EditClass()->findChildren<QWidget*>())
+        if (auto* Found = dynamic_cast<TQFRM_GrainChartSetup*>(W)) Page = Found;
+    ASSERT_NE(Page, nullptr);
+    EXPECT_TRUE(Page->isVisibleTo(&Editor));
+    Page->ddl_StorageTypeBeyer->setCurrentIndex(2);
+    Page->PolyCurve->ddl_CurveType->setCurrentIndex(1);
+    EXPECT_TRUE(Page->PolyCurve->EDQ->isEnabled());
+    Page->PolyCurve->EDQ->setText(QStringLiteral("25"));
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stored().RecordCount(), 1);
+    const std::unique_ptr<TQ_Quarvo> Read = StoredAnalysis();
+    auto* Saved = dynamic_cast<TQClass_GrainMain*>(Read.get());
+    ASSERT_NE(Saved, nullptr);
+    const TQClass_GrainChartSetup* Setup = Saved->GetGrainChartSetup();
+    EXPECT_EQ(Setup->StorageTypeBeyer(), 2);
+    EXPECT_EQ(Setup->CurveType(), TQuarvoPolyCurveType::tqpdt_spline);
+    EXPECT_EQ(Setup->CurveSplineQuality(), 25);
 }
 
 } // namespace
