@@ -369,6 +369,11 @@ constexpr TShotScene Scenes[] = {
     {"log-column-pages", &LogColumnPagesScene},
     {"dictionary-code-search-dialog", &DictionaryCodeSearchDialogScene},
     {"grain-size-analysis-pages", &GrainAnalysisPagesScene},
+    // the pages of object frames and scales
+    {"scale-page", &ScalePageScene},
+    {"scale-range-dialog", &ScaleRangeDialogScene},
+    {"page-wrap-dialog", &PageWrapDialogScene},
+    {"object-frame-pages", &ObjectFramePagesScene},
 };
 
 } // namespace
