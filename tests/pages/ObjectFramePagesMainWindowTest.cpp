@@ -197,6 +197,29 @@ TEST_F(ObjectFramePagesMainWindowTest, TheObjectListTakesNodesDroppedFromTheObje
     delete page;
 }
 
+// Which nodes of the object manager may be dropped where: an object anywhere, a query onto a multi-object frame or a
+// quick-view layout only, the objects node and the project nowhere.
+TEST_F(ObjectFramePagesMainWindowTest, NodesAnswerWhereTheyMayBeDropped) {
+    using enum TQOMDragDropDest;
+    const struct {
+        const char* Name;
+        TQOM_Elementar* Node;
+        bool Single, Multi, Layout;
+    } cases[] = {
+        {"object", &Borehole(1), true, true, true},
+        {"object query", &Query(), false, true, true},
+        {"all objects", &Query(QString()), false, true, true},
+        {"objects", &Objects(), false, false, false},
+        {"project", &Project(), false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Node->CanDragDrop(tqomdd_SingleFrame), c.Single);
+        EXPECT_EQ(c.Node->CanDragDrop(tqomdd_MultiFrame), c.Multi);
+        EXPECT_EQ(c.Node->CanDragDrop(tqomdd_QVLayout), c.Layout);
+    }
+}
+
 // The scale node below the data-sequence column of B1's layout shows the frame's scale on its page, with B1's
 // general-data fields to read it from.
 class ScaleNodeMainWindowTest : public TConeColumnWindowTest {};

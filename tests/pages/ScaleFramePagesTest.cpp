@@ -26,6 +26,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -635,6 +636,43 @@ TEST_F(ScaleFramePagesTest, TheTextLinkStoresTheQueryInItsBracketsAndTheObjectNu
     EXPECT_EQ(LooseText->GetGraphicObjectLink()->MFrameObjIndex(), 4);
     EXPECT_EQ(Host.Posted(), TPageMessages{});
     delete page;
+}
+
+// The sample values of the help pictures.
+TEST_F(ScaleFramePagesTest, TheHelpPicturesShowTheirSampleValues) {
+    Scale().SetScale(700);
+    auto* scale = Host.Open<TQFRM_ScaleParams>(&Scale());
+    ASSERT_TRUE(scale);
+    scale->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(scale->REScale->IntValue(), 100);
+    EXPECT_EQ(scale->REBis->Value(), 8);
+    EXPECT_FALSE(scale->REBis->isEnabled());
+    EXPECT_EQ(scale->REBreak->Value(), 5);
+    EXPECT_EQ(scale->ddl_ScalePaperUnit->currentIndex(), 0);
+    EXPECT_EQ(Scale().Scale(), 700u) << "nothing stored";
+    delete scale;
+
+    auto* single = Host.Open<TQFRM_SObjectFrame>(Layout.Frame->FrameParams());
+    ASSERT_TRUE(single);
+    single->SetHelpCtrlClassMode(true);
+    QStringList items;
+    for (int i = 0; i < single->LocList->count(); ++i) items << single->LocList->item(i)->text();
+    EXPECT_EQ(items, (QStringList{"B 01", "B 02", "B 03", "B 04"}));
+    EXPECT_EQ(single->LocList->currentRow(), 0);
+    EXPECT_EQ(single->LBPRJName->text(), GetText(2084) + QStringLiteral(" 1"));
+    EXPECT_TRUE(single->RBLink->isChecked());
+    delete single;
+
+    FillMulti(1);
+    auto* list = Host.Open<TQFRM_MObjectFrameParams>(Multi->FrameParams());
+    ASSERT_TRUE(list);
+    list->SetHelpCtrlClassMode(true);
+    ASSERT_EQ(list->ListView->ItemCount(), 4);
+    EXPECT_EQ(list->ListView->Item(3)->Texts(0), QStringLiteral("B 04"));
+    EXPECT_EQ(ItemImageIndex(list->ListView->Item(3)), 97);
+    EXPECT_EQ(Multi->FrameParams()->FrameElements()->Objects()->Count(), 1);
+    delete list;
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
 }
 
 } // namespace

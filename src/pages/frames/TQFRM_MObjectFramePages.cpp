@@ -87,12 +87,12 @@ TQFRM_MObjectFrameParams::TQFRM_MObjectFrameParams(QWidget* AOwner)
     for (TQuarvoButton* button : {SB_Delete, SB_Up, SB_Down, SB_Work, SB_Refresh}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* list = new QHBoxLayout;
-    list->setContentsMargins(6, 10, 9, 0);
+    list->setContentsMargins(0, 10, 3, 0);
     list->addWidget(ListView, 1);
     list->addSpacing(9);
     list->addLayout(buttons);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 6);
+    outer->setContentsMargins(6, 0, 6, 6);
     outer->addLayout(list, 1);
     outer->addWidget(LBHint);
     resize(width(), 260);
