@@ -6,6 +6,7 @@
 #include "logs/DrawLogFixture.h"
 #include "pages/PageHost.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "document/TQClass_Graphic.h"
@@ -20,12 +21,17 @@
 #include "pages/frames/TQFRM_MObjectFramePages.h"
 #include "pages/frames/TQFRM_SObjectFrame.h"
 #include "pages/frames/TQFRM_ScaleParams.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/TQOM_Elementar.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+// after the headers that name Qt's QAction, which the busy window's global hides
+#include "runtime/ui/TQAction.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -35,6 +41,17 @@
 
 namespace quarvo::test {
 namespace {
+
+// A node that may be dropped anywhere and whose object cannot be read.
+class TFailingNode : public TQOM_Elementar {
+    QUARVO_CLASS(TFailingNode, TQOM_Elementar)
+public:
+    bool CanDragDrop(TQOMDragDropDest) const override { return true; }
+    TQClass_QQResultObject* GetQueryResultObject() const override {
+        throw EQuarvoError::CreateStr(QStringLiteral("the object cannot be read"));
+    }
+};
+QUARVO_CLASS_IMPL(TFailingNode)
 
 void Ok(TQuarvoValueDlgForm& AForm) {
     QTest::mouseClick(AForm.OkCancelPanel->OkButton(), Qt::LeftButton);
@@ -634,6 +651,29 @@ TEST_F(ScaleFramePagesTest, TheTextLinkStoresTheQueryInItsBracketsAndTheObjectNu
     EXPECT_FALSE(page->GBMFrame->isEnabled());
     EXPECT_FALSE(page->EDIndex->isEnabled());
     EXPECT_EQ(LooseText->GetGraphicObjectLink()->MFrameObjIndex(), 4);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
+}
+
+// A frame that fails to take the dropped node: the error reaches the caller after the busy window stopped and the
+// cursor was reset; the list stays as it was and nothing is posted.
+TEST_F(ScaleFramePagesTest, AFailingDropStopsTheBusyWindowAndKeepsTheList) {
+    FillMulti(2);
+    auto action = std::make_unique<TQAction>();
+    const ScopedValue busy(QAction, action.get());
+    auto* page = Host.Open<TQFRM_MObjectFrameParams>(Multi->FrameParams());
+    ASSERT_TRUE(page);
+    TQuarvoTreeView tree;
+    auto node = CreateRuntime<TFailingNode>();
+    TQuarvoTreeNode* item = tree.NodeModel()->Insert(nullptr, 0, std::make_unique<TQuarvoTreeNode>());
+    SetItemData(item, node.get());
+    tree.SetCurrentNode(item);
+    ASSERT_TRUE(page->CanDropFrom(&tree, false));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_THROW(page->DropFrom(&tree, true, -1), EQuarvoError);
+    EXPECT_EQ(action->UsageCnt(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(page->ListView->ItemCount(), 2);
     EXPECT_EQ(Host.Posted(), TPageMessages{});
     delete page;
 }
