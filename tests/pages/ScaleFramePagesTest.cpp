@@ -267,10 +267,22 @@ TEST_F(ScaleFramePagesTest, ThePaperUnitAndTheScaleNumberDialog) {
     EXPECT_EQ(Scale().Scale(), 251u);
     EXPECT_EQ(page->REScale->IntValue(), 251);
     EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(206)}));
+    // the dialog is not bound to the spin edit's upper limit
+    Host.AnswerNextDialog([](QDialog& ADialog) {
+        auto& D = dynamic_cast<TFRM_Dlg_Number&>(ADialog);
+        D.show();
+        D.EDNumber->setText(QStringLiteral("2500000"));
+        Ok(D);
+        D.hide();
+        return D.result();
+    });
+    QTest::mouseClick(page->REScale, Qt::LeftButton);
+    EXPECT_EQ(Scale().Scale(), 2500000u);
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(206)}));
     // Cancel keeps the scale and posts nothing
     Host.AnswerNextDialog([](QDialog&) { return int(mrCancel); });
     QTest::mouseClick(page->REScale, Qt::LeftButton);
-    EXPECT_EQ(Scale().Scale(), 251u);
+    EXPECT_EQ(Scale().Scale(), 2500000u);
     EXPECT_EQ(Host.Posted(), TPageMessages{});
     EXPECT_EQ(Host.PendingAnswers(), 0);
     delete page;

@@ -72,6 +72,9 @@ QImage ScalePageScene(TShotSession& Session) {
     TDemoFrames Frames(Session);
     TQClass_ScaleParams* Scale = Frames.Single->INFO_GetScaleParams();
     Scale->SetScale(200);
+    Scale->SetAutoRange(false);
+    Scale->SetRangeFrom(0);
+    Scale->SetRangeTo(12.5);
     Scale->SetUserBreak(true);
     Scale->SetUserBreakBy(10);
     return PagePicture(Scale);

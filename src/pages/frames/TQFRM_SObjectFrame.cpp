@@ -127,20 +127,18 @@ void TQFRM_SObjectFrame::SetObjectLabels(const QString& AObjectName) {
     const TQClass_SObjectFrameParams* params = Params();
     if (!params) return;
     const TQL_SFrameConType kind = params->ConnectionType();
+    // a frame bound to a whole project or database has no object to choose
+    const bool choice = kind != TQL_SFrameConType::QLSCon_Project && kind != TQL_SFrameConType::QLSCon_Database;
+    for (QWidget* control : {static_cast<QWidget*>(GBCT), static_cast<QWidget*>(RBLink), static_cast<QWidget*>(RBData),
+                             static_cast<QWidget*>(LBSelect), static_cast<QWidget*>(LocList)})
+        control->setEnabled(choice);
     if (kind == TQL_SFrameConType::QLSCon_Empty) {
         for (TQuarvoLabel* label : {LBDBName, LBPRJName, LBLocName}) label->setText(QStringLiteral("-"));
         return;
     }
     LBDBName->setText(params->ProjectParams()->PrjDatabaseName());
     LBPRJName->setText(params->ProjectParams()->PrjName());
-    LBLocName->setText(AObjectName);
-    if (kind == TQL_SFrameConType::QLSCon_Project || kind == TQL_SFrameConType::QLSCon_Database) {
-        LBLocName->clear();
-        for (QWidget* control :
-             {static_cast<QWidget*>(GBCT), static_cast<QWidget*>(RBLink), static_cast<QWidget*>(RBData),
-              static_cast<QWidget*>(LBSelect), static_cast<QWidget*>(LocList)})
-            control->setEnabled(false);
-    }
+    LBLocName->setText(choice ? AObjectName : QString());
 }
 
 bool TQFRM_SObjectFrame::FillObjectList() {

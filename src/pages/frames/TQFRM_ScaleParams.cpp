@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quarvo {
 
@@ -33,9 +34,9 @@ namespace {
 
 constexpr double MaxScale = 1000000;
 
-// n of 1 : n as stored: rounded, halves away from zero, within 1 .. 1000000.
-quint32 StoredScale(double AValue) {
-    return quint32(std::clamp(std::round(AValue), 1.0, MaxScale));
+// n of 1 : n as stored: rounded (halves away from zero), at least 1 and at most AMax.
+quint32 StoredScale(double AValue, double AMax) {
+    return quint32(std::clamp(std::round(AValue), 1.0, AMax));
 }
 
 TQuarvoNumericEdit* DepthField(QWidget* AParent, const char* AName) {
@@ -140,7 +141,7 @@ TQFRM_ScaleParams::TQFRM_ScaleParams(QWidget* AOwner)
     });
     OnText(this, REScale, FInSetup, [this] {
         if (!Params()) return;
-        Params()->SetScale(StoredScale(REScale->Value()));
+        Params()->SetScale(StoredScale(REScale->Value(), MaxScale));
         PropertyChange(206);
     });
     chartpages::OnLabelClick(this, REScale, FInSetup, [this] { REScaleClick(); });
@@ -344,7 +345,8 @@ void TQFRM_ScaleParams::REScaleClick() {
     if (!params) return;
     double value = REScale->IntValue();
     if (ExecuteNumberDialogAtControl(value, GetText(1120), REScale)) {
-        params->SetScale(StoredScale(value));
+        // the dialog is not bound to the spin edit's upper limit; below 1 no scale can be drawn
+        params->SetScale(StoredScale(value, double(std::numeric_limits<quint32>::max())));
         SetupEdits();
         PropertyChange(206);
     }
