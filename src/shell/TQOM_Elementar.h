@@ -48,6 +48,11 @@ class TQOMDB_Project;
 class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
 
+// Where a node of the object manager may be dropped: a single-object frame, a multi-object frame, the object list
+// of a quick-view layout.
+enum class TQOMDragDropDest : quint8 { tqomdd_SingleFrame, tqomdd_MultiFrame, tqomdd_QVLayout };
+QUARVO_ENUM_RANGE(TQOMDragDropDest, tqomdd_SingleFrame, tqomdd_QVLayout)
+
 class TQOM_Elementar : public TQ_Quarvo {
     QUARVO_CLASS(TQOM_Elementar, TQ_Quarvo)
 public:
@@ -75,6 +80,8 @@ public:
 
     // ---- virtual operations of the node classes
     virtual QString GetHint() const { return QString(); }
+    // Whether the node's objects may be dropped onto the target; no node may by default.
+    virtual bool CanDragDrop(TQOMDragDropDest) const { return false; }
     // The expansion protocol: children are filled once (TreeViewUI_CanAddChildsOnExpand, then
     // TreeViewUI_AddChildsOnExpand inside one tree update). AllowExpansion is true when the node has children
     // afterwards; a node that got none loses its has-children mark. An error while children are added sets the mark

@@ -376,6 +376,11 @@ constexpr TShotScene Scenes[] = {
     {"report-type-and-source-pages", &ReportTypeAndSourcePagesScene},
     {"report-column-pages", &ReportColumnPagesScene},
     {"report-column-choice-dialog", &ReportColumnChoiceDialogScene},
+    // the pages of object frames and scales
+    {"scale-page", &ScalePageScene},
+    {"scale-range-dialog", &ScaleRangeDialogScene},
+    {"page-wrap-dialog", &PageWrapDialogScene},
+    {"object-frame-pages", &ObjectFramePagesScene},
 };
 
 } // namespace

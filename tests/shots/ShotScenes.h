@@ -584,4 +584,10 @@ QImage DatabaseAddObjectsScene(TShotSession& Session);
 // GrainPageScenes.cpp
 QImage GrainAnalysisPagesScene(TShotSession& Session);
 
+// FramePageScenes.cpp
+QImage ScalePageScene(TShotSession& Session);
+QImage ScaleRangeDialogScene(TShotSession& Session);
+QImage PageWrapDialogScene(TShotSession& Session);
+QImage ObjectFramePagesScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -26,6 +26,8 @@ public:
     int GetImageIndex() const override;
     // AllowChilds and (HasNodeQueries or the point has documents).
     bool GetTreeViewUI_NodeHasChildren() const override;
+    // One measuring point goes onto every target.
+    bool CanDragDrop(TQOMDragDropDest) const override { return true; }
     // The query's object-manager configuration allows a list of commands on its result nodes that does not name
     // this one; false without a query.
     bool IsHiddenQueryMethod(int AMethodVUID) const override;

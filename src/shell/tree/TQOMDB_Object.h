@@ -35,6 +35,8 @@ public:
     bool IsHiddenQueryMethod(int AMethodVUID) const override;
     // CWT_SendData is not hidden at the node.
     bool Publication_CanSendData() const override;
+    // One object goes onto every target.
+    bool CanDragDrop(TQOMDragDropDest) const override { return true; }
     QString PRJ_ID() const override { return PrivPRJID; }
     int LOC_ID() const override { return PrivLOCID; }
     // The register entry's key; empty without one.

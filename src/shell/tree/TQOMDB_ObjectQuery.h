@@ -34,6 +34,8 @@ public:
     QString GetHint() const override;
     // The hint; "..." when it is empty.
     QString GetDetails() const override;
+    // The query's objects go onto a multi-object frame or a quick-view layout, not onto a single-object frame.
+    bool CanDragDrop(TQOMDragDropDest ADest) const override { return ADest != TQOMDragDropDest::tqomdd_SingleFrame; }
     // The query runs (when needed) and one object node per result object is added, in result order; the nodes may
     // open as the query's object-manager configuration allows (AllowOpenChildNodes). A result of more than 999
     // objects, or any result when the configuration asks for details on the child nodes (DetailsForChildsNodes) and
