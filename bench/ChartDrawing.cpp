@@ -135,7 +135,7 @@ struct TTimeLineFixture {
         Chart = AddTestChild<TQClass_DrawQDChart>(Document.get());
         Chart->SetBasicProperties(0, 0, Size, Size, 1);
         Chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
-        TQClass_ValueAxisParams* Left = Chart->QDChart()->TimelineChart()->LeftYAxis()->AxisParams();
+        TQClass_ValueAxisParams* Left = Chart->QDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
         Left->SetUserRange(true);
         Left->SetUserVon(0);
         Left->SetUserBis(1);

@@ -37,9 +37,26 @@ class TQClass_GraphicSign;
 class TQClass_GraphicSymbol;
 class TQClass_Line;
 class TQClass_SignLib;
+class TQClass_SignOutLine;
+class TQClass_BasicSymbol;
 class TQuarvoDC;
 class TSVO_SamplePic;
 class TWO_System;
+
+// The working shapes of a library symbol's drawing, made at the first of many places of one graphic symbol (the
+// points of a chart serie) and kept for the next ones: the drawing of each place then copies nothing. They hold for
+// one graphic symbol and library symbol and are made again for another.
+struct TSymbolShapes {
+    TSymbolShapes();
+    ~TSymbolShapes();
+    const TQClass_SignOutLine* Source = nullptr;
+    const TQClass_BasicSymbol* Symbol = nullptr;
+    bool WhiteBox = false;
+    // the white box behind the symbol, the fill commands' shape and the outline commands' shape
+    std::unique_ptr<TQClass_SignOutLine> Box;
+    std::unique_ptr<TQClass_SignOutLine> Filled;
+    std::unique_ptr<TQClass_SignOutLine> Empty;
+};
 
 class TSGN_SgnReg : public IQuarvoSignRegistry {
 public:
@@ -145,8 +162,10 @@ public:
     // commands (0 to 100 mapped onto the box, rotated by SymbolAngle and, with ScaleRotatedSymbol, reduced to stay
     // inside the box), a pseudo-library symbol by DrawKons, DrawSample or the groundwater sign. A library that is not
     // loaded or empty draws nothing; a number it lacks draws its first symbol; any error ends the drawing silently.
+    // AShapes, for many places of one graphic symbol, keeps the library symbol's working shapes between the calls.
     void DrawSymbolToWorld(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TQClass_GraphicSymbol& AGraphicSymbol,
-                           const TWO_System& World, quint8 Layer, int X, int Y, int XWide, int YWide) const;
+                           const TWO_System& World, quint8 Layer, int X, int Y, int XWide, int YWide,
+                           TSymbolShapes* AShapes = nullptr) const;
     // The sample kind (0 to 21) of the picture in the rectangle (top above bottom), in the symbol line; other kinds
     // draw nothing.
     void DrawSample(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 LayerNumb, bool BMPFill,

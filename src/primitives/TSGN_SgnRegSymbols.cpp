@@ -171,33 +171,62 @@ private:
     const TSymbolPlacement& Place;
 };
 
-void DrawLibrarySymbol(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TQClass_GraphicSymbol& AGraphicSymbol,
-                       const TQClass_BasicSymbol& ASymbol, const TWO_System& World, quint8 Layer, int X, int Y,
-                       int XWide, int YWide) {
-    const TQClass_SignOutLine* source = AGraphicSymbol.SignOutLine();
-    const TQClass_GraphicSign* fill = source ? source->Sign() : nullptr;
+// The shapes of a library symbol's drawing as one shape passes through them: the white box (with a fill that is not
+// transparent), the fill commands' shape, the outline commands' shape.
+enum class TSymbolShapeStage { Box, Filled, Empty };
+
+std::unique_ptr<TQClass_SignOutLine> MakeSymbolShape(const TQClass_SignOutLine& ASource, bool AWhiteBox,
+                                                     bool AHasFilled, TSymbolShapeStage AStage) {
     auto shape = CreateRuntime<TQClass_SignOutLine>();
-    if (!source || !shape->Sign() || !shape->OutLine()) return;
-    const TSymbolPlacement placement(*AGraphicSymbol.SymbolDefs(), X, Y, XWide, YWide);
-    if (fill && fill->Colors() && !fill->Colors()->Transparent()) {
+    if (!shape->Sign() || !shape->OutLine()) return nullptr;
+    if (AWhiteBox) {
         // the box in white, without outline
         shape->SetBrushSign(BrushFull, 0xFFFFFF);
         shape->OutLine()->SetStyle(0);
-        shape->DrawRectangle(DC, ParentClass, World, Layer, X, Y, X + XWide, Y + YWide, true);
     }
-    if (source->OutLine()) shape->OutLine()->AssignClass(source->OutLine());
-    TSymbolCommandDrawer drawer(DC, ParentClass, World, Layer, *shape, placement);
-    const TQClass_BasicDrawCommands* filled = ASymbol.FillDrawCommands();
-    if (filled && filled->Count() > 0) {
-        if (fill) shape->Sign()->AssignClass(fill);
+    if (AStage == TSymbolShapeStage::Box) return shape;
+    if (ASource.OutLine()) shape->OutLine()->AssignClass(ASource.OutLine());
+    if (AHasFilled) {
+        if (const TQClass_GraphicSign* fill = ASource.Sign()) shape->Sign()->AssignClass(fill);
         if (shape->Sign()->Colors()) shape->Sign()->Colors()->SetTransparent(false);
-        const TQPenAndBrushSelection selection(*shape, DC, ParentClass, World);
+    }
+    if (AStage == TSymbolShapeStage::Empty) shape->SetBrushSign(BrushNone, 0);
+    return shape;
+}
+
+void DrawLibrarySymbol(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TQClass_GraphicSymbol& AGraphicSymbol,
+                       const TQClass_BasicSymbol& ASymbol, const TWO_System& World, quint8 Layer, int X, int Y,
+                       int XWide, int YWide, TSymbolShapes* AShapes) {
+    const TQClass_SignOutLine* source = AGraphicSymbol.SignOutLine();
+    if (!source) return;
+    const TQClass_GraphicSign* fill = source->Sign();
+    const bool whiteBox = fill && fill->Colors() && !fill->Colors()->Transparent();
+    const TQClass_BasicDrawCommands* filled = ASymbol.FillDrawCommands();
+    const TQClass_BasicDrawCommands* empty = ASymbol.EmptyDrawCommands();
+    const bool hasFilled = filled && filled->Count() > 0;
+    const bool hasEmpty = empty && empty->Count() > 0;
+    TSymbolShapes own;
+    TSymbolShapes& shapes = AShapes ? *AShapes : own;
+    if (!shapes.Filled || shapes.Source != source || shapes.Symbol != &ASymbol || shapes.WhiteBox != whiteBox) {
+        using enum TSymbolShapeStage;
+        shapes.Source = source;
+        shapes.Symbol = &ASymbol;
+        shapes.WhiteBox = whiteBox;
+        shapes.Box = whiteBox ? MakeSymbolShape(*source, whiteBox, hasFilled, Box) : nullptr;
+        shapes.Filled = MakeSymbolShape(*source, whiteBox, hasFilled, Filled);
+        shapes.Empty = hasEmpty ? MakeSymbolShape(*source, whiteBox, hasFilled, Empty) : nullptr;
+    }
+    if (!shapes.Filled) return;
+    const TSymbolPlacement placement(*AGraphicSymbol.SymbolDefs(), X, Y, XWide, YWide);
+    if (shapes.Box) shapes.Box->DrawRectangle(DC, ParentClass, World, Layer, X, Y, X + XWide, Y + YWide, true);
+    if (hasFilled) {
+        TSymbolCommandDrawer drawer(DC, ParentClass, World, Layer, *shapes.Filled, placement);
+        const TQPenAndBrushSelection selection(*shapes.Filled, DC, ParentClass, World);
         drawer.Draw(*filled, true);
     }
-    const TQClass_BasicDrawCommands* empty = ASymbol.EmptyDrawCommands();
-    if (empty && empty->Count() > 0) {
-        shape->SetBrushSign(BrushNone, 0);
-        const TQPenAndBrushSelection selection(*shape, DC, ParentClass, World);
+    if (hasEmpty && shapes.Empty) {
+        TSymbolCommandDrawer drawer(DC, ParentClass, World, Layer, *shapes.Empty, placement);
+        const TQPenAndBrushSelection selection(*shapes.Empty, DC, ParentClass, World);
         drawer.Draw(*empty, false);
     }
 }
@@ -321,8 +350,12 @@ int RotatedEllipsePointCount(int XWide, int YWide) {
     return std::clamp(RoundInt(std::max(XWide, YWide) / 5.0), 20, 500) + 1;
 }
 
+TSymbolShapes::TSymbolShapes() = default;
+TSymbolShapes::~TSymbolShapes() = default;
+
 void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TQClass_GraphicSymbol& AGraphicSymbol,
-                                    const TWO_System& World, quint8 Layer, int X, int Y, int XWide, int YWide) const {
+                                    const TWO_System& World, quint8 Layer, int X, int Y, int XWide, int YWide,
+                                    TSymbolShapes* AShapes) const {
     try {
         const TQClass_SingleSymbol* defs = AGraphicSymbol.SymbolDefs();
         const TQClass_SymbolLib* lib = defs && SymbolRegistry() ? SymbolRegistry()->FindSymbolLib(defs->SymbTab())
@@ -363,7 +396,7 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
             shape->DrawGW(DC, ParentClass, World, Layer, row->Pairs[0][0], row->Pairs[0][1],
                           X + XWide / 2 + row->OffsetX, Y + YWide / 2 + row->OffsetY + 15, false);
         } else {
-            DrawLibrarySymbol(DC, ParentClass, AGraphicSymbol, *symbol, World, Layer, X, Y, XWide, YWide);
+            DrawLibrarySymbol(DC, ParentClass, AGraphicSymbol, *symbol, World, Layer, X, Y, XWide, YWide, AShapes);
         }
     } catch (...) {
         // a symbol that cannot be drawn leaves what was drawn so far

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -167,6 +170,42 @@ TEST_F(SymbolDrawingTest, MissingLibrariesDrawNothingAndMissingNumbersTheFirstSy
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].first, QStringLiteral("hatch"));
     EXPECT_EQ(records[2].first, QStringLiteral("line"));
+}
+
+TEST_F(SymbolDrawingTest, ShapesKeptForManyPlacesDrawAsSinglePlacesDo) {
+    // an opaque red fill with a blue outline, the same symbol transparent and opaque in green, and the outline-only
+    // symbols between
+    auto red = Symbol(QStringLiteral("TSTSYM"), 9);
+    red->SignOutLine()->SetSolidSingleColor(0x0000FF);
+    red->SignOutLine()->Sign()->Colors()->SetTransparent(false);
+    red->SignOutLine()->OutLine()->SetColor(0xFF0000);
+    red->SignOutLine()->OutLine()->SetWidth(3);
+    auto clear = Symbol(QStringLiteral("TSTSYM"), 9);
+    clear->SignOutLine()->SetSolidSingleColor(0x00FF00);
+    auto green = Symbol(QStringLiteral("TSTSYM"), 9);
+    green->SignOutLine()->SetSolidSingleColor(0x00FF00);
+    green->SignOutLine()->Sign()->Colors()->SetTransparent(false);
+    const auto bar = Symbol(QStringLiteral("TSTSYM"), 3);
+    const auto ring = Symbol(QStringLiteral("TSTSYM"), 5);
+    const TQClass_GraphicSymbol* const order[] = {red.get(),   red.get(),   bar.get(),   red.get(), ring.get(),
+                                                  clear.get(), clear.get(), green.get(), red.get()};
+    const auto draw = [&](bool AKeepShapes) {
+        QImage image(450, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        TSymbolShapes shapes;
+        int x = 0;
+        for (const TQClass_GraphicSymbol* symbol : order) {
+            Registry.DrawSymbolToWorld(dc, nullptr, *symbol, Page, 1, x, 20, 40, 40, AKeepShapes ? &shapes : nullptr);
+            x += 45;
+        }
+        painter.end();
+        return image;
+    };
+    const QImage single = draw(false);
+    EXPECT_NE(single.pixel(20, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(draw(true), single);
 }
 
 TEST_F(SymbolDrawingTest, ThePseudoLibrariesDrawTheirMarks) {

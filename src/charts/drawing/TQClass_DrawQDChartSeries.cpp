@@ -115,6 +115,8 @@ void DrawSymbolRows(const TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Qu
     const quint8 Layer = AChart.GetBasic()->Layer();
     const int XWide = ASymbol->XWide();
     const int YWide = ASymbol->YWide();
+    // every row draws the same symbol: its working shapes are made once
+    TSymbolShapes Shapes;
     for (int i = 0; i < APictures->RecordCount(); ++i) {
         double X = 0;
         double Y = 0;
@@ -122,7 +124,7 @@ void DrawSymbolRows(const TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Qu
         const int WX = AChartWorld->ConWX(X);
         const int WY = AChartWorld->ConWY(Y);
         Registry->DrawSymbolToWorld(DC, AExpBlock, *Symbol, *AWorld, Layer, WX - XWide / 2, WY - YWide / 2, XWide,
-                                    YWide);
+                                    YWide, &Shapes);
     }
 }
 

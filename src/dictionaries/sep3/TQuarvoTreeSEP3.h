@@ -161,6 +161,10 @@ public:
     bool GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC, TWB_WhatText TranslateTXWhat,
                          TSEP3_NodeCodeInfo& NodeCodeInfo) const;
     bool GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& NodeCodeInfo) const;
+    // GetNodeCodeInfo in plain text with a record that refers to the dictionary's code instead of copying it, for
+    // a record read at once while the dictionary stays loaded; without the translation of a single code (its Klar
+    // and CodeLong are the code, with number and mark; the rest of the record is as GetNodeCodeInfo's).
+    bool ReadNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& NodeCodeInfo) const;
     void GetSubCodeList(const TQClass_QuarvoTreeNode* ParentNode, const TQClass_QuarvoTreeNode* ExcludeThisNode,
                         TSEP3_NodeCodeInfoList& CodeList) const;
     bool IsSubLayerNode(TQClass_QuarvoTreeNode* ANode) const;
@@ -221,8 +225,9 @@ private:
     const TSEP3_NodeCodeInfo* PlainRecord(TQClass_QuarvoTreeNode* ANode);
     // GetNodeCodeInfo; with AReferToCode the record refers to the dictionary's code instead of copying it (for
     // records that do not leave the operation that makes them).
+    // Without AWithTexts the code of a single-code dictionary is not translated.
     bool FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC, TWB_WhatText TranslateTXWhat,
-                      TSEP3_NodeCodeInfo& NodeCodeInfo, bool AReferToCode) const;
+                      TSEP3_NodeCodeInfo& NodeCodeInfo, bool AReferToCode, bool AWithTexts = true) const;
     // PlainRecord of every code reached by CodeWalk.
     std::vector<const TSEP3_NodeCodeInfo*> PlainCodes(const TQClass_QuarvoTreeNode* AParent);
     bool FTooDeep = false;

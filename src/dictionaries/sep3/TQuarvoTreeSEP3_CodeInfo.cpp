@@ -114,8 +114,12 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Tran
     return FillCodeInfo(ANode, TranslateTRC, TranslateTXWhat, NodeCodeInfo, false);
 }
 
+bool TQuarvoTreeSEP3::ReadNodeCodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& NodeCodeInfo) const {
+    return FillCodeInfo(ANode, 0, TWB_WhatText::Klartext, NodeCodeInfo, true, false);
+}
+
 bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 TranslateTRC, TWB_WhatText TranslateTXWhat,
-                                   TSEP3_NodeCodeInfo& I, bool AReferToCode) const {
+                                   TSEP3_NodeCodeInfo& I, bool AReferToCode, bool AWithTexts) const {
     const auto takeCode = [&](const TQClass_DictionaryCode& ACode) {
         if (AReferToCode) I.ReferToCode(ACode);
         else I.SetDictCode(ACode);
@@ -172,7 +176,7 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
             }
         }
         const auto addNumberAndMark = [&](const TQClass_DictionaryCode* ACode) {
-            if (ACode && !din) {
+            if (ACode && !din && AWithTexts) {
                 const QString number =
                     dictionary->PARAMS_GetNumberTranslation(I.Zahl, TranslateTRC, ACode->TranslateNumberType());
                 if (!number.isEmpty()) I.Klar = number + Blank + I.Klar;
@@ -220,9 +224,10 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
             const TQClass_DictionaryCode* code = dictionary->SEARCH_CODEExt(I.TheCode, fz, I.Restriction.get());
             if (code) {
                 takeCode(*code);
-                I.Klar = din ? code->TranslationNorm(TranslateTRC) +
-                                   dictionary->PARAMS_GetNormExtension(I.Zahl, TranslateTRC)
-                             : code->TranslationLong(TranslateTRC, true);
+                if (AWithTexts)
+                    I.Klar = din ? code->TranslationNorm(TranslateTRC) +
+                                       dictionary->PARAMS_GetNormExtension(I.Zahl, TranslateTRC)
+                                 : code->TranslationLong(TranslateTRC, true);
             }
             if (I.Klar.isEmpty()) I.Klar = I.TheCode;
             I.CodeLong = I.Klar;

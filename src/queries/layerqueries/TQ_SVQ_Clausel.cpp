@@ -60,11 +60,13 @@ TSVQ_CodeInfo SVQ_CodeInfo(const TSEP3_NodeCodeInfo& ARecord) {
 // The code records of the code nodes below AParent (attribute subtrees left out), ANode excluded.
 std::vector<TSVQ_CodeInfo> SVQ_SubCodes(const TQuarvoTreeSEP3& ATree, const TQClass_QuarvoTreeNode* AParent,
                                         const TQClass_QuarvoTreeNode* ANode) {
-    TSEP3_NodeCodeInfoList records;
-    ATree.GetSubCodeList(AParent, ANode, records);
     std::vector<TSVQ_CodeInfo> codes;
-    codes.reserve(records.size());
-    for (const auto& record : records) codes.push_back(SVQ_CodeInfo(*record));
+    for (TQClass_QuarvoTreeNode* node : ATree.CodeWalk(AParent)) {
+        if (node == ANode) continue;
+        // the record is read here and dropped: it need not copy the dictionary's code
+        TSEP3_NodeCodeInfo record;
+        if (ATree.ReadNodeCodeInfo(node, record)) codes.push_back(SVQ_CodeInfo(record));
+    }
     return codes;
 }
 
@@ -387,7 +389,7 @@ std::vector<TSVQ_TreeCode> SVQ_ReadTreeCodes(const TQuarvoTreeSEP3& ATree) {
     std::vector<TSVQ_TreeCode> codes;
     for (TQClass_QuarvoTreeNode* node = ATree.RootNode(); node; node = sep3::NextNode(node)) {
         TSEP3_NodeCodeInfo record;
-        if (ATree.GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, record)) codes.push_back({node, SVQ_CodeInfo(record), std::nullopt});
+        if (ATree.ReadNodeCodeInfo(node, record)) codes.push_back({node, SVQ_CodeInfo(record), std::nullopt});
     }
     return codes;
 }

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -176,9 +177,11 @@ public:
     void AddLayerEntry(const TQClass_Table& Table, TQClass_Record* Record, double RangeFrom, double RangeTo,
                        bool UseRange, TSVO_QSchichten& Entries) const;
     bool CalcLayerEntries(int AnID, const TQClass_TableStructure& Structure, TSVO_QSchichten& Entries);
-    bool CalcLayerRecord(int AnID, const TQClass_TableStructure& Structure, TSVO_QSSchicht& Entry);
-    void BuildLayerValueList(int AnID, const TQClass_TableStructure& Structure, TStringList& List,
-                             TSVO_QSSchicht& Entry, bool& Failed);
+    // Tokens: the run's token list (BuildLayerParamList), the same for every record.
+    bool CalcLayerRecord(const TQClass_TableStructure& Structure, const TStringList& Tokens, TSVO_QSSchicht& Entry);
+    // List holds the run's tokens; each line gets the record's value of its token after a tab.
+    void BuildLayerValueList(const TQClass_TableStructure& Structure, TStringList& List, TSVO_QSSchicht& Entry,
+                             bool& Failed);
     // Each "token<TAB>value" line of the list replaces its token everywhere in the text, ignoring case.
     static QString ReplaceLayerParams(const TStringList& List, const QString& Text);
     // The temporary operations of the packet and calculation runs; each is removed again by its run.
@@ -215,6 +218,9 @@ private:
     // The definitions a run has evaluated, with their outcome (1 true, 0 false, -1 raised): after the tokens are
     // replaced, most layers of most records give one of a few texts.
     QHash<QString, qint8> FConditionResults;
+    // Per text of the run's definitions and expressions, which of the run's tokens it holds (ignoring case).
+    QHash<QString, std::vector<bool>> FTokensInTexts;
+    const std::vector<bool>& TokensInText(const TStringList& Tokens, const QString& Text);
     // Marks the run and builds (or drops) the indexes by id of clauses and layer classifications.
     void SetRunning(bool AValue);
     QHash<int, TQClass_SVQ_Clausel*> FRunClausels;

@@ -26,6 +26,7 @@
 #include "tables/TQuarvo_FormelTree.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quarvo {
 
@@ -67,25 +68,43 @@ bool IsAsciiText(const QString& AText) {
     return true;
 }
 
-// The token and value of each "token<TAB>value" line; lines without a value are left out.
-std::vector<std::pair<QString, QString>> TokenValues(const TStringList& AList) {
-    std::vector<std::pair<QString, QString>> pairs;
+struct TTokenValue {
+    int Index = 0; // the token's line in the list
+    QString Token;
+    QString Value;
+    bool Ascii = true;
+};
+
+// The token and value of each "token<TAB>value" line; lines without a value are left out. ADollarInValue tells
+// whether a value holds a "$", so that a replacement could make a token that the text did not hold.
+std::vector<TTokenValue> TokenValues(const TStringList& AList, bool& ADollarInValue) {
+    std::vector<TTokenValue> pairs;
     pairs.reserve(size_t(AList.Count()));
+    ADollarInValue = false;
     for (int i = 0; i < AList.Count(); ++i) {
         const QString line = AList.Strings(i);
         const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab >= 0) pairs.emplace_back(line.left(tab), line.mid(tab + 1));
+        if (tab < 0) continue;
+        TTokenValue& pair = pairs.emplace_back(TTokenValue{i, line.left(tab), line.mid(tab + 1)});
+        pair.Ascii = IsAsciiText(pair.Token);
+        if (pair.Value.contains(QLatin1Char('$'))) ADollarInValue = true;
     }
     return pairs;
 }
 
-QString ReplaceTokens(const std::vector<std::pair<QString, QString>>& APairs, const QString& AText) {
+// AHeld, when given, marks the tokens (by line) that the original text holds: a token it does not hold is not
+// looked for (valid while no value holds a "$").
+QString ReplaceTokens(const std::vector<TTokenValue>& APairs, const QString& AText,
+                      const std::vector<bool>* AHeld = nullptr) {
     QString result = AText;
-    for (const auto& [token, value] : APairs) {
+    for (const TTokenValue& pair : APairs) {
         // every token begins with "$": a text without one has nothing more to replace
         if (!result.contains(QLatin1Char('$'))) break;
-        if (IsAsciiText(token) && !result.contains(token, Qt::CaseInsensitive)) continue;
-        result = ReplaceAllTextIgnoreCase(result, token, value);
+        if (pair.Ascii) {
+            if (AHeld && !(size_t(pair.Index) < AHeld->size() && (*AHeld)[size_t(pair.Index)])) continue;
+            if (!result.contains(pair.Token, Qt::CaseInsensitive)) continue;
+        }
+        result = ReplaceAllTextIgnoreCase(result, pair.Token, pair.Value);
     }
     return result;
 }
@@ -226,6 +245,10 @@ bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStruc
                                               TSVO_QSchichten& Entries) {
     bool result = true;
     FConditionResults.clear();
+    FTokensInTexts.clear();
+    // the tokens of the run's layer definitions and expressions are the same for every record
+    TStringList tokens;
+    BuildLayerParamList(AnID, tokens, false);
     const bool progress = Entries.Schichten.Count() > 1 && QAction;
     if (progress) QAction->Start(quint16(1494), Entries.Schichten.Count() + 1);
     auto stopProgress = [&] {
@@ -235,9 +258,9 @@ bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStruc
         for (int i = 0; i < Entries.Schichten.Count(); ++i) {
             if (progress) QAction->SetActionTxtInc(GetText(2185) + QStringLiteral(" : ") + QString::number(i));
             TSVO_QMSchicht* entry = Entries.Schichten.At(i);
-            if (!CalcLayerRecord(AnID, Structure, *entry->MSchicht)) result = false;
+            if (!CalcLayerRecord(Structure, tokens, *entry->MSchicht)) result = false;
             for (TSVO_QSSchicht* sub : entry->SubSchichten)
-                if (!CalcLayerRecord(AnID, Structure, *sub)) result = false;
+                if (!CalcLayerRecord(Structure, tokens, *sub)) result = false;
         }
     } catch (...) {
         stopProgress();
@@ -307,14 +330,18 @@ bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStruc
     return result;
 }
 
-bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStructure& Structure,
+bool TQClass_SVQ_LayerQuery::CalcLayerRecord(const TQClass_TableStructure& Structure, const TStringList& Tokens,
                                              TSVO_QSSchicht& Entry) {
     bool result = true;
-    TStringList list;
+    TStringList list(Tokens);
     bool failed = false;
-    BuildLayerValueList(AnID, Structure, list, Entry, failed);
+    BuildLayerValueList(Structure, list, Entry, failed);
     if (failed) result = false;
-    const std::vector<std::pair<QString, QString>> values = TokenValues(list);
+    bool dollarInValue = false;
+    const std::vector<TTokenValue> values = TokenValues(list, dollarInValue);
+    const auto replaced = [&](const QString& AText) {
+        return ReplaceTokens(values, AText, dollarInValue ? nullptr : &TokensInText(Tokens, AText));
+    };
     for (int id : ClassLayers()) {
         TQClass_SVQ_Layer* layer = FindLayer(id);
         if (!layer) continue;
@@ -337,7 +364,7 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
         }
         if (layer->LayerDef().isEmpty()) continue;
 
-        const QString definition = ReplaceTokens(values, layer->LayerDef());
+        const QString definition = replaced(layer->LayerDef());
         if (definition.contains(QLatin1String("NumericNULL"))) {
             calculated.LayerErr = false;
         } else {
@@ -362,7 +389,7 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
         if (Entry.IsSub && ((Entry.HGTCalc && layer->ExprHasDepthF) || (Entry.LGTCalc && layer->ExprHasDepthT)))
             continue;
         double value = 0;
-        if (TryCalculateFormula(ReplaceTokens(values, expression), value)) {
+        if (TryCalculateFormula(replaced(expression), value)) {
             calculated.ExprValue = value;
             calculated.ExprErr = false;
         } else {
@@ -372,13 +399,12 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(int AnID, const TQClass_TableStruct
     return result;
 }
 
-void TQClass_SVQ_LayerQuery::BuildLayerValueList(int AnID, const TQClass_TableStructure& Structure, TStringList& List,
+void TQClass_SVQ_LayerQuery::BuildLayerValueList(const TQClass_TableStructure& Structure, TStringList& List,
                                                  TSVO_QSSchicht& Entry, bool& Failed) {
-    BuildLayerParamList(AnID, List, false);
     if (List.Count() == 0) return;
     Failed = true;
-    TLTO_CalculatedLocTypeVars vars;
-    vars.SetLAYERInfo(Entry.HG, Entry.LG, FQuarvoObjectInfo.BoreholeElevation, 1.0, 4);
+    // the layer's calculated values, made for the first token that reads record data
+    std::optional<TLTO_CalculatedLocTypeVars> vars;
     std::vector<TQClass_SVQ_Clausel*> clauses;
     const TQClass_FieldDefs* fields = Structure.FieldDefs();
     TSVO_TransOpts options = TSVO_TransOpts::FromUInt64(8);
@@ -405,10 +431,15 @@ void TQClass_SVQ_LayerQuery::BuildLayerValueList(int AnID, const TQClass_TableSt
         }
         QString value;
         int kindValue = int(TQuarvoFieldType::quarft_Text);
-        if (FQuarvoObjectInfo.OnTranslateRecordData)
+        if (FQuarvoObjectInfo.OnTranslateRecordData) {
+            if (!vars) {
+                vars.emplace();
+                vars->SetLAYERInfo(Entry.HG, Entry.LG, FQuarvoObjectInfo.BoreholeElevation, 1.0, 4);
+            }
             value = FQuarvoObjectInfo.OnTranslateRecordData(token, -1, QString(), Entry.PLayerRecord,
-                                                            const_cast<TQClass_TableStructure*>(&Structure), &vars,
+                                                            const_cast<TQClass_TableStructure*>(&Structure), &*vars,
                                                             kindValue, QString(), options);
+        }
         const auto kind = static_cast<TQuarvoFieldType>(kindValue);
         if (IsNumericKind(kind)) {
             const QString inner = LastBracketText(token);
@@ -443,7 +474,19 @@ void TQClass_SVQ_LayerQuery::BuildLayerValueList(int AnID, const TQClass_TableSt
 }
 
 QString TQClass_SVQ_LayerQuery::ReplaceLayerParams(const TStringList& List, const QString& Text) {
-    return ReplaceTokens(TokenValues(List), Text);
+    bool dollarInValue = false;
+    return ReplaceTokens(TokenValues(List, dollarInValue), Text);
+}
+
+const std::vector<bool>& TQClass_SVQ_LayerQuery::TokensInText(const TStringList& Tokens, const QString& Text) {
+    auto known = FTokensInTexts.find(Text);
+    if (known == FTokensInTexts.end()) {
+        std::vector<bool> held(size_t(Tokens.Count()));
+        for (int i = 0; i < Tokens.Count(); ++i)
+            held[size_t(i)] = Text.contains(Tokens.Strings(i), Qt::CaseInsensitive);
+        known = FTokensInTexts.insert(Text, std::move(held));
+    }
+    return *known;
 }
 
 } // namespace quarvo
