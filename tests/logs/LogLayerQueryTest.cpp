@@ -151,6 +151,27 @@ TEST_F(LogLayerQueryTest, AGeothermalOperationTakesTheInputsOfItsEvaluationAndSt
                            QStringLiteral("    node ident=0 class=866")}));
 }
 
+// The file as the program stores it: a definition's own dictionary takes the definition's caption when it is read,
+// so the file written after a first reading is the stored form.
+TEST_F(LogLayerQueryTest, AnEvaluationsStoredInputDefinitionsLoadAndSaveUnchanged) {
+    auto readAndWrite = [this](const QString& AFrom, const char* ATo) {
+        auto loaded = CreateRoot<TQClass_SVQ_LayerQuery>();
+        loaded->LoadQuarvoClassFromFile(AFrom, false);
+        const TQClass_SVQ_Geothermic* geothermic = loaded->FindGeothermic(3);
+        EXPECT_NE(geothermic, nullptr);
+        const auto* inputs =
+            geothermic ? dynamic_cast<const TQClass_InputProperties*>(geothermic->InputProperties()) : nullptr;
+        EXPECT_TRUE(inputs && inputs->Count() == 2 && inputs->Property(1)->MacroName() == QStringLiteral("DEPTH"));
+        const QString path = Folder.filePath(QLatin1String(ATo));
+        loaded->SaveQuarvoClassToFile(path);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray stored = readAndWrite(QueryFileWithTwoInputs(), "STORED.QLQ");
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(readAndWrite(Folder.filePath(QStringLiteral("STORED.QLQ")), "AGAIN.QLQ"), stored);
+}
+
 TEST_F(LogLayerQueryTest, AResultFormulaTakesTheOperationsInputValues) {
     auto inputs = CreateRoot<TQClass_InputProperties>();
     inputs->AddClassToCollection<TQClass_InputProperty>()->SetMacroName(QStringLiteral("GRAD"));

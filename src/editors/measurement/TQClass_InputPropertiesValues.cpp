@@ -346,6 +346,13 @@ QString TQClass_InputPropertiesValues::ReplaceFormelParams(const QString& CalcFo
     return Result;
 }
 
+void TQClass_InputPropertiesValues::OstrelXML(TXmlNode* ParentNode) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_InputPropertyValue* Item = Value(i);
+            Item && Item->HasVisibleReference() && !Item->DependenceUnvisible)
+            Item->OstrelXML(ParentNode);
+}
+
 // ---- the sections
 
 void TQClass_InputPropertiesValuesCollection::InitProperties() {

@@ -61,6 +61,8 @@ public:
                      const QString& AFldNamePrefix) const;
     // Every "$MacroName$" (letter case ignored) by the value's ResultValue; unknown names stay.
     QString ReplaceFormelParams(const QString& CalcFormel) const override;
+    // One "parameter" element per value with a visible reference that no dependency hides, in set order.
+    void OstrelXML(TXmlNode* ParentNode) const;
 
 private:
     void SortByInputPropertySortID();

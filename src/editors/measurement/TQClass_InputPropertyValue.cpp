@@ -4,6 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoCollections.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "core/TTQ_ValidInfo.h"
@@ -13,6 +14,7 @@
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
 #include "platform/StringList.h"
+#include "platform/XmlTree.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -847,6 +849,140 @@ void TQClass_InputPropertyValue::SetSubValuesDependenceUnvisible() {
     std::vector<TQClass_InputPropertyValue*> Members;
     GetParameterGroupValues(Members);
     for (TQClass_InputPropertyValue* Member : Members) Member->DependenceUnvisible = true;
+}
+
+// ---- the kernel's "parameter" element
+
+void TQClass_InputPropertyValue::OstrelXML(TXmlNode* ParentNode) const {
+    if (!ParentNode || !FPropertyDefinitions) return;
+    TXmlNode* Node = ParentNode->AddChild(QStringLiteral("parameter"));
+    auto Set = [Node](const char* AName, const QString& AValue) { Node->SetAttribute(QLatin1String(AName), AValue); };
+    Set("guid", FPropertyDefinitions->PropertyGUID());
+    Set("name", FPropertyDefinitions->XMLName());
+    if (UseInAnalysisName()) Set("use-in-object-ids", QStringLiteral("yes"));
+    Set("auto", AutomaticValue() ? QStringLiteral("true") : QStringLiteral("false"));
+    const TInputPropertyVariationType Type = VariationType();
+    switch (FPropertyDefinitions->PropertyType()) {
+    case TInputPropertyType::iptp_numeric: {
+        const int Decimals = UnitDependedDecimals();
+        switch (Type) {
+        case ipnt_constant:
+            Set("value", InputValue());
+            break;
+        case ipnt_list:
+            if (InputValueListCount() < 2) {
+                Set("value", InputValueList());
+            } else {
+                Set("variation", QStringLiteral("values"));
+                Set("values", InputValueList());
+            }
+            break;
+        case ipnt_increment:
+            Set("variation", QStringLiteral("range"));
+            Set("min-value", FloatToStrFixedPoint(IncrementStart(), Decimals));
+            Set("max-value", FloatToStrFixedPoint(IncrementEnd(), Decimals));
+            Set("inc-value", FloatToStrFixedPoint(Increment(), Decimals));
+            break;
+        case ipnt_novalue:
+            Set("variation", QStringLiteral("noValue"));
+            break;
+        case ipnt_auto:
+            Set("variation", QStringLiteral("auto"));
+            break;
+        case ipnt_statistic:
+        case ipnt_listAllButton:
+            break;
+        }
+        Set("type", QStringLiteral("float"));
+        Set("unit", GetCurrentUnitAbbreviation());
+        break;
+    }
+    case TInputPropertyType::iptp_text: {
+        const TQClass_InputPropertyString* Text = FPropertyDefinitions->StringDefinitions();
+        const bool Dict = Text->PropertyType() == TInpPropTp::tipt_Dict;
+        Set("type",
+            Text->PropertyType() == TInpPropTp::tipt_Simple ? QStringLiteral("string") : QStringLiteral("enum"));
+        switch (Type) {
+        case ipnt_constant: {
+            const TQClass_Dictionary* Dictionary = Dict ? Text->Dictionary() : nullptr;
+            Set("value", !Dict        ? InputValue()
+                         : Dictionary ? Dictionary->SEARCH_CodeStringByDefaultLong(InputValue(), true)
+                                      : QString());
+            break;
+        }
+        case ipnt_list: {
+            const bool Several = InputValueListCount() >= 2;
+            if (Several) Set("variation", QStringLiteral("values"));
+            Set(Several ? "values" : "value", Dict ? GetCodesForStringValueList() : InputValueList());
+            break;
+        }
+        case ipnt_novalue:
+            Set("variation", QStringLiteral("noValue"));
+            break;
+        case ipnt_auto:
+            Set("variation", QStringLiteral("auto"));
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case TInputPropertyType::iptp_filename:
+        if (!InputValue().isEmpty()) {
+            Set("type", QStringLiteral("string"));
+            Set("value", InputValue());
+        } else {
+            Set("variation", QStringLiteral("noValue"));
+        }
+        break;
+    case TInputPropertyType::iptp_date:
+        break;
+    }
+}
+
+void TQClass_InputPropertyValue::ContentFromXMLValue(const TQClass_QuarvoTreeNode* Node) {
+    const TStringList* Attributes = Node ? Node->Attributes() : nullptr;
+    if (!Attributes || Attributes->Count() == 0) return;
+    const QString Value = Attributes->Values(QStringLiteral("value"));
+    const QString Values = Attributes->Values(QStringLiteral("values"));
+    const QString Variation = Attributes->Values(QStringLiteral("variation"));
+    auto Is = [&Variation](const char* AKind) {
+        return Variation.compare(QLatin1String(AKind), Qt::CaseInsensitive) == 0;
+    };
+    if (Is("noValue")) {
+        SetVariationType(ipnt_novalue);
+        return;
+    }
+    if (Is("auto")) {
+        SetVariationType(ipnt_auto);
+        return;
+    }
+    if (Is("values")) {
+        const QString List = Values.isEmpty() ? Value : Values;
+        SetInputValueList(List);
+        if (InputValueListCount() == 1) {
+            SetInputValue(List);
+            SetVariationType(ipnt_constant);
+        } else {
+            SetVariationType(ipnt_list);
+        }
+    } else if (Is("range")) {
+        SetIncrementStart(TextToFloatOrNaN(Attributes->Values(QStringLiteral("min-value"))));
+        SetIncrementEnd(TextToFloatOrNaN(Attributes->Values(QStringLiteral("max-value"))));
+        SetIncrement(TextToFloatOrNaN(Attributes->Values(QStringLiteral("inc-value"))));
+        SetVariationType(ipnt_increment);
+    } else {
+        SetInputValue(Value);
+        SetVariationType(ipnt_constant);
+        if (InputValue().isEmpty()) SetInputValue(Values);
+    }
+    if (!IsText()) return;
+    const TQClass_InputPropertyString* Text = FPropertyDefinitions->StringDefinitions();
+    if (Text->PropertyType() != TInpPropTp::tipt_Dict) return;
+    QString Long;
+    if (const TQClass_Dictionary* Dictionary = Text->Dictionary();
+        Dictionary && Dictionary->SEARCH_DefaultLong(InputValue(), Long, true))
+        SetInputValue(Long);
 }
 
 } // namespace quarvo

@@ -24,6 +24,8 @@ namespace quarvo {
 class TQClass_InputPropertyNumeric;
 class TQClass_Ostrel_Unit;
 class TQClass_InputPropertiesValues;
+class TQClass_QuarvoTreeNode;
+class TXmlNode;
 class TQClass_Table;
 class TQuarvoRealCollection;
 class TStringList;
@@ -188,6 +190,13 @@ public:
     void BuildParameterGroupInputTable(TQClass_Table* InputTable);
     void AdjustParameterGroupIncrement(int ValueCount);
     void SetSubValuesDependenceUnvisible();
+
+    // ---- the kernel's "parameter" element
+    // Appends the element with its attributes in the kernel's order; nothing without a definition copy.
+    void OstrelXML(TXmlNode* ParentNode) const;
+    // Takes the entry back from a parsed element (its name=value lines); an element without attributes changes
+    // nothing. Dictionary codes become their long texts.
+    void ContentFromXMLValue(const TQClass_QuarvoTreeNode* Node);
 
     // ---- pick-up items (TQClass_String items of a TQClass_QuarvoCollection)
     void GetPossiblePickupItems(TQ_Quarvo* AItems, TInputPropertyVariationType AVariationType) const;

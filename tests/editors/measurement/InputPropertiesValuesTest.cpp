@@ -4,14 +4,21 @@
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TTQ_ValidInfo.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
+#include "platform/XmlTree.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -492,6 +499,170 @@ TEST_F(InputPropertiesValuesTest, FormulaPlaceholdersTakeTheValuesWhateverTheirL
     ByMacro("T")->SetInputValue(QStringLiteral("12"));
     Set->AddClassToCollection<TQClass_InputPropertyValue>()->SetInputValue(QStringLiteral("99")); // unbound
     EXPECT_EQ(Set->ReplaceFormelParams(QStringLiteral("$t$ + $T$ * $unknown$")), QStringLiteral("12 + 12 * $unknown$"));
+}
+
+// ---- the kernel's "parameter" element
+
+namespace kernel_element {
+
+struct TElementCase {
+    const char* Name;
+    TInputPropertyType Type;
+    TInpPropTp TextKind;
+    TInputPropertyVariationType Variation;
+    std::function<void(TQClass_InputPropertyValue&)> Enter;
+    const char* Attributes; // as written, "name=value" joined by "|", without guid and name
+    TInputPropertyVariationType ReadKind;
+    const char* ReadEntry; // InputValue, or InputValueList for a list, or "start end step" for a range
+};
+
+} // namespace kernel_element
+
+TEST_F(InputPropertiesValuesTest, EachValueWritesItsKernelElementAndReadsItBack) {
+    using kernel_element::TElementCase;
+    using enum TInpPropTp;
+    using enum TInputPropertyType;
+    auto Value = [](const char* AEntry) {
+        return [AEntry](TQClass_InputPropertyValue& V) { V.SetInputValue(QLatin1String(AEntry)); };
+    };
+    auto List = [](const char* AEntry) {
+        return [AEntry](TQClass_InputPropertyValue& V) { V.SetInputValueList(QLatin1String(AEntry)); };
+    };
+    const TElementCase Cases[] = {
+        {"number", iptp_numeric, tipt_Simple, ipnt_constant, Value("2.5"), "auto=false|value=2.5|type=float|unit=m",
+         ipnt_constant, "2.5"},
+        {"one-entry list", iptp_numeric, tipt_Simple, ipnt_list, List("7"), "auto=false|value=7|type=float|unit=m",
+         ipnt_constant, "7"},
+        {"list named in the ids", iptp_numeric, tipt_Simple, ipnt_list,
+         [](auto& V) {
+             V.SetInputValueList(QStringLiteral("1, 2,3"));
+             V.SetPVBoolean(8, true);
+         },
+         "use-in-object-ids=yes|auto=false|variation=values|values=1, 2,3|type=float|unit=m", ipnt_list, "1, 2,3"},
+        {"range", iptp_numeric, tipt_Simple, ipnt_increment,
+         [](auto& V) { V.SetIncrementStart(0), V.SetIncrementEnd(1), V.SetIncrement(0.25); },
+         "auto=false|variation=range|min-value=0.00|max-value=1.00|inc-value=0.25|type=float|unit=m", ipnt_increment,
+         "0 1 0.25"},
+        {"no value", iptp_numeric, tipt_Simple, ipnt_novalue, [](auto& V) { V.SetAutomaticValue(true); },
+         "auto=true|variation=noValue|type=float|unit=m", ipnt_novalue, "kept"},
+        {"left to the kernel", iptp_numeric, tipt_Simple, ipnt_auto, Value("1"),
+         "auto=false|variation=auto|type=float|unit=m", ipnt_auto, "kept"},
+        {"statistic", iptp_numeric, tipt_Simple, ipnt_statistic, Value("1"), "auto=false|type=float|unit=m",
+         ipnt_constant, ""},
+        {"text", iptp_text, tipt_Simple, ipnt_constant, Value("clay"), "auto=false|type=string|value=clay",
+         ipnt_constant, "clay"},
+        {"text list", iptp_text, tipt_Enum, ipnt_list, List("a,b"), "auto=false|type=enum|variation=values|values=a,b",
+         ipnt_list, "a,b"},
+        {"text no value", iptp_text, tipt_Simple, ipnt_novalue, Value("x"), "auto=false|type=string|variation=noValue",
+         ipnt_novalue, "kept"},
+        {"dictionary text", iptp_text, tipt_Dict, ipnt_constant, Value("Gravel"), "auto=false|type=enum|value=G",
+         ipnt_constant, "Gravel"},
+        {"dictionary list", iptp_text, tipt_Dict, ipnt_list, List("Gravel,sand"),
+         "auto=false|type=enum|variation=values|values=G,S", ipnt_list, "G,S"},
+        {"text without a code", iptp_text, tipt_Dict, ipnt_constant, Value("Peat"),
+         "auto=false|type=enum|value=", ipnt_constant, ""},
+        {"file name", iptp_filename, tipt_Simple, ipnt_constant, Value("in.txt"), "auto=false|type=string|value=in.txt",
+         ipnt_constant, "in.txt"},
+        {"empty file name", iptp_filename, tipt_Simple, ipnt_constant, Value(""), "auto=false|variation=noValue",
+         ipnt_novalue, "kept"},
+        {"date", iptp_date, tipt_Simple, ipnt_list, List("1,2"), "auto=false", ipnt_constant, ""},
+    };
+    TXmlDocument Document;
+    TXmlNode* Root = Document.DocumentNode().AddChild(QStringLiteral("input"));
+    std::vector<TQClass_InputProperty*> Definitions;
+    for (const TElementCase& Case : Cases) {
+        TQClass_InputProperty* Definition = Define("P", Case.Name, Case.Type);
+        Definition->SetPVString(1, QStringLiteral("{%1}").arg(Definitions.size()));
+        Definition->SetPVString(7, QStringLiteral("k%1").arg(Definitions.size()));
+        TQClass_InputPropertyString* Text = Definition->StringDefinitions();
+        Text->SetPropertyType(Case.TextKind);
+        if (Case.TextKind == tipt_Dict) {
+            TQClass_DictionaryCodes* Codes = Text->Dictionary()->Codes();
+            Codes->CODE_Add(QStringLiteral("G"), QStringLiteral("Gravel"), QString());
+            Codes->CODE_Add(QStringLiteral("S"), QStringLiteral("Sand"), QString());
+            Codes->PrepareRuntimes();
+        }
+        Definitions.push_back(Definition);
+        auto Written = CreateRoot<TQClass_InputPropertyValue>();
+        Written->AssignInputPropertyDefinitions(Definition, QString());
+        Written->SetVariationType(Case.Variation);
+        Case.Enter(*Written);
+        Written->OstrelXML(Root);
+    }
+    // written by hand: the kind in capitals, a one-entry "values", and an element without attributes
+    TXmlNode* Capitals = Root->AddChild(QStringLiteral("parameter"));
+    Capitals->SetAttribute(QStringLiteral("variation"), QStringLiteral("NOVALUE"));
+    TXmlNode* OneEntry = Root->AddChild(QStringLiteral("parameter"));
+    OneEntry->SetAttribute(QStringLiteral("variation"), QStringLiteral("Values"));
+    OneEntry->SetAttribute(QStringLiteral("values"), QStringLiteral("5"));
+    Root->AddChild(QStringLiteral("parameter"));
+    QTemporaryDir Folder;
+    const QString Path = Folder.filePath(QStringLiteral("input.xml"));
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        Document.SaveToDevice(File);
+    }
+
+    QProcess Lint;
+    Lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path});
+    ASSERT_TRUE(Lint.waitForFinished(30000));
+    EXPECT_EQ(Lint.exitCode(), 0) << Lint.readAllStandardError().toStdString();
+    QProcess Python;
+    Python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                                 "for p in E.parse(sys.argv[1]).getroot():\n"
+                                 "    print(p.tag + ' ' + '|'.join(k + '=' + v for k, v in p.attrib.items()))\n"),
+                  Path});
+    ASSERT_TRUE(Python.waitForFinished(30000) && Python.exitCode() == 0) << Python.readAllStandardError().toStdString();
+    const QStringList Lines = QString::fromUtf8(Python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(Lines.size(), int(std::size(Cases)) + 3);
+    for (int i = 0; i < int(std::size(Cases)); ++i)
+        EXPECT_EQ(Lines[i], QStringLiteral("parameter guid={%1}|name=k%1|").arg(i) + QLatin1String(Cases[i].Attributes))
+            << Cases[i].Name;
+
+    auto Tree = CreateRoot<TQClass_QuarvoTree>();
+    Tree->LoadXMLFile(Path);
+    TQClass_QuarvoTreeNode* Node = Tree->RootNode()->GetFirstChild();
+    for (int i = 0; i < int(std::size(Cases)); ++i, Node = Node->GetNextSibling()) {
+        ASSERT_NE(Node, nullptr);
+        const TElementCase& Case = Cases[i];
+        auto Read = CreateRoot<TQClass_InputPropertyValue>();
+        Read->AssignInputPropertyDefinitions(Definitions[size_t(i)], QString());
+        Read->SetInputValue(QStringLiteral("kept"));
+        Read->ContentFromXMLValue(Node);
+        EXPECT_EQ(Read->VariationType(), Case.ReadKind) << Case.Name;
+        QString Entry = Read->InputValue();
+        if (Case.ReadKind == ipnt_list) Entry = Read->InputValueList();
+        if (Case.ReadKind == ipnt_increment)
+            Entry =
+                QStringLiteral("%1 %2 %3").arg(Read->IncrementStart()).arg(Read->IncrementEnd()).arg(Read->Increment());
+        EXPECT_EQ(Entry, QLatin1String(Case.ReadEntry)) << Case.Name;
+    }
+    auto Read = CreateRoot<TQClass_InputPropertyValue>();
+    Read->SetInputValue(QStringLiteral("kept"));
+    Read->ContentFromXMLValue(Node);
+    EXPECT_EQ(Read->VariationType(), ipnt_novalue);
+    EXPECT_EQ(Read->InputValue(), QStringLiteral("kept"));
+    Node = Node->GetNextSibling();
+    Read->ContentFromXMLValue(Node);
+    EXPECT_EQ(Read->VariationType(), ipnt_constant);
+    EXPECT_EQ(Read->InputValue(), QStringLiteral("5"));
+    Read->SetVariationType(ipnt_auto);
+    Read->ContentFromXMLValue(Node->GetNextSibling());
+    EXPECT_EQ(Read->VariationType(), ipnt_auto) << "an element without attributes changes nothing";
+}
+
+TEST_F(InputPropertiesValuesTest, ASetWritesOnlyItsVisibleValuesThatNoDependencyHides) {
+    for (const char* Macro : {"A", "B", "C"}) Define(Macro, Macro)->SetPVString(7, QLatin1String(Macro));
+    Prepare();
+    ByMacro("B")->DependenceUnvisible = true;
+    ByMacro("C")->Visible = false;
+    TXmlNode Root(QStringLiteral("input"));
+    Set->OstrelXML(&Root);
+    ASSERT_EQ(Root.ChildCount(), 1);
+    EXPECT_EQ(Root.Child(0)->Attribute(QStringLiteral("name")), QStringLiteral("A"));
 }
 
 } // namespace
