@@ -432,6 +432,13 @@ TEST_F(InputPropertiesValuesTest, ListsAndRangesMultiplyTheKernelRunsOfASetAndOf
         EXPECT_EQ(Section->VariationCount(), 12);
     }
     EXPECT_EQ(Sections->VariationCount(), 144);
+    // one record per section
+    auto Table = CreateRoot<TQClass_Table>();
+    Sections->Values(0)->AddToStructure(Table->TableStructure(), QStringLiteral("S_"), QString());
+    ByMacro(*Sections->Values(1), "A")->SetInputValue(QStringLiteral("second"));
+    Sections->AddToTable(Table.get(), QStringLiteral("S_"));
+    ASSERT_EQ(Table->RecordCount(), 2);
+    EXPECT_EQ(Table->GetRecord(1)->GetValue(QStringLiteral("%S_A")), QStringLiteral("second"));
     EXPECT_EQ(Sections->Values(0)->GetUserClassName(), QStringLiteral("A = values, B = range"));
     EXPECT_EQ(CreateRoot<TQClass_InputPropertiesValues>()->VariationCount(), 1);
 }
