@@ -9,6 +9,7 @@
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
 #include "editors/measurement/TQClass_Invid.h"
@@ -72,6 +73,8 @@ void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_GM_GBehaviours::Class(), 795);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_GM_GBehaviour::Class(), 794);
     RegisterQuarvoClass(TQClass_InputPropertyValue::Class(), 866);
+    RegisterQuarvoClass(TQClass_InputPropertiesValues::Class(), 867);
+    RegisterQuarvoClass(TQClass_InputPropertiesValuesCollection::Class(), 812);
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());

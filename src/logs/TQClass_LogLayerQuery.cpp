@@ -5,11 +5,13 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
+#include "editors/measurement/TQClass_InputProperty.h"
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 #include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
-#include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 
 namespace quarvo {
 
@@ -22,10 +24,7 @@ void TQClass_LogLayerQueryOperation::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(1)) SetOperationType(TLayerQueryOperationType::dloglct_classification);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyInt16>(3);
-    if (TQ_QuarvoClass values = QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID))
-        InitQuarvoClass(values, 4);
-    else
-        TQClass_KeptQuarvoNode::TakeLoadedChild(*this, 4);
+    InitQuarvoClass(TQClass_InputPropertiesValues::Class(), 4);
     InitQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 5);
 }
 
@@ -54,6 +53,10 @@ TSVQ_Operation TQClass_LogLayerQueryOperation::RunKind(TLayerQueryOperationType 
     }
 }
 
+TQClass_InputPropertiesValues* TQClass_LogLayerQueryOperation::OperationParams() const {
+    return GetObjectAs<TQClass_InputPropertiesValues>(4);
+}
+
 void TQClass_LogLayerQueryOperation::PrepareOperationParams() {
     if (OperationType() != TLayerQueryOperationType::dloglct_geothermic) return;
     TQClass_SVQ_LayerQuery* query = nullptr;
@@ -63,18 +66,20 @@ void TQClass_LogLayerQueryOperation::PrepareOperationParams() {
     } catch (const std::exception&) {
         query = nullptr;
     }
-    if (!query || !query->FindGeothermic(OperationID())) return;
-    // The rebuild from the evaluation's input definitions (which entered values survive) belongs to the input
-    // values' own PrepareFromConfig; until that class is part of the program the stored values stay as they are.
+    const TQClass_SVQ_Geothermic* geothermic = query ? query->FindGeothermic(OperationID()) : nullptr;
+    const auto* inputs =
+        geothermic ? dynamic_cast<const TQClass_InputProperties*>(geothermic->InputProperties()) : nullptr;
+    // without a file or an evaluation the list is empty, which empties the values
+    if (TQClass_InputPropertiesValues* params = OperationParams())
+        params->PrepareFromConfig(inputs, nullptr, QString(), {TIpvPrepareOption::tipvpo_RemoveNotUsed});
 }
 
 void TQClass_LogLayerQueryOperation::BeforeTQStore() {
     inherited::BeforeTQStore();
     if (OperationType() == TLayerQueryOperationType::dloglct_geothermic) return;
-    // rebuilt from no configuration: no values (and no kept stored node) remain
-    FreeObject(4);
-    if (TQ_QuarvoClass values = QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID))
-        InitQuarvoClass(values, 4);
+    // rebuilt from no configuration: no values remain
+    if (TQClass_InputPropertiesValues* params = OperationParams())
+        params->PrepareFromConfig(nullptr, nullptr, QString(), {TIpvPrepareOption::tipvpo_RemoveNotUsed});
 }
 
 void TQClass_LogLayerQueryOperation::TreeViewUI_CreateChildNodes() {

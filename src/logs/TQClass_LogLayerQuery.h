@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
 
 namespace quarvo {
 
@@ -22,13 +23,11 @@ enum class TLayerQueryOperationType : quint8 {
 QUARVO_ENUM_RANGE(TLayerQueryOperationType, dloglct_classification, dloglct_geothermic)
 
 // Class 188. 1 OperationType (dloglct_classification), 2 OperationFile (text), 3 OperationID (16-bit signed),
-// 4 OperationParams (the input values of a geothermal evaluation, class 867: while that class is not registered a
-// stored child is kept as read, and a new object has none), 5 GeothermicOptions (class 869). Node text 3145
-// "Layer query file", change 203.
+// 4 OperationParams (the input values of a geothermal evaluation, class 867), 5 GeothermicOptions (class 869).
+// Node text 3145 "Layer query file", change 203.
 class TQClass_LogLayerQueryOperation : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LogLayerQueryOperation, TQ_Quarvo)
 public:
-    static constexpr quint16 InputPropertiesValuesClassID = 867;
     void InitProperties() override;
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
@@ -39,8 +38,7 @@ public:
     void SetOperationFile(const QString& Value) { SetPVString(2, Value); }
     qint16 OperationID() const { return GetPVInt16(3); }
     void SetOperationID(qint16 Value) { SetPVInt16(3, Value); }
-    // The input values; none while their class is not registered and nothing was read.
-    TQ_Quarvo* OperationParams() const { return dynamic_cast<TQ_Quarvo*>(GetObject(4)); }
+    TQClass_InputPropertiesValues* OperationParams() const;
     TQClass_LogLayerQueryGeothermic* GeothermicOptions() const;
     // OperationFile with the path macro "$%QUARVOROOT$" expanded.
     QString OperationFileName() const;
@@ -48,8 +46,8 @@ public:
     static TSVQ_Operation RunKind(TLayerQueryOperationType AType);
 
     // For a geothermal operation: loads the layer-query file through the registry of loaded queries and rebuilds
-    // OperationParams from the input definitions of its geothermal evaluation OperationID. A missing or unreadable
-    // file, an id the file lacks, or input values whose class is not registered leave OperationParams unchanged;
+    // OperationParams from the input definitions of its geothermal evaluation OperationID (values of definitions
+    // still there keep their entries). A missing or unreadable file or an id the file lacks empties OperationParams;
     // nothing is reported here (the log reports it through its classification outcome).
     void PrepareOperationParams();
     // Only geothermal operations store input values: any other kind is written with empty OperationParams.

@@ -163,6 +163,8 @@ public:
         return TInputPropertyDependenceType(GetPVByte(2));
     }
     void SetPropertyDependenceType(TInputPropertyDependenceType Value) { SetPVByte(2, quint8(Value)); }
+    QString Expression() const { return GetPVString(3); }
+    void SetExpression(const QString& Value) { SetPVString(3, Value); }
 };
 
 // Class 1006: the hiding conditions. Text 4129, image 326.
@@ -201,6 +203,7 @@ public:
     void SetPropertyType(TInputPropertyType Value) { SetPVByte(4, quint8(Value)); }
     bool EditParameterGroup() const { return GetPVBoolean(10); }
     QString ParameterGroupParams() const { return GetPVString(11); }
+    QString XMLName() const { return GetPVString(7); }
 
     TQClass_InputPropertyNumeric* NumericDefinitions() const;
     TQClass_InputPropertyString* StringDefinitions() const;

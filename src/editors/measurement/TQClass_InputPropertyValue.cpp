@@ -4,13 +4,20 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoCollections.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
+#include "core/TTQ_ValidInfo.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "editors/measurement/OstrelConfigAccess.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
 #include "platform/StringList.h"
+#include "platform/XmlTree.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QStringList>
 
@@ -140,7 +147,8 @@ void TQClass_InputPropertyValue::AssignInputPropertyDefaultVariation(const TQCla
         if (const TQClass_InputPropertyString* Text = AInputProperty->StringDefinitions())
             SetVariationType(Text->DefaultInputType());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -215,11 +223,16 @@ TPropertyValueInputType TQClass_InputPropertyValue::PropertyValueInputType() con
         switch (Type) {
         case ipnt_constant:
         case ipnt_novalue:
-        case ipnt_auto: return Enumerated ? ipft_numericPickup : ipft_numericValue;
-        case ipnt_list: return Enumerated ? ipft_numericPickupList : ipft_numericList;
-        case ipnt_increment: return ipft_numericIncrement;
-        case ipnt_statistic: return ipft_numericStatistic;
-        case ipnt_listAllButton: return ipft_numericValue;
+        case ipnt_auto:
+            return Enumerated ? ipft_numericPickup : ipft_numericValue;
+        case ipnt_list:
+            return Enumerated ? ipft_numericPickupList : ipft_numericList;
+        case ipnt_increment:
+            return ipft_numericIncrement;
+        case ipnt_statistic:
+            return ipft_numericStatistic;
+        case ipnt_listAllButton:
+            return ipft_numericValue;
         }
         return ipft_numericValue;
     }
@@ -231,11 +244,15 @@ TPropertyValueInputType TQClass_InputPropertyValue::PropertyValueInputType() con
             return FPropertyDefinitions->StringDefinitions()->PropertyType() == TInpPropTp::tipt_Simple
                        ? ipft_stringValue
                        : ipft_stringPickup;
-        case ipnt_list: return ipft_stringPickupList;
-        default: return ipft_numericValue;
+        case ipnt_list:
+            return ipft_stringPickupList;
+        default:
+            return ipft_numericValue;
         }
-    case TInputPropertyType::iptp_date: return ipft_numericValue;
-    case TInputPropertyType::iptp_filename: return ipft_stringFileName;
+    case TInputPropertyType::iptp_date:
+        return ipft_numericValue;
+    case TInputPropertyType::iptp_filename:
+        return ipft_stringFileName;
     }
     return ipft_numericValue;
 }
@@ -323,6 +340,7 @@ bool TQClass_InputPropertyValue::HasNoValueAutoAllVariation() const {
 
 int TQClass_InputPropertyValue::VariationCount() const {
     if (!FPropertyDefinitions || FPropertyDefinitions->ProfileInput()) return 1;
+    if (IsProfileValue() || IsParameterGroupValue()) return 1;
     if (IsText()) return VariationType() == ipnt_list ? std::max(1, InputValueListCount()) : 1;
     if (!IsNumeric() || FPropertyDefinitions->NumericDefinitions()->DoNotCountVariations()) return 1;
     if (VariationType() == ipnt_list) return std::max(1, InputValueListCount());
@@ -354,10 +372,10 @@ const TQClass_InputPropertyNumeric* TQClass_InputPropertyValue::UnitNumeric() co
     return FPropertyDefinitions ? FPropertyDefinitions->OstrelNumericDef(OstrelUnitGUID()) : nullptr;
 }
 
-#define QUARVO_UNIT_SETTING(Type, Name, Read)                                                                      \
-    Type TQClass_InputPropertyValue::Name() const {                                                                \
-        const TQClass_InputPropertyNumeric* Numeric = UnitNumeric();                                               \
-        return Numeric ? Type(Numeric->Read()) : Type{};                                                           \
+#define QUARVO_UNIT_SETTING(Type, Name, Read)                                                                          \
+    Type TQClass_InputPropertyValue::Name() const {                                                                    \
+        const TQClass_InputPropertyNumeric* Numeric = UnitNumeric();                                                   \
+        return Numeric ? Type(Numeric->Read()) : Type{};                                                               \
     }
 QUARVO_UNIT_SETTING(double, UnitDependedDefaultValue, DefaultValue)
 QUARVO_UNIT_SETTING(int, UnitDependedDecimals, Decimals)
@@ -441,15 +459,20 @@ quint8 TQClass_InputPropertyValue::NumericValueListOK() const {
 bool TQClass_InputPropertyValue::GetBoundRealValue(bool AMax, double& RValue) const {
     RValue = 0;
     switch (PropertyValueInputType()) {
-    case ipft_numericValue: RValue = RealValue(); return true;
+    case ipft_numericValue:
+        RValue = RealValue();
+        return true;
     case ipft_numericList: {
         const auto Sorted = GetSortedNumericValueList();
         if (NumericValueListOK() != 0 || Sorted->Count() == 0) return false;
         RValue = Sorted->At(AMax ? Sorted->Count() - 1 : 0);
         return true;
     }
-    case ipft_numericIncrement: RValue = AMax ? IncrementEnd() : IncrementStart(); return true;
-    default: return false;
+    case ipft_numericIncrement:
+        RValue = AMax ? IncrementEnd() : IncrementStart();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -560,6 +583,406 @@ void TQClass_InputPropertyValue::SelectAllOrDefaultPickupItems(bool ADefaultItem
     else
         GetPossiblePickupItems(Items.get(), ipnt_listAllButton);
     SetCurrentPickupItems(Items.get());
+}
+
+// ---- validation
+
+QString TQClass_InputPropertyValue::NamedMessage(quint16 ATextIdent) const {
+    return GetDisplayName() + QStringLiteral(":\r\n\r\n") + GetText(ATextIdent);
+}
+
+QString TQClass_InputPropertyValue::RangeMessage(bool AWarning) const {
+    const int Decimals = UnitDependedDecimals();
+    const double Min = AWarning ? UnitDependedMinValueWarning() : UnitDependedMinValue();
+    const double Max = AWarning ? UnitDependedMaxValueWarning() : UnitDependedMaxValue();
+    const bool MinExclude = AWarning ? UnitDependedMinValueWarningExclude() : UnitDependedMinValueExclude();
+    const bool MaxExclude = AWarning ? UnitDependedMaxValueWarningExclude() : UnitDependedMaxValueExclude();
+    const QString Lower =
+        u' ' + QString(MinExclude ? QStringLiteral(">") : QString()) + FloatToStrFixedLocal(Min, Decimals) + u' ';
+    const QString Upper =
+        u' ' + QString(MaxExclude ? QStringLiteral("<") : QString()) + FloatToStrFixedLocal(Max, Decimals);
+    return GetTextFmt(AWarning ? 4221 : 4227, {GetDisplayName(), Lower, Upper});
+}
+
+bool TQClass_InputPropertyValue::SeriesValueOK(TTQ_ValidInfo& ValidInfo) const {
+    using enum TPropRefSeriesValueCheck;
+    if (SeriesValueCheck == prrsvch_none) return true;
+    const TQClass_InputPropertiesValues* Set = ValueSet();
+    const auto* Sections =
+        Set ? dynamic_cast<const TQClass_InputPropertiesValuesCollection*>(Set->ParentQuarvo) : nullptr;
+    if (!Sections) return true;
+    const int Position = Sections->IndexOf(Set);
+    const TQClass_InputPropertiesValues* Previous = Position > 0 ? Sections->Values(Position - 1) : nullptr;
+    const TQClass_InputPropertyValue* Other = Previous ? Previous->GetPropertyValueByGUID(PropertyGUID()) : nullptr;
+    if (!Other) return true;
+    const double C = RealValue(), P = Other->RealValue();
+    if (std::isnan(C) || std::isnan(P)) return true;
+    quint16 Failed = 0;
+    switch (SeriesValueCheck) {
+    case prrsvch_increase:
+        Failed = C <= P ? 4324 : 0;
+        break;
+    case prrsvch_decrease:
+        Failed = C >= P ? 4325 : 0;
+        break;
+    case prrsvch_increase_equal:
+        Failed = C < P ? 4328 : 0;
+        break;
+    case prrsvch_decrease_equal:
+        Failed = C > P ? 4329 : 0;
+        break;
+    case prrsvch_none:
+        break;
+    }
+    if (Failed == 0) return true;
+    ValidInfo.ErrorMessage = NamedMessage(Failed);
+    return false;
+}
+
+bool TQClass_InputPropertyValue::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidInfo) {
+    if (!AllowEdit || !FPropertyDefinitions || EnclosingOstrelConfig(this) || DependenceUnvisible ||
+        VariationType() == ipnt_novalue || VariationType() == ipnt_auto)
+        return true;
+    auto Invalid = [&ValidInfo](const QString& AMessage) {
+        ValidInfo.ErrorMessage = AMessage;
+        return false;
+    };
+    auto Warning = [this, &ValidInfo](const QString& AMessage) {
+        ValidInfo.ErrorMessage = AMessage;
+        ValidInfo.IsWarning = true;
+        if (ValidInfo.WithShowMessage) CheckWarning = false;
+        return false;
+    };
+    switch (PropertyValueInputType()) {
+    case ipft_numericValue: {
+        if (ResultValue().isEmpty()) return Invalid(NamedMessage(4579));
+        const double Value = RealValue();
+        if (OutsideValidRange(Value)) return Invalid(RangeMessage(false));
+        if (CheckWarning && OutsideWarningRange(Value)) return Warning(RangeMessage(true));
+        break;
+    }
+    case ipft_numericList:
+        switch (NumericValueListOK()) {
+        case 1:
+            return Invalid(NamedMessage(4226));
+        case 2:
+            return Invalid(RangeMessage(false));
+        case 3:
+            if (CheckWarning && UnitDependedHasWarningRange()) return Warning(RangeMessage(true));
+            break;
+        default:
+            break;
+        }
+        break;
+    case ipft_numericIncrement: {
+        const double Start = IncrementStart(), End = IncrementEnd();
+        if (!(Start < End)) return Invalid(NamedMessage(7326));
+        if (Increment() == 0 || Increment() > End - Start) return Invalid(NamedMessage(4225));
+        if (OutsideValidRange(Start) || OutsideValidRange(End)) return Invalid(RangeMessage(false));
+        if (CheckWarning && (OutsideWarningRange(Start) || OutsideWarningRange(End)))
+            return Warning(RangeMessage(true));
+        break;
+    }
+    case ipft_stringFileName:
+        if (const TQClass_InputPropertyFileName* FileName = FPropertyDefinitions->FileNameDefinitions();
+            FileName && FileName->GetPVBoolean(3))
+            return true;
+        [[fallthrough]];
+    case ipft_stringValue:
+    case ipft_stringPickup:
+        if (InputValue().isEmpty()) return Invalid(NamedMessage(5908));
+        break;
+    case ipft_stringPickupList:
+        switch (StringValueListOK()) {
+        case 1:
+            return Invalid(NamedMessage(5908));
+        case 2:
+            return Invalid(NamedMessage(1866));
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return SeriesValueOK(ValidInfo);
+}
+
+// ---- profiles and parameter groups
+
+TQClass_InputPropertiesValues* TQClass_InputPropertyValue::ValueSet() const {
+    return dynamic_cast<TQClass_InputPropertiesValues*>(ParentQuarvo);
+}
+
+TQClass_InputPropertyValue* TQClass_InputPropertyValue::GetProfileValue() const {
+    const TQClass_InputPropertiesValues* Set = ValueSet();
+    if (!Set || !FPropertyDefinitions || !FPropertyDefinitions->ProfileInput()) return nullptr;
+    const TQClass_InputPropertyNumeric* Numeric = FPropertyDefinitions->NumericDefinitions();
+    return Numeric ? Set->GetPropertyValueByGUID(Numeric->ProfileParam()) : nullptr;
+}
+
+bool TQClass_InputPropertyValue::IsProfileValue() const {
+    const TQClass_InputPropertiesValues* Set = ValueSet();
+    if (!Set) return false;
+    for (int i = 0; i < Set->Count(); ++i)
+        if (const TQClass_InputPropertyValue* Other = Set->Value(i); Other && Other->GetProfileValue() == this)
+            return true;
+    return false;
+}
+
+void TQClass_InputPropertyValue::GetProfileDepthValues(TStringList& AList) const {
+    if (VariationType() == ipnt_list) {
+        for (const QString& Entry : ListEntries(InputValueList())) AList.Add(Entry);
+        return;
+    }
+    if (VariationType() != ipnt_increment) return;
+    const double Start = IncrementStart(), End = IncrementEnd(), Step = Increment();
+    if (!(Step > 0) || !(Start < End)) return;
+    constexpr int MaxSums = 51;
+    AList.Add(QString::number(Start, 'g', 12));
+    double X = Start;
+    for (int i = 0; i < MaxSums; ++i) {
+        X += Step;
+        if (X > End) break;
+        AList.Add(QString::number(X, 'g', 12));
+    }
+}
+
+void TQClass_InputPropertyValue::BuildProfileInputTable(TQClass_Table* InputTable) const {
+    if (!InputTable) return;
+    InputTable->ClearRecords();
+    const TQClass_InputPropertyValue* Profile = GetProfileValue();
+    if (!Profile) return;
+    TStringList Depths;
+    GetProfileDepthValues(Depths);
+    const QStringList Values = ListEntries(Profile->InputValueList());
+    for (int i = 0; i < Depths.Count(); ++i) {
+        const double Depth = TextToFloatOrNaN(Depths[i]);
+        if (std::isnan(Depth)) continue;
+        TQClass_Record* Record = InputTable->AppendRecord();
+        Record->SetValueReal(0, Depth);
+        Record->SetValueReal(1, 0.0);
+        if (i < Values.size())
+            if (const double Value = TextToFloatOrNaN(Values[i]); !std::isnan(Value)) Record->SetValueReal(1, Value);
+    }
+}
+
+void TQClass_InputPropertyValue::GetParameterGroupValues(std::vector<TQClass_InputPropertyValue*>& Items) const {
+    const TQClass_InputPropertiesValues* Set = ValueSet();
+    if (!Set || !FPropertyDefinitions || !FPropertyDefinitions->EditParameterGroup()) return;
+    for (const QString& GUID : ListEntries(FPropertyDefinitions->ParameterGroupParams()))
+        if (TQClass_InputPropertyValue* Member = Set->GetPropertyValueByGUID(GUID)) Items.push_back(Member);
+}
+
+bool TQClass_InputPropertyValue::IsParameterGroupValue() const {
+    const TQClass_InputPropertiesValues* Set = ValueSet();
+    if (!Set) return false;
+    for (int i = 0; i < Set->Count(); ++i) {
+        const TQClass_InputPropertyValue* Leader = Set->Value(i);
+        if (!Leader || Leader == this) continue;
+        std::vector<TQClass_InputPropertyValue*> Members;
+        Leader->GetParameterGroupValues(Members);
+        if (std::find(Members.begin(), Members.end(), this) != Members.end()) return true;
+    }
+    return false;
+}
+
+void TQClass_InputPropertyValue::AdjustParameterGroupValueCount(int NewCount) {
+    std::vector<TQClass_InputPropertyValue*> Group{this};
+    GetParameterGroupValues(Group);
+    for (TQClass_InputPropertyValue* Item : Group) {
+        QStringList Entries = ListEntries(Item->InputValueList()).mid(0, std::max(0, NewCount));
+        while (Entries.size() < NewCount) Entries << QStringLiteral("0");
+        Item->SetInputValueList(Entries.join(u','));
+    }
+}
+
+void TQClass_InputPropertyValue::BuildParameterGroupInputTable(TQClass_Table* InputTable) {
+    if (!InputTable) return;
+    InputTable->ClearRecords();
+    const TInputPropertyVariationType Type = VariationType();
+    const QStringList LeaderEntries = ListEntries(InputValueList());
+    if (Type == ipnt_constant) {
+        InputTable->AppendRecord()->SetValue(0, QStringLiteral("1"));
+    } else if (Type == ipnt_list) {
+        for (qsizetype i = 0; i < LeaderEntries.size(); ++i)
+            InputTable->AppendRecord()->SetValue(0, QString::number(i + 1));
+    } else if (Type == ipnt_increment) {
+        for (const char* Label : {"Min", "Max", "Inc"}) InputTable->AppendRecord()->SetValue(0, QLatin1String(Label));
+    } else {
+        return;
+    }
+    std::vector<TQClass_InputPropertyValue*> Group{this};
+    GetParameterGroupValues(Group);
+    for (int j = 0; j < int(Group.size()); ++j) {
+        TQClass_InputPropertyValue* Item = Group[j];
+        if (j > 0) Item->SetVariationType(Type);
+        const int Field = j + 1;
+        if (Type == ipnt_constant) {
+            const double Value = TextToFloatOrNaN(Item->InputValue());
+            InputTable->GetRecord(0)->SetValueReal(Field, std::isnan(Value) ? 0.0 : Value);
+        } else if (Type == ipnt_list) {
+            const QStringList Entries = ListEntries(Item->InputValueList());
+            for (qsizetype i = 0; i < LeaderEntries.size(); ++i) {
+                TQClass_Record* Record = InputTable->GetRecord(int(i));
+                Record->SetValueReal(Field, 0.0);
+                if (i < Entries.size())
+                    if (const double Value = TextToFloatOrNaN(Entries[i]); !std::isnan(Value))
+                        Record->SetValueReal(Field, Value);
+            }
+        } else {
+            InputTable->GetRecord(0)->SetValueReal(Field, Item->IncrementStart());
+            InputTable->GetRecord(1)->SetValueReal(Field, Item->IncrementEnd());
+            InputTable->GetRecord(2)->SetValueReal(Field, Item->Increment());
+        }
+    }
+}
+
+void TQClass_InputPropertyValue::AdjustParameterGroupIncrement(int ValueCount) {
+    std::vector<TQClass_InputPropertyValue*> Group{this};
+    GetParameterGroupValues(Group);
+    for (TQClass_InputPropertyValue* Item : Group) Item->AdjustParameterIncrement(ValueCount);
+}
+
+void TQClass_InputPropertyValue::SetSubValuesDependenceUnvisible() {
+    if (TQClass_InputPropertyValue* Profile = GetProfileValue()) Profile->DependenceUnvisible = true;
+    std::vector<TQClass_InputPropertyValue*> Members;
+    GetParameterGroupValues(Members);
+    for (TQClass_InputPropertyValue* Member : Members) Member->DependenceUnvisible = true;
+}
+
+// ---- the kernel's "parameter" element
+
+void TQClass_InputPropertyValue::OstrelXML(TXmlNode* ParentNode) const {
+    if (!ParentNode || !FPropertyDefinitions) return;
+    TXmlNode* Node = ParentNode->AddChild(QStringLiteral("parameter"));
+    auto Set = [Node](const char* AName, const QString& AValue) { Node->SetAttribute(QLatin1String(AName), AValue); };
+    Set("guid", FPropertyDefinitions->PropertyGUID());
+    Set("name", FPropertyDefinitions->XMLName());
+    if (UseInAnalysisName()) Set("use-in-object-ids", QStringLiteral("yes"));
+    Set("auto", AutomaticValue() ? QStringLiteral("true") : QStringLiteral("false"));
+    const TInputPropertyVariationType Type = VariationType();
+    switch (FPropertyDefinitions->PropertyType()) {
+    case TInputPropertyType::iptp_numeric: {
+        const int Decimals = UnitDependedDecimals();
+        switch (Type) {
+        case ipnt_constant:
+            Set("value", InputValue());
+            break;
+        case ipnt_list:
+            if (InputValueListCount() < 2) {
+                Set("value", InputValueList());
+            } else {
+                Set("variation", QStringLiteral("values"));
+                Set("values", InputValueList());
+            }
+            break;
+        case ipnt_increment:
+            Set("variation", QStringLiteral("range"));
+            Set("min-value", FloatToStrFixedPoint(IncrementStart(), Decimals));
+            Set("max-value", FloatToStrFixedPoint(IncrementEnd(), Decimals));
+            Set("inc-value", FloatToStrFixedPoint(Increment(), Decimals));
+            break;
+        case ipnt_novalue:
+            Set("variation", QStringLiteral("noValue"));
+            break;
+        case ipnt_auto:
+            Set("variation", QStringLiteral("auto"));
+            break;
+        case ipnt_statistic:
+        case ipnt_listAllButton:
+            break;
+        }
+        Set("type", QStringLiteral("float"));
+        Set("unit", GetCurrentUnitAbbreviation());
+        break;
+    }
+    case TInputPropertyType::iptp_text: {
+        const TQClass_InputPropertyString* Text = FPropertyDefinitions->StringDefinitions();
+        const bool Dict = Text->PropertyType() == TInpPropTp::tipt_Dict;
+        Set("type",
+            Text->PropertyType() == TInpPropTp::tipt_Simple ? QStringLiteral("string") : QStringLiteral("enum"));
+        switch (Type) {
+        case ipnt_constant: {
+            const TQClass_Dictionary* Dictionary = Dict ? Text->Dictionary() : nullptr;
+            Set("value", !Dict        ? InputValue()
+                         : Dictionary ? Dictionary->SEARCH_CodeStringByDefaultLong(InputValue(), true)
+                                      : QString());
+            break;
+        }
+        case ipnt_list: {
+            const bool Several = InputValueListCount() >= 2;
+            if (Several) Set("variation", QStringLiteral("values"));
+            Set(Several ? "values" : "value", Dict ? GetCodesForStringValueList() : InputValueList());
+            break;
+        }
+        case ipnt_novalue:
+            Set("variation", QStringLiteral("noValue"));
+            break;
+        case ipnt_auto:
+            Set("variation", QStringLiteral("auto"));
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case TInputPropertyType::iptp_filename:
+        if (!InputValue().isEmpty()) {
+            Set("type", QStringLiteral("string"));
+            Set("value", InputValue());
+        } else {
+            Set("variation", QStringLiteral("noValue"));
+        }
+        break;
+    case TInputPropertyType::iptp_date:
+        break;
+    }
+}
+
+void TQClass_InputPropertyValue::ContentFromXMLValue(const TQClass_QuarvoTreeNode* Node) {
+    const TStringList* Attributes = Node ? Node->Attributes() : nullptr;
+    if (!Attributes || Attributes->Count() == 0) return;
+    const QString Value = Attributes->Values(QStringLiteral("value"));
+    const QString Values = Attributes->Values(QStringLiteral("values"));
+    const QString Variation = Attributes->Values(QStringLiteral("variation"));
+    auto Is = [&Variation](const char* AKind) {
+        return Variation.compare(QLatin1String(AKind), Qt::CaseInsensitive) == 0;
+    };
+    if (Is("noValue")) {
+        SetVariationType(ipnt_novalue);
+        return;
+    }
+    if (Is("auto")) {
+        SetVariationType(ipnt_auto);
+        return;
+    }
+    if (Is("values")) {
+        const QString List = Values.isEmpty() ? Value : Values;
+        SetInputValueList(List);
+        if (InputValueListCount() == 1) {
+            SetInputValue(List);
+            SetVariationType(ipnt_constant);
+        } else {
+            SetVariationType(ipnt_list);
+        }
+    } else if (Is("range")) {
+        SetIncrementStart(TextToFloatOrNaN(Attributes->Values(QStringLiteral("min-value"))));
+        SetIncrementEnd(TextToFloatOrNaN(Attributes->Values(QStringLiteral("max-value"))));
+        SetIncrement(TextToFloatOrNaN(Attributes->Values(QStringLiteral("inc-value"))));
+        SetVariationType(ipnt_increment);
+    } else {
+        SetInputValue(Value);
+        SetVariationType(ipnt_constant);
+        if (InputValue().isEmpty()) SetInputValue(Values);
+    }
+    if (!IsText()) return;
+    const TQClass_InputPropertyString* Text = FPropertyDefinitions->StringDefinitions();
+    if (Text->PropertyType() != TInpPropTp::tipt_Dict) return;
+    QString Long;
+    if (const TQClass_Dictionary* Dictionary = Text->Dictionary();
+        Dictionary && Dictionary->SEARCH_DefaultLong(InputValue(), Long, true))
+        SetInputValue(Long);
 }
 
 } // namespace quarvo

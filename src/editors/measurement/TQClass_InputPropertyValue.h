@@ -23,6 +23,10 @@ namespace quarvo {
 
 class TQClass_InputPropertyNumeric;
 class TQClass_Ostrel_Unit;
+class TQClass_InputPropertiesValues;
+class TQClass_QuarvoTreeNode;
+class TXmlNode;
+class TQClass_Table;
 class TQuarvoRealCollection;
 class TStringList;
 
@@ -40,7 +44,8 @@ enum class TPropertyValueInputType : quint8 {
 };
 
 // Items are TQClass_String objects of a TQClass_QuarvoCollection.
-using THandlePossiblePickupItemsEvent = std::function<void(TQ_Quarvo* Items, TInputPropertyVariationType VariationType)>;
+using THandlePossiblePickupItemsEvent =
+    std::function<void(TQ_Quarvo* Items, TInputPropertyVariationType VariationType)>;
 using THandlePickupItemsEvent = std::function<void(TQ_Quarvo* Items)>;
 using THandlePropertyValueChange = std::function<void(TQ_Quarvo* Sender, TQ_Quarvo* SelectedObject)>;
 
@@ -60,6 +65,8 @@ public:
     QVariant GetSortValue() const override;
     // The node of the enclosing value set too.
     void TreeViewUI_RefreshNodeName() override;
+    // Never raises: the first failing test writes ErrorMessage (and IsWarning for a warning).
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
 
     // ---- stored properties
     QString PropertyGUID() const { return GetPVString(1); }
@@ -167,6 +174,30 @@ public:
     void AdjustParameterIncrement(int AValueCount);
     void AdjustParameterIncrementEnd(int AValueCount);
 
+    // ---- profiles and parameter groups (within the enclosing value set)
+    TQClass_InputPropertiesValues* ValueSet() const;
+    TQClass_InputPropertyValue* GetProfileValue() const;
+    bool IsProfileValue() const;
+    // Appends the depths: list entries, or a range's start and at most 51 sums, "." and 12 significant digits.
+    void GetProfileDepthValues(TStringList& AList) const;
+    // Field 0 the depth, field 1 the profile value's entry at the same position or 0.
+    void BuildProfileInputTable(TQClass_Table* InputTable) const;
+    // The set's values listed in ParameterGroupParams, in that order (not owned by Items).
+    void GetParameterGroupValues(std::vector<TQClass_InputPropertyValue*>& Items) const;
+    bool IsParameterGroupValue() const;
+    void AdjustParameterGroupValueCount(int NewCount);
+    // Row labels in field 0, the leader and its members in fields 1, 2, ...; the members take the leader's kind.
+    void BuildParameterGroupInputTable(TQClass_Table* InputTable);
+    void AdjustParameterGroupIncrement(int ValueCount);
+    void SetSubValuesDependenceUnvisible();
+
+    // ---- the kernel's "parameter" element
+    // Appends the element with its attributes in the kernel's order; nothing without a definition copy.
+    void OstrelXML(TXmlNode* ParentNode) const;
+    // Takes the entry back from a parsed element (its name=value lines); an element without attributes changes
+    // nothing. Dictionary codes become their long texts.
+    void ContentFromXMLValue(const TQClass_QuarvoTreeNode* Node);
+
     // ---- pick-up items (TQClass_String items of a TQClass_QuarvoCollection)
     void GetPossiblePickupItems(TQ_Quarvo* AItems, TInputPropertyVariationType AVariationType) const;
     void GetDefaultPickupItems(TQ_Quarvo* AItems) const;
@@ -198,6 +229,11 @@ private:
     // The smallest (or, with AMax, the largest) value the entry yields.
     bool GetBoundRealValue(bool AMax, double& RValue) const;
     bool IsText() const;
+    // The validity message: display name, ":", two line breaks and the text.
+    QString NamedMessage(quint16 ATextIdent) const;
+    // Text 4227 (valid range) or 4221 (warning range) with the bounds of the value's unit.
+    QString RangeMessage(bool AWarning) const;
+    bool SeriesValueOK(TTQ_ValidInfo& ValidInfo) const;
 
     std::unique_ptr<TQClass_InputProperty> FPropertyDefinitions;
 };
