@@ -79,13 +79,20 @@ int TQClass_Database::OBJECT_GetNextARNUM(const QString& AObjectDescriptor, cons
     QString registerTable;
     const QString join = GeneralDataJoin(AObjectDescriptor, registerTable);
     const TQDO_SQLClause condition = ArchiveCondition(registerTable, INVID, TK25, ARFACHExt);
-    TStringList maximum;
+    // ARNUM is a text field: its MAX would compare the numbers as texts ("9" above "10"), so the numbers are read and
+    // their largest value taken here; entries that hold no number are passed over.
+    TStringList numbers;
     Connection().ReadFieldValues(
-        QDO_SQLText(QStringLiteral("SELECT MAX(ARNUM) FROM ") + join + QStringLiteral(" WHERE ") + condition.Text(),
+        QDO_SQLText(QStringLiteral("SELECT ARNUM FROM ") + join + QStringLiteral(" WHERE ") + condition.Text(),
                     condition.Values()),
-        maximum);
-    if (maximum.Count() == 0 || maximum[0].trimmed().isEmpty()) return 1;
-    return int(StrToFloat(maximum[0])) + 1;
+        numbers);
+    int largest = 0;
+    for (int i = 0; i < numbers.Count(); ++i) {
+        bool isNumber = false;
+        const double value = numbers[i].trimmed().toDouble(&isNumber);
+        if (isNumber && value > largest) largest = int(value);
+    }
+    return largest + 1;
 }
 
 int TQClass_Database::OBJECT_WriteWithNextARNUM(const QString& AObjectDescriptor, const QString& INVID,
@@ -106,7 +113,9 @@ bool TQClass_Database::OBJECT_HasARNUM(const QString& AObjectDescriptor, const Q
     QString registerTable;
     const QString join = GeneralDataJoin(AObjectDescriptor, registerTable);
     const TQDO_SQLClause condition = QDO_ClauseWithValue(ArchiveCondition(registerTable, INVID, TK25, ARFACHExt),
-                                                         QStringLiteral(" AND ARNUM = %1"), ARNUM);
+                                                         QStringLiteral(" AND ARNUM = %1"),
+                                                         // bound as text: the field holds the number as text
+                                                         QString::number(ARNUM));
     return AnyRow(Connection(), registerTable, join, condition);
 }
 

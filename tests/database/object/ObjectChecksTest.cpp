@@ -33,7 +33,8 @@ protected:
         AddEntry(general, "LONGNAME", TQuarvoFieldType::quarft_Text, 80);
         AddEntry(general, "TK25", TQuarvoFieldType::quarft_Text, 10);
         AddEntry(general, "ARFACHEXT", TQuarvoFieldType::quarft_Text, 10);
-        AddEntry(general, "ARNUM", TQuarvoFieldType::quarft_Int);
+        // A text field of 20 characters, as the archive number is in the stored object types.
+        AddEntry(general, "ARNUM", TQuarvoFieldType::quarft_Text, 20);
         AddEntry(general, "QUARVOGUID", TQuarvoFieldType::quarft_Text, 38);
         CreateTable(QStringLiteral("QUARVO_LOC_BOREGEN"), general);
     }
@@ -46,7 +47,7 @@ protected:
         structure->GetDescription()->SetTab_Type(1);
         for (const char* field : {"PRJ_ID", "LONGNAME", "TK25", "ARFACHEXT", "QUARVOGUID"})
             structure->GetFieldDefs()->AddTextFieldDef(QString::fromLatin1(field), 80, QString::fromLatin1(field));
-        structure->GetFieldDefs()->AddIntFieldDef(QStringLiteral("ARNUM"), QStringLiteral("ARNUM"));
+        structure->GetFieldDefs()->AddTextFieldDef(QStringLiteral("ARNUM"), 20, QStringLiteral("ARNUM"));
         objectType->AddCoreTableDescriptor(QStringLiteral("BOREGEN"));
     }
 
@@ -96,6 +97,18 @@ TEST_P(ObjectChecksTest, CoordinatesAndArchiveNumbersOfTheOtherObjects) {
                                                   [&](int ANumber) { written = ANumber; }),
               10);
     EXPECT_EQ(written, 10);
+}
+
+TEST_P(ObjectChecksTest, TheNextArchiveNumberFollowsTheLargestNumberNotTheLastText) {
+    // As texts "9" sorts above "10"; the next number after 9 and 10 is 11, and an entry that is no number is passed over.
+    Object("ABC123", 1, 3500000.0, 5700000.0, "B1", "5215", QStringLiteral("9"), "{G1}");
+    Object("ABC123", 2, 3500100.0, 5700000.0, "B2", "5215", QStringLiteral("10"), "{G2}");
+    Object("ABC123", 4, 3500200.0, 5700000.0, "B4", "5215", QStringLiteral("X"), "{G4}");
+    EXPECT_EQ(Database->OBJECT_GetNextARNUM(QStringLiteral("BORE"), QStringLiteral("ABC1230003XYZ000"),
+                                            QStringLiteral("5215"), QStringLiteral("A")),
+              11);
+    EXPECT_TRUE(Database->OBJECT_HasARNUM(QStringLiteral("BORE"), QStringLiteral("ABC1230003XYZ000"),
+                                          QStringLiteral("5215"), QStringLiteral("A"), 10));
 }
 
 TEST_P(ObjectChecksTest, SharedGuidsOfTwoDatabasesAreCollected) {
