@@ -34,6 +34,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQuarvoErrorDlg.h"
@@ -244,6 +245,9 @@ int main(int argc, char** argv) {
     auto MainWindow = std::make_unique<TQuarvoOM>(Arguments);
     // The one error dialog, reused for every error; from here on it reports the errors of the program.
     auto ErrorDialog = std::make_unique<TQuarvoErrorDlg>();
+    // The busy window of long runs: their action lines, progress bars and cancel control reach the user through it.
+    auto BusyWindow = std::make_unique<TQAction>();
+    quarvo::QAction = BusyWindow.get();
     QObject::connect(MainWindow.get(), &TQuarvoOM::StartFailed, &App, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
     TQuarvoHandOverServer Server(MutexName, MainWindow.get());
@@ -252,6 +256,8 @@ int main(int argc, char** argv) {
     // A start in the notification area stays hidden; without a notification area the window shows minimised.
     if (!Info.StartAsTray || !QSystemTrayIcon::isSystemTrayAvailable()) MainWindow->show();
     Status = App.exec();
+    quarvo::QAction = nullptr;
+    BusyWindow.reset();
     ErrorDialog.reset();
     MainWindow.reset();
     GLOBAL_Images = nullptr;
