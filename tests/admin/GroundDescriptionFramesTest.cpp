@@ -1,0 +1,286 @@
+// The entry frames of a ground description: the coding-standard list of a borehole description with its change
+// question and clearing, and the layer frame's depths, text generation and interbedding code.
+#include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_Layer.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "dictionaries/grounddescription/GroundDescriptionTestModel.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/PropertiesDialogRunner.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QDialog>
+#include <QStringList>
+
+namespace quarvo::test {
+namespace {
+
+class GroundDescriptionFramesTest : public GroundDescriptionModelTest {
+protected:
+    void SetUp() override {
+        GroundDescriptionModelTest::SetUp();
+        ExecModalHandler = [this](QDialog& D) {
+            Messages << MessageRecord(D);
+            return Answer;
+        };
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        QuarvoConfig->GetConfigSystem()->ChangeUGLGUID = false;
+        GroundDescriptionModelTest::TearDown();
+    }
+
+    template <class TFrame>
+    static std::unique_ptr<TFrame> FrameOn(TQ_Quarvo& AObject) {
+        auto frame = std::make_unique<TFrame>(nullptr);
+        frame->SetPropertyClassObject(&AObject, nullptr);
+        frame->SetupEdits();
+        return frame;
+    }
+    static QStringList Items(const TQFRM_UGL_Borehole& AFrame) {
+        QStringList items;
+        for (int i = 0; i < AFrame.CB1->count(); ++i) items << AFrame.CB1->itemText(i);
+        return items;
+    }
+    static void Choose(TQFRM_UGL_Borehole& AFrame, const QString& AText) {
+        const int index = AFrame.CB1->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        AFrame.CB1->setCurrentIndex(index);
+        emit AFrame.CB1->activated(index);
+    }
+    static QString Question(quint16 AFirst, quint16 ASecond) {
+        return (GetText(1732) + QLatin1Char('|') + GetText(AFirst) + QLatin1Char(' ') + GetText(ASecond)).simplified();
+    }
+
+    QStringList Messages;
+    int Answer = mrNo;
+};
+
+TEST_F(GroundDescriptionFramesTest, TheCodingStandardListAndItsChange) {
+    struct Case {
+        const char* Name;
+        quint16 StandardID;
+        const char* Macro;
+        bool WithLayers;
+        bool ChangeUGLGUID;
+        int Answer;
+        const char* Choice;
+        bool Asked;
+        quint16 StandardAfter;
+        const char* MacroAfter;
+        bool LayersKept;
+    };
+    const Case cases[] = {
+        {"the older standard chosen again", 5, "", true, false, mrYes, "EC7", false, 5, "", true},
+        {"no layers: no question", 0, "$FIELD$", false, false, mrNo, "DIN Final", false, 0, "$FINAL$", true},
+        {"layers, No", 5, "", true, false, mrNo, "DIN Final", true, 5, "", true},
+        {"layers, Yes", 0, "$FIELD$", true, false, mrYes, "DIN Final", true, 0, "$FINAL$", false},
+        {"ChangeUGLGUID", 0, "$FIELD$", true, true, mrNo, "DIN Final", false, 0, "$FINAL$", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boreholes()->FreeAll();
+        Messages.clear();
+        Answer = c.Answer;
+        QuarvoConfig->GetConfigSystem()->ChangeUGLGUID = c.ChangeUGLGUID;
+        TQClass_UGL_Borehole* borehole = AddBorehole(c.Macro);
+        borehole->SetStandardID(c.StandardID);
+        if (c.WithLayers) {
+            AddLayer(*borehole->LayerData(), 2.0, "Sand");
+            AddLayer(*AddSample(*borehole, 1.0, 1.5)->LayerData(), 0.5, "Sample sand");
+        }
+        auto frame = FrameOn<TQFRM_UGL_Borehole>(*borehole);
+        const QString shown = frame->CB1->currentText();
+        EXPECT_EQ(shown, c.StandardID != 0 ? QStringLiteral("EC7") : QStringLiteral("DIN Field"));
+        Choose(*frame, QLatin1String(c.Choice));
+
+        EXPECT_EQ(Messages, c.Asked ? QStringList{Question(5838, 5839)} : QStringList{});
+        EXPECT_EQ(borehole->StandardID(), c.StandardAfter);
+        EXPECT_EQ(borehole->DescriptionTypeMacro(), QLatin1String(c.MacroAfter));
+        const int layers = c.WithLayers && c.LayersKept ? 1 : 0;
+        EXPECT_EQ(borehole->LayerData()->LayerCount(), layers);
+        if (c.WithLayers) {
+            ASSERT_EQ(borehole->Samples()->Count(), 1) << "the samples stay";
+            EXPECT_EQ(borehole->Samples()->Sample(0)->LayerData()->LayerCount(), layers);
+        }
+        // a declined change shows the old choice again; an accepted one the new
+        EXPECT_EQ(frame->CB1->currentText(), c.Answer == mrYes || !c.Asked ? QLatin1String(c.Choice) : shown);
+        EXPECT_TRUE(frame->FrameIsValid(false));
+    }
+}
+
+TEST_F(GroundDescriptionFramesTest, TheListOffersTheTypesInOrderWithoutThoseOfOtherDescriptions) {
+    TQClass_UGL_Borehole* older = AddBorehole("");
+    older->SetStandardID(5);
+    EXPECT_EQ(Items(*FrameOn<TQFRM_UGL_Borehole>(*older)),
+              (QStringList{"EC7", "DIN Field", "DIN Laboratory", "DIN Final"}));
+
+    TQClass_UGL_Borehole* field = AddBorehole("$field$");
+    AddBorehole("$LAB$");
+    auto frame = FrameOn<TQFRM_UGL_Borehole>(*field);
+    EXPECT_EQ(Items(*frame), (QStringList{"DIN Field", "DIN Final"}));
+    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("DIN Field")) << "the macro matches without regard to case";
+
+    TQClass_UGL_Borehole* unknown = AddBorehole("$GONE$");
+    auto unknownFrame = FrameOn<TQFRM_UGL_Borehole>(*unknown);
+    EXPECT_EQ(Items(*unknownFrame), QStringList{GetText(2893)});
+    EXPECT_EQ(unknownFrame->CB1->currentIndex(), -1);
+    Choose(*unknownFrame, GetText(2893));
+    EXPECT_EQ(unknown->DescriptionTypeMacro(), QStringLiteral("$GONE$"));
+}
+
+TEST_F(GroundDescriptionFramesTest, ADescriptionWithoutTypeOrStandardIsInvalid) {
+    TQClass_UGL_Borehole* borehole = AddBorehole("");
+    auto frame = FrameOn<TQFRM_UGL_Borehole>(*borehole);
+    EXPECT_FALSE(frame->FrameIsValid(false));
+    EXPECT_TRUE(Messages.isEmpty());
+    Answer = mrOk;
+    EXPECT_FALSE(frame->FrameIsValid(true));
+    EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5636)).simplified()});
+}
+
+// A layer "to 2.0" with two sub-layers and an interbedded, user-written layer "to 4.5" below it.
+class GroundDescriptionLayerFrameTest : public GroundDescriptionFramesTest {
+protected:
+    void SetUp() override {
+        GroundDescriptionFramesTest::SetUp();
+        FillTwoBoreholes();
+        Field = Boreholes()->Borehole(0);
+        Sand = Field->LayerData()->Layer(0);
+        Mixed = Field->LayerData()->Layer(1);
+    }
+    TQClass_UGL_Borehole* Field = nullptr;
+    TQClass_UGL_Layer* Sand = nullptr;
+    TQClass_UGL_Layer* Mixed = nullptr;
+};
+
+TEST_F(GroundDescriptionLayerFrameTest, ABottomDepthIsTypedInTheViewUnitAndReachesTheNextLayer) {
+    struct Case {
+        const char* UnitSystem;
+        bool NextUserDefined;
+        double StoredBottom;
+    };
+    for (const Case c : {Case{"", false, 3.0}, Case{"{US}", true, 0.9144}}) {
+        SCOPED_TRACE(c.UnitSystem);
+        Field->BaseEdit_SetUnitSystem(QLatin1String(c.UnitSystem));
+        Mixed->SetUserDefinedDescription(c.NextUserDefined);
+        Mixed->SetDescription(QStringLiteral("Clay with sand"));
+        Mixed->MustCalcDescription = false;
+        auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+        EXPECT_TRUE(frame->RadioPanel->isHidden());
+        EXPECT_TRUE(frame->FromPanel->isHidden());
+        EXPECT_FALSE(frame->GroundUnitPanel->isHidden());
+        EXPECT_EQ(frame->EDGroundUnit->text(), QStringLiteral("Q"));
+        EXPECT_EQ(frame->MDescription->toPlainText(), Sand->Description());
+        frame->EDUK->setText(QStringLiteral("3"));
+        EXPECT_NEAR(Sand->Bottom(), c.StoredBottom, 1e-9);
+        if (c.NextUserDefined) {
+            EXPECT_TRUE(Mixed->MustCalcDescription);
+            EXPECT_EQ(Mixed->Description(), QStringLiteral("Clay with sand"));
+        } else {
+            EXPECT_FALSE(Mixed->MustCalcDescription);
+            EXPECT_NE(Mixed->Description(), QStringLiteral("Clay with sand")) << "generated anew";
+        }
+        Sand->SetBottom(2.0);
+    }
+}
+
+TEST_F(GroundDescriptionLayerFrameTest, ASubLayerSwitchedToOneDepthLosesItsBottomAndPlotOption) {
+    TQClass_UGL_SubLayer* lens = Sand->UGL_SubLayers()->SubLayer(0);
+    lens->SetPlotToGraphic(true);
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*lens);
+    EXPECT_FALSE(frame->SubLayerOptionPanel->isHidden());
+    EXPECT_TRUE(frame->GroundUnitPanel->isHidden());
+    EXPECT_TRUE(frame->RBFromTo->isChecked());
+    EXPECT_EQ(frame->EDUK->text(), QStringLiteral("1.00"));
+
+    frame->RBAt->setChecked(true);
+    EXPECT_TRUE(lens->AtDefined());
+    EXPECT_EQ(lens->Bottom(), 0.0);
+    EXPECT_FALSE(lens->BottomDefined());
+    EXPECT_FALSE(lens->PlotToGraphic());
+    EXPECT_TRUE(frame->EDUK->text().isEmpty());
+    EXPECT_FALSE(frame->CBPlotToGraphic->isChecked());
+    EXPECT_TRUE(frame->ToPanel->isHidden());
+    EXPECT_EQ(frame->LBFrom->text(), GetText(1584).toLower() + QLatin1Char(':'));
+
+    frame->RBFromTo->setChecked(true);
+    EXPECT_FALSE(lens->AtDefined());
+    EXPECT_TRUE(lens->PlotToGraphic());
+    EXPECT_TRUE(frame->CBPlotToGraphic->isChecked());
+    EXPECT_FALSE(lens->BottomDefined()) << "the bottom stays empty until typed";
+    EXPECT_FALSE(frame->ToPanel->isHidden());
+
+    frame->EDOK->clear();
+    EXPECT_EQ(lens->Top(), 0.0);
+    EXPECT_FALSE(lens->TopDefined());
+    EXPECT_TRUE(FrameOn<TQFRM_UGL_Layer>(*lens)->EDOK->text().isEmpty()) << "shown empty, not 0";
+}
+
+TEST_F(GroundDescriptionLayerFrameTest, ATypedTextIsTheUsersAndIsOnlyMarkedAfterLaterChanges) {
+    Sand->SetUserDefinedDescription(false);
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+    EXPECT_EQ(frame->LBAuto->text(), QLatin1Char('(') + GetText(5887) + QLatin1Char(')'));
+    frame->MDescription->setPlainText(QStringLiteral("Sand, my words  "));
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    EXPECT_TRUE(Sand->UserDefinedDescription());
+    EXPECT_TRUE(frame->BTUser->isHidden());
+    EXPECT_EQ(frame->LBAuto->text(), QLatin1Char('(') + GetText(5888) + QLatin1Char(')'));
+
+    frame->EDUK->setText(QStringLiteral("2.5"));
+    EXPECT_TRUE(Sand->MustCalcDescription);
+    EXPECT_FALSE(frame->BTUser->isHidden());
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    frame->BTUser->click();
+    EXPECT_FALSE(Sand->MustCalcDescription);
+    EXPECT_TRUE(frame->BTUser->isHidden());
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+
+    // regeneration asks first (3503); No keeps the text, Yes makes it the generated one again
+    Answer = mrNo;
+    frame->BTDesc->click();
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    Answer = mrYes;
+    frame->BTDesc->click();
+    EXPECT_EQ(Messages.size(), 2);
+    EXPECT_FALSE(Sand->UserDefinedDescription());
+    EXPECT_EQ(frame->MDescription->toPlainText(), Sand->Description());
+    EXPECT_NE(Sand->Description(), QStringLiteral("Sand, my words"));
+}
+
+TEST_F(GroundDescriptionLayerFrameTest, TheInterbeddingCodeNoAsksOnAnInterbeddedDescription) {
+    TQClass_UGL_Description* description = Mixed->UGL_Description();
+    struct Case {
+        const char* Typed;
+        int Answer;
+        bool Asked;
+        const char* Stored;
+        int GroundTypes;
+    };
+    for (const Case c : {Case{"No", mrYes, false, "No", 2}, Case{"no", mrNo, true, "wl", 2},
+                         Case{"no", mrYes, true, "no", 1}}) {
+        SCOPED_TRACE(c.Typed);
+        description->SetInterbeddedCode(QStringLiteral("wl"));
+        description->CheckGroundTypeCount();
+        Messages.clear();
+        Answer = c.Answer;
+        auto frame = FrameOn<TQFRM_UGL_Layer>(*Mixed);
+        frame->EDInter->setText(QLatin1String(c.Typed));
+        EXPECT_EQ(Messages, c.Asked ? QStringList{Question(5837, 5839)} : QStringList{});
+        EXPECT_EQ(description->InterbeddedCode(), QLatin1String(c.Stored));
+        EXPECT_EQ(frame->EDInter->text(), QLatin1String(c.Stored));
+        EXPECT_EQ(description->UGL_GroundTypes()->Count(), c.GroundTypes);
+    }
+}
+
+TEST_F(GroundDescriptionLayerFrameTest, AnEmptyInterbeddingCodeMakesTheFrameInvalid) {
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+    frame->EDInter->clear();
+    Answer = mrOk;
+    EXPECT_FALSE(frame->FrameIsValid(true));
+    EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5864)).simplified()});
+}
+
+} // namespace
+} // namespace quarvo::test
