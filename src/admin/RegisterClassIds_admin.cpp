@@ -3,6 +3,7 @@
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
@@ -16,6 +17,7 @@ void RegisterClassIds_admin() {
     // the ground-description entry frames
     RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());
+    RegisterPropertyFrameClass(TQFRM_UGL_GroundType::Class());
     RegisterDatabaseFunctionClasses();
     RegisterDatabaseConfigClass();
     RegisterDatabaseAddObjectsClass();

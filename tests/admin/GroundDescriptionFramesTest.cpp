@@ -1,9 +1,11 @@
 // The entry frames of a ground description: the coding-standard list of a borehole description with its change
 // question and clearing, and the layer frame's depths, text generation and interbedding code.
 #include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "definitions/TQClass_Mask.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestModel.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -11,6 +13,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace quarvo::test {
@@ -280,6 +283,104 @@ TEST_F(GroundDescriptionLayerFrameTest, AnEmptyInterbeddingCodeMakesTheFrameInva
     Answer = mrOk;
     EXPECT_FALSE(frame->FrameIsValid(true));
     EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5864)).simplified()});
+}
+
+// The main ground type of the layer "to 2.0" is "Soil" (properties 7 "Main component" and 8 "Colour"); "Rock"
+// links 8 and 9.
+class GroundTypeFrameTest : public GroundDescriptionLayerFrameTest {
+protected:
+    TQClass_UGL_GroundType* SandType() const { return Sand->UGL_Description()->MainGroundType(); }
+    static QStringList PropertyValues(const TQClass_UGL_GroundType& AType) {
+        QStringList values;
+        for (int i = 0; i < AType.UGL_Properties()->Count(); ++i) {
+            const TQClass_UGL_Property* property = AType.UGL_Properties()->Property(i);
+            values << QString::number(property->PropertyGUID()) + QLatin1Char('=') + property->PropValue();
+        }
+        return values;
+    }
+    static void Choose(TQFRM_UGL_GroundType& AFrame, const QString& AText) {
+        const int index = AFrame.CB1->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        AFrame.CB1->setCurrentIndex(index);
+        emit AFrame.CB1->activated(index);
+    }
+    static QStringList MaskProperties(const TQFRM_UGL_GroundType& AFrame) {
+        QStringList numbers;
+        const TQClass_MaskPage* page = AFrame.UsedMask ? AFrame.UsedMask->MaskPages()->Page(0) : nullptr;
+        for (int i = 0; page && i < page->MaskItems()->Count(); ++i)
+            if (const auto* label = dynamic_cast<const TQClass_MaskItem_Label*>(page->MaskItem(i));
+                label && !label->IsGroundDescriptionHeader)
+                numbers << label->UGLPropertyGUID;
+        return numbers;
+    }
+};
+
+TEST_F(GroundTypeFrameTest, AChangeThatDropsFilledPropertiesAsksFirst) {
+    struct Case {
+        const char* Name;
+        const char* MainComponent;
+        int Answer;
+        bool Asked;
+        quint16 TypeAfter;
+        QStringList PropertiesAfter;
+    };
+    const Case cases[] = {
+        {"declined", "S", mrNo, true, 1, {"7=S", "8=red"}},
+        {"accepted", "S", mrYes, true, 2, {"8=red", "9="}},
+        {"nothing filled is lost", "", mrNo, false, 2, {"8=red", "9="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TQClass_UGL_GroundType* type = SandType();
+        type->SetGroundTypeID(1);
+        type->PrepareNeededProperties(1, true);
+        type->UGL_Properties()->Property(0)->SetPropValue(QLatin1String(c.MainComponent));
+        type->UGL_Properties()->Property(1)->SetPropValue(QStringLiteral("red"));
+        Messages.clear();
+        Answer = c.Answer;
+        auto frame = FrameOn<TQFRM_UGL_GroundType>(*type);
+        ASSERT_NE(frame->EditNote, nullptr);
+        EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("Soil"));
+        Choose(*frame, QStringLiteral("Rock"));
+        ASSERT_EQ(Messages.size(), c.Asked ? 1 : 0);
+        if (c.Asked) {
+            EXPECT_TRUE(Messages[0].contains(QStringLiteral("Main component"))) << Messages[0].toStdString();
+        }
+        EXPECT_EQ(type->GroundTypeID(), c.TypeAfter);
+        EXPECT_EQ(PropertyValues(*type), c.PropertiesAfter);
+        EXPECT_EQ(frame->CB1->currentText(), c.TypeAfter == 1 ? QStringLiteral("Soil") : QStringLiteral("Rock"));
+        EXPECT_NE(frame->EditNote, nullptr) << "the mask stays";
+        EXPECT_EQ(MaskProperties(*frame), c.TypeAfter == 1 ? (QStringList{"7", "8"}) : (QStringList{"8", "9"}));
+    }
+}
+
+TEST_F(GroundTypeFrameTest, TheMaskHasTheWidestPropertyLabelPlusFiveAndOnlyTheLayersKindOfProperties) {
+    auto frame = FrameOn<TQFRM_UGL_GroundType>(*SandType());
+    const QFontMetrics metrics(frame->MaskPanel->font());
+    EXPECT_EQ(frame->MaskLabelWidth, std::max(metrics.horizontalAdvance(QStringLiteral("Main component")),
+                                              metrics.horizontalAdvance(QStringLiteral("Colour"))) +
+                                         5);
+    EXPECT_EQ(MaskProperties(*frame), (QStringList{"7", "8"}));
+
+    // property 7 is marked for main layers only
+    auto* configured = SandType()->UGL_Conf_GroundType();
+    ASSERT_NE(configured, nullptr);
+    configured->UGL_Conf_PropertyLinks()->PropertyLink(0)->SetSubVisible(false);
+    TQClass_UGL_SubLayer* lens = Sand->UGL_SubLayers()->SubLayer(0);
+    TQClass_UGL_GroundType* lensType = lens->UGL_Description()->MainGroundType();
+    lensType->SetGroundTypeID(1);
+    lensType->PrepareNeededProperties(1, true);
+    EXPECT_EQ(MaskProperties(*FrameOn<TQFRM_UGL_GroundType>(*lensType)), QStringList{"8"});
+    EXPECT_EQ(MaskProperties(*FrameOn<TQFRM_UGL_GroundType>(*SandType())), (QStringList{"7", "8"}));
+}
+
+TEST_F(GroundTypeFrameTest, AGroundTypeThatIsNoLongerConfiguredShowsNoSelectionAndNoMask) {
+    SandType()->SetGroundTypeID(77);
+    auto frame = FrameOn<TQFRM_UGL_GroundType>(*SandType());
+    EXPECT_EQ(frame->CB1->count(), 2);
+    EXPECT_EQ(frame->CB1->currentIndex(), -1);
+    EXPECT_EQ(frame->EditNote, nullptr);
+    EXPECT_TRUE(frame->FrameIsValid(false));
 }
 
 } // namespace
