@@ -13,6 +13,10 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -283,6 +287,31 @@ TEST_F(GroundDescriptionLayerFrameTest, AnEmptyInterbeddingCodeMakesTheFrameInva
     Answer = mrOk;
     EXPECT_FALSE(frame->FrameIsValid(true));
     EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5864)).simplified()});
+}
+
+TEST_F(GroundDescriptionLayerFrameTest, DebugXMLWritesOneWellFormedFilePerTranslationStandard) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+    frame->WriteDebugXMLFiles(folder.filePath(QStringLiteral("sand.layer.xml")));
+    QStringList expected;
+    for (int standard : {0, 8, 9, 31, 22, 25, 6, 2, 42})
+        expected << QStringLiteral("sand.layer_%1.xml").arg(standard);
+    QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    written.sort();
+    expected.sort();
+    EXPECT_EQ(written, expected);
+    for (const QString& name : written) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("<MAINLAYER"));
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), folder.filePath(name)});
+        if (!lint.waitForStarted()) GTEST_SKIP() << "xmllint is not installed";
+        lint.waitForFinished();
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+    }
 }
 
 // The main ground type of the layer "to 2.0" is "Soil" (properties 7 "Main component" and 8 "Colour"); "Rock"

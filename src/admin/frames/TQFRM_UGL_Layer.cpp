@@ -2,12 +2,15 @@
 
 #include "base/QuarvoTexts.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "platform/Paths.h"
+#include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -162,6 +165,7 @@ TQFRM_UGL_Layer::TQFRM_UGL_Layer(QWidget* AOwner)
     connect(MDescription, &QPlainTextEdit::textChanged, this, guarded(&TQFRM_UGL_Layer::MDescriptionChange));
     connect(BTDesc, &QPushButton::clicked, this, guarded(&TQFRM_UGL_Layer::BTDescClick));
     connect(BTUser, &QPushButton::clicked, this, guarded(&TQFRM_UGL_Layer::BTUserClick));
+    connect(BTXML, &QPushButton::clicked, this, guarded(&TQFRM_UGL_Layer::BTXMLClick));
     connect(CBPlotToGraphic, &QCheckBox::clicked, this, guarded(&TQFRM_UGL_Layer::CBPlotToGraphicClick));
     connect(CBTransparentGraphic, &QCheckBox::clicked, this, guarded(&TQFRM_UGL_Layer::CBTransparentGraphicClick));
     resize(sizeHint().expandedTo(QSize(500, 300)));
@@ -424,6 +428,23 @@ void TQFRM_UGL_Layer::CBTransparentGraphicClick() {
     if (TQClass_UGL_SubLayer* subLayer = SubLayer())
         subLayer->SetTransparentGraphic(CBTransparentGraphic->isChecked());
     PropertyChange(ChangeCode);
+}
+
+void TQFRM_UGL_Layer::BTXMLClick() {
+    QString fileName;
+    if (ExecuteSaveDialogFilter(GetText(8408), fileName, QString(), false)) WriteDebugXMLFiles(fileName);
+}
+
+void TQFRM_UGL_Layer::WriteDebugXMLFiles(const QString& AFileName) const {
+    TQ_Quarvo* edited = GetPropertyClassObject();
+    if (!ParentUGL_Borehole || !edited) return;
+    const QFileInfo info(AFileName);
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (const quint8 standard : {0, 8, 9, 31, 22, 25, 6, 2, 42}) {
+        const QByteArray document = ParentUGL_Borehole->UGLXMLDocument(edited, standard);
+        SaveFileReplacing(stem + QLatin1Char('_') + QString::number(standard) + QStringLiteral(".xml"),
+                          [&document](QIODevice& AFile) { AFile.write(document); });
+    }
 }
 
 bool TQFRM_UGL_Layer::FrameIsValid(bool ShowErrorMessage) {

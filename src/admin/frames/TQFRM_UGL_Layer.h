@@ -81,6 +81,11 @@ public:
     void BTUserClick();
     void CBPlotToGraphicClick();
     void CBTransparentGraphicClick();
+    // A save dialog asks for the file name; then WriteDebugXMLFiles.
+    void BTXMLClick();
+    // Per translation standard 0, 8, 9, 31, 22, 25, 6, 2 and 42: the object's ground-description XML for it, as
+    // AFileName without its extension + "_" + the number + ".xml". Nothing without an enclosing description.
+    void WriteDebugXMLFiles(const QString& AFileName) const;
 
 private:
     bool IsSampleDescription() const;
