@@ -289,6 +289,26 @@ TEST_F(GroundDescriptionLayerFrameTest, AnEmptyInterbeddingCodeMakesTheFrameInva
     EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5864)).simplified()});
 }
 
+TEST_F(GroundDescriptionLayerFrameTest, OnlyControlsWhoseValuesDifferFromTheComparedLayerAreRed) {
+    const auto red = [](const QWidget* AControl) {
+        return AControl->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    };
+    auto other = CreateRoot<TQClass_UGL_Layer>();
+    other->AssignClass(Sand);
+    other->SetGroundUnit(QStringLiteral("P"));
+    other->SetBottom(2.0000001);
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+    EXPECT_FALSE(red(frame->EDGroundUnit)) << "no comparison, no colour";
+    Sand->Compare_QuarvoCompareNeeded();
+    Sand->Compare_CompareInfo()->FCompareResultClass = other.get();
+    frame->SetupEdits();
+    EXPECT_TRUE(red(frame->EDGroundUnit));
+    EXPECT_TRUE(red(frame->EDUK)) << "depths compare exactly";
+    EXPECT_FALSE(red(frame->MDescription));
+    EXPECT_FALSE(red(frame->EDInter));
+    EXPECT_FALSE(red(frame->LBAuto));
+}
+
 TEST_F(GroundDescriptionLayerFrameTest, DebugXMLWritesOneWellFormedFilePerTranslationStandard) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -8,6 +8,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "core/TQ_QuarvoCompare.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QFileInfo>
@@ -263,6 +264,52 @@ void TQFRM_UGL_Layer::SetupEdits() {
         if (const TQClass_UGL_Description* description = Description())
             EDInter->setText(description->InterbeddedCode());
         ShowDescriptionStatus();
+    }
+    MarkCompareDifferences();
+}
+
+void TQFRM_UGL_Layer::MarkCompareDifferences() {
+    TQ_Quarvo* edited = GetPropertyClassObject();
+    const TQ_Quarvo* other =
+        edited && ShowCompareFrame() ? edited->Compare_CompareInfo()->FCompareResultClass : nullptr;
+    const auto mark = [](QWidget* AControl, bool ADiffers) {
+        // a palette without set roles inherits the parent's again
+        QPalette palette;
+        if (ADiffers) {
+            palette = AControl->palette();
+            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            palette.setColor(QPalette::Text, QColor(255, 0, 0));
+            palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        }
+        AControl->setPalette(palette);
+    };
+    const auto codeOf = [](const TQClass_UGL_Description* ADescription) {
+        return ADescription ? ADescription->InterbeddedCode() : QString();
+    };
+    const auto* otherLayer = dynamic_cast<const TQClass_UGL_Layer*>(other);
+    const auto* otherSub = dynamic_cast<const TQClass_UGL_SubLayer*>(other);
+    if (const TQClass_UGL_Layer* layer = Layer(); layer && (otherLayer || !other)) {
+        const bool c = otherLayer != nullptr;
+        mark(EDUK, c && otherLayer->Bottom() != layer->Bottom());
+        mark(EDInter, c && codeOf(otherLayer->UGL_Description()) != codeOf(layer->UGL_Description()));
+        mark(EDGroundUnit, c && otherLayer->GroundUnit() != layer->GroundUnit());
+        mark(EDUnitSymbol, c && otherLayer->UnitSymbol() != layer->UnitSymbol());
+        mark(LBAuto, c && otherLayer->UserDefinedDescription() != layer->UserDefinedDescription());
+        mark(MDescription, c && otherLayer->Description() != layer->Description());
+    } else if (const TQClass_UGL_SubLayer* subLayer = SubLayer(); subLayer && (otherSub || !other)) {
+        const bool c = otherSub != nullptr;
+        const bool modeDiffers = c && (otherSub->AtDefined() != subLayer->AtDefined() ||
+                                       otherSub->TopDefined() != subLayer->TopDefined() ||
+                                       otherSub->BottomDefined() != subLayer->BottomDefined());
+        mark(RBAt, modeDiffers);
+        mark(RBFromTo, modeDiffers);
+        mark(EDOK, c && otherSub->Top() != subLayer->Top());
+        mark(EDUK, c && otherSub->Bottom() != subLayer->Bottom());
+        mark(EDInter, c && codeOf(otherSub->UGL_Description()) != codeOf(subLayer->UGL_Description()));
+        mark(LBAuto, c && otherSub->UserDefinedDescription() != subLayer->UserDefinedDescription());
+        mark(MDescription, c && otherSub->Description() != subLayer->Description());
+        mark(CBPlotToGraphic, c && otherSub->PlotToGraphic() != subLayer->PlotToGraphic());
+        mark(CBTransparentGraphic, c && otherSub->TransparentGraphic() != subLayer->TransparentGraphic());
     }
 }
 

@@ -97,6 +97,8 @@ private:
     // The text checked (generated anew, or marked as due when user-written) and shown; then status, caption, 296.
     void AfterDataChange();
     void ShowDepth(TQuarvoSpinEdit& AEdit, double AValue, bool ADefined);
+    // Red font on every control whose value differs from the compared object of the same class.
+    void MarkCompareDifferences();
 };
 
 } // namespace quarvo
