@@ -5,6 +5,7 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestModel.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -421,6 +422,33 @@ TEST_F(GroundTypeFrameTest, TheMaskHasTheWidestPropertyLabelPlusFiveAndOnlyTheLa
     lensType->PrepareNeededProperties(1, true);
     EXPECT_EQ(MaskProperties(*FrameOn<TQFRM_UGL_GroundType>(*lensType)), QStringList{"8"});
     EXPECT_EQ(MaskProperties(*FrameOn<TQFRM_UGL_GroundType>(*SandType())), (QStringList{"7", "8"}));
+}
+
+TEST_F(GroundTypeFrameTest, InTheComparisonTheLabelsOfDifferingValuesAreRed) {
+    TQClass_UGL_GroundType* type = SandType();
+    type->UGL_Properties()->Property(1)->SetPropValue(QStringLiteral("red"));
+    auto other = CreateRoot<TQClass_UGL_GroundType>();
+    other->AssignClass(type);
+    other->UGL_Properties()->Property(1)->SetPropValue(QStringLiteral("grey"));
+    type->Compare_QuarvoCompareNeeded();
+    type->Compare_CompareInfo()->FCompareResultClass = other.get();
+    auto frame = FrameOn<TQFRM_UGL_GroundType>(*type);
+    const auto colourOf = [&](const char* ANumber) {
+        const TQClass_MaskPage* page = frame->UsedMask->MaskPages()->Page(0);
+        for (int i = 0; i < page->MaskItems()->Count(); ++i)
+            if (const auto* label = dynamic_cast<const TQClass_MaskItem_Label*>(page->MaskItem(i));
+                label && label->UGLPropertyGUID == QLatin1String(ANumber))
+                return int(label->Font()->FontColor());
+        return -1;
+    };
+    ASSERT_NE(frame->UsedMask, nullptr);
+    EXPECT_EQ(colourOf("8"), 255);
+    EXPECT_NE(colourOf("7"), 255) << "equal values";
+
+    // a property missing on the compared side marks nothing
+    other->UGL_Properties()->FreeAll();
+    frame->SetupEdits();
+    EXPECT_NE(colourOf("8"), 255);
 }
 
 TEST_F(GroundTypeFrameTest, AGroundTypeThatIsNoLongerConfiguredShowsNoSelectionAndNoMask) {

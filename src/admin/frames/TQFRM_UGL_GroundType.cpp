@@ -2,6 +2,8 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQ_QuarvoCompare.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/grounddescription/IUGLGroundDescriptionObject.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
@@ -154,6 +156,7 @@ void TQFRM_UGL_GroundType::BuildMask() {
     MaskLabelWidth = widest + 5;
     UsedMask = groundType->InputMaskNeeded(forSubLayer, MaskLabelWidth);
     if (!UsedMask) return;
+    MarkCompareDifferences();
 
     EditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(
         MaskScrollbox->widget(), GroundTypeStructure.get(), LayerDataRecord.get(),
@@ -173,6 +176,33 @@ void TQFRM_UGL_GroundType::BuildMask() {
     MaskScrollbox->widget()->resize(maskWidth + 6, maskHeight);
     EditNote->show();
     resize(maskWidth + 15, TopPanel->sizeHint().height() + maskHeight + 15);
+}
+
+namespace {
+
+const TQClass_UGL_Property* PropertyByNumber(const TQClass_UGL_GroundType& AType, const QString& ANumber) {
+    const TQClass_UGL_Properties* properties = AType.UGL_Properties();
+    for (int i = 0; properties && i < properties->Count(); ++i)
+        if (const TQClass_UGL_Property* property = properties->Property(i);
+            property && QString::number(property->PropertyGUID()) == ANumber)
+            return property;
+    return nullptr;
+}
+
+} // namespace
+
+void TQFRM_UGL_GroundType::MarkCompareDifferences() {
+    const TQClass_UGL_GroundType* groundType = GroundType();
+    if (!groundType || !UsedMask || !ShowCompareFrame()) return;
+    const auto* other = dynamic_cast<const TQClass_UGL_GroundType*>(groundType->Compare_CompareInfo()->FCompareResultClass);
+    const TQClass_MaskPage* page = other ? UsedMask->MaskPages()->Page(0) : nullptr;
+    for (int i = 0; page && i < page->MaskItems()->Count(); ++i) {
+        const auto* label = dynamic_cast<const TQClass_MaskItem_Label*>(page->MaskItem(i));
+        if (!label || label->UGLPropertyGUID.isEmpty()) continue;
+        const TQClass_UGL_Property* mine = PropertyByNumber(*groundType, label->UGLPropertyGUID);
+        const TQClass_UGL_Property* theirs = PropertyByNumber(*other, label->UGLPropertyGUID);
+        if (mine && theirs && mine->PropValue() != theirs->PropValue()) label->Font()->SetFontColor(TColor(255));
+    }
 }
 
 void TQFRM_UGL_GroundType::CopyRecordToProperties() {

@@ -61,6 +61,8 @@ private:
     void FreeMask();
     void BuildMask();
     void CopyRecordToProperties();
+    // Mask labels of properties whose values differ from the compared ground type's get the font colour 255.
+    void MarkCompareDifferences();
     void SelectGroundType(quint16 AGroundTypeID);
     std::vector<TQClass_UGL_Conf_GroundType*> FEntries;
 };
