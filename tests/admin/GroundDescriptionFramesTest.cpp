@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/PropertiesDialogRunner.h"
+#include "tables/TQClass_Record.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDialog>
@@ -125,6 +126,7 @@ TEST_F(GroundDescriptionFramesTest, TheListOffersTheTypesInOrderWithoutThoseOfOt
               (QStringList{"EC7", "DIN Field", "DIN Laboratory", "DIN Final"}));
 
     TQClass_UGL_Borehole* field = AddBorehole("$field$");
+    field->SetStandardID(0);
     AddBorehole("$LAB$");
     auto frame = FrameOn<TQFRM_UGL_Borehole>(*field);
     EXPECT_EQ(Items(*frame), (QStringList{"DIN Field", "DIN Final"}));
@@ -140,6 +142,7 @@ TEST_F(GroundDescriptionFramesTest, TheListOffersTheTypesInOrderWithoutThoseOfOt
 
 TEST_F(GroundDescriptionFramesTest, ADescriptionWithoutTypeOrStandardIsInvalid) {
     TQClass_UGL_Borehole* borehole = AddBorehole("");
+    borehole->SetStandardID(0);
     auto frame = FrameOn<TQFRM_UGL_Borehole>(*borehole);
     EXPECT_FALSE(frame->FrameIsValid(false));
     EXPECT_TRUE(Messages.isEmpty());
@@ -172,6 +175,7 @@ TEST_F(GroundDescriptionLayerFrameTest, ABottomDepthIsTypedInTheViewUnitAndReach
     for (const Case c : {Case{"", false, 3.0}, Case{"{US}", true, 0.9144}}) {
         SCOPED_TRACE(c.UnitSystem);
         Field->BaseEdit_SetUnitSystem(QLatin1String(c.UnitSystem));
+        Sand->SetDescription(QStringLiteral("Sand,\r\nfine"));
         Mixed->SetUserDefinedDescription(c.NextUserDefined);
         Mixed->SetDescription(QStringLiteral("Clay with sand"));
         Mixed->MustCalcDescription = false;
@@ -180,7 +184,7 @@ TEST_F(GroundDescriptionLayerFrameTest, ABottomDepthIsTypedInTheViewUnitAndReach
         EXPECT_TRUE(frame->FromPanel->isHidden());
         EXPECT_FALSE(frame->GroundUnitPanel->isHidden());
         EXPECT_EQ(frame->EDGroundUnit->text(), QStringLiteral("Q"));
-        EXPECT_EQ(frame->MDescription->toPlainText(), Sand->Description());
+        EXPECT_EQ(frame->MDescription->toPlainText(), QStringLiteral("Sand,\nfine"));
         frame->EDUK->setText(QStringLiteral("3"));
         EXPECT_NEAR(Sand->Bottom(), c.StoredBottom, 1e-9);
         if (c.NextUserDefined) {
@@ -230,8 +234,8 @@ TEST_F(GroundDescriptionLayerFrameTest, ATypedTextIsTheUsersAndIsOnlyMarkedAfter
     Sand->SetUserDefinedDescription(false);
     auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
     EXPECT_EQ(frame->LBAuto->text(), QLatin1Char('(') + GetText(5887) + QLatin1Char(')'));
-    frame->MDescription->setPlainText(QStringLiteral("Sand, my words  "));
-    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    frame->MDescription->setPlainText(QStringLiteral("Sand,\nmy words  "));
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand,\r\nmy words")) << "stored with CR LF, as read";
     EXPECT_TRUE(Sand->UserDefinedDescription());
     EXPECT_TRUE(frame->BTUser->isHidden());
     EXPECT_EQ(frame->LBAuto->text(), QLatin1Char('(') + GetText(5888) + QLatin1Char(')'));
@@ -239,22 +243,22 @@ TEST_F(GroundDescriptionLayerFrameTest, ATypedTextIsTheUsersAndIsOnlyMarkedAfter
     frame->EDUK->setText(QStringLiteral("2.5"));
     EXPECT_TRUE(Sand->MustCalcDescription);
     EXPECT_FALSE(frame->BTUser->isHidden());
-    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand,\r\nmy words"));
     frame->BTUser->click();
     EXPECT_FALSE(Sand->MustCalcDescription);
     EXPECT_TRUE(frame->BTUser->isHidden());
-    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand,\r\nmy words"));
 
     // regeneration asks first (3503); No keeps the text, Yes makes it the generated one again
     Answer = mrNo;
     frame->BTDesc->click();
-    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand, my words"));
+    EXPECT_EQ(Sand->Description(), QStringLiteral("Sand,\r\nmy words"));
     Answer = mrYes;
     frame->BTDesc->click();
     EXPECT_EQ(Messages.size(), 2);
     EXPECT_FALSE(Sand->UserDefinedDescription());
     EXPECT_EQ(frame->MDescription->toPlainText(), Sand->Description());
-    EXPECT_NE(Sand->Description(), QStringLiteral("Sand, my words"));
+    EXPECT_NE(Sand->Description(), QStringLiteral("Sand,\r\nmy words"));
 }
 
 TEST_F(GroundDescriptionLayerFrameTest, TheInterbeddingCodeNoAsksOnAnInterbeddedDescription) {
@@ -383,6 +387,7 @@ TEST_F(GroundTypeFrameTest, AChangeThatDropsFilledPropertiesAsksFirst) {
         SCOPED_TRACE(c.Name);
         TQClass_UGL_GroundType* type = SandType();
         type->SetGroundTypeID(1);
+        type->UGL_Properties()->FreeAll();
         type->PrepareNeededProperties(1, true);
         type->UGL_Properties()->Property(0)->SetPropValue(QLatin1String(c.MainComponent));
         type->UGL_Properties()->Property(1)->SetPropValue(QStringLiteral("red"));
@@ -449,6 +454,20 @@ TEST_F(GroundTypeFrameTest, InTheComparisonTheLabelsOfDifferingValuesAreRed) {
     other->UGL_Properties()->FreeAll();
     frame->SetupEdits();
     EXPECT_NE(colourOf("8"), 255);
+}
+
+TEST_F(GroundTypeFrameTest, ARecordChangeOfTheMaskReachesThePropertyAndTheLayerText) {
+    Sand->SetUserDefinedDescription(true);
+    TQClass_UGL_GroundType* type = SandType();
+    auto frame = FrameOn<TQFRM_UGL_GroundType>(*type);
+    ASSERT_NE(frame->LayerDataRecord, nullptr);
+    frame->LayerDataRecord->SetValue(frame->GroundTypeStructure->GetFieldDefs()->FindFieldIndex(QStringLiteral("8")), QStringLiteral("ochre"));
+    frame->RecordChange(nullptr, frame->LayerDataRecord.get(), -1);
+    EXPECT_EQ(PropertyValues(*type), (QStringList{"7=S", "8=ochre"}));
+    EXPECT_TRUE(Sand->MustCalcDescription) << "a user-written layer text is marked as due";
+    EXPECT_FALSE(type->FIsOnLayerPreview);
+    EXPECT_TRUE(frame->FrameIsValid(true));
+    EXPECT_TRUE(Messages.isEmpty());
 }
 
 TEST_F(GroundTypeFrameTest, AGroundTypeThatIsNoLongerConfiguredShowsNoSelectionAndNoMask) {

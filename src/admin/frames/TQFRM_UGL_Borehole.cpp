@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 
+#include "admin/frames/TQFRM_UGL_SetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
@@ -26,19 +27,6 @@ bool ChangeUGLGUIDOn() {
     const TQClass_QuarvoConfigSystem* system = QuarvoConfig ? QuarvoConfig->GetConfigSystem() : nullptr;
     return system && system->ChangeUGLGUID;
 }
-
-// Restores FInSetup on every way out of a handler.
-class TSetupScope {
-public:
-    explicit TSetupScope(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
-    ~TSetupScope() { FFlag = FOld; }
-    TSetupScope(const TSetupScope&) = delete;
-    TSetupScope& operator=(const TSetupScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 } // namespace
 
@@ -74,7 +62,7 @@ void TQFRM_UGL_Borehole::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* A
 }
 
 void TQFRM_UGL_Borehole::SetupEdits() {
-    TSetupScope setup(FInSetup);
+    TUGLSetupScope setup(FInSetup);
     FillList();
 }
 
@@ -148,7 +136,7 @@ void TQFRM_UGL_Borehole::CB1Change() {
         // the description's own older standard, or "unknown"
         return;
     }
-    TSetupScope setup(FInSetup);
+    TUGLSetupScope setup(FInSetup);
     auto assign = [&] {
         if (byStandard) {
             borehole->SetStandardID(entry.Standard->StandardID());

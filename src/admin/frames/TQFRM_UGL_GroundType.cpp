@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 
+#include "admin/frames/TQFRM_UGL_SetupScope.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_QuarvoCompare.h"
@@ -35,18 +36,6 @@ namespace {
 
 constexpr quint16 ChangeCode = 296;
 constexpr int FirstPassLabelWidth = 150;
-
-class TSetupScope {
-public:
-    explicit TSetupScope(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
-    ~TSetupScope() { FFlag = FOld; }
-    TSetupScope(const TSetupScope&) = delete;
-    TSetupScope& operator=(const TSetupScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 } // namespace
 
@@ -101,7 +90,7 @@ void TQFRM_UGL_GroundType::FreeMask() {
 }
 
 void TQFRM_UGL_GroundType::SetupEdits() {
-    TSetupScope setup(FInSetup);
+    TUGLSetupScope setup(FInSetup);
     CB1->clear();
     FEntries.clear();
     TQClass_UGL_GroundType* groundType = GroundType();
@@ -215,7 +204,7 @@ void TQFRM_UGL_GroundType::CB1Change() {
     const int index = CB1->currentIndex();
     if (FInSetup || !groundType || index < 0 || index >= int(FEntries.size()) || !FEntries[std::size_t(index)])
         return;
-    TSetupScope setup(FInSetup);
+    TUGLSetupScope setup(FInSetup);
     const quint16 newID = FEntries[std::size_t(index)]->GroundTypeID();
     if (EditNote && LayerDataRecord) {
         EditNote->PostDataEdit();

@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 
+#include "admin/frames/TQFRM_UGL_SetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/Paths.h"
@@ -23,18 +24,6 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_UGL_Layer)
 namespace {
 
 constexpr quint16 ChangeCode = 296;
-
-class TSetupScope {
-public:
-    explicit TSetupScope(bool& AFlag) : FFlag(AFlag), FOld(AFlag) { FFlag = true; }
-    ~TSetupScope() { FFlag = FOld; }
-    TSetupScope(const TSetupScope&) = delete;
-    TSetupScope& operator=(const TSetupScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 QString WithoutTrailingBlanks(QString AText) {
     int end = int(AText.size());
@@ -242,7 +231,7 @@ void TQFRM_UGL_Layer::ShowDepth(TQuarvoSpinEdit& AEdit, double AValue, bool ADef
 }
 
 void TQFRM_UGL_Layer::SetupEdits() {
-    TSetupScope setup(FInSetup);
+    TUGLSetupScope setup(FInSetup);
     if (ParentUGL_Borehole) {
         if (const TQClass_UGL_Layer* layer = Layer()) {
             ShowDepth(*EDUK, layer->Bottom(), true);
@@ -326,7 +315,7 @@ void TQFRM_UGL_Layer::ShowDescriptionStatus() {
 
 void TQFRM_UGL_Layer::AfterDataChange() {
     {
-        TSetupScope setup(FInSetup);
+        TUGLSetupScope setup(FInSetup);
         if (TQClass_UGL_Layer* layer = Layer())
             layer->CheckAutoCalcDescription();
         else if (TQClass_UGL_SubLayer* subLayer = SubLayer())
@@ -344,7 +333,7 @@ void TQFRM_UGL_Layer::RBAtClick() {
     const bool at = RBAt->isChecked();
     subLayer->SetAtDefined(at);
     {
-        TSetupScope setup(FInSetup);
+        TUGLSetupScope setup(FInSetup);
         if (at) {
             subLayer->SetBottom(0);
             subLayer->SetBottomDefined(false);
@@ -414,7 +403,7 @@ void TQFRM_UGL_Layer::EDInterChange() {
     if (code == QLatin1String("no") && description->IsInterbedded() &&
         MsgDlgButtons(GetText(5837) + QLatin1Char(' ') + GetText(5839), GetText(1732),
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes) {
-        TSetupScope setup(FInSetup);
+        TUGLSetupScope setup(FInSetup);
         EDInter->setText(description->InterbeddedCode());
         return;
     }
@@ -425,7 +414,9 @@ void TQFRM_UGL_Layer::EDInterChange() {
 }
 
 void TQFRM_UGL_Layer::MDescriptionChange() {
-    const QString text = WithoutTrailingBlanks(MDescription->toPlainText());
+    // stored with CR LF line breaks, as the texts are read
+    QString text = WithoutTrailingBlanks(MDescription->toPlainText());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (TQClass_UGL_Layer* layer = Layer()) {
         layer->SetDescription(text);
         layer->SetUserDefinedDescription(true);
@@ -447,7 +438,7 @@ void TQFRM_UGL_Layer::BTDescClick() {
                          TMsgDlgType::mtConfirmation) != mrYes)
         return;
     {
-        TSetupScope setup(FInSetup);
+        TUGLSetupScope setup(FInSetup);
         if (TQClass_UGL_Layer* layer = Layer())
             layer->GenerateDescription();
         else if (TQClass_UGL_SubLayer* subLayer = SubLayer())
