@@ -67,6 +67,7 @@ TSceneDescription SceneDescription(TShotSession& Session) {
     auto* gd = static_cast<TQClass_UGL_ObjectGroundDescription*>(scene.Table->TableClassData());
     scene.Borehole = gd->UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
     scene.Borehole->SetDescriptionTypeMacro(QStringLiteral("$FIELD$"));
+    scene.Borehole->SetStandardID(0);
     scene.Layer = scene.Borehole->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
     scene.Layer->SetBottom(1.8);
     scene.Layer->SetGroundUnit(QStringLiteral("Holocene"));
