@@ -78,6 +78,7 @@ TSceneDescription SceneDescription(TShotSession& Session) {
     type->UGL_Properties()->Property(0)->SetPropValue(QStringLiteral("S"));
     type->UGL_Properties()->Property(1)->SetPropValue(QStringLiteral("brown"));
     scene.SubLayer = scene.Layer->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+    scene.SubLayer->SetAtDefined(false);
     scene.SubLayer->SetTop(0.4);
     scene.SubLayer->SetTopDefined(true);
     scene.SubLayer->SetBottom(0.9);
