@@ -151,6 +151,29 @@ TEST_F(GroundDescriptionFramesTest, ADescriptionWithoutTypeOrStandardIsInvalid) 
     EXPECT_EQ(Messages, QStringList{(GetText(1635) + QLatin1Char('|') + GetText(5636)).simplified()});
 }
 
+TEST_F(GroundDescriptionFramesTest, WithoutDescriptionTypesTheStandardsAreOfferedAndAChoiceSetsTheStandard) {
+    TQClass_UGL_Conf* conf = QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB"));
+    for (int s = 0; s < conf->StandardCount(); ++s) conf->Standard(s)->UGL_Conf_DescriptionTypes()->FreeAll();
+    TQClass_UGL_Borehole* borehole = AddBorehole("");
+    borehole->SetStandardID(2);
+    AddLayer(*borehole->LayerData(), 2.0, "Sand");
+    auto frame = FrameOn<TQFRM_UGL_Borehole>(*borehole);
+    EXPECT_EQ(Items(*frame), (QStringList{"DIN", "EC7"}));
+    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("DIN"));
+    EXPECT_TRUE(frame->FrameIsValid(true));
+
+    Answer = mrNo;
+    Choose(*frame, QStringLiteral("EC7"));
+    EXPECT_EQ(Messages, QStringList{Question(5838, 5839)});
+    EXPECT_EQ(borehole->StandardID(), 2);
+    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("DIN"));
+    Answer = mrYes;
+    Choose(*frame, QStringLiteral("EC7"));
+    EXPECT_EQ(borehole->StandardID(), 5);
+    EXPECT_EQ(borehole->LayerData()->LayerCount(), 0);
+    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("EC7"));
+}
+
 // A layer "to 2.0" with two sub-layers and an interbedded, user-written layer "to 4.5" below it.
 class GroundDescriptionLayerFrameTest : public GroundDescriptionFramesTest {
 protected:
