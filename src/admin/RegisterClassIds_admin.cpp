@@ -2,6 +2,9 @@
 
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
+#include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_GroundType.h"
+#include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
@@ -11,6 +14,10 @@ namespace quarvo {
 
 void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_PDF_Settings::Class());
+    // the ground-description entry frames
+    RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
+    RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());
+    RegisterPropertyFrameClass(TQFRM_UGL_GroundType::Class());
     RegisterDatabaseFunctionClasses();
     RegisterDatabaseConfigClass();
     RegisterDatabaseAddObjectsClass();

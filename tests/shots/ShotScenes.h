@@ -341,6 +341,11 @@ int DefaultSignCellsHeight(int AColumns);
 QImage PrintPreviewScene(TShotSession& Session);
 QImage SplitPrintJobScene(TShotSession& Session);
 QImage PdfSettingsDialogScene(TShotSession& Session);
+// GroundDescriptionFrameScenes.cpp
+QImage UGLBoreholeFrameScene(TShotSession& Session);
+QImage UGLLayerFrameScene(TShotSession& Session);
+QImage UGLSubLayerFrameScene(TShotSession& Session);
+QImage UGLGroundTypeMaskScene(TShotSession& Session);
 QImage PrintPreviewPngPageScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp

@@ -723,6 +723,11 @@ void TQClass_UGL_Borehole::ClearAllDescriptionsAfterStandardChange() {
             sample->LayerData()->UGL_Layers()->FreeAll();
 }
 
+bool TQClass_UGL_Borehole::HasLayersOrSamples() const {
+    const TQClass_UGL_Samples* samples = Samples();
+    return (LayerData() && LayerData()->LayerCount() > 0) || (samples && samples->Count() > 0);
+}
+
 int TQClass_UGL_Borehole::SearchAndReplace(const QString& FieldName, const QString& SearchFor,
                                           const QString& ReplaceWith) {
     const bool description = SameText(FieldName, QStringLiteral("GEOLDESC"));

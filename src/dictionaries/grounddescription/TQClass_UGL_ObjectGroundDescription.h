@@ -468,6 +468,8 @@ public:
 
     void RemoveExistingDescriptionTypesFromList(TStringList& AList);
     void ClearAllDescriptionsAfterStandardChange();
+    // At least one main layer or at least one sample.
+    bool HasLayersOrSamples() const;
     // Replaces the first occurrence of SearchFor in the descriptions ("GEOLDESC") or ground units ("GROUNDUNIT").
     int SearchAndReplace(const QString& FieldName, const QString& SearchFor, const QString& ReplaceWith);
     void BuildGUIDS(bool AClear);
