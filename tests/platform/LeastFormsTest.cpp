@@ -39,6 +39,9 @@ const TLeastForm RemainingLeastForms[] = {
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
+    {"editors/measurement/TQClass_InputPropertiesValues.cpp",
+     "the sections of a foundation: its type's SectionsName, item names and generator options",
+     "Foundations with their spudcan preview, and ground masses with their ground units"},
     {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},

@@ -4,6 +4,7 @@
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
+#include "platform/LeastForm.h"
 #include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -361,6 +362,9 @@ void TQClass_InputPropertiesValuesCollection::InitProperties() {
 }
 
 QString TQClass_InputPropertiesValuesCollection::GetUserClassName() const {
+    // Inside a foundation the sections take the foundation type's name, its item names (3769) and the options of a
+    // generator; outside one they answer as here.
+    QUARVO_LEAST_FORM("the sections of a foundation: its type's SectionsName, item names and generator options");
     return GetText(1042);
 }
 
