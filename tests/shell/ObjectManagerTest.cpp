@@ -4,11 +4,11 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoRegistry.h"
-#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
@@ -53,12 +53,12 @@
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
-#include "support/QuarvoTest.h"
 #include "support/MesPointQueries.h"
-#include "tables/TQClass_QUnitSystem.h"
-#include "tables/TQClass_Selectors.h"
 #include "support/ModelTester.h"
 #include "support/NodeViewSupport.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_Selectors.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -3,15 +3,15 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoStringLists.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
-#include "base/QuarvoStringLists.h"
+#include "core/QuarvoStreams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
-#include "core/QuarvoStreams.h"
-#include "core/legacy/LegacyObjectTypes.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyObjectTypes.h"
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -140,8 +140,8 @@ void TQClass_DocumentItem::ClearData() {
 }
 
 void TQClass_DocumentItem::CopyADC_DATA(const TQClass_DocumentItem& ASourceADCObject) {
-    ADC_DATA = std::make_unique<TQuarvoStream>(ASourceADCObject.ADC_DATA ? ASourceADCObject.ADC_DATA->data()
-                                                                          : QByteArray());
+    ADC_DATA =
+        std::make_unique<TQuarvoStream>(ASourceADCObject.ADC_DATA ? ASourceADCObject.ADC_DATA->data() : QByteArray());
 }
 
 bool TQClass_DocumentItem::IsPreparedQuarvoGraphic() const {
@@ -175,9 +175,9 @@ bool TQClass_DocumentItem::StrBlt(QPainter* ADrawDC, const TRect& ADestRect, con
                ADCDrawingHooks.DrawGraphic(*static_cast<TQ_Quarvo*>(prepared), ADrawDC, ADestRect, AFit);
     if (IsPreparedVYRAMap())
         return static_cast<TQ_Quarvo*>(prepared)->DrawQuarvoClass(ADrawDC, APixelsPerInch, ADestRect, AClipRect,
-                                                                   ADC_VYRAMapInfo.get());
-    if (const auto* info = dynamic_cast<const TADCInfo*>(prepared); info && !info->ADC_Info.isEmpty() &&
-                                                                      !ADisplayInGraph)
+                                                                  ADC_VYRAMapInfo.get());
+    if (const auto* info = dynamic_cast<const TADCInfo*>(prepared);
+        info && !info->ADC_Info.isEmpty() && !ADisplayInGraph)
         ADrawDC->drawText(ToQRect(ADestRect), int(Qt::TextWordWrap), info->ADC_Info);
     return false;
 }
@@ -633,18 +633,22 @@ void TQClass_DocumentStructure::CreateFolderList(const TQClass_DocumentStructure
 
 QString TQClass_DocumentStructure::GetADCFinderID(const TQClass_DocumentStructureNode& ANode) const {
     switch (ANode.GetNodeType()) {
-    case TADC_TreeEntryType::AdcTet_Folder: return GetFullFolderName(ANode);
-    case TADC_TreeEntryType::AdcTet_Document: return QStringLiteral("@doc") + ANode.NodeName();
-    default: return QString();
+    case TADC_TreeEntryType::AdcTet_Folder:
+        return GetFullFolderName(ANode);
+    case TADC_TreeEntryType::AdcTet_Document:
+        return QStringLiteral("@doc") + ANode.NodeName();
+    default:
+        return QString();
     }
 }
 
 void TQClass_DocumentStructure::GetChildDocuments(const TQClass_DocumentStructureNode& AParentNode,
                                                   TQClass_IDList& AIDList) const {
-    const std::function<void(const TQClass_DocumentStructureNode&)> visit = [&](const TQClass_DocumentStructureNode& N) {
-        if (N.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) AIDList.AddID(quint32(N.DocumentID()));
-        for (int i = 0; i < N.ChildCount(); ++i) visit(*N.ChildNode(i));
-    };
+    const std::function<void(const TQClass_DocumentStructureNode&)> visit =
+        [&](const TQClass_DocumentStructureNode& N) {
+            if (N.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) AIDList.AddID(quint32(N.DocumentID()));
+            for (int i = 0; i < N.ChildCount(); ++i) visit(*N.ChildNode(i));
+        };
     visit(AParentNode);
 }
 

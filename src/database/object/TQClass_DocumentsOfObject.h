@@ -48,9 +48,9 @@ bool IsGISFileType(const QString& ACode);
 
 // One archived document: 1 ADC_ID, 2 ADC_NAME, 3 ADC_TYPE (the file extension, or "URL", "ADCL", "NULL"),
 // 4 ADC_DESC (the document-description object type), 5 ADC_OPT (bit 0: the content is stored packed, bit 1:
-// read-only, bit 2: not to be edited in an embedded editor), 6 ADC_FILE (the linked file; empty when the content is stored in the database), 7 ADC_DATETIME,
-// 8 ADC_SIZE (bytes as stored), 9 ADC_GUID, 10 ADCLink_DatabaseName, 11 ADCLink_PRJID, 12 ADCLink_INVID (the
-// inventory id, or "PROJECT" / "DATABASE").
+// read-only, bit 2: not to be edited in an embedded editor), 6 ADC_FILE (the linked file; empty when the content is
+// stored in the database), 7 ADC_DATETIME, 8 ADC_SIZE (bytes as stored), 9 ADC_GUID, 10 ADCLink_DatabaseName, 11
+// ADCLink_PRJID, 12 ADCLink_INVID (the inventory id, or "PROJECT" / "DATABASE").
 class TQClass_DocumentItem : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentItem, TQ_Quarvo)
 public:

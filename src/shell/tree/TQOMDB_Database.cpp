@@ -498,7 +498,8 @@ void TQOMDB_Database::AddExtendedObjectNodes(const QString& AKeys, TQuarvoExtNod
 
     if (AKind == TQuarvoExtNode::qen_ADC) {
         if (!FDatabase->DOCUMENTS_CanUse()) return;
-        const bool SingleMode = Keys.size() == 1 && !AOptions.Contains(TExtendedObjectNodesOption::teon_NoSingleObjects);
+        const bool SingleMode =
+            Keys.size() == 1 && !AOptions.Contains(TExtendedObjectNodesOption::teon_NoSingleObjects);
         TQOM_Elementar* Parent = nullptr;
         for (TQ_Object* Item : Selection->Items())
             if (SingleMode ? dynamic_cast<TQOMDB_ObjectsSelectionSingle*>(Item) != nullptr

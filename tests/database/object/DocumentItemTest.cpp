@@ -56,7 +56,7 @@ TEST(DocumentItemTest, KindsFollowTheTypeCodeAndWhereTheContentLives) {
         bool StoredInDB, LinkToFile, Internal, Explorer, Video;
     };
     for (const Case& c : {
-             Case{"url", "", false, false, false, true, false},     // an address, also in lower case
+             Case{"url", "", false, false, false, true, false}, // an address, also in lower case
              Case{"NULL", "", false, false, false, false, false},
              Case{"adcl", "Report.pdf", false, false, false, false, false},
              Case{"PDF", "", true, false, false, true, false},
@@ -66,7 +66,7 @@ TEST(DocumentItemTest, KindsFollowTheTypeCodeAndWhereTheContentLives) {
              Case{"qgm", "", true, false, true, false, false},
              Case{"MP4", "", true, false, false, true, true},
              Case{"WEBM", "", true, false, false, true, true},
-             Case{"mp4", "", true, false, false, true, false},    // the video list is compared in exact case
+             Case{"mp4", "", true, false, false, true, false}, // the video list is compared in exact case
              Case{"P4", "", true, false, false, true, false},
              Case{"PG", "", true, false, false, true, false},
          }) {
@@ -88,11 +88,11 @@ TEST(DocumentItemTest, TheTreeImageFollowsKindAndStorage) {
         const char* Type;
         int InDB, Linked;
     };
-    for (const Case& c : {Case{"NULL", 228, 228}, Case{"QLO", 227, 331}, Case{"qgf", 227, 331},
-                          Case{"QLL", 332, 333}, Case{"QGM", 190, 190}, Case{"docx", 49, 53}, Case{"XLSM", 72, 73},
-                          Case{"PDF", 74, 75}, Case{"rtf", 356, 357}, Case{"JPG", 29, 89}, Case{"emf", 29, 89},
-                          Case{"SHP", 118, 246}, Case{"GeoJSON", 118, 246}, Case{"TXT", 358, 359},
-                          Case{"URL", 359, 359}, Case{"ADCL", 359, 359}}) {
+    for (const Case& c :
+         {Case{"NULL", 228, 228}, Case{"QLO", 227, 331}, Case{"qgf", 227, 331}, Case{"QLL", 332, 333},
+          Case{"QGM", 190, 190}, Case{"docx", 49, 53}, Case{"XLSM", 72, 73}, Case{"PDF", 74, 75}, Case{"rtf", 356, 357},
+          Case{"JPG", 29, 89}, Case{"emf", 29, 89}, Case{"SHP", 118, 246}, Case{"GeoJSON", 118, 246},
+          Case{"TXT", 358, 359}, Case{"URL", 359, 359}, Case{"ADCL", 359, 359}}) {
         EXPECT_EQ(MakeItem(QString::fromLatin1(c.Type))->GetTreeViewImageIndex(), c.InDB) << c.Type;
         EXPECT_EQ(MakeItem(QString::fromLatin1(c.Type), QStringLiteral("f"))->GetTreeViewImageIndex(), c.Linked)
             << c.Type;
@@ -152,9 +152,9 @@ TEST(DocumentItemTest, LevelsAndOptionBits) {
         const char* ProjectID;
         const char* InvOrPrj;
     };
-    for (const Case& c : {Case{"DATABASE", "", "P00001"}, Case{"PROJECT", "P00001", "P00001"},
-                          Case{"P000010012BOH001", "P00001", "P000010012BOH001"},
-                          Case{"database", "P00001", "database"}}) {
+    for (const Case& c :
+         {Case{"DATABASE", "", "P00001"}, Case{"PROJECT", "P00001", "P00001"},
+          Case{"P000010012BOH001", "P00001", "P000010012BOH001"}, Case{"database", "P00001", "database"}}) {
         auto item = MakeItem(QStringLiteral("PDF"));
         item->SetADCLink_PRJID(QStringLiteral("P00001"));
         item->SetADCLink_INVID(QString::fromLatin1(c.INVID));
@@ -222,7 +222,8 @@ TEST(DocumentItemTest, PackingMakesOneDeflatedEntryAndUnpackingGivesTheBytesBack
         out.write(item->ADC_DATA->data());
     }
     QProcess list;
-    list.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-l"), archive});
+    list.start(QStringLiteral("python3"),
+               {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-l"), archive});
     ASSERT_TRUE(list.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();

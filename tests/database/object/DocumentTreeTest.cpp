@@ -84,17 +84,18 @@ TEST_F(DocumentTreeTest, AFolderReferenceNamesAWholeFolderAMaskOrOneDocument) {
     const QList<Case> cases = {
         {photos, false, true, {"Site.jpg", "core.JPG", "Report.pdf"}},
         {photos + "*.JPG", true, true, {"Site.jpg", "core.JPG"}},
-        {photos + "*.JPG", false, false, {}},  // a document literally named *.JPG
+        {photos + "*.JPG", false, false, {}}, // a document literally named *.JPG
         {photos + "site.JPG", true, false, {"Site.jpg"}},
         {QStringLiteral("\\\\") + GetText(2857) + "\\Maps\\", true, true, {}},
         {QStringLiteral("\\\\") + GetText(2857) + "\\Maps\\*.jpg", true, true, {}},
-        {QStringLiteral("\\\\Dokumente\\Photos\\"), true, true, {}},  // the root carries the language's name
+        {QStringLiteral("\\\\Dokumente\\Photos\\"), true, true, {}}, // the root carries the language's name
         {QStringLiteral("\\Documents\\Photos\\"), true, false, {}},
         {QStringLiteral("\\\\"), true, false, {}},
     };
     for (const Case& c : cases) {
         auto items = CreateRoot<TQClass_DocumentItems>();
-        EXPECT_EQ(Tree->GetFolderDocuments(c.Reference, items.get(), c.WildCards), c.Result) << c.Reference.toStdString();
+        EXPECT_EQ(Tree->GetFolderDocuments(c.Reference, items.get(), c.WildCards), c.Result)
+            << c.Reference.toStdString();
         EXPECT_EQ(Names(*items), c.Found) << c.Reference.toStdString();
     }
     // without a list: whether the document of that name is there
@@ -182,8 +183,9 @@ TEST_F(DocumentTreeTest, ALegacyTreeConvertsWithItsStoredNamesAndADamagedOneChan
             2094, OlderBytes().RootHeader("Quarvo-ADCSTRUC", 1, 0).Obj(2093, OlderBytes::CollBody(AEntries)).U8(0));
     };
     // children by ascending sort id, whatever their order in the stream
-    TQuarvoStream stream(Legacy(std::vector<QByteArray>{Entry(1, 0, 1, 1, "Dokumente"), Entry(3, 1, 2, 1, "Scans"),
-                                 Entry(2, 1, 1, 1, "Fotos"), Entry(4, 2, 1, 2, "17"), Entry(5, 3, 1, 2, "18")}));
+    TQuarvoStream stream(
+        Legacy(std::vector<QByteArray>{Entry(1, 0, 1, 1, "Dokumente"), Entry(3, 1, 2, 1, "Scans"),
+                                       Entry(2, 1, 1, 1, "Fotos"), Entry(4, 2, 1, 2, "17"), Entry(5, 3, 1, 2, "18")}));
     stream.open(QIODevice::ReadWrite);
     Tree->LoadQuarvoClassFromStream(stream);
     const TQClass_DocumentStructureNode& root = Root();
@@ -197,9 +199,10 @@ TEST_F(DocumentTreeTest, ALegacyTreeConvertsWithItsStoredNamesAndADamagedOneChan
     EXPECT_EQ(Tree->FindDocument(18)->ParentQuarvo->ParentQuarvo, root.ChildNode(1));
 
     // without a root entry, or cut short: refused, the tree as it was
-    for (const QByteArray& bytes : std::vector<QByteArray>{Legacy(std::vector<QByteArray>{Entry(2, 1, 1, 1, "Fotos")}),
-                             Legacy(std::vector<QByteArray>{Entry(1, 0, 1, 1, "Root")}).chopped(4),
-                             QByteArray("Quarvo-ADCSTRUCgarbage")}) {
+    for (const QByteArray& bytes :
+         std::vector<QByteArray>{Legacy(std::vector<QByteArray>{Entry(2, 1, 1, 1, "Fotos")}),
+                                 Legacy(std::vector<QByteArray>{Entry(1, 0, 1, 1, "Root")}).chopped(4),
+                                 QByteArray("Quarvo-ADCSTRUCgarbage")}) {
         TQuarvoStream damaged(bytes);
         damaged.open(QIODevice::ReadWrite);
         EXPECT_THROW(Tree->LoadQuarvoClassFromStream(damaged), std::exception);
