@@ -74,7 +74,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo-Publication", 1, 1, "TQClass_Publication", 0},
     {"Quarvo-DicRegItemLocal", 1, 1, "TQClass_DictionaryRegistrationItemLocal", 0},
     {"Quarvo30-LOCMESQUERY", 5, 5, "TQClass_QQQuery", 3606},
-    {"Quarvo-ADCSTRUC", 2, 0, "TQClass_DocumentStructure", 2094},
+    {"Quarvo-ADCSTRUC", 2, 2, "TQClass_DocumentStructure", 2094},
     {"Quarvo30-Selection", 1, 0, "", 0},
 };
 static_assert(std::size(StreamIdentifierSources) == size_t(TStreamIdentifier::stmid_Selection) + 1,

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "database/object/TADCPrepareData.h"
 #include "database/object/VYRAMapInfoWorld.h"
 #include "dictionaries/ui/TImportPatterns.h"
 #include "document/TQClass_EmbeddedLayouts.h"
@@ -38,6 +39,8 @@
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "primitives/TQClass_BasicSign.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "primitives/TSJPGImageDrawing.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
@@ -240,6 +243,18 @@ void RegisterClassIds_document() {
         return world.ViewPortRectangle();
     };
     VYRAMapInfoWorld.RoundedScale = &CalcRoundedScale;
+    // the display objects of archived documents: pictures with their effects, graphic documents as one screen pass
+    ADCDrawingHooks.DrawPicture = [](TSJPGImage& Container, QPainter* DrawDC, bool Fit, const TRect& DestRect) {
+        DrawWithEffects(Container, DrawDC, Fit, DestRect);
+    };
+    ADCDrawingHooks.DrawGraphic = [](TQ_Quarvo& Graphic, QPainter* DrawDC, const TRect& DestRect, bool Fit) {
+        TQL_ExtendedDrawOptions options;
+        InitDrawOptions(0, options.DrawOptions);
+        options.DrawOptions.NoDataScreen = false;
+        options.DrawOptions.DrawGroup = false;
+        options.KeepAspect = Fit;
+        return Graphic.DrawQuarvoClass(DrawDC, 0, DestRect, TRect{}, &options);
+    };
     // portal, website and cache settings, and embedded layouts
     RegisterQuarvoClass(TQClass_QLGraphicPortalConfig::Class(), TQClass_QLGraphicPortalConfig::ClassNumber);
     RegisterQuarvoClass(TQClass_QLGraphicWebConfig::Class(), TQClass_QLGraphicWebConfig::ClassNumber);

@@ -67,12 +67,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"shell/TQuarvoOM.cpp", "the window class of the object-type updates",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
      "to the update file exchanger"},
-    {"shell/tree/TQOMDB_Database.cpp", "the document reading of the database for document selections",
-     "Archived documents completed: items, content and preview drawing, stored-map information, folder trees and "
-     "document sets"},
-    {"shell/tree/TQOMDB_Documents.cpp", "the document items of the document archive",
-     "Archived documents completed: items, content and preview drawing, stored-map information, folder trees and "
-     "document sets"},
 };
 
 using TMarkerCounts = std::map<std::pair<std::string, std::string>, int>;

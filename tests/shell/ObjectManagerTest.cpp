@@ -4,6 +4,7 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
@@ -52,12 +53,12 @@
 #include "shell/tree/TQOMDB_ObjectsSelection.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
-#include "support/QuarvoTest.h"
 #include "support/MesPointQueries.h"
-#include "tables/TQClass_QUnitSystem.h"
-#include "tables/TQClass_Selectors.h"
 #include "support/ModelTester.h"
 #include "support/NodeViewSupport.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_Selectors.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -1469,6 +1470,49 @@ TEST_F(ObjectManagerTest, HandedOverObjectsShowInTheSelectionSubTree) {
     EXPECT_EQ(UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"), QString()),
               QStringLiteral("[Params]\r\nPlugin=Tool\r\n[PluginParams]\r\nParam1=x\r\n"));
     EXPECT_EQ(ChildCaptions(Single), QStringList({QStringLiteral("B1"), QStringLiteral("B2")}));
+}
+
+// Documents handed over by id appear once each: one id in the single selection's document group, more in a group of
+// their own; ids without a document add nothing, and nothing appears while the archive is not in use.
+TEST_F(ObjectManagerTest, HandedOverDocumentsShowInTheSelectionSubTree) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    Database.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+    QList<int> IDs;
+    for (const QString& Name : {QStringLiteral("Site plan"), QStringLiteral("Permit")}) {
+        auto Item = CreateRoot<TQClass_DocumentItem>();
+        Item->SetADC_NAME(Name);
+        Item->SetADC_TYPE(QStringLiteral("PDF"));
+        Item->ADC_DATA = std::make_unique<TQuarvoStream>(Name.toUtf8());
+        Item->SetADC_SIZE(int(Name.size()));
+        Database.DOCUMENTS_AddDocument(*Item, true);
+        IDs << Item->ADC_ID();
+    }
+    Site().PrepareExtendedObjectNodes();
+    TQOMDB_ObjectsSelection& Selection = *Site().GetObjectsSelection();
+    auto& SingleDocuments = *static_cast<TQ_Quarvo*>(static_cast<TQ_Quarvo*>(Selection.At(0))->At(2));
+    auto& Groups = *static_cast<TQOM_Elementar*>(Selection.At(1));
+    const QString First = QString::number(IDs[0]);
+
+    Database.DOCUMENTS_GetObjectTypeDefs()->SetEnabled(false);
+    Site().AddExtendedObjectNodes(First, TQuarvoExtNode::qen_ADC, QString(), {});
+    EXPECT_EQ(SingleDocuments.Count(), 0);
+
+    Database.DOCUMENTS_GetObjectTypeDefs()->SetEnabled(true);
+    Site().AddExtendedObjectNodes(First, TQuarvoExtNode::qen_ADC, QString(), {});
+    Site().AddExtendedObjectNodes(First + QStringLiteral("=Site plan"), TQuarvoExtNode::qen_ADC, QString(), {});
+    ASSERT_EQ(ChildCaptions(SingleDocuments), QStringList({QStringLiteral("Site plan")}));
+    auto& Shown = *dynamic_cast<TQOMDB_ObjectsSelectionDocElement*>(static_cast<TQ_Quarvo*>(SingleDocuments.At(0)));
+    EXPECT_EQ(Shown.ADC_ID(), IDs[0]);
+    EXPECT_TRUE(Shown.TreeViewUI_NodeIsSelected());
+
+    Site().AddExtendedObjectNodes(QString::number(IDs[1]) + QStringLiteral("\r\n999999\r\nx\r\n") + First,
+                                  TQuarvoExtNode::qen_ADC, QStringLiteral("Handed over"), {});
+    ASSERT_EQ(ChildCaptions(Groups), QStringList({QStringLiteral("Handed over")}));
+    QStringList Captions = ChildCaptions(*static_cast<TQ_Quarvo*>(Groups.At(0)));
+    Captions.sort();
+    EXPECT_EQ(Captions, QStringList({QStringLiteral("Permit"), QStringLiteral("Site plan")}));
+    EXPECT_TRUE(static_cast<TQOM_Elementar*>(Groups.At(0))->TreeViewUI_NodeIsSelected());
 }
 
 // The value selections of a measuring-point query show after its points, also when the query is a group.

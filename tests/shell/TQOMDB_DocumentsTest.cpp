@@ -1,6 +1,7 @@
 #include "shell/tree/TQOMDB_Documents.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/StringList.h"
@@ -142,7 +143,10 @@ TEST_F(DocumentNodesTest, PublicationIsOfferedForAFolderWithAGraphicDocumentOnly
     Documents->GetMethodList();
     EXPECT_EQ(Entries(*Documents).size(), 1);
 
-    AddDocument(*Structure->AddFolder(Root(), QStringLiteral("Plans")), 2, QStringLiteral("qlo"), false);
+    // only graphic documents (QGF) count, not layouts
+    TQClass_DocumentStructureNode& Plans = *Structure->AddFolder(Root(), QStringLiteral("Plans"));
+    AddDocument(Plans, 2, QStringLiteral("qgf"), false);
+    AddDocument(Plans, 3, QStringLiteral("QLO"), false);
     Documents->TreeViewUI_RemoveChildNodes();
     Documents->AddDocumentElements(false);
     EXPECT_TRUE(Element(*Documents, 1).Publication_CanSHPExport());
@@ -239,3 +243,21 @@ TEST_F(DocumentNodesTest, SelectedDocumentsShowOnceEachWithTheCommandsOfTheirKin
 }
 
 } // namespace
+
+TEST_F(DocumentNodesTest, ClosingADocumentNodeFreesItsLoadedAndPreparedContentOnly) {
+    TQClass_DocumentItem& Item = AddDocument(Root(), 1, QStringLiteral("JPG"), false);
+    TQClass_DocumentItem& Other = AddDocument(Root(), 2, QStringLiteral("JPG"), false);
+    for (TQClass_DocumentItem* Document : {&Item, &Other}) {
+        Document->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("jpeg bytes"));
+        Document->ADC_PRDATA = std::make_unique<TADCInfo>();
+    }
+    Documents->AddDocumentElements(false);
+    TQOMDB_DocumentElement& Document = Element(*Documents, 0);
+    ASSERT_EQ(Document.GetADCObject(), &Item);
+    Document.CloseADCData();
+    EXPECT_FALSE(Item.ADC_DATA);
+    EXPECT_EQ(Item.PreparedData(), nullptr);
+    EXPECT_EQ(Item.ADC_NAME(), QStringLiteral("Doc 1"));
+    EXPECT_TRUE(Other.ADC_DATA);
+    EXPECT_NE(Other.PreparedData(), nullptr);
+}

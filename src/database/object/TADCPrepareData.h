@@ -11,9 +11,25 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace quarvo {
 
+class TQ_Quarvo;
 class TQuarvoStream;
+
+// The drawing that a document's display object needs from the graphics folders, filled at start-up by the
+// registration of the graphic document. Unbound, a picture or a graphic draws nothing.
+struct TADCDrawingHooks {
+    // The picture container with its rotation and effects into DestRect, fitted proportionally with Fit.
+    std::function<void(TSJPGImage& Container, QPainter* DrawDC, bool Fit, const TRect& DestRect)> DrawPicture;
+    // The graphic document into DestRect as a screen pass of layer 0 without data placeholders and group marks,
+    // keeping its aspect with Fit; whether it drew.
+    std::function<bool(TQ_Quarvo& Graphic, QPainter* DrawDC, const TRect& DestRect, bool Fit)> DrawGraphic;
+};
+inline TADCDrawingHooks ADCDrawingHooks;
 
 enum class TADC_PrepareOption : quint8 {
     AdcPo_RaiseException,          // a failure is raised after it became the information record

@@ -1,23 +1,34 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 
+#include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
+#include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoStringLists.h"
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
-#include "base/QuarvoStringLists.h"
+#include "core/QuarvoStreams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyObjectTypes.h"
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
+#include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "tables/TQClass_Record.h"
 
 #include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -32,9 +43,21 @@ QUARVO_CLASS_IMPL(TQClass_DocumentsOfObject)
 QUARVO_CLASS_IMPL(TQClass_DocumentsOfObjects)
 QUARVO_CLASS_IMPL(TQClass_DocumentLinksChangeInfo)
 
+namespace {
+
+// Class numbers of the display objects of graphic documents and maps.
+constexpr quint16 GraphicClassNumber = 135;
+constexpr quint16 MapClassNumber = 684;
+
+} // namespace
+
 bool IsUANType(const QString& ACode) {
     return SameText(ACode, QStringLiteral("URL")) || SameText(ACode, QStringLiteral("NULL")) ||
            SameText(ACode, QStringLiteral("ADCL"));
+}
+
+bool IsGISFileType(const QString& ACode) {
+    return IsOneOfText(ACode, {"SHP", "DXF", "GRD", "ECW", "IMG", "CSV", "MIF", "KML", "GML", "GEOJSON"});
 }
 
 // ---- document item
@@ -51,6 +74,125 @@ bool TQClass_DocumentItem::ShowSharedPreparedData(TObject* AObject) {
 void TQClass_DocumentItem::ReleasePreparedData() {
     ADC_PRDATA.reset();
     ADC_SharedPRDATA.reset();
+}
+
+void TQClass_DocumentItem::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    const auto* source = dynamic_cast<const TQClass_DocumentItem*>(Source);
+    if (!source) return;
+    ADC_PRINTICON = source->ADC_PRINTICON;
+    if (source->ADC_DATA) CopyADC_DATA(*source);
+    CheckAssignRuntimeClass(source->ADC_DESCRecord.get(), ADC_DESCRecord);
+}
+
+bool TQClass_DocumentItem::IsQuarvoInternal() const {
+    return IsDocumentFileExt(ADC_TYPE());
+}
+
+QString TQClass_DocumentItem::GetFileNameString(const QString& ARealFileName) const {
+    if (StoredInDB()) return GetText(2324);
+    if (IsNULL()) return QStringLiteral("-");
+    if (IsADCL()) return ADC_FILE();
+    return ARealFileName;
+}
+
+QString TQClass_DocumentItem::GetFileSaveFilter() const {
+    const QString type = ADC_TYPE();
+    return GetDocumentTypeName() + QStringLiteral(" (*.") + type + QStringLiteral(")|*.") + type;
+}
+
+qint64 TQClass_DocumentItem::GetSize(const QString& ARealFileName) const {
+    if (StoredInDB()) return ADC_SIZE();
+    if (IsUAN()) return -1;
+    return GetFileSizeByName(ResolveFileCase(ARealFileName));
+}
+
+QString TQClass_DocumentItem::GetSizeString(const QString& ARealFileName) const {
+    const qint64 size = GetSize(ARealFileName);
+    return size == -1 ? QStringLiteral("-") : QString::number(size / 1024 + 1);
+}
+
+QString TQClass_DocumentItem::GetLastDateString(const QString& ARealFileName) const {
+    if (IsUAN()) return QStringLiteral("-");
+    // a value that is no date gives a text of blanks and separators only
+    const QString text = DateTimeToText(GetLastDate(ARealFileName));
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) ? text : GetText(2893);
+}
+
+QString TQClass_DocumentItem::GetQuarvoProjectID() const {
+    return ADCLink_INVID() == QStringLiteral("DATABASE") ? QString() : ADCLink_PRJID();
+}
+
+QString TQClass_DocumentItem::GetINVID_PRJID() const {
+    const QString invID = ADCLink_INVID();
+    return invID == QStringLiteral("PROJECT") || invID == QStringLiteral("DATABASE") ? ADCLink_PRJID() : invID;
+}
+
+void TQClass_DocumentItem::ResetDocumentItem() {
+    ResetProperties();
+    ClearData();
+    ADC_DESCRecord.reset();
+}
+
+void TQClass_DocumentItem::ClearData() {
+    UnLoadData();
+    UnPrepareData();
+}
+
+void TQClass_DocumentItem::CopyADC_DATA(const TQClass_DocumentItem& ASourceADCObject) {
+    ADC_DATA =
+        std::make_unique<TQuarvoStream>(ASourceADCObject.ADC_DATA ? ASourceADCObject.ADC_DATA->data() : QByteArray());
+}
+
+bool TQClass_DocumentItem::IsPreparedQuarvoGraphic() const {
+    const auto* prepared = dynamic_cast<const TQ_Quarvo*>(PreparedData());
+    return prepared && prepared->IsClassType(GraphicClassNumber);
+}
+
+bool TQClass_DocumentItem::IsPreparedVYRAMap() const {
+    const auto* prepared = dynamic_cast<const TQ_Quarvo*>(PreparedData());
+    return prepared && prepared->IsClassType(MapClassNumber);
+}
+
+bool TQClass_DocumentItem::GetImageSize(int& AWidth, int& AHeight) const {
+    const auto* picture = dynamic_cast<const TSJPGImage*>(PreparedData());
+    AWidth = picture ? picture->Width() : -1;
+    AHeight = picture ? picture->Height() : -1;
+    return AWidth != -1 && AHeight != -1;
+}
+
+bool TQClass_DocumentItem::StrBlt(QPainter* ADrawDC, const TRect& ADestRect, const TRect& AClipRect, bool AFit,
+                                  bool ADisplayInGraph, int APixelsPerInch) {
+    TObject* prepared = PreparedData();
+    if (!prepared || !ADrawDC) return false;
+    if (auto* picture = dynamic_cast<TSJPGImage*>(prepared)) {
+        if (!ADCDrawingHooks.DrawPicture) return false;
+        ADCDrawingHooks.DrawPicture(*picture, ADrawDC, AFit, ADestRect);
+        return true;
+    }
+    if (IsPreparedQuarvoGraphic())
+        return ADCDrawingHooks.DrawGraphic &&
+               ADCDrawingHooks.DrawGraphic(*static_cast<TQ_Quarvo*>(prepared), ADrawDC, ADestRect, AFit);
+    if (IsPreparedVYRAMap())
+        return static_cast<TQ_Quarvo*>(prepared)->DrawQuarvoClass(ADrawDC, APixelsPerInch, ADestRect, AClipRect,
+                                                                  ADC_VYRAMapInfo.get());
+    if (const auto* info = dynamic_cast<const TADCInfo*>(prepared);
+        info && !info->ADC_Info.isEmpty() && !ADisplayInGraph)
+        ADrawDC->drawText(ToQRect(ADestRect), int(Qt::TextWordWrap), info->ADC_Info);
+    return false;
+}
+
+void TQClass_DocumentItem::DrawPreview(QPaintDevice& APaintBox) {
+    QPainter painter(&APaintBox);
+    const TRect client{0, 0, APaintBox.width(), APaintBox.height()};
+    painter.fillRect(ToQRect(client), Qt::white);
+    StrBlt(&painter, client, TRect{}, true, false, APaintBox.logicalDpiX());
+}
+
+void TQClass_DocumentItem::VYRA_CreateMapInfo(TObject* AMapLayout) {
+    if (ADC_VYRAMapInfo) return;
+    ADC_VYRAMapInfo = std::make_unique<TADC_VYRAMapInfo>();
+    ADC_VYRAMapInfo->ConnectLayout(AMapLayout);
 }
 
 void TQClass_DocumentItem::InitProperties() {
@@ -87,10 +229,21 @@ int TQClass_DocumentItem::ZipData() {
 }
 
 void TQClass_DocumentItem::UnZip(bool AWithObjParams) {
-    UnzipStreamInPlace(*ADC_DATA);
+    const QByteArray packed = ADC_DATA->data();
+    try {
+        UnzipStreamInPlace(*ADC_DATA);
+    } catch (const std::exception& E) {
+        ADC_DATA = std::make_unique<TQuarvoStream>(packed);
+        ReRaiseWithMessageRes(E, 1, 2916, {}, TQuarvoErrorCategorie::EC_DataStructureError, -1);
+    }
     if (!AWithObjParams) return;
     SetADC_SIZE(int(ADC_DATA->Size()));
     SetDataCompressed(false);
+}
+
+double TQClass_DocumentItem::ZipProzent(int AOriSize, int AZipSize) {
+    if (AOriSize == 0) return 0;
+    return std::nearbyint((100.0 - double(AZipSize) / double(AOriSize) * 100.0) * 10.0) / 10.0;
 }
 
 void TQClass_DocumentItem::UnLoadData() {
@@ -170,7 +323,7 @@ int TQClass_DocumentItem::GetTreeViewImageIndex() const {
     if (IsPDF()) return Pick(74, 75);
     if (IsRTF()) return Pick(356, 357);
     if (IsPictureFileExt(Type) || IsEMFFileExt(Type)) return Pick(29, 89);
-    // GIS file types get their own images (118, 246) once the GIS layer names them.
+    if (IsGISFileType(Type)) return Pick(118, 246);
     return Pick(358, 359);
 }
 
@@ -261,7 +414,7 @@ bool TQClass_DocumentStructureNode::GetFolderDocumentsList(TStringList* AList, b
     const std::function<void(const TQClass_DocumentStructureNode&)> Visit =
         [&](const TQClass_DocumentStructureNode& N) {
             if (const TQClass_DocumentItem* Item = N.GetDocumentItem();
-                Item && (!AGraphicsOnly || IsGraphicFileExt(Item->ADC_TYPE()))) {
+                Item && (!AGraphicsOnly || Item->IsFileType(QStringLiteral("QGF")))) {
                 Found = true;
                 if (AList) AList->Add(QString::number(Item->ADC_ID()));
             }
@@ -269,6 +422,52 @@ bool TQClass_DocumentStructureNode::GetFolderDocumentsList(TStringList* AList, b
         };
     Visit(*this);
     return Found;
+}
+
+namespace {
+
+// The tree that holds the node: the nearest structure among its ancestors.
+const TQClass_DocumentStructure* StructureOf(const TQ_Quarvo& ANode) {
+    for (const TQ_Quarvo* p = ANode.ParentQuarvo; p; p = p->ParentQuarvo)
+        if (const auto* tree = dynamic_cast<const TQClass_DocumentStructure*>(p)) return tree;
+    return nullptr;
+}
+
+QString FileNamePart(const QString& APath) {
+    const qsizetype slash = std::max(APath.lastIndexOf(QLatin1Char('/')), APath.lastIndexOf(QLatin1Char('\\')));
+    return APath.mid(slash + 1);
+}
+
+} // namespace
+
+QString TQClass_DocumentStructureNode::FullFolderName() const {
+    const TQClass_DocumentStructure* tree = StructureOf(*this);
+    return tree ? tree->GetFullFolderName(*this) : QString();
+}
+
+TQClass_DocumentStructureNode* TQClass_DocumentStructureNode::FindDocumentByFileName(const QString& AFileName) const {
+    const QString name = FileNamePart(AFileName);
+    for (int i = 0; i < ChildCount(); ++i)
+        if (TQClass_DocumentStructureNode* child = ChildNode(i)) {
+            const TQClass_DocumentItem* item = child->GetDocumentItem();
+            if (item && SameText(FileNamePart(item->ADC_FILE()), name)) return child;
+        }
+    return nullptr;
+}
+
+bool TQClass_DocumentStructureNode::RemoveExistingFileLinks(TStringList& AFileNames, QString& ARemovedNames) const {
+    ARemovedNames.clear();
+    bool removed = false;
+    for (int i = 0; i < AFileNames.Count();) {
+        if (FindDocumentByFileName(AFileNames.Strings(i))) {
+            ARemovedNames += FileNamePart(AFileNames.Strings(i)) + QStringLiteral("\r\n");
+            AFileNames.Delete(i);
+            removed = true;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
 }
 
 void TQClass_DocumentStructureNodes::InitProperties() {
@@ -290,6 +489,41 @@ void TQClass_DocumentStructure::InitProperties() {
 
 TSTMIdf TQClass_DocumentStructure::GetStmIdf(quint16& OldStreamClassID) const {
     return StreamIdentifierRecord(TStreamIdentifier::stmid_ADCSTRUC, OldStreamClassID);
+}
+
+void TQClass_DocumentStructure::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    quint16 oldStreamClassID = 0;
+    const TSTMIdf idf = GetStmIdf(oldStreamClassID);
+    const quint16 version = S.CheckStream(idf);
+    if ((version & 0xFF) > 1) {
+        inherited::LoadQuarvoClassFromStream(S);
+        GetRootNode()->SetNodeName(GetText(2857));
+        return;
+    }
+    std::unique_ptr<TSObject> loaded;
+    {
+        ScopedValue mode(StreamStringMode, quint8(0));
+        loaded = S.Get();
+    }
+    const auto* legacy = dynamic_cast<const TADCDocumentTree*>(loaded.get());
+    const TADCTreeEntry* rootEntry = legacy ? legacy->GetRootEntry() : nullptr;
+    if (!rootEntry) throw EQuarvoError::CreateResFmt(1633, {idf.STM_ID});
+    // built apart, so that a failure leaves the tree as it was
+    auto root = CreateRoot<TQClass_DocumentStructureNode>();
+    const std::function<void(const TADCTreeEntry&, TQClass_DocumentStructureNode&, int)> convert =
+        [&](const TADCTreeEntry& AEntry, TQClass_DocumentStructureNode& ANode, int ADepth) {
+            ANode.SetNodeType(AEntry.EntryType);
+            ANode.SetNodeName(AEntry.EntryName);
+            if (ADepth > 4096) throw EQuarvoError::CreateResFmt(1633, {idf.STM_ID});
+            auto children = TADCSortIDTreeEntries::Create(true);
+            legacy->GetSortedChildEntries(AEntry.EntryID, *children);
+            for (TSObject* item : children->Items())
+                if (const auto* entry = dynamic_cast<const TADCTreeEntry*>(item); entry && entry != &AEntry)
+                    convert(*entry, *ANode.ChildNodes()->AddClassToCollection<TQClass_DocumentStructureNode>(),
+                            ADepth + 1);
+        };
+    convert(*rootEntry, *root, 0);
+    GetRootNode()->AssignClass(root.get());
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::GetRootNode() const {
@@ -382,6 +616,94 @@ QString TQClass_DocumentStructure::GetFullFolderName(const TQClass_DocumentStruc
         if (node == root) break;
     }
     return QLatin1Char('\\') + path + QLatin1Char('\\');
+}
+
+void TQClass_DocumentStructure::CreateFolderList(const TQClass_DocumentStructureNode& ANode, TStringList& AList) const {
+    const std::function<void(const TQClass_DocumentStructureNode&, const QString&)> visit =
+        [&](const TQClass_DocumentStructureNode& ANext, const QString& AParentPath) {
+            QString path = AParentPath;
+            if (ANext.GetNodeType() == TADC_TreeEntryType::AdcTet_Folder) {
+                path += QLatin1Char('\\') + ANext.NodeName();
+                AList.AddObject(path, const_cast<TQClass_DocumentStructureNode*>(&ANext));
+            }
+            for (int i = 0; i < ANext.ChildCount(); ++i) visit(*ANext.ChildNode(i), path);
+        };
+    visit(ANode, QString());
+}
+
+QString TQClass_DocumentStructure::GetADCFinderID(const TQClass_DocumentStructureNode& ANode) const {
+    switch (ANode.GetNodeType()) {
+    case TADC_TreeEntryType::AdcTet_Folder:
+        return GetFullFolderName(ANode);
+    case TADC_TreeEntryType::AdcTet_Document:
+        return QStringLiteral("@doc") + ANode.NodeName();
+    default:
+        return QString();
+    }
+}
+
+void TQClass_DocumentStructure::GetChildDocuments(const TQClass_DocumentStructureNode& AParentNode,
+                                                  TQClass_IDList& AIDList) const {
+    const std::function<void(const TQClass_DocumentStructureNode&)> visit =
+        [&](const TQClass_DocumentStructureNode& N) {
+            if (N.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) AIDList.AddID(quint32(N.DocumentID()));
+            for (int i = 0; i < N.ChildCount(); ++i) visit(*N.ChildNode(i));
+        };
+    visit(AParentNode);
+}
+
+bool TQClass_DocumentStructure::GetFolderDocuments(const QString& ASearchFolder, TQClass_DocumentItems* ADocumentItems,
+                                                   bool AWildCardSupport) const {
+    if (ASearchFolder.size() <= 2 || !ASearchFolder.startsWith(QStringLiteral("\\\\"))) return false;
+    const QString reference = ASearchFolder.mid(1);
+    enum class Mode { Folder, Mask, Exact } mode = Mode::Folder;
+    QString folderPath;
+    QString name;
+    bool result = false;
+    if (reference.endsWith(QLatin1Char('\\'))) {
+        folderPath = reference;
+        while (folderPath.endsWith(QLatin1Char('\\'))) folderPath.chop(1);
+        result = true;
+    } else {
+        const qsizetype slash = reference.lastIndexOf(QLatin1Char('\\'));
+        if (slash < 0) return false;
+        folderPath = reference.left(slash);
+        name = reference.mid(slash + 1);
+        if (AWildCardSupport && (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))) {
+            mode = Mode::Mask;
+            result = true;
+        } else {
+            mode = Mode::Exact;
+        }
+    }
+    const TQClass_DocumentStructureNode* root = GetRootNode();
+    if (!root) return result;
+    TStringList folders;
+    CreateFolderList(*root, folders);
+    const TQClass_DocumentStructureNode* folder = nullptr;
+    for (int i = 0; i < folders.Count() && !folder; ++i)
+        if (SameText(folders.Strings(i), folderPath))
+            folder = static_cast<const TQClass_DocumentStructureNode*>(folders.Objects(i));
+    if (!folder) return result;
+    for (int i = 0; i < folder->ChildCount(); ++i) {
+        const TQClass_DocumentStructureNode* child = folder->ChildNode(i);
+        if (!child || child->GetNodeType() != TADC_TreeEntryType::AdcTet_Document) continue;
+        const TQClass_DocumentItem* item = child->GetDocumentItem();
+        if (!item) break;
+        if (!ADocumentItems) {
+            result = SameText(item->ADC_NAME(), name);
+            if (result) break;
+            continue;
+        }
+        if (mode == Mode::Folder ||
+            (mode == Mode::Mask && MatchWildcard(item->ADC_NAME(), name, QLatin1Char('*'), QLatin1Char('?'), false))) {
+            ADocumentItems->AddClassCopyToCollection(item);
+        } else if (mode == Mode::Exact && SameText(item->ADC_NAME(), name)) {
+            ADocumentItems->AddClassCopyToCollection(item);
+            break;
+        }
+    }
+    return result;
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindDocument(int ADocumentID) const {

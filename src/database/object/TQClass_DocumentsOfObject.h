@@ -23,10 +23,14 @@
 #include <memory>
 #include <optional>
 
+class QPaintDevice;
+class QPainter;
+
 namespace quarvo {
 
 class TADCAliasNames;
 class TQClass_DocumentsOfObject;
+class TQClass_IDList;
 class TQClass_StringList;
 class TStringList;
 
@@ -39,17 +43,22 @@ struct TADC_DepthInfo {
 
 // "URL", "NULL" or "ADCL" (without regard to case): a type without content of its own.
 bool IsUANType(const QString& ACode);
+// SHP, DXF, GRD, ECW, IMG, CSV, MIF, KML, GML or GEOJSON (without regard to case).
+bool IsGISFileType(const QString& ACode);
 
 // One archived document: 1 ADC_ID, 2 ADC_NAME, 3 ADC_TYPE (the file extension, or "URL", "ADCL", "NULL"),
 // 4 ADC_DESC (the document-description object type), 5 ADC_OPT (bit 0: the content is stored packed, bit 1:
-// read-only), 6 ADC_FILE (the linked file; empty when the content is stored in the database), 7 ADC_DATETIME,
-// 8 ADC_SIZE (bytes as stored), 9 ADC_GUID, 10 ADCLink_DatabaseName, 11 ADCLink_PRJID, 12 ADCLink_INVID (the
-// inventory id, or "PROJECT" / "DATABASE").
+// read-only, bit 2: not to be edited in an embedded editor), 6 ADC_FILE (the linked file; empty when the content is
+// stored in the database), 7 ADC_DATETIME, 8 ADC_SIZE (bytes as stored), 9 ADC_GUID, 10 ADCLink_DatabaseName, 11
+// ADCLink_PRJID, 12 ADCLink_INVID (the inventory id, or "PROJECT" / "DATABASE").
 class TQClass_DocumentItem : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentItem, TQ_Quarvo)
 public:
     ~TQClass_DocumentItem() override;
     void InitProperties() override;
+    // Copies the print-icon flag, a copy of the loaded content (when the source has one) and of the description
+    // record (none when the source has none); display object, icon and the optional records are not copied.
+    void AssignRuntime(TQ_Quarvo* Source) override;
 
     int ADC_ID() const { return GetPVInt32(1); }
     void SetADC_ID(int Value) { SetPVInt32(1, Value); }
@@ -79,21 +88,72 @@ public:
     // Bit 0 of ADC_OPT.
     bool DataCompressed() const { return (ADC_OPT() & 1) != 0; }
     void SetDataCompressed(bool Value);
+    // Bit 2 of ADC_OPT.
+    bool NoOLEEdit() const { return (ADC_OPT() & 4) != 0; }
     // URL, ADCL or NULL.
     bool IsUAN() const { return IsUANType(ADC_TYPE()); }
     // ADC_FILE is empty and the item is not URL, ADCL or NULL: the content lives in the database.
     bool StoredInDB() const { return ADC_FILE().isEmpty() && !IsUAN(); }
+    // Neither kept in the database nor URL, ADCL or NULL: ADC_FILE names a file.
+    bool IsLinkToFile() const { return !StoredInDB() && !IsUAN(); }
+    // A kind the program shows itself: metafiles, pictures, graphic documents, RTF and QGM.
+    bool IsQuarvoInternal() const;
+    // Opened through the desktop: not shown by the program itself, not NULL and not ADCL.
+    bool DoShowWithExplorer() const { return !IsQuarvoInternal() && !IsNULL() && !IsADCL(); }
+
+    // ---- names and levels; ARealFileName is ADC_FILE with its aliases resolved ----
+    QString GetStoredFileName() const { return ADC_FILE(); }
+    // Text 2324 for content in the database, "-" for NULL, ADC_FILE for ADCL, else ARealFileName.
+    QString GetFileNameString(const QString& ARealFileName) const;
+    // A file-dialog filter of one entry: "<type name> (*.<type>)|*.<type>".
+    QString GetFileSaveFilter() const;
+    // ADC_SIZE for content in the database, -1 for URL, ADCL and NULL, else the size of the file (-1 without one).
+    qint64 GetSize(const QString& ARealFileName) const;
+    // "-" for a size of -1, else the size div 1024 + 1 in decimal.
+    QString GetSizeString(const QString& ARealFileName) const;
+    // "-" for URL, ADCL and NULL; else GetLastDate as date and time, text 2893 when it is no date.
+    QString GetLastDateString(const QString& ARealFileName) const;
+    // Empty for a database-level item, else ADCLink_PRJID.
+    QString GetQuarvoProjectID() const;
+    // ADCLink_PRJID for a project- or database-level item, else ADCLink_INVID.
+    QString GetINVID_PRJID() const;
+    // All properties back to their defaults, the content and display object cleared, the description record freed.
+    void ResetDocumentItem();
     // ADC_NAME + "." + ADC_TYPE; "DATA." + ADC_TYPE for an empty name.
     QString GetZipName() const;
     // ADC_DATA becomes a ZIP archive of one deflated entry (GetZipName) with the former content; ADC_SIZE the
     // archive's size and DataCompressed true. Returns the size before packing. Needs loaded content.
     int ZipData();
-    // ADC_DATA becomes the first entry of the archive it holds (2916 for an archive without entries). With
-    // AWithObjParams ADC_SIZE becomes the new size and DataCompressed false; without, both keep describing the
-    // stored form. Needs loaded content.
+    // ADC_DATA becomes the first entry of the archive it holds. With AWithObjParams ADC_SIZE becomes the new size
+    // and DataCompressed false; without, both keep describing the stored form. Needs loaded content. Any failure
+    // (no archive, an archive without entries) raises the error with the line 2916 added, category
+    // EC_DataStructureError, and leaves ADC_DATA as it was.
     void UnZip(bool AWithObjParams);
+    // The share saved by packing in percent, one decimal, halves to even; 0 for an original size of 0.
+    static double ZipProzent(int AOriSize, int AZipSize);
     // Frees ADC_DATA.
     void UnLoadData();
+    // Frees the owned display object and lets go of a shown one (which stays alive).
+    void UnPrepareData() { ReleasePreparedData(); }
+    // UnLoadData, then UnPrepareData.
+    void ClearData();
+    // ADC_DATA becomes a new stream with the whole content of the source's (empty when the source has none).
+    void CopyADC_DATA(const TQClass_DocumentItem& ASourceADCObject);
+    // The display object is a graphic document (class 135) or a map (class 684).
+    bool IsPreparedQuarvoGraphic() const;
+    bool IsPreparedVYRAMap() const;
+    // The pixel size of a prepared picture container, else -1 and -1; whether neither is -1.
+    bool GetImageSize(int& AWidth, int& AHeight) const;
+    // Draws the display object into ADestRect of the painter's device: a picture (fitted with AFit), a graphic
+    // (keeping its aspect with AFit), a map (with APixelsPerInch, AClipRect and ADC_VYRAMapInfo; its own answer);
+    // the text of an information record, broken at word boundaries, unless ADisplayInGraph (false either way).
+    // Whether something was drawn; false without a display object.
+    bool StrBlt(QPainter* ADrawDC, const TRect& ADestRect, const TRect& AClipRect, bool AFit, bool ADisplayInGraph,
+                int APixelsPerInch);
+    // The paint device filled white, then the display object fitted into it (StrBlt with its horizontal dpi).
+    void DrawPreview(QPaintDevice& APaintBox);
+    // The map information, made once and connected to the layout; an existing one stays as it is.
+    void VYRA_CreateMapInfo(TObject* AMapLayout);
     // The part of ADC_FILE before the first "|", trimmed (all of it without one): for a document link the name of
     // the document it points to.
     QString GetParentDocumentName() const;
@@ -146,6 +206,10 @@ public:
     // Frees the owned display object and lets go of a shown one.
     void ReleasePreparedData();
     QIcon ADC_ICON;
+    // Run-time only: the icon is printed too (set by a picture element).
+    bool ADC_PRINTICON = false;
+    // Run-time only: while set, the preparation leaves a document that cannot be drawn without an information record.
+    bool ADC_CreateFromURL = false;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
 };
 
@@ -196,9 +260,17 @@ public:
     // GetFolderDocumentsList without a list, all documents.
     bool FolderContainsDocuments() const;
     // A folder inside a set: the ids (decimal) of the document nodes of its subtree in pre-order whose document the
-    // set holds, with AGraphicsOnly only graphic documents (QLO, QGF, QLL), appended to the list when one is given;
-    // whether there was one. False for other nodes.
+    // set holds, with AGraphicsOnly only graphic documents of type QGF (any case), appended to the list when one is
+    // given; whether there was one. False for other nodes.
     bool GetFolderDocumentsList(TStringList* AList, bool AGraphicsOnly) const;
+    // The folder reference of the node in the tree that holds it; empty without a tree or for a document node.
+    QString FullFolderName() const;
+    // The first direct child whose document's file has the file-name part of AFileName (both without their folder,
+    // without regard to case); none when there is none.
+    TQClass_DocumentStructureNode* FindDocumentByFileName(const QString& AFileName) const;
+    // Every entry of AFileNames that a direct child document already links to is taken out of the list; its file-name
+    // part, each followed by CR LF, is ARemovedNames. Whether one was taken out.
+    bool RemoveExistingFileLinks(TStringList& AFileNames, QString& ARemovedNames) const;
 
     // Run-time only: where the folder came from, and the physical folder an automatic link shows.
     TADC_StructureNodeSourceType NodeSourceType = TADC_StructureNodeSourceType::AdcNode_User;
@@ -218,6 +290,10 @@ class TQClass_DocumentStructure : public TQ_Quarvo, public IQuarvoStream {
 public:
     void InitProperties() override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // The header checked against "Quarvo-ADCSTRUC" 2.2 (1633, 1627); a major version above 1 reads the current
+    // format (the root then takes the name of the interface language), else the legacy document tree is converted
+    // (entry 1 the root, children by ascending sort id; the stored names kept). A failure leaves the tree as it was.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     TQClass_DocumentStructureNode* GetRootNode() const;
     // A fresh root folder (text 2857), every other node gone.
     void ResetStructure();
@@ -238,6 +314,20 @@ public:
     QString GetFullFolderName(const TQClass_DocumentStructureNode& ANode) const;
     // The document node of that id visited last in pre-order; none when there is none.
     TQClass_DocumentStructureNode* FindDocument(int ADocumentID) const;
+    // One line per folder in and below ANode in pre-order: its path ("\Documents\Photos" for the folder Photos
+    // below the root "Documents") with the node as the line's object.
+    void CreateFolderList(const TQClass_DocumentStructureNode& ANode, TStringList& AList) const;
+    // The folder reference of a folder, "@doc" + the id for a document node, empty otherwise.
+    QString GetADCFinderID(const TQClass_DocumentStructureNode& ANode) const;
+    // The ids of the document nodes of the subtree in pre-order, appended.
+    void GetChildDocuments(const TQClass_DocumentStructureNode& AParentNode, TQClass_IDList& AIDList) const;
+    // The documents that a folder reference names: "\\Documents\Photos\" the whole folder, with AWildCardSupport
+    // "...\*.jpg" those matching the mask, else "...\Site.jpg" the first of that name; copies appended to
+    // ADocumentItems when given (the direct document children in order, until one without a document in the set).
+    // Whole-folder and mask references answer true, also for a folder that does not exist; an exact name answers
+    // true only without ADocumentItems and only when the document is there. False for a text that is no reference.
+    bool GetFolderDocuments(const QString& ASearchFolder, TQClass_DocumentItems* ADocumentItems,
+                            bool AWildCardSupport) const;
     // The children ordered by their keys ("/" + the folder reference for a folder, the document's name for a
     // document; locale order without regard to case, equal keys keep their order) and numbered 1, 2, ...
     void SortChilds(TQClass_DocumentStructureNode& AParentNode);
@@ -249,8 +339,10 @@ public:
     TQClass_DocumentStructureNode* AddFolder(TQClass_DocumentStructureNode& AParentNode, const QString& AFolderName);
     TQClass_DocumentStructureNode* AddDocument(TQClass_DocumentStructureNode& AParentNode, int ADocumentID);
 
-    // Run-time: the tree is not stored yet (true on creation).
+    // Run-time: the tree is not stored yet (true on creation); its users mark changes of the tree and of names.
     bool NewDocTree = true;
+    bool DocTreeChanged = false;
+    bool DocNameChanged = false;
 };
 
 // The document set of one owner: 1 DocumentItems, 2 DocumentStructure, with the run-time keys of its owner.

@@ -17,7 +17,6 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/DateTime.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -456,20 +455,78 @@ bool AddExtendedKey(TQClass_Database& ADatabase, TQClass_QQQuery& AQuery, const 
     return true;
 }
 
+// The documents of the ids (keys that are no number are skipped) below the group, each once: the node of the first
+// document read, or none when none was read.
+TQOMDB_ObjectsSelectionDocElement* FillDocumentGroup(TQClass_Database& ADatabase, TQOMDB_ObjectsSelectionDoc& AGroup,
+                                                     const QStringList& AKeys) {
+    QList<int> IDs;
+    for (const QString& Key : AKeys) {
+        bool Ok = false;
+        const int ID = Key.trimmed().toInt(&Ok);
+        if (Ok) IDs << ID;
+    }
+    auto Items = CreateRoot<TQClass_DocumentItems>();
+    ADatabase.DOCUMENTS_ReadDocumentItems(IDs, *Items);
+    TQOMDB_ObjectsSelectionDocElement* First = nullptr;
+    for (int i = 0; i < Items->Count(); ++i) {
+        const TQClass_DocumentItem* Item = Items->Item(i);
+        TQOMDB_ObjectsSelectionDocElement* Node = AGroup.HasADCID(Item->ADC_ID());
+        if (!Node) {
+            Node = AGroup.AddClassToCollection<TQOMDB_ObjectsSelectionDocElement>();
+            Node->ADCObject = CreateRoot<TQClass_DocumentItem>();
+            Node->ADCObject->AssignClass(Item);
+            AGroup.TreeViewUI_AddChildNode(Node, nullptr);
+        }
+        if (!First) First = Node;
+    }
+    return First;
+}
+
 } // namespace
 
 void TQOMDB_Database::AddExtendedObjectNodes(const QString& AKeys, TQuarvoExtNode AKind, const QString& AGroupName,
                                              TExtendedObjectNodesOptions AOptions) {
     TQOMDB_ObjectsSelection* Selection = GetObjectsSelection();
     if (AKeys.isEmpty() || !Selection || !FDatabase) return;
-    QUARVO_LEAST_FORM("the document reading of the database for document selections");
-    if (AKind != TQuarvoExtNode::qen_Object && AKind != TQuarvoExtNode::qen_Mes) return;
+    if (AKind == TQuarvoExtNode::qen_None) return;
     const bool MesPoints = AKind == TQuarvoExtNode::qen_Mes;
     TStringList Lines;
     Lines.SetText(AKeys);
     QStringList Keys;
     for (int i = 0; i < Lines.Count(); ++i) Keys << Lines.Strings(i).section(QLatin1Char('='), 0, 0);
     const bool Select = !AOptions.Contains(TExtendedObjectNodesOption::teon_noTreeSelection);
+
+    if (AKind == TQuarvoExtNode::qen_ADC) {
+        if (!FDatabase->DOCUMENTS_CanUse()) return;
+        const bool SingleMode =
+            Keys.size() == 1 && !AOptions.Contains(TExtendedObjectNodesOption::teon_NoSingleObjects);
+        TQOM_Elementar* Parent = nullptr;
+        for (TQ_Object* Item : Selection->Items())
+            if (SingleMode ? dynamic_cast<TQOMDB_ObjectsSelectionSingle*>(Item) != nullptr
+                           : dynamic_cast<TQOMDB_ObjectsSelectionGroup*>(Item) != nullptr)
+                Parent = static_cast<TQOM_Elementar*>(Item);
+        if (!Parent) return;
+        TQOMDB_ObjectsSelectionDoc* Group = nullptr;
+        if (SingleMode) {
+            for (TQ_Object* Child : Parent->Items())
+                if (auto* Node = dynamic_cast<TQOMDB_ObjectsSelectionDoc*>(Child); Node && !Group) Group = Node;
+        } else {
+            Group = AddRuntimeAdcGroup(*Parent, AGroupName);
+        }
+        if (!Group) return;
+        TQOMDB_ObjectsSelectionDocElement* First = FillDocumentGroup(*FDatabase, *Group, Keys);
+        if (!SingleMode) {
+            Group->TreeViewUI_ExpandNode(true);
+            if (Select) Group->TreeViewUI_SelectNode();
+        } else if (Select && First) {
+            if (First->TreeViewUI_NodeIsSelected()) {
+                if (QuarvoMethods) QuarvoMethods->TreeViewChange(First);
+            } else {
+                First->TreeViewUI_SelectNode();
+            }
+        }
+        return;
+    }
 
     if (Keys.size() != 1 || AOptions.Contains(TExtendedObjectNodesOption::teon_NoSingleObjects)) {
         TQOMDB_ObjectQuery* Group = nullptr;

@@ -3,7 +3,6 @@
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "runtime/Q3_TCConstants.h"
 
@@ -111,8 +110,7 @@ bool TQOMDB_DocumentElement::IsReadOnly() const {
 }
 
 void TQOMDB_DocumentElement::CloseADCData() {
-    QUARVO_LEAST_FORM("the document items of the document archive");
-    // The document's loaded content comes with the archive's document items: nothing is loaded here yet.
+    if (TQClass_DocumentItem* Item = GetADCObject()) Item->ClearData();
 }
 
 TQClass_DocumentItem* TQOMDB_DocumentElement::GetADCObject() const {
