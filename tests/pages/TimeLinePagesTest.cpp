@@ -11,8 +11,11 @@
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
 #include "pages/charts/TQFRM_QDTimeAxisRange.h"
+#include "pages/charts/TQFRM_QDTimeLineGraphic.h"
 #include "pages/charts/TQFRM_QDTimeLineSerie.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -83,6 +86,15 @@ TEST_F(TimeLinePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesA
          },
          [](QWidget* P) { Control<QLineEdit>(P, "EDName")->setText(QStringLiteral("Water level  ")); },
          [&] { EXPECT_EQ(Level().UserCaption(), QStringLiteral("Water level")); }, 293},
+        {"TQFRM_QDTimeLineGraphic", [&] { return Level().Graphic(); }, [] {},
+         [](QWidget* P) { EXPECT_TRUE(Button(P, "CBDrawCurve")->isChecked()); },
+         [](QWidget* P) { Button(P, "CBDrawStair")->click(); }, [&] { EXPECT_TRUE(Level().Graphic()->DrawStair()); },
+         201},
+        {"TQFRM_QDTimeLineStackGraphic", [&] { return Level().StackGraphic(); },
+         [&] { Level().StackGraphic()->SetDrawStack(false); },
+         [](QWidget* P) { EXPECT_FALSE(Button(P, "CBDrawStack")->isChecked()); },
+         [](QWidget* P) { Button(P, "CBStackComplete")->click(); },
+         [&] { EXPECT_TRUE(Level().StackGraphic()->StackComplete()); }, 201},
         {"TQFRM_QDTimeLineDataSource", [&] { return &Source(); }, [&] { Source().SetNULLNumericToZero(false); },
          [](QWidget* P) { EXPECT_FALSE(Button(P, "CBNULLNumericToZero")->isChecked()); },
          [](QWidget* P) { Button(P, "CBNULLNumericToZero")->click(); },
@@ -90,9 +102,10 @@ TEST_F(TimeLinePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesA
     };
     ExpectPageCases(Host, cases);
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
-        EXPECT_FALSE(QStringList({"TQFRM_QDTimeAxisRange", "TQFRM_QDStiffTimeRange", "TQFRM_QDTimeLineSerie",
-                                  "TQFRM_QDTimeLineDataSource"})
-                         .contains(pair.FrameClassName))
+        EXPECT_FALSE(
+            QStringList({"TQFRM_QDTimeAxisRange", "TQFRM_QDStiffTimeRange", "TQFRM_QDTimeLineSerie",
+                         "TQFRM_QDTimeLineDataSource", "TQFRM_QDTimeLineGraphic", "TQFRM_QDTimeLineStackGraphic"})
+                .contains(pair.FrameClassName))
             << pair.FrameClassName.toStdString();
 }
 
@@ -413,6 +426,116 @@ TEST_F(TimeLinePagesTest, TheDataSourceKindsStoreTheirTypesAndEnableTheMeasureme
     EXPECT_EQ(page->Edt_Formula->text(), QStringLiteral("$WST:WSTABS$"));
     EXPECT_TRUE(caption.startsWith(GetTextColonSpace(3050)));
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+}
+
+TEST_F(TimeLinePagesTest, TheGraphicPageStoresLengthsInTenthsAndEnablesByWhatIsDrawn) {
+    TQClass_QDTimeLineGraphic& graphic = *Level().Graphic();
+    graphic.SetBarWide(25);
+    graphic.SetBreakCurve(true);
+    graphic.SetBreakCurveTime(TTimeRange::tiaxrt_weeks);
+    auto* page = Host.Open<TQFRM_QDTimeLineGraphic>(&graphic);
+    ASSERT_TRUE(page);
+    EXPECT_DOUBLE_EQ(page->EDBarWide->Value(), 2.5);
+    // a unit beyond the five selects nothing; no selection stores months
+    EXPECT_EQ(page->DRBreakTime->currentIndex(), -1);
+    page->DRBreakTime->setCurrentIndex(4);
+    EXPECT_EQ(graphic.BreakCurveTime(), TTimeRange::tiaxrt_years);
+    page->DRBreakTime->setCurrentIndex(-1);
+    EXPECT_EQ(graphic.BreakCurveTime(), TTimeRange::tiaxrt_months);
+    // millimetres as typed, stored in tenths (halves to even), the width limited to 100 mm
+    const struct {
+        TQuarvoSpinEdit* Edit;
+        const char* Text;
+        int Stored;
+    } lengths[] = {{page->EDBarWide, "0.25", 2},
+                   {page->EDBarWide, "150", 1000},
+                   {page->EDBarWide, "2.5", 25},
+                   {page->tbx_BarXOffset, "-1.5", -15},
+                   {page->tbx_BarXOffset, "0.35", 4}};
+    for (const auto& c : lengths) {
+        c.Edit->setText(QLatin1String(c.Text));
+        EXPECT_EQ(c.Edit == page->EDBarWide ? int(graphic.BarWide()) : graphic.BarXOffset(), c.Stored) << c.Text;
+    }
+    TPageMessages posted(2, TPageHost::Change(203));
+    posted << TPageMessages(5, TPageHost::Change(201));
+    EXPECT_EQ(Host.Posted(), posted);
+
+    // curve off: its break controls disabled with their values kept; the symbols' break-only switch follows
+    // the symbols and the kept break switch
+    page->CBDrawSymbols->setChecked(false);
+    page->CBDrawSymbols->click();
+    EXPECT_TRUE(page->CBSymbolsBreak->isEnabled());
+    page->CBDrawCurve->click();
+    EXPECT_FALSE(graphic.DrawCurve());
+    EXPECT_FALSE(page->CBBreakC->isEnabled());
+    EXPECT_FALSE(page->EDBreakValue->isEnabled());
+    EXPECT_FALSE(page->DRBreakTime->isEnabled());
+    EXPECT_TRUE(page->CBBreakC->isChecked());
+    EXPECT_TRUE(graphic.BreakCurve());
+    EXPECT_TRUE(page->CBSymbolsBreak->isEnabled());
+    // nothing drawn: the legend switch disabled and kept
+    graphic.SetShowInLegend(true);
+    graphic.SetDrawBar(false);
+    page->SetupEdits();
+    EXPECT_TRUE(page->CBLegend->isEnabled());
+    page->CBDrawSymbols->click();
+    EXPECT_FALSE(page->CBLegend->isEnabled());
+    EXPECT_TRUE(page->CBLegend->isChecked());
+    EXPECT_TRUE(graphic.ShowInLegend());
+    EXPECT_FALSE(page->CBSymbolsBreak->isEnabled());
+    EXPECT_FALSE(page->EDBarWide->isEnabled());
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(201), TPageHost::Change(201), TPageHost::Change(201)}));
+    delete page;
+}
+
+TEST_F(TimeLinePagesTest, TheStackKindMovesTheYAxesBetweenPercentAndRealValues) {
+    TQClass_QDTimeLineChart& chart = *L.Chart->QDChart()->TimeLineChart();
+    TQClass_ValueAxisParams& left = *chart.LeftYAxis()->AxisParams();
+    TQClass_ValueAxisParams& right = *chart.RightYAxis()->AxisParams();
+    left.SetUserVon(5);
+    left.SetUserBis(50);
+    right.SetUserRange(false);
+    TQClass_QDTimeLineStackGraphic& stack = *Level().StackGraphic();
+    stack.SetDrawStack(true);
+    stack.SetStackGraphicType(TQDTimeLineStackGraphicType::gdtsBar);
+    stack.SetBarWidth(25);
+    auto* page = Host.Open<TQFRM_QDTimeLineStackGraphic>(&stack);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->rdb_Bar->isChecked());
+    EXPECT_FALSE(page->RdB_Percent->isChecked());
+    EXPECT_DOUBLE_EQ(page->EDBarWidth->Value(), 2.5);
+    EXPECT_TRUE(page->EDBarWidth->isEnabled());
+    EXPECT_FALSE(page->EDStackWide->isEnabled());
+
+    const auto expectAxes = [&](double AVon, double ABis, bool ARightUser) {
+        EXPECT_DOUBLE_EQ(left.UserVon(), AVon);
+        EXPECT_DOUBLE_EQ(left.UserBis(), ABis);
+        EXPECT_EQ(right.UserRange(), ARightUser);
+    };
+    // bar → to 100 % of columns: both axes 0 to 100
+    page->RdB_Percent->click();
+    EXPECT_EQ(stack.StackGraphicType(), TQDTimeLineStackGraphicType::gdtsPercent);
+    EXPECT_TRUE(page->RdB_Percent->isChecked());
+    EXPECT_FALSE(page->rdb_Bar->isChecked());
+    EXPECT_TRUE(page->EDStackWide->isEnabled());
+    expectAxes(0, 100, true);
+    EXPECT_DOUBLE_EQ(right.UserBis(), 100);
+    // percent columns ↔ percent areas: the axes stay
+    page->RdB_PercentTrend->click();
+    expectAxes(0, 100, true);
+    page->RdB_PercentTrend->click();
+    expectAxes(0, 100, true);
+    // back to real values: the kept scales
+    page->RdB_Stack->click();
+    expectAxes(5, 50, false);
+    EXPECT_EQ(stack.StackGraphicType(), TQDTimeLineStackGraphicType::gdtsStack);
+    EXPECT_EQ(Host.Posted(), TPageMessages(4, TPageHost::Change(203)));
+    // not drawn: the kinds disabled
+    page->CBDrawStack->click();
+    EXPECT_FALSE(page->GBStackTypes->isEnabled());
+    EXPECT_FALSE(page->GBBar->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(201)});
     delete page;
 }
 
