@@ -10,11 +10,13 @@
 #include "base/QuarvoTexts.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
 #include "pages/charts/TQFRM_QDTimeAxisRange.h"
+#include "pages/charts/TQFRM_QDTimeAxisScale.h"
 #include "pages/charts/TQFRM_QDTimeLineGraphic.h"
 #include "pages/charts/TQFRM_QDTimeLineSerie.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -54,6 +56,7 @@ protected:
 
     TQClass_QDTimeAxisRange& AxisRange() const { return *L.Chart->QDChart()->TimeLineChart()->TimeAxis()->AxisRange(); }
     TQClass_QDChartStiff& Stiff() const { return *L.Chart->QDChart()->StiffChart(); }
+    TQClass_QDTimeLineAxis* TimeAxis() const { return L.Chart->QDChart()->TimeLineChart()->TimeAxis(); }
     TQClass_QDTimeLineSerie& Level() const { return *L.Series->Serie(0); }
     TQClass_QDTimeLineDataSource& Source() const { return *Level().DataSource(); }
 
@@ -95,6 +98,20 @@ TEST_F(TimeLinePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesA
          [](QWidget* P) { EXPECT_FALSE(Button(P, "CBDrawStack")->isChecked()); },
          [](QWidget* P) { Button(P, "CBStackComplete")->click(); },
          [&] { EXPECT_TRUE(Level().StackGraphic()->StackComplete()); }, 201},
+        {"TQFRM_QDTimeLineAxis", [&] { return TimeAxis(); }, [&] { TimeAxis()->SetTitle(QStringLiteral("Date")); },
+         [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EdTitle")->text(), QStringLiteral("Date")); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EdTitle")->setText(QStringLiteral("Sampled on ")); },
+         [&] { EXPECT_EQ(TimeAxis()->Title(), QStringLiteral("Sampled on ")); }, 202},
+        {"TQFRM_QDTimeAxisScale", [&] { return TimeAxis()->AxisScale(); },
+         [&] { TimeAxis()->AxisScale()->SetAnzahlHaupt(7); },
+         [](QWidget* P) { EXPECT_EQ(Control<TQuarvoSpinEdit>(P, "EdMain")->IntValue(), 7); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EdMain")->setText(QStringLiteral("60")); },
+         [&] { EXPECT_EQ(TimeAxis()->AxisScale()->AnzahlHaupt(), 50); }, 202},
+        {"TQFRM_QDTimeAxisText", [&] { return TimeAxis()->AxisText(); },
+         [&] { TimeAxis()->AxisText()->SetDecimals(2); },
+         [](QWidget* P) { EXPECT_EQ(Control<TQuarvoSpinEdit>(P, "EdKomma")->IntValue(), 2); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EdKomma")->setText(QStringLiteral("9")); },
+         [&] { EXPECT_EQ(TimeAxis()->AxisText()->Decimals(), 9); }, 202},
         {"TQFRM_QDTimeLineDataSource", [&] { return &Source(); }, [&] { Source().SetNULLNumericToZero(false); },
          [](QWidget* P) { EXPECT_FALSE(Button(P, "CBNULLNumericToZero")->isChecked()); },
          [](QWidget* P) { Button(P, "CBNULLNumericToZero")->click(); },
@@ -537,6 +554,69 @@ TEST_F(TimeLinePagesTest, TheStackKindMovesTheYAxesBetweenPercentAndRealValues) 
     EXPECT_FALSE(page->GBBar->isEnabled());
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(201)});
     delete page;
+}
+
+TEST_F(TimeLinePagesTest, ALogarithmicTimeAxisAsksToLabelRelativeToTheStart) {
+    TQClass_QDTimeAxisScale& scale = *TimeAxis()->AxisScale();
+    TQClass_QDTimeAxisText& text = *TimeAxis()->AxisText();
+    const auto answer = [&](int AResult) {
+        Host.AnswerNextDialog([AResult](QDialog& ADialog) {
+            EXPECT_TRUE(TPageHost::DialogText(ADialog).contains(GetText(5509).left(20)));
+            EXPECT_EQ(ADialog.windowTitle(), GetText(3876));
+            return AResult;
+        });
+    };
+    struct {
+        const char* Case;
+        bool StoredLog;
+        TtatMode Mode;
+        int Answer; // 0: no question
+        bool Log;
+        TtatMode ModeAfter;
+        bool Posts;
+    } const cases[] = {
+        {"absolute, yes", false, TtatMode::tatm_absolute, mrYes, true, TtatMode::tatm_relative, true},
+        {"absolute, no", false, TtatMode::tatm_absolute, mrNo, false, TtatMode::tatm_absolute, false},
+        {"relative already", false, TtatMode::tatm_relative, 0, true, TtatMode::tatm_relative, true},
+        {"unchecking, absolute", true, TtatMode::tatm_absolute, mrYes, false, TtatMode::tatm_relative, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        scale.SetLogScale(c.StoredLog);
+        text.SetTextMode(c.Mode);
+        auto* page = Host.Open<TQFRM_QDTimeAxisScale>(&scale);
+        ASSERT_TRUE(page);
+        if (c.Answer) answer(c.Answer);
+        page->CBLog->click();
+        EXPECT_EQ(scale.LogScale(), c.Log);
+        EXPECT_EQ(page->CBLog->isChecked(), c.Log);
+        EXPECT_EQ(text.TextMode(), c.ModeAfter);
+        EXPECT_EQ(Host.Posted(), c.Posts ? TPageMessages{TPageHost::Change(201)} : TPageMessages{});
+        EXPECT_EQ(Host.PendingAnswers(), 0);
+        delete page;
+    }
+
+    // the labels of a logarithmic axis: absolute mode and start and end times locked
+    scale.SetLogScale(true);
+    auto* labels = Host.Open<TQFRM_QDTimeAxisText>(&text);
+    ASSERT_TRUE(labels);
+    EXPECT_TRUE(labels->RBModeRel->isChecked());
+    EXPECT_FALSE(labels->RBModeAbs->isEnabled());
+    EXPECT_FALSE(labels->CBDoDrawStartEnd->isEnabled());
+    delete labels;
+    scale.SetLogScale(false);
+    labels = Host.Open<TQFRM_QDTimeAxisText>(&text);
+    EXPECT_TRUE(labels->RBModeAbs->isEnabled());
+    EXPECT_TRUE(labels->DRRel->isEnabled());
+    EXPECT_FALSE(labels->EDFormat->isEnabled());
+    labels->RBModeAbs->click();
+    EXPECT_EQ(text.TextMode(), TtatMode::tatm_absolute);
+    EXPECT_TRUE(labels->EDFormat->isEnabled());
+    EXPECT_FALSE(labels->DRRel->isEnabled());
+    labels->EDFormat->setText(QStringLiteral("dd.mm.yyyy  "));
+    EXPECT_EQ(text.DateTimeFormat(), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(202), TPageHost::Change(202)}));
+    delete labels;
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "pages/charts/TQFRM_QDChartSerie.h"
 #include "pages/charts/TQFRM_QDSingleCharts.h"
 #include "pages/charts/TQFRM_QDTimeAxisRange.h"
+#include "pages/charts/TQFRM_QDTimeAxisScale.h"
 #include "pages/charts/TQFRM_QDTimeLineGraphic.h"
 #include "pages/charts/TQFRM_QDTimeLineSerie.h"
 #include "pages/charts/TQFRM_ValueAxis.h"
@@ -55,7 +56,8 @@ void RegisterChartPages() {
           TQFRM_QDChartXYSeriesParameters::Class(),
           // time axes and time-line series
           TQFRM_QDTimeAxisRange::Class(), TQFRM_QDStiffTimeRange::Class(), TQFRM_QDTimeLineSerie::Class(),
-          TQFRM_QDTimeLineDataSource::Class(), TQFRM_QDTimeLineGraphic::Class(), TQFRM_QDTimeLineStackGraphic::Class()})
+          TQFRM_QDTimeLineDataSource::Class(), TQFRM_QDTimeLineGraphic::Class(), TQFRM_QDTimeLineStackGraphic::Class(),
+          TQFRM_QDTimeLineAxis::Class(), TQFRM_QDTimeAxisScale::Class(), TQFRM_QDTimeAxisText::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
