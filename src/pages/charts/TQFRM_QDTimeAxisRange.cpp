@@ -150,6 +150,8 @@ TQFRM_QDTimeAxisRange::TQFRM_QDTimeAxisRange(QWidget* AOwner)
     outer->addWidget(new TQuarvoBevel(this));
     outer->addWidget(PNEnd);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBStartAuto, RBStartAbs, RBStartRel})

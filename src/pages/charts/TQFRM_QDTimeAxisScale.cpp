@@ -44,6 +44,8 @@ TQFRM_QDTimeLineAxis::TQFRM_QDTimeLineAxis(QWidget* AOwner)
     outer->addWidget(EdTitle);
     outer->addWidget(CBDrawUpperAxis);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     OnText(this, EdTitle, FInSetup, [this] {
@@ -104,6 +106,8 @@ TQFRM_QDTimeAxisScale::TQFRM_QDTimeAxisScale(QWidget* AOwner)
     outer->addWidget(CBLog);
     outer->addWidget(CBSpiegel);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     OnText(this, EdMain, FInSetup, [this] {
@@ -208,6 +212,8 @@ TQFRM_QDTimeAxisText::TQFRM_QDTimeAxisText(QWidget* AOwner)
     outer->addWidget(RBModeRel);
     outer->addLayout(relative);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     OnClick(this, CBDoDraw, FInSetup, [this] {

@@ -136,6 +136,8 @@ TQFRM_QDTimeLineGraphic::TQFRM_QDTimeLineGraphic(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     for (QWidget* group : std::initializer_list<QWidget*>{GBCurve, GBBar, GBSymbols, GBLegend}) outer->addWidget(group);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     // a switch: stored, then the enabling when it takes part in it, the child nodes when it shows or hides one
@@ -328,6 +330,8 @@ TQFRM_QDTimeLineStackGraphic::TQFRM_QDTimeLineStackGraphic(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     for (QWidget* group : std::initializer_list<QWidget*>{GBStack, GBStackTypes, GBBar}) outer->addWidget(group);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     OnClick(this, CBDrawStack, FInSetup, [this] {

@@ -97,6 +97,8 @@ TQFRM_QDTimeLineSerie::TQFRM_QDTimeLineSerie(QWidget* AOwner)
     outer->addWidget(GBType);
     outer->addWidget(GBTimeRange);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     OnText(this, EDName, FInSetup, [this] {
@@ -237,6 +239,8 @@ TQFRM_QDTimeLineDataSource::TQFRM_QDTimeLineDataSource(QWidget* AOwner)
                                                             Edt_Formula, CBNULLNumericToZero})
         outer->addWidget(control);
     outer->addStretch(1);
+    // the spin buttons need their full height
+    for (TQuarvoSpinEdit* spin : findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
     FitHeight(this);
 
     for (int i = 0; i < 4; ++i)
