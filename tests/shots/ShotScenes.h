@@ -428,6 +428,11 @@ QImage DepthRangeDialogScene(TShotSession& Session);
 QImage ChartKindPageScene(TShotSession& Session);
 QImage ChartAxisPagesScene(TShotSession& Session);
 QImage ChartSeriesPagesScene(TShotSession& Session);
+// TimeLinePageScenes.cpp
+QImage TimeAxisRangePageScene(TShotSession& Session);
+QImage PointInTimeDialogScene(TShotSession& Session);
+QImage TimeLineSeriesPagesScene(TShotSession& Session);
+QImage TimeAxisScaleAndLabelPagesScene(TShotSession& Session);
 // the log column's pages and the dictionary code search
 QImage LogColumnPagesScene(TShotSession& Session);
 QImage DictionaryCodeSearchDialogScene(TShotSession& Session);

@@ -25,6 +25,10 @@
 #include "pages/charts/TQFRM_QDChartParameter.h"
 #include "pages/charts/TQFRM_QDChartSerie.h"
 #include "pages/charts/TQFRM_QDSingleCharts.h"
+#include "pages/charts/TQFRM_QDTimeAxisRange.h"
+#include "pages/charts/TQFRM_QDTimeAxisScale.h"
+#include "pages/charts/TQFRM_QDTimeLineGraphic.h"
+#include "pages/charts/TQFRM_QDTimeLineSerie.h"
 #include "pages/charts/TQFRM_ValueAxis.h"
 #include "pages/charts/TQFRM_ValueAxisParams.h"
 #include "pages/charts/TQFRM_ValueAxisText.h"
@@ -49,7 +53,11 @@ void RegisterChartPages() {
           TQFRM_QDChartParameter::Class(), TQfrm_ChartParameterOptions_Boxplot::Class(),
           TQFRM_QDChartAxisScale::Class(), TQFRM_QDStiffChartXAxisParameter::Class(), TQFRM_QDChartSchoeller::Class(),
           TQFRM_QDChartSerie::Class(), TQFRM_QDChartPointLabel::Class(), TQFRM_QDChartLineConnection::Class(),
-          TQFRM_QDChartXYSeriesParameters::Class()})
+          TQFRM_QDChartXYSeriesParameters::Class(),
+          // time axes and time-line series
+          TQFRM_QDTimeAxisRange::Class(), TQFRM_QDStiffTimeRange::Class(), TQFRM_QDTimeLineSerie::Class(),
+          TQFRM_QDTimeLineDataSource::Class(), TQFRM_QDTimeLineGraphic::Class(), TQFRM_QDTimeLineStackGraphic::Class(),
+          TQFRM_QDTimeLineAxis::Class(), TQFRM_QDTimeAxisScale::Class(), TQFRM_QDTimeAxisText::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
