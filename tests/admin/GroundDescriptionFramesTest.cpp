@@ -1,17 +1,21 @@
 // The entry frames of a ground description: the coding-standard list of a borehole description with its change
-// question and clearing, and the layer frame's depths, text generation and interbedding code.
+// question and clearing, and the layer frame's depths, text generation, interbedding code and code searches.
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_Mask.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestModel.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/PropertiesDialogRunner.h"
 #include "tables/TQClass_Record.h"
+#include "shell/TDlgSearchCode.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDialog>
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -500,6 +505,92 @@ TEST_F(GroundTypeFrameTest, AGroundTypeThatIsNoLongerConfiguredShowsNoSelectionA
     EXPECT_EQ(frame->CB1->currentIndex(), -1);
     EXPECT_EQ(frame->EditNote, nullptr);
     EXPECT_TRUE(frame->FrameIsValid(false));
+}
+
+
+// The code-search buttons of the unit symbol (one code) and the interbedding (several codes), each on a loaded
+// dictionary of the standard; the search dialog is answered by choosing the code text Choice (empty: Cancel).
+class GroundDescriptionCodeSearchTest : public GroundDescriptionLayerFrameTest {
+protected:
+    void SetUp() override {
+        GroundDescriptionLayerFrameTest::SetUp();
+        SearchCodeListMode = 0;
+        ExecModalHandler = [this](QDialog& D) {
+            auto* search = qobject_cast<TDlgSearchCode*>(&D);
+            if (!search) {
+                Messages << MessageRecord(D);
+                return Answer;
+            }
+            Searched << search->TheCodes;
+            TQuarvoTreeNode* line = Choice.isEmpty() ? nullptr : search->LBKlar->FindItemByCaption(Choice, false);
+            if (!line) return int(mrCancel);
+            search->LBKlar->SetCurrentNode(line);
+            QTest::mouseClick(search->ButtonOK, Qt::LeftButton);
+            return search->result();
+        };
+        LoadDictionary("INTER", {{"wl", "alternating"}, {"ts", "thin seams"}});
+        LoadDictionary("USYM", {{"GW", "gravel, well graded"}, {"SE", "sand, silty"}});
+        Field->LayerData()->UGL_Conf_Standard()->SetUnitSymbolDictionary(QStringLiteral("USYM"));
+    }
+    void TearDown() override {
+        QuarvoConfig->GetConfigDatabase()->GroundDescriptionUnitSymbol = false;
+        GroundDescriptionLayerFrameTest::TearDown();
+    }
+    void LoadDictionary(const char* ADescriptor, std::initializer_list<std::pair<const char*, const char*>> ACodes) {
+        auto dictionary = CreateRoot<TQClass_Dictionary>();
+        dictionary->Description()->SetDescriptor(QLatin1String(ADescriptor));
+        dictionary->Description()->SetDelimiters(QStringLiteral(","));
+        for (const auto& [code, text] : ACodes)
+            dictionary->Codes()->CODE_Add(QLatin1String(code), QLatin1String(text), QString());
+        Registration->AddLoadedDictionary(std::move(dictionary));
+    }
+
+    QString Choice;
+    QStringList Searched;
+};
+
+TEST_F(GroundDescriptionCodeSearchTest, TheInterbeddingSearchReplacesNoAndAddsToOtherCodes) {
+    struct Case {
+        const char* Before;
+        const char* Choice;
+        const char* After;
+    };
+    for (const Case c : {Case{"No", "alternating", "wl"}, Case{"wl", "thin seams", "wl,ts"}, Case{"wl", "", "wl"}}) {
+        SCOPED_TRACE(c.Before);
+        auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+        frame->EDInter->setText(QLatin1String(c.Before));
+        Choice = QLatin1String(c.Choice);
+        Searched.clear();
+        frame->EDInter->PickButtonClick();
+        EXPECT_EQ(Searched, QStringList{QLatin1String(c.Before)});
+        EXPECT_EQ(frame->EDInter->text(), QLatin1String(c.After));
+        EXPECT_EQ(Sand->UGL_Description()->InterbeddedCode(), QLatin1String(c.After));
+    }
+    EXPECT_EQ(Sand->UGL_Description()->UGL_GroundTypes()->Count(), 2);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+
+    Registration->UnLoadDictionary(QStringLiteral("INTER"));
+    Searched.clear();
+    FrameOn<TQFRM_UGL_Layer>(*Sand)->EDInter->PickButtonClick();
+    EXPECT_TRUE(Searched.isEmpty()) << "no search without the loaded interbedding dictionary";
+}
+
+TEST_F(GroundDescriptionCodeSearchTest, TheUnitSymbolSearchPutsTheChosenCodeIntoTheLayer) {
+    Sand->SetUnitSymbol(QStringLiteral("SE"));
+    FrameOn<TQFRM_UGL_Layer>(*Sand)->EDUnitSymbol->PickButtonClick();
+    EXPECT_TRUE(Searched.isEmpty()) << "no search while the database does not use unit symbols";
+
+    QuarvoConfig->GetConfigDatabase()->GroundDescriptionUnitSymbol = true;
+    auto frame = FrameOn<TQFRM_UGL_Layer>(*Sand);
+    ASSERT_TRUE(frame->EDUnitSymbol->isVisibleTo(frame.get()));
+    for (const auto& [choice, after] : {std::pair{"", "SE"}, std::pair{"gravel, well graded", "GW"}}) {
+        Choice = QLatin1String(choice);
+        Searched.clear();
+        frame->EDUnitSymbol->PickButtonClick();
+        EXPECT_EQ(Searched, QStringList{QStringLiteral("SE")});
+        EXPECT_EQ(frame->EDUnitSymbol->text(), QLatin1String(after));
+        EXPECT_EQ(Sand->UnitSymbol(), QLatin1String(after));
+    }
 }
 
 } // namespace

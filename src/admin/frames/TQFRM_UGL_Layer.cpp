@@ -4,7 +4,10 @@
 #include "base/QuarvoTexts.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/Paths.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
 #include "runtime/io/QuarvoFileDialogs.h"
+#include "shell/TDlgSearchCode.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -152,6 +155,8 @@ TQFRM_UGL_Layer::TQFRM_UGL_Layer(QWidget* AOwner)
         if (!FInSetup) GuardedCall([this] { EDUnitSymbolChange(); });
     });
     connect(EDInter, &QLineEdit::textChanged, this, guarded(&TQFRM_UGL_Layer::EDInterChange));
+    connect(EDUnitSymbol, &TQuarvoButtonEdit::ButtonClick, this, guarded(&TQFRM_UGL_Layer::EDUnitSymbolButtonClick));
+    connect(EDInter, &TQuarvoButtonEdit::ButtonClick, this, guarded(&TQFRM_UGL_Layer::EDInterButtonClick));
     connect(MDescription, &QPlainTextEdit::textChanged, this, guarded(&TQFRM_UGL_Layer::MDescriptionChange));
     connect(BTDesc, &QPushButton::clicked, this, guarded(&TQFRM_UGL_Layer::BTDescClick));
     connect(BTUser, &QPushButton::clicked, this, guarded(&TQFRM_UGL_Layer::BTUserClick));
@@ -394,6 +399,35 @@ void TQFRM_UGL_Layer::EDUnitSymbolChange() {
     if (!layer) return;
     layer->SetUnitSymbol(EDUnitSymbol->text().trimmed());
     PropertyChange(ChangeCode);
+}
+
+void TQFRM_UGL_Layer::EDUnitSymbolButtonClick() {
+    const TQClass_UGL_Layer* layer = Layer();
+    TQClass_Dictionary* dictionary = layer ? layer->GetUnitSymbolDictionary() : nullptr;
+    if (!dictionary) return;
+    TDictionaryQueryHelper query;
+    query.EditText = EDUnitSymbol->text();
+    query.InpFldType = TVAL_InpFldType::TVQC_Single;
+    if (ExecuteSearchDicCode(dictionary, query)) EDUnitSymbol->setText(query.EditText);
+}
+
+void TQFRM_UGL_Layer::EDInterButtonClick() {
+    if (!ParentLayerData) return;
+    TQClass_Dictionary* dictionary = FindLoadedDictionary(ParentLayerData->InterbeddedDictionaryName());
+    if (!dictionary) return;
+    TDictionaryQueryHelper query;
+    query.EditText = EDInter->text();
+    query.InpFldType = TVAL_InpFldType::TVQC_Multi;
+    if (query.EditText.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0) {
+        query.EditSelStart = 0;
+        query.EditSelLength = int(query.EditText.size());
+    } else {
+        query.EditSelStart = EDInter->hasSelectedText() ? EDInter->selectionStart() : EDInter->cursorPosition();
+        query.EditSelLength = int(EDInter->selectedText().size());
+    }
+    if (!ExecuteSearchDicCode(dictionary, query)) return;
+    EDInter->setText(query.EditText);
+    EDInter->setSelection(query.EditSelStart, query.EditSelLength);
 }
 
 void TQFRM_UGL_Layer::EDInterChange() {

@@ -76,6 +76,11 @@ public:
     void EDGroundUnitChange();
     void EDUnitSymbolChange();
     void EDInterChange();
+    // The code search of the unit-symbol dictionary (one code) from the edit's text; OK puts the chosen code in.
+    void EDUnitSymbolButtonClick();
+    // The code search of the interbedding dictionary (several codes); "no" is passed wholly selected. OK puts the
+    // returned text and selection in.
+    void EDInterButtonClick();
     void MDescriptionChange();
     void BTDescClick();
     void BTUserClick();
