@@ -1,7 +1,7 @@
 // The time-line pages in the graphics window of the real main window, on the time-line layout of
 // tests/charts/ChartTimeLineLayout.h: the time axis' range node shows its page with the series' first and last time
-// stamp as automatic values and the computed range in navy; an end relative to the start rules out a start relative
-// to the end; an absolute end before an absolute start turns both computed dates red; a cancelled point-in-time
+// stamp as automatic values and the computed range in navy; a start relative to the end rules out an end relative
+// to the start; an absolute end before an absolute start turns both computed dates red; a cancelled point-in-time
 // dialog keeps the date; the window receives 203 for each change. Choosing "Aggregation" on the series page rebuilds
 // the series' nodes in the window's property tree. The series' rows are not stored with the layout: the test writes
 // them again after loading, as a loader of the object data does.
@@ -130,12 +130,12 @@ TEST_F(TimeLinePagesMainWindowTest, TheRangeNodeShowsTheDataRangeAndItsChangesRe
     EXPECT_EQ(TextColor(page->LBStartDate), TimeRangeValidColor);
     EXPECT_EQ(TextColor(page->LBEndDate), TimeRangeValidColor);
 
-    // an end relative to the start rules out a start relative to the end
+    // a start relative to the end rules out an end relative to the start
     Codes.Codes.clear();
-    page->RBEndRel->click();
+    page->RBStartRel->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(range.EndType(), TTisType::tiaxt_relativ);
-    EXPECT_FALSE(page->RBStartRel->isEnabled());
+    EXPECT_EQ(range.StartType(), TTisType::tiaxt_relativ);
+    EXPECT_FALSE(page->RBEndRel->isEnabled());
     EXPECT_TRUE(Codes.Codes.contains(203));
 
     // absolute ends through the point-in-time dialog, the end before the start: both computed dates red
