@@ -22,6 +22,7 @@
 #include "window/TQGPaintForm.h"
 
 #include <QScopeGuard>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,8 +42,10 @@ void Press(TQFRM_QDChart& APage, TCTO_DiagrammTyp AKind, bool ACaption = false) 
     const QRect item = APage.ListView1->visualRect(APage.Model->index(RowOf(AKind)));
     const QPoint at =
         (ACaption ? TChartKindDelegate::CaptionRect(item) : TChartKindDelegate::PictureRect(item)).center();
-    QTest::mousePress(APage.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(APage.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // the press chooses the kind, and a rebuild of the chart's nodes may free the page with its view on the spot
+    const QPointer<QWidget> viewport = APage.ListView1->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    if (viewport) QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
 }
 
