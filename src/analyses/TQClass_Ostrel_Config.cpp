@@ -140,17 +140,23 @@ void TQClass_Ostrel_Config::CopyUnitSystem(const QString& ASourceGUID, const QSt
     if (TQClass_InputProperties* Properties = InputProperties()) Properties->CopyUnitSystem(ASourceGUID, ADestGUID);
 }
 
+namespace {
+// The owner of the global instance; OstrelConfig points at it while it lives.
+std::unique_ptr<TQClass_Ostrel_Config> OwnedOstrelConfig;
+} // namespace
+
 void LoadOstrelConfig() {
     QUARVO_LEAST_FORM("the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries");
-    if (!OstrelConfig) OstrelConfig = CreateRoot<TQClass_Ostrel_Config>().release();
+    if (!OwnedOstrelConfig) OwnedOstrelConfig = CreateRoot<TQClass_Ostrel_Config>();
+    OstrelConfig = OwnedOstrelConfig.get();
     SetOstrelConfigRoot(OstrelConfig);
     OstrelConfig->PrepareUnitFieldDef();
 }
 
 void FreeOstrelConfig() {
     if (OstrelConfigRoot() == OstrelConfig) SetOstrelConfigRoot(nullptr);
-    delete OstrelConfig;
     OstrelConfig = nullptr;
+    OwnedOstrelConfig.reset();
 }
 
 } // namespace quarvo
