@@ -298,20 +298,24 @@ QString TQClass_OstrelO_Analyses::ListViewUI_SelectNewClass(TQ_Quarvo* NewClasse
     return GetText(4973);
 }
 
+const TQClass_Ostrel_Analyse* TQClass_OstrelO_Analyses::DependentInList(const QString& AAnalysisGUID) const {
+    const TQClass_Ostrel_Analyses* ConfigAnalyses = ConfigAnalysesOf(this);
+    if (!ConfigAnalyses || AAnalysisGUID.isEmpty()) return nullptr;
+    // every configuration analysis that depends on the GUID counts, not only the first one
+    for (int i = 0; i < ConfigAnalyses->Count(); ++i)
+        if (const TQClass_Ostrel_Analyse* Dependent = ConfigAnalyses->Analyse(i);
+            Dependent && Dependent->DependOnAnalysisGUID() == AAnalysisGUID && FindAnalyse(Dependent->GUID()))
+            return Dependent;
+    return nullptr;
+}
+
 bool TQClass_OstrelO_Analyses::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {
     MessageText.clear();
     const auto* Analyse = dynamic_cast<const TQClass_OstrelO_Analyse*>(Item);
-    const TQClass_Ostrel_Analyses* ConfigAnalyses = ConfigAnalysesOf(this);
-    if (!Analyse || !ConfigAnalyses || Analyse->GUID().isEmpty()) return true;
-    // every configuration analysis that depends on the item counts, not only the first one
-    for (int i = 0; i < ConfigAnalyses->Count(); ++i) {
-        const TQClass_Ostrel_Analyse* Dependent = ConfigAnalyses->Analyse(i);
-        if (Dependent && Dependent->DependOnAnalysisGUID() == Analyse->GUID() && FindAnalyse(Dependent->GUID())) {
-            MessageText = Format(GetText(4671), {Analyse->Name(), Dependent->Name()});
-            return false;
-        }
-    }
-    return true;
+    const TQClass_Ostrel_Analyse* Dependent = Analyse ? DependentInList(Analyse->GUID()) : nullptr;
+    if (!Dependent) return true;
+    MessageText = Format(GetText(4671), {Analyse->Name(), Dependent->Name()});
+    return false;
 }
 
 void TQClass_OstrelO_Analyses::AfterDeleteCollectionItem(int ItemClassGUID) {
@@ -377,10 +381,7 @@ bool TQClass_OstrelO_Analyses::HasNeededParams(const TQClass_OstrelO_Analyses& A
 }
 
 bool TQClass_OstrelO_Analyses::IsDependedOnAnalysis(const QString& AAnalysisGUID) const {
-    const TQClass_Ostrel_Analyses* ConfigAnalyses = ConfigAnalysesOf(this);
-    QString DependentGUID, DependentName;
-    return ConfigAnalyses && ConfigAnalyses->IsDependedAnalysis(AAnalysisGUID, DependentGUID, DependentName) &&
-           FindAnalyse(DependentGUID);
+    return DependentInList(AAnalysisGUID) != nullptr;
 }
 
 TQClass_OstrelO_Analyse* TQClass_OstrelO_Analyses::FindSubAnalysis(const TQClass_OstrelO_Analyse& AAnalyse) const {

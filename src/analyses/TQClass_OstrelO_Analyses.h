@@ -100,7 +100,10 @@ public:
     // Called on the analyses an execution requires: every one is in the object's list, and each of its model norms
     // has norms, all chosen for the same model there. False for an empty list.
     bool HasNeededParams(const TQClass_OstrelO_Analyses& AObjectAnalyses) const;
+    // A configuration analysis that depends on the GUID is in this list.
     bool IsDependedOnAnalysis(const QString& AAnalysisGUID) const;
+    // The first configuration analysis depending on the GUID that is in this list (of all that depend on it); none.
+    const TQClass_Ostrel_Analyse* DependentInList(const QString& AAnalysisGUID) const;
     TQClass_OstrelO_Analyse* FindSubAnalysis(const TQClass_OstrelO_Analyse& AAnalyse) const;
     // The master, its sub-analysis, that one's and so on; the series ends before an analysis would come twice.
     void GetAnalysisSerie(TQClass_OstrelO_Analyse* AMaster, std::vector<TQClass_OstrelO_Analyse*>& RSerie) const;

@@ -2,14 +2,9 @@
 // their look-ups, the defaults of stored data from older files, and the catalogue written back byte for byte.
 #include "analyses/OstrelCatalogueFixture.h"
 #include "base/QuarvoRootPath.h"
-#include "core/TQuarvoStream.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "platform/StringList.h"
-#include "support/PdfTools.h"
 #include "support/StreamRoundTrip.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,33 +14,6 @@ using namespace quarvo::test;
 namespace {
 
 class FoundationCatalogueTest : public OstrelCatalogueTest {};
-
-// A stored object read back into a new instance of its class.
-template <class T> std::unique_ptr<T> Loaded(const QByteArray& ABytes) {
-    TQuarvoStream Stream;
-    Stream.write(ABytes);
-    Stream.SetPosition(0);
-    auto Back = CreateRoot<T>();
-    Back->LoadQuarvoClassFromStream(Stream);
-    return Back;
-}
-
-QStringList DumpedClasses(const QByteArray& ABytes) {
-    QTemporaryDir Folder;
-    const QString File = Folder.filePath(QStringLiteral("catalogue.bin"));
-    QFile Out(File);
-    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(ABytes);
-    Out.close();
-    const TToolRun Dump = RunPdfTool(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"), File});
-    EXPECT_EQ(Dump.ExitCode, 0) << Dump.Output.toStdString();
-    QStringList Classes;
-    for (const QString& Line : Dump.Output.split(u'\n', Qt::SkipEmptyParts))
-        if (Line.trimmed().startsWith(QLatin1String("node"))) Classes << Line.trimmed().section(u' ', 2, 2);
-    return Classes;
-}
 
 TEST_F(FoundationCatalogueTest, FoundationTypesAreFoundInTheFirstClassThatHoldsThem) {
     AddFoundationType(QStringLiteral("{C1}"), QStringLiteral("{T1}"));
@@ -76,19 +44,19 @@ TEST_F(FoundationCatalogueTest, StoredDataWithoutLaterPropertiesTakesTheirDefaul
     // a type of an older configuration without its draw type draws no preview
     auto Type = CreateRoot<TQClass_Ostrel_FoundationType>();
     Type->SetDrawType(TOstrelFoundationDrawType::ostrfddt_spudcan);
-    EXPECT_EQ(Loaded<TQClass_Ostrel_FoundationType>(StoredBytes(*Type))->DrawType(),
+    EXPECT_EQ(LoadedFrom<TQClass_Ostrel_FoundationType>(StoredBytes(*Type))->DrawType(),
               TOstrelFoundationDrawType::ostrfddt_spudcan);
     Type->FreeObject(8);
-    EXPECT_EQ(Loaded<TQClass_Ostrel_FoundationType>(StoredBytes(*Type))->DrawType(),
+    EXPECT_EQ(LoadedFrom<TQClass_Ostrel_FoundationType>(StoredBytes(*Type))->DrawType(),
               TOstrelFoundationDrawType::ostrfddt_none);
 
     // a new norm keeps an empty kernel name until it is set; one stored without it takes its name
     auto Norm = CreateRoot<TQClass_Ostrel_Analyse_Norm>();
     Norm->SetName(QStringLiteral("EC 7"));
     EXPECT_EQ(Norm->XMLName(), QString());
-    EXPECT_EQ(Loaded<TQClass_Ostrel_Analyse_Norm>(StoredBytes(*Norm))->XMLName(), QString());
+    EXPECT_EQ(LoadedFrom<TQClass_Ostrel_Analyse_Norm>(StoredBytes(*Norm))->XMLName(), QString());
     Norm->FreeObject(4);
-    EXPECT_EQ(Loaded<TQClass_Ostrel_Analyse_Norm>(StoredBytes(*Norm))->XMLName(), QStringLiteral("EC 7"));
+    EXPECT_EQ(LoadedFrom<TQClass_Ostrel_Analyse_Norm>(StoredBytes(*Norm))->XMLName(), QStringLiteral("EC 7"));
 }
 
 TEST_F(FoundationCatalogueTest, DefaultNormsAreTheActiveDefaultsInOrder) {
@@ -232,7 +200,7 @@ TEST_F(FoundationCatalogueTest, ACatalogueSavedTwiceGivesIdenticalBytes) {
     UserAdds(AddPreDefinedFoundation(Type)->OstrelO_Analyses(), QStringLiteral("{A}"));
 
     const QByteArray First = StoredBytes(*Config);
-    auto Back = Loaded<TQClass_Ostrel_Config>(First);
+    auto Back = LoadedFrom<TQClass_Ostrel_Config>(First);
     const QByteArray Second = StoredBytes(*Back);
     EXPECT_EQ(Second, First);
     EXPECT_EQ(Back->Ostrel_FoundationClasses()->FoundFoundationType(QStringLiteral("{T1}"))->DrawType(),

@@ -34,15 +34,6 @@ protected:
     std::unique_ptr<TestGroundMass> GroundMass() { return CreateRoot<TestGroundMass>(); }
 };
 
-template <class T> std::unique_ptr<T> Loaded(const QByteArray& ABytes) {
-    TQuarvoStream Stream;
-    Stream.write(ABytes);
-    Stream.SetPosition(0);
-    auto Back = CreateRoot<T>();
-    Back->LoadQuarvoClassFromStream(Stream);
-    return Back;
-}
-
 QStringList Names(const TQ_Quarvo& AItems) {
     QStringList Result;
     for (int i = 0; i < AItems.Count(); ++i) Result << dynamic_cast<const TQ_Quarvo*>(AItems.At(i))->GetUserClassName();
@@ -90,6 +81,22 @@ TEST_F(ObjectAnalysesTest, AnAddedAnalysisBringsTheChainItDependsOnAndGuardsIt) 
     EXPECT_EQ(Serie[2], List->Analyse(0));
 }
 
+// Of two configuration analyses that depend on A only the second is in the list: it still guards A.
+TEST_F(ObjectAnalysesTest, EveryDependentAnalysisInTheListGuardsTheOneItNeeds) {
+    AddAnalysis(QStringLiteral("{A}"), QStringLiteral("A"));
+    AddAnalysis(QStringLiteral("{B}"), QStringLiteral("B"), QStringLiteral("{A}"));
+    AddAnalysis(QStringLiteral("{B2}"), QStringLiteral("B2"), QStringLiteral("{A}"));
+    auto Owner = GroundMass();
+    TQClass_OstrelO_Analyses* List = Owner->Analyses();
+    UserAdds(List, QStringLiteral("{B2}"));
+    ASSERT_EQ(GUIDs(List), QStringList({"{A}", "{B2}"}));
+    QString Message;
+    EXPECT_FALSE(List->CanDeleteCollectionItem(List->Analyse(0), Message));
+    EXPECT_EQ(Message,
+              QStringLiteral("The analysis 'A' is required to perform the analysis 'B2' and can not be deleted."));
+    EXPECT_TRUE(List->IsDependedOnAnalysis(QStringLiteral("{A}")));
+}
+
 TEST_F(ObjectAnalysesTest, AnalysesThatDependOnEachOtherGiveASeriesOfTwo) {
     AddAnalysis(QStringLiteral("{X}"), QStringLiteral("X"), QStringLiteral("{Y}"));
     AddAnalysis(QStringLiteral("{Y}"), QStringLiteral("Y"), QStringLiteral("{X}"));
@@ -130,7 +137,7 @@ TEST_F(ObjectAnalysesTest, AStoredAnalysisFollowsTheModelsOfItsConfiguration) {
     AddNorm(Successor, QStringLiteral("{T2}"), QStringLiteral("T2"), false);
     AddNorm(Successor, QStringLiteral("{T3}"), QStringLiteral("T3"), true);
 
-    auto Back = Loaded<TestGroundMass>(Bytes);
+    auto Back = LoadedFrom<TestGroundMass>(Bytes);
     const TQClass_OstrelO_ModelNorms* Norms = Back->Analyses()->Analyse(0)->ModelNorms();
     ASSERT_EQ(Norms->Count(), 3);
     const struct {
@@ -149,14 +156,14 @@ TEST_F(ObjectAnalysesTest, StoredNormsThatLeftTheModelAreDroppedOnLoading) {
     auto Owner = GroundMass();
     UserAdds(Owner->Analyses(), QStringLiteral("{A}"));
     Owner->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->SetNormGUIDs(QStringLiteral("{N3},{Gone}"));
-    auto Back = Loaded<TestGroundMass>(StoredBytes(*Owner));
+    auto Back = LoadedFrom<TestGroundMass>(StoredBytes(*Owner));
     EXPECT_EQ(Back->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->NormGUIDs(), QStringLiteral("{N3}"));
 
     // without an owning analysis the stored choice stays
     auto Lone = CreateRoot<TQClass_OstrelO_ModelNorm>();
     Lone->SetModelGUID(QStringLiteral("{M}"));
     Lone->SetNormGUIDs(QStringLiteral("{N3},{Gone}"));
-    EXPECT_EQ(Loaded<TQClass_OstrelO_ModelNorm>(StoredBytes(*Lone))->NormGUIDs(), QStringLiteral("{N3},{Gone}"));
+    EXPECT_EQ(LoadedFrom<TQClass_OstrelO_ModelNorm>(StoredBytes(*Lone))->NormGUIDs(), QStringLiteral("{N3},{Gone}"));
 }
 
 TEST_F(ObjectAnalysesTest, TheKernelParameterOfAModelNormFollowsItsNormCount) {
@@ -392,6 +399,7 @@ TEST_F(ObjectAnalysesTest, EachListOffersTheAnalysesOfItsContext) {
                                                    QStringLiteral("{NF}"), QStringLiteral("NF"), true);
     AddAnalysis(QStringLiteral("{G}"), QStringLiteral("G"));
     AddAnalysis(QStringLiteral("{I}"), QStringLiteral("I"))->SetIsActive(false);
+    AddAnalysis(QStringLiteral("{H}"), QStringLiteral("H"));
     TQClass_Ostrel_Analyse* Post = AddAnalysis(QStringLiteral("{P}"), QStringLiteral("P"));
     Post->SetAnalysisProcessType(TOstrelAnalysisProcessType::ganltp_postprocessing);
     AddNorm(AddModel(Post, QStringLiteral("{MP}"), QStringLiteral("Post")), QStringLiteral("{NP}"),
@@ -413,13 +421,13 @@ TEST_F(ObjectAnalysesTest, EachListOffersTheAnalysesOfItsContext) {
         return Result;
     };
     EXPECT_EQ(Offered(Foundation->OstrelO_Analyses()), QStringList({"{F}", "{P}"}));
-    EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}", "{G}"}));
+    EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}", "{G}", "{H}"}));
     EXPECT_EQ(Offered(PostExecution->Analyses()), QStringList({"{P}"}));
-    EXPECT_EQ(Offered(Basic->Analyses()), QStringList({"{F}", "{G}"}));
+    EXPECT_EQ(Offered(Basic->Analyses()), QStringList({"{F}", "{G}", "{H}"}));
     UserAdds(Basic->Analyses(), QStringLiteral("{G}"));
-    EXPECT_EQ(Offered(Basic->Analyses()), QStringList()) << "F's first foundation class differs from G's none";
+    EXPECT_EQ(Offered(Basic->Analyses()), QStringList({"{H}"})) << "F's first foundation class differs from G's none";
     UserAdds(Mass->Analyses(), QStringLiteral("{G}"));
-    EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}"}));
+    EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}", "{H}"}));
     Foundation->SetFoundationTypeGUID(QStringLiteral("{unknown}"));
     EXPECT_EQ(Offered(Foundation->OstrelO_Analyses()), QStringList());
 
@@ -447,7 +455,7 @@ TEST_F(ObjectAnalysesTest, AnAnalysesListSavedTwiceGivesIdenticalBytes) {
     UserAdds(Owner->Analyses(), QStringLiteral("{A}"));
     Owner->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->SetUseNormInAnalysisName(true);
     const QByteArray First = StoredBytes(*Owner->Analyses());
-    const QByteArray Second = StoredBytes(*Loaded<TestGroundMass>(StoredBytes(*Owner))->Analyses());
+    const QByteArray Second = StoredBytes(*LoadedFrom<TestGroundMass>(StoredBytes(*Owner))->Analyses());
     EXPECT_EQ(Second, First);
 
     TCollectionOptions Options;

@@ -1,10 +1,38 @@
 #include "analyses/OstrelCatalogueFixture.h"
 
+#include "support/ClassStreamDump.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 namespace quarvo::test {
 
 QUARVO_CLASS_IMPL(TestAnalysesOwner)
 QUARVO_CLASS_IMPL(TestGroundMass)
 QUARVO_CLASS_IMPL(TestExecution)
+
+QStringList DumpedLines(const QByteArray& ABytes) {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("stream.bin"));
+    QFile Out(File);
+    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(ABytes);
+    Out.close();
+    QString Error;
+    QStringList Lines = ClassStreamDump(File, Error, QStringLiteral("--no-header"));
+    EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
+    for (QString& Line : Lines) Line = Line.trimmed();
+    return Lines;
+}
+
+QStringList DumpedClasses(const QByteArray& ABytes) {
+    QStringList Classes;
+    for (const QString& Line : DumpedLines(ABytes))
+        if (Line.startsWith(QLatin1String("node"))) Classes << Line.section(u' ', 2, 2);
+    return Classes;
+}
 
 void OstrelCatalogueTest::SetUpTestSuite() {
     // the ground mass and the execution are not part of the program yet: the stand-ins take their numbers

@@ -12,12 +12,28 @@
 #include "analyses/TQClass_Ostrel_Config.h"
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
 #include "core/TQ_ClassRegistry.h"
+#include "core/TQuarvoStream.h"
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "support/QuarvoTest.h"
 
 #include <memory>
 
 namespace quarvo::test {
+
+// A stored object read back into a new instance of its class.
+template <class T> std::unique_ptr<T> LoadedFrom(const QByteArray& ABytes) {
+    TQuarvoStream Stream;
+    Stream.write(ABytes);
+    Stream.SetPosition(0);
+    auto Back = CreateRoot<T>();
+    Back->LoadQuarvoClassFromStream(Stream);
+    return Back;
+}
+
+// The lines of the independent class-stream reader for the bytes (a stream without header), trimmed.
+QStringList DumpedLines(const QByteArray& ABytes);
+// The class numbers of the dumped nodes, as "class=N".
+QStringList DumpedClasses(const QByteArray& ABytes);
 
 // An owner of analyses (child 1) that counts the rebuilds of its parameter lists.
 class TestAnalysesOwner : public TQ_Quarvo, public IOstrelAnalysesOwner {

@@ -2,6 +2,7 @@
 // unchanged, and the global instance of the system-library steps.
 #include "analyses/TQClass_Ostrel_Config.h"
 
+#include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
 
@@ -12,12 +13,8 @@
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
-#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,23 +24,6 @@ using namespace quarvo::test;
 namespace {
 
 class OstrelConfigTest : public QuarvoTest {};
-
-// The lines of classstream_dump.py for the bytes, trimmed.
-QStringList DumpLines(const QByteArray& ABytes) {
-    QTemporaryDir Folder;
-    const QString File = Folder.filePath(QStringLiteral("config.bin"));
-    QFile Out(File);
-    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(ABytes);
-    Out.close();
-    const TToolRun Dump = RunPdfTool(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"), File});
-    EXPECT_EQ(Dump.ExitCode, 0) << Dump.Output.toStdString();
-    QStringList Lines;
-    for (const QString& Line : Dump.Output.split(u'\n', Qt::SkipEmptyParts)) Lines << Line.trimmed();
-    return Lines;
-}
 
 TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds) {
     auto Config = CreateRoot<TQClass_Ostrel_Config>();
@@ -57,7 +37,7 @@ TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds)
                     {5, 5, "node ident=5 class=665 items=0"},
                     {6, 1, nullptr},
                     {8, 4, nullptr}};
-    const QStringList Lines = DumpLines(StoredBytes(*Config));
+    const QStringList Lines = DumpedLines(StoredBytes(*Config));
     int Position = 0;
     for (const auto& Child : Children) {
         const auto* Object = dynamic_cast<TQ_Quarvo*>(Config->GetObject(Child.Ident));
@@ -92,19 +72,13 @@ TEST_F(OstrelConfigTest, AStoredConfigurationIsWrittenBackUnchanged) {
     Behaviour->InputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{Q}"));
     const QByteArray Stored = StoredBytes(*Config);
 
-    TQuarvoStream Stream;
-    Stream.write(Stored);
-    Stream.SetPosition(0);
-    auto Back = CreateRoot<TQClass_Ostrel_Config>();
-    Back->LoadQuarvoClassFromStream(Stream);
+    auto Back = LoadedFrom<TQClass_Ostrel_Config>(Stored);
     EXPECT_EQ(Back->InputProperties()->Property(0)->MacroName(), QStringLiteral("Phi"));
     ASSERT_EQ(Back->Ostrel_Analyses()->Count(), 1);
     EXPECT_EQ(Back->Ostrel_Analyses()->Analyse(0)->GUID(), Analyse->GUID());
     const QByteArray Again = StoredBytes(*Back);
     EXPECT_EQ(Again, Stored);
-    QStringList Classes;
-    for (const QString& Line : DumpLines(Again))
-        if (Line.startsWith(QLatin1String("node"))) Classes << Line.section(u' ', 2, 2);
+    const QStringList Classes = DumpedClasses(Again);
     for (const char* Number : {"class=801", "class=800", "class=799", "class=798", "class=797", "class=796",
                                "class=623", "class=787", "class=795", "class=794", "class=786"})
         EXPECT_TRUE(Classes.contains(QLatin1String(Number))) << Number;
