@@ -1,5 +1,9 @@
 #include "analyses/TQClass_Ostrel_Config.h"
 
+#include "analyses/OstrelClassSupport.h"
+#include "analyses/TQClass_Ostrel_Analyses.h"
+#include "analyses/TQClass_Ostrel_FoundationClasses.h"
+
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQ_Property.h"
@@ -10,68 +14,17 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_Ostrel_KeptChild)
 QUARVO_CLASS_IMPL(TQClass_Ostrel_Config)
-
-namespace {
-
-// A loaded node with its items as it was read: property items store themselves, child nodes the same way.
-void StoreLoadedNode(const TQ_QuarvoLoaded& ANode, quint8 AIdent, TSWriter& W) {
-    W.WriteByte(ItemCodeChildObject);
-    W.WriteByte(AIdent);
-    W.WriteWord(ANode.LoadedQuarvoClassID);
-    // the next regular node looks its class number up again
-    W.LastNodeClass = nullptr;
-    W.WriteInt32(ANode.Count());
-    for (TQ_Object* Item : ANode.Items()) {
-        if (const auto* Child = dynamic_cast<const TQ_QuarvoLoaded*>(Item))
-            StoreLoadedNode(*Child, quint8(Child->Ident()), W);
-        else if (Item)
-            Item->TQStore(W);
-    }
-}
-
-} // namespace
-
-void TQClass_Ostrel_KeptChild::TQStore(TSWriter& W) {
-    if (StoredNode) {
-        StoreLoadedNode(*StoredNode, quint8(Ident()), W);
-        return;
-    }
-    W.WriteByte(ItemCodeChildObject);
-    W.WriteByte(quint8(Ident()));
-    W.WriteWord(StoredClassNumber);
-    W.LastNodeClass = nullptr;
-    W.WriteInt32(0);
-}
 
 void TQClass_Ostrel_Config::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_InputProperties::Class(), 1, 2);
-    QUARVO_LEAST_FORM("the analysis definitions of the kernel configuration (class 801)");
-    InitKeptChild(3, 801, 6);
+    InitQuarvoClass(TQClass_Ostrel_Analyses::Class(), 3, 6);
     InitQuarvoClass(TQClass_Dictionary::Class(), 4, 3);
-    QUARVO_LEAST_FORM("the foundation classes of the kernel configuration (class 665)");
-    InitKeptChild(5, 665, 5);
+    InitQuarvoClass(TQClass_Ostrel_FoundationClasses::Class(), 5, 5);
     InitQuarvoClass(TQClass_Ostrel_UnitConfig::Class(), 6, 1);
     InitProperty<TQ_PropertyString>(7);
     InitQuarvoClass(TQClass_Dictionary::Class(), 8, 4);
-}
-
-void TQClass_Ostrel_Config::InitKeptChild(quint8 AIdent, quint16 AClassNumber, int ASortID) {
-    if (GetObject(AIdent)) return;
-    auto Kept = CreateRoot<TQClass_Ostrel_KeptChild>();
-    Kept->StoredClassNumber = AClassNumber;
-    if (TQ_QuarvoLoaded* Loaded = LoadedQuarvo()) {
-        const int Index = Loaded->IndexOfIdent(AIdent);
-        if (Index >= 0) {
-            // a stored child node of exactly the loaded class, so the pointer keeps its object
-            std::unique_ptr<TQ_Object> Node = Loaded->TakeStoredItem(Index, TQ_QuarvoLoaded::Class());
-            if (Node) Kept->StoredNode.reset(static_cast<TQ_QuarvoLoaded*>(Node.release()));
-        }
-    }
-    Kept->SortID = ASortID;
-    SetObject(AIdent, std::move(Kept));
 }
 
 void TQClass_Ostrel_Config::InitRuntime() {
@@ -91,6 +44,7 @@ void TQClass_Ostrel_Config::AfterInitProperties() {
         Behaviours->Description()->SetDisplayName(GetText(4985));
         Behaviours->Description()->SetDefaultStandard(9);
     }
+    if (TQClass_Ostrel_FoundationClasses* Classes = Ostrel_FoundationClasses()) Classes->PreparePreDefinedFoundations();
 }
 
 QString TQClass_Ostrel_Config::GetUserClassName() const {
@@ -117,8 +71,17 @@ TQClass_Ostrel_UnitConfig* TQClass_Ostrel_Config::Ostrel_UnitConfig() const {
     return OstrelUnitConfig(this);
 }
 
-TQClass_Ostrel_KeptChild* TQClass_Ostrel_Config::KeptChild(int AIdent) const {
-    return GetObjectAs<TQClass_Ostrel_KeptChild>(AIdent);
+TQClass_Ostrel_Analyses* TQClass_Ostrel_Config::Ostrel_Analyses() const {
+    return GetObjectAs<TQClass_Ostrel_Analyses>(3);
+}
+
+TQClass_Ostrel_FoundationClasses* TQClass_Ostrel_Config::Ostrel_FoundationClasses() const {
+    return GetObjectAs<TQClass_Ostrel_FoundationClasses>(5);
+}
+
+TQClass_Ostrel_Config* OstrelConfigOf(const TQ_Quarvo* AObject) {
+    if (auto* Enclosing = dynamic_cast<TQClass_Ostrel_Config*>(EnclosingOstrelConfig(AObject))) return Enclosing;
+    return dynamic_cast<TQClass_Ostrel_Config*>(OstrelConfigRoot());
 }
 
 void TQClass_Ostrel_Config::PrepareUnitFieldDef() {

@@ -1,10 +1,8 @@
 // The kernel configuration of the geotechnical analyses (class 793): the kernel's input properties, analyses,
 // dictionaries of ground types and ground behaviours, foundation classes, units and unit systems, and a version
 // text. One global instance exists while the program runs, made and freed by the system-library loader; the
-// measurement editors reach it through OstrelConfigRoot().
-//
-// The analyses (801) and foundation classes (665) are not built yet: their children are kept as they were read and
-// written back unchanged, and a new configuration writes them as empty nodes of their class numbers.
+// measurement editors reach it through OstrelConfigRoot(). After every declaration of its properties (a new
+// configuration and a loaded one) the pre-defined foundations of its foundation types are brought up to date.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -18,20 +16,11 @@ namespace quarvo {
 
 class TQClass_Dictionary;
 class TQClass_InputProperties;
+class TQClass_Ostrel_Analyses;
+class TQClass_Ostrel_FoundationClasses;
 class TQClass_Ostrel_UnitConfig;
 
 inline const QString OstrelDefaultUnitSystemGUID = QStringLiteral("{023F5472-502D-4222-B303-084E59527B23}");
-
-// A child of a class this program does not build yet: the stored node as it was read (none for a new one), written
-// back item for item under its class number.
-class TQClass_Ostrel_KeptChild : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_Ostrel_KeptChild, TQ_Quarvo)
-public:
-    void TQStore(TSWriter& W) override;
-
-    quint16 StoredClassNumber = 0;
-    std::unique_ptr<TQ_QuarvoLoaded> StoredNode;
-};
 
 // Class 793: 1 InputProperties (sort id 2), 3 Ostrel_Analyses (801, sort id 6), 4 DictionaryGroundType (sort id 3), 5
 // Ostrel_FoundationClasses (665, sort id 5), 6 Ostrel_UnitConfig (sort id 1), 7 ConfigFileVersion, 8
@@ -42,7 +31,7 @@ public:
     void InitProperties() override;
     void InitRuntime() override;
     // The descriptions of the two dictionaries: "$GEGTYPE" "Ground unit name" and "$GEGBEHA" text 4985, both with
-    // the default standard 9.
+    // the default standard 9. Then PreparePreDefinedFoundations of the foundation classes.
     void AfterInitProperties() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 70; }
@@ -53,8 +42,8 @@ public:
     TQClass_Dictionary* DictionaryGroundBehaviour() const;
     TQClass_Ostrel_UnitConfig* Ostrel_UnitConfig() const;
     QString ConfigFileVersion() const { return GetPVString(7); }
-    // The kept child of 3 (801) or 5 (665).
-    TQClass_Ostrel_KeptChild* KeptChild(int AIdent) const;
+    TQClass_Ostrel_Analyses* Ostrel_Analyses() const;
+    TQClass_Ostrel_FoundationClasses* Ostrel_FoundationClasses() const;
 
     // Field definitions of the input properties take the units of the kernel units.
     void PrepareUnitFieldDef();
@@ -64,9 +53,6 @@ public:
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 
     QString DefaultUnitSystemGUID;
-
-private:
-    void InitKeptChild(quint8 AIdent, quint16 AClassNumber, int ASortID);
 };
 
 // The global instance, made by slh_LoadOstrelConfig and freed by slh_FreeOstrelConfig; none before and after.

@@ -1,6 +1,10 @@
-// The kernel configuration: its children in their order with their sort ids, the children of classes not built
-// yet kept as they were read, and the global instance of the system-library steps.
+// The kernel configuration: its children in their order with their sort ids, a stored configuration written back
+// unchanged, and the global instance of the system-library steps.
 #include "analyses/TQClass_Ostrel_Config.h"
+
+#include "analyses/OstrelCatalogueFixture.h"
+#include "analyses/TQClass_Ostrel_Analyse_Models.h"
+#include "analyses/TQClass_Ostrel_Analyses.h"
 
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -9,12 +13,8 @@
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
-#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,33 +25,19 @@ namespace {
 
 class OstrelConfigTest : public QuarvoTest {};
 
-// The lines of classstream_dump.py for the bytes, trimmed.
-QStringList DumpLines(const QByteArray& ABytes) {
-    QTemporaryDir Folder;
-    const QString File = Folder.filePath(QStringLiteral("config.bin"));
-    QFile Out(File);
-    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
-    Out.write(ABytes);
-    Out.close();
-    const TToolRun Dump = RunPdfTool(QStringLiteral("/usr/bin/python3"),
-                                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
-                                      QStringLiteral("--no-header"), File});
-    EXPECT_EQ(Dump.ExitCode, 0) << Dump.Output.toStdString();
-    QStringList Lines;
-    for (const QString& Line : Dump.Output.split(u'\n', Qt::SkipEmptyParts)) Lines << Line.trimmed();
-    return Lines;
-}
-
 TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds) {
     auto Config = CreateRoot<TQClass_Ostrel_Config>();
     const struct {
         int Ident;
         int SortID;
         const char* Node;
-    } Children[] = {{1, 2, "node ident=1 class=865 items=0"}, {3, 6, "node ident=3 class=801 items=0"},
-                    {4, 3, nullptr},                            {5, 5, "node ident=5 class=665 items=0"},
-                    {6, 1, nullptr},                            {8, 4, nullptr}};
-    const QStringList Lines = DumpLines(StoredBytes(*Config));
+    } Children[] = {{1, 2, "node ident=1 class=865 items=0"},
+                    {3, 6, "node ident=3 class=801 items=0"},
+                    {4, 3, nullptr},
+                    {5, 5, "node ident=5 class=665 items=0"},
+                    {6, 1, nullptr},
+                    {8, 4, nullptr}};
+    const QStringList Lines = DumpedLines(StoredBytes(*Config));
     int Position = 0;
     for (const auto& Child : Children) {
         const auto* Object = dynamic_cast<TQ_Quarvo*>(Config->GetObject(Child.Ident));
@@ -69,42 +55,32 @@ TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds)
     EXPECT_EQ(Config->DictionaryGroundType()->Description()->DefaultStandard(), 9);
 }
 
-// A configuration whose analyses hold a ground model with references: read and written again byte for byte.
+// A configuration whose analysis has a norm with a ground model and references: read and written again byte for
+// byte.
 TEST_F(OstrelConfigTest, AStoredConfigurationIsWrittenBackUnchanged) {
-    // The analyses' node as it will be stored: a collection (renumbered 801 below) with a ground model.
-    auto Analyses = CreateRoot<TQClass_QuarvoCollection>();
-    auto* Model = Analyses->AddClassToCollection<TQClass_Ostrel_Analyse_GM>();
-    Model->GMInputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{P}"));
-    auto* Behaviour = Model->GroundBehaviours()->AddClassToCollection<TQClass_Ostrel_Analyse_GM_GBehaviour>();
-    Behaviour->InputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{Q}"));
-    QByteArray Node = StoredBytes(*Analyses);
-    Node[1] = 3;    // item number 3
-    Node[2] = 0x21; // class 801
-    Node[3] = 0x03;
-
     auto Config = CreateRoot<TQClass_Ostrel_Config>();
     Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>()->SetMacroName(QStringLiteral("Phi"));
     Config->Ostrel_UnitConfig()->OstrelUnits()->AddClassToCollection<TQClass_Ostrel_Unit>();
-    QByteArray Stored = StoredBytes(*Config);
-    const QByteArray Empty("\x01\x03\x21\x03\x00\x00\x00\x00", 8);
-    ASSERT_EQ(Stored.count(Empty), 1);
-    Stored.replace(Empty, Node);
+    auto* Analyse = Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>();
+    auto* Norm = Analyse->GetModels()
+                     ->AddClassToCollection<TQClass_Ostrel_Analyse_Model>()
+                     ->Ostrel_Norms()
+                     ->AddClassToCollection<TQClass_Ostrel_Analyse_Norm>();
+    TQClass_Ostrel_Analyse_GM* Model = Norm->GroundModel();
+    Model->GMInputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{P}"));
+    auto* Behaviour = Model->GroundBehaviours()->AddClassToCollection<TQClass_Ostrel_Analyse_GM_GBehaviour>();
+    Behaviour->InputPropertyRefs()->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(QStringLiteral("{Q}"));
+    const QByteArray Stored = StoredBytes(*Config);
 
-    TQuarvoStream Stream;
-    Stream.write(Stored);
-    Stream.SetPosition(0);
-    auto Back = CreateRoot<TQClass_Ostrel_Config>();
-    Back->LoadQuarvoClassFromStream(Stream);
+    auto Back = LoadedFrom<TQClass_Ostrel_Config>(Stored);
     EXPECT_EQ(Back->InputProperties()->Property(0)->MacroName(), QStringLiteral("Phi"));
-    ASSERT_NE(Back->KeptChild(3), nullptr);
-    EXPECT_NE(Back->KeptChild(3)->StoredNode, nullptr);
+    ASSERT_EQ(Back->Ostrel_Analyses()->Count(), 1);
+    EXPECT_EQ(Back->Ostrel_Analyses()->Analyse(0)->GUID(), Analyse->GUID());
     const QByteArray Again = StoredBytes(*Back);
-    EXPECT_EQ(DumpLines(Again), DumpLines(Stored));
     EXPECT_EQ(Again, Stored);
-    QStringList Classes;
-    for (const QString& Line : DumpLines(Again))
-        if (Line.startsWith(QLatin1String("node"))) Classes << Line.section(u' ', 2, 2);
-    for (const char* Number : {"class=801", "class=623", "class=787", "class=795", "class=794", "class=786"})
+    const QStringList Classes = DumpedClasses(Again);
+    for (const char* Number : {"class=801", "class=800", "class=799", "class=798", "class=797", "class=796",
+                               "class=623", "class=787", "class=795", "class=794", "class=786"})
         EXPECT_TRUE(Classes.contains(QLatin1String(Number))) << Number;
 }
 

@@ -21,11 +21,12 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
-    {"analyses/TQClass_Ostrel_Config.cpp", "the analysis definitions of the kernel configuration (class 801)",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
-    {"analyses/TQClass_Ostrel_Config.cpp", "the foundation classes of the kernel configuration (class 665)",
-     "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
+    {"analyses/TQClass_OstrelO_Foundation.cpp",
+     "the parameter lists of a foundation from its chosen norms (PrepareProperties)",
+     "Foundations with their spudcan preview, and ground masses with their ground units"},
+    {"analyses/TQClass_Ostrel_Analyses.cpp",
+     "the result analysis type's page, name and image (choosing earlier results for an analysis)",
+     "Choosing foundations, ground models and earlier results for an analysis, and writing the kernel input file"},
     {"analyses/TQClass_Ostrel_Config.cpp",
      "the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "

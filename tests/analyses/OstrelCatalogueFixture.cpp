@@ -1,0 +1,121 @@
+#include "analyses/OstrelCatalogueFixture.h"
+
+#include "support/ClassStreamDump.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+
+QUARVO_CLASS_IMPL(TestAnalysesOwner)
+QUARVO_CLASS_IMPL(TestGroundMass)
+QUARVO_CLASS_IMPL(TestExecution)
+
+QStringList DumpedLines(const QByteArray& ABytes) {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("stream.bin"));
+    QFile Out(File);
+    EXPECT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(ABytes);
+    Out.close();
+    QString Error;
+    QStringList Lines = ClassStreamDump(File, Error, QStringLiteral("--no-header"));
+    EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
+    for (QString& Line : Lines) Line = Line.trimmed();
+    return Lines;
+}
+
+QStringList DumpedClasses(const QByteArray& ABytes) {
+    QStringList Classes;
+    for (const QString& Line : DumpedLines(ABytes))
+        if (Line.startsWith(QLatin1String("node"))) Classes << Line.section(u' ', 2, 2);
+    return Classes;
+}
+
+void OstrelCatalogueTest::SetUpTestSuite() {
+    // the ground mass and the execution are not part of the program yet: the stand-ins take their numbers
+    if (!QuarvoClassRegistry().GetQuarvoClass(OstrelGroundMassClassNumber))
+        RegisterQuarvoClass(TestGroundMass::Class(), OstrelGroundMassClassNumber);
+    if (!QuarvoClassRegistry().GetQuarvoClass(OstrelAnalyseExecuteClassNumber))
+        RegisterQuarvoClass(TestExecution::Class(), OstrelAnalyseExecuteClassNumber);
+}
+
+void OstrelCatalogueTest::SetUp() {
+    QuarvoTest::SetUp();
+    Config = CreateRoot<TQClass_Ostrel_Config>();
+    SetOstrelConfigRoot(Config.get());
+}
+
+void OstrelCatalogueTest::TearDown() {
+    SetOstrelConfigRoot(nullptr);
+    Config.reset();
+}
+
+TQClass_Ostrel_Analyse* OstrelCatalogueTest::AddAnalysis(const QString& AGUID, const QString& AName,
+                                                         const QString& ADependOn) {
+    auto* Analyse = Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>();
+    Analyse->SetGUID(AGUID);
+    Analyse->SetName(AName);
+    Analyse->SetDependOnAnalysisGUID(ADependOn);
+    return Analyse;
+}
+
+TQClass_Ostrel_Analyse_Model* OstrelCatalogueTest::AddModel(TQClass_Ostrel_Analyse* AAnalyse, const QString& AGUID,
+                                                            const QString& AName) {
+    auto* Model = AAnalyse->GetModels()->AddClassToCollection<TQClass_Ostrel_Analyse_Model>();
+    Model->SetGUID(AGUID);
+    Model->SetModelName(AName);
+    Model->SetModelXMLTagName(AName.toLower());
+    return Model;
+}
+
+TQClass_Ostrel_Analyse_Norm* OstrelCatalogueTest::AddNorm(TQClass_Ostrel_Analyse_Model* AModel, const QString& AGUID,
+                                                          const QString& AName, bool ADefault) {
+    auto* Norm = AModel->Ostrel_Norms()->AddClassToCollection<TQClass_Ostrel_Analyse_Norm>();
+    Norm->SetGUID(AGUID);
+    Norm->SetName(AName);
+    Norm->SetXMLName(AName.toLower());
+    Norm->SetUseAsDefault(ADefault);
+    return Norm;
+}
+
+TQClass_Ostrel_FoundationType* OstrelCatalogueTest::AddFoundationType(const QString& AClassGUID,
+                                                                      const QString& ATypeGUID) {
+    TQClass_Ostrel_FoundationClasses* Classes = Config->Ostrel_FoundationClasses();
+    auto* Class = dynamic_cast<TQClass_Ostrel_FoundationClass*>(Classes->CollectionClassItemByValue(1, AClassGUID));
+    if (!Class) {
+        Class = Classes->AddClassToCollection<TQClass_Ostrel_FoundationClass>();
+        Class->SetGUID(AClassGUID);
+    }
+    auto* Type = Class->FoundationTypes()->AddClassToCollection<TQClass_Ostrel_FoundationType>();
+    Type->SetGUID(ATypeGUID);
+    Type->SetName(QStringLiteral("Type ") + ATypeGUID);
+    return Type;
+}
+
+void OstrelCatalogueTest::NameFoundationType(TQClass_Ostrel_Analyse_Norm* ANorm, const QString& ATypeGUID) {
+    ANorm->Foundations()->AddClassToCollection<TQClass_Ostrel_Analyse_FD_Type>()->SetFoundationTypeGUID(ATypeGUID);
+}
+
+TQClass_OstrelO_Foundation* OstrelCatalogueTest::AddPreDefinedFoundation(TQClass_Ostrel_FoundationType* AType) {
+    auto* Foundation = AType->PreDefinedFoundations()->AddClassToCollection<TQClass_OstrelO_Foundation>();
+    Foundation->SetFoundationTypeGUID(AType->GUID());
+    return Foundation;
+}
+
+TQClass_OstrelO_Analyse* OstrelCatalogueTest::UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID) {
+    auto* Analyse = AList->AddClassToCollection<TQClass_OstrelO_Analyse>();
+    Analyse->SetGUID(AGUID);
+    Analyse->AfterNewUserCollectionItem();
+    return Analyse;
+}
+
+QStringList OstrelCatalogueTest::GUIDs(const TQClass_OstrelO_Analyses* AList) {
+    QStringList Result;
+    for (int i = 0; i < AList->Count(); ++i) Result << AList->Analyse(i)->GUID();
+    return Result;
+}
+
+} // namespace quarvo::test

@@ -1,0 +1,87 @@
+// A small kernel configuration for the tests of the catalogue and of an object's analyses: analysis definitions
+// with models and norms, foundation classes with types, and stand-in owners at the class numbers of the ground
+// mass (804) and the analysis execution (811), which implement the owner interface of the analyses.
+#pragma once
+
+#include "analyses/OstrelAnalysesOwner.h"
+#include "analyses/TQClass_OstrelO_Analyses.h"
+#include "analyses/TQClass_OstrelO_Foundation.h"
+#include "analyses/TQClass_OstrelO_ModelNorms.h"
+#include "analyses/TQClass_Ostrel_Analyse_Models.h"
+#include "analyses/TQClass_Ostrel_Analyses.h"
+#include "analyses/TQClass_Ostrel_Config.h"
+#include "analyses/TQClass_Ostrel_FoundationClasses.h"
+#include "core/TQ_ClassRegistry.h"
+#include "core/TQuarvoStream.h"
+#include "editors/measurement/OstrelConfigAccess.h"
+#include "support/QuarvoTest.h"
+
+#include <memory>
+
+namespace quarvo::test {
+
+// A stored object read back into a new instance of its class.
+template <class T> std::unique_ptr<T> LoadedFrom(const QByteArray& ABytes) {
+    TQuarvoStream Stream;
+    Stream.write(ABytes);
+    Stream.SetPosition(0);
+    auto Back = CreateRoot<T>();
+    Back->LoadQuarvoClassFromStream(Stream);
+    return Back;
+}
+
+// The lines of the independent class-stream reader for the bytes (a stream without header), trimmed.
+QStringList DumpedLines(const QByteArray& ABytes);
+// The class numbers of the dumped nodes, as "class=N".
+QStringList DumpedClasses(const QByteArray& ABytes);
+
+// An owner of analyses (child 1) that counts the rebuilds of its parameter lists.
+class TestAnalysesOwner : public TQ_Quarvo, public IOstrelAnalysesOwner {
+    QUARVO_CLASS(TestAnalysesOwner, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_OstrelO_Analyses::Class(), 1);
+    }
+    bool IsGenerator() const override { return Generator; }
+    void PrepareProperties() override { ++Prepared; }
+    TOstrelAnalysisProcessType AnalysisProcessType() const override { return ProcessType; }
+    TQClass_OstrelO_Analyses* Analyses() const { return GetObjectAs<TQClass_OstrelO_Analyses>(1); }
+
+    bool Generator = true;
+    int Prepared = 0;
+    TOstrelAnalysisProcessType ProcessType = oanltp_basic;
+};
+class TestGroundMass : public TestAnalysesOwner {
+    QUARVO_CLASS(TestGroundMass, TestAnalysesOwner)
+};
+class TestExecution : public TestAnalysesOwner {
+    QUARVO_CLASS(TestExecution, TestAnalysesOwner)
+};
+
+// The fixture: a new configuration set as the program's global one while a test runs.
+class OstrelCatalogueTest : public QuarvoTest {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    TQClass_Ostrel_Analyse* AddAnalysis(const QString& AGUID, const QString& AName,
+                                        const QString& ADependOn = QString());
+    TQClass_Ostrel_Analyse_Model* AddModel(TQClass_Ostrel_Analyse* AAnalyse, const QString& AGUID,
+                                           const QString& AName);
+    TQClass_Ostrel_Analyse_Norm* AddNorm(TQClass_Ostrel_Analyse_Model* AModel, const QString& AGUID,
+                                         const QString& AName, bool ADefault = false);
+    // A foundation type (in a new class unless one is given) and a norm entry that names it.
+    TQClass_Ostrel_FoundationType* AddFoundationType(const QString& AClassGUID, const QString& ATypeGUID);
+    static void NameFoundationType(TQClass_Ostrel_Analyse_Norm* ANorm, const QString& ATypeGUID);
+    // A pre-defined foundation of the type (a generator), with its analyses list.
+    TQClass_OstrelO_Foundation* AddPreDefinedFoundation(TQClass_Ostrel_FoundationType* AType);
+    // An analysis added to the list as the user adds it.
+    static TQClass_OstrelO_Analyse* UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID);
+    static QStringList GUIDs(const TQClass_OstrelO_Analyses* AList);
+
+    std::unique_ptr<TQClass_Ostrel_Config> Config;
+};
+
+} // namespace quarvo::test
