@@ -6,6 +6,8 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
+#include "document/TQClass_Graphic.h"
+#include "editors/measurement/OstrelConfigFixture.h"
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
@@ -20,7 +22,9 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "platform/Messages.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,6 +37,18 @@ namespace quarvo::test {
 namespace {
 
 using enum TInputPropertyVariationType;
+
+// The change codes a frame handler passes on.
+class CodeRecorder : public QWidget {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> Codes;
+    bool event(QEvent* E) override {
+        if (E->type() != QClassPropertyChangeMessage()) return QWidget::event(E);
+        const auto* M = static_cast<QuarvoMessageEvent*>(E);
+        Codes.emplace_back(M->WParam, M->LParam);
+        return true;
+    }
+};
 
 class InputValueFramesTest : public QuarvoTest {
 protected:
@@ -259,6 +275,26 @@ TEST_F(InputValueFramesTest, TheGenericPropertiesDialogShowsASetOnItsPage) {
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n');
 }
 
+TEST_F(InputValueFramesTest, InsideAGraphicDocumentEveryValueKeepsItsTwoRows) {
+    RegisterProgramPropertyFrames();
+    Define("A", "Alpha");
+    Define("B", "Beta");
+    Prepare();
+    auto Graphic = CreateRoot<TQClass_Graphic>();
+    Set->ParentQuarvo = Graphic.get();
+    auto Page = PageOn(Set.get());
+    ASSERT_EQ(Page->SubFrames().size(), 2u);
+    for (TQ3PropertyFrame* Frame : Page->SubFrames()) {
+        auto* ValueFrame = dynamic_cast<TQFRM_InputPropertyValue*>(Frame);
+        EXPECT_EQ(Frame->height(), 64);
+        EXPECT_TRUE(ValueFrame->PNVariation->isHidden());
+        EXPECT_TRUE(ValueFrame->PNUnit->isHidden());
+        EXPECT_EQ(ValueFrame->PNIPVNumericValue->y(), 32) << "the input below the label";
+    }
+    EXPECT_EQ(Page->SubFrames()[1]->y(), 10 + 64);
+    Set->ParentQuarvo = nullptr;
+}
+
 // ---- the frame
 
 TEST_F(InputValueFramesTest, TheVariationMenuOffersTheAllowedKindsAndTheirSwitchesFollowTheRules) {
@@ -387,6 +423,94 @@ TEST_F(InputValueFramesTest, TheRowLayoutPlacesTheInputAfterTheVariationButton) 
     EXPECT_EQ(Frame->HorAlignInputPropertyValue(120), Frame->IPVInputStartLeft() + 370 + 60);
     EXPECT_EQ(Frame->height(), 32);
     EXPECT_EQ(Frame->btn_Unit->width(), 20) << "no kernel units";
+}
+
+TEST_F(InputValueFramesTest, EveryEditReportsBothChangeCodesAndTheChosenPickupItemOfAText) {
+    TQClass_InputProperty* Soil = Define("S", "Soil", TInputPropertyType::iptp_text);
+    Soil->StringDefinitions()->SetPVString(1, QStringLiteral("clay\nsand"));
+    Define("N", "Number");
+    Prepare();
+    CodeRecorder Recorder;
+    TQuarvoFrameHandler Handler;
+    Handler.SetMsgHandler(&Recorder);
+    Handler.SetMsgIdent(QClassPropertyChangeMessage());
+    const struct {
+        const char* Macro;
+        std::function<void(TQFRM_InputPropertyValue&)> Edit;
+        const char* Stored;
+        const char* Item; // the item the value's event gets; null: none
+    } Cases[] = {
+        {"S", [](auto& F) { F.IPVPickupValue->setCurrentIndex(F.IPVPickupValue->findText(QStringLiteral("sand"))); },
+         "sand", "sand"},
+        {"N", [](auto& F) { F.IPVInputNumericValue->setText(QStringLiteral("2")); }, "2.00", nullptr},
+    };
+    for (const auto& Case : Cases) {
+        TQClass_InputPropertyValue* Value = ByMacro(Case.Macro);
+        QStringList Items;
+        Value->OnPropertyValueChange = [&](TQ_Quarvo* Sender, TQ_Quarvo* Selected) {
+            EXPECT_EQ(Sender, Value);
+            Items << (Selected ? Selected->GetUserClassName() : QStringLiteral("-"));
+        };
+        TQFRM_InputPropertyValue Frame(nullptr);
+        Frame.SetPropertyClassObject(Value, &Handler);
+        Frame.SetupEdits();
+        Recorder.Codes.clear();
+        Case.Edit(Frame);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Value->InputValue(), QLatin1String(Case.Stored)) << Case.Macro;
+        EXPECT_EQ(Items, QStringList{Case.Item ? QLatin1String(Case.Item) : QStringLiteral("-")}) << Case.Macro;
+        EXPECT_EQ(Recorder.Codes, (std::vector<std::pair<WPARAM, LPARAM>>{{100, 203}, {100, 296}})) << Case.Macro;
+        Value->OnPropertyValueChange = nullptr;
+    }
+}
+
+// With a kernel configuration of the units kN and MN.
+class InputValueUnitsTest : public OstrelConfigTest {};
+
+TEST_F(InputValueUnitsTest, AnotherUnitRereadsDecimalsLimitsStepAndEnumeration) {
+    auto Params = CreateRoot<TQClass_InputProperties>();
+    auto* Load = Params->AddClassToCollection<TQClass_InputProperty>();
+    Load->SetMacroName(QStringLiteral("F"));
+    Load->SetPVString(3, QStringLiteral("Load"));
+    TQClass_InputPropertyNumeric* InKN = Load->NumericDefinitions();
+    InKN->SetPVString(19, U1->GUID());
+    InKN->SetPVByte(2, 1);
+    InKN->SetPVReal(8, 10);
+    InKN->SetPVBoolean(11, true);
+    auto* InMN = Load->NumericsDefinitions()->AddClassToCollection<TQClass_InputPropertyNumeric>();
+    InMN->SetPVString(19, U2->GUID());
+    InMN->SetPVByte(2, 3);
+    InMN->SetPVReal(8, 0.01);
+    InMN->SetPVString(9, QStringLiteral("0.100\n0.200"));
+    InMN->SetPVBoolean(11, true);
+    auto Set = CreateRoot<TQClass_InputPropertiesValues>();
+    Set->PrepareFromConfig(Params.get(), nullptr, QString(), {});
+    TQClass_InputPropertyValue* Value = Set->Value(0);
+    ASSERT_EQ(Value->OstrelUnitGUID(), U1->GUID());
+
+    TQFRM_InputPropertyValue Frame(nullptr);
+    Frame.SetPropertyClassObject(Value, nullptr);
+    Frame.SetupEdits();
+    EXPECT_EQ(Frame.btn_Unit->width(),
+              std::max(Frame.fontMetrics().horizontalAdvance(QStringLiteral("[kN]")),
+                       Frame.fontMetrics().horizontalAdvance(QStringLiteral("[MN]"))) + 20);
+    EXPECT_EQ(Frame.btn_Unit->text(), QStringLiteral("[kN]"));
+    QStringList Units;
+    for (const QAction* Action : Frame.PopupUnit->actions()) Units << Action->objectName() + u'=' + Action->text();
+    ASSERT_EQ(Units, (QStringList{"PMU1=kN", "PMU2=MN"}));
+    EXPECT_EQ(Frame.IPVInputNumericValue->FloatDecimals(), 1);
+    EXPECT_FALSE(Frame.PNIPVNumericValue->isHidden());
+
+    Frame.PopupUnit->actions()[1]->trigger();
+    EXPECT_EQ(Value->OstrelUnitGUID(), U2->GUID());
+    EXPECT_EQ(Frame.btn_Unit->text(), QStringLiteral("[MN]"));
+    EXPECT_EQ(Frame.IPVLabel->text(), Value->GetDisplayName() + u':');
+    EXPECT_TRUE(Frame.PNIPVNumericValue->isHidden()) << "the unit MN has an enumeration";
+    EXPECT_FALSE(Frame.PNIPVPickupValue->isHidden());
+    EXPECT_EQ(Frame.IPVPickupValue->count(), 2);
+    Frame.PopupUnit->actions()[0]->trigger();
+    EXPECT_FALSE(Frame.PNIPVNumericValue->isHidden());
+    EXPECT_DOUBLE_EQ(Frame.IPVInputNumericValue->Increment(), 10);
 }
 
 // ---- the grids

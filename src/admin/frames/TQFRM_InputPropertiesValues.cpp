@@ -144,6 +144,13 @@ bool TQFRM_InputPropertiesValues::FrameIsValid(bool ShowErrorMessage) {
     return true;
 }
 
+void TQFRM_InputPropertiesValues::resizeEvent(QResizeEvent* Event) {
+    inherited::resizeEvent(Event);
+    const TQClass_InputPropertiesValues* Set = InputPropertiesValues();
+    if (!Set || Set->HorizontalInputProperties()) return;
+    for (TQ3PropertyFrame* Frame : FSubFrames) Frame->resize(width(), Frame->height());
+}
+
 void TQFRM_InputPropertiesValues::Clear() {
     for (TQ3PropertyFrame* Frame : FSubFrames) delete Frame;
     FSubFrames.clear();

@@ -48,6 +48,10 @@ public:
     TQuarvoPanel* FramePanel = nullptr;
     TQuarvoLabel* LBParHint = nullptr;
 
+protected:
+    // Outside the row layout the sub-frames take the page's width.
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     // The page and FramePanel take that height.
     void SetPageHeight(int AHeight);

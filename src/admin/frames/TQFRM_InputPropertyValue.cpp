@@ -69,10 +69,15 @@ TQuarvoPanel* RowPanel(QWidget* AParent, const char* AName, std::initializer_lis
     Panel->setFixedHeight(RowHeight);
     if (AControls.size() > 0) {
         auto* Layout = new QHBoxLayout(Panel);
-        Layout->setContentsMargins(0, 4, 4, 4);
+        Layout->setContentsMargins(0, 1, 4, 1);
         for (QWidget* Control : AControls) {
             Control->setParent(Panel);
-            Layout->addWidget(Control, Control->inherits("QLabel") ? 0 : 1);
+            // a spin edit places its button only at its least height
+            if (auto* Spin = dynamic_cast<TQuarvoSpinEdit*>(Control)) Spin->setMinimumHeight(Spin->GetMinHeight());
+            if (Control->inherits("QLabel"))
+                Layout->addWidget(Control, 0, Qt::AlignVCenter);
+            else
+                Layout->addWidget(Control, 1);
         }
     }
     return Panel;
@@ -297,6 +302,8 @@ std::vector<TQuarvoPanel*> TQFRM_InputPropertyValue::InputPanels() const {
 void TQFRM_InputPropertyValue::SetFrameHeight(int AHeight) {
     FramePanel->setFixedHeight(AHeight);
     setFixedHeight(AHeight);
+    // the rows are placed now, as a shown frame would place them
+    if (!FRowLayout) FRows->activate();
 }
 
 bool TQFRM_InputPropertyValue::Horizontal() const {
