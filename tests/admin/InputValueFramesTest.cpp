@@ -250,6 +250,17 @@ TEST_F(InputValueFramesTest, AnEmbeddedPageHandsEveryChangeToItsOwnerWithTheSubF
     ASSERT_EQ(Senders.size(), 1u);
     EXPECT_EQ(Senders[0], B);
     EXPECT_EQ(ByMacro("B")->InputValue(), QStringLiteral("3.46"));
+
+    // an owner that rebuilds its set clears the page and binds it again
+    Page->Clear();
+    EXPECT_TRUE(Page->SubFrames().empty());
+    for (QFrame* Child : Page->findChildren<QFrame*>())
+        EXPECT_EQ(dynamic_cast<TQFRM_InputPropertyValue*>(Child), nullptr) << "Clear frees the sub-frames";
+    Prepare();
+    Page->SetPropertyClassObject(Set.get(), nullptr);
+    Page->SetupEdits();
+    EXPECT_EQ(Names(*Page), (QStringList{"SubFrame0", "SubFrame1"}));
+    EXPECT_EQ(Page->SubFrames()[0]->GetPropertyClassObject(), Set->Value(0));
 }
 
 TEST_F(InputValueFramesTest, TheGenericPropertiesDialogShowsASetOnItsPage) {
@@ -359,6 +370,7 @@ TEST_F(InputValueFramesTest, TheVariationMenuOffersTheAllowedKindsAndTheirSwitch
     Frame->PU_Value->trigger();
     EXPECT_EQ(T->InputValue(), QStringLiteral("clay"));
     EXPECT_FALSE(Frame->PNIPVEditText->isHidden());
+    EXPECT_EQ(Frame->IPVInputEditText->text(), QStringLiteral("clay")) << "the field shows the value it now holds";
 }
 
 TEST_F(InputValueFramesTest, ANumberListIsStoredRoundedAndShownSoWhenTheFieldIsLeft) {

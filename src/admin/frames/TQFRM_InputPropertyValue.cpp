@@ -593,6 +593,8 @@ void TQFRM_InputPropertyValue::VariationChanged() {
     NotifyValueChange();
     ScopedValue Guard(FInSetup, true);
     IPVInputPickupList->setText(Value->InputValueList());
+    // the text field shows the entry the new kind took (a text's "Constant" takes the list's first entry)
+    if (Value->AllowEdit && !Value->HasNoValueAutoAllVariation()) IPVInputEditText->setText(Value->ResultValue());
 }
 
 void TQFRM_InputPropertyValue::UnitMenuItemClick(const TQClass_Ostrel_Unit* AUnit) {
