@@ -5,6 +5,8 @@
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
+#include "admin/frames/TQFRM_InputPropertiesValues.h"
+#include "admin/frames/TQFRM_InputPropertyValue.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
@@ -18,6 +20,9 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_GroundType::Class());
+    // the input values of the analyses
+    RegisterPropertyFrameClass(TQFRM_InputPropertiesValues::Class());
+    RegisterPropertyFrameClass(TQFRM_InputPropertyValue::Class());
     RegisterDatabaseFunctionClasses();
     RegisterDatabaseConfigClass();
     RegisterDatabaseAddObjectsClass();

@@ -215,6 +215,8 @@ constexpr TShotScene Scenes[] = {
     {"ugl-layer-frame", &UGLLayerFrameScene},
     {"ugl-sublayer-frame", &UGLSubLayerFrameScene},
     {"ugl-groundtype-mask", &UGLGroundTypeMaskScene},
+    {"input-values-page", &InputValuesPageScene},
+    {"input-value-two-rows", &InputValueTwoRowsScene},
     {"quickview-tree", &QuickViewTreeScene},
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},

@@ -346,6 +346,9 @@ QImage UGLBoreholeFrameScene(TShotSession& Session);
 QImage UGLLayerFrameScene(TShotSession& Session);
 QImage UGLSubLayerFrameScene(TShotSession& Session);
 QImage UGLGroundTypeMaskScene(TShotSession& Session);
+// InputValueScenes.cpp
+QImage InputValuesPageScene(TShotSession& Session);
+QImage InputValueTwoRowsScene(TShotSession& Session);
 QImage PrintPreviewPngPageScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp

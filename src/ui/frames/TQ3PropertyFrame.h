@@ -98,7 +98,8 @@ public:
     virtual void SetFrameEditMode(bool EditMode);
     // Passed on to every sub-frame.
     virtual void SetHelpCtrlClassMode(bool HelpCtrlClassMode);
-    virtual void HorAlignInputPropertyValue(int MaxLength) {}
+    // Lays an input-value frame out on a label column MaxLength wide; the frame's width (here: the current one).
+    virtual int HorAlignInputPropertyValue(int MaxLength) { return width(); }
     // With a handler and a caption panel as parent: panel and scroll range Top + Height + 9 (AdjustScrollBoxHeight).
     virtual void AdjustFrameHandlerHeight();
 
