@@ -4,12 +4,12 @@
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "exchange/BoundFrame.h"
+#include "exchange/ODTTemplateFixture.h"
 #include "exchange/publications/TQCLASS_QuarvoOpenDocumentText.h"
 #include "exchange/publications/TQClass_ODTChangeProtocol.h"
 #include "exchange/publications/TQClass_PublicationMethodCreateDatabaseReport.h"
 #include "exchange/publications/TQFRM_PublicationMethodCreateDatabaseReport.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/PropertiesDialogRunner.h"
@@ -26,48 +26,6 @@
 
 namespace quarvo::test {
 namespace {
-
-const QString ContentHead = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-    "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
-    "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-    "office:version=\"1.2\">\n");
-
-// The template's body: the depth twice (in two spellings), a date, a text, a date macro, a macro the program does
-// not know and an image of a format it does not make.
-const QString TemplateBody = QStringLiteral(
-    "<office:body><office:text>\n"
-    "<text:p>Depth NumParam?Depth| m</text:p>\n"
-    "<text:p>Again numparam?depth| m</text:p>\n"
-    "<text:p>On DateParam?Day|</text:p>\n"
-    "<text:p>By TextParam?Author|</text:p>\n"
-    "<text:p>Printed #Quarvo:getmakro?$%DATUM$#</text:p>\n"
-    "<text:p>Unknown #Quarvo:getmakro?$NOSUCHMACRO$#</text:p>\n"
-    "<text:p><draw:frame draw:name=\"#Quarvo:getimage?LAYOUT=Plan#\"><draw:image xlink:href=\"Pictures/plan.gif\" "
-    "xlink:type=\"simple\"/></draw:frame></text:p>\n"
-    "</office:text></office:body></office:document-content>\n");
-
-QString Content(bool AWithStyles) {
-    return ContentHead +
-           (AWithStyles ? QStringLiteral("<office:automatic-styles><style:style style:name=\"P1\" "
-                                         "style:family=\"paragraph\"/></office:automatic-styles>\n")
-                        : QString()) +
-           TemplateBody;
-}
-
-// The template file, written by the program's ZIP layer.
-void WriteTemplate(const QString& AFile, const QString& AContent) {
-    TZipEntryWriter writer(AFile);
-    writer.AddEntry(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", true);
-    writer.AddEntry(QStringLiteral("content.xml"), AContent.toUtf8());
-    writer.AddEntry(QStringLiteral("styles.xml"),
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles "
-                    "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>\n");
-    writer.Close();
-}
 
 QString RunProgram(const QString& AProgram, const QStringList& AArguments, int* AExitCode = nullptr) {
     QProcess process;
@@ -93,7 +51,7 @@ protected:
         UseFixedClock();
         Template = Folder.filePath(QStringLiteral("report.odt"));
         Target = Folder.filePath(QStringLiteral("done.odt"));
-        WriteTemplate(Template, Content(true));
+        WriteODTTemplate(Template, ODTTemplateContent(true));
         Method = CreateRoot<TQClass_PublicationMethodCreateDatabaseReport>();
         Page = BoundFrame<TQFRM_PublicationMethodCreateDatabaseReport>(Method.get());
         ExecModalHandler = [this](QDialog& D) {
@@ -170,7 +128,7 @@ TEST_F(DatabaseReportTest, TheTemplateAsksForOneValuePerDistinctParameter) {
 
     // another template without parameters: no parameter panel
     const QString plain = Folder.filePath(QStringLiteral("plain.odt"));
-    WriteTemplate(plain, ContentHead + QStringLiteral("<office:body/></office:document-content>"));
+    WriteODTTemplate(plain, ODTContentHead + QStringLiteral("<office:body/></office:document-content>"));
     Page->OpenTemplate(plain);
     EXPECT_EQ(Values().Count(), 0);
     EXPECT_EQ(Page->ParamsPanel, nullptr);
@@ -254,7 +212,7 @@ TEST_F(DatabaseReportTest, PlaceholderPartsAndEscaping) {
 }
 
 TEST_F(DatabaseReportTest, WithoutAStyleElementNoStylesAreAdded) {
-    WriteTemplate(Template, Content(false));
+    WriteODTTemplate(Template, ODTTemplateContent(false));
     RunReport(false);
     const QString read = ZipHeadAndContent(Target);
     EXPECT_FALSE(read.contains(QStringLiteral("style:name=\"QuarvoErrorMessage\"")));

@@ -600,4 +600,10 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// TransferReportScenes.cpp
+QImage PublicationSendDataScene(TShotSession& Session);
+QImage PublicationDatabaseReportScene(TShotSession& Session);
+QImage PublicationGroundDescriptionsScene(TShotSession& Session);
+QImage ReportLineOptionsScene(TShotSession& Session);
+
 } // namespace quarvo::shots

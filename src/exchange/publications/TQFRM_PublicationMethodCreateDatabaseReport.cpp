@@ -84,6 +84,7 @@ TQFRM_PublicationMethodCreateDatabaseReport::TQFRM_PublicationMethodCreateDataba
                 if (TQClass_PublicationMethodCreateDatabaseReport* method = Method())
                     method->FDoReplace = cbx_DoReplace->isChecked();
             }));
+    FramePanel->resize(420, BaseHeight);
     resize(420, BaseHeight);
 }
 
@@ -112,7 +113,10 @@ void TQFRM_PublicationMethodCreateDatabaseReport::SetupEdits() {
 }
 
 void TQFRM_PublicationMethodCreateDatabaseReport::AdjustFrameHandlerHeight() {
-    setFixedHeight(PNParams->height() + BaseHeight);
+    // the frame handler keeps the frame as high as its panel
+    const int height = PNParams->height() + BaseHeight;
+    FramePanel->setFixedHeight(height);
+    resize(width(), height);
     inherited::AdjustFrameHandlerHeight();
 }
 
