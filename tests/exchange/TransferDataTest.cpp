@@ -218,6 +218,21 @@ TEST_F(TransferDataTest, AFailingCopyLeavesNoDatabaseFileAndRaisesWithTheTransfe
     EXPECT_EQ(Files(), QStringList{});
 }
 
+TEST_F(TransferDataTest, ACancelDuringTheQueryCopyLeavesNoArchiveAndNoDatabaseFile) {
+    RunWindow(Query(), [&](TMeth_Publication&, TQFRM_PublicationMethodSendData& frame) {
+        TQClass_PublicationMethodSendData& method = Method(frame);
+        method.FFolderName = Out.path() + QLatin1Char('/');
+        // the first step combines the data, the second is the first object of the query: cancelled there
+        int steps = 0;
+        method.FExportProgressEvent = [&](int, int, const QString&) {
+            if (++steps == 2) method.SetCancel(true);
+        };
+        EXPECT_EQ(method.GetFile(), QString());
+        EXPECT_EQ(steps, 2) << "no object is started after the cancel";
+    });
+    EXPECT_EQ(Files(), QStringList{});
+}
+
 TEST_F(TransferDataTest, TheChecksBeforeARunRefuseAMissingFolderAndQueriesOfNoneOrTooManyObjects) {
     RunWindow(Query(), [&](TMeth_Publication&, TQFRM_PublicationMethodSendData& frame) {
         TQClass_PublicationMethodSendData& method = Method(frame);
