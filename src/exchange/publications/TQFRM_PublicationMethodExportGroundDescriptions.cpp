@@ -40,6 +40,8 @@ TQFRM_PublicationMethodExportGroundDescriptions::TQFRM_PublicationMethodExportGr
                     method->FDescriptionItemIndex = ddl_DescriptionTypes->currentIndex();
             }));
     FramePanel->resize(400, 200);
+    // the page fills the window's client area
+    SetAlignClient(true);
 }
 
 TQClass_PublicationMethodExportGroundDescriptions* TQFRM_PublicationMethodExportGroundDescriptions::Method() const {

@@ -94,6 +94,8 @@ TQFRM_PublicationMethodSendData::TQFRM_PublicationMethodSendData(QWidget* AOwner
                 if (TQClass_PublicationMethodSendData* method = Method()) method->FIncludeConfig = cbx_config->isChecked();
             }));
     FramePanel->resize(400, 260);
+    // the page fills the window's client area
+    SetAlignClient(true);
 }
 
 TQClass_PublicationMethodSendData* TQFRM_PublicationMethodSendData::Method() const {
