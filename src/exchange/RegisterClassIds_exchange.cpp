@@ -48,6 +48,13 @@
 #include "exchange/publications/TQFRM_PublicationMethodExportAGS.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportSEP.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
+#include "exchange/publications/TQClass_PublicationMethodSendData.h"
+#include "exchange/publications/TQClass_PublicationMethodCreateDatabaseReport.h"
+#include "exchange/publications/TQClass_ODTChangeProtocol.h"
+#include "exchange/publications/TQFRM_PublicationMethodSendData.h"
+#include "exchange/publications/TQFRM_PublicationMethodCreateDatabaseReport.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportGroundDescriptions.h"
+#include "exchange/publications/TQFRM_ReportLineOptions.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "exchange/publications/TQClass_XML_Document.h"
@@ -210,6 +217,17 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_XML_ExportOptions::Class(), TQClass_XML_ExportOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationMethodExportXML::Class(), TQClass_PublicationMethodExportXML::ClassNumber);
     RegisterPropertyFrameClass(TQFRM_PublicationMethodExportXML::Class());
+    // Transfer data, the report from an ODT template, and their pages.
+    RegisterQuarvoClass(TQClass_PublicationMethodSendData::Class(), TQClass_PublicationMethodSendData::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodSendData::Class());
+    RegisterQuarvoClass(TQCLASS_QuarvoOpenDocumentText::Class(), TQCLASS_QuarvoOpenDocumentText::ClassNumber);
+    RegisterQuarvoClass(TQClass_ODTChangeProtocols::Class(), TQClass_ODTChangeProtocols::ClassNumber);
+    RegisterQuarvoClass(TQClass_ODTChangeProtocol::Class(), TQClass_ODTChangeProtocol::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodCreateDatabaseReport::Class(),
+                        TQClass_PublicationMethodCreateDatabaseReport::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodCreateDatabaseReport::Class());
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportGroundDescriptions::Class());
+    RegisterPropertyFrameClass(TQFRM_ReportLineOptions::Class());
 }
 
 } // namespace quarvo

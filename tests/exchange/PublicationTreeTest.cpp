@@ -145,11 +145,11 @@ TEST_F(PublicationTreeTest, TheMethodListHoldsACopyOfEveryOfferedPublicationSort
     methods->SetupMethods(&Database(), &node);
     QStringList names;
     for (int i = 0; i < methods->Count(); ++i) names << methods->Method(i)->QOMName();
-    // the built-in XML export, which an object node offers, comes before the publications
-    EXPECT_EQ(names,
-              (QStringList{GetText(5703), QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Beta")}));
-    EXPECT_EQ(methods->MethodImages().size(), 4);
-    auto* run = dynamic_cast<TQClass_PublicationMethodUserConfig*>(methods->Method(3));
+    // the built-in transfer data and XML export, which an object node offers, come before the publications
+    EXPECT_EQ(names, (QStringList{GetText(10441), GetText(5703), QStringLiteral("Alpha"), QStringLiteral("beta"),
+                                  QStringLiteral("Beta")}));
+    EXPECT_EQ(methods->MethodImages().size(), 5);
+    auto* run = dynamic_cast<TQClass_PublicationMethodUserConfig*>(methods->Method(4));
     ASSERT_TRUE(run);
     EXPECT_EQ(run->MethodVUID(), -1);
     EXPECT_EQ(run->Database, &Database());

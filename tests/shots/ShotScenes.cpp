@@ -391,6 +391,11 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the pages of transfer data, the report from a template, the ground-description export and report lines
+    {"publication-send-data", &PublicationSendDataScene},
+    {"publication-database-report", &PublicationDatabaseReportScene},
+    {"publication-ground-descriptions", &PublicationGroundDescriptionsScene},
+    {"report-line-options", &ReportLineOptionsScene},
 };
 
 } // namespace

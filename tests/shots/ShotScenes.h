@@ -603,4 +603,10 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// PublicationExportScenes.cpp: the pages of transfer data, the report, the ground-description export and report lines
+QImage PublicationSendDataScene(TShotSession& Session);
+QImage PublicationDatabaseReportScene(TShotSession& Session);
+QImage PublicationGroundDescriptionsScene(TShotSession& Session);
+QImage ReportLineOptionsScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -89,6 +89,7 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TQuarvoUIHandler.h"
+#include "exchange/publications/TQClass_ODTChangeProtocol.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -154,6 +155,7 @@ void ResetGlobalState() {
     LineHalfWide = 2;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;
+    ShowODTChangeProtocol = nullptr;
     FreeHelpWindow();
     QuarvoHelperFactory = nullptr;
     // the map user interface fills it when it registers: a test that wants the real map preview registers it again

@@ -551,7 +551,7 @@ int TZipEntryWriter::EntryCount() const {
     return FState ? int(FState->Entries.size()) : 0;
 }
 
-void TZipEntryWriter::AddEntry(const QString& EntryName, const QByteArray& Data) {
+void TZipEntryWriter::AddEntry(const QString& EntryName, const QByteArray& Data, bool AStored) {
     if (!FState) throw EZipException(QStringLiteral("The archive is closed"));
     const QString name = QString(EntryName).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
@@ -567,7 +567,8 @@ void TZipEntryWriter::AddEntry(const QString& EntryName, const QByteArray& Data)
         zip_source_free(source);
         throw ZipError(archive);
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0) throw ZipError(archive);
+    if (zip_set_file_compression(archive, zip_uint64_t(index), AStored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) < 0)
+        throw ZipError(archive);
 }
 
 void TZipEntryWriter::Close() {

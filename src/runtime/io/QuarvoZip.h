@@ -93,7 +93,8 @@ public:
     TZipEntryWriter(const TZipEntryWriter&) = delete;
     TZipEntryWriter& operator=(const TZipEntryWriter&) = delete;
 
-    void AddEntry(const QString& EntryName, const QByteArray& Data);
+    // AStored keeps the entry uncompressed (as the media-type entry of an OpenDocument file must be).
+    void AddEntry(const QString& EntryName, const QByteArray& Data, bool AStored = false);
     // Writes the archive; nothing when it is closed already.
     void Close();
     bool IsOpen() const { return static_cast<bool>(FState); }
