@@ -28,6 +28,10 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Documents.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_Project.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -104,6 +108,32 @@ bool DocumentCanBeModified(const TQClass_DocumentStructureNode& ANode) {
 
 bool IsJPEGPicture(const TQClass_DocumentItem& AItem) {
     return AItem.IsFileType(QStringLiteral("JPG")) || AItem.IsFileType(QStringLiteral("JPEG"));
+}
+
+// After documents of the set changed: the nodes of the object manager that show them refresh their documents (an
+// object or measuring point of its key, a project of its id at the project level, the database at the database
+// level); documents nodes are not walked into.
+void RefreshDocumentNodes(TQOM_Elementar& ANode, const TQClass_DocumentsOfObject& ASet) {
+    if (dynamic_cast<TQOMDB_Database*>(&ANode) && ASet.INVID == QLatin1String("DATABASE")) ANode.RefreshDocuments();
+    for (TQ_Object* item : std::vector<TQ_Object*>(ANode.Items())) {
+        auto* child = dynamic_cast<TQOM_Elementar*>(item);
+        if (!child || dynamic_cast<TQOMDB_Documents*>(child)) continue;
+        if (const auto* object = dynamic_cast<TQOMDB_Object*>(child)) {
+            if (object->IsADCINVID(ASet.INVID)) {
+                child->RefreshDocuments();
+                continue;
+            }
+        } else if (dynamic_cast<TQOMDB_MesPoint*>(child)) {
+            if (child->INV_ID() == ASet.INVID) {
+                child->RefreshDocuments();
+                continue;
+            }
+        } else if (dynamic_cast<TQOMDB_Project*>(child) && ASet.INVID == QLatin1String("PROJECT") &&
+                   child->PRJ_ID() == ASet.PRJID) {
+            child->RefreshDocuments();
+        }
+        RefreshDocumentNodes(*child, ASet);
+    }
 }
 
 } // namespace
@@ -477,7 +507,6 @@ void TADCMan::SaveDocumentChanges() {
     const bool progress = QAction != nullptr;
     if (progress) QAction->Start(2843, count + 1);
     bool treeWritten = false;
-    bool changed = false;
     try {
         for (int i = 0; i < count; ++i) {
             TQClass_DocumentsOfObject* set = DocumentSet(i);
@@ -493,7 +522,7 @@ void TADCMan::SaveDocumentChanges() {
                 treeWritten = true;
             }
             if (namesChanged) tree.DocNameChanged = false;
-            if (treeChanged || namesChanged) changed = true;
+            if ((treeChanged || namesChanged) && TheDataBaseNode) RefreshDocumentNodes(*TheDataBaseNode, *set);
         }
     } catch (...) {
         if (progress) QAction->Stop();
@@ -502,7 +531,6 @@ void TADCMan::SaveDocumentChanges() {
     }
     if (progress) QAction->Stop();
     if (treeWritten) ObjDataChanged();
-    Q_UNUSED(changed);
 }
 
 bool TADCMan::CanDestroyMethod() {
