@@ -130,8 +130,10 @@ void TDLG_ADC_EditAliasNames::SetupGrid() {
         if (ARecord) RecordPosted(*ARecord, APostType == TQuarvoRecord_PostType::RecordPost_Insert);
     };
     EditGrid->QGrid_OnBeforeDeleteRecord = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord, bool& AAllow) {
-        AAllow = true;
+        // a failing deletion keeps the row
+        AAllow = false;
         if (ARecord) RecordDeleted(*ARecord);
+        AAllow = true;
     };
     EditGrid->QGrid_OnUserBtnContent = [](TQuarvoCxTableView*, TQClass_Record*, int, QString& AContent) {
         QString folder = AContent;
