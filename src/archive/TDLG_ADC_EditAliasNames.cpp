@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -117,8 +118,12 @@ void TDLG_ADC_EditAliasNames::SetupGrid() {
     Database->DOCUMENTS_ReadAliasNames(*AliasTab);
     TQClass_FieldDefs& fields = *AliasTab->TableStructure()->GetFieldDefs();
     if (fields.Count() < 3) return;
-    fields.FieldDef(1)->SetField_Long(GetText(2051));
-    fields.FieldDef(2)->SetField_Long(GetText(2921));
+    // the captions of the dialog in place of the structure's own names
+    for (const auto& [field, text] : {std::pair{1, 2051}, std::pair{2, 2921}}) {
+        TQClass_FieldDef& def = *fields.FieldDef(field);
+        if (TQ_Quarvo* names = def.Field_LongLocalizeStrings()) names->FreeAll();
+        def.SetField_Long(GetText(quint16(text)));
+    }
     fields.FieldDef(2)->SetField_Dic(QStringLiteral("@BTNFOLDER"));
 
     EditGrid = new TQuarvoCxGrid(PNGrid);

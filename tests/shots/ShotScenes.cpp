@@ -389,6 +389,11 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the document manager and its dialogs
+    {"document-manager", &DocumentManagerScene},
+    {"document-manager-alias", &DocumentManagerAliasScene},
+    {"document-manager-register", &DocumentManagerRegisterScene},
+    {"document-manager-levels", &DocumentManagerLevelsScene},
 };
 
 } // namespace

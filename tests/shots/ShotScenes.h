@@ -600,4 +600,10 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// DocumentManagerScenes.cpp
+QImage DocumentManagerScene(TShotSession& Session);
+QImage DocumentManagerAliasScene(TShotSession& Session);
+QImage DocumentManagerRegisterScene(TShotSession& Session);
+QImage DocumentManagerLevelsScene(TShotSession& Session);
+
 } // namespace quarvo::shots
