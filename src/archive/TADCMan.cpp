@@ -32,6 +32,9 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -507,6 +510,7 @@ void TADCMan::SaveDocumentChanges() {
     const bool progress = QAction != nullptr;
     if (progress) QAction->Start(2843, count + 1);
     bool treeWritten = false;
+    bool changed = false;
     try {
         for (int i = 0; i < count; ++i) {
             TQClass_DocumentsOfObject* set = DocumentSet(i);
@@ -522,6 +526,7 @@ void TADCMan::SaveDocumentChanges() {
                 treeWritten = true;
             }
             if (namesChanged) tree.DocNameChanged = false;
+            if (treeChanged || namesChanged) changed = true;
             if ((treeChanged || namesChanged) && TheDataBaseNode) RefreshDocumentNodes(*TheDataBaseNode, *set);
         }
     } catch (...) {
@@ -531,6 +536,12 @@ void TADCMan::SaveDocumentChanges() {
     }
     if (progress) QAction->Stop();
     if (treeWritten) ObjDataChanged();
+    // the graphics window's pages draw the archive's documents anew
+    auto* graphics =
+        changed && QuarvoMethods ? dynamic_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain))
+                                 : nullptr;
+    for (int i = 0; graphics && i < graphics->GRFPages().Count(); ++i)
+        if (TGRF_Page* page = graphics->GRFPages().Page(i); page && page->GRFWin) page->GRFWin->ADCDataChanged(TheDatabase);
 }
 
 bool TADCMan::CanDestroyMethod() {

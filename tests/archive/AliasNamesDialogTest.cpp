@@ -1,4 +1,4 @@
-// The alias editor of the document archive on SQLite and the servers: rows written at once with a free ALIAS_ID,
+// The alias editor of the document archive on SQLite and the three servers: rows written at once with a free ALIAS_ID,
 // the database's alias list following, a picked folder stored without its trailing delimiter.
 #include "archive/DocumentManagerTestSupport.h"
 
@@ -72,12 +72,12 @@ TEST_P(AliasNamesDialogTest, AFailingWriteReachesTheCallerAndTheGridKeepsItsRows
     ASSERT_NE(record, nullptr);
     record->SetValue(1, QStringLiteral("SCANS"));
     Database().Connection().QDO_ExecDirect(QStringLiteral("DROP TABLE ") +
-                                           Database().Connection().QDO_GetPrefixTabName(QStringLiteral("ADC_ADCALIAS")));
+                                           Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCALIAS")));
     EXPECT_THROW(dialog.RecordPosted(*record, true), std::exception);
     EXPECT_EQ(dialog.AliasTab->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, AliasNamesDialogTest, ::testing::Values("SQLite", "PG"));
+INSTANTIATE_TEST_SUITE_P(Systems, AliasNamesDialogTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"));
 
 // The folder button's folder loses its trailing delimiter, whichever the dialog gave.
 TEST(AliasNamesFolderTest, APickedFolderIsStoredWithoutItsTrailingDelimiter) {

@@ -148,7 +148,7 @@ TEST_F(DocumentManagerTest, AFailingWriteKeepsTheWindowOpenWithTheChangeStillMar
         AManager.MarkStructureChanged(set);
         // the folder-tree table gone: the write fails
         ASSERT_NO_THROW(Database().Connection().QDO_ExecDirect(
-            QStringLiteral("DROP TABLE ") + Database().Connection().QDO_GetPrefixTabName(QStringLiteral("ADC_ADCSTRUC"))));
+            QStringLiteral("DROP TABLE ") + Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCSTRUC"))));
         QStringList errors;
         QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { errors << QString::fromUtf8(E.what()); };
         EXPECT_FALSE(AManager.CanDestroyMethod());
