@@ -7,6 +7,7 @@
 // The destination folder is created when missing; the files written are the same bytes from run to run.
 #include "admin/RegisterClassIds_admin.h"
 #include "analyses/RegisterClassIds_analyses.h"
+#include "archive/RegisterClassIds_archive.h"
 #include "charts/RegisterClassIds_charts.h"
 #include "reports/RegisterClassIds_reports.h"
 #include "config/RegisterClassIds_config.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_reports();
     RegisterClassIds_admin();
     RegisterClassIds_analyses();
+    RegisterClassIds_archive();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -47,6 +47,7 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "analyses/RegisterClassIds_analyses.h"
+#include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_mapui();
     RegisterClassIds_admin();
     RegisterClassIds_analyses();
+    RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
     RegisterOlderGenerationClasses();
 }

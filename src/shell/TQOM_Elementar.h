@@ -370,6 +370,11 @@ public:
     TQOMDB_Documents* AddDocumentsNode();
     // The documents child removed (when there is one) and added again.
     void RefreshDocumentsNode();
+    // The node itself when it is a documents node, else its documents child, walked depth first: every document
+    // element of a folder tree is selected when the pending document entry (QOMPendingDocumentEntry) is empty or
+    // equals its finder id; a selected element is not descended into, so the last match stays selected. Nothing
+    // without a documents node.
+    void TrySelectDocEntry();
 
 protected:
     // The children of an object or measuring-point node: the system-query nodes of its kind (AObjectType as

@@ -11,6 +11,8 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Documents.h"
 
+#include <functional>
+
 namespace quarvo {
 
 bool TQOM_Elementar::GetADCIds(TStringList* AList, bool AGraphicsOnly) const {
@@ -163,6 +165,30 @@ void TQOM_Elementar::RefreshDocumentsNode() {
             break;
         }
     AddDocumentsNode();
+}
+
+void TQOM_Elementar::TrySelectDocEntry() {
+    TQOM_Elementar* Documents = dynamic_cast<TQOMDB_Documents*>(this) ? this : nullptr;
+    for (TQ_Object* Item : Items())
+        if (!Documents) Documents = dynamic_cast<TQOMDB_Documents*>(Item);
+    if (!Documents) return;
+    const std::function<void(TQOM_Elementar&)> Walk = [&](TQOM_Elementar& ANode) {
+        for (TQ_Object* Item : ANode.Items()) {
+            auto* Child = dynamic_cast<TQOM_Elementar*>(Item);
+            if (!Child) continue;
+            const auto* Element = dynamic_cast<TQOMDB_DocumentElement*>(Child);
+            const TQClass_DocumentStructureNode* StructureNode = Element ? Element->DocumentStructureNode : nullptr;
+            const auto* Tree =
+                StructureNode ? StructureNode->GetParentClass<TQClass_DocumentStructure>() : nullptr;
+            if (Tree && (QOMPendingDocumentEntry.isEmpty() ||
+                         Tree->GetADCFinderID(*StructureNode) == QOMPendingDocumentEntry)) {
+                Child->TreeViewUI_SelectNode();
+                continue;
+            }
+            Walk(*Child);
+        }
+    };
+    Walk(*Documents);
 }
 
 void TQOM_Elementar::AddNodeQueriesAndDocuments(TQQ_QueryParentNodeType AParentNodeType, const QString& AObjectType) {

@@ -208,6 +208,10 @@ private:
 inline TQuarvoMethods* QuarvoMethods = nullptr;
 // The start-up queue (of TQ3_StartupMethod); created by the command handler, null before and after it.
 inline TQuarvoObjectCollection* QuarvoStartupMethods = nullptr;
+// The main-window code of the start-up queue after the document manager: the database tree selects the pending
+// document entry (its finder id; empty: the first document entry of the selected node).
+inline constexpr qint32 MQ3_SelectDocumentEntry = 62;
+inline QString QOMPendingDocumentEntry;
 
 // The placeholder form of the docked area; set by the main window, null without one.
 inline QWidget* MethodPlaceHolder = nullptr;

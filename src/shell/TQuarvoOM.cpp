@@ -969,6 +969,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_CheckStartUpMethods:
         SysStart_CheckStartUpMethods();
         break;
+    case MQ3_SelectDocumentEntry:
+        // after the document manager: its selected entry, then the rest of the start-up queue
+        if (TQOM_Elementar* Node = QOM_GetSelectedNode(DB_TreeView)) Node->TrySelectDocEntry();
+        PostMessage(this, MQ3_Message, MQ3_CheckStartUpMethods, 0);
+        break;
     case MQ3_ExecuteMethod: {
         const QString Text = UserRegReadString(QString(), SystemSection, QStringLiteral("ExecuteMethod"), QString());
         UserRegWriteString(QString(), SystemSection, QStringLiteral("ExecuteMethod"), QString());

@@ -204,7 +204,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
-        "CWT_DataSequenceTypes", "CWT_ADCManager",
+        "CWT_DataSequenceTypes",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
         "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",

@@ -150,7 +150,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTsDelete", "TFunc_ObjectTypeSystem",
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
         "TSEP3DictDlg",
-        "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TMeth_KolvenImportWst",

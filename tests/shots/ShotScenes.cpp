@@ -396,6 +396,11 @@ constexpr TShotScene Scenes[] = {
     {"publication-database-report", &PublicationDatabaseReportScene},
     {"publication-ground-descriptions", &PublicationGroundDescriptionsScene},
     {"report-line-options", &ReportLineOptionsScene},
+    // the document manager and its dialogs
+    {"document-manager", &DocumentManagerScene},
+    {"document-manager-alias", &DocumentManagerAliasScene},
+    {"document-manager-register", &DocumentManagerRegisterScene},
+    {"document-manager-levels", &DocumentManagerLevelsScene},
 };
 
 } // namespace

@@ -608,5 +608,10 @@ QImage PublicationSendDataScene(TShotSession& Session);
 QImage PublicationDatabaseReportScene(TShotSession& Session);
 QImage PublicationGroundDescriptionsScene(TShotSession& Session);
 QImage ReportLineOptionsScene(TShotSession& Session);
+// DocumentManagerScenes.cpp
+QImage DocumentManagerScene(TShotSession& Session);
+QImage DocumentManagerAliasScene(TShotSession& Session);
+QImage DocumentManagerRegisterScene(TShotSession& Session);
+QImage DocumentManagerLevelsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

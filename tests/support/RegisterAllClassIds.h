@@ -32,6 +32,7 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "analyses/RegisterClassIds_analyses.h"
+#include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 namespace quarvo::test {
@@ -66,6 +67,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_mapui();
     RegisterClassIds_admin();
     RegisterClassIds_analyses();
+    RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();

@@ -1,4 +1,5 @@
 #include "support/QuarvoTest.h"
+#include "archive/TADCMan.h"
 #include "dictionaries/ui/TImportPatterns.h"
 #include "support/RegisteredHooks.h"
 #include "queries/QuarvoQueryHooks.h"
@@ -225,6 +226,8 @@ void ResetGlobalState() {
     QuarvoMethodHandler = nullptr;
     QuarvoMethods = nullptr;
     QuarvoStartupMethods = nullptr;
+    QOMPendingDocumentEntry.clear();
+    ADCManagerStartFinderID.clear();
     MethodPlaceHolder = nullptr;
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;

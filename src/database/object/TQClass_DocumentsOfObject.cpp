@@ -21,6 +21,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "tables/TQClass_Record.h"
 
 #include <QFileInfo>
@@ -974,6 +975,71 @@ void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAl
         added = true;
     }
     if (added) tree.SortStructure();
+}
+
+// ---- the set in a tree view
+
+TQClass_DocumentStructureNode* TQClass_DocumentsOfObject::FindDocumentNode(int ADocumentID) const {
+    const TQClass_DocumentStructure* tree = GetDocumentStructure();
+    return tree ? tree->FindDocument(ADocumentID) : nullptr;
+}
+
+namespace {
+
+// The tree node of a structure node without its children; none for a document whose item the set lacks.
+std::unique_ptr<TQuarvoTreeNode> NewDocumentTreeNode(const TQClass_DocumentsOfObject& ASet,
+                                                     TQClass_DocumentStructureNode& ANode, bool ARoot) {
+    QString caption;
+    if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Folder) {
+        caption = ANode.NodeName();
+    } else if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) {
+        const TQClass_DocumentItem* item = ASet.FindADCObjectByID(ANode.DocumentID());
+        if (!item) return nullptr;
+        caption = item->ADC_NAME();
+    }
+    auto node = std::make_unique<TQuarvoTreeNode>(caption);
+    node->SetData(&ANode);
+    node->SetImageIndex(ARoot ? 157 : ANode.GetImageIndex());
+    return node;
+}
+
+void AddDocumentTreeChildren(TQuarvoNodeTreeModel& AModel, const TQClass_DocumentsOfObject& ASet,
+                             TQClass_DocumentStructureNode& ANode, TQuarvoTreeNode& ATreeNode) {
+    std::vector<std::unique_ptr<TQuarvoTreeNode>> children;
+    std::vector<TQClass_DocumentStructureNode*> shown;
+    for (int i = 0; i < ANode.ChildCount(); ++i) {
+        TQClass_DocumentStructureNode* child = ANode.ChildNode(i);
+        if (!child) continue;
+        if (auto node = NewDocumentTreeNode(ASet, *child, false)) {
+            children.push_back(std::move(node));
+            shown.push_back(child);
+        }
+    }
+    const std::vector<TQuarvoTreeNode*> inserted = AModel.Insert(&ATreeNode, -1, std::move(children));
+    for (size_t i = 0; i < inserted.size(); ++i) AddDocumentTreeChildren(AModel, ASet, *shown[i], *inserted[i]);
+}
+
+} // namespace
+
+void TQClass_DocumentsOfObject::GenTree(TQuarvoNodeTreeModel& ATreeView, TQuarvoTreeNode* AParentNode) {
+    TQClass_DocumentStructureNode* root = GetDocumentStructure() ? GetDocumentStructure()->GetRootNode() : nullptr;
+    if (!root) return;
+    TQuarvoTreeNode* rootNode = ATreeView.Insert(AParentNode, -1, NewDocumentTreeNode(*this, *root, true));
+    if (rootNode) AddDocumentTreeChildren(ATreeView, *this, *root, *rootNode);
+}
+
+void TQClass_DocumentsOfObject::SetRootImageIndex() {
+    if (!TreeNode) return;
+    const bool hasDocuments = GetDocumentItems() && GetDocumentItems()->Count() > 0;
+    int image = 0;
+    switch (LinkType) {
+    case TADC_TreeEntryType::AdcTet_Database: image = 25; break;
+    case TADC_TreeEntryType::AdcTet_Project: image = 99; break;
+    case TADC_TreeEntryType::AdcTet_Location: image = hasDocuments ? 231 : 232; break;
+    case TADC_TreeEntryType::AdcTet_InvId: image = hasDocuments ? 244 : 245; break;
+    default: break;
+    }
+    TreeNode->SetImageIndex(image);
 }
 
 // ---- document sets

@@ -30,6 +30,8 @@ namespace quarvo {
 
 class TADCAliasNames;
 class TQClass_DocumentsOfObject;
+class TQuarvoNodeTreeModel;
+class TQuarvoTreeNode;
 class TQClass_IDList;
 class TQClass_StringList;
 class TStringList;
@@ -383,6 +385,18 @@ public:
     // linked file in the folders of its path, else the root); a tree that got nodes is sorted.
     void CheckDocumentStructure(const TADCAliasNames* AAliasNames, const TStringList* ADefaultTree);
 
+    // ---- the set in a tree view
+    // The node of the document in the folder tree; none when it has none.
+    TQClass_DocumentStructureNode* FindDocumentNode(int ADocumentID) const;
+    // The folder tree added to the model from its root, which becomes a child of AParentNode (a top-level node
+    // without one): a folder captioned with its name, a document with its item's ADC_NAME, other nodes without
+    // caption; a document node whose item the set does not hold is left out with what lies below it. Each tree
+    // node carries its structure node as data and shows image 157 for the root, else the structure node's image.
+    void GenTree(TQuarvoNodeTreeModel& ATreeView, TQuarvoTreeNode* AParentNode);
+    // The image of TreeNode by level: 25 database, 99 project, 231 an object with documents (232 without), 244 a
+    // measuring point with documents (245 without), 0 otherwise. Nothing without TreeNode.
+    void SetRootImageIndex();
+
     TADC_TreeEntryType LinkType = TADC_TreeEntryType::AdcTet_Unknown;
     QString PRJID;
     QString INVID;
@@ -391,6 +405,8 @@ public:
     bool AllowEditAutoDocuments = false;
     // The tree node that shows the documents; not owned.
     TQ_Quarvo* DocOwner = nullptr;
+    // The node of a tree view that shows the set; not owned.
+    TQuarvoTreeNode* TreeNode = nullptr;
 };
 
 // The document sets of several owners (an owning list).
