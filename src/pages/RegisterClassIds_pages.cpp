@@ -13,7 +13,9 @@
 #include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
+#include "pages/graphic/TQFRM_Layers.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
@@ -48,6 +50,8 @@ void RegisterClassIds_pages() {
     RegisterGrainPages();
     RegisterReportPages();
     RegisterFramePages();
+    RegisterLayerPages();
+    RegisterPageParamsPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
