@@ -389,6 +389,11 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the pages of the document's layers and page size
+    {"layers-page", &LayersPageScene},
+    {"layer-properties-dialog", &LayerPropertiesDialogScene},
+    {"page-params-page", &PageParamsPageScene},
+    {"page-sizes-dialog", &PageSizesDialogScene},
 };
 
 } // namespace

@@ -600,4 +600,10 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// DocumentNodePageScenes.cpp
+QImage LayersPageScene(TShotSession& Session);
+QImage LayerPropertiesDialogScene(TShotSession& Session);
+QImage PageParamsPageScene(TShotSession& Session);
+QImage PageSizesDialogScene(TShotSession& Session);
+
 } // namespace quarvo::shots
