@@ -15,6 +15,7 @@
 #include "pages/graphic/TQFRM_GraphicPages.h"
 #include "pages/graphic/TQFRM_Layers.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/TQFRM_MultiSelection.h"
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
@@ -52,6 +53,7 @@ void RegisterClassIds_pages() {
     RegisterFramePages();
     RegisterLayerPages();
     RegisterPageParamsPages();
+    RegisterMultiSelectionPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

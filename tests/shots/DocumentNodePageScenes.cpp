@@ -1,11 +1,13 @@
 // The pages of a layout document's own nodes: the drawing layers with the extended columns shown (an ordinary
 // layer holding elements, one not printed, one offered as a quick setting and a section-object layer), the layer
-// properties dialog on a layer, the page parameters of a custom size and the page sizes dialog.
+// properties dialog on a layer, the page parameters of a custom size and the page sizes dialog; the pages of a
+// multiple selection of two elements.
 #include "ShotScenes.h"
 
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -104,6 +106,19 @@ QImage PageSizesDialogScene(TShotSession& Session) {
         qint32 y = 3000;
         ExecutePageSizesDialog(x, y, 1, QPoint(40, 40));
     });
+}
+
+QImage MultiSelectionPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    auto layout = LayeredLayout();
+    // two of the three circles, on one layer
+    for (int i = 0; i < 2; ++i) layout->GraphicObjects()->ElementAt(i)->GetBasic()->SetSelected(true);
+    layout->GraphicLayers()->SetActLayer(2);
+    layout->Q4_SelectionChangedSelectUnknown();
+    TQClass_MultiSelectedObjects* multi = layout->Q4_MultiSelected.get();
+    if (!multi || multi->Count() != 2) throw std::runtime_error("no multiple selection");
+    return StackedPictures({PagePicture(multi, 0), PagePicture(multi->GroupFunctions(), 0)});
 }
 
 } // namespace quarvo::shots

@@ -394,6 +394,7 @@ constexpr TShotScene Scenes[] = {
     {"layer-properties-dialog", &LayerPropertiesDialogScene},
     {"page-params-page", &PageParamsPageScene},
     {"page-sizes-dialog", &PageSizesDialogScene},
+    {"multi-selection-pages", &MultiSelectionPagesScene},
 };
 
 } // namespace

@@ -605,5 +605,6 @@ QImage LayersPageScene(TShotSession& Session);
 QImage LayerPropertiesDialogScene(TShotSession& Session);
 QImage PageParamsPageScene(TShotSession& Session);
 QImage PageSizesDialogScene(TShotSession& Session);
+QImage MultiSelectionPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
