@@ -13,6 +13,7 @@
 #include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
+#include "pages/graphic/TQFRM_GraphicUnitSystems.h"
 #include "pages/graphic/TQFRM_Layers.h"
 #include "pages/graphic/TQFRM_LinePages.h"
 #include "pages/graphic/TQFRM_MultiSelection.h"
@@ -54,6 +55,7 @@ void RegisterClassIds_pages() {
     RegisterLayerPages();
     RegisterPageParamsPages();
     RegisterMultiSelectionPages();
+    RegisterGraphicUnitSystemsPage();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -1,10 +1,12 @@
 // The pages of a layout document's own nodes: the drawing layers with the extended columns shown (an ordinary
 // layer holding elements, one not printed, one offered as a quick setting and a section-object layer), the layer
 // properties dialog on a layer, the page parameters of a custom size and the page sizes dialog; the pages of a
-// multiple selection of two elements.
+// multiple selection of two elements; the unit systems with a fixed list of the database units and Metric.
 #include "ShotScenes.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_MultiSelectedObjects.h"
@@ -119,6 +121,17 @@ QImage MultiSelectionPagesScene(TShotSession& Session) {
     TQClass_MultiSelectedObjects* multi = layout->Q4_MultiSelected.get();
     if (!multi || multi->Count() != 2) throw std::runtime_error("no multiple selection");
     return StackedPictures({PagePicture(multi, 0), PagePicture(multi->GroupFunctions(), 0)});
+}
+
+QImage UnitSystemsPageScene(TShotSession& Session) {
+    Session.MainWindow();
+    auto layout = LayeredLayout();
+    TQClass_GraphicUnitSystems* systems = layout->GraphicUnitSystems();
+    systems->SetDefaultUnitSystem(QString());
+    systems->SetUnitSystemFixed(true);
+    systems->UnitSystemGUIDs()->AddString(QString());
+    systems->UnitSystemGUIDs()->AddString(QString(UnitSystemGUID_Metric));
+    return PagePicture(systems, 260);
 }
 
 } // namespace quarvo::shots

@@ -395,6 +395,7 @@ constexpr TShotScene Scenes[] = {
     {"page-params-page", &PageParamsPageScene},
     {"page-sizes-dialog", &PageSizesDialogScene},
     {"multi-selection-pages", &MultiSelectionPagesScene},
+    {"unit-systems-page", &UnitSystemsPageScene},
 };
 
 } // namespace

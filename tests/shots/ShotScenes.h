@@ -606,5 +606,6 @@ QImage LayerPropertiesDialogScene(TShotSession& Session);
 QImage PageParamsPageScene(TShotSession& Session);
 QImage PageSizesDialogScene(TShotSession& Session);
 QImage MultiSelectionPagesScene(TShotSession& Session);
+QImage UnitSystemsPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
