@@ -8,6 +8,7 @@
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
+#include "pages/graphic/TQFRM_ElementList.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
 #include "pages/graphic/TQFRM_FavouredLayout.h"
@@ -56,6 +57,7 @@ void RegisterClassIds_pages() {
     RegisterPageParamsPages();
     RegisterMultiSelectionPages();
     RegisterGraphicUnitSystemsPage();
+    RegisterElementListPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

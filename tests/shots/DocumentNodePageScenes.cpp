@@ -1,19 +1,22 @@
 // The pages of a layout document's own nodes: the drawing layers with the extended columns shown (an ordinary
 // layer holding elements, one not printed, one offered as a quick setting and a section-object layer), the layer
 // properties dialog on a layer, the page parameters of a custom size and the page sizes dialog; the pages of a
-// multiple selection of two elements; the unit systems with a fixed list of the database units and Metric.
+// multiple selection of two elements; the unit systems with a fixed list of the database units and Metric; the
+// element list of the layout, with an element selected and in help mode.
 #include "ShotScenes.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawCircle.h"
+#include "pages/graphic/TQFRM_ElementList.h"
 #include "pages/graphic/TQFRM_Layers.h"
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -132,6 +135,22 @@ QImage UnitSystemsPageScene(TShotSession& Session) {
     systems->UnitSystemGUIDs()->AddString(QString());
     systems->UnitSystemGUIDs()->AddString(QString(UnitSystemGUID_Metric));
     return PagePicture(systems, 260);
+}
+
+QImage ElementListPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    auto layout = LayeredLayout();
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    group->GroupObjects()->AddClassToCollection<TQClass_DrawCircle>()->GetBasic()->SetLayer(1);
+    return StackedPictures({PagePicture(layout->GraphicObjects(), 220, [](TQ3PropertyFrame& AFrame) {
+                                auto& page = static_cast<TQFRM_GroupElements&>(AFrame);
+                                page.GroupView->Item(1)->SetSelected(true);
+                                page.UpdateButtons();
+                            }),
+                            PagePicture(layout->GraphicObjects(), 160, [](TQ3PropertyFrame& AFrame) {
+                                AFrame.SetHelpCtrlClassMode(true);
+                            })});
 }
 
 } // namespace quarvo::shots

@@ -396,6 +396,7 @@ constexpr TShotScene Scenes[] = {
     {"page-sizes-dialog", &PageSizesDialogScene},
     {"multi-selection-pages", &MultiSelectionPagesScene},
     {"unit-systems-page", &UnitSystemsPageScene},
+    {"element-list-pages", &ElementListPagesScene},
 };
 
 } // namespace

@@ -607,5 +607,6 @@ QImage PageParamsPageScene(TShotSession& Session);
 QImage PageSizesDialogScene(TShotSession& Session);
 QImage MultiSelectionPagesScene(TShotSession& Session);
 QImage UnitSystemsPageScene(TShotSession& Session);
+QImage ElementListPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
