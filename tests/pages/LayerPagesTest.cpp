@@ -7,12 +7,16 @@
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawCircle.h"
+#include "pages/graphic/TQFRM_ElementList.h"
+#include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_Layers.h"
+#include "pages/graphic/TQFRM_MultiSelection.h"
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -21,6 +25,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -632,11 +637,48 @@ TEST_F(PageParamsPagesTest, EachPageShowsTheStoredValueAndStoresOneChangeWithIts
          [&] { EXPECT_EQ(Board->Name(), QStringLiteral("Wall")); }, 208},
     };
     ExpectPageCases(Host, Cases);
+
+    // the element list, the multiple selection and its group operations on two circles of layer 1
+    TQClass_GraphicElementar* Second = nullptr;
+    const auto Circles = [&] {
+        Document->GraphicObjects()->FreeAll();
+        for (int i = 0; i < 2; ++i) {
+            auto* Circle = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawCircle>();
+            Circle->SetElementPosition(100 * i, 0, 100 * i + 50, 50);
+            Circle->GetBasic()->SetLayer(1);
+            Circle->GetBasic()->SetSelected(true);
+            Second = Circle;
+        }
+        Document->Q4_SelectionChangedSelectUnknown();
+    };
+    const auto Multi = [this] { return static_cast<TQ_Quarvo*>(Document->Q4_MultiSelected.get()); };
+    const TPageCase More[] = {
+        {"TQFRM_GroupElements", [this] { return Document->GraphicObjects(); }, Circles,
+         [](QWidget* P) { EXPECT_EQ(static_cast<TQFRM_GroupElements*>(P)->GroupView->ItemCount(), 2); },
+         [](QWidget* P) {
+             auto* Page = static_cast<TQFRM_GroupElements*>(P);
+             Page->GroupView->Item(1)->SetSelected(true);
+             Page->SB_UpClick();
+         },
+         [&] { EXPECT_EQ(Document->GraphicObjects()->ElementAt(0), Second); }, 291},
+        {"TQFRM_MultiSelection", Multi, Circles,
+         [](QWidget* P) { EXPECT_NE(static_cast<TQFRM_MultiSelection*>(P)->ZReiheFrame, nullptr); },
+         [](QWidget* P) {
+             static_cast<TQFRM_ZReihenfolge*>(static_cast<TQFRM_MultiSelection*>(P)->ZReiheFrame)->BtVor->click();
+         },
+         [] {}, 256},
+        {"TQFRM_MultiSelectionGroup", [&] { return Document->Q4_MultiSelected->GroupFunctions(); }, Circles,
+         [](QWidget* P) { EXPECT_TRUE(static_cast<TQFRM_MultiSelectionGroup*>(P)->btn_Group->isEnabled()); },
+         [](QWidget* P) { static_cast<TQFRM_MultiSelectionGroup*>(P)->btn_Group->click(); }, [] {}, 260},
+    };
+    ExpectPageCases(Host, More);
+
+    const QStringList Ours{"TQFRM_Layers",         "TQFRM_PageParams",          "TQFRM_PaperSize",
+                           "TQFRM_MultiSelection", "TQFRM_MultiSelectionGroup", "TQFRM_GraphicUnitSystems",
+                           "TQFRM_GroupElements",  "TQFRM_HintProtokoll",       "TQFRM_HintEigenschaften",
+                           "TQFRM_HintElementInfo"};
     for (const TUnresolvedFrameRegistration& Missing : UnresolvedPropertyFrameRegistrations())
-        for (const QString& Name : Missing.MissingNames)
-            EXPECT_FALSE(Name == QLatin1String("TQFRM_Layers") || Name == QLatin1String("TQFRM_PageParams") ||
-                         Name == QLatin1String("TQFRM_PaperSize"))
-                << Name.toStdString();
+        for (const QString& Name : Missing.MissingNames) EXPECT_FALSE(Ours.contains(Name)) << Name.toStdString();
 }
 
 } // namespace
