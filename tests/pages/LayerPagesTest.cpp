@@ -356,6 +356,7 @@ protected:
         UseSystemLibraryFolder(Library.path());
         QuarvoConfig->GetConfigSystem()->SystemEdit = true;
     }
+    void TearDown() override { QuarvoConfig->GetConfigSystem()->SystemEdit = true; }
     TQClass_PageParams* Params() const { return Document->GraphicPage()->PageParams(); }
     TQClass_PaperSize* Paper() const { return Params()->PaperSize(); }
     void SetPaper(const QString& AName, double AWidth, double AHeight, bool AUser = false) {
