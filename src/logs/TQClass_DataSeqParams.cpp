@@ -1,6 +1,7 @@
 #include "logs/TQClass_DataSeqParams.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -278,6 +279,15 @@ QString TQClass_DataSeq::GetUserClassName() const {
 
 TQClass_DataSeqDrawSeries* TQClass_DataSeq::DrawSeries() const {
     return GetObjectAs<TQClass_DataSeqDrawSeries>(2);
+}
+
+TQ_QuarvoClass TQClass_DataSeq::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    const TQClass_DataSeqSeries* series = Serien();
+    for (int i = 0; series && i < series->Count(); ++i)
+        if (const TQClass_DataSeqSerie* serie = series->Serie(i);
+            serie && serie->SerieType() == TDataSeqSerieType::dsst_statistic)
+            if (TQ_QuarvoClass key = FindFrameKeyClass(QStringLiteral("TQHint_Protokoll"))) return key;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 TQClass_DataSeqSeries* TQClass_DataSeq::Serien() const {

@@ -166,6 +166,9 @@ public:
     void InitHelp() override;
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The protocol page's key (TQHint_Protokoll, when registered) while a series is a statistics series, else the
+    // inherited choice.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     // Inside a graphic document first the vertical scale of the enclosing frame, then DrawSeries, ParameterAchse,
     // TiefenAchse and Layout.

@@ -8,12 +8,17 @@
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
+#include "pages/graphic/TQFRM_ElementList.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
 #include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
+#include "pages/graphic/TQFRM_GraphicUnitSystems.h"
+#include "pages/graphic/TQFRM_Layers.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/TQFRM_MultiSelection.h"
+#include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
@@ -48,6 +53,11 @@ void RegisterClassIds_pages() {
     RegisterGrainPages();
     RegisterReportPages();
     RegisterFramePages();
+    RegisterLayerPages();
+    RegisterPageParamsPages();
+    RegisterMultiSelectionPages();
+    RegisterGraphicUnitSystemsPage();
+    RegisterElementListPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

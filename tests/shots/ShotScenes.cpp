@@ -401,6 +401,14 @@ constexpr TShotScene Scenes[] = {
     {"document-manager-alias", &DocumentManagerAliasScene},
     {"document-manager-register", &DocumentManagerRegisterScene},
     {"document-manager-levels", &DocumentManagerLevelsScene},
+    // the pages of the document's layers and page size
+    {"layers-page", &LayersPageScene},
+    {"layer-properties-dialog", &LayerPropertiesDialogScene},
+    {"page-params-page", &PageParamsPageScene},
+    {"page-sizes-dialog", &PageSizesDialogScene},
+    {"multi-selection-pages", &MultiSelectionPagesScene},
+    {"unit-systems-page", &UnitSystemsPageScene},
+    {"element-list-pages", &ElementListPagesScene},
 };
 
 } // namespace

@@ -613,5 +613,13 @@ QImage DocumentManagerScene(TShotSession& Session);
 QImage DocumentManagerAliasScene(TShotSession& Session);
 QImage DocumentManagerRegisterScene(TShotSession& Session);
 QImage DocumentManagerLevelsScene(TShotSession& Session);
+// DocumentNodePageScenes.cpp
+QImage LayersPageScene(TShotSession& Session);
+QImage LayerPropertiesDialogScene(TShotSession& Session);
+QImage PageParamsPageScene(TShotSession& Session);
+QImage PageSizesDialogScene(TShotSession& Session);
+QImage MultiSelectionPagesScene(TShotSession& Session);
+QImage UnitSystemsPageScene(TShotSession& Session);
+QImage ElementListPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
