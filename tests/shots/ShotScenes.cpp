@@ -389,6 +389,12 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the selector, quick-view and text option pages
+    {"selector-page", &SelectorPageScene},
+    {"quick-view-element-pages", &QuickViewElementPagesScene},
+    {"quick-view-scale-and-layer-pages", &QuickViewScaleAndLayerPagesScene},
+    {"quick-view-time-and-report-pages", &QuickViewTimeAndReportPagesScene},
+    {"text-option-page", &TextOptionPageScene},
 };
 
 } // namespace

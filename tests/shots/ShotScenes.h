@@ -600,4 +600,11 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// QuickViewPageScenes.cpp
+QImage SelectorPageScene(TShotSession& Session);
+QImage QuickViewElementPagesScene(TShotSession& Session);
+QImage QuickViewScaleAndLayerPagesScene(TShotSession& Session);
+QImage QuickViewTimeAndReportPagesScene(TShotSession& Session);
+QImage TextOptionPageScene(TShotSession& Session);
+
 } // namespace quarvo::shots
