@@ -11,11 +11,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "logs/TQ_QVC_DataSeqRangeSelElement.h"
 #include "pages/quickview/TQFRM_QVC_ElementPages.h"
-#include "window/TGRF_MAIN.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "window/TGRF_MAIN.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -5,6 +5,7 @@
 // the element pages, the spin limits and rounding, the layer panel and the chart text sub-pages by chart kind.
 #include "logs/DrawLogFixture.h"
 #include "pages/PageHost.h"
+#include "support/SystemLibraryFixture.h"
 
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
@@ -13,7 +14,11 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/quickview/TQClass_QVC_Charts.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -26,7 +31,6 @@
 #include "logs/TQClass_ValueAxisParams.h"
 #include "logs/TQ_QVC_DataSeqRangeSelElement.h"
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
-#include "ui/controls/QuarvoCxEdit.h"
 #include "pages/elements/TQFRM_GraphicSelector.h"
 #include "pages/elements/TQFRM_TableSelection.h"
 #include "pages/elements/TQFRM_TextDrawOption.h"
@@ -42,7 +46,9 @@
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_Selectors.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -158,8 +164,7 @@ TEST_F(QuickViewPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrites
          [&] { EXPECT_EQ(selector.SelectorName(), QStringLiteral("Nitrate")); }, 293},
         {"TQFRM_TableSelection", [&] { return &selection; }, [&] { selection.SetSelectionName(QStringLiteral("Cl")); },
          [](QWidget* P) { EXPECT_EQ(Edit(P, "EDName")->text(), QStringLiteral("Cl")); },
-         [](QWidget* P) { Button(P, "CBAllowQV")->click(); }, [&] { EXPECT_TRUE(selection.AllowQuickConfig()); },
-         293},
+         [](QWidget* P) { Button(P, "CBAllowQV")->click(); }, [&] { EXPECT_TRUE(selection.AllowQuickConfig()); }, 293},
         {"TQFRM_TextDrawOption", [&] { return &labels; }, [&] { labels.SetDoDraw(true); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "CBDoDraw")->isChecked()); },
          [](QWidget* P) { Button(P, "CBDoDraw")->click(); }, [&] { EXPECT_FALSE(labels.DoDraw()); }, 202},
@@ -215,14 +220,22 @@ TEST_F(QuickViewPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrites
     auto loose = CreateRoot<TQClass_Selector>();
     EXPECT_NE(Host.PageClassOf(loose.get()), TQFRM_GraphicSelector::Class());
     // every pair of these pages resolves
-    const QStringList pages{"TQFRM_GraphicSelector",           "TQFRM_TableSelection",
-                            "TQFRM_TextDrawOption",            "TQFRM_QVC_DataSeqRangeSelElement",
-                            "TQFRM_QVC_TextSelElement",        "TQFRM_QVC_SelectionSelElement",
-                            "TQFRM_QVC_PrintPageStartNumber",  "TQFRM_QVC_ScaleParamsHorScale",
-                            "TQFRM_QVC_ScaleParamsVerScale",   "TQFRM_QVC_SiteplanScale",
-                            "TQFRM_QVC_Layers",                "TQFRM_QVC_TimeLineAxisRange",
-                            "TQFRM_QVC_TimeLineStartRelative", "TQFRM_QVC_TimeLineTimeAxisScale",
-                            "TQFRM_QVC_ListComparison",        "TQFRM_QVC_MesProgram"};
+    const QStringList pages{"TQFRM_GraphicSelector",
+                            "TQFRM_TableSelection",
+                            "TQFRM_TextDrawOption",
+                            "TQFRM_QVC_DataSeqRangeSelElement",
+                            "TQFRM_QVC_TextSelElement",
+                            "TQFRM_QVC_SelectionSelElement",
+                            "TQFRM_QVC_PrintPageStartNumber",
+                            "TQFRM_QVC_ScaleParamsHorScale",
+                            "TQFRM_QVC_ScaleParamsVerScale",
+                            "TQFRM_QVC_SiteplanScale",
+                            "TQFRM_QVC_Layers",
+                            "TQFRM_QVC_TimeLineAxisRange",
+                            "TQFRM_QVC_TimeLineStartRelative",
+                            "TQFRM_QVC_TimeLineTimeAxisScale",
+                            "TQFRM_QVC_ListComparison",
+                            "TQFRM_QVC_MesProgram"};
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
 }
@@ -600,10 +613,10 @@ TEST_F(QuickViewPagesTest, TheFirstTextOptionOfSomeChartsShowsItsAlignmentSubPag
         bool Angle;
     };
     using enum TCTO_DiagrammTyp;
-    const TCase cases[] = {{gdtXY, true, true, false},        {gdtTimeLine, true, true, false},
-                           {gdtGrain, true, true, false},     {gdtSchoeller, true, true, false},
-                           {gdtCircle, true, false, true},    {gdtPiper, true, false, false},
-                           {gdtXY, false, false, false},      {gdtCircle, false, false, false}};
+    const TCase cases[] = {{gdtXY, true, true, false},     {gdtTimeLine, true, true, false},
+                           {gdtGrain, true, true, false},  {gdtSchoeller, true, true, false},
+                           {gdtCircle, true, false, true}, {gdtPiper, true, false, false},
+                           {gdtXY, false, false, false},   {gdtCircle, false, false, false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.Kind) * 10 + int(c.Labels));
         auto chart = CreateRoot<TQClass_DrawQDChart>();
@@ -631,6 +644,81 @@ TEST_F(QuickViewPagesTest, TheFirstTextOptionOfSomeChartsShowsItsAlignmentSubPag
         }
         delete page;
     }
+}
+
+// The report items over QGW of the program's system library, with the comparison groups "Drinking water" (lists
+// "Limits" and "Old limits") and "Empty" and the programs "Metals" and "Anions".
+class QuickViewReportPagesTest : public SystemLibraryTest {
+protected:
+    void SetUp() override {
+        SystemLibraryTest::SetUp();
+        LoadSystemLibrary(false);
+        ASSERT_NE(QuarvoMeasurementDescription, nullptr);
+        TQClass_MeasurementDataType* type =
+            QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
+        ASSERT_NE(type, nullptr);
+        auto* group = type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
+        group->SetGroupName(QStringLiteral("Drinking water"));
+        group->CompLists()->AddClassToCollection<TQClass_CompList>()->SetListName(QStringLiteral("Limits"));
+        group->CompLists()->AddClassToCollection<TQClass_CompList>()->SetListName(QStringLiteral("Old limits"));
+        type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>()->SetGroupName(QStringLiteral("Empty"));
+        for (const char* name : {"Metals", "Anions"})
+            type->MesPrograms()->AddClassToCollection<TQClass_MesProgram>()->SetName(QLatin1String(name));
+    }
+    TPageHost Host;
+};
+
+TEST_F(QuickViewReportPagesTest, TheComparisonListFollowsItsGroupAndAnEmptyGroupStoresNoList) {
+    auto item = CreateRoot<TQClass_QVC_ListComparison>();
+    item->DataType = QStringLiteral("QGW");
+    item->SetListGroup(QStringLiteral("Drinking water"));
+    item->SetListname(QStringLiteral("Old limits"));
+    auto* page = Host.Open<TQFRM_QVC_ListComparison>(item.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Entries(page->CBx_GroupList), (QStringList{"Drinking water", "Empty"}));
+    EXPECT_EQ(Entries(page->CBx_List), (QStringList{"Limits", "Old limits"}));
+    EXPECT_EQ(page->CBx_List->currentText(), QStringLiteral("Old limits"));
+    page->CBx_GroupList->setCurrentIndex(1);
+    EXPECT_EQ(item->ListGroup(), QStringLiteral("Empty"));
+    EXPECT_EQ(item->Listname(), QString());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    page->CBx_GroupList->setCurrentIndex(0);
+    EXPECT_EQ(item->Listname(), QStringLiteral("Limits"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+}
+
+TEST_F(QuickViewReportPagesTest, AllParametersStoresAnEmptyProgramAndANewDataTypeResetsIt) {
+    auto item = CreateRoot<TQClass_QVC_MesProgram>();
+    item->SetDatType(QStringLiteral("QGW"));
+    item->SetMesProgram(QStringLiteral("Metals"));
+    auto* page = Host.Open<TQFRM_QVC_MesProgram>(item.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CBx_DatType->SelectedDescriptor(), QStringLiteral("QGW"));
+    EXPECT_TRUE(page->CBx_DatType->isEnabled());
+    // the placeholder first, then the programs sorted
+    EXPECT_EQ(Entries(page->CBx_Mesprog), (QStringList{page->AllParameters, "Anions", "Field measurement", "Metals"}));
+    EXPECT_EQ(page->CBx_Mesprog->currentText(), QStringLiteral("Metals"));
+    page->CBx_Mesprog->setCurrentIndex(0);
+    EXPECT_EQ(item->MesProgram(), QString());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    page->CBx_Mesprog->setCurrentIndex(1);
+    EXPECT_EQ(item->MesProgram(), QStringLiteral("Anions"));
+    Host.Posted();
+    // another data type: the program back to all parameters
+    ASSERT_GT(page->CBx_DatType->count(), 1);
+    const int other = page->CBx_DatType->currentIndex() == 0 ? 1 : 0;
+    page->CBx_DatType->setCurrentIndex(other);
+    EXPECT_EQ(item->DatType(), page->CBx_DatType->SelectedDescriptor());
+    EXPECT_EQ(item->MesProgram(), QString());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    // a stored empty program shows the placeholder; without the data-type choice the list is disabled
+    item->SetDatType(QStringLiteral("QGW"));
+    item->WithDatTypeSelect = false;
+    page->SetupEdits();
+    EXPECT_EQ(page->CBx_Mesprog->currentText(), page->AllParameters);
+    EXPECT_FALSE(page->CBx_DatType->isEnabled());
+    delete page;
 }
 
 } // namespace

@@ -134,8 +134,8 @@ QImage QuickViewScaleAndLayerPagesScene(TShotSession& Session) {
     Plan.SetMapScale(25000);
     Plan.SetPVReal(2, 3560250.5);
     Plan.SetPVReal(3, 5712400);
-    return StackedPictures({QuickViewPagePicture(&Start), QuickViewPagePicture(&Vertical),
-                            QuickViewPagePicture(&Plan), QuickViewPagePicture(&L.Item<TQClass_QVC_Layers>())});
+    return StackedPictures({QuickViewPagePicture(&Start), QuickViewPagePicture(&Vertical), QuickViewPagePicture(&Plan),
+                            QuickViewPagePicture(&L.Item<TQClass_QVC_Layers>())});
 }
 
 QImage QuickViewTimeAndReportPagesScene(TShotSession& Session) {

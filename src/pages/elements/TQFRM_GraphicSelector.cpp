@@ -128,7 +128,8 @@ TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
                 PropertyChange(293);
             }));
     connect(EDObject, &QLineEdit::textChanged, this, Guarded([this] {
-                Selector()->SetSelectionObject(LastBracketContent(EDObject->text(), QLatin1Char('['), QLatin1Char(']')));
+                Selector()->SetSelectionObject(
+                    LastBracketContent(EDObject->text(), QLatin1Char('['), QLatin1Char(']')));
                 PropertyChange(203);
             }));
     connect(EDObject, &TQuarvoButtonEdit::ButtonClick, this, Guarded([this] { EDObjectButtonClick(); }));

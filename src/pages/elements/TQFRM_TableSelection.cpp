@@ -41,8 +41,8 @@ TQFRM_TableSelection::TQFRM_TableSelection(QWidget* AOwner)
     TextMemo->installEventFilter(this);
     EDDefault->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{LBName, EDName, LBCondition, TextMemo, LBDefault, EDDefault,
-                                                            CBAllowQV})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LBName, EDName, LBCondition, TextMemo, LBDefault, EDDefault, CBAllowQV})
         layout->addWidget(control);
     layout->addStretch(1);
 

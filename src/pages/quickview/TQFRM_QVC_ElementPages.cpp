@@ -64,8 +64,7 @@ void TQFRM_QVC_ReferencePage::SetPropertyClassObject(TQ_Quarvo* AProperty, TObje
     FGraphic = AProperty ? AProperty->GetParentClass<TQClass_Graphic>() : nullptr;
 }
 
-bool TQFRM_QVC_ReferencePage::FillReferences(TQ_Quarvo& AItem, bool AText, const QString& AElementName,
-                                             bool ASorted) {
+bool TQFRM_QVC_ReferencePage::FillReferences(TQ_Quarvo& AItem, bool AText, const QString& AElementName, bool ASorted) {
     CBLinkTo->clear();
     if (FGraphic) {
         const TQL_OTypes kinds = AText ? TQL_OTypes{TQL_OType::QLOT_DrawVarText, TQL_OType::QLOT_DrawText}

@@ -16,8 +16,8 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -222,8 +222,9 @@ TQFRM_QVC_Layers::TQFRM_QVC_Layers(QWidget* AOwner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FramePanel);
-    connect(TreeList, &TQuarvoCxTreeList::NodeCheckChanged, this,
-            [this](TQuarvoCxTreeListNode* ANode) { GuardedCall([&] { OnNodeCheckChanged(ANode, ANode->Checked()); }); });
+    connect(TreeList, &TQuarvoCxTreeList::NodeCheckChanged, this, [this](TQuarvoCxTreeListNode* ANode) {
+        GuardedCall([&] { OnNodeCheckChanged(ANode, ANode->Checked()); });
+    });
 }
 
 TQClass_Layers* TQFRM_QVC_Layers::Layers() const {

@@ -292,7 +292,8 @@ void TQFRM_QVC_ListComparison::FillLists(const QString& AGroup) {
     CBx_List->clear();
     const auto* item = dynamic_cast<TQClass_QVC_ListComparison*>(FPropQuarvo);
     const TQClass_MeasurementDataType* type = item ? SystemDataType(item->DataType) : nullptr;
-    const TQClass_CompListGroup* group = type && type->CompareLists() ? type->CompareLists()->GROUP_Get(AGroup) : nullptr;
+    const TQClass_CompListGroup* group =
+        type && type->CompareLists() ? type->CompareLists()->GROUP_Get(AGroup) : nullptr;
     if (!group) return;
     TStringList names;
     group->COMPLIST_GetListNames(names);
@@ -324,8 +325,8 @@ void TQFRM_QVC_ListComparison::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 TQFRM_QVC_MesProgram::TQFRM_QVC_MesProgram(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LB2(NamedWidget<TQuarvoLabel>(this, "LB2")),
-      CBx_DatType(NamedWidget<TQuarvoCBDropDownList>(this, "CBx_DatType")),
-      LB3(NamedWidget<TQuarvoLabel>(this, "LB3")), CBx_Mesprog(NamedWidget<TQuarvoCBDropDownList>(this, "CBx_Mesprog")),
+      CBx_DatType(NamedWidget<TQuarvoCBDropDownList>(this, "CBx_DatType")), LB3(NamedWidget<TQuarvoLabel>(this, "LB3")),
+      CBx_Mesprog(NamedWidget<TQuarvoCBDropDownList>(this, "CBx_Mesprog")),
       AllParameters(GetTextInAngleBrackets(6367)) {
     LB2->setText(GetTextColon(6420));
     LB3->setText(GetTextColon(6124));
