@@ -1,6 +1,6 @@
-// The selector page of a report's selector, the quick-view pages of a layout with a data-sequence column, a text
-// element, a report selection and marked layers, the time-line and report items' pages and the first text option
-// of a time-line chart with its vertical alignment.
+// The selector page of a report's selector above the page of its table selection, the quick-view pages of a layout with
+// a data-sequence column, a text element, a report selection and marked layers, the time-line and report items' pages
+// and the first text option of a time-line chart with its vertical alignment.
 #include "ShotScenes.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -11,6 +11,8 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_ReportDataSource.h"
@@ -75,7 +77,11 @@ struct TQuickViewLayout {
         Text->GetBasic()->SetLayer(1);
         Text->GetTextParams()->SetAllowQuickConfig(true);
         Text->GetTextParams()->SetText(QStringLiteral("Borehole B1\rDrilled 2024"));
-        Report = Objects.AddClassToCollection<TQClass_DrawReport>();
+        // the report inside an object frame, whose selections the quick view offers
+        auto* Frame = Objects.AddClassToCollection<TQClass_SObjectFrame>();
+        Frame->SetElementPosition(100, 100, 900, 1000);
+        Frame->GetBasic()->SetLayer(1);
+        Report = Frame->GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
         Report->SetElementPosition(200, 200, 700, 800);
         Report->GetBasic()->SetLayer(1);
         TQClass_ReportDataSource& Source = *Report->Report()->GetReportDataSource();
@@ -86,6 +92,11 @@ struct TQuickViewLayout {
         Selector->SetExpressionMacro(QStringLiteral("$WAS:CL$ > %NUMERICPARAM"));
         Selector->SetSelectorDefaultParam(QStringLiteral("250"));
         Selector->SetAllowQuickConfig(true);
+        Selection = Source.TableSelection();
+        Selection->SetSelectionName(QStringLiteral("Chloride above"));
+        Selection->SetExpressionMacro(QStringLiteral("$WAS:CL$ > %NUMERICPARAM"));
+        Selection->SetSelectorDefaultParam(QStringLiteral("250"));
+        Selection->SetAllowQuickConfig(true);
         TQClass_Layers& Layers = *Layout->GraphicLayers()->Layers();
         for (const char* Name : {"Labels", "Water levels"}) {
             TQClass_Layer* Layer = Layers.LayerNeeded(QLatin1String(Name));
@@ -101,6 +112,7 @@ struct TQuickViewLayout {
     TQClass_DrawText* Text = nullptr;
     TQClass_DrawReport* Report = nullptr;
     TQClass_Selector* Selector = nullptr;
+    TQClass_TableSelection* Selection = nullptr;
 };
 
 } // namespace
@@ -108,7 +120,7 @@ struct TQuickViewLayout {
 QImage SelectorPageScene(TShotSession& Session) {
     Session.MainWindow();
     TQuickViewLayout L;
-    return QuickViewPagePicture(L.Selector);
+    return StackedPictures({QuickViewPagePicture(L.Selector), QuickViewPagePicture(L.Selection)});
 }
 
 QImage QuickViewElementPagesScene(TShotSession& Session) {
@@ -151,9 +163,11 @@ QImage QuickViewTimeAndReportPagesScene(TShotSession& Session) {
     Divisions.SetMainTick(12);
     Divisions.SetHelpTick(3);
     auto& Comparison = L.Item<TQClass_QVC_ListComparison>();
+    Comparison.DataType = QStringLiteral("QGW");
     Comparison.SetListGroup(QStringLiteral("Drinking water"));
     Comparison.SetListname(QStringLiteral("Limits"));
     auto& Program = L.Item<TQClass_QVC_MesProgram>();
+    Program.SetDatType(QStringLiteral("QGW"));
     return StackedPictures({QuickViewPagePicture(&Period), QuickViewPagePicture(&Relative),
                             QuickViewPagePicture(&Divisions), QuickViewPagePicture(&Comparison),
                             QuickViewPagePicture(&Program)});

@@ -3,6 +3,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -116,6 +117,7 @@ TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
     layout->addLayout(dictRow);
     layout->addWidget(CBAllowQV);
     layout->addStretch(1);
+    dictionaryframes::FitHeight(this);
 
     const auto Guarded = [this](auto AHandler) {
         return [this, AHandler] {
@@ -163,6 +165,7 @@ bool TQFRM_GraphicSelector::eventFilter(QObject* AWatched, QEvent* AEvent) {
 void TQFRM_GraphicSelector::ShowTableRow(bool AShown) {
     for (QWidget* control : std::initializer_list<QWidget*>{LBSelObject, Leg1, EDObject}) control->setVisible(AShown);
     TextMemo->setFixedHeight(AShown ? MemoHeight : MemoHeight + 50);
+    dictionaryframes::FitHeight(this);
 }
 
 void TQFRM_GraphicSelector::SetupEdits() {

@@ -1,6 +1,7 @@
 #include "pages/elements/TQFRM_TableSelection.h"
 
 #include "base/QuarvoTexts.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "pages/elements/TQFRM_GraphicSelector.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -45,6 +46,7 @@ TQFRM_TableSelection::TQFRM_TableSelection(QWidget* AOwner)
          std::initializer_list<QWidget*>{LBName, EDName, LBCondition, TextMemo, LBDefault, EDDefault, CBAllowQV})
         layout->addWidget(control);
     layout->addStretch(1);
+    dictionaryframes::FitHeight(this);
 
     const auto Guarded = [this](auto AHandler) {
         return [this, AHandler] {
