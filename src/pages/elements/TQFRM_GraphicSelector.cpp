@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -27,6 +28,24 @@
 namespace quarvo {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GraphicSelector)
+
+namespace {
+
+class TOneLineFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
+
+} // namespace
+
+void KeepOnOneLine(QPlainTextEdit* AMemo) {
+    AMemo->installEventFilter(new TOneLineFilter(AMemo));
+}
 
 bool EditSelectorParameter(TQClass_Selector& ASelector, const QString& ALabel, const QPoint& APoint) {
     // the two text dialogs: the right-trimmed text, stored only when it changed
@@ -69,23 +88,15 @@ bool EditSelectorParameter(TQClass_Selector& ASelector, const QString& ALabel, c
     return false;
 }
 
-namespace {
-
-template <class W> W* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new W(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    return widget;
-}
-
-} // namespace
-
 TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LBName(Named<TQuarvoLabel>(this, "LBName")), EDName(Named<TQuarvoEdit>(this, "EDName")),
-      LBSelObject(Named<TQuarvoLabel>(this, "LBSelObject")), Leg1(Named<TQuarvoImage>(this, "Leg1")),
-      EDObject(Named<TQuarvoButtonEdit>(this, "EDObject")), LBExpression(Named<TQuarvoLabel>(this, "LBExpression")),
-      TextMemo(Named<TQuarvoMemo>(this, "TextMemo")), LBDefault(Named<TQuarvoLabel>(this, "LBDefault")),
-      EDDefault(Named<TQuarvoEdit>(this, "EDDefault")), CBUseDict(Named<TQuarvoCheckBox>(this, "CBUseDict")),
-      LBDict(Named<TQuarvoLabel>(this, "LBDict")), CBAllowQV(Named<TQuarvoCheckBox>(this, "CBAllowQV")) {
+    : TQ3PropertyFrame(AOwner), LBName(NamedWidget<TQuarvoLabel>(this, "LBName")),
+      EDName(NamedWidget<TQuarvoEdit>(this, "EDName")), LBSelObject(NamedWidget<TQuarvoLabel>(this, "LBSelObject")),
+      Leg1(NamedWidget<TQuarvoImage>(this, "Leg1")), EDObject(NamedWidget<TQuarvoButtonEdit>(this, "EDObject")),
+      LBExpression(NamedWidget<TQuarvoLabel>(this, "LBExpression")),
+      TextMemo(NamedWidget<TQuarvoMemo>(this, "TextMemo")), LBDefault(NamedWidget<TQuarvoLabel>(this, "LBDefault")),
+      EDDefault(NamedWidget<TQuarvoEdit>(this, "EDDefault")),
+      CBUseDict(NamedWidget<TQuarvoCheckBox>(this, "CBUseDict")), LBDict(NamedWidget<TQuarvoLabel>(this, "LBDict")),
+      CBAllowQV(NamedWidget<TQuarvoCheckBox>(this, "CBAllowQV")) {
     LBName->setText(GetTextColon(2051));
     LBSelObject->setText(GetTextColon(1173));
     LBExpression->setText(GetTextColon(1948));
@@ -96,7 +107,7 @@ TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
     if (PropertyImages) Leg1->SetImageFromImageList(*PropertyImages, int(CPR_PropertiesImages::PR_Datentyp));
     EDObject->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     TextMemo->setFixedHeight(MemoHeight);
-    TextMemo->installEventFilter(this);
+    KeepOnOneLine(TextMemo);
     EDDefault->setReadOnly(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -151,15 +162,6 @@ TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
 
 TQClass_Selector* TQFRM_GraphicSelector::Selector() const {
     return dynamic_cast<TQClass_Selector*>(FPropQuarvo);
-}
-
-bool TQFRM_GraphicSelector::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    // the condition holds one line
-    if (AWatched == TextMemo && AEvent->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(AEvent)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
 }
 
 void TQFRM_GraphicSelector::ShowTableRow(bool AShown) {

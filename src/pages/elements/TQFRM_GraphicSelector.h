@@ -9,6 +9,8 @@
 
 #include <QPoint>
 
+class QPlainTextEdit;
+
 namespace quarvo {
 
 class TQClass_Selector;
@@ -26,6 +28,9 @@ class TQuarvoMemo;
 // A selector without parameter has its condition edited in the text dialog instead. False on cancel, and then
 // nothing changes.
 bool EditSelectorParameter(TQClass_Selector& ASelector, const QString& ALabel, const QPoint& APoint);
+
+// The memo of a condition holds one line: Enter and Return start none.
+void KeepOnOneLine(QPlainTextEdit* AMemo);
 
 class TQFRM_GraphicSelector : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(TQFRM_GraphicSelector, TQ3PropertyFrame)
@@ -61,9 +66,6 @@ public:
     TQuarvoCheckBox* CBUseDict;
     TQuarvoLabel* LBDict;
     TQuarvoCheckBox* CBAllowQV;
-
-protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     // The table row shown (selectors outside report data sources and those of measurement reports) or hidden.

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "pages/elements/TQFRM_GraphicSelector.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -11,35 +12,24 @@
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/PropertyPageSupport.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace quarvo {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_TableSelection)
 
-namespace {
-
-template <class W> W* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new W(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    return widget;
-}
-
-} // namespace
-
 TQFRM_TableSelection::TQFRM_TableSelection(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LBName(Named<TQuarvoLabel>(this, "LBName")), EDName(Named<TQuarvoEdit>(this, "EDName")),
-      LBCondition(Named<TQuarvoLabel>(this, "LBCondition")), TextMemo(Named<TQuarvoMemo>(this, "TextMemo")),
-      LBDefault(Named<TQuarvoLabel>(this, "LBDefault")), EDDefault(Named<TQuarvoEdit>(this, "EDDefault")),
-      CBAllowQV(Named<TQuarvoCheckBox>(this, "CBAllowQV")) {
+    : TQ3PropertyFrame(AOwner), LBName(NamedWidget<TQuarvoLabel>(this, "LBName")),
+      EDName(NamedWidget<TQuarvoEdit>(this, "EDName")), LBCondition(NamedWidget<TQuarvoLabel>(this, "LBCondition")),
+      TextMemo(NamedWidget<TQuarvoMemo>(this, "TextMemo")), LBDefault(NamedWidget<TQuarvoLabel>(this, "LBDefault")),
+      EDDefault(NamedWidget<TQuarvoEdit>(this, "EDDefault")),
+      CBAllowQV(NamedWidget<TQuarvoCheckBox>(this, "CBAllowQV")) {
     LBName->setText(GetTextColon(2051));
     LBCondition->setText(GetTextColon(1948));
     LBDefault->setText(GetTextColon(3664));
     CBAllowQV->setText(GetText(3623));
     TextMemo->setFixedHeight(60);
-    TextMemo->installEventFilter(this);
+    KeepOnOneLine(TextMemo);
     EDDefault->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* control :
@@ -73,15 +63,6 @@ TQFRM_TableSelection::TQFRM_TableSelection(QWidget* AOwner)
 
 TQClass_TableSelection* TQFRM_TableSelection::Selection() const {
     return dynamic_cast<TQClass_TableSelection*>(FPropQuarvo);
-}
-
-bool TQFRM_TableSelection::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    // the condition holds one line
-    if (AWatched == TextMemo && AEvent->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(AEvent)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
 }
 
 void TQFRM_TableSelection::SetupEdits() {

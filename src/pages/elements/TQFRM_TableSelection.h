@@ -35,9 +35,6 @@ public:
     TQuarvoLabel* LBDefault;
     TQuarvoEdit* EDDefault;
     TQuarvoCheckBox* CBAllowQV;
-
-protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 };
 
 } // namespace quarvo
