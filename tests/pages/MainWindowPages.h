@@ -9,12 +9,13 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QEvent>
-#include <functional>
 #include <QList>
 #include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quarvo::test {
 
