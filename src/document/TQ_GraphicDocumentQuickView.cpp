@@ -115,6 +115,8 @@ void TQClass_Graphic::QView_CreateClasses() {
         if (!entry || !QuarvoClassRegistry().GetQuarvoClass(entry->QVClassID())) continue;
         std::unique_ptr<TQ_Quarvo> config = QuarvoClassRegistry().CreateQuarvoClassByGUID(entry->QVClassID());
         TQ_Quarvo* added = config.get();
+        // the item finds its document, and its pages find the layout, through its parent chain
+        added->ParentQuarvo = configs;
         configs->Insert(std::move(config));
         // the handlers are looked for with the object in place, where it finds the document
         if (!QView_HasQVClassHandler(added)) configs->FreeI(added);

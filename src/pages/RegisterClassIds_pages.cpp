@@ -22,6 +22,7 @@
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -58,6 +59,7 @@ void RegisterClassIds_pages() {
     RegisterMultiSelectionPages();
     RegisterGraphicUnitSystemsPage();
     RegisterElementListPages();
+    RegisterQuickViewPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

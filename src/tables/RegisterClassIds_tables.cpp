@@ -83,6 +83,7 @@ void RegisterClassIds_tables() {
     RegisterFrameKeyClass(TQFrame_TableStructureUnits::Class());
     RegisterFrameKeyClass(TQFrame_TableStructuresCollection::Class());
     RegisterFrameKeyClass(TQFrame_NamedPreSelection::Class());
+    RegisterFrameKeyClass(TQFrame_GraphicSelector::Class());
 }
 
 } // namespace quarvo

@@ -38,6 +38,7 @@ QUARVO_CLASS_IMPL(TQClass_Selector)
 QUARVO_CLASS_IMPL(TQClass_Selectors)
 QUARVO_CLASS_IMPL(TQClass_PreSelection)
 QUARVO_CLASS_IMPL(TQFrame_NamedPreSelection)
+QUARVO_CLASS_IMPL(TQFrame_GraphicSelector)
 
 // ---------------------------------------------------------------------------------------------------------------
 // A selector
@@ -60,6 +61,11 @@ QString TQClass_Selector::GetUserClassName() const {
 bool TQClass_Selector::CollectionCompareItemID(QString& AID) const {
     AID = SelectorName();
     return true;
+}
+
+TQ_QuarvoClass TQClass_Selector::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (GetParentGraphicElementar()) return TQFrame_GraphicSelector::Class();
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 TSelectorParamType TQClass_Selector::ParamType() const {

@@ -30,6 +30,8 @@ public:
     int GetImageIndex() const override { return 119; }
     quint16 GetClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(QString& AID) const override;
+    // TQFrame_GraphicSelector when a graphic element lies on the parent chain, else the class's own frame.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     TSelectorParamType ParamType() const;
     bool HasParam() const { return ParamType() != TSelectorParamType::tspt_without; }
@@ -71,6 +73,11 @@ public:
     void SetAllowQuickConfig(bool Value) { SetPVBoolean(6, Value); }
     QString SelectorDictionary() const { return GetPVString(7); }
     void SetSelectorDictionary(const QString& Value) { SetPVString(7, Value); }
+};
+
+// The key under which the frame registry finds the page of a selector inside a graphic element.
+class TQFrame_GraphicSelector : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_GraphicSelector, TQ_Quarvo)
 };
 
 // The selectors of a pre-selection (class 340).

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quarvo::test {
 
 // The change codes (message 100) that reach the watched window.
@@ -49,14 +51,15 @@ class TConeColumnWindowTest : public TestBoreholeColumnsTest {
 protected:
     // B1 with 100 "Cone" values and its layout with a data-sequence column of one "Cone" curve, opened in the
     // graphics window with the column selected and shown in the property tree: Graphic, Handler and Column set.
-    void OpenConeColumn() {
+    // AMore adds to the layout before it is written.
+    void OpenConeColumn(const std::function<void(TQClass_SObjectFrame&)>& AMore = {}) {
         const int b1 = AddB1([](TQClass_QuarvoObject& AObject) {
             AObject.DataSeqDataLoaded = true;
             AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
             AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
         });
         TQGPaintForm& surface =
-            OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
+            OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [&AMore](TQClass_SObjectFrame& AFrame) {
                          auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
                          Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
                          TQClass_DataSeqSeries& series = *column->Series();
@@ -64,6 +67,7 @@ protected:
                              series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
                          cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
                          cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
+                         if (AMore) AMore(AFrame);
                      }));
         Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
         ASSERT_NE(Graphic, nullptr);

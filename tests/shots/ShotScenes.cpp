@@ -409,6 +409,12 @@ constexpr TShotScene Scenes[] = {
     {"multi-selection-pages", &MultiSelectionPagesScene},
     {"unit-systems-page", &UnitSystemsPageScene},
     {"element-list-pages", &ElementListPagesScene},
+    // the selector, quick-view and text option pages
+    {"selector-page", &SelectorPageScene},
+    {"quick-view-element-pages", &QuickViewElementPagesScene},
+    {"quick-view-scale-and-layer-pages", &QuickViewScaleAndLayerPagesScene},
+    {"quick-view-time-and-report-pages", &QuickViewTimeAndReportPagesScene},
+    {"text-option-page", &TextOptionPageScene},
 };
 
 } // namespace

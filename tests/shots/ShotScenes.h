@@ -621,5 +621,11 @@ QImage PageSizesDialogScene(TShotSession& Session);
 QImage MultiSelectionPagesScene(TShotSession& Session);
 QImage UnitSystemsPageScene(TShotSession& Session);
 QImage ElementListPagesScene(TShotSession& Session);
+// QuickViewPageScenes.cpp
+QImage SelectorPageScene(TShotSession& Session);
+QImage QuickViewElementPagesScene(TShotSession& Session);
+QImage QuickViewScaleAndLayerPagesScene(TShotSession& Session);
+QImage QuickViewTimeAndReportPagesScene(TShotSession& Session);
+QImage TextOptionPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
