@@ -274,7 +274,7 @@ void TMethOnlineUpdate::SaveLocalList() {
 }
 
 void TMethOnlineUpdate::AdjustWindowHeight() {
-    resize(width(), Panel_ObjectTypesUpdates->isVisible() ? ObjectTypesClientHeight : DefaultClientHeight);
+    resize(width(), Panel_ObjectTypesUpdates->isVisibleTo(this) ? ObjectTypesClientHeight : DefaultClientHeight);
 }
 
 void TMethOnlineUpdate::Btn_DLCheckVersionClick() {
