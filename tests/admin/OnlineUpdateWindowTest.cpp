@@ -11,17 +11,24 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_Updates.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/QuarvoObjectTypeOnline.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "definitions/TQClass_OnlineObjectTypeVersions.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQuarvoHTTP.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MainWindowStart.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "support/LoopbackHttpsServer.h"
+#include "support/ObjectTypePackages.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 
@@ -36,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace quarvo;
@@ -317,6 +325,56 @@ TEST_F(OnlineUpdateWindowTest, TheOwnBuildIsUpToDateAndTheWindowWaitsForTheCheck
     EXPECT_FALSE(ClosedDuringCheck);
     EXPECT_EQ(Errors, QStringList());
     EXPECT_EQ(PackageRequests(), 0);
+}
+
+// An object-type update found by the check starts checked and enables Install although the program is up to date;
+// Install installs it and stops there.
+TEST_F(OnlineUpdateWindowTest, ACheckedObjectTypeUpdateIsInstalledAlsoWhenTheProgramIsUpToDate) {
+    PublishBuild(QuarvoBuildNr(), QuarvoBuildTime());
+    TObjectTypePackages Packages(Server, P);
+    Packages.SetPackageVersion(QStringLiteral("1.5.0"));
+    Packages.PublishAll();
+    StartWindow();
+    TStringList Types;
+    Types.Add(QStringLiteral("QVTESTPK"));
+    ASSERT_TRUE(InstallObjectTypesFromWeb(Types));
+    Packages.SetPackageVersion(QStringLiteral("2.0.0"));
+    Packages.PublishAll();
+    Messages.clear();
+
+    OnWindow = [&](TMethOnlineUpdate& AForm) {
+        Check(AForm);
+        EXPECT_EQ(AForm.lbl_NewVersion->text(), GetText(5631));
+        EXPECT_TRUE(AForm.Panel_ObjectTypesUpdates->isVisibleTo(&AForm));
+        EXPECT_EQ(AForm.height(), 500);
+        TQuarvoCxTreeList& List = *AForm.FFrameObjectTypeUpdates->CxTreeList;
+        EXPECT_EQ(List.Root()->Count(), 1);
+        if (List.Root()->Count() != 1) return int(mrCancel);
+        TQuarvoCxTreeListNode& Row = *List.Root()->Items(0);
+        EXPECT_TRUE(Row.Checked());
+        EXPECT_EQ(Row.Texts(2), QStringLiteral("2.0.0"));
+        EXPECT_TRUE(AForm.ButtonExecute->isEnabled());
+        // a check mark changed in the frame updates the install button
+        Row.SetChecked(false);
+        emit List.NodeCheckChanged(&Row);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(AForm.ButtonExecute->isEnabled());
+        Row.SetChecked(true);
+        emit List.NodeCheckChanged(&Row);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(AForm.ButtonExecute->isEnabled());
+        AForm.ButtonExecute->click();
+        return int(mrCancel);
+    };
+    StartFromSystemNode();
+    EXPECT_EQ(Errors, QStringList());
+    EXPECT_TRUE(std::any_of(Messages.begin(), Messages.end(), [](const QString& M) { return M.contains(GetText(1043)); }))
+        << Messages.join('\n').toStdString();
+    const TQClass_ObjectType* Installed = QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
+    ASSERT_NE(Installed, nullptr);
+    EXPECT_EQ(Installed->VersionStr(), QStringLiteral("2.0.0"));
+    EXPECT_EQ(PackageRequests(), 0) << "an up-to-date program downloads no build";
+    EXPECT_FALSE(QFile::exists(P + QStringLiteral("builds.qol")));
 }
 
 TEST_F(OnlineUpdateWindowTest, ABuildListThatCannotBeDownloadedOrHasNoBuildIsReported) {

@@ -19,6 +19,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/LoopbackHttpsServer.h"
+#include "support/ObjectTypePackages.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -34,11 +35,6 @@
 using namespace quarvo;
 
 namespace {
-
-QByteArray ReadAll(const QString& AFileName) {
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Counts the messages of one kind that reach it.
 class TMessageReceiver : public QWidget {
@@ -67,9 +63,7 @@ protected:
         Server = std::make_unique<test::TLoopbackHttpsServer>(FTempFolder.path());
         ASSERT_TRUE(Server->Start());
         // the package folder QVTESTPK at version 2.0.0, offered for installation
-        Sources = Root + QStringLiteral("SOURCES/");
-        GenerateSystemLibrary(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/packages/QVTESTPK"),
-                              Sources + QStringLiteral("QVTESTPK"));
+        Packages = std::make_unique<test::TObjectTypePackages>(*Server, Root);
         SetPackageVersion(QStringLiteral("2.0.0"));
         PublishAll();
         // the unit conversion is not fetched from this server
@@ -81,55 +75,14 @@ protected:
         ASSERT_FALSE(QuarvoConfig->GetConfigSystem()->UpdateServer.isEmpty());
     }
     void TearDown() override {
+        Packages.reset();
         Server.reset();
         test::SystemLibraryTest::TearDown();
     }
 
-    void SetPackageVersion(const QString& AVersion) {
-        const QString folder = Sources + QStringLiteral("QVTESTPK/");
-        auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
-        definitions->LoadQuarvoClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
-        TQClass_ObjectType* objectType = definitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
-        objectType->SetCanInstall(true);
-        objectType->ObjectTypeVersionOptionSets()->Clear();
-        auto* set = objectType->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
-        set->SetVersionStr(AVersion);
-        set->SetErrorType(TErrorType::et_Warning);
-        definitions->SaveUpdates(folder);
-    }
-
-    // The three archives from the sources and the version list with the given package file; every archive listed
-    // with its digest and size.
-    void PublishAll(const QString& AURLFile = QStringLiteral("QVTESTPK.zip")) {
-        Server->Files.clear();
-        TStringList folders;
-        folders.Add(Sources + QStringLiteral("QVTESTPK"));
-        ZipFolders(folders, nullptr, Sources, Root + QStringLiteral("pack.zip"), 0);
-        File(QStringLiteral("ObjectTypesAll.zip")) = ReadAll(Root + QStringLiteral("pack.zip"));
-        File(QStringLiteral("QVTESTPK.zip")) = File(QStringLiteral("ObjectTypesAll.zip"));
-
-        auto package = CreateRoot<TQClass_ObjectTypeDefinitions>();
-        package->LoadQuarvoClassFromFile(Sources + QStringLiteral("QVTESTPK/LTPDEF.SYS"), true);
-        auto versions = CreateRoot<TQClass_OnlineObjectTypeVersionsHolder>();
-        auto* version = versions->OnlineObjectTypeVersions()->AddClassToCollection<TQClass_OnlineObjectTypeVersion>();
-        version->SetURLFile(AURLFile);
-        version->ObjectType()->AssignClass(package->FindObjectType(QStringLiteral("QVTESTPK"), false));
-        TQuarvoStream stream;
-        versions->SaveQuarvoClassToStream(stream);
-        ZipStreamInPlace(stream, QStringLiteral("ObjectTypeVersions.sys"));
-        File(QStringLiteral("ObjectTypeVersions.zip")) = stream.Bytes();
-        ListChecksums();
-    }
-    void ListChecksums() {
-        QByteArray list;
-        for (const auto& [path, bytes] : Server->Files) {
-            const QString name = path.mid(Prefix.size());
-            if (name == QLatin1String("ObjectTypes.sha256")) continue;
-            list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
-                    QByteArray::number(bytes.size()) + ' ' + name.toUtf8() + '\n';
-        }
-        File(QStringLiteral("ObjectTypes.sha256")) = list;
-    }
+    void SetPackageVersion(const QString& AVersion) { Packages->SetPackageVersion(AVersion); }
+    void PublishAll(const QString& AURLFile = QStringLiteral("QVTESTPK.zip")) { Packages->PublishAll(AURLFile); }
+    void ListChecksums() { Packages->ListChecksums(); }
 
     TStringList Descriptors(std::initializer_list<const char*> ANames) {
         TStringList list;
@@ -147,11 +100,12 @@ protected:
     }
 
     // The body served for a file of the object-type folder.
-    QByteArray& File(const QString& AName) { return Server->Files[Prefix + AName]; }
+    QByteArray& File(const QString& AName) { return Packages->File(AName); }
 
     const QString Prefix = QStringLiteral("/objecttypes/10.1/");
-    QString Root, Sources;
+    QString Root;
     std::unique_ptr<test::TLoopbackHttpsServer> Server;
+    std::unique_ptr<test::TObjectTypePackages> Packages;
 };
 
 TEST_F(ObjectTypeUpdateCheckTest, ObjectTypesInstallFromTheServerAndTheWorkFolderGoes) {
