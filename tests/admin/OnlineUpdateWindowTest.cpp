@@ -327,6 +327,55 @@ TEST_F(OnlineUpdateWindowTest, TheOwnBuildIsUpToDateAndTheWindowWaitsForTheCheck
     EXPECT_EQ(PackageRequests(), 0);
 }
 
+// A package that cannot be downloaded is reported and the run goes on: each file it should have brought is asked
+// about with Abort and Retry, and Abort keeps the list with the flags reached so far.
+TEST_F(OnlineUpdateWindowTest, AMissingPackageIsReportedAndAbortKeepsTheFlagsReached) {
+    PublishBuild(Offered, EncodeDate(2025, 5, 23));
+    StartWindow();
+    Answers = {int(mrRetry), int(mrAbort)};
+    OnWindow = [&](TMethOnlineUpdate& AForm) {
+        Check(AForm);
+        AForm.ButtonExecute->click();
+        return int(mrCancel);
+    };
+    StartFromSystemNode();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(GetText(5661))) << Errors[0].toStdString();
+    const QString Missing = GetTextFmt(3692, {P + QStringLiteral("UPDATESHUTTLE/BIN/helper.txt")});
+    ASSERT_EQ(Messages.size(), 2) << Messages.join('\n').toStdString();
+    // the dialog breaks long lines at blanks of its own
+    const auto WithoutBlanks = [](QString AText) { return AText.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+    EXPECT_TRUE(WithoutBlanks(Messages[0]).contains(WithoutBlanks(Missing))) << Messages[0].toStdString();
+    EXPECT_TRUE(WithoutBlanks(Messages[1]).contains(WithoutBlanks(Missing))) << "asked again after Retry";
+    auto Local = CreateRoot<TQClass_Updates>();
+    TQClass_BuildUpdate* Recorded =
+        Local->GetLastUpdateFromFileByUpdateFile(P + QStringLiteral("builds.qol"), QStringLiteral("ferrix.exe"), 10, 0);
+    ASSERT_NE(Recorded, nullptr) << "the list is kept";
+    EXPECT_FALSE(Recorded->GetUpdateActions()->Action(1)->Done());
+    EXPECT_EQ(Recorded->GetUpdateActions()->Action(1)->ErrorMsg(), Missing);
+    EXPECT_TRUE(Started.isEmpty());
+}
+
+// Code 74 runs the whole update before the window is shown, without a check.
+TEST_F(OnlineUpdateWindowTest, CodeSeventyFourRunsTheUpdateBeforeTheWindowShows) {
+    PublishBuild(Offered, EncodeDate(2025, 5, 23));
+    PublishPackage();
+    StartWindow();
+    Answers = {int(mrNo)};
+    OnWindow = [&](TMethOnlineUpdate& AForm) {
+        EXPECT_TRUE(AForm.DoOnlineUpdate);
+        EXPECT_EQ(ReadAll(P + QStringLiteral("README.TXT")), QByteArray("new readme")) << "placed before the show";
+        EXPECT_EQ(AForm.lbl_NewVersion->text(), QString()) << "no check ran";
+        return int(mrCancel);
+    };
+    PostMessage(Window.get(), QuarvoMQ3Message(), 74, 0);
+    WaitFor([&] { return WindowsShown == 1; });
+    EXPECT_EQ(WindowsShown, 1);
+    EXPECT_EQ(PackageRequests(), 1);
+    EXPECT_FALSE(Server.Requests.contains(TypesPath + QStringLiteral("ObjectTypeVersions.zip")));
+    EXPECT_EQ(Errors, QStringList());
+}
+
 // An object-type update found by the check starts checked and enables Install although the program is up to date;
 // Install installs it and stops there.
 TEST_F(OnlineUpdateWindowTest, ACheckedObjectTypeUpdateIsInstalledAlsoWhenTheProgramIsUpToDate) {
