@@ -53,11 +53,6 @@ bool LocalFileExists(const QString& AFileName) {
     return QFileInfo(ToLocalPath(AFileName)).isFile();
 }
 
-// A date-time in whole hundredths of a day.
-qint64 Hundredths(TDateTime AValue) {
-    return qint64(std::trunc(AValue * 100));
-}
-
 // The part of a build number at the positions (counted from 1) as a number.
 int BuildNrPart(const QString& ABuildNr, int AFrom, int ALength) {
     return StrToInt(ABuildNr.mid(AFrom - 1, ALength));
@@ -67,15 +62,19 @@ int BuildNrPart(const QString& ABuildNr, int AFrom, int ALength) {
 bool ProgramIsAtLeast(const TQClass_BuildUpdate& ABuild) {
     if (CompareStr(ABuild.BuildNr(), QuarvoBuildNr()) < 0) return true;
     return SameText(ABuild.BuildNr(), QuarvoBuildNr()) &&
-           Hundredths(QuarvoBuildTime()) >= Hundredths(ABuild.BuildTime());
+           BuildTimeHundredths(QuarvoBuildTime()) >= BuildTimeHundredths(ABuild.BuildTime());
 }
 bool ProgramIsOlder(const TQClass_BuildUpdate& ABuild) {
     if (CompareStr(ABuild.BuildNr(), QuarvoBuildNr()) > 0) return true;
     return SameText(ABuild.BuildNr(), QuarvoBuildNr()) &&
-           Hundredths(QuarvoBuildTime()) < Hundredths(ABuild.BuildTime());
+           BuildTimeHundredths(QuarvoBuildTime()) < BuildTimeHundredths(ABuild.BuildTime());
 }
 
 } // namespace
+
+qint64 BuildTimeHundredths(TDateTime AValue) {
+    return qint64(std::trunc(AValue * 100));
+}
 
 QString OnlineUpdateFolder() {
     return ProgramDataFolder() + QStringLiteral("UPDATESHUTTLE/");
@@ -276,7 +275,8 @@ bool TQClass_BuildUpdate::IsDone(bool DeleteFilesIfDone, bool& ShouldSave) {
         const bool AgesKnown =
             Safe && FileAge(Action->GetSourceFile(), SourceAge) && FileAge(Action->GetDestFile(), TargetAge);
         if (!Action->Done()) {
-            const bool Placed = Exchanged ? ProgramIsAtLeast(*this) : AgesKnown && SourceAge > 0 && SourceAge == TargetAge;
+            const bool Placed =
+                Exchanged ? ProgramIsAtLeast(*this) : AgesKnown && SourceAge > 0 && SourceAge == TargetAge;
             if (Placed) {
                 Action->SetDone(true);
                 ShouldSave = true;
@@ -405,8 +405,8 @@ TQClass_BuildUpdate* TQClass_Updates::GetLastBuildUpdate(int ASpecificMajorVersi
 }
 
 TQClass_BuildUpdate* TQClass_Updates::GetLastUpdateFromFileByUpdateFile(const QString& AFileName,
-                                                                        const QString& AUpdateFile,
-                                                                        int AMajorVersion, int ACountMinus) {
+                                                                        const QString& AUpdateFile, int AMajorVersion,
+                                                                        int ACountMinus) {
     const QString File = ToLocalPath(AFileName);
     if (!QFileInfo(File).isFile()) return nullptr;
     LoadQuarvoClassFromFile(File, true);

@@ -170,5 +170,8 @@ public:
 
 // The update folder of the online update: the program-data folder + "UPDATESHUTTLE/".
 QString OnlineUpdateFolder();
+// A date-time in whole hundredths of a day (the value times 100, truncated): the unit in which build times are
+// compared with the program's own.
+qint64 BuildTimeHundredths(TDateTime AValue);
 
 } // namespace quarvo

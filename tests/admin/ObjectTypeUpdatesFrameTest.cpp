@@ -60,7 +60,8 @@ protected:
         auto Online = CreateRoot<TQClass_ObjectType>();
         Online->AssignClass(Installed);
         if (!AVersion.isEmpty()) {
-            auto* Set = Online->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
+            auto* Set =
+                Online->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
             Set->SetVersionStr(AVersion);
             Set->VersionMessage()->SetString(TResourceLanguage::gstr_automatic, AChange);
         }

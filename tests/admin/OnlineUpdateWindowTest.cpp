@@ -26,11 +26,11 @@
 #include "shell/MethodTestSupport.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMSY_System.h"
-#include "ui/controls/QuarvoCxTreeList.h"
 #include "support/LoopbackHttpsServer.h"
 #include "support/ObjectTypePackages.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -127,7 +127,8 @@ protected:
         FreeReleasedForms();
         Window = std::make_unique<TQuarvoOM>(Arguments);
         Window->installEventFilter(&CloseRequests);
-        QuarvoConfig->GetConfigSystem()->UpdateServer = TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server.Address());
+        QuarvoConfig->GetConfigSystem()->UpdateServer =
+            TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server.Address());
         Window->show();
         WaitForStart(*Window);
         ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
@@ -178,10 +179,10 @@ protected:
         QProcess Zip;
         Zip.setWorkingDirectory(Package);
         Zip.start(QStringLiteral("python3"), {"-c",
-                                               "import sys, zipfile\n"
-                                               "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                               "    [z.write(f) for f in sys.argv[2:]]",
-                                               P + "ferrix.zip", "BIN/ferrix.exe", "BIN/helper.txt", "README.TXT"});
+                                              "import sys, zipfile\n"
+                                              "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                              "    [z.write(f) for f in sys.argv[2:]]",
+                                              P + "ferrix.zip", "BIN/ferrix.exe", "BIN/helper.txt", "README.TXT"});
         ASSERT_TRUE(Zip.waitForFinished(30000));
         ASSERT_EQ(Zip.exitCode(), 0) << Zip.readAllStandardError().toStdString();
         Server.Files[BuildsPath + QStringLiteral("ferrix.zip")] = ReadAll(P + QStringLiteral("ferrix.zip"));
@@ -417,9 +418,11 @@ TEST_F(OnlineUpdateWindowTest, ACheckedObjectTypeUpdateIsInstalledAlsoWhenThePro
     };
     StartFromSystemNode();
     EXPECT_EQ(Errors, QStringList());
-    EXPECT_TRUE(std::any_of(Messages.begin(), Messages.end(), [](const QString& M) { return M.contains(GetText(1043)); }))
-        << Messages.join('\n').toStdString();
-    const TQClass_ObjectType* Installed = QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
+    EXPECT_TRUE(std::any_of(Messages.begin(), Messages.end(), [](const QString& M) {
+        return M.contains(GetText(1043));
+    })) << Messages.join('\n').toStdString();
+    const TQClass_ObjectType* Installed =
+        QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
     ASSERT_NE(Installed, nullptr);
     EXPECT_EQ(Installed->VersionStr(), QStringLiteral("2.0.0"));
     EXPECT_EQ(PackageRequests(), 0) << "an up-to-date program downloads no build";

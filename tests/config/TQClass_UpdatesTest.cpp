@@ -13,10 +13,10 @@
 #include "support/RaisedErrorText.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace quarvo;
 
@@ -29,7 +29,8 @@ TQClass_BuildUpdate* AddBuild(TQClass_BuildUpdates& AList, const QString& ABuild
     Build->SetVersion(AVersion);
     Build->SetBuildNr(ABuildNr);
     Build->SetBuildTime(EncodeDate(2024, 7, 1));
-    for (const QString& File : AFiles) Build->GetUpdateActions()->AddClassToCollection<TQClass_UpdateAction>()->SetFileName(File);
+    for (const QString& File : AFiles)
+        Build->GetUpdateActions()->AddClassToCollection<TQClass_UpdateAction>()->SetFileName(File);
     return Build;
 }
 
@@ -49,8 +50,8 @@ TEST_F(QuarvoTest, BuildNumbersCompareByTheirThreeParts) {
     const struct {
         const char* Build;
         int Result;
-    } Cases[] = {{"q2680524", 0}, {"Q2700123", 1}, {"Q2670525", 1}, {"Q2690523", 1}, {"Q2680424", -1},
-                 {"Q2680624", 1}, {"Q2670524", -1}};
+    } Cases[] = {{"q2680524", 0},  {"Q2700123", 1}, {"Q2670525", 1}, {"Q2690523", 1},
+                 {"Q2680424", -1}, {"Q2680624", 1}, {"Q2670524", -1}};
     for (const auto& Case : Cases)
         EXPECT_EQ(CompareBuildNr(QLatin1String(Case.Build), QStringLiteral("Q2680524")), Case.Result) << Case.Build;
     EXPECT_THROW(CompareBuildNr(QStringLiteral("Qabc0524"), QStringLiteral("Q2680524")), Exception);
@@ -119,9 +120,8 @@ protected:
 
 TEST_F(BuildListFileTest, TheListIsWrittenAsVersionTwoPointTwoTheSameTwiceAndReadBack) {
     auto List = CreateRoot<TQClass_Updates>();
-    TQClass_BuildUpdate* Build =
-        AddBuild(*AddUpdate(*List, 10)->GetBuildUpdates(), QStringLiteral("Q2690523"),
-                 {QStringLiteral("BIN\\ferrix.exe"), QStringLiteral("SYSLIB\\LTPDEF.SYS")});
+    TQClass_BuildUpdate* Build = AddBuild(*AddUpdate(*List, 10)->GetBuildUpdates(), QStringLiteral("Q2690523"),
+                                          {QStringLiteral("BIN\\ferrix.exe"), QStringLiteral("SYSLIB\\LTPDEF.SYS")});
     Build->SetBackupFolder(QStringLiteral("/data/BACKUP_1"));
     Build->GetUpdateActions()->Action(1)->SetDone(true);
     List->SaveQuarvoClassToFile(Path("a.qol"));
@@ -146,7 +146,7 @@ TEST_F(BuildListFileTest, TheListIsWrittenAsVersionTwoPointTwoTheSameTwiceAndRea
     EXPECT_EQ(Again->BackupFolder(), QStringLiteral("/data/BACKUP_1"));
     EXPECT_EQ(Again->GetUpdateActions()->Action(0)->Updatemode(), 2) << "the default copy rule";
     EXPECT_EQ(CreateRoot<TQClass_Updates>()->GetLastUpdateFromFileByUpdateFile(Path("none.qol"),
-                                                                                QStringLiteral("ferrix.exe"), 0, 0),
+                                                                               QStringLiteral("ferrix.exe"), 0, 0),
               nullptr);
 }
 
@@ -173,8 +173,8 @@ TEST_F(BuildListFileTest, OlderListsAreReadAndNewerOrForeignOnesRefused) {
         File.write(ABytes);
         return File.fileName();
     };
-    EXPECT_NE(CreateRoot<TQClass_Updates>()->GetLastUpdateFromFileByUpdateFile(
-                  Write("old.qol", WithVersion(2, 0)), QStringLiteral("ferrix.exe"), 10, 0),
+    EXPECT_NE(CreateRoot<TQClass_Updates>()->GetLastUpdateFromFileByUpdateFile(Write("old.qol", WithVersion(2, 0)),
+                                                                               QStringLiteral("ferrix.exe"), 10, 0),
               nullptr);
 
     const QString Newer = Write("newer.qol", WithVersion(2, 3));
@@ -188,7 +188,8 @@ TEST_F(BuildListFileTest, OlderListsAreReadAndNewerOrForeignOnesRefused) {
     const QString ForeignText = test::ErrorText([&] {
         CreateRoot<TQClass_Updates>()->GetLastUpdateFromFileByUpdateFile(Foreign, QStringLiteral("ferrix.exe"), 10, 0);
     });
-    EXPECT_TRUE(ForeignText.contains(GetTextFmt(1633, {QStringLiteral("QUARVO-UPDATES")}))) << ForeignText.toStdString();
+    EXPECT_TRUE(ForeignText.contains(GetTextFmt(1633, {QStringLiteral("QUARVO-UPDATES")})))
+        << ForeignText.toStdString();
 }
 
 // ---- the update actions in a temporary installation ----
@@ -247,7 +248,8 @@ TEST_F(UpdateActionTest, FileNamesMapToTheirPlacesInTheInstallation) {
         {"SOURCE\\a.src", P + QStringLiteral("SOURCE/a.src")},
         {"SHUTTLE\\tool", QCoreApplication::applicationDirPath() + QStringLiteral("/tool")},
     };
-    for (const auto& Case : Cases) EXPECT_EQ(Action(QLatin1String(Case.FileName))->GetDestFile(), Case.Dest) << Case.FileName;
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Action(QLatin1String(Case.FileName))->GetDestFile(), Case.Dest) << Case.FileName;
 }
 
 // Each copy rule with an existing target: whether the file is replaced, whether the action counts as done, and the
@@ -260,12 +262,12 @@ TEST_F(UpdateActionTest, TheCopyRulesDecideReplacementAndCompletion) {
         bool Replaced;
         bool Done;
     } Cases[] = {
-        {0, 0, 0, true, true},       // equal ages: not older, copied
-        {0, -1, 0, false, true},     // an older package file leaves the newer target, which counts
-        {1, 0, 0, false, true},      // equal ages: not copied, done
-        {1, 1, 0, true, true},       // strictly newer: copied
-        {2, -1, 0, true, true},      // always copied, even older over newer
-        {3, 1, 0, false, true},      // never copied, done
+        {0, 0, 0, true, true},   // equal ages: not older, copied
+        {0, -1, 0, false, true}, // an older package file leaves the newer target, which counts
+        {1, 0, 0, false, true},  // equal ages: not copied, done
+        {1, 1, 0, true, true},   // strictly newer: copied
+        {2, -1, 0, true, true},  // always copied, even older over newer
+        {3, 1, 0, false, true},  // never copied, done
     };
     int Round = 0;
     for (const auto& Case : Cases) {
@@ -273,7 +275,10 @@ TEST_F(UpdateActionTest, TheCopyRulesDecideReplacementAndCompletion) {
         const QString Name = QStringLiteral("DOCS\\F%1.TXT").arg(Round++);
         auto Step = Action(Name, Case.Rule);
         const QString Target = Step->GetDestFile();
-        WriteFile(U + QString(Name).replace('\\', '/'), "new", Case.SourceAge < 0 ? Older : Case.SourceAge > 0 ? Newer : EncodeDate(2024, 3, 1));
+        WriteFile(U + QString(Name).replace('\\', '/'), "new",
+                  Case.SourceAge < 0   ? Older
+                  : Case.SourceAge > 0 ? Newer
+                                       : EncodeDate(2024, 3, 1));
         WriteFile(Target, "old", Case.TargetAge == 0 ? EncodeDate(2024, 3, 1) : Older);
         const QString Backup = Install.filePath(QStringLiteral("BACKUP_X"));
         Step->DoAction(Backup);
@@ -300,8 +305,8 @@ TEST_F(UpdateActionTest, AMissingPackageFileAndARefusedTargetLeaveTheActionNotDo
 
 // Names from a downloaded list that would place or back up a file outside the installation are refused.
 TEST_F(UpdateActionTest, NamesThatLeaveTheInstallationAreRefused) {
-    const QString Outside = QFileInfo(Install.path()).absolutePath() + QStringLiteral("/x-") +
-                            QFileInfo(Install.path()).fileName();
+    const QString Outside =
+        QFileInfo(Install.path()).absolutePath() + QStringLiteral("/x-") + QFileInfo(Install.path()).fileName();
     WriteFile(Outside, "outside", Older);
     const QString Relative = QStringLiteral("BIN\\..\\..\\x-") + QFileInfo(Install.path()).fileName();
     // the package file that the name reaches from the update folder

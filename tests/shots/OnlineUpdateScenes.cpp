@@ -53,8 +53,8 @@ QImage OnlineUpdateNewVersionScene(TShotSession& Session) {
     const QByteArray Zipped = VersionStream.Bytes();
     Server.Files[QStringLiteral("/objecttypes/10.1/ObjectTypeVersions.zip")] = Zipped;
     Server.Files[QStringLiteral("/objecttypes/10.1/ObjectTypes.sha256")] =
-        QCryptographicHash::hash(Zipped, QCryptographicHash::Sha256).toHex() + ' ' +
-        QByteArray::number(Zipped.size()) + " ObjectTypeVersions.zip\n";
+        QCryptographicHash::hash(Zipped, QCryptographicHash::Sha256).toHex() + ' ' + QByteArray::number(Zipped.size()) +
+        " ObjectTypeVersions.zip\n";
 
     QString& UpdateServer = QuarvoConfig->GetConfigSystem()->UpdateServer;
     ScopedValue<QString> Address(UpdateServer, TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server.Address()));

@@ -40,7 +40,8 @@ public:
         TQClass_ObjectType* ObjectType = Definitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
         ObjectType->SetCanInstall(true);
         ObjectType->ObjectTypeVersionOptionSets()->Clear();
-        auto* Set = ObjectType->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
+        auto* Set =
+            ObjectType->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
         Set->SetVersionStr(AVersion);
         Set->SetErrorType(TErrorType::et_Warning);
         Definitions->SaveUpdates(Folder);

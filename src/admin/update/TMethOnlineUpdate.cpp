@@ -42,8 +42,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace quarvo {
 
 namespace {
@@ -52,10 +50,6 @@ constexpr int DefaultClientHeight = 224;
 constexpr int ObjectTypesClientHeight = 500;
 constexpr int MainWindowCloseCode = 19;
 const QString ExchangedFileName = QStringLiteral("ferrix.exe");
-
-qint64 Hundredths(TDateTime AValue) {
-    return qint64(std::trunc(AValue * 100));
-}
 
 QString ProgramDataFolder() {
     return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->ProgramDataFolder() : QString();
@@ -168,7 +162,8 @@ TMethOnlineUpdate::TMethOnlineUpdate(QWidget* AOwner) : TQuarvoMethodForm(AOwner
     Bottom->addWidget(ButtonCancel);
     Main->addLayout(Bottom);
 
-    connect(Btn_DLCheckVersion, &QToolButton::clicked, this, [this] { GuardedCall([&] { Btn_DLCheckVersionClick(); }); });
+    connect(Btn_DLCheckVersion, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { Btn_DLCheckVersionClick(); }); });
     connect(ButtonExecute, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonExecuteClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonCancelClick(); }); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { CallHelp(); }); });
@@ -314,8 +309,9 @@ void TMethOnlineUpdate::Btn_DLCheckVersionClick() {
         }
         if (!Offered->BuildNr().isEmpty() && Offered->BuildTime() > 0) {
             const bool SameNumber = SameText(Offered->BuildNr(), QuarvoBuildNr());
-            const bool Newer = (!SameNumber && Offered->CompareBuildNr(QuarvoBuildNr()) == 1) ||
-                               (SameNumber && Hundredths(QuarvoBuildTime()) < Hundredths(Offered->BuildTime()));
+            const bool Newer =
+                (!SameNumber && Offered->CompareBuildNr(QuarvoBuildNr()) == 1) ||
+                (SameNumber && BuildTimeHundredths(QuarvoBuildTime()) < BuildTimeHundredths(Offered->BuildTime()));
             if (Newer) {
                 FToUpdate = true;
                 ShowVersionState(false);
@@ -332,7 +328,8 @@ void TMethOnlineUpdate::Btn_DLCheckVersionClick() {
 }
 
 void TMethOnlineUpdate::StartObjectTypeCheck() {
-    const TQClass_ObjectTypes* Types = QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->ObjectTypes() : nullptr;
+    const TQClass_ObjectTypes* Types =
+        QuarvoObjectTypeDefinitions ? QuarvoObjectTypeDefinitions->ObjectTypes() : nullptr;
     ProgressBar1->setRange(0, Types ? Types->Count() : 0);
     ProgressBar1->setValue(0);
     FInProgress = true;
@@ -344,7 +341,8 @@ void TMethOnlineUpdate::StartObjectTypeCheck() {
         } catch (const std::exception& E) {
             ShowApplicationException(E);
         }
-        QMetaObject::invokeMethod(this, [this] { GuardedCall([&] { ObjectTypeCheckDone(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { GuardedCall([&] { ObjectTypeCheckDone(); }); }, Qt::QueuedConnection);
     });
 }
 
@@ -419,7 +417,8 @@ void TMethOnlineUpdate::DownloadUpdatePackage() {
     try {
         const QString Folder = OnlineUpdateFolder();
         QDir().mkpath(Folder);
-        if (QuarvoHTTP) QuarvoHTTP->DownloadAndUnzip(5626, GetOnlineUpdateURL() + QStringLiteral("ferrix.zip"), Folder, false);
+        if (QuarvoHTTP)
+            QuarvoHTTP->DownloadAndUnzip(5626, GetOnlineUpdateURL() + QStringLiteral("ferrix.zip"), Folder, false);
     } catch (const std::exception& E) {
         // The run goes on: the actions then name every file the package did not bring.
         try {
