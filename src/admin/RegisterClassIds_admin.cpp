@@ -10,6 +10,8 @@
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
+#include "admin/update/TMethOnlineUpdate.h"
+#include "admin/update/TQfrm_ObjectTypeUpdates.h"
 #include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
@@ -34,6 +36,9 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_QuarvoClassDescriptionRef::Class(), 1040);
     RegisterQuarvoClass(TQClass_QuarvoSubClassDescriptions::Class(), 1121);
     RegisterQuarvoClass(TQClass_QuarvoDeveloperDocumentation::Class(), 1122);
+    // the online update window and its object-type updates
+    RegisterOnlineUpdateClass();
+    RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
 }
 
 } // namespace quarvo

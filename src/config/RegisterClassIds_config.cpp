@@ -6,6 +6,7 @@
 #include "config/TQClass_DataseqCalculations.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_Updates.h"
 #include "config/TQClass_UserRights.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQ_ClassRegistry.h"
@@ -40,6 +41,13 @@ void RegisterClassIds_config() {
     RegisterQuarvoClass(TQClass_DataseqCalculation::Class(), 881);
     RegisterQuarvoClass(TQClass_DataseqCalculations::Class(), 882);
     RegisterQuarvoClass(TQClass_QuarvoConfigDictionaryEdit::Class(), 889);
+    // the build lists of the online update
+    RegisterQuarvoClass(TQClass_UpdateAction::Class(), 903);
+    RegisterQuarvoClass(TQClass_UpdateActions::Class(), 904);
+    RegisterQuarvoClass(TQClass_BuildUpdate::Class(), 905);
+    RegisterQuarvoClass(TQClass_BuildUpdates::Class(), 906);
+    RegisterQuarvoClass(TQClass_Update::Class(), 907);
+    RegisterQuarvoClass(TQClass_Updates::Class(), 908);
     RegisterQuarvoClass(TQClass_DatabaseProjects::Class(), 1072);
     RegisterQuarvoClass(TQClass_QuarvoConfigInputCategories::Class(), 1318);
     RegisterQuarvoClass(TQClass_UsersAndGroups::Class(), 1535);

@@ -163,6 +163,7 @@ void TQClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& IniFile) {
         GetStringsBoolValueNotFalse(values, QStringLiteral("UserInterfaceEffects"), UserInterfaceEffects);
     GoogleAPIKey = value("GoogleAPIKey");
     UpdateServer = CheckedUpdateServer(value("UpdateServer"));
+    ReleaseNotesServer = CheckedUpdateServer(value("ReleaseNotesServer"));
     SupportMail = value("SupportMail");
     WebAddress = value("WebAddress");
 }

@@ -55,6 +55,8 @@ public:
     QString UpdateServer;             // UpdateServer: the base address of the update server, "https://host[:port][/path]"
                                       // without user, query or fragment and without a trailing "/"; any other
                                       // value is taken as empty, and empty means no connection at all
+    QString ReleaseNotesServer;       // ReleaseNotesServer: the base address of the release notes, read as
+                                      // UpdateServer is
     QString SupportMail;              // SupportMail: the address error reports are mailed to; empty for none
     QString WebAddress;               // WebAddress: the program's web address, printed under help topics
 
@@ -87,7 +89,7 @@ public:
     // SysObjChange, SysPassword, ExecutePath, SysQLL, ComServerPlugins, ChangeUGLGUID, EditOstrelConfig,
     // InstallSource ("/" appended when not empty), LongHelpShortCut (only an upper-case "F" followed by a number
     // 1 to 12, read from at most two characters, changes the key), UseOnlineUpdate, UserInterfaceEffects,
-    // GoogleAPIKey, UpdateServer, SupportMail, WebAddress.
+    // GoogleAPIKey, UpdateServer, ReleaseNotesServer, SupportMail, WebAddress.
     void ReadFromQuarvoIni(const TExtIniFile& IniFile);
     // The address as UpdateServer takes it: the text without trailing "/" when it is an HTTPS address with a host
     // and without user, password, query or fragment; else empty.

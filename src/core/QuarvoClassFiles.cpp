@@ -34,7 +34,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo-MESVALEXT", 2, 0, "TQClass_MesValueExtensions", 0},
     {"Quarvo-SONFLT", 1, 1, "TQClass_DataSeqImportFiltersDefs", 2008},
     {"QUARVO-USERSANDGROUPS", 2, 2, "TQClass_UsersAndGroups", 0},
-    {"QUARVO-UPDATES", 2, 0, "TQClass_Updates", 0},
+    {"QUARVO-UPDATES", 2, 2, "TQClass_Updates", 0},
     {"QUARVO-UNITSYSTEM", 3, 3, "TQClass_QUnitSystem", 0},
     {"QUARVO-USERUNITSYSTEM", 1, 0, "TQClass_UnitSystemsHolder", 0},
     {"Quarvo20-ObjectConversion", 2, 2, "TQClass_ObjectConvertConfig", 0},

@@ -5,6 +5,7 @@
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_Updates.h"
+#include "shell/IQuarvoOnlineUpdate.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
@@ -144,6 +145,7 @@ constexpr WPARAM MQ3_StartObjectEditor = 8;
 constexpr WPARAM MQ3_NewObjectThroughEditor = 21;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
 constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
+constexpr WPARAM MQ3_RunOnlineUpdate = 74;
 constexpr WPARAM MQ3_InstallLoctypes = 82;
 // The start type ltst_Update of the object-type manager, the argument of code 82.
 constexpr int LoctypeStartUpdate = 2;
@@ -691,15 +693,22 @@ void TQuarvoOM::Init_FinishActivate() {
     TQuarvoObjectCollection& Queue = FMethodHandler->StartupMethods();
     try {
         if (Queue.Count() == 0) {
-            // An unfinished online update would queue its completion (code 68). It is looked up for this
-            // program's own file; a build list that cannot be read (every existing one, for now) queues nothing:
-            // it is named in the log, and the start goes on.
+            // An unfinished online update queues its completion (code 68): the newest build of the local build
+            // list's first group that places the program file, with its flags repaired against the files and the
+            // update folder deleted when the build is complete. A list that cannot be read queues nothing: it is
+            // named in the log, and the start goes on.
             if (QuarvoConfig->GetConfigSystem()->SystemEdit) {
                 try {
-                    if (TQClass_Updates::GetLastUpdateFromFileByUpdateFile(
-                            QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
-                            QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
-                        Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+                    const QString ListFile =
+                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol");
+                    auto Updates = CreateRoot<TQClass_Updates>();
+                    if (TQClass_BuildUpdate* Build = Updates->GetLastUpdateFromFileByUpdateFile(
+                            ListFile, QStringLiteral("ferrix.exe"), 0, 0)) {
+                        bool ShouldSave = false;
+                        const bool Done = Build->IsDone(true, ShouldSave);
+                        if (ShouldSave) Updates->SaveQuarvoClassToFile(ListFile);
+                        if (!Done) Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
+                    }
                 } catch (const Exception& E) {
                     qWarning("The build list of the online update is skipped: %s", E.what());
                 }
@@ -944,6 +953,22 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         if (TQOM_Elementar* Node = QOM_GetSelectedNode(DatabaseTree()))
             if (TQOMDB_Database* Database = Node->GetDataBaseKnoten()) Database->Close();
         break;
+    case MQ3_FinishOnlineUpdate:
+    case MQ3_RunOnlineUpdate: {
+        const bool Finish = Message.WParam == MQ3_FinishOnlineUpdate;
+        QOM_StartMethod(
+            TMethodIdent::CWT_OnlineUpdate, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft,
+            [Finish](TQuarvoMethodForm* Form) {
+                if (auto* Update = dynamic_cast<IQuarvoOnlineUpdate*>(Form)) {
+                    if (Finish)
+                        Update->SetDoFinishOnlineUpdate(true);
+                    else
+                        Update->SetDoOnlineUpdate(true);
+                }
+            },
+            nullptr);
+        break;
+    }
     case MQ3_ObjectTypeUpdatesDB:
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
         QUARVO_LEAST_FORM("the window class of the object-type updates");

@@ -207,8 +207,8 @@ TEST_F(ProgramTest, AStartWritesTheMissingFilesOfTheSystemLibraryAndKeepsTheOthe
     EXPECT_TRUE(QFile::exists(Syslib + QStringLiteral("DICREG.SYS")));
 }
 
-// A plug-in configuration and a build list of the online update, which this program cannot read yet, are each
-// named once in the log; the start goes on without them.
+// A plug-in configuration, which this program cannot read yet, and a damaged build list of the online update are
+// each reported once in the log, the list with its header error; the start goes on without them.
 TEST_F(ProgramTest, AStartWithAPluginConfigurationAndABuildListNamesEachOnceInTheLogAndGoesOn) {
     RunOnce();
     for (const QString& File :
@@ -220,7 +220,8 @@ TEST_F(ProgramTest, AStartWithAPluginConfigurationAndABuildListNamesEachOnceInTh
     QByteArray Log;
     RunOnce({}, &Log);
     EXPECT_EQ(Log.count("plugins.cfg"), 1) << Log.toStdString();
-    EXPECT_EQ(Log.count("builds.qol"), 1) << Log.toStdString();
+    EXPECT_EQ(Log.count("The build list of the online update is skipped"), 1) << Log.toStdString();
+    EXPECT_TRUE(Log.contains("builds.qol") && Log.contains("QUARVO-UPDATES")) << Log.toStdString();
     EXPECT_TRUE(QFile::exists(DataFolder() + QStringLiteral("builds.qol"))) << "the list is left as it was";
 }
 

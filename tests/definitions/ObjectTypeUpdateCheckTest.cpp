@@ -1,6 +1,5 @@
-// Object types from the update server: a local HTTPS server (a throwaway self-signed certificate for 127.0.0.1,
-// trusted inside this process only) serves the package list, the package QVTESTPK, the version list and the
-// checksum list, made from the test sources; installation, the update check and the refusals of damaged or
+// Object types from the update server: the local HTTPS server of the download tests serves the package list, the
+// package QVTESTPK, the version list and the checksum list, made from the test sources; installation, the update check and the refusals of damaged or
 // unlisted archives, of names that leave the package area and of addresses that are not HTTPS.
 #include "base/EQuarvoError.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -19,6 +18,8 @@
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/LoopbackHttpsServer.h"
+#include "support/ObjectTypePackages.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_QUnitSystem.h"
@@ -27,24 +28,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QHttpServer>
-#include <QHttpServerResponse>
-#include <QProcess>
-#include <QSslConfiguration>
-#include <QSslKey>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
-
-#include <map>
 
 using namespace quarvo;
 
 namespace {
-
-QByteArray ReadAll(const QString& AFileName) {
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Counts the messages of one kind that reach it.
 class TMessageReceiver : public QWidget {
@@ -70,101 +60,29 @@ protected:
     void SetUp() override {
         test::SystemLibraryTest::SetUp();
         Root = FTempFolder.path() + QLatin1Char('/');
-        MakeCertificate();
+        Server = std::make_unique<test::TLoopbackHttpsServer>(FTempFolder.path());
+        ASSERT_TRUE(Server->Start());
         // the package folder QVTESTPK at version 2.0.0, offered for installation
-        Sources = Root + QStringLiteral("SOURCES/");
-        GenerateSystemLibrary(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/packages/QVTESTPK"),
-                              Sources + QStringLiteral("QVTESTPK"));
+        Packages = std::make_unique<test::TObjectTypePackages>(*Server, Root);
         SetPackageVersion(QStringLiteral("2.0.0"));
         PublishAll();
-        StartServer();
         // the unit conversion is not fetched from this server
         UnitConversionDownloadHandler = [](const QString&, QIODevice&) { return false; };
         LoadSystemLibrary(false);
         QuarvoHTTP = new TQuarvoHTTP;
         QuarvoConfig->GetConfigSystem()->UpdateServer =
-            TQClass_QuarvoConfigSystem::CheckedUpdateServer(QStringLiteral("https://127.0.0.1:%1").arg(Port));
+            TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server->Address());
         ASSERT_FALSE(QuarvoConfig->GetConfigSystem()->UpdateServer.isEmpty());
     }
     void TearDown() override {
+        Packages.reset();
         Server.reset();
-        QSslConfiguration::setDefaultConfiguration(SavedSsl);
         test::SystemLibraryTest::TearDown();
     }
 
-    void MakeCertificate() {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", Root + "key.pem", "-out", Root + "cert.pem"});
-        ASSERT_TRUE(openssl.waitForFinished(60000));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-        Certificate = QSslCertificate(ReadAll(Root + "cert.pem"));
-        Key = QSslKey(ReadAll(Root + "key.pem"), QSsl::Rsa);
-        ASSERT_FALSE(Certificate.isNull());
-        SavedSsl = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusted = SavedSsl;
-        trusted.addCaCertificate(Certificate);
-        QSslConfiguration::setDefaultConfiguration(trusted);
-    }
-
-    void SetPackageVersion(const QString& AVersion) {
-        const QString folder = Sources + QStringLiteral("QVTESTPK/");
-        auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
-        definitions->LoadQuarvoClassFromFile(folder + QStringLiteral("LTPDEF.SYS"), true);
-        TQClass_ObjectType* objectType = definitions->FindObjectType(QStringLiteral("QVTESTPK"), false);
-        objectType->SetCanInstall(true);
-        objectType->ObjectTypeVersionOptionSets()->Clear();
-        auto* set = objectType->ObjectTypeVersionOptionSets()->AddClassToCollection<TQClass_ObjectTypeVersionOptionSet>();
-        set->SetVersionStr(AVersion);
-        set->SetErrorType(TErrorType::et_Warning);
-        definitions->SaveUpdates(folder);
-    }
-
-    // The three archives from the sources and the version list with the given package file; every archive listed
-    // with its digest and size.
-    void PublishAll(const QString& AURLFile = QStringLiteral("QVTESTPK.zip")) {
-        Files.clear();
-        TStringList folders;
-        folders.Add(Sources + QStringLiteral("QVTESTPK"));
-        ZipFolders(folders, nullptr, Sources, Root + QStringLiteral("pack.zip"), 0);
-        Files[QStringLiteral("ObjectTypesAll.zip")] = ReadAll(Root + QStringLiteral("pack.zip"));
-        Files[QStringLiteral("QVTESTPK.zip")] = Files[QStringLiteral("ObjectTypesAll.zip")];
-
-        auto package = CreateRoot<TQClass_ObjectTypeDefinitions>();
-        package->LoadQuarvoClassFromFile(Sources + QStringLiteral("QVTESTPK/LTPDEF.SYS"), true);
-        auto versions = CreateRoot<TQClass_OnlineObjectTypeVersionsHolder>();
-        auto* version = versions->OnlineObjectTypeVersions()->AddClassToCollection<TQClass_OnlineObjectTypeVersion>();
-        version->SetURLFile(AURLFile);
-        version->ObjectType()->AssignClass(package->FindObjectType(QStringLiteral("QVTESTPK"), false));
-        TQuarvoStream stream;
-        versions->SaveQuarvoClassToStream(stream);
-        ZipStreamInPlace(stream, QStringLiteral("ObjectTypeVersions.sys"));
-        Files[QStringLiteral("ObjectTypeVersions.zip")] = stream.Bytes();
-        ListChecksums();
-    }
-    void ListChecksums() {
-        QByteArray list;
-        for (const auto& [name, bytes] : Files) {
-            if (name == QLatin1String("ObjectTypes.sha256")) continue;
-            list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
-                    QByteArray::number(bytes.size()) + ' ' + name.toUtf8() + '\n';
-        }
-        Files[QStringLiteral("ObjectTypes.sha256")] = list;
-    }
-
-    void StartServer() {
-        Server = std::make_unique<QHttpServer>();
-        Server->route(QStringLiteral("/objecttypes/10.1/<arg>"), [this](const QString& AName) {
-            Requests << AName;
-            const auto file = Files.find(AName);
-            if (file == Files.end()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-            return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), file->second);
-        });
-        Server->sslSetup(Certificate, Key);
-        Port = Server->listen(QHostAddress::LocalHost, 0);
-        ASSERT_NE(Port, 0);
-    }
+    void SetPackageVersion(const QString& AVersion) { Packages->SetPackageVersion(AVersion); }
+    void PublishAll(const QString& AURLFile = QStringLiteral("QVTESTPK.zip")) { Packages->PublishAll(AURLFile); }
+    void ListChecksums() { Packages->ListChecksums(); }
 
     TStringList Descriptors(std::initializer_list<const char*> ANames) {
         TStringList list;
@@ -181,14 +99,13 @@ protected:
         PublishAll();
     }
 
-    QString Root, Sources;
-    QSslCertificate Certificate;
-    QSslKey Key;
-    QSslConfiguration SavedSsl;
-    std::map<QString, QByteArray> Files;
-    std::unique_ptr<QHttpServer> Server;
-    quint16 Port = 0;
-    QStringList Requests;
+    // The body served for a file of the object-type folder.
+    QByteArray& File(const QString& AName) { return Packages->File(AName); }
+
+    const QString Prefix = QStringLiteral("/objecttypes/10.1/");
+    QString Root;
+    std::unique_ptr<test::TLoopbackHttpsServer> Server;
+    std::unique_ptr<test::TObjectTypePackages> Packages;
 };
 
 TEST_F(ObjectTypeUpdateCheckTest, ObjectTypesInstallFromTheServerAndTheWorkFolderGoes) {
@@ -201,7 +118,7 @@ TEST_F(ObjectTypeUpdateCheckTest, ObjectTypesInstallFromTheServerAndTheWorkFolde
     QCoreApplication::processEvents();
     EXPECT_EQ(main.Codes, QList<WPARAM>{70});
     EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
-    EXPECT_TRUE(Requests.contains(QStringLiteral("QVTESTPK.zip")));
+    EXPECT_TRUE(Server->Requests.contains(Prefix + QStringLiteral("QVTESTPK.zip")));
 
     FreeSystemLibrary();
     LoadSystemLibrary(false);
@@ -278,39 +195,39 @@ TEST_F(ObjectTypeUpdateCheckTest, ArchivesThatDoNotMatchTheirLineAreRefused) {
         }
         EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr) << ACase;
     };
-    const QByteArray package = Files[QStringLiteral("QVTESTPK.zip")];
-    const QByteArray sums = Files[QStringLiteral("ObjectTypes.sha256")];
+    const QByteArray package = File(QStringLiteral("QVTESTPK.zip"));
+    const QByteArray sums = File(QStringLiteral("ObjectTypes.sha256"));
 
-    Files[QStringLiteral("QVTESTPK.zip")][100] = char(Files[QStringLiteral("QVTESTPK.zip")][100] ^ 1);
+    File(QStringLiteral("QVTESTPK.zip"))[100] = char(File(QStringLiteral("QVTESTPK.zip"))[100] ^ 1);
     expectRefused("one byte changed");
-    Files[QStringLiteral("QVTESTPK.zip")] = package + QByteArray(10, 'x');
+    File(QStringLiteral("QVTESTPK.zip")) = package + QByteArray(10, 'x');
     expectRefused("longer than its line");
-    Files[QStringLiteral("QVTESTPK.zip")] = package;
+    File(QStringLiteral("QVTESTPK.zip")) = package;
     QByteArray unlisted;
     for (const QByteArray& line : sums.split('\n'))
         if (!line.endsWith(" QVTESTPK.zip")) unlisted += line + '\n';
-    Files[QStringLiteral("ObjectTypes.sha256")] = unlisted;
+    File(QStringLiteral("ObjectTypes.sha256")) = unlisted;
     expectRefused("not listed");
-    Files[QStringLiteral("ObjectTypes.sha256")] = sums;
+    File(QStringLiteral("ObjectTypes.sha256")) = sums;
 
     // a package file that leaves the package area is refused before any request
     auto updates = CreateRoot<TQClass_ObjectTypeUpdates>();
     updates->AddUpdate(*QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false),
                        *QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false))
         ->URLFile = QStringLiteral("../x.zip");
-    Requests.clear();
+    Server->Requests.clear();
     EXPECT_THROW(ApplyObjectTypeUpdates(*updates), EQuarvoError);
-    EXPECT_TRUE(Requests.isEmpty());
+    EXPECT_TRUE(Server->Requests.isEmpty());
 }
 
 TEST_F(ObjectTypeUpdateCheckTest, WithoutAnHTTPSServerNothingIsRequested) {
     for (const char* server : {"", "http://127.0.0.1:<port>", "file:///tmp"}) {
         QuarvoConfig->GetConfigSystem()->UpdateServer =
-            QString::fromLatin1(server).replace(QStringLiteral("<port>"), QString::number(Port));
-        Requests.clear();
+            QString::fromLatin1(server).replace(QStringLiteral("<port>"), QString::number(QUrl(Server->Address()).port()));
+        Server->Requests.clear();
         EXPECT_THROW(InstallObjectTypesFromWeb(Descriptors({"QVTESTPK"})), EQuarvoError) << server;
         EXPECT_FALSE(CheckObjectTypeUpdates(true, false)) << server;
-        EXPECT_TRUE(Requests.isEmpty()) << server;
+        EXPECT_TRUE(Server->Requests.isEmpty()) << server;
         EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
     }
 }

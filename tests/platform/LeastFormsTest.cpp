@@ -31,9 +31,6 @@ const TLeastForm RemainingLeastForms[] = {
      "the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},
-    {"config/TQClass_Updates.cpp", "the build list of the online update",
-     "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
-     "to the update file exchanger"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",

@@ -206,7 +206,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
-        "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_XMLConfig",
+        "CWT_StartADCManager", "CWT_SEP3Dict", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",

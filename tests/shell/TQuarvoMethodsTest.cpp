@@ -145,7 +145,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
-        "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
+        "TSysPass", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
         "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTsDelete", "TFunc_ObjectTypeSystem",
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",

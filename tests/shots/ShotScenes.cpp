@@ -211,6 +211,8 @@ constexpr TShotScene Scenes[] = {
     {"print-preview", &PrintPreviewScene},
     {"split-print-job", &SplitPrintJobScene},
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
+    {"online-update-new-version", &OnlineUpdateNewVersionScene},
+    {"online-update-object-types", &OnlineUpdateObjectTypesScene},
     {"ugl-borehole-frame", &UGLBoreholeFrameScene},
     {"ugl-layer-frame", &UGLLayerFrameScene},
     {"ugl-sublayer-frame", &UGLSubLayerFrameScene},

@@ -594,6 +594,10 @@ QImage DatabaseConfigurationScene(TShotSession& Session);
 QImage SelectProjectDialogScene(TShotSession& Session);
 QImage DatabaseAddObjectsScene(TShotSession& Session);
 
+// OnlineUpdateScenes.cpp
+QImage OnlineUpdateNewVersionScene(TShotSession& Session);
+QImage OnlineUpdateObjectTypesScene(TShotSession& Session);
+
 // GrainPageScenes.cpp
 QImage GrainAnalysisPagesScene(TShotSession& Session);
 
