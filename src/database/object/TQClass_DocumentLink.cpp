@@ -16,12 +16,11 @@ void TQClass_DocumentLink::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(5)) SetPVBoolean(5, false);
 }
 
-int TQClass_DocumentLink::ObjectID() const {
-    const QString id = ADC_INVID();
-    if (id.size() < 10) return -1;
+int INVIDObjectNumber(const QString& AINVID, int ANone) {
+    if (AINVID.size() < 10) return ANone;
     bool ok = false;
-    const int number = id.mid(6, 4).toInt(&ok);
-    return ok ? number : -1;
+    const int number = AINVID.mid(6, 4).toInt(&ok);
+    return ok ? number : ANone;
 }
 
 QString TQClass_DocumentLink::INVType() const {

@@ -7,6 +7,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
+#include "database/object/TQClass_DocumentLink.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
@@ -470,6 +471,57 @@ bool TQClass_DocumentStructureNode::RemoveExistingFileLinks(TStringList& AFileNa
     return removed;
 }
 
+TQClass_DocumentStructureNode* TQClass_DocumentStructureNode::Folder() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (const auto* node = dynamic_cast<const TQClass_DocumentStructureNode*>(p);
+            node && node->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+            return const_cast<TQClass_DocumentStructureNode*>(node);
+    return nullptr;
+}
+
+QString TQClass_DocumentStructureNode::DocumentName() const {
+    const TQClass_DocumentItem* item = GetDocumentItem();
+    return item ? item->ADC_NAME() : QString();
+}
+
+bool TQClass_DocumentStructureNode::FolderStructureReadOnly() const {
+    const TQClass_DocumentsOfObject* set = DocumentsOfObject();
+    return set && set->FolderStructureReadOnly;
+}
+
+bool TQClass_DocumentStructureNode::CanModifyFolder() const {
+    return !GetIsReadOnly() && !FolderStructureReadOnly() &&
+           NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User;
+}
+
+bool TQClass_DocumentStructureNode::CanAddDocumentToFolder() const {
+    return !GetIsReadOnly();
+}
+
+bool TQClass_DocumentStructureNode::CanModifyDocument() const {
+    return !GetIsReadOnly() && NodeSourceType != TADC_StructureNodeSourceType::AdcNode_AutoLink;
+}
+
+void TQClass_DocumentStructureNode::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    const auto* source = dynamic_cast<const TQClass_DocumentStructureNode*>(Source);
+    if (!source) return;
+    NodeSourceType = source->NodeSourceType;
+    PhysicalFolder = source->PhysicalFolder;
+}
+
+void TQClass_DocumentStructureNode::RemoveAutoLinkNodes() {
+    TQClass_DocumentStructureNodes* children = ChildNodes();
+    for (int i = ChildCount() - 1; i >= 0; --i) {
+        TQClass_DocumentStructureNode* child = ChildNode(i);
+        if (!child) continue;
+        if (child->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink)
+            children->FreeCollectionItem(child);
+        else
+            child->RemoveAutoLinkNodes();
+    }
+}
+
 void TQClass_DocumentStructureNodes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_DocumentStructureNode::Class());
@@ -524,6 +576,25 @@ void TQClass_DocumentStructure::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         };
     convert(*rootEntry, *root, 0);
     GetRootNode()->AssignClass(root.get());
+}
+
+void TQClass_DocumentStructure::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    if (FShownRoot) return;
+    TQ_Object* shown = DeleteChildObject(1);
+    if (!shown) return;
+    FShownRoot.reset(shown);
+    InitQuarvoClass(TQClass_DocumentStructureNode::Class(), 1);
+    GetRootNode()->AssignClass(dynamic_cast<TQ_Quarvo*>(shown));
+    GetRootNode()->RemoveAutoLinkNodes();
+}
+
+void TQClass_DocumentStructure::AfterTQStore() {
+    if (FShownRoot) {
+        std::unique_ptr<TQ_Object> stored(DeleteChildObject(1));
+        ReInsertObject(std::move(FShownRoot));
+    }
+    inherited::AfterTQStore();
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::GetRootNode() const {
@@ -913,40 +984,57 @@ bool ReadTreeLine(const QString& ALine, int& AParent, QString& AName, QString& A
 
 } // namespace
 
+void TQClass_DocumentsOfObject::ApplyDefaultTree(const TStringList& ADefaultTree, const TADCAliasNames* AAliasNames) {
+    TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    const bool emptyTree = tree.GetRootNode()->ChildCount() == 0;
+    TStringList lines;
+    lines.Assign(ADefaultTree);
+    StringsValuesOnly(lines);
+    std::vector<std::pair<QString, QString>> paths;
+    for (int i = 1; i < lines.Count(); ++i) {
+        int parent = 0;
+        QString path;
+        QString physical;
+        if (!ReadTreeLine(lines[i], parent, path, physical)) continue;
+        // The first line stands for the root; line p - 1 is the parent numbered p. A line already on the path
+        // (lines that name each other as parents) ends it like an unreadable one.
+        QList<int> onPath{i};
+        while (parent > 1 && parent - 1 < lines.Count() && !onPath.contains(parent - 1)) {
+            onPath << parent - 1;
+            int grandParent = 0;
+            QString name;
+            QString ignored;
+            if (!ReadTreeLine(lines[parent - 1], grandParent, name, ignored)) break;
+            path = name + QLatin1Char('\\') + path;
+            parent = grandParent;
+        }
+        paths.emplace_back(path, physical);
+    }
+    for (const auto& [path, physical] : paths) {
+        if (!physical.isEmpty() && !AllowEditAutoDocuments)
+            tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_AutoLink, physical);
+        else if (emptyTree)
+            tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+    }
+}
+
+int TQClass_DocumentsOfObject::GetLOCID() const {
+    return INVIDObjectNumber(INVID, -1);
+}
+
+void TQClass_DocumentsOfObject::DeleteADCObject(TQClass_DocumentItem* AItem) {
+    TQClass_DocumentItems* items = GetDocumentItems();
+    if (!AItem || AItem->ParentQuarvo != items) return;
+    if (TQClass_DocumentStructureNode* node = GetDocumentStructure()->FindDocument(AItem->ADC_ID()))
+        node->RemoveFromCollection();
+    items->FreeCollectionItem(AItem);
+}
+
 void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAliasNames,
                                                        const TStringList* ADefaultTree) {
     TQClass_DocumentStructure& tree = *GetDocumentStructure();
     TQClass_DocumentStructureNode& root = *tree.GetRootNode();
-    if (ADefaultTree && ADefaultTree->Count() > 0) {
-        const bool emptyTree = root.ChildCount() == 0;
-        TStringList lines;
-        lines.Assign(*ADefaultTree);
-        StringsValuesOnly(lines);
-        std::vector<std::pair<QString, QString>> paths;
-        for (int i = 1; i < lines.Count(); ++i) {
-            int parent = 0;
-            QString path;
-            QString physical;
-            if (!ReadTreeLine(lines[i], parent, path, physical)) continue;
-            // The first line stands for the root; line p - 1 is the parent numbered p.
-            while (parent > 1 && parent - 1 < lines.Count()) {
-                int grandParent = 0;
-                QString name;
-                QString ignored;
-                if (!ReadTreeLine(lines[parent - 1], grandParent, name, ignored)) break;
-                path = name + QLatin1Char('\\') + path;
-                if (grandParent == parent) break;
-                parent = grandParent;
-            }
-            paths.emplace_back(path, physical);
-        }
-        for (const auto& [path, physical] : paths) {
-            if (!physical.isEmpty() && !AllowEditAutoDocuments)
-                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_AutoLink, physical);
-            else if (emptyTree)
-                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
-        }
-    }
+    if (ADefaultTree && ADefaultTree->Count() > 0) ApplyDefaultTree(*ADefaultTree, AAliasNames);
     // Document nodes whose document the set does not hold.
     const std::function<void(TQClass_DocumentStructureNode&)> clean = [&](TQClass_DocumentStructureNode& ANode) {
         TQClass_DocumentStructureNodes* children = ANode.ChildNodes();
@@ -1010,6 +1098,25 @@ TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::FindDestinationADCObjects
     QString invID = ASrcINVID;
     MoveLink(prjID, invID, ADstPrjID, ADstLocID);
     return FindADCObjects(prjID, invID);
+}
+
+TQClass_DocumentItem* TQClass_DocumentsOfObjects::FindADCObject(int ADocumentID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_DocumentsOfObject* set = Set(i))
+            if (TQClass_DocumentItem* item = set->FindADCObjectByID(ADocumentID)) return item;
+    return nullptr;
+}
+
+void TQClass_DocumentsOfObjects::CacheADCData(const TQClass_DocumentItem& AItem) const {
+    if (!AItem.ADC_DATA) return;
+    if (TQClass_DocumentItem* cached = FindADCObject(AItem.ADC_ID()); cached && !cached->ADC_DATA)
+        cached->CopyADC_DATA(AItem);
+}
+
+void TQClass_DocumentsOfObjects::FindCachedADCDATA(TQClass_DocumentItem& AItem) const {
+    if (AItem.ADC_DATA) return;
+    if (const TQClass_DocumentItem* cached = FindADCObject(AItem.ADC_ID()); cached && cached->ADC_DATA)
+        AItem.CopyADC_DATA(*cached);
 }
 
 // ---- change information
