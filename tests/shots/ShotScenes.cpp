@@ -389,6 +389,8 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the preview of an archived picture
+    {"document-preview-picture", &DocumentPreviewPictureScene},
 };
 
 } // namespace

@@ -600,4 +600,7 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// DocumentPreviewScenes.cpp
+QImage DocumentPreviewPictureScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -25,8 +25,10 @@
 #include "tables/TQClass_Record.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -791,26 +793,30 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindDocument(int ADocu
 void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
     TQClass_DocumentStructureNodes* nodes = AParentNode.ChildNodes();
     if (!nodes || nodes->Count() < 2) return;
-    std::vector<std::pair<QString, TQ_Object*>> keyed;
+    // the names of the set's documents by id, read once for all children
+    QHash<int, QString> names;
+    if (const TQClass_DocumentsOfObject* set = AParentNode.DocumentsOfObject()) {
+        const TQClass_DocumentItems& items = *set->GetDocumentItems();
+        names.reserve(items.Count());
+        for (int i = items.Count() - 1; i >= 0; --i)
+            if (const TQClass_DocumentItem* item = items.Item(i)) names.insert(item->ADC_ID(), item->ADC_NAME());
+    }
+    std::vector<std::pair<QString, TQ_Quarvo*>> keyed;
+    keyed.reserve(size_t(nodes->Count()));
     for (int i = 0; i < nodes->Count(); ++i) {
-        const TQClass_DocumentStructureNode* child = AParentNode.ChildNode(i);
+        auto* child = dynamic_cast<TQClass_DocumentStructureNode*>(nodes->At(i));
+        if (!child) return; // not a list of nodes: left as it is
         QString key;
-        if (child && child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+        if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
             key = QLatin1Char('/') + GetFullFolderName(*child);
-        else if (const TQClass_DocumentItem* item = child ? child->GetDocumentItem() : nullptr)
-            key = item->ADC_NAME();
-        keyed.emplace_back(key, nodes->At(i));
+        else if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document)
+            key = names.value(child->DocumentID());
+        keyed.emplace_back(key, child);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
-    for (int target = 0; target < int(keyed.size()); ++target) {
-        for (int current = target; current < nodes->Count(); ++current)
-            if (nodes->At(current) == keyed[size_t(target)].second) {
-                if (current != target) nodes->MoveItem(current, target);
-                break;
-            }
-        if (auto* node = dynamic_cast<TQ_Quarvo*>(nodes->At(target))) node->SortID = target + 1;
-    }
+    for (size_t i = 0; i < keyed.size(); ++i) keyed[i].second->SortID = int(i) + 1;
+    nodes->SortUp(false);
 }
 
 void TQClass_DocumentStructure::SortStructure() {
@@ -1035,25 +1041,35 @@ void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAl
     TQClass_DocumentStructure& tree = *GetDocumentStructure();
     TQClass_DocumentStructureNode& root = *tree.GetRootNode();
     if (ADefaultTree && ADefaultTree->Count() > 0) ApplyDefaultTree(*ADefaultTree, AAliasNames);
-    // Document nodes whose document the set does not hold.
+    const TQClass_DocumentItems& items = *GetDocumentItems();
+    QSet<int> itemIDs;
+    itemIDs.reserve(items.Count());
+    for (int i = 0; i < items.Count(); ++i)
+        if (const TQClass_DocumentItem* item = items.Item(i)) itemIDs.insert(item->ADC_ID());
+    // Document nodes whose document the set does not hold; the ids of those that stay.
+    QSet<int> nodeIDs;
     const std::function<void(TQClass_DocumentStructureNode&)> clean = [&](TQClass_DocumentStructureNode& ANode) {
         TQClass_DocumentStructureNodes* children = ANode.ChildNodes();
         for (int i = children->Count() - 1; i >= 0; --i) {
             TQClass_DocumentStructureNode* child = ANode.ChildNode(i);
             if (!child) continue;
-            if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document && !FindADCObjectByID(child->DocumentID()))
-                children->AtFree(i);
-            else
+            if (child->GetNodeType() != TADC_TreeEntryType::AdcTet_Document) {
                 clean(*child);
+            } else if (!itemIDs.contains(child->DocumentID())) {
+                children->AtFree(i);
+            } else {
+                nodeIDs.insert(child->DocumentID());
+                clean(*child);
+            }
         }
     };
     clean(root);
     // A node for every document without one.
     bool added = false;
-    const TQClass_DocumentItems& items = *GetDocumentItems();
     for (int i = 0; i < items.Count(); ++i) {
         const TQClass_DocumentItem* item = items.Item(i);
-        if (!item || tree.FindDocument(item->ADC_ID())) continue;
+        if (!item || nodeIDs.contains(item->ADC_ID())) continue;
+        nodeIDs.insert(item->ADC_ID());
         TQClass_DocumentStructureNode* folder = nullptr;
         if (!item->ADC_FILE().isEmpty() && !item->IsUAN())
             folder = tree.AddPath(ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\'))),
