@@ -46,4 +46,10 @@ TQClass_DocumentLink* TQClass_DocumentLinks::FindLink(const QString& AINVID) con
     return nullptr;
 }
 
+TQClass_DocumentLink* TQClass_DocumentLinks::FindLink(int ADocumentID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DocumentLink* link = Link(i); link && link->ADC_ID() == ADocumentID) return link;
+    return nullptr;
+}
+
 } // namespace quarvo

@@ -46,6 +46,8 @@ public:
     TQClass_DocumentLink* AddLink(int AID, const QString& APrjID, const QString& AINVID);
     // The first link of that inventory id (exact); none when there is none.
     TQClass_DocumentLink* FindLink(const QString& AINVID) const;
+    // The first link of that document; none when there is none.
+    TQClass_DocumentLink* FindLink(int ADocumentID) const;
 };
 
 } // namespace quarvo

@@ -338,6 +338,17 @@ TQClass_DocumentItem* TQClass_DocumentItems::AddItem() {
     return AddClassToCollection<TQClass_DocumentItem>();
 }
 
+QString TQClass_DocumentItems::GetDocumentName(int AIndex) const {
+    const TQClass_DocumentItem* item = Item(AIndex);
+    return item ? item->ADC_NAME() : QString();
+}
+
+TQClass_DocumentItem* TQClass_DocumentItems::AddDocumentName(const QString& AName) {
+    TQClass_DocumentItem* item = AddItem();
+    item->SetADC_NAME(AName);
+    return item;
+}
+
 // ---- structure
 
 void TQClass_DocumentStructureNode::InitProperties() {
@@ -790,38 +801,74 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindDocument(int ADocu
     return found;
 }
 
-void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
-    TQClass_DocumentStructureNodes* nodes = AParentNode.ChildNodes();
-    if (!nodes || nodes->Count() < 2) return;
-    // the names of the set's documents by id, read once for all children
+namespace {
+
+// The names of the documents of the set that holds the node, by id (the first item of an id).
+QHash<int, QString> DocumentNamesByID(const TQClass_DocumentStructureNode& ANode) {
     QHash<int, QString> names;
-    if (const TQClass_DocumentsOfObject* set = AParentNode.DocumentsOfObject()) {
+    if (const TQClass_DocumentsOfObject* set = ANode.DocumentsOfObject()) {
         const TQClass_DocumentItems& items = *set->GetDocumentItems();
         names.reserve(items.Count());
         for (int i = items.Count() - 1; i >= 0; --i)
             if (const TQClass_DocumentItem* item = items.Item(i)) names.insert(item->ADC_ID(), item->ADC_NAME());
     }
-    std::vector<std::pair<QString, TQ_Quarvo*>> keyed;
-    keyed.reserve(size_t(nodes->Count()));
-    for (int i = 0; i < nodes->Count(); ++i) {
+    return names;
+}
+
+void SortChildNodes(const TQClass_DocumentStructure& ATree, TQClass_DocumentStructureNode& AParentNode,
+                    const QHash<int, QString>& ANames) {
+    TQClass_DocumentStructureNodes* nodes = AParentNode.ChildNodes();
+    if (!nodes || nodes->Count() < 2) return;
+    struct TKeyed {
+        QString Key;
+        int Index; // the position before sorting
+    };
+    const int count = nodes->Count();
+    std::vector<TKeyed> keyed;
+    keyed.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
         auto* child = dynamic_cast<TQClass_DocumentStructureNode*>(nodes->At(i));
         if (!child) return; // not a list of nodes: left as it is
         QString key;
         if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
-            key = QLatin1Char('/') + GetFullFolderName(*child);
+            key = QLatin1Char('/') + ATree.GetFullFolderName(*child);
         else if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document)
-            key = names.value(child->DocumentID());
-        keyed.emplace_back(key, child);
+            key = ANames.value(child->DocumentID());
+        keyed.push_back({key, i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
-    for (size_t i = 0; i < keyed.size(); ++i) keyed[i].second->SortID = int(i) + 1;
-    nodes->SortUp(false);
+                     [](const TKeyed& A, const TKeyed& B) { return AnsiCompareText(A.Key, B.Key) < 0; });
+    // Numbered 1, 2, ... in that order and put there: one exchange per child out of place, the positions of the
+    // others followed in two tables.
+    std::vector<int> positionOf(static_cast<size_t>(count));
+    std::vector<int> indexAt(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) positionOf[size_t(i)] = indexAt[size_t(i)] = i;
+    for (int target = 0; target < count; ++target) {
+        const int index = keyed[size_t(target)].Index;
+        const int current = positionOf[size_t(index)];
+        if (current != target) {
+            const int displaced = indexAt[size_t(target)];
+            nodes->Exchange(target, current);
+            indexAt[size_t(current)] = displaced;
+            positionOf[size_t(displaced)] = current;
+            indexAt[size_t(target)] = index;
+            positionOf[size_t(index)] = target;
+        }
+        static_cast<TQ_Quarvo*>(nodes->At(target))->SortID = target + 1;
+    }
+}
+
+} // namespace
+
+void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
+    SortChildNodes(*this, AParentNode, DocumentNamesByID(AParentNode));
 }
 
 void TQClass_DocumentStructure::SortStructure() {
+    // one tree belongs to one set: its names are read once
+    const QHash<int, QString> names = DocumentNamesByID(*GetRootNode());
     const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
-        SortChilds(ANode);
+        SortChildNodes(*this, ANode, names);
         for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
     };
     visit(*GetRootNode());
@@ -1066,14 +1113,21 @@ void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAl
     clean(root);
     // A node for every document without one.
     bool added = false;
+    // AddPath of user folders gives the same folder for the same path every time: each path is walked once
+    QHash<QString, TQClass_DocumentStructureNode*> pathFolders;
     for (int i = 0; i < items.Count(); ++i) {
         const TQClass_DocumentItem* item = items.Item(i);
         if (!item || nodeIDs.contains(item->ADC_ID())) continue;
         nodeIDs.insert(item->ADC_ID());
         TQClass_DocumentStructureNode* folder = nullptr;
-        if (!item->ADC_FILE().isEmpty() && !item->IsUAN())
-            folder = tree.AddPath(ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\'))),
-                                  LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+        if (!item->ADC_FILE().isEmpty() && !item->IsUAN()) {
+            const QString path = ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\')));
+            const auto known = pathFolders.constFind(path);
+            folder = known != pathFolders.cend()
+                         ? *known
+                         : *pathFolders.insert(path, tree.AddPath(path, LinkType, AAliasNames,
+                                                                  TADC_StructureNodeSourceType::AdcNode_User));
+        }
         tree.AddDocument(folder ? *folder : root, item->ADC_ID());
         added = true;
     }

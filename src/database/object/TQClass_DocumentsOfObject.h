@@ -220,6 +220,10 @@ public:
     TQClass_DocumentItem* Item(int AIndex) const;
     // A new empty item appended to the list.
     TQClass_DocumentItem* AddItem();
+    // The ADC_NAME of the item at AIndex; empty when there is none.
+    QString GetDocumentName(int AIndex) const;
+    // A new item of that name appended to the list.
+    TQClass_DocumentItem* AddDocumentName(const QString& AName);
 };
 
 class TQClass_DocumentStructureNodes;

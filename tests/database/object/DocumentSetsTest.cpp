@@ -174,7 +174,7 @@ TEST_F(DocumentSetsTest, TreesTakeTheNewIdsOfACopy) {
     EXPECT_EQ(Describe(*tree), QStringList({GetText(2857), " 2", "  #11", " #12", " #3"}));
 }
 
-TEST_F(DocumentSetsTest, TheObjectNumberComesFromTheOwnersKey) {
+TEST_F(DocumentSetsTest, ObjectNumbersLinksAndNamesAreLookedUpWithoutFailing) {
     struct Case {
         const char* INVID;
         int LOCID;
@@ -189,6 +189,18 @@ TEST_F(DocumentSetsTest, TheObjectNumberComesFromTheOwnersKey) {
         link->SetADC_INVID(QString::fromLatin1(c.INVID));
         EXPECT_EQ(link->ObjectID(), c.LinkObjectID) << c.INVID;
     }
+    auto links = CreateRoot<TQClass_DocumentLinks>();
+    links->AddLink(5, QStringLiteral("P00001"), QStringLiteral("P000010012BOH001"));
+    TQClass_DocumentLink* second = links->AddLink(7, QStringLiteral("P00001"), QStringLiteral("PROJECT"));
+    links->AddLink(7, QStringLiteral("P00001"), QStringLiteral("DATABASE"));
+    EXPECT_EQ(links->FindLink(7), second);
+    EXPECT_EQ(links->FindLink(8), nullptr);
+
+    auto items = CreateRoot<TQClass_DocumentItems>();
+    items->AddDocumentName(QStringLiteral("Plan"));
+    EXPECT_EQ(items->GetDocumentName(0), QStringLiteral("Plan"));
+    EXPECT_EQ(items->GetDocumentName(1), QString());
+    EXPECT_EQ(items->GetDocumentName(-1), QString());
 }
 
 TEST_F(DocumentSetsTest, DeletingADocumentTakesItsNodeAndRenumbersTheRest) {
