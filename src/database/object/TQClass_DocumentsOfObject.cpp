@@ -593,13 +593,13 @@ void TQClass_DocumentStructure::LoadQuarvoClassFromStream(TQuarvoStream& S) {
 
 void TQClass_DocumentStructure::BeforeTQStore() {
     inherited::BeforeTQStore();
-    if (FShownRoot) return;
-    TQ_Object* shown = DeleteChildObject(1);
-    if (!shown) return;
-    FShownRoot.reset(shown);
-    InitQuarvoClass(TQClass_DocumentStructureNode::Class(), 1);
-    GetRootNode()->AssignClass(dynamic_cast<TQ_Quarvo*>(shown));
-    GetRootNode()->RemoveAutoLinkNodes();
+    if (FShownRoot || !GetRootNode()) return;
+    // the copy is made apart: a failure leaves the shown root in its place
+    auto stored = CreateRoot<TQClass_DocumentStructureNode>();
+    stored->AssignClass(GetRootNode());
+    stored->RemoveAutoLinkNodes();
+    FShownRoot.reset(DeleteChildObject(1));
+    SetObject(1, std::move(stored));
 }
 
 void TQClass_DocumentStructure::AfterTQStore() {
