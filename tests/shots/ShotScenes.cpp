@@ -417,6 +417,8 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-scale-and-layer-pages", &QuickViewScaleAndLayerPagesScene},
     {"quick-view-time-and-report-pages", &QuickViewTimeAndReportPagesScene},
     {"text-option-page", &TextOptionPageScene},
+    // the preview of an archived picture
+    {"document-preview-picture", &DocumentPreviewPictureScene},
 };
 
 } // namespace

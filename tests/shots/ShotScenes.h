@@ -631,5 +631,7 @@ QImage QuickViewElementPagesScene(TShotSession& Session);
 QImage QuickViewScaleAndLayerPagesScene(TShotSession& Session);
 QImage QuickViewTimeAndReportPagesScene(TShotSession& Session);
 QImage TextOptionPageScene(TShotSession& Session);
+// DocumentPreviewScenes.cpp
+QImage DocumentPreviewPictureScene(TShotSession& Session);
 
 } // namespace quarvo::shots

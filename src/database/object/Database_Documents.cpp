@@ -59,27 +59,12 @@ TQDO_SQLClause DocumentSetCondition(const QString& APrjID, const QString& AINVID
                                QStringLiteral("(") + QStringLiteral("INVID") + QStringLiteral(" = %1)"), AINVID);
 }
 
-// Frees, below the copy's node, every node whose counterpart below the original's node is an automatic link, with
-// its subtree. The copy is a copy of the original: the two have the same children in the same order.
-void RemoveAutoLinkNodes(const TQClass_DocumentStructureNode& AOriginal, TQClass_DocumentStructureNode& ACopy) {
-    for (int i = AOriginal.ChildCount() - 1; i >= 0; --i) {
-        const TQClass_DocumentStructureNode* original = AOriginal.ChildNode(i);
-        TQClass_DocumentStructureNode* copy = ACopy.ChildNode(i);
-        if (!original || !copy) continue;
-        if (original->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink)
-            ACopy.ChildNodes()->FreeCollectionItem(copy);
-        else
-            RemoveAutoLinkNodes(*original, *copy);
-    }
-}
-
 // The tree as it is stored: without the folders that the default tree links to physical folders (they are made
-// anew on every reading); a user folder that is also linked stays as a plain folder.
+// anew on every reading; the tree's own store hooks leave them out); a user folder that is also linked stays as a
+// plain folder.
 void SaveStoredDocumentTree(const TQClass_DocumentStructure& ATree, TQuarvoStream& AStream) {
     auto stored = CreateRoot<TQClass_DocumentStructure>();
     stored->AssignClass(&ATree);
-    if (ATree.GetRootNode() && stored->GetRootNode())
-        RemoveAutoLinkNodes(*ATree.GetRootNode(), *stored->GetRootNode());
     stored->SaveQuarvoClassToStream(AStream);
 }
 

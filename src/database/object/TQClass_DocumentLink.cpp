@@ -16,12 +16,11 @@ void TQClass_DocumentLink::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(5)) SetPVBoolean(5, false);
 }
 
-int TQClass_DocumentLink::ObjectID() const {
-    const QString id = ADC_INVID();
-    if (id.size() < 10) return -1;
+int INVIDObjectNumber(const QString& AINVID, int ANone) {
+    if (AINVID.size() < 10) return ANone;
     bool ok = false;
-    const int number = id.mid(6, 4).toInt(&ok);
-    return ok ? number : -1;
+    const int number = AINVID.mid(6, 4).toInt(&ok);
+    return ok ? number : ANone;
 }
 
 QString TQClass_DocumentLink::INVType() const {
@@ -44,6 +43,12 @@ TQClass_DocumentLink* TQClass_DocumentLinks::AddLink(int AID, const QString& APr
 TQClass_DocumentLink* TQClass_DocumentLinks::FindLink(const QString& AINVID) const {
     for (int i = 0; i < Count(); ++i)
         if (TQClass_DocumentLink* link = Link(i); link && link->ADC_INVID() == AINVID) return link;
+    return nullptr;
+}
+
+TQClass_DocumentLink* TQClass_DocumentLinks::FindLink(int ADocumentID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DocumentLink* link = Link(i); link && link->ADC_ID() == ADocumentID) return link;
     return nullptr;
 }
 

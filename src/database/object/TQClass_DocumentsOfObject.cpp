@@ -7,6 +7,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
+#include "database/object/TQClass_DocumentLink.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
@@ -25,8 +26,10 @@
 #include "tables/TQClass_Record.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -336,6 +339,17 @@ TQClass_DocumentItem* TQClass_DocumentItems::AddItem() {
     return AddClassToCollection<TQClass_DocumentItem>();
 }
 
+QString TQClass_DocumentItems::GetDocumentName(int AIndex) const {
+    const TQClass_DocumentItem* item = Item(AIndex);
+    return item ? item->ADC_NAME() : QString();
+}
+
+TQClass_DocumentItem* TQClass_DocumentItems::AddDocumentName(const QString& AName) {
+    TQClass_DocumentItem* item = AddItem();
+    item->SetADC_NAME(AName);
+    return item;
+}
+
 // ---- structure
 
 void TQClass_DocumentStructureNode::InitProperties() {
@@ -471,6 +485,57 @@ bool TQClass_DocumentStructureNode::RemoveExistingFileLinks(TStringList& AFileNa
     return removed;
 }
 
+TQClass_DocumentStructureNode* TQClass_DocumentStructureNode::Folder() const {
+    for (const TQ_Quarvo* p = this; p; p = p->ParentQuarvo)
+        if (const auto* node = dynamic_cast<const TQClass_DocumentStructureNode*>(p);
+            node && node->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+            return const_cast<TQClass_DocumentStructureNode*>(node);
+    return nullptr;
+}
+
+QString TQClass_DocumentStructureNode::DocumentName() const {
+    const TQClass_DocumentItem* item = GetDocumentItem();
+    return item ? item->ADC_NAME() : QString();
+}
+
+bool TQClass_DocumentStructureNode::FolderStructureReadOnly() const {
+    const TQClass_DocumentsOfObject* set = DocumentsOfObject();
+    return set && set->FolderStructureReadOnly;
+}
+
+bool TQClass_DocumentStructureNode::CanModifyFolder() const {
+    return !GetIsReadOnly() && !FolderStructureReadOnly() &&
+           NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User;
+}
+
+bool TQClass_DocumentStructureNode::CanAddDocumentToFolder() const {
+    return !GetIsReadOnly();
+}
+
+bool TQClass_DocumentStructureNode::CanModifyDocument() const {
+    return !GetIsReadOnly() && NodeSourceType != TADC_StructureNodeSourceType::AdcNode_AutoLink;
+}
+
+void TQClass_DocumentStructureNode::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    const auto* source = dynamic_cast<const TQClass_DocumentStructureNode*>(Source);
+    if (!source) return;
+    NodeSourceType = source->NodeSourceType;
+    PhysicalFolder = source->PhysicalFolder;
+}
+
+void TQClass_DocumentStructureNode::RemoveAutoLinkNodes() {
+    TQClass_DocumentStructureNodes* children = ChildNodes();
+    for (int i = ChildCount() - 1; i >= 0; --i) {
+        TQClass_DocumentStructureNode* child = ChildNode(i);
+        if (!child) continue;
+        if (child->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink)
+            children->FreeCollectionItem(child);
+        else
+            child->RemoveAutoLinkNodes();
+    }
+}
+
 void TQClass_DocumentStructureNodes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_DocumentStructureNode::Class());
@@ -525,6 +590,25 @@ void TQClass_DocumentStructure::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         };
     convert(*rootEntry, *root, 0);
     GetRootNode()->AssignClass(root.get());
+}
+
+void TQClass_DocumentStructure::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    if (FShownRoot || !GetRootNode()) return;
+    // the copy is made apart: a failure leaves the shown root in its place
+    auto stored = CreateRoot<TQClass_DocumentStructureNode>();
+    stored->AssignClass(GetRootNode());
+    stored->RemoveAutoLinkNodes();
+    FShownRoot.reset(DeleteChildObject(1));
+    SetObject(1, std::move(stored));
+}
+
+void TQClass_DocumentStructure::AfterTQStore() {
+    if (FShownRoot) {
+        std::unique_ptr<TQ_Object> stored(DeleteChildObject(1));
+        ReInsertObject(std::move(FShownRoot));
+    }
+    inherited::AfterTQStore();
 }
 
 TQClass_DocumentStructureNode* TQClass_DocumentStructure::GetRootNode() const {
@@ -718,34 +802,74 @@ TQClass_DocumentStructureNode* TQClass_DocumentStructure::FindDocument(int ADocu
     return found;
 }
 
-void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
+namespace {
+
+// The names of the documents of the set that holds the node, by id (the first item of an id).
+QHash<int, QString> DocumentNamesByID(const TQClass_DocumentStructureNode& ANode) {
+    QHash<int, QString> names;
+    if (const TQClass_DocumentsOfObject* set = ANode.DocumentsOfObject()) {
+        const TQClass_DocumentItems& items = *set->GetDocumentItems();
+        names.reserve(items.Count());
+        for (int i = items.Count() - 1; i >= 0; --i)
+            if (const TQClass_DocumentItem* item = items.Item(i)) names.insert(item->ADC_ID(), item->ADC_NAME());
+    }
+    return names;
+}
+
+void SortChildNodes(const TQClass_DocumentStructure& ATree, TQClass_DocumentStructureNode& AParentNode,
+                    const QHash<int, QString>& ANames) {
     TQClass_DocumentStructureNodes* nodes = AParentNode.ChildNodes();
     if (!nodes || nodes->Count() < 2) return;
-    std::vector<std::pair<QString, TQ_Object*>> keyed;
-    for (int i = 0; i < nodes->Count(); ++i) {
-        const TQClass_DocumentStructureNode* child = AParentNode.ChildNode(i);
+    struct TKeyed {
+        QString Key;
+        int Index; // the position before sorting
+    };
+    const int count = nodes->Count();
+    std::vector<TKeyed> keyed;
+    keyed.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        auto* child = dynamic_cast<TQClass_DocumentStructureNode*>(nodes->At(i));
+        if (!child) return; // not a list of nodes: left as it is
         QString key;
-        if (child && child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
-            key = QLatin1Char('/') + GetFullFolderName(*child);
-        else if (const TQClass_DocumentItem* item = child ? child->GetDocumentItem() : nullptr)
-            key = item->ADC_NAME();
-        keyed.emplace_back(key, nodes->At(i));
+        if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Folder)
+            key = QLatin1Char('/') + ATree.GetFullFolderName(*child);
+        else if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document)
+            key = ANames.value(child->DocumentID());
+        keyed.push_back({key, i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
-    for (int target = 0; target < int(keyed.size()); ++target) {
-        for (int current = target; current < nodes->Count(); ++current)
-            if (nodes->At(current) == keyed[size_t(target)].second) {
-                if (current != target) nodes->MoveItem(current, target);
-                break;
-            }
-        if (auto* node = dynamic_cast<TQ_Quarvo*>(nodes->At(target))) node->SortID = target + 1;
+                     [](const TKeyed& A, const TKeyed& B) { return AnsiCompareText(A.Key, B.Key) < 0; });
+    // Numbered 1, 2, ... in that order and put there: one exchange per child out of place, the positions of the
+    // others followed in two tables.
+    std::vector<int> positionOf(static_cast<size_t>(count));
+    std::vector<int> indexAt(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) positionOf[size_t(i)] = indexAt[size_t(i)] = i;
+    for (int target = 0; target < count; ++target) {
+        const int index = keyed[size_t(target)].Index;
+        const int current = positionOf[size_t(index)];
+        if (current != target) {
+            const int displaced = indexAt[size_t(target)];
+            nodes->Exchange(target, current);
+            indexAt[size_t(current)] = displaced;
+            positionOf[size_t(displaced)] = current;
+            indexAt[size_t(target)] = index;
+            positionOf[size_t(index)] = target;
+        }
+        static_cast<TQ_Quarvo*>(nodes->At(target))->SortID = target + 1;
     }
 }
 
+} // namespace
+
+void TQClass_DocumentStructure::SortChilds(TQClass_DocumentStructureNode& AParentNode) {
+    SortChildNodes(*this, AParentNode, DocumentNamesByID(AParentNode));
+}
+
 void TQClass_DocumentStructure::SortStructure() {
+    // one tree belongs to one set: its names are read once
+    const QHash<int, QString> names = DocumentNamesByID(*GetRootNode());
     const std::function<void(TQClass_DocumentStructureNode&)> visit = [&](TQClass_DocumentStructureNode& ANode) {
-        SortChilds(ANode);
+        SortChildNodes(*this, ANode, names);
         for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
     };
     visit(*GetRootNode());
@@ -914,63 +1038,97 @@ bool ReadTreeLine(const QString& ALine, int& AParent, QString& AName, QString& A
 
 } // namespace
 
+void TQClass_DocumentsOfObject::ApplyDefaultTree(const TStringList& ADefaultTree, const TADCAliasNames* AAliasNames) {
+    TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    const bool emptyTree = tree.GetRootNode()->ChildCount() == 0;
+    TStringList lines;
+    lines.Assign(ADefaultTree);
+    StringsValuesOnly(lines);
+    std::vector<std::pair<QString, QString>> paths;
+    for (int i = 1; i < lines.Count(); ++i) {
+        int parent = 0;
+        QString path;
+        QString physical;
+        if (!ReadTreeLine(lines[i], parent, path, physical)) continue;
+        // The first line stands for the root; line p - 1 is the parent numbered p. A line already on the path
+        // (lines that name each other as parents) ends it like an unreadable one.
+        QList<int> onPath{i};
+        while (parent > 1 && parent - 1 < lines.Count() && !onPath.contains(parent - 1)) {
+            onPath << parent - 1;
+            int grandParent = 0;
+            QString name;
+            QString ignored;
+            if (!ReadTreeLine(lines[parent - 1], grandParent, name, ignored)) break;
+            path = name + QLatin1Char('\\') + path;
+            parent = grandParent;
+        }
+        paths.emplace_back(path, physical);
+    }
+    for (const auto& [path, physical] : paths) {
+        if (!physical.isEmpty() && !AllowEditAutoDocuments)
+            tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_AutoLink, physical);
+        else if (emptyTree)
+            tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+    }
+}
+
+int TQClass_DocumentsOfObject::GetLOCID() const {
+    return INVIDObjectNumber(INVID, -1);
+}
+
+void TQClass_DocumentsOfObject::DeleteADCObject(TQClass_DocumentItem* AItem) {
+    TQClass_DocumentItems* items = GetDocumentItems();
+    if (!AItem || AItem->ParentQuarvo != items) return;
+    if (TQClass_DocumentStructureNode* node = GetDocumentStructure()->FindDocument(AItem->ADC_ID()))
+        node->RemoveFromCollection();
+    items->FreeCollectionItem(AItem);
+}
+
 void TQClass_DocumentsOfObject::CheckDocumentStructure(const TADCAliasNames* AAliasNames,
                                                        const TStringList* ADefaultTree) {
     TQClass_DocumentStructure& tree = *GetDocumentStructure();
     TQClass_DocumentStructureNode& root = *tree.GetRootNode();
-    if (ADefaultTree && ADefaultTree->Count() > 0) {
-        const bool emptyTree = root.ChildCount() == 0;
-        TStringList lines;
-        lines.Assign(*ADefaultTree);
-        StringsValuesOnly(lines);
-        std::vector<std::pair<QString, QString>> paths;
-        for (int i = 1; i < lines.Count(); ++i) {
-            int parent = 0;
-            QString path;
-            QString physical;
-            if (!ReadTreeLine(lines[i], parent, path, physical)) continue;
-            // The first line stands for the root; line p - 1 is the parent numbered p.
-            while (parent > 1 && parent - 1 < lines.Count()) {
-                int grandParent = 0;
-                QString name;
-                QString ignored;
-                if (!ReadTreeLine(lines[parent - 1], grandParent, name, ignored)) break;
-                path = name + QLatin1Char('\\') + path;
-                if (grandParent == parent) break;
-                parent = grandParent;
-            }
-            paths.emplace_back(path, physical);
-        }
-        for (const auto& [path, physical] : paths) {
-            if (!physical.isEmpty() && !AllowEditAutoDocuments)
-                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_AutoLink, physical);
-            else if (emptyTree)
-                tree.AddPath(path, LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
-        }
-    }
-    // Document nodes whose document the set does not hold.
+    if (ADefaultTree && ADefaultTree->Count() > 0) ApplyDefaultTree(*ADefaultTree, AAliasNames);
+    const TQClass_DocumentItems& items = *GetDocumentItems();
+    QSet<int> itemIDs;
+    itemIDs.reserve(items.Count());
+    for (int i = 0; i < items.Count(); ++i)
+        if (const TQClass_DocumentItem* item = items.Item(i)) itemIDs.insert(item->ADC_ID());
+    // Document nodes whose document the set does not hold; the ids of those that stay.
+    QSet<int> nodeIDs;
     const std::function<void(TQClass_DocumentStructureNode&)> clean = [&](TQClass_DocumentStructureNode& ANode) {
         TQClass_DocumentStructureNodes* children = ANode.ChildNodes();
         for (int i = children->Count() - 1; i >= 0; --i) {
             TQClass_DocumentStructureNode* child = ANode.ChildNode(i);
             if (!child) continue;
-            if (child->GetNodeType() == TADC_TreeEntryType::AdcTet_Document && !FindADCObjectByID(child->DocumentID()))
-                children->AtFree(i);
-            else
+            if (child->GetNodeType() != TADC_TreeEntryType::AdcTet_Document) {
                 clean(*child);
+            } else if (!itemIDs.contains(child->DocumentID())) {
+                children->AtFree(i);
+            } else {
+                nodeIDs.insert(child->DocumentID());
+                clean(*child);
+            }
         }
     };
     clean(root);
     // A node for every document without one.
     bool added = false;
-    const TQClass_DocumentItems& items = *GetDocumentItems();
+    // AddPath of user folders gives the same folder for the same path every time: each path is walked once
+    QHash<QString, TQClass_DocumentStructureNode*> pathFolders;
     for (int i = 0; i < items.Count(); ++i) {
         const TQClass_DocumentItem* item = items.Item(i);
-        if (!item || tree.FindDocument(item->ADC_ID())) continue;
+        if (!item || nodeIDs.contains(item->ADC_ID())) continue;
+        nodeIDs.insert(item->ADC_ID());
         TQClass_DocumentStructureNode* folder = nullptr;
-        if (!item->ADC_FILE().isEmpty() && !item->IsUAN())
-            folder = tree.AddPath(ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\'))),
-                                  LinkType, AAliasNames, TADC_StructureNodeSourceType::AdcNode_User);
+        if (!item->ADC_FILE().isEmpty() && !item->IsUAN()) {
+            const QString path = ExtractFilePath(QString(item->ADC_FILE()).replace(QLatin1Char('/'), QLatin1Char('\\')));
+            const auto known = pathFolders.constFind(path);
+            folder = known != pathFolders.cend()
+                         ? *known
+                         : *pathFolders.insert(path, tree.AddPath(path, LinkType, AAliasNames,
+                                                                  TADC_StructureNodeSourceType::AdcNode_User));
+        }
         tree.AddDocument(folder ? *folder : root, item->ADC_ID());
         added = true;
     }
@@ -1076,6 +1234,25 @@ TQClass_DocumentsOfObject* TQClass_DocumentsOfObjects::FindDestinationADCObjects
     QString invID = ASrcINVID;
     MoveLink(prjID, invID, ADstPrjID, ADstLocID);
     return FindADCObjects(prjID, invID);
+}
+
+TQClass_DocumentItem* TQClass_DocumentsOfObjects::FindADCObject(int ADocumentID) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_DocumentsOfObject* set = Set(i))
+            if (TQClass_DocumentItem* item = set->FindADCObjectByID(ADocumentID)) return item;
+    return nullptr;
+}
+
+void TQClass_DocumentsOfObjects::CacheADCData(const TQClass_DocumentItem& AItem) const {
+    if (!AItem.ADC_DATA) return;
+    if (TQClass_DocumentItem* cached = FindADCObject(AItem.ADC_ID()); cached && !cached->ADC_DATA)
+        cached->CopyADC_DATA(AItem);
+}
+
+void TQClass_DocumentsOfObjects::FindCachedADCDATA(TQClass_DocumentItem& AItem) const {
+    if (AItem.ADC_DATA) return;
+    if (const TQClass_DocumentItem* cached = FindADCObject(AItem.ADC_ID()); cached && cached->ADC_DATA)
+        AItem.CopyADC_DATA(*cached);
 }
 
 // ---- change information

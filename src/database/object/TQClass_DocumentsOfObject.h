@@ -222,6 +222,10 @@ public:
     TQClass_DocumentItem* Item(int AIndex) const;
     // A new empty item appended to the list.
     TQClass_DocumentItem* AddItem();
+    // The ADC_NAME of the item at AIndex; empty when there is none.
+    QString GetDocumentName(int AIndex) const;
+    // A new item of that name appended to the list.
+    TQClass_DocumentItem* AddDocumentName(const QString& AName);
 };
 
 class TQClass_DocumentStructureNodes;
@@ -274,6 +278,24 @@ public:
     // part, each followed by CR LF, is ARemovedNames. Whether one was taken out.
     bool RemoveExistingFileLinks(TStringList& AFileNames, QString& ARemovedNames) const;
 
+    // ---- rights and names derived from the set that holds the node
+    // The nearest folder among the node itself and its ancestors; none when there is none.
+    TQClass_DocumentStructureNode* Folder() const;
+    // The ADC_NAME of a document node's item; empty otherwise.
+    QString DocumentName() const;
+    // The set's flag of that name; false without a set.
+    bool FolderStructureReadOnly() const;
+    // Not read-only, the folders may be changed, and the folder is the user's own (no automatic link).
+    bool CanModifyFolder() const;
+    // Not read-only.
+    bool CanAddDocumentToFolder() const;
+    // Not read-only and not an automatic link.
+    bool CanModifyDocument() const;
+    // Copies the source type and the physical folder.
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    // Frees every descendant linked automatically to a physical folder, with its subtree.
+    void RemoveAutoLinkNodes();
+
     // Run-time only: where the folder came from, and the physical folder an automatic link shows.
     TADC_StructureNodeSourceType NodeSourceType = TADC_StructureNodeSourceType::AdcNode_User;
     QString PhysicalFolder;
@@ -296,6 +318,11 @@ public:
     // format (the root then takes the name of the interface language), else the legacy document tree is converted
     // (entry 1 the root, children by ascending sort id; the stored names kept). A failure leaves the tree as it was.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Storing writes a copy of the root without the automatically linked folders (they are made anew from the
+    // default tree); a user folder that is also linked is written as a plain folder. The shown tree is put back
+    // afterwards, also when storing failed.
+    void BeforeTQStore() override;
+    void AfterTQStore() override;
     TQClass_DocumentStructureNode* GetRootNode() const;
     // A fresh root folder (text 2857), every other node gone.
     void ResetStructure();
@@ -345,6 +372,10 @@ public:
     bool NewDocTree = true;
     bool DocTreeChanged = false;
     bool DocNameChanged = false;
+
+private:
+    // The shown root while its copy is stored.
+    std::unique_ptr<TQ_Object> FShownRoot;
 };
 
 // The document set of one owner: 1 DocumentItems, 2 DocumentStructure, with the run-time keys of its owner.
@@ -396,6 +427,18 @@ public:
     // The image of TreeNode by level: 25 database, 99 project, 231 an object with documents (232 without), 244 a
     // measuring point with documents (245 without), 0 otherwise. Nothing without TreeNode.
     void SetRootImageIndex();
+    // ---- owner keys, deleting, default folders
+    // The object number: characters 7 to 10 of INVID; -1 when they are no number ("PROJECT", "DATABASE").
+    int GetLOCID() const;
+    // Takes the item's document node out of the tree (the siblings renumbered) and frees the item. Nothing for an
+    // item that is not one of the set's own.
+    void DeleteADCObject(TQClass_DocumentItem* AItem);
+    // The folders of the default tree (lines "key=parent=name[=physical folder]", the first line the root): a
+    // folder with a physical folder as an automatic link on every call unless AllowEditAutoDocuments, the others
+    // (and, with AllowEditAutoDocuments, the linked ones too) as user folders only into a tree without folders or
+    // documents. An unreadable line is skipped; an unreadable parent line, a parent beyond the last line or a line
+    // already on the path ends the path there.
+    void ApplyDefaultTree(const TStringList& ADefaultTree, const TADCAliasNames* AAliasNames);
 
     TADC_TreeEntryType LinkType = TADC_TreeEntryType::AdcTet_Unknown;
     QString PRJID;
@@ -423,6 +466,15 @@ public:
     // The set whose keys are the source keys moved with ChangeADCLink (ADstPrjID, ADstLocID); none when there is none.
     TQClass_DocumentsOfObject* FindDestinationADCObjects(const QString& ASrcPrjID, const QString& ASrcINVID,
                                                          const QString& ADstPrjID, int ADstLocID) const;
+
+    // ---- the cache of loaded contents by document id
+    // The first item with that id, the sets searched in order; none when there is none.
+    TQClass_DocumentItem* FindADCObject(int ADocumentID) const;
+    // Copies AItem's loaded content into the collection's item of the same id when that one has none; content
+    // already there is never overwritten.
+    void CacheADCData(const TQClass_DocumentItem& AItem) const;
+    // Copies the content of the collection's item of the same id into AItem when AItem has none and that one has.
+    void FindCachedADCDATA(TQClass_DocumentItem& AItem) const;
 };
 
 // What a copy of documents changed (class number 821): 1 DstDatabasename, 2 SrcProjectID, 3 DstProjectID,

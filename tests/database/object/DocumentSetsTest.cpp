@@ -1,14 +1,16 @@
 // Document sets in memory: finding documents by name and path, moving links to another project or object, the
-// completion of a folder tree from the default tree and its items, and rewriting document ids after a copy.
+// completion of a folder tree from the default tree and its items, deleting documents, the cache of loaded contents,
+// and rewriting document ids after a copy.
+#include "DocumentTreeLines.h"
+
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
 #include "core/TQClass_StringList.h"
+#include "database/object/TQClass_DocumentLink.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -26,26 +28,8 @@ TQClass_DocumentItem& AddItem(TQClass_DocumentsOfObject& ASet, int AID, const QS
     return item;
 }
 
-// The tree as lines "<depth spaces><name>[ (auto) | (user+auto)][ -> physical folder]"; documents as "#id".
 QStringList Describe(const TQClass_DocumentStructure& ATree) {
-    QStringList lines;
-    const std::function<void(const TQClass_DocumentStructureNode&, int)> visit =
-        [&](const TQClass_DocumentStructureNode& ANode, int ADepth) {
-            QString line = QString(ADepth, QLatin1Char(' '));
-            if (ANode.GetNodeType() == TADC_TreeEntryType::AdcTet_Document) {
-                line += QLatin1Char('#') + ANode.NodeName();
-            } else {
-                line += ANode.NodeName();
-                if (ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink) line += " (auto)";
-                if (ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink)
-                    line += " (user+auto)";
-                if (!ANode.PhysicalFolder.isEmpty()) line += QStringLiteral(" -> ") + ANode.PhysicalFolder;
-            }
-            lines << line;
-            for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i), ADepth + 1);
-        };
-    visit(*ATree.GetRootNode(), 0);
-    return lines;
+    return test::DocumentTreeLines(ATree);
 }
 
 TStringList DefaultTree() {
@@ -188,6 +172,110 @@ TEST_F(DocumentSetsTest, TreesTakeTheNewIdsOfACopy) {
     tree->AddDocument(*tree->GetRootNode(), 3);
     tree->ChangeInternalDocumentLinks(info.get());
     EXPECT_EQ(Describe(*tree), QStringList({GetText(2857), " 2", "  #11", " #12", " #3"}));
+}
+
+TEST_F(DocumentSetsTest, ObjectNumbersLinksAndNamesAreLookedUpWithoutFailing) {
+    struct Case {
+        const char* INVID;
+        int LOCID;
+        int LinkObjectID;
+    };
+    for (const Case& c : {Case{"P000010012BOH001", 12, 12}, Case{"PROJECT", -1, 0}, Case{"DATABASE", -1, 0},
+                          Case{"P00001ABCDBOH001", -1, 0}, Case{"", -1, 0}}) {
+        auto set = CreateRoot<TQClass_DocumentsOfObject>();
+        set->INVID = QString::fromLatin1(c.INVID);
+        EXPECT_EQ(set->GetLOCID(), c.LOCID) << c.INVID;
+        auto link = CreateRoot<TQClass_DocumentLink>();
+        link->SetADC_INVID(QString::fromLatin1(c.INVID));
+        EXPECT_EQ(link->ObjectID(), c.LinkObjectID) << c.INVID;
+    }
+    auto links = CreateRoot<TQClass_DocumentLinks>();
+    links->AddLink(5, QStringLiteral("P00001"), QStringLiteral("P000010012BOH001"));
+    TQClass_DocumentLink* second = links->AddLink(7, QStringLiteral("P00001"), QStringLiteral("PROJECT"));
+    links->AddLink(7, QStringLiteral("P00001"), QStringLiteral("DATABASE"));
+    EXPECT_EQ(links->FindLink(7), second);
+    EXPECT_EQ(links->FindLink(8), nullptr);
+
+    auto items = CreateRoot<TQClass_DocumentItems>();
+    items->AddDocumentName(QStringLiteral("Plan"));
+    EXPECT_EQ(items->GetDocumentName(0), QStringLiteral("Plan"));
+    EXPECT_EQ(items->GetDocumentName(1), QString());
+    EXPECT_EQ(items->GetDocumentName(-1), QString());
+}
+
+TEST_F(DocumentSetsTest, DeletingADocumentTakesItsNodeAndRenumbersTheRest) {
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
+    for (int id : {1, 2, 3}) {
+        AddItem(*set, id, QStringLiteral("Doc %1").arg(id), QStringLiteral("PDF"));
+        tree.AddDocument(*tree.GetRootNode(), id);
+    }
+    AddItem(*set, 4, QStringLiteral("Without node"), QStringLiteral("PDF"));
+    set->DeleteADCObject(set->FindADCObjectByID(2));
+    EXPECT_EQ(set->FindADCObjectByID(2), nullptr);
+    EXPECT_EQ(tree.FindDocument(2), nullptr);
+    EXPECT_EQ(Describe(tree), QStringList({GetText(2857), " #1", " #3"}));
+    EXPECT_EQ(tree.FindDocument(3)->SortID, 2);
+    set->DeleteADCObject(set->FindADCObjectByID(4));
+    EXPECT_EQ(set->GetDocumentItems()->Count(), 2);
+
+    // an item of another set is left alone, and so is that set's node of the same id
+    auto other = CreateRoot<TQClass_DocumentsOfObject>();
+    TQClass_DocumentItem& foreign = AddItem(*other, 1, QStringLiteral("Foreign"), QStringLiteral("PDF"));
+    set->DeleteADCObject(&foreign);
+    set->DeleteADCObject(nullptr);
+    EXPECT_EQ(other->GetDocumentItems()->Count(), 1);
+    EXPECT_NE(tree.FindDocument(1), nullptr);
+}
+
+TEST_F(DocumentSetsTest, UnreadableDefaultTreeLinesAreSkippedAndEndThePathsThatNeedThem) {
+    TStringList lines;
+    for (const char* line : {"F0=0=Root", "F1=1=Photos", "F2=x=Broken", "F3=3=Below broken", "F4=1=", "F5=7=Loop a",
+                             "F6=6=Loop b", "F7=2=Site", "F8=99=Far parent"})
+        lines.Add(QString::fromLatin1(line));
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->ApplyDefaultTree(lines, nullptr);
+    // "Below broken" loses its unreadable parent; the loop ends after each line's partner; a parent beyond the end
+    // leaves the folder at the top
+    EXPECT_EQ(Describe(*set->GetDocumentStructure()),
+              QStringList({GetText(2857), " Photos", "  Site", " Below broken", " Loop b", "  Loop a", " Loop a",
+                           "  Loop b", " Far parent"}));
+}
+
+TEST_F(DocumentSetsTest, LoadedContentIsCachedByIdAndNeverOverwritten) {
+    auto sets = CreateRoot<TQClass_DocumentsOfObjects>();
+    TQClass_DocumentsOfObject& first = *sets->AddDocumentsOfObject(QStringLiteral("P00001"), QStringLiteral("A"));
+    TQClass_DocumentsOfObject& second = *sets->AddDocumentsOfObject(QStringLiteral("P00001"), QStringLiteral("B"));
+    TQClass_DocumentItem& cachedEmpty = AddItem(first, 1, QStringLiteral("One"), QStringLiteral("PDF"));
+    TQClass_DocumentItem& cachedFull = AddItem(second, 2, QStringLiteral("Two"), QStringLiteral("PDF"));
+    cachedFull.ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("cached"));
+    EXPECT_EQ(sets->FindADCObject(2), &cachedFull);
+    EXPECT_EQ(sets->FindADCObject(3), nullptr);
+
+    auto loaded = CreateRoot<TQClass_DocumentItem>();
+    loaded->SetADC_ID(1);
+    loaded->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("loaded"));
+    sets->CacheADCData(*loaded);
+    ASSERT_NE(cachedEmpty.ADC_DATA, nullptr);
+    EXPECT_EQ(cachedEmpty.ADC_DATA->data(), QByteArray("loaded"));
+    EXPECT_NE(cachedEmpty.ADC_DATA.get(), loaded->ADC_DATA.get()); // a copy of its own
+
+    loaded->SetADC_ID(2);
+    sets->CacheADCData(*loaded);
+    EXPECT_EQ(cachedFull.ADC_DATA->data(), QByteArray("cached"));
+
+    // the other way: only into an item without content
+    auto wanted = CreateRoot<TQClass_DocumentItem>();
+    wanted->SetADC_ID(2);
+    sets->FindCachedADCDATA(*wanted);
+    ASSERT_NE(wanted->ADC_DATA, nullptr);
+    EXPECT_EQ(wanted->ADC_DATA->data(), QByteArray("cached"));
+    sets->FindCachedADCDATA(*loaded);
+    EXPECT_EQ(loaded->ADC_DATA->data(), QByteArray("loaded"));
+    auto unknown = CreateRoot<TQClass_DocumentItem>();
+    unknown->SetADC_ID(9);
+    sets->FindCachedADCDATA(*unknown);
+    EXPECT_EQ(unknown->ADC_DATA, nullptr);
 }
 
 } // namespace

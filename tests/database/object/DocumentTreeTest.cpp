@@ -1,5 +1,6 @@
 // The folder tree of a document set in memory: folder references and finder ids, the documents a reference names,
-// graphic documents of a folder, links to files already in a folder, and the class file of the tree.
+// graphic documents of a folder, links to files already in a folder, the rights of a node, and the class file of the
+// tree.
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
@@ -8,6 +9,11 @@
 #include "platform/StringList.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +215,126 @@ TEST_F(DocumentTreeTest, ALegacyTreeConvertsWithItsStoredNamesAndADamagedOneChan
         EXPECT_EQ(Root().NodeName(), QStringLiteral("Dokumente"));
         EXPECT_EQ(Root().ChildCount(), 2);
     }
+}
+
+TEST_F(DocumentTreeTest, ANodesRightsFollowTheSetTheDocumentAndWhereTheFolderCameFrom) {
+    using enum TADC_StructureNodeSourceType;
+    struct Case {
+        bool DocumentsReadOnly;
+        bool FolderStructureReadOnly;
+        bool DocumentReadOnly;
+        TADC_StructureNodeSourceType Source;
+        bool ModifyFolder;
+        bool AddDocument;
+        bool ModifyDocument;
+    };
+    TQClass_DocumentStructureNode& site = *Tree->FindDocument(1);
+    for (const Case& c : {Case{false, false, false, AdcNode_User, true, true, true},
+                          Case{false, false, false, AdcNode_UserWithAutoLink, false, true, true},
+                          Case{false, false, false, AdcNode_AutoLink, false, true, false},
+                          Case{false, true, false, AdcNode_User, false, true, true},
+                          Case{true, false, false, AdcNode_User, false, false, false},
+                          Case{false, false, true, AdcNode_User, false, false, false}}) {
+        Set->DocumentsReadOnly = c.DocumentsReadOnly;
+        Set->FolderStructureReadOnly = c.FolderStructureReadOnly;
+        Set->FindADCObjectByID(1)->SetIsReadOnly(c.DocumentReadOnly);
+        site.NodeSourceType = c.Source;
+        SCOPED_TRACE(testing::Message() << c.DocumentsReadOnly << c.FolderStructureReadOnly << c.DocumentReadOnly
+                                        << " source " << int(c.Source));
+        EXPECT_EQ(site.CanModifyFolder(), c.ModifyFolder);
+        EXPECT_EQ(site.CanAddDocumentToFolder(), c.AddDocument);
+        EXPECT_EQ(site.CanModifyDocument(), c.ModifyDocument);
+        EXPECT_EQ(site.FolderStructureReadOnly(), c.FolderStructureReadOnly);
+    }
+    // a folder's rights do not look at a document
+    Set->DocumentsReadOnly = false;
+    Set->FolderStructureReadOnly = false;
+    EXPECT_TRUE(Photos->CanModifyFolder());
+
+    EXPECT_EQ(site.Folder(), Photos);
+    EXPECT_EQ(Drilling->Folder(), Drilling);
+    EXPECT_EQ(site.DocumentName(), QStringLiteral("Site.jpg"));
+    EXPECT_EQ(Photos->DocumentName(), QString());
+    EXPECT_EQ(Tree->AddDocument(*Drilling, 77)->DocumentName(), QString()); // no such document
+    // a node outside a set has no set flags and no document
+    auto loose = CreateRoot<TQClass_DocumentStructure>();
+    TQClass_DocumentStructureNode& document = *loose->AddDocument(*loose->GetRootNode(), 1);
+    EXPECT_FALSE(document.FolderStructureReadOnly());
+    EXPECT_TRUE(document.CanModifyFolder());
+    EXPECT_EQ(document.DocumentName(), QString());
+    EXPECT_EQ(document.Folder(), loose->GetRootNode());
+}
+
+TEST_F(DocumentTreeTest, TheStoredTreeLeavesOutAutomaticLinksAndTheShownTreeKeepsThem) {
+    using enum TADC_StructureNodeSourceType;
+    // Photos: a user folder also linked; Scans\Drilling linked only, with a user folder inside that goes with it
+    ASSERT_EQ(Tree->AddPath(QStringLiteral("Photos"), TADC_TreeEntryType::AdcTet_Location, nullptr, AdcNode_AutoLink,
+                            QStringLiteral("D:\\Photos")),
+              Photos);
+    TQClass_DocumentStructureNode* scans = Tree->AddPath(QStringLiteral("Scans\\Drilling"),
+                                                         TADC_TreeEntryType::AdcTet_Location, nullptr,
+                                                         AdcNode_AutoLink, QStringLiteral("D:\\Scans"));
+    ASSERT_NE(scans, nullptr);
+    Tree->AddFolder(*scans, QStringLiteral("Mine"));
+    ASSERT_EQ(Photos->NodeSourceType, AdcNode_UserWithAutoLink);
+
+    // a copy keeps where each folder came from
+    auto copy = CreateRoot<TQClass_DocumentStructure>();
+    copy->AssignClass(Tree);
+    const TQClass_DocumentStructureNode* copiedScans = copy->FindFolder(QStringLiteral("Scans"));
+    ASSERT_NE(copiedScans, nullptr);
+    EXPECT_EQ(copiedScans->NodeSourceType, AdcNode_AutoLink);
+    EXPECT_EQ(copiedScans->PhysicalFolder, QStringLiteral("D:\\Scans"));
+    EXPECT_EQ(copy->FindFolder(QStringLiteral("Photos"))->NodeSourceType, AdcNode_UserWithAutoLink);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.adc"));
+    const QString second = dir.filePath(QStringLiteral("second.adc"));
+    Tree->SaveQuarvoClassToFile(first);
+    Tree->SaveQuarvoClassToFile(second);
+    QFile a(first);
+    QFile b(second);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    EXPECT_EQ(bytes, b.readAll());
+
+    // the shown tree is whole again, the same nodes with their sources
+    EXPECT_EQ(Tree->FindFolder(QStringLiteral("Scans")), scans->ParentQuarvo->ParentQuarvo);
+    EXPECT_EQ(scans->NodeSourceType, AdcNode_AutoLink);
+    EXPECT_NE(Tree->FindFolder(QStringLiteral("Mine")), nullptr);
+    EXPECT_EQ(Root().ChildCount(), 2);
+
+    // read by the independent class-stream reader: the tree (child 2 of its set), its root, the root's children;
+    // Photos and its documents, no Scans
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--header"),
+                  first});
+    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+    const QString dump = QString::fromUtf8(python.readAllStandardOutput());
+    QStringList nodes;
+    for (const QString& line : dump.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("node ")) || line.trimmed().startsWith(QStringLiteral("header ")))
+            nodes << line.section(QStringLiteral(" items="), 0, 0).section(QStringLiteral(" version="), 0, 0);
+    EXPECT_EQ(nodes.mid(0, 4), (QStringList{QStringLiteral("header old-id=2094 id=\"Quarvo-ADCSTRUC\""),
+                                            QStringLiteral("node ident=2 class=946"),
+                                            QStringLiteral("  node ident=1 class=944"),
+                                            QStringLiteral("    node ident=3 class=945")}));
+    EXPECT_TRUE(dump.contains(QStringLiteral("version=2.2"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Photos\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Drilling\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"Scans\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"Mine\"")));
+
+    // read back: user folders without physical folders
+    auto read = CreateRoot<TQClass_DocumentStructure>();
+    read->LoadQuarvoClassFromFile(first, true);
+    EXPECT_EQ(read->FindFolder(QStringLiteral("Scans")), nullptr);
+    const TQClass_DocumentStructureNode* photos = read->FindFolder(QStringLiteral("Photos"));
+    ASSERT_NE(photos, nullptr);
+    EXPECT_EQ(photos->NodeSourceType, AdcNode_User);
+    EXPECT_TRUE(photos->PhysicalFolder.isEmpty());
+    EXPECT_NE(read->FindDocument(4), nullptr);
 }

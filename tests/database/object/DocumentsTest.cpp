@@ -1,8 +1,10 @@
 // The document archive of a database: adding, reading, replacing, moving and deleting documents and their folder
 // trees, on each of the four systems.
 #include "DatabaseObjectTestSupport.h"
+#include "DocumentTreeLines.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/QuarvoIniFiles.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
@@ -423,6 +425,52 @@ TEST_P(DocumentsTest, AStoredTreeLeavesOutTheAutomaticallyLinkedFolders) {
         EXPECT_EQ(tree.FindFolder(QStringLiteral("Scans"))->NodeSourceType, AdcNode_AutoLink);
     }
     EXPECT_EQ(Count("ADC_ADCSTRUC"), 1);
+}
+
+TEST_P(DocumentsTest, ACompletedSetIsStoredWithItsOwnFoldersAndReadsBackAsTheSameTree) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString iniPath = dir.filePath(QStringLiteral("DOCTREE.INI"));
+    {
+        QFile ini(iniPath);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Location_DocumentTree]\nF0=0=Root\nF1=1=Photos\nF2=1=Reports\nF3=2=Drilling=D:\\Scans\n");
+    }
+    Database->DOCUMENTS_GetObjectTypeDefs()->ReadFromConfigFile(TExtIniFile(iniPath));
+
+    auto stored = NewItem(QStringLiteral("Stored"), QByteArray("abc"));
+    Database->DOCUMENTS_AddDocument(*stored, true);
+    auto linked = NewItem(QStringLiteral("Linked"), QByteArray());
+    linked->ADC_DATA.reset();
+    linked->SetADC_FILE(QStringLiteral("/data/site/plan.pdf"));
+    Database->DOCUMENTS_AddDocument(*linked, false);
+
+    const auto read = [&] {
+        auto set = CreateRoot<TQClass_DocumentsOfObject>();
+        set->PRJID = QStringLiteral("ABC123");
+        set->INVID = QStringLiteral("ABC1230001BOH000");
+        set->LinkType = TADC_TreeEntryType::AdcTet_Location;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        return set;
+    };
+    auto first = read();
+    const QString root = GetText(2857);
+    const QStringList completed = DocumentTreeLines(*first->GetDocumentStructure());
+    EXPECT_EQ(completed, QStringList({root, " data", "  site", "   #" + QString::number(linked->ADC_ID()),
+                                      " Photos (user+auto) -> D:\\Scans", "  Drilling (auto) -> D:\\Scans",
+                                      " Reports", " #" + QString::number(stored->ADC_ID())}));
+
+    Database->DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_insert, *first);
+    EXPECT_EQ(DocumentTreeLines(*read()->GetDocumentStructure()), completed);
+
+    // as stored: the user's folders and the documents, no automatic link
+    auto raw = CreateRoot<TQClass_DocumentsOfObject>();
+    raw->PRJID = first->PRJID;
+    raw->INVID = first->INVID;
+    Database->DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_select, *raw);
+    EXPECT_EQ(DocumentTreeLines(*raw->GetDocumentStructure()),
+              QStringList({root, " data", "  site", "   #" + QString::number(linked->ADC_ID()), " Photos", " Reports",
+                           " #" + QString::number(stored->ADC_ID())}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(DocumentsTest);
