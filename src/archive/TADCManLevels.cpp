@@ -22,14 +22,6 @@ namespace quarvo {
 
 namespace {
 
-// The object number of a set: characters 7 to 10 of its measuring-point key; -1 when they are not a number.
-int SetObjectNumber(const TQClass_DocumentsOfObject& ASet) {
-    if (ASet.INVID.size() < 10) return -1;
-    bool ok = false;
-    const int number = ASet.INVID.mid(6, 4).toInt(&ok);
-    return ok ? number : -1;
-}
-
 // The progress window of the loading, with its cancel button; nothing without one.
 class TLevelProgress {
 public:
@@ -159,7 +151,7 @@ bool TADCMan::LoadEnclosedLevel(TQuarvoTreeNode& ASetNode, TQClass_DocumentsOfOb
         return true;
     }
     if (ASet.LinkType == TADC_TreeEntryType::AdcTet_Location) {
-        const int objectNumber = SetObjectNumber(ASet);
+        const int objectNumber = ASet.GetLOCID();
         if (objectNumber == -1) return true;
         read(TADC_TreeEntryType::AdcTet_Location, objectNumber);
         if (links->Count() == 0) return true;
