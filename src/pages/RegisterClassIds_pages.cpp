@@ -18,6 +18,8 @@
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/reports/RegisterReportPages.h"
+#include "pages/samples/TQFRM_SamplePages.h"
+#include "pages/wells/RegisterWellPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGRF_MAIN.h"
@@ -48,6 +50,8 @@ void RegisterClassIds_pages() {
     RegisterGrainPages();
     RegisterReportPages();
     RegisterFramePages();
+    RegisterWellPages();
+    RegisterSamplePages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
