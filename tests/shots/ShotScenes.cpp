@@ -391,6 +391,9 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the pages of the well-construction column
+    {"well-pages", &WellPagesScene},
+    {"sample-pages", &SamplePagesScene},
 };
 
 } // namespace

@@ -602,5 +602,7 @@ QImage ScalePageScene(TShotSession& Session);
 QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
+QImage WellPagesScene(TShotSession& Session);
+QImage SamplePagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
