@@ -1,8 +1,6 @@
 #include "pages/samples/TQFRM_SamplePages.h"
 
 #include "base/QuarvoTexts.h"
-#include "core/TQClass_TranslationTypes.h"
-#include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "document/TQ_GraphicElementar.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
@@ -355,21 +353,7 @@ void TQFRM_SampleGraphicOptions::StandardChange() {
     TQClass_SampleGraphic* graphic = Graphic();
     if (!graphic) return;
     const int standard = wellpages::SelectedStandard(CBL_TRC);
-    if (standard != 0) {
-        try {
-            QString signs, symbols;
-            if (GlobalTranslationTypes) {
-                signs = GlobalTranslationTypes->GetSignTable(quint16(standard));
-                symbols = GlobalTranslationTypes->GetSymbTable(quint16(standard));
-            }
-            if (!signs.isEmpty()) LoadSignLib(signs, false);
-            if (!symbols.isEmpty()) LoadSymbolLib(symbols, false);
-        } catch (...) {
-            const ScopedValue<bool> guard(FInSetup, true);
-            CBL_TRC->setCurrentIndex(0);
-            throw;
-        }
-    }
+    wellpages::LoadStandardLibraries(standard, CBL_TRC, FInSetup);
     graphic->SetSampleTRC(quint8(standard));
     SetCurrentLabel();
     PropertyChange(203);

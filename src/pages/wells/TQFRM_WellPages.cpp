@@ -79,6 +79,24 @@ QString CurrentStandardText(const TQuarvoCBDropDownList* AList, int AStored, con
     return {};
 }
 
+void LoadStandardLibraries(int AStandard, TQuarvoCBDropDownList* AList, bool& AInSetup) {
+    if (AStandard == 0) return;
+    try {
+        QString signs, symbols;
+        if (GlobalTranslationTypes) {
+            signs = GlobalTranslationTypes->GetSignTable(quint16(AStandard));
+            symbols = GlobalTranslationTypes->GetSymbTable(quint16(AStandard));
+        }
+        if (!signs.isEmpty()) LoadSignLib(signs, false);
+        if (!symbols.isEmpty()) LoadSymbolLib(symbols, false);
+    } catch (...) {
+        // the standard cannot be drawn: back to the automatic line, nothing stored
+        const ScopedValue<bool> guard(AInSetup, true);
+        AList->setCurrentIndex(0);
+        throw;
+    }
+}
+
 TQClass_QuarvoObject* LoadedObject(const TQ_Quarvo* AObject) {
     return logpages::CurrentObject(AObject);
 }
@@ -321,22 +339,7 @@ void TQFRM_WellGraphic::StandardChange() {
     TQClass_WellGraphicOptions* options = Options();
     if (!options) return;
     const int standard = wellpages::SelectedStandard(CBL_TRC);
-    if (standard != 0) {
-        try {
-            QString signs, symbols;
-            if (GlobalTranslationTypes) {
-                signs = GlobalTranslationTypes->GetSignTable(quint16(standard));
-                symbols = GlobalTranslationTypes->GetSymbTable(quint16(standard));
-            }
-            if (!signs.isEmpty()) LoadSignLib(signs, false);
-            if (!symbols.isEmpty()) LoadSymbolLib(symbols, false);
-        } catch (...) {
-            // the standard cannot be drawn: back to the automatic line, nothing stored
-            const ScopedValue<bool> guard(FInSetup, true);
-            CBL_TRC->setCurrentIndex(0);
-            throw;
-        }
-    }
+    wellpages::LoadStandardLibraries(standard, CBL_TRC, FInSetup);
     options->SetWellTRC(quint8(standard));
     SetCurrentLabel();
     PropertyChange(203);

@@ -33,6 +33,9 @@ void SelectStandard(TQuarvoCBDropDownList* AList, int AStandard);
 int SelectedStandard(const TQuarvoCBDropDownList* AList);
 // "current:  line" of the object's standard while AStored is 0 and an object is known; else empty.
 QString CurrentStandardText(const TQuarvoCBDropDownList* AList, int AStored, const TQClass_QuarvoObject* AObject);
+// The sign and then the symbol library of the standard (nothing for 0). When one cannot be loaded, the list goes back
+// to its first line without its handler and the error is raised on: the caller stores nothing.
+void LoadStandardLibraries(int AStandard, TQuarvoCBDropDownList* AList, bool& AInSetup);
 // The object that the element owning AObject has loaded; none without either.
 TQClass_QuarvoObject* LoadedObject(const TQ_Quarvo* AObject);
 
