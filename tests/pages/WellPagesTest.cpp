@@ -381,9 +381,17 @@ TEST_F(WellPagesTest, TheNumberDialogOnTheScaleStoresTheRoundedValueAndLoadsTheP
     EXPECT_EQ(page->REScale->text(), QStringLiteral("25"));
     EXPECT_EQ(Scale().FOldScale, 25);
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(212)});
+    // a number beyond what the edit offers is held at its largest scale, never wrapped into 16 bits
+    Host.AnswerNextDialog([](QDialog& D) {
+        if (auto* field = D.findChild<QLineEdit*>()) field->setText(QStringLiteral("70000"));
+        return int(QDialog::Accepted);
+    });
+    page->REScaleEnter();
+    EXPECT_EQ(Scale().Scale(), 1000);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(212)});
     Host.AnswerNextDialog([](QDialog&) { return int(QDialog::Rejected); });
     page->REScaleEnter();
-    EXPECT_EQ(Scale().Scale(), 25);
+    EXPECT_EQ(Scale().Scale(), 1000);
     EXPECT_TRUE(Host.Posted().isEmpty());
     delete page;
 }
