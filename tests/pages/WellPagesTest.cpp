@@ -10,6 +10,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQClass_ScaleParams.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "logs/TQClass_SampleParams.h"
 #include "logs/TQClass_WellParams.h"
@@ -410,6 +411,19 @@ TEST_F(WellPagesTest, ClearingDepthDisablesItsSwitchesAndAnInclinedDrawingKeepsT
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
     EXPECT_EQ(page->SubFrameFont->GetPropertyClassObject(), static_cast<TQ_Quarvo*>(Text().Schriftart()));
     delete page;
+
+    // a frame that draws the borehole inclined: "Adjust inclination" checked and off, whatever is stored
+    TQClass_ScaleParams* scale = Layout.Well->INFO_GetScaleParams();
+    ASSERT_NE(scale, nullptr);
+    scale->SetUseAngleInGraphic(true);
+    TextOptions().SetDrawDepth(true);
+    auto* inclined = Host.Open<TQFRM_WellText>(&Text());
+    ASSERT_NE(inclined, nullptr);
+    EXPECT_TRUE(inclined->CBAngle->isChecked());
+    EXPECT_FALSE(inclined->CBAngle->isEnabled());
+    EXPECT_TRUE(inclined->CBDepthAbs->isEnabled());
+    EXPECT_FALSE(TextOptions().UseObjectAngle());
+    delete inclined;
 }
 
 TEST_F(WellPagesTest, ATextColumnStoresItsMacroWithOneCRAndTheStandardReplacesIt) {
