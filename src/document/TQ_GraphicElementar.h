@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QRegion>
+#include <QStringList>
 #include <memory>
 
 namespace quarvo {
@@ -39,6 +40,15 @@ class TQuarvoDC;
 class TWO_System;
 
 // Class 110, never created by itself (each element class gives its user class name).
+// A drop-down as the elements fill it: its lines and the one selected. The user interface adapts its widget to it.
+class IQuarvoChoiceList {
+public:
+    virtual ~IQuarvoChoiceList() = default;
+    virtual void SetChoiceLines(const QStringList& ALines) = 0;
+    // -1 selects no line.
+    virtual void SetChoiceIndex(int AIndex) = 0;
+};
+
 class TQClass_GraphicElementar : public TQ_Quarvo, public IQuarvoGraphicElementar, public IQuarvoLegendItemProducer {
     QUARVO_CLASS(TQClass_GraphicElementar, TQ_Quarvo)
 public:
@@ -430,6 +440,10 @@ public:
     void DATA_LoadMessData(const QString& AInvid, const TStringList& ADatTypList);
     // Text 3134 capitalised with a colon, a blank and the object's name.
     QString DATA_GetFrameObjectNameHint(int ObjectIndex);
+    // "(" + text 1038 + ")", then the well-design versions of object 0 sorted, each "name [number]"; the line whose
+    // bracketed number is AVersionText is selected, none when no line's is. Only the automatic line without an
+    // object.
+    void SetWellDataTabName(IQuarvoChoiceList& ABox, const QString& AVersionText);
     // The elevation of object 0; 0 without it or when it is undefined.
     double DATA_GetElevation();
     // Inside a multi-object frame the frame's answer (an undefined elevation becoming 0); false elsewhere.

@@ -315,6 +315,28 @@ QString TQClass_GraphicElementar::DATA_GetFrameObjectNameHint(int ObjectIndex) {
     return GetTextCapitalizedColon(3134) + QLatin1Char(' ') + DATA_GetObjectName(ObjectIndex);
 }
 
+void TQClass_GraphicElementar::SetWellDataTabName(IQuarvoChoiceList& ABox, const QString& AVersionText) {
+    QStringList lines{QLatin1Char('(') + GetText(1038) + QLatin1Char(')')};
+    const TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(0);
+    if (loaded && loaded->LoadedObject) {
+        TStringList versions;
+        loaded->LoadedObject->WELL_AddVersionNames(versions);
+        QStringList sorted = versions.ToQStringList();
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) < 0; });
+        lines += sorted;
+    }
+    int selected = -1;
+    for (int i = 1; i < lines.size() && selected < 0; ++i) {
+        const qsizetype open = lines[i].lastIndexOf(QLatin1Char('['));
+        const qsizetype close = lines[i].lastIndexOf(QLatin1Char(']'));
+        if (open >= 0 && close > open && lines[i].mid(open + 1, close - open - 1).trimmed() == AVersionText.trimmed())
+            selected = int(i);
+    }
+    ABox.SetChoiceLines(lines);
+    ABox.SetChoiceIndex(selected);
+}
+
 double TQClass_GraphicElementar::DATA_GetElevation() {
     const TQClass_LoadedQuarvoObject* object = DATA_GetObject();
     const double elevation = object ? object->Elevation() : 0;

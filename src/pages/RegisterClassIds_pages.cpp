@@ -24,6 +24,8 @@
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
+#include "pages/samples/TQFRM_SamplePages.h"
+#include "pages/wells/RegisterWellPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGRF_MAIN.h"
@@ -60,6 +62,8 @@ void RegisterClassIds_pages() {
     RegisterGraphicUnitSystemsPage();
     RegisterElementListPages();
     RegisterQuickViewPages();
+    RegisterWellPages();
+    RegisterSamplePages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -419,6 +419,9 @@ constexpr TShotScene Scenes[] = {
     {"text-option-page", &TextOptionPageScene},
     // the preview of an archived picture
     {"document-preview-picture", &DocumentPreviewPictureScene},
+    // the pages of the well-construction column
+    {"well-pages", &WellPagesScene},
+    {"sample-pages", &SamplePagesScene},
 };
 
 } // namespace

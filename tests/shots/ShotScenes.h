@@ -606,6 +606,8 @@ QImage ScalePageScene(TShotSession& Session);
 QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
+QImage WellPagesScene(TShotSession& Session);
+QImage SamplePagesScene(TShotSession& Session);
 
 // PublicationExportScenes.cpp: the pages of transfer data, the report, the ground-description export and report lines
 QImage PublicationSendDataScene(TShotSession& Session);
