@@ -1,6 +1,7 @@
 #include "analyses/OstrelCatalogueFixture.h"
 
 #include "support/ClassStreamDump.h"
+#include "support/StreamRoundTrip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,10 +35,14 @@ QStringList DumpedClasses(const QByteArray& ABytes) {
     return Classes;
 }
 
+QByteArray StoredGroundMass(const TestGroundMass& AMass) {
+    auto Stored = CreateRoot<TQClass_OstrelO_GroundMass>();
+    Stored->AssignClass(&AMass);
+    return StoredBytes(*Stored);
+}
+
 void OstrelCatalogueTest::SetUpTestSuite() {
-    // the ground mass and the execution are not part of the program yet: the stand-ins take their numbers
-    if (!QuarvoClassRegistry().GetQuarvoClass(OstrelGroundMassClassNumber))
-        RegisterQuarvoClass(TestGroundMass::Class(), OstrelGroundMassClassNumber);
+    // the execution is not part of the program yet: the stand-in takes its number
     if (!QuarvoClassRegistry().GetQuarvoClass(OstrelAnalyseExecuteClassNumber))
         RegisterQuarvoClass(TestExecution::Class(), OstrelAnalyseExecuteClassNumber);
 }

@@ -1,11 +1,13 @@
 // A small kernel configuration for the tests of the catalogue and of an object's analyses: analysis definitions
-// with models and norms, foundation classes with types, and stand-in owners at the class numbers of the ground
-// mass (804) and the analysis execution (811), which implement the owner interface of the analyses.
+// with models and norms, foundation classes with types, a ground mass whose generator switch the test sets, and a
+// stand-in owner at the class number of the analysis execution (811), which implements the owner interface of the
+// analyses.
 #pragma once
 
 #include "analyses/OstrelAnalysesOwner.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
+#include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_OstrelO_ModelNorms.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
@@ -52,12 +54,23 @@ public:
     int Prepared = 0;
     TOstrelAnalysisProcessType ProcessType = oanltp_basic;
 };
-class TestGroundMass : public TestAnalysesOwner {
-    QUARVO_CLASS(TestGroundMass, TestAnalysesOwner)
+// The ground mass with its generator switch and its rebuilds in the test's hands.
+class TestGroundMass : public TQClass_OstrelO_GroundMass {
+    QUARVO_CLASS(TestGroundMass, TQClass_OstrelO_GroundMass)
+public:
+    bool IsGenerator() const override { return Generator; }
+    void PrepareProperties() override { ++Prepared; }
+    TQClass_OstrelO_Analyses* Analyses() const { return OstrelO_Analyses(); }
+
+    bool Generator = true;
+    int Prepared = 0;
 };
 class TestExecution : public TestAnalysesOwner {
     QUARVO_CLASS(TestExecution, TestAnalysesOwner)
 };
+
+// The stored bytes of the test's ground mass, written as the program's ground mass.
+QByteArray StoredGroundMass(const TestGroundMass& AMass);
 
 // The fixture: a new configuration set as the program's global one while a test runs.
 class OstrelCatalogueTest : public QuarvoTest {
