@@ -44,7 +44,9 @@ void PrepareValuesFromNorms(TQClass_InputPropertiesValues* AValues, const TQ_Qua
         }
     }
     First->CalculateAutomaticType(*Summary);
-    const TQClass_Ostrel_Config* Config = OstrelConfigOf(AConfigObject);
+    // The value set takes an empty reference list for no list at all and would then offer every parameter of the
+    // configuration; norms that name no parameter leave the set empty.
+    const TQClass_Ostrel_Config* Config = First->Count() > 0 ? OstrelConfigOf(AConfigObject) : nullptr;
     AValues->PrepareFromConfig(Config ? Config->InputProperties() : nullptr, First.get(), AUnitSystemGUID,
                                {TIpvPrepareOption::tipvpo_RemoveNotUsed});
 }

@@ -27,7 +27,7 @@ std::unique_ptr<TQ_Quarvo> CurrentNormsOf(const TQClass_OstrelO_Analyses* AAnaly
 // For each norm in order, the references the picker gives: the first list without duplicates of the referenced GUID,
 // the second in full. The first list then computes its automatic types from the second, and the value set is rebuilt
 // from the configuration's input properties of AConfigObject, the first list and the unit system
-// (tipvpo_RemoveNotUsed). Nothing without a value set.
+// (tipvpo_RemoveNotUsed); without any reference the set is emptied. Nothing without a value set.
 void PrepareValuesFromNorms(TQClass_InputPropertiesValues* AValues, const TQ_Quarvo& ANorms,
                             const TOstrelNormRefsPicker& APicker, const TQ_Quarvo* AConfigObject,
                             const QString& AUnitSystemGUID);

@@ -110,6 +110,30 @@ TQClass_OstrelO_Foundation* OstrelCatalogueTest::AddPreDefinedFoundation(TQClass
     return Foundation;
 }
 
+TQClass_InputProperty* OstrelCatalogueTest::AddParameter(const QString& AGUID, const QString& AMacroName) {
+    auto* Property = Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>();
+    Property->SetPVString(1, AGUID);
+    Property->SetMacroName(AMacroName);
+    Property->SetPropertyType(TInputPropertyType::iptp_numeric);
+    TQClass_InputPropertyNumeric* Numeric = Property->NumericDefinitions();
+    Numeric->SetPVString(1, QStringLiteral("m"));
+    Numeric->SetPVByte(2, 2);
+    Numeric->SetPVReal(3, 0);
+    Numeric->SetPVReal(4, 1000);
+    Property->SortID = Config->InputProperties()->Count();
+    return Property;
+}
+
+void OstrelCatalogueTest::Refer(TQClass_InputPropertyRefs* ARefs, const QString& AGUID) {
+    ARefs->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(AGUID);
+}
+
+void OstrelCatalogueTest::AddCode(TQClass_Dictionary* ADictionary, const QString& ACode, const QString& ALong) {
+    auto* Code = ADictionary->Codes()->AddClassToCollection<TQClass_DictionaryCode>();
+    Code->SetCode(ACode);
+    Code->SetDefaultLong(ALong);
+}
+
 TQClass_OstrelO_Analyse* OstrelCatalogueTest::UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID) {
     auto* Analyse = AList->AddClassToCollection<TQClass_OstrelO_Analyse>();
     Analyse->SetGUID(AGUID);

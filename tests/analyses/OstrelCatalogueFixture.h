@@ -15,6 +15,9 @@
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "editors/measurement/TQClass_InputProperty.h"
+#include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "support/QuarvoTest.h"
 
@@ -59,7 +62,10 @@ class TestGroundMass : public TQClass_OstrelO_GroundMass {
     QUARVO_CLASS(TestGroundMass, TQClass_OstrelO_GroundMass)
 public:
     bool IsGenerator() const override { return Generator; }
-    void PrepareProperties() override { ++Prepared; }
+    void PrepareProperties() override {
+        ++Prepared;
+        inherited::PrepareProperties();
+    }
     TQClass_OstrelO_Analyses* Analyses() const { return OstrelO_Analyses(); }
 
     bool Generator = true;
@@ -90,6 +96,10 @@ protected:
     static void NameFoundationType(TQClass_Ostrel_Analyse_Norm* ANorm, const QString& ATypeGUID);
     // A pre-defined foundation of the type (a generator), with its analyses list.
     TQClass_OstrelO_Foundation* AddPreDefinedFoundation(TQClass_Ostrel_FoundationType* AType);
+    // A numeric parameter of the configuration (unit "m", two decimals, 0 to 1000).
+    TQClass_InputProperty* AddParameter(const QString& AGUID, const QString& AMacroName);
+    static void Refer(TQClass_InputPropertyRefs* ARefs, const QString& AGUID);
+    static void AddCode(TQClass_Dictionary* ADictionary, const QString& ACode, const QString& ALong);
     // An analysis added to the list as the user adds it.
     static TQClass_OstrelO_Analyse* UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID);
     static QStringList GUIDs(const TQClass_OstrelO_Analyses* AList);
