@@ -281,9 +281,10 @@ void TQClass_OstrelO_Foundation::DrawClassEditPreview(QPainter* DrawDC, const TR
         E = D;
     }
 
-    // y grows downwards: the world's top (y = 0) is the device's top.
+    // y grows downwards: the world's top (y = 0) is the device's top. The rectangle's right and bottom edges lie
+    // outside it, so the drawing ends one pixel before them.
     const TRect& R = DestinationRectangle;
-    TWO_System World(0, H + K + E, D + 2 * m, 0, R.Left, R.Bottom, R.Right, R.Top, true, FitType::Center);
+    TWO_System World(0, H + K + E, D + 2 * m, 0, R.Left, R.Bottom - 1, R.Right - 1, R.Top, true, FitType::Center);
     TQuarvoDC DC(DrawDC);
     auto Line = [&](double X1, double Y1, double X2, double Y2) { World.Line(DC, X1, Y1, X2, Y2); };
     Line(m + c, 0, D + m - c, 0);
