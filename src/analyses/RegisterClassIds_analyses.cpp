@@ -1,5 +1,6 @@
 #include "analyses/RegisterClassIds_analyses.h"
 
+#include "analyses/OstrelTemplateSource.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
 #include "analyses/TQClass_OstrelO_GroundMass.h"
@@ -43,6 +44,7 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_OstrelO_Coordinates::Class(), 1069);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_ExeResultTypes::Class(), 1092);
     RegisterFrameKeyClass(TQFrame_OstrelO_AnalysePostProcessing::Class());
+    BindOstrelTemplateSource();
     TSystemLibraryHooks& hooks = SystemLibraryHooks();
     hooks[TSystemLibraryHook::slh_LoadOstrelConfig] = &LoadOstrelConfig;
     hooks[TSystemLibraryHook::slh_FreeOstrelConfig] = &FreeOstrelConfig;

@@ -13,7 +13,6 @@
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/XmlTree.h"
 
 #include <algorithm>
@@ -215,9 +214,16 @@ void TQClass_OstrelO_Foundation::QObjectClassData_AfterLoad() {
 
 void TQClass_OstrelO_Foundation::QObjectClassData_AfterCreate(bool CreateCopy) {
     if (!CreateCopy) {
-        // The configuration's foundation template is read with the configuration file; until then a new foundation
-        // starts from its defaults.
-        QUARVO_LEAST_FORM("the kernel configuration's foundation template (FoundationTemplate)");
+        // Without a chosen template a new foundation starts from its defaults.
+        TQClass_Ostrel_Config* Config = OstrelConfigOf(this);
+        if (const auto* Template = Config ? dynamic_cast<const TQClass_OstrelO_Foundation*>(Config->FoundationTemplate.get())
+                                          : nullptr) {
+            AssignClass(Template);
+            if (auto* Owner = GetParentClass<TQClass_QuarvoObject>())
+                Owner->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), Template->Name(), true);
+            if (Template->IsConfigCustom() && !Config->DefaultUnitSystemGUID.isEmpty())
+                SetUnitSystemGUID(Config->DefaultUnitSystemGUID);
+        }
         PrepareProperties();
     }
     AfterAddCollectionItem();
