@@ -389,6 +389,8 @@ constexpr TShotScene Scenes[] = {
     {"scale-range-dialog", &ScaleRangeDialogScene},
     {"page-wrap-dialog", &PageWrapDialogScene},
     {"object-frame-pages", &ObjectFramePagesScene},
+    // the foundations of the geotechnical analyses
+    {"spudcan-foundation-preview", &SpudcanFoundationPreviewScene},
 };
 
 } // namespace

@@ -600,4 +600,7 @@ QImage ScaleRangeDialogScene(TShotSession& Session);
 QImage PageWrapDialogScene(TShotSession& Session);
 QImage ObjectFramePagesScene(TShotSession& Session);
 
+// FoundationScenes.cpp
+QImage SpudcanFoundationPreviewScene(TShotSession& Session);
+
 } // namespace quarvo::shots
