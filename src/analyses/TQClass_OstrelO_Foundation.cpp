@@ -142,17 +142,9 @@ void TQClass_OstrelO_Foundation::OstrelXML(TXmlNode* ParentNode, bool UseActionI
                                            bool WriteAnalysisResult) const {
     const TQClass_Ostrel_FoundationType* Type = FoundationType();
     if (!ParentNode || !Type) return;
-    TXmlNode* Node = ParentNode->AddChild(WriteAnalysisResult ? QStringLiteral("Action")
-                                                              : QStringLiteral("ActionGenerator"));
-    if (WriteAnalysisResult) {
-        Node->SetAttribute(QStringLiteral("variation"), VariationName());
-        Node->SetAttribute(QStringLiteral("tree-name"), TreeName());
-        Node->SetAttribute(QStringLiteral("full-name"), FullName());
-    } else if (UseActionInAnalysisName) {
-        Node->SetAttribute(QStringLiteral("use-in-object-ids"), QStringLiteral("yes"));
-    }
-    Node->SetAttribute(QStringLiteral("name"), Name());
-    Node->SetAttribute(QStringLiteral("guid"), GUID());
+    TXmlNode* Node = AddOstrelObjectElement(ParentNode, QStringLiteral("Action"), WriteAnalysisResult,
+                                            UseActionInAnalysisName,
+                                            {VariationName(), TreeName(), FullName(), Name(), GUID()});
     TXmlNode* TypeNode = Node->AddChild(QStringLiteral("parameter"));
     TypeNode->SetAttribute(QStringLiteral("guid"), Type->GUID());
     TypeNode->SetAttribute(QStringLiteral("name"), Type->XMLParameterName());

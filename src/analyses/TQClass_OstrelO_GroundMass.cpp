@@ -525,17 +525,9 @@ int TQClass_OstrelO_GroundMass::VariationCount() const {
 void TQClass_OstrelO_GroundMass::OstrelXML(TXmlNode* ParentNode, bool UseGroundMassInAnalysisName,
                                            bool WriteAnalysisResult) const {
     if (!ParentNode) return;
-    TXmlNode* Node = ParentNode->AddChild(WriteAnalysisResult ? QStringLiteral("GroundmassModel")
-                                                              : QStringLiteral("GroundmassModelGenerator"));
-    if (WriteAnalysisResult) {
-        Node->SetAttribute(QStringLiteral("variation"), VariationName());
-        Node->SetAttribute(QStringLiteral("tree-name"), TreeName());
-        Node->SetAttribute(QStringLiteral("full-name"), FullName());
-    } else if (UseGroundMassInAnalysisName) {
-        Node->SetAttribute(QStringLiteral("use-in-object-ids"), QStringLiteral("yes"));
-    }
-    Node->SetAttribute(QStringLiteral("name"), Name());
-    Node->SetAttribute(QStringLiteral("guid"), GUID());
+    TXmlNode* Node = AddOstrelObjectElement(ParentNode, QStringLiteral("GroundmassModel"), WriteAnalysisResult,
+                                            UseGroundMassInAnalysisName,
+                                            {VariationName(), TreeName(), FullName(), Name(), GUID()});
     if (GroundModelPropertiesValues()) GroundModelPropertiesValues()->OstrelXML(Node);
     const TQClass_OstrelO_GroundUnits* Units = OstrelO_GroundUnits();
     for (int i = 0; Units && i < Units->Count(); ++i)
