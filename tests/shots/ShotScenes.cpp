@@ -391,6 +391,7 @@ constexpr TShotScene Scenes[] = {
     {"object-frame-pages", &ObjectFramePagesScene},
     // the foundations of the geotechnical analyses
     {"spudcan-foundation-preview", &SpudcanFoundationPreviewScene},
+    {"kernel-template-dialog", &KernelTemplateDialogScene},
 };
 
 } // namespace

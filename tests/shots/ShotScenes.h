@@ -602,5 +602,6 @@ QImage ObjectFramePagesScene(TShotSession& Session);
 
 // FoundationScenes.cpp
 QImage SpudcanFoundationPreviewScene(TShotSession& Session);
+QImage KernelTemplateDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
