@@ -8,6 +8,7 @@
 namespace quarvo {
 
 class TQClass_Ostrel_Config;
+class TXmlNode;
 
 // A text property whose default is a new GUID text.
 inline void InitGUIDProperty(TQ_Quarvo& AClass, int AIdent) {
@@ -32,6 +33,15 @@ inline void CatalogueCollectionOptions(TCollectionOptions& AOptions, TQ_QuarvoCl
     AOptions.MaxItemCount = 0;
     AOptions.CheckUniqueProperty = AUniqueProperty;
 }
+
+// The kernel element of a site object's class data, appended to the parent: AResultName with "variation",
+// "tree-name" and "full-name" for a result, else AResultName + "Generator" with "use-in-object-ids" = "yes" when
+// AUseInObjectIds; then "name" and "guid".
+struct TOstrelElementNames {
+    QString Variation, TreeName, FullName, Name, GUID;
+};
+TXmlNode* AddOstrelObjectElement(TXmlNode* AParent, const QString& AResultName, bool AWriteResult,
+                                 bool AUseInObjectIds, const TOstrelElementNames& ANames);
 
 // The kernel configuration an object belongs to: the one it lies in, else the program's global one; none.
 TQClass_Ostrel_Config* OstrelConfigOf(const TQ_Quarvo* AObject);

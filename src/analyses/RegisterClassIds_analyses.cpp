@@ -1,7 +1,9 @@
 #include "analyses/RegisterClassIds_analyses.h"
 
+#include "analyses/OstrelTemplateSource.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
+#include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_OstrelO_ModelNorms.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
@@ -26,6 +28,9 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_Models::Class(), 799);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse::Class(), 800);
     RegisterQuarvoClass(TQClass_Ostrel_Analyses::Class(), 801);
+    RegisterQuarvoClass(TQClass_OstrelO_GroundUnit::Class(), 802);
+    RegisterQuarvoClass(TQClass_OstrelO_GroundUnits::Class(), 803);
+    RegisterQuarvoClass(TQClass_OstrelO_GroundMass::Class(), 804);
     RegisterQuarvoClass(TQClass_OstrelO_Analyse::Class(), 806);
     RegisterQuarvoClass(TQClass_OstrelO_Analyses::Class(), 807);
     RegisterQuarvoClass(TQClass_OstrelO_ModelNorm::Class(), 808);
@@ -36,8 +41,10 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_Ostrel_ParameterTranslations::Class(), 978);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_FD_Type::Class(), 989);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_ExeResultType::Class(), 1091);
+    RegisterQuarvoClass(TQClass_OstrelO_Coordinates::Class(), 1069);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_ExeResultTypes::Class(), 1092);
     RegisterFrameKeyClass(TQFrame_OstrelO_AnalysePostProcessing::Class());
+    BindOstrelTemplateSource();
     TSystemLibraryHooks& hooks = SystemLibraryHooks();
     hooks[TSystemLibraryHook::slh_LoadOstrelConfig] = &LoadOstrelConfig;
     hooks[TSystemLibraryHook::slh_FreeOstrelConfig] = &FreeOstrelConfig;

@@ -11,6 +11,7 @@
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_OstrelUnits.h"
+#include "platform/XmlTree.h"
 
 namespace quarvo {
 
@@ -77,6 +78,21 @@ TQClass_Ostrel_Analyses* TQClass_Ostrel_Config::Ostrel_Analyses() const {
 
 TQClass_Ostrel_FoundationClasses* TQClass_Ostrel_Config::Ostrel_FoundationClasses() const {
     return GetObjectAs<TQClass_Ostrel_FoundationClasses>(5);
+}
+
+TXmlNode* AddOstrelObjectElement(TXmlNode* AParent, const QString& AResultName, bool AWriteResult,
+                                 bool AUseInObjectIds, const TOstrelElementNames& ANames) {
+    TXmlNode* Node = AParent->AddChild(AWriteResult ? AResultName : AResultName + QStringLiteral("Generator"));
+    if (AWriteResult) {
+        Node->SetAttribute(QStringLiteral("variation"), ANames.Variation);
+        Node->SetAttribute(QStringLiteral("tree-name"), ANames.TreeName);
+        Node->SetAttribute(QStringLiteral("full-name"), ANames.FullName);
+    } else if (AUseInObjectIds) {
+        Node->SetAttribute(QStringLiteral("use-in-object-ids"), QStringLiteral("yes"));
+    }
+    Node->SetAttribute(QStringLiteral("name"), ANames.Name);
+    Node->SetAttribute(QStringLiteral("guid"), ANames.GUID);
+    return Node;
 }
 
 TQClass_Ostrel_Config* OstrelConfigOf(const TQ_Quarvo* AObject) {

@@ -53,6 +53,8 @@ public:
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 
     QString DefaultUnitSystemGUID;
+    // The foundation every new action object starts from (a TQClass_OstrelO_Foundation); none until one is chosen.
+    std::unique_ptr<TQ_Quarvo> FoundationTemplate;
 };
 
 // The global instance, made by slh_LoadOstrelConfig and freed by slh_FreeOstrelConfig; none before and after.

@@ -124,7 +124,7 @@ TEST_F(ObjectAnalysesTest, AStoredAnalysisFollowsTheModelsOfItsConfiguration) {
     TQClass_OstrelO_ModelNorms* Stored = Owner->Analyses()->Analyse(0)->ModelNorms();
     Stored->FindModelNorm(QStringLiteral("{M1}"))->SetNormGUIDs(QStringLiteral("{N1}"));
     Stored->FindModelNorm(OstrelReplacedModelGUID)->SetNormGUIDs(QStringLiteral("{T1},{T2}"));
-    const QByteArray Bytes = StoredBytes(*Owner);
+    const QByteArray Bytes = StoredGroundMass(*Owner);
 
     // the configuration is updated: a new model in front, one removed, the old model replaced by its successor
     Analyse->GetModels()->FreeCollectionItem(Analyse->GetModels()->FindModel(QStringLiteral("{M3}")));
@@ -156,7 +156,7 @@ TEST_F(ObjectAnalysesTest, StoredNormsThatLeftTheModelAreDroppedOnLoading) {
     auto Owner = GroundMass();
     UserAdds(Owner->Analyses(), QStringLiteral("{A}"));
     Owner->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->SetNormGUIDs(QStringLiteral("{N3},{Gone}"));
-    auto Back = LoadedFrom<TestGroundMass>(StoredBytes(*Owner));
+    auto Back = LoadedFrom<TestGroundMass>(StoredGroundMass(*Owner));
     EXPECT_EQ(Back->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->NormGUIDs(), QStringLiteral("{N3}"));
 
     // without an owning analysis the stored choice stays
@@ -455,7 +455,7 @@ TEST_F(ObjectAnalysesTest, AnAnalysesListSavedTwiceGivesIdenticalBytes) {
     UserAdds(Owner->Analyses(), QStringLiteral("{A}"));
     Owner->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0)->SetUseNormInAnalysisName(true);
     const QByteArray First = StoredBytes(*Owner->Analyses());
-    const QByteArray Second = StoredBytes(*LoadedFrom<TestGroundMass>(StoredBytes(*Owner))->Analyses());
+    const QByteArray Second = StoredBytes(*LoadedFrom<TestGroundMass>(StoredGroundMass(*Owner))->Analyses());
     EXPECT_EQ(Second, First);
 
     TCollectionOptions Options;

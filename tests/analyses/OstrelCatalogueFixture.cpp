@@ -1,6 +1,7 @@
 #include "analyses/OstrelCatalogueFixture.h"
 
 #include "support/ClassStreamDump.h"
+#include "support/StreamRoundTrip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,10 +35,14 @@ QStringList DumpedClasses(const QByteArray& ABytes) {
     return Classes;
 }
 
+QByteArray StoredGroundMass(const TestGroundMass& AMass) {
+    auto Stored = CreateRoot<TQClass_OstrelO_GroundMass>();
+    Stored->AssignClass(&AMass);
+    return StoredBytes(*Stored);
+}
+
 void OstrelCatalogueTest::SetUpTestSuite() {
-    // the ground mass and the execution are not part of the program yet: the stand-ins take their numbers
-    if (!QuarvoClassRegistry().GetQuarvoClass(OstrelGroundMassClassNumber))
-        RegisterQuarvoClass(TestGroundMass::Class(), OstrelGroundMassClassNumber);
+    // the execution is not part of the program yet: the stand-in takes its number
     if (!QuarvoClassRegistry().GetQuarvoClass(OstrelAnalyseExecuteClassNumber))
         RegisterQuarvoClass(TestExecution::Class(), OstrelAnalyseExecuteClassNumber);
 }
@@ -103,6 +108,30 @@ TQClass_OstrelO_Foundation* OstrelCatalogueTest::AddPreDefinedFoundation(TQClass
     auto* Foundation = AType->PreDefinedFoundations()->AddClassToCollection<TQClass_OstrelO_Foundation>();
     Foundation->SetFoundationTypeGUID(AType->GUID());
     return Foundation;
+}
+
+TQClass_InputProperty* OstrelCatalogueTest::AddParameter(const QString& AGUID, const QString& AMacroName) {
+    auto* Property = Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>();
+    Property->SetPVString(1, AGUID);
+    Property->SetMacroName(AMacroName);
+    Property->SetPropertyType(TInputPropertyType::iptp_numeric);
+    TQClass_InputPropertyNumeric* Numeric = Property->NumericDefinitions();
+    Numeric->SetPVString(1, QStringLiteral("m"));
+    Numeric->SetPVByte(2, 2);
+    Numeric->SetPVReal(3, 0);
+    Numeric->SetPVReal(4, 1000);
+    Property->SortID = Config->InputProperties()->Count();
+    return Property;
+}
+
+void OstrelCatalogueTest::Refer(TQClass_InputPropertyRefs* ARefs, const QString& AGUID) {
+    ARefs->AddClassToCollection<TQClass_InputPropertyRef>()->SetGUID(AGUID);
+}
+
+void OstrelCatalogueTest::AddCode(TQClass_Dictionary* ADictionary, const QString& ACode, const QString& ALong) {
+    auto* Code = ADictionary->Codes()->AddClassToCollection<TQClass_DictionaryCode>();
+    Code->SetCode(ACode);
+    Code->SetDefaultLong(ALong);
 }
 
 TQClass_OstrelO_Analyse* OstrelCatalogueTest::UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID) {

@@ -1,11 +1,13 @@
 // A small kernel configuration for the tests of the catalogue and of an object's analyses: analysis definitions
-// with models and norms, foundation classes with types, and stand-in owners at the class numbers of the ground
-// mass (804) and the analysis execution (811), which implement the owner interface of the analyses.
+// with models and norms, foundation classes with types, a ground mass whose generator switch the test sets, and a
+// stand-in owner at the class number of the analysis execution (811), which implements the owner interface of the
+// analyses.
 #pragma once
 
 #include "analyses/OstrelAnalysesOwner.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
+#include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_OstrelO_ModelNorms.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
@@ -13,6 +15,9 @@
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "editors/measurement/TQClass_InputProperty.h"
+#include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "support/QuarvoTest.h"
 
@@ -52,12 +57,26 @@ public:
     int Prepared = 0;
     TOstrelAnalysisProcessType ProcessType = oanltp_basic;
 };
-class TestGroundMass : public TestAnalysesOwner {
-    QUARVO_CLASS(TestGroundMass, TestAnalysesOwner)
+// The ground mass with its generator switch and its rebuilds in the test's hands.
+class TestGroundMass : public TQClass_OstrelO_GroundMass {
+    QUARVO_CLASS(TestGroundMass, TQClass_OstrelO_GroundMass)
+public:
+    bool IsGenerator() const override { return Generator; }
+    void PrepareProperties() override {
+        ++Prepared;
+        inherited::PrepareProperties();
+    }
+    TQClass_OstrelO_Analyses* Analyses() const { return OstrelO_Analyses(); }
+
+    bool Generator = true;
+    int Prepared = 0;
 };
 class TestExecution : public TestAnalysesOwner {
     QUARVO_CLASS(TestExecution, TestAnalysesOwner)
 };
+
+// The stored bytes of the test's ground mass, written as the program's ground mass.
+QByteArray StoredGroundMass(const TestGroundMass& AMass);
 
 // The fixture: a new configuration set as the program's global one while a test runs.
 class OstrelCatalogueTest : public QuarvoTest {
@@ -77,6 +96,10 @@ protected:
     static void NameFoundationType(TQClass_Ostrel_Analyse_Norm* ANorm, const QString& ATypeGUID);
     // A pre-defined foundation of the type (a generator), with its analyses list.
     TQClass_OstrelO_Foundation* AddPreDefinedFoundation(TQClass_Ostrel_FoundationType* AType);
+    // A numeric parameter of the configuration (unit "m", two decimals, 0 to 1000).
+    TQClass_InputProperty* AddParameter(const QString& AGUID, const QString& AMacroName);
+    static void Refer(TQClass_InputPropertyRefs* ARefs, const QString& AGUID);
+    static void AddCode(TQClass_Dictionary* ADictionary, const QString& ACode, const QString& ALong);
     // An analysis added to the list as the user adds it.
     static TQClass_OstrelO_Analyse* UserAdds(TQClass_OstrelO_Analyses* AList, const QString& AGUID);
     static QStringList GUIDs(const TQClass_OstrelO_Analyses* AList);

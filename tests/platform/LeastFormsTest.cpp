@@ -21,9 +21,6 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
-    {"analyses/TQClass_OstrelO_Foundation.cpp",
-     "the parameter lists of a foundation from its chosen norms (PrepareProperties)",
-     "Foundations with their spudcan preview, and ground masses with their ground units"},
     {"analyses/TQClass_Ostrel_Analyses.cpp",
      "the result analysis type's page, name and image (choosing earlier results for an analysis)",
      "Choosing foundations, ground models and earlier results for an analysis, and writing the kernel input file"},
@@ -37,21 +34,12 @@ const TLeastForm RemainingLeastForms[] = {
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
-    {"editors/measurement/TQClass_InputPropertiesValues.cpp",
-     "the sections of a foundation: its type's SectionsName, item names and generator options",
-     "Foundations with their spudcan preview, and ground masses with their ground units"},
     {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},
     {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
      "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
      "data-sequence type pages"},
-    {"editors/objectdata/TDlgSelectOstrelTemplate.cpp",
-     "the foundation classes of the kernel configuration (geotechnical analyses)",
-     "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
-    {"editors/objectdata/TDlgSelectOstrelTemplate.cpp",
-     "the foundation classes of the kernel configuration (geotechnical analyses)",
-     "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
     {"primitives/TQClass_ACADColors.cpp",

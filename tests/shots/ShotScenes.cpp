@@ -422,6 +422,9 @@ constexpr TShotScene Scenes[] = {
     // the pages of the well-construction column
     {"well-pages", &WellPagesScene},
     {"sample-pages", &SamplePagesScene},
+    // the foundations of the geotechnical analyses
+    {"spudcan-foundation-preview", &SpudcanFoundationPreviewScene},
+    {"kernel-template-dialog", &KernelTemplateDialogScene},
 };
 
 } // namespace

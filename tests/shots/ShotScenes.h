@@ -636,4 +636,8 @@ QImage TextOptionPageScene(TShotSession& Session);
 // DocumentPreviewScenes.cpp
 QImage DocumentPreviewPictureScene(TShotSession& Session);
 
+// FoundationScenes.cpp
+QImage SpudcanFoundationPreviewScene(TShotSession& Session);
+QImage KernelTemplateDialogScene(TShotSession& Session);
+
 } // namespace quarvo::shots

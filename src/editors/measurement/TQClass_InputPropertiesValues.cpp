@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "editors/measurement/OstrelConfigAccess.h"
+#include "editors/measurement/OstrelSectionsOwner.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "platform/LeastForm.h"
@@ -362,9 +363,8 @@ void TQClass_InputPropertiesValuesCollection::InitProperties() {
 }
 
 QString TQClass_InputPropertiesValuesCollection::GetUserClassName() const {
-    // Inside a foundation the sections take the foundation type's name, its item names (3769) and the options of a
-    // generator; outside one they answer as here.
-    QUARVO_LEAST_FORM("the sections of a foundation: its type's SectionsName, item names and generator options");
+    if (const IOstrelSectionsOwner* Owner = FindOstrelSectionsOwner(this))
+        if (const QString Name = Owner->SectionsName(); !Name.isEmpty()) return Name;
     return GetText(1042);
 }
 
@@ -372,12 +372,16 @@ void TQClass_InputPropertiesValuesCollection::GetClipboardInfo(TQ_QuarvoClass Cl
                                                                TTG_ClipboardInfo& ClipboardInfo) const {
     inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
     ClipboardInfo.ClipboardInfo = {TClipInsertOption::tclpo_AddNewElement};
+    if (FindOstrelSectionsOwner(this)) ClipboardInfo.ItemClassName = GetText(3769);
 }
 
 void TQClass_InputPropertiesValuesCollection::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = TQClass_InputPropertiesValues::Class();
-    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_hidebuttons,
+    const IOstrelSectionsOwner* Owner = FindOstrelSectionsOwner(this);
+    CollectionOptions.CollectionFrameOption = {Owner && Owner->SectionsEditable()
+                                                   ? TCollectionFrameOption::tcfb_hideworkbutton
+                                                   : TCollectionFrameOption::tcfb_hidebuttons,
                                                TCollectionFrameOption::tcfb_DisableMultiSelect};
     CollectionOptions.PropsMsg = 296;
     CollectionOptions.HintRes = 0;

@@ -2,7 +2,9 @@
 #include "editors/objectdata/TDlgSelectOstrelTemplate.h"
 
 #include "base/QuarvoTexts.h"
-#include "platform/LeastForm.h"
+#include "core/TQ_Quarvo.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -19,6 +21,7 @@ TDlgSelectOstrelTemplate::TDlgSelectOstrelTemplate(QWidget* AOwner)
     setWindowTitle(GetTextColon(4078));
     TVTemplates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TVTemplates->setHeaderHidden(true);
+    TVTemplates->SetImages(PropertyImages);
     BtOK->setText(GetText(1651));
     BTCancel->setText(GetText(1652));
     BtOK->setDefault(true);
@@ -46,20 +49,33 @@ void TDlgSelectOstrelTemplate::showEvent(QShowEvent* Event) {
 void TDlgSelectOstrelTemplate::BuildTree() {
     FirstActivate = false;
     TVTemplates->Clear();
-    if (Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0) {
-        QUARVO_LEAST_FORM("the foundation classes of the kernel configuration (geotechnical analyses)");
-        // Without the kernel configuration there are no foundation classes to list.
+    FoundationClasses.reset();
+    if (Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0 && OstrelTemplateSource)
+        FoundationClasses = OstrelTemplateSource->FoundationClasses(Database, ProjectID);
+    if (FoundationClasses) {
+        TQuarvoNodeTreeModel* Model = TVTemplates->NodeModel();
+        auto AddNodes = [&](auto& Self, TQuarvoTreeNode* AParent, const TQ_Quarvo* AItem) -> void {
+            for (TQ_Quarvo* Child : OstrelTemplateSource->Children(AItem)) {
+                auto Node = std::make_unique<TQuarvoTreeNode>(Child->GetUserClassName());
+                Node->SetData(Child);
+                Node->SetImageIndex(Child->GetImageIndex());
+                Self(Self, Model->Insert(AParent, -1, std::move(Node)), Child);
+            }
+        };
+        AddNodes(AddNodes, nullptr, FoundationClasses.get());
+        TVTemplates->FullExpand();
     }
     RefreshControls();
 }
 
-bool TDlgSelectOstrelTemplate::SelectedFoundation() const {
-    QUARVO_LEAST_FORM("the foundation classes of the kernel configuration (geotechnical analyses)");
-    return false;
+TQ_Quarvo* TDlgSelectOstrelTemplate::SelectedFoundation() const {
+    const TQuarvoTreeNode* Node = TVTemplates->Selected();
+    auto* Item = Node ? dynamic_cast<TQ_Quarvo*>(Node->Data()) : nullptr;
+    return Item && OstrelTemplateSource && OstrelTemplateSource->IsFoundation(Item) ? Item : nullptr;
 }
 
 void TDlgSelectOstrelTemplate::RefreshControls() {
-    BtOK->setEnabled(Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0 && SelectedFoundation());
+    BtOK->setEnabled(Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0 && SelectedFoundation() != nullptr);
 }
 
 void TDlgSelectOstrelTemplate::ButtonOKClick() {
@@ -67,7 +83,10 @@ void TDlgSelectOstrelTemplate::ButtonOKClick() {
         done(mrOk);
         return;
     }
-    if (SelectedFoundation()) done(mrOk);
+    const TQ_Quarvo* Foundation = SelectedFoundation();
+    if (!Foundation) return;
+    OstrelTemplateSource->SetFoundationTemplate(*Foundation);
+    done(mrOk);
 }
 
 bool SelectOstrelTemplateDialog(TQ_Quarvo* ADatabase, const QString& AProjectID, const QString& ADescriptor) {
