@@ -1,0 +1,232 @@
+#include "pages/pictures/TQFRM_PicturePages.h"
+
+#include "base/Q3_TC.h"
+#include "base/QuarvoTexts.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQ_GraphicElementar.h"
+#include "elements/TQClass_DrawPicture.h"
+#include "pages/charts/DataSeqPageSupport.h"
+#include "pages/reports/ReportPageSupport.h"
+#include "primitives/TSJPGImageDrawing.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/controls/SignBox.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace quarvo {
+
+using namespace dictionaryframes;
+using namespace reportpages;
+
+QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureDrawOptions)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureBarCodeOptions)
+
+namespace {
+
+template <class W> W* Named(QWidget* AParent, const char* AName) {
+    auto* widget = new W(AParent);
+    widget->setObjectName(QLatin1String(AName));
+    return widget;
+}
+
+TQuarvoGDIComboBox* ColourBox(QWidget* AParent) {
+    auto* box = Named<TQuarvoGDIComboBox>(AParent, "ColorBox");
+    box->SetGDIStyle(TSignStyle::sbsColor);
+    return box;
+}
+
+} // namespace
+
+int BarCodeRotationButton(qint16 AAngle) {
+    if (AAngle > 2699) return 2;
+    if (AAngle >= 1800) return 3;
+    if (AAngle >= 900) return 1;
+    return 0;
+}
+
+qint16 BarCodeRotationAngle(int AButton) {
+    static constexpr std::array<qint16, 4> Angles = {0, 900, 2700, 1800};
+    return AButton >= 0 && AButton < 4 ? Angles[size_t(AButton)] : 0;
+}
+
+// ---- draw options ----
+
+TQFRM_PictureDrawOptions::TQFRM_PictureDrawOptions(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), GBRastOpt(Named<TQuarvoGroupBox>(this, "GBRastOpt")),
+      RBOpaque(Named<QRadioButton>(GBRastOpt, "RBOpaque")), RBTransp(Named<QRadioButton>(GBRastOpt, "RBTransp")),
+      RBTC(Named<QRadioButton>(GBRastOpt, "RBTC")), ColorBox(ColourBox(GBRastOpt)),
+      CBKeep(Named<TQuarvoCheckBox>(this, "CBKeep")), BTPage(Named<TQuarvoButton>(this, "BTPage")),
+      BTPortal(Named<TQuarvoButton>(this, "BTPortal")) {
+    GBRastOpt->setTitle(GetText(1204));
+    RBOpaque->setText(GetText(1012));
+    RBTransp->setText(GetText(1011));
+    RBTC->setText(GetText(4128));
+    CBKeep->setText(GetText(1424));
+    BTPage->setText(GetText(1147));
+    BTPortal->setText(GetText(4056));
+    auto* raster = new QGridLayout(GBRastOpt);
+    raster->addWidget(RBOpaque, 0, 0, 1, 2);
+    raster->addWidget(RBTransp, 1, 0, 1, 2);
+    raster->addWidget(RBTC, 2, 0, 1, 2);
+    raster->addWidget(ColorBox, 3, 1);
+    raster->setColumnMinimumWidth(0, 16);
+    raster->setColumnStretch(1, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->addWidget(GBRastOpt);
+    column->addWidget(CBKeep);
+    column->addWidget(BTPage);
+    column->addWidget(BTPortal);
+    column->addStretch(1);
+    for (QRadioButton* button : {RBOpaque, RBTransp, RBTC})
+        OnClick(this, button, FInSetup, [this] {
+            if (!Options()) return;
+            Options()->SetTransparent(RBTransp->isChecked());
+            Options()->SetTransparentByColor(RBTC->isChecked());
+            PropertyChange(201);
+        });
+    connect(ColorBox, &TQuarvoGDIComboBox::Change, this, [this] {
+        if (FInSetup || !Options()) return;
+        GuardedCall([&] {
+            Options()->SetTransparentColor(ColorBox->GDIColor());
+            PropertyChange(201);
+        });
+    });
+    OnClick(this, CBKeep, FInSetup, [this] {
+        if (!Options()) return;
+        Options()->SetKeepAspect(CBKeep->isChecked());
+        PropertyChange(201);
+    });
+    OnClick(this, BTPage, FInSetup, [this] { PropertyChange(214); });
+    // the graphics window has no reaction to 215 yet
+    OnClick(this, BTPortal, FInSetup, [this] { PropertyChange(215); });
+}
+
+TQClass_PictureDrawOptions* TQFRM_PictureDrawOptions::Options() const {
+    return dynamic_cast<TQClass_PictureDrawOptions*>(FPropQuarvo);
+}
+
+void TQFRM_PictureDrawOptions::SetupEdits() {
+    const TQClass_PictureDrawOptions* options = Options();
+    if (!options) return;
+    InSetup(FInSetup, [&] {
+        RBTransp->setChecked(options->Transparent());
+        RBTC->setChecked(!options->Transparent() && options->TransparentByColor());
+        RBOpaque->setChecked(!options->Transparent() && !options->TransparentByColor());
+        ColorBox->SetGDIColor(options->TransparentColor());
+        CBKeep->setChecked(options->KeepAspect());
+        RefreshEnabled();
+    });
+}
+
+void TQFRM_PictureDrawOptions::RefreshEnabled() {
+    const TQClass_PictureDrawOptions* options = Options();
+    BTPage->setEnabled(chartpages::EnclosingOf<TQClass_DrawPicture>(options) != nullptr);
+    const auto* element =
+        options ? dynamic_cast<const TQClass_GraphicElementar*>(options->GetParentGraphicElementar()) : nullptr;
+    BTPortal->setEnabled(element && element->PortalEnabled());
+    const auto* picture = chartpages::EnclosingOf<TQClass_Picture>(options);
+    const bool objectGraphic = picture && picture->PictureDataSource() &&
+                               picture->PictureDataSource()->VarPictureSource() ==
+                                   TGraphVarPictureSource::gvps_classdata;
+    for (QWidget* control : std::initializer_list<QWidget*>{GBRastOpt, RBOpaque, RBTransp, RBTC, ColorBox})
+        control->setEnabled(!objectGraphic);
+}
+
+void TQFRM_PictureDrawOptions::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode) InSetup(FInSetup, [&] { RBOpaque->setChecked(true); });
+}
+
+// ---- bar code ----
+
+TQFRM_PictureBarCodeOptions::TQFRM_PictureBarCodeOptions(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBType(Named<TQuarvoLabel>(this, "LBType")),
+      DRType(Named<TQuarvoCBDropDownList>(this, "DRType")), CBShowText(Named<TQuarvoCheckBox>(this, "CBShowText")),
+      GBRot(Named<TQuarvoGroupBox>(this, "GBRot")), RB0(Named<QRadioButton>(GBRot, "RB0")),
+      RBPlus90(Named<QRadioButton>(GBRot, "RBPlus90")), RBMinus90(Named<QRadioButton>(GBRot, "RBMinus90")),
+      RB180(Named<QRadioButton>(GBRot, "RB180")), LBColor(Named<TQuarvoLabel>(this, "LBColor")),
+      ColorBox(ColourBox(this)) {
+    LBType->setText(GetTextColon(2854));
+    for (int kind = 0; kind <= 13; ++kind) DRType->addItem(BarCodeSymbologyName(TBarCodeSymbology(kind)));
+    CBShowText->setText(GetText(5215));
+    GBRot->setTitle(GetText(10092));
+    LBColor->setText(GetText(1024));
+    const std::array<QRadioButton*, 4> rotations = {RB0, RBPlus90, RBMinus90, RB180};
+    const std::array<const char*, 4> captions = {"0", "+90", "-90", "180"};
+    auto* row = new QHBoxLayout(GBRot);
+    for (size_t i = 0; i < rotations.size(); ++i) {
+        rotations[i]->setText(QLatin1String(captions[i]));
+        row->addWidget(rotations[i]);
+        OnClick(this, rotations[i], FInSetup, [this, i] {
+            if (!Options()) return;
+            Options()->SetRotationAngle(BarCodeRotationAngle(int(i)));
+            PropertyChange(201);
+        });
+    }
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->addWidget(LBType);
+    column->addWidget(DRType);
+    column->addWidget(CBShowText);
+    column->addWidget(GBRot);
+    column->addWidget(LBColor);
+    column->addWidget(ColorBox);
+    column->addStretch(1);
+    QObject::connect(DRType, &QComboBox::currentIndexChanged, this, [this] {
+        if (FInSetup || !Options()) return;
+        // a kind that cannot be stored is passed over; the change is reported all the same
+        try {
+            if (DRType->currentIndex() >= 0)
+                Options()->SetBarCodeSymbology(TBarCodeSymbology(quint8(DRType->currentIndex())));
+        } catch (...) {
+        }
+        GuardedCall([&] { PropertyChange(201); });
+    });
+    OnClick(this, CBShowText, FInSetup, [this] {
+        if (!Options()) return;
+        Options()->SetShowText(CBShowText->isChecked());
+        PropertyChange(201);
+    });
+    connect(ColorBox, &TQuarvoGDIComboBox::Change, this, [this] {
+        if (FInSetup || !Options()) return;
+        GuardedCall([&] {
+            Options()->SetColor(ColorBox->GDIColor());
+            PropertyChange(201);
+        });
+    });
+}
+
+TQClass_PictureBarCodeOptions* TQFRM_PictureBarCodeOptions::Options() const {
+    return dynamic_cast<TQClass_PictureBarCodeOptions*>(FPropQuarvo);
+}
+
+void TQFRM_PictureBarCodeOptions::SetupEdits() {
+    const TQClass_PictureBarCodeOptions* options = Options();
+    if (!options) return;
+    InSetup(FInSetup, [&] {
+        const int kind = int(options->BarCodeSymbology());
+        DRType->setCurrentIndex(kind < DRType->count() ? kind : 0);
+        CBShowText->setChecked(options->ShowText());
+        const std::array<QRadioButton*, 4> rotations = {RB0, RBPlus90, RBMinus90, RB180};
+        rotations[size_t(BarCodeRotationButton(options->RotationAngle()))]->setChecked(true);
+        ColorBox->SetGDIColor(options->Color());
+    });
+}
+
+void RegisterPicturePages() {
+    for (TQ3PropertyFrameClass Frame : {TQFRM_PictureDrawOptions::Class(), TQFRM_PictureBarCodeOptions::Class()})
+        RegisterPropertyFrameClass(Frame);
+}
+
+} // namespace quarvo

@@ -1,0 +1,67 @@
+// The option pages of a picture: TQFRM_PictureDrawOptions (transparency of raster pictures, proportions, fitting)
+// and TQFRM_PictureBarCodeOptions (kind, text, rotation and colour of a bar code).
+#pragma once
+
+#include "ui/frames/TQ3PropertyFrame.h"
+
+class QRadioButton;
+
+namespace quarvo {
+
+class TQClass_PictureBarCodeOptions;
+class TQClass_PictureDrawOptions;
+class TQuarvoButton;
+class TQuarvoCBDropDownList;
+class TQuarvoCheckBox;
+class TQuarvoGDIComboBox;
+class TQuarvoGroupBox;
+class TQuarvoLabel;
+
+// The rotation button of a stored angle in tenths of a degree: 0 "0", 1 "+90", 2 "-90", 3 "180".
+int BarCodeRotationButton(qint16 AAngle);
+// The stored angle of a rotation button.
+qint16 BarCodeRotationAngle(int AButton);
+
+class TQFRM_PictureDrawOptions : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_PictureDrawOptions, TQ3PropertyFrame)
+public:
+    explicit TQFRM_PictureDrawOptions(QWidget* AOwner);
+    void SetupEdits() override;
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
+    TQClass_PictureDrawOptions* Options() const;
+
+    TQuarvoGroupBox* GBRastOpt;
+    QRadioButton* RBOpaque;
+    QRadioButton* RBTransp;
+    QRadioButton* RBTC;
+    TQuarvoGDIComboBox* ColorBox;
+    TQuarvoCheckBox* CBKeep;
+    TQuarvoButton* BTPage;
+    TQuarvoButton* BTPortal;
+
+private:
+    void RefreshEnabled();
+};
+
+class TQFRM_PictureBarCodeOptions : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_PictureBarCodeOptions, TQ3PropertyFrame)
+public:
+    explicit TQFRM_PictureBarCodeOptions(QWidget* AOwner);
+    void SetupEdits() override;
+    TQClass_PictureBarCodeOptions* Options() const;
+
+    TQuarvoLabel* LBType;
+    TQuarvoCBDropDownList* DRType;
+    TQuarvoCheckBox* CBShowText;
+    TQuarvoGroupBox* GBRot;
+    QRadioButton* RB0;
+    QRadioButton* RBPlus90;
+    QRadioButton* RBMinus90;
+    QRadioButton* RB180;
+    TQuarvoLabel* LBColor;
+    TQuarvoGDIComboBox* ColorBox;
+};
+
+void RegisterPicturePages();
+
+} // namespace quarvo
