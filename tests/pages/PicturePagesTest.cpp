@@ -1,18 +1,27 @@
-// The draw-option and bar-code pages of the pictures on B1's layout: each opened through the frame registry, showing
+// The data-source, draw-option and bar-code pages of the pictures on B1's layout: each opened through the frame registry, showing
 // the stored value and writing one change with its code; the raster group of an object graphic; the rotation read
-// back from any stored angle.
+// back from any stored angle; a picture loaded from a PNG file, saved back byte for byte, and given up for the
+// layout list only after a confirmation.
 #include "logs/DrawLogFixture.h"
 #include "pages/PageHost.h"
 
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
+#include "base/QuarvoTexts.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "core/TQuarvoStream.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "primitives/TSJPGImageDrawing.h"
+#include "runtime/ui/QuarvoControls.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -77,6 +86,106 @@ TEST_F(PicturePagesTest, AnObjectGraphicDisablesTheRasterGroup) {
         EXPECT_EQ(page->RBTC->isEnabled(), enabled);
         delete page;
     }
+}
+
+TEST_F(PicturePagesTest, APictureIsLoadedSavedByteForByteAndGivenUpForTheLayoutListOnlyOnYes) {
+    TQClass_PictureDataSource& source = *AddPicture<TQClass_DrawPicture>().PictureDataSource();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("Site.PNG"));
+    QImage image(37, 21, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(png, "PNG"));
+    QFile original(png);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const auto answerFile = [&](const QString& AName, QString* AFilter = nullptr) {
+        Host.AnswerNextDialog([=](QDialog& D) {
+            auto* files = qobject_cast<QFileDialog*>(&D);
+            EXPECT_TRUE(files);
+            if (!files) return int(QDialog::Rejected);
+            if (AFilter) *AFilter = files->nameFilters().join(QLatin1Char('|'));
+            files->selectFile(AName);
+            return int(QDialog::Accepted);
+        });
+    };
+
+    auto* page = Host.Open<TQFRM_PictureDataSource>(&source);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->RBFile->isChecked());
+    EXPECT_FALSE(page->BtDelete->isEnabled());
+    EXPECT_FALSE(page->BTSave->isEnabled());
+    QString filter;
+    answerFile(png, &filter);
+    page->BtLoad->click();
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.emf;*.qgf;*.jpeg;*.jpg;*.bmp;*.png;*.tiff;*.ico;*.pcx;*.tif")))
+        << filter.toStdString();
+    EXPECT_NE(source.PictureType(), TGraphPictureType::gpt_empty);
+    ASSERT_TRUE(source.PictureData());
+    EXPECT_EQ(source.PictureData()->data(), bytes);
+    EXPECT_TRUE(page->BtDelete->isEnabled());
+    EXPECT_TRUE(page->BTSave->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
+
+    // saved back: the same bytes, read as the same picture; nothing posted
+    const QString copy = dir.filePath(QStringLiteral("Copy.png"));
+    answerFile(copy);
+    page->BTSave->click();
+    QFile saved(copy);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
+    EXPECT_EQ(QImageReader(copy).size(), QSize(37, 21));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+
+    // the layout list asks first: No keeps "File" and the bytes, Yes empties the picture and stores kind 5
+    const TGraphPictureType loaded = source.PictureType();
+    QString asked;
+    Host.AnswerNextDialog([&](QDialog& D) {
+        asked = TPageHost::DialogText(D);
+        return int(mrNo);
+    });
+    page->RBLayoutList->click();
+    EXPECT_TRUE(asked.contains(GetText(5828))) << asked.toStdString();
+    EXPECT_TRUE(page->RBFile->isChecked());
+    EXPECT_EQ(source.PictureType(), loaded);
+    EXPECT_EQ(source.PictureData()->data(), bytes);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    Host.AnswerNextDialog([](QDialog&) { return int(mrYes); });
+    page->RBLayoutList->click();
+    EXPECT_EQ(source.PictureType(), TGraphPictureType::gpt_Layoutlist);
+    EXPECT_EQ(source.PictureData() ? source.PictureData()->size() : 0, 0);
+    EXPECT_FALSE(page->BtDelete->isEnabled());
+    EXPECT_FALSE(page->BTSave->isEnabled());
+    EXPECT_FALSE(page->BtLoad->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    delete page;
+}
+
+TEST_F(PicturePagesTest, AFileThatIsNoPictureKeepsTheStoredOneAndPostsNothing) {
+    TQClass_PictureDataSource& source = *AddPicture<TQClass_DrawPicture>().PictureDataSource();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("Broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    auto* page = Host.Open<TQFRM_PictureDataSource>(&source);
+    ASSERT_TRUE(page);
+    Host.AnswerNextDialog([=](QDialog& D) {
+        if (auto* files = qobject_cast<QFileDialog*>(&D)) {
+            files->selectFile(broken);
+            return int(QDialog::Accepted);
+        }
+        return int(mrOk);
+    });
+    // the error message of the refused file
+    Host.AnswerNextDialog([](QDialog&) { return int(mrOk); });
+    page->BtLoad->click();
+    EXPECT_EQ(source.PictureType(), TGraphPictureType::gpt_empty);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
 }
 
 TEST(PictureRotation, StoredAnglesReadAsTheNearestLowerChoiceAndChoicesStoreTheirAngle) {

@@ -2,6 +2,8 @@
 
 #include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQClass_LayoutList.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
@@ -9,13 +11,20 @@
 #include "elements/TQClass_DrawPicture.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
+#include "platform/ScopedValue.h"
 #include "primitives/TSJPGImageDrawing.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -28,6 +37,7 @@ namespace quarvo {
 using namespace dictionaryframes;
 using namespace reportpages;
 
+QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureDataSource)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureDrawOptions)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureBarCodeOptions)
 
@@ -57,6 +67,134 @@ int BarCodeRotationButton(qint16 AAngle) {
 qint16 BarCodeRotationAngle(int AButton) {
     static constexpr std::array<qint16, 4> Angles = {0, 900, 2700, 1800};
     return AButton >= 0 && AButton < 4 ? Angles[size_t(AButton)] : 0;
+}
+
+QString PictureOpenFilter() {
+    QString patterns = QStringLiteral("*.emf;*.qgf");
+    for (const char* extension : {"jpeg", "jpg", "bmp", "png", "tiff", "ico", "pcx", "tif"})
+        patterns += QStringLiteral(";*.") + QLatin1String(extension);
+    return GetText(1200) + QStringLiteral(" (") + patterns + QStringLiteral(")|") + CaseInsensitiveFilter(patterns);
+}
+
+// ---- data source ----
+
+TQFRM_PictureDataSource::TQFRM_PictureDataSource(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), RBFile(Named<QRadioButton>(this, "RBFile")),
+      BtLoad(Named<TQuarvoButton>(this, "BtLoad")), BtDelete(Named<TQuarvoButton>(this, "BtDelete")),
+      BTSave(Named<TQuarvoButton>(this, "BTSave")), Bevel1(Named<TQuarvoBevel>(this, "Bevel1")),
+      RBLayoutList(Named<QRadioButton>(this, "RBLayoutList")), LBLL(Named<TQuarvoLabel>(this, "LBLL")),
+      CBLLImages(Named<QComboBox>(this, "CBLLImages")) {
+    RBFile->setText(GetText(2523));
+    BtLoad->setText(GetText(1206));
+    BtDelete->setText(GetText(1563));
+    BTSave->setText(GetText(1566));
+    RBLayoutList->setText(GetText(1601));
+    LBLL->setText(GetText(2714));
+    LBLL->setWordWrap(true);
+    CBLLImages->setEditable(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->addWidget(RBFile);
+    for (TQuarvoButton* button : {BtLoad, BtDelete, BTSave}) column->addWidget(button);
+    column->addWidget(Bevel1);
+    column->addWidget(RBLayoutList);
+    column->addWidget(LBLL);
+    column->addWidget(CBLLImages);
+    column->addStretch(1);
+    // the buttons act also while the page fills its controls
+    connect(BtLoad, &QAbstractButton::clicked, this, [this] { GuardedCall([&] { BtLoadClick(); }); });
+    connect(BtDelete, &QAbstractButton::clicked, this, [this] {
+        GuardedCall([&] {
+            if (!DataSource()) return;
+            DataSource()->ClearPicture();
+            RefreshEnabled();
+            PropertyChange(202);
+        });
+    });
+    connect(BTSave, &QAbstractButton::clicked, this, [this] { GuardedCall([&] { BTSaveClick(); }); });
+    for (QRadioButton* button : {RBFile, RBLayoutList}) OnClick(this, button, FInSetup, [this] { OnSourceClick(); });
+    OnListText(this, CBLLImages, FInSetup, [this] {
+        if (!DataSource()) return;
+        DataSource()->SetDataSourceName(CBLLImages->currentText());
+        PropertyChange(202);
+    });
+}
+
+TQClass_PictureDataSource* TQFRM_PictureDataSource::DataSource() const {
+    return dynamic_cast<TQClass_PictureDataSource*>(FPropQuarvo);
+}
+
+void TQFRM_PictureDataSource::SetupEdits() {
+    const TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    InSetup(FInSetup, [&] {
+        CBLLImages->clear();
+        if (const auto* list = chartpages::EnclosingOf<TQClass_LayoutList>(source)) {
+            TStringList names;
+            list->GetImageNames(names);
+            CBLLImages->addItems(names.ToQStringList());
+        }
+        const bool layoutList = source->PictureType() == TGraphPictureType::gpt_Layoutlist;
+        if (layoutList) CBLLImages->setEditText(source->DataSourceName());
+        RBLayoutList->setChecked(layoutList);
+        RBFile->setChecked(!layoutList);
+        RefreshEnabled();
+    });
+}
+
+void TQFRM_PictureDataSource::RefreshEnabled() {
+    const TQClass_PictureDataSource* source = DataSource();
+    const TGraphPictureType type = source ? source->PictureType() : TGraphPictureType::gpt_empty;
+    BtLoad->setEnabled(RBFile->isChecked());
+    BtDelete->setEnabled(type != TGraphPictureType::gpt_empty && type != TGraphPictureType::gpt_Layoutlist &&
+                         type != TGraphPictureType::gpt_adc);
+    BTSave->setEnabled(BtDelete->isEnabled() && source && source->PictureData() && source->PictureData()->size() > 0);
+    CBLLImages->setEnabled(RBLayoutList->isChecked());
+}
+
+void TQFRM_PictureDataSource::BtLoadClick() {
+    TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    QString fileName;
+    if (!ExecuteOpenDialog(PictureOpenFilter(), fileName, QStringLiteral("Images"))) return;
+    // a file that cannot be read raises here: nothing is posted and the stored picture stays
+    source->NewPictureFromFile(fileName);
+    RefreshEnabled();
+    PropertyChange(202);
+}
+
+void TQFRM_PictureDataSource::BTSaveClick() {
+    const TQClass_PictureDataSource* source = DataSource();
+    if (!source || !source->PictureData()) return;
+    QString fileName;
+    if (!ExecuteSaveDialogFilter(source->GetSaveFileFilter(), fileName, QStringLiteral("Images"), false)) return;
+    SaveFileReplacing(fileName, source->PictureData()->data());
+}
+
+void TQFRM_PictureDataSource::OnSourceClick() {
+    TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    {
+        const ScopedValue<bool> guard(FInSetup, true);
+        if (RBLayoutList->isChecked() && BtDelete->isEnabled()) {
+            if (MsgDlgButtons(GetText(5828) + QLatin1Char(' ') + GetText(5839), GetText(1732),
+                              {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                              TMsgDlgType::mtConfirmation) != mrYes) {
+                RBFile->setChecked(true);
+                RefreshEnabled();
+                return;
+            }
+            source->ClearPicture();
+        }
+        source->SetPictureType(RBFile->isChecked() ? TGraphPictureType::gpt_empty : TGraphPictureType::gpt_Layoutlist);
+        RefreshEnabled();
+    }
+    PropertyChange(202);
+}
+
+void TQFRM_PictureDataSource::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode) InSetup(FInSetup, [&] { RBFile->setChecked(true); });
 }
 
 // ---- draw options ----
@@ -225,7 +363,8 @@ void TQFRM_PictureBarCodeOptions::SetupEdits() {
 }
 
 void RegisterPicturePages() {
-    for (TQ3PropertyFrameClass Frame : {TQFRM_PictureDrawOptions::Class(), TQFRM_PictureBarCodeOptions::Class()})
+    for (TQ3PropertyFrameClass Frame : {TQFRM_PictureDataSource::Class(), TQFRM_PictureDrawOptions::Class(),
+                                        TQFRM_PictureBarCodeOptions::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 

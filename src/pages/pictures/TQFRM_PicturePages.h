@@ -1,21 +1,52 @@
-// The option pages of a picture: TQFRM_PictureDrawOptions (transparency of raster pictures, proportions, fitting)
+// The pages of a picture: TQFRM_PictureDataSource (the stored picture: loaded from a file, removed, saved, or one
+// of the layout list's pictures), TQFRM_PictureDrawOptions (transparency of raster pictures, proportions, fitting)
 // and TQFRM_PictureBarCodeOptions (kind, text, rotation and colour of a bar code).
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+class QComboBox;
 class QRadioButton;
 
 namespace quarvo {
 
 class TQClass_PictureBarCodeOptions;
+class TQClass_PictureDataSource;
 class TQClass_PictureDrawOptions;
 class TQuarvoButton;
 class TQuarvoCBDropDownList;
 class TQuarvoCheckBox;
 class TQuarvoGDIComboBox;
 class TQuarvoGroupBox;
+class TQuarvoBevel;
 class TQuarvoLabel;
+
+// The open filter of pictures: "Image (*.emf;*.qgf;*.jpeg;...)" and the patterns, matched without regard to case.
+QString PictureOpenFilter();
+
+class TQFRM_PictureDataSource : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_PictureDataSource, TQ3PropertyFrame)
+public:
+    explicit TQFRM_PictureDataSource(QWidget* AOwner);
+    void SetupEdits() override;
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
+    TQClass_PictureDataSource* DataSource() const;
+
+    QRadioButton* RBFile;
+    TQuarvoButton* BtLoad;
+    TQuarvoButton* BtDelete;
+    TQuarvoButton* BTSave;
+    TQuarvoBevel* Bevel1;
+    QRadioButton* RBLayoutList;
+    TQuarvoLabel* LBLL;
+    QComboBox* CBLLImages;
+
+private:
+    void RefreshEnabled();
+    void BtLoadClick();
+    void BTSaveClick();
+    void OnSourceClick();
+};
 
 // The rotation button of a stored angle in tenths of a degree: 0 "0", 1 "+90", 2 "-90", 3 "180".
 int BarCodeRotationButton(qint16 AAngle);
