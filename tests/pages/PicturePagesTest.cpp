@@ -45,7 +45,9 @@ protected:
 
 TEST_F(PicturePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChangeWithItsCode) {
     TQClass_PictureDrawOptions& options = *AddPicture<TQClass_DrawPicture>().PictureDrawOptions();
+    TQClass_Picture& stored = AddPicture<TQClass_DrawPicture>();
     TQClass_Picture& variable = AddPicture<TQClass_DrawVarPicture>();
+    TQClass_PictureDataSource& source = *variable.PictureDataSource();
     auto* barCode = dynamic_cast<TQClass_PictureBarCodeOptions*>(variable.PictureBarCodeOptions());
     ASSERT_TRUE(barCode);
     const auto nothing = [] {};
@@ -63,6 +65,28 @@ TEST_F(PicturePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAC
          201},
         {"TQFRM_PictureDrawOptions", [&] { return &options; }, nothing, [](QWidget*) {},
          [](QWidget* P) { Button(P, "BTPage")->click(); }, nothing, 214},
+        {"TQFRM_PictureDataSource", [&] { return stored.PictureDataSource(); }, nothing,
+         [](QWidget* P) { EXPECT_TRUE(Button(P, "RBFile")->isChecked()); },
+         [](QWidget* P) { Button(P, "RBLayoutList")->click(); },
+         [&] { EXPECT_EQ(stored.PictureDataSource()->PictureType(), TGraphPictureType::gpt_Layoutlist); }, 202},
+        {"TQFRM_VarPicture", [&] { return &source; },
+         [&] { source.SetVarPictureSource(TGraphVarPictureSource::gvps_BarCode); },
+         [](QWidget* P) { EXPECT_TRUE(Button(P, "RBBarCode")->isChecked()); },
+         [](QWidget* P) { Button(P, "CBRepeat")->click(); },
+         [&] { EXPECT_FALSE(source.ShowSingleDocOnEveryPage()); }, 201},
+        {"TQFRM_VarPicture", [&] { return &source; },
+         [&] { source.SetVarPictureSource(TGraphVarPictureSource::gvps_adc); },
+         [](QWidget* P) { EXPECT_TRUE(Button(P, "CBPrintIcon")->isEnabled()); },
+         [](QWidget* P) { Button(P, "CBPrintIcon")->click(); }, [&] { EXPECT_TRUE(source.PrintIcon()); }, 293},
+        // an object graphic has no macro, standard or repeat
+        {"TQFRM_VarPicture", [&] { return &source; }, nothing,
+         [](QWidget* P) { EXPECT_TRUE(Control<QWidget>(P, "EDMacro")->isEnabled()); },
+         [](QWidget* P) {
+             Button(P, "RBClass")->click();
+             for (const char* name : {"EDMacro", "CBL_TRC", "CBRepeat", "CBPrintIcon"})
+                 EXPECT_FALSE(Control<QWidget>(P, name)->isEnabled()) << name;
+         },
+         [&] { EXPECT_EQ(source.VarPictureSource(), TGraphVarPictureSource::gvps_classdata); }, 203},
         {"TQFRM_PictureBarCodeOptions", [&] { return barCode; }, [&] { barCode->SetRotationAngle(2000); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "RB180")->isChecked()); },
          [](QWidget* P) { Button(P, "RBMinus90")->click(); }, [&] { EXPECT_EQ(barCode->RotationAngle(), 2700); }, 201},

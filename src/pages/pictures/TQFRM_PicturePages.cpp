@@ -1,7 +1,9 @@
 #include "pages/pictures/TQFRM_PicturePages.h"
 
 #include "base/Q3_TC.h"
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_LayoutList.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
@@ -10,21 +12,27 @@
 #include "document/TQ_GraphicElementar.h"
 #include "elements/TQClass_DrawPicture.h"
 #include "pages/charts/DataSeqPageSupport.h"
+#include "pages/logs/LogPageHooks.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/ScopedValue.h"
 #include "primitives/TSJPGImageDrawing.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/frames/PropertyPageSupport.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -38,6 +46,7 @@ using namespace dictionaryframes;
 using namespace reportpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureDataSource)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_VarPicture)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureDrawOptions)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PictureBarCodeOptions)
 
@@ -195,6 +204,195 @@ void TQFRM_PictureDataSource::OnSourceClick() {
 void TQFRM_PictureDataSource::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
     if (HelpCtrlClassMode) InSetup(FInSetup, [&] { RBFile->setChecked(true); });
+}
+
+// ---- variable picture ----
+
+TQFRM_VarPicture::TQFRM_VarPicture(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), RBFile(Named<QRadioButton>(this, "RBFile")),
+      RBLayoutList(Named<QRadioButton>(this, "RBLayoutList")), RBADC(Named<QRadioButton>(this, "RBADC")),
+      BTADC(Named<TQuarvoButton>(this, "BTADC")), CBPrintIcon(Named<TQuarvoCheckBox>(this, "CBPrintIcon")),
+      RBClass(Named<QRadioButton>(this, "RBClass")), RBBarCode(Named<QRadioButton>(this, "RBBarCode")),
+      Bevel1(Named<TQuarvoBevel>(this, "Bevel1")), LBDS(Named<TQuarvoLabel>(this, "LBDS")),
+      Leg1(Named<TQuarvoImage>(this, "Leg1")), EDQuery(Named<TQuarvoButtonEdit>(this, "EDQuery")),
+      LBMacro(Named<TQuarvoLabel>(this, "LBMacro")), EDMacro(Named<TQuarvoButtonEdit>(this, "EDMacro")),
+      LBNorm(Named<TQuarvoLabel>(this, "LBNorm")), CBL_TRC(Named<TQuarvoCBDropDownList>(this, "CBL_TRC")),
+      CBRepeat(Named<TQuarvoCheckBox>(this, "CBRepeat")) {
+    RBFile->setText(GetText(2523));
+    RBLayoutList->setText(GetText(1601));
+    RBADC->setText(GetText(2857));
+    BTADC->setText(GetText(3166) + QStringLiteral("..."));
+    CBPrintIcon->setText(GetText(2957));
+    RBClass->setText(GetText(4597));
+    RBBarCode->setText(GetText(5895));
+    LBDS->setText(GetTextColon(3141));
+    LBMacro->setText(GetTextColon(3165));
+    LBNorm->setText(GetTextColon(1128));
+    CBRepeat->setText(GetText(2383));
+    Leg1->setFixedSize(16, 16);
+    EDQuery->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    EDMacro->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 4);
+    int row = 0;
+    grid->addWidget(RBFile, row++, 0, 1, 3);
+    grid->addWidget(RBLayoutList, row++, 0, 1, 3);
+    grid->addWidget(RBADC, row++, 0, 1, 3);
+    grid->addWidget(BTADC, row++, 1, 1, 2);
+    grid->addWidget(CBPrintIcon, row++, 1, 1, 2);
+    grid->addWidget(RBClass, row++, 0, 1, 3);
+    grid->addWidget(RBBarCode, row++, 0, 1, 3);
+    grid->addWidget(Bevel1, row++, 0, 1, 3);
+    grid->addWidget(LBDS, row++, 0, 1, 3);
+    grid->addWidget(Leg1, row, 0);
+    grid->addWidget(EDQuery, row++, 1, 1, 2);
+    grid->addWidget(LBMacro, row++, 0, 1, 3);
+    grid->addWidget(EDMacro, row++, 0, 1, 3);
+    grid->addWidget(LBNorm, row++, 0, 1, 3);
+    grid->addWidget(CBL_TRC, row++, 0, 1, 3);
+    grid->addWidget(CBRepeat, row++, 0, 1, 3);
+    grid->setColumnMinimumWidth(0, 18);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(row, 1);
+    for (QRadioButton* button : {RBFile, RBLayoutList, RBADC, RBClass, RBBarCode})
+        OnClick(this, button, FInSetup, [this] { OnSourceClick(); });
+    OnClick(this, CBPrintIcon, FInSetup, [this] {
+        if (!DataSource()) return;
+        DataSource()->SetPrintIcon(CBPrintIcon->isChecked());
+        PropertyChange(293);
+    });
+    OnClick(this, CBRepeat, FInSetup, [this] {
+        if (!DataSource()) return;
+        DataSource()->SetShowSingleDocOnEveryPage(CBRepeat->isChecked());
+        PropertyChange(201);
+    });
+    OnText(this, EDQuery, FInSetup, [this] {
+        if (!DataSource()) return;
+        DataSource()->SetMacroDataSource(LastBracketContent(EDQuery->text(), QLatin1Char('['), QLatin1Char(']')));
+        PropertyChange(203);
+    });
+    connect(EDQuery, &TQuarvoButtonEdit::ButtonClick, this, [this] {
+        if (FInSetup || !DataSource()) return;
+        GuardedCall([this] {
+            QString entry = DataSource()->MacroDataSource();
+            if (ExecuteSelectTableDialog(DataSource(), 10, quint16(CPR_PropertiesImages::PR_Query), {},
+                                         GetText(3141), GetText(2991), entry, GetCenterPos()))
+                SetTableListEntry(entry, EDQuery, Leg1);
+        });
+    });
+    OnFocusEnter(this, EDMacro, FInSetup, [this] { EditMacro(); });
+    connect(EDMacro, &TQuarvoButtonEdit::ButtonClick, this, [this] {
+        if (!FInSetup) GuardedCall([this] { EditMacro(); });
+    });
+    OnClick(this, BTADC, FInSetup, [this] {
+        TQClass_PictureDataSource* source = DataSource();
+        const TExecuteVarPictureDocumentDialog& dialog = LogPageHooks().ExecuteVarPictureDocumentDialog;
+        if (!source || !dialog || !dialog(*source, true)) return;
+        InSetup(FInSetup, [&] { EDMacro->setText(source->PictureSourceMacro()); });
+        PropertyChange(203);
+        RebuildTree();
+    });
+    OnIndex(this, CBL_TRC, FInSetup, [this] {
+        if (!DataSource()) return;
+        DataSource()->SetMacroTRC(quint8(
+            std::max(0, LastBracketContent(CBL_TRC->currentText(), QLatin1Char('['), QLatin1Char(']')).toInt())));
+        PropertyChange(203);
+    });
+}
+
+TQClass_PictureDataSource* TQFRM_VarPicture::DataSource() const {
+    return dynamic_cast<TQClass_PictureDataSource*>(FPropQuarvo);
+}
+
+void TQFRM_VarPicture::SelectTranslation(int AValue) {
+    for (int item = 0; item < CBL_TRC->count(); ++item)
+        if (std::max(0, LastBracketContent(CBL_TRC->itemText(item), QLatin1Char('['), QLatin1Char(']')).toInt()) ==
+            AValue) {
+            CBL_TRC->setCurrentIndex(item);
+            return;
+        }
+    CBL_TRC->setCurrentIndex(-1);
+}
+
+void TQFRM_VarPicture::SetupEdits() {
+    const TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    InSetup(FInSetup, [&] {
+        const std::array<QRadioButton*, 5> buttons = {RBFile, RBLayoutList, RBADC, RBClass, RBBarCode};
+        const quint8 stored = quint8(source->VarPictureSource());
+        buttons[stored <= 4 ? stored : 0]->setChecked(true);
+        SetupTableListEntry(source->MacroDataSource(), quint16(CPR_PropertiesImages::PR_Query), EDQuery, Leg1, 10,
+                            {});
+        EDMacro->setText(source->PictureSourceMacro());
+        CBL_TRC->clear();
+        TStringList standards;
+        if (GlobalTranslationTypes) GlobalTranslationTypes->GetTypeNamesAuto(standards);
+        QStringList entries = standards.ToQStringList();
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+        CBL_TRC->addItems(entries);
+        SelectTranslation(source->MacroTRC());
+        CBPrintIcon->setChecked(source->PrintIcon());
+        CBRepeat->setChecked(source->ShowSingleDocOnEveryPage());
+        RefreshEnabled();
+    });
+}
+
+void TQFRM_VarPicture::RefreshEnabled() {
+    // the document search needs the document dialog's slot
+    const bool documents = RBADC->isChecked();
+    CBPrintIcon->setEnabled(documents);
+    BTADC->setEnabled(documents && bool(LogPageHooks().ExecuteVarPictureDocumentDialog));
+    const bool objectGraphic = RBClass->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{LBMacro, EDMacro, LBNorm, CBL_TRC, CBRepeat})
+        control->setEnabled(!objectGraphic);
+}
+
+void TQFRM_VarPicture::OnSourceClick() {
+    TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    TGraphVarPictureSource value = TGraphVarPictureSource::gvps_file;
+    if (RBLayoutList->isChecked()) value = TGraphVarPictureSource::gvps_layoutlist;
+    if (RBClass->isChecked()) value = TGraphVarPictureSource::gvps_classdata;
+    if (RBBarCode->isChecked()) value = TGraphVarPictureSource::gvps_BarCode;
+    if (RBADC->isChecked()) value = TGraphVarPictureSource::gvps_adc;
+    source->SetVarPictureSource(value);
+    RefreshEnabled();
+    PropertyChange(203);
+    RebuildTree();
+}
+
+void TQFRM_VarPicture::RebuildTree() {
+    TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (auto* element = dynamic_cast<TQ_Quarvo*>(source->GetParentGraphicElementar()))
+        element->TreeViewUI_RefreshChildNodes(true);
+    SelectTVNode(source, false);
+}
+
+void TQFRM_VarPicture::EditMacro() {
+    TQClass_PictureDataSource* source = DataSource();
+    if (!source) return;
+    QString macro = EDMacro->text();
+    if (ExecuteMacroDialog(source, 7, GetText(3165), TEditMacroType::tedmt_makro, macro, GetCenterPos())) {
+        InSetup(FInSetup, [&] { EDMacro->setText(macro); });
+        source->SetPictureSourceMacro(macro);
+        PropertyChange(203);
+        RebuildTree();
+    }
+    SetFocusToTreeView();
+}
+
+void TQFRM_VarPicture::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
+    InSetup(FInSetup, [&] {
+        RBADC->setChecked(true);
+        EDQuery->setText(QStringLiteral("34\t") + GetText(1038));
+        EDMacro->setText(QStringLiteral("$LONGNAME$"));
+        CBL_TRC->SetQuarvoHelpText(GetText(1038));
+    });
 }
 
 // ---- draw options ----
@@ -363,8 +561,8 @@ void TQFRM_PictureBarCodeOptions::SetupEdits() {
 }
 
 void RegisterPicturePages() {
-    for (TQ3PropertyFrameClass Frame : {TQFRM_PictureDataSource::Class(), TQFRM_PictureDrawOptions::Class(),
-                                        TQFRM_PictureBarCodeOptions::Class()})
+    for (TQ3PropertyFrameClass Frame : {TQFRM_PictureDataSource::Class(), TQFRM_VarPicture::Class(),
+                                        TQFRM_PictureDrawOptions::Class(), TQFRM_PictureBarCodeOptions::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 

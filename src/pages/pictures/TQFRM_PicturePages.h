@@ -1,5 +1,6 @@
 // The pages of a picture: TQFRM_PictureDataSource (the stored picture: loaded from a file, removed, saved, or one
-// of the layout list's pictures), TQFRM_PictureDrawOptions (transparency of raster pictures, proportions, fitting)
+// of the layout list's pictures), TQFRM_VarPicture (where a variable picture comes from, its data source, macro and
+// standard), TQFRM_PictureDrawOptions (transparency of raster pictures, proportions, fitting)
 // and TQFRM_PictureBarCodeOptions (kind, text, rotation and colour of a bar code).
 #pragma once
 
@@ -19,6 +20,8 @@ class TQuarvoCheckBox;
 class TQuarvoGDIComboBox;
 class TQuarvoGroupBox;
 class TQuarvoBevel;
+class TQuarvoButtonEdit;
+class TQuarvoImage;
 class TQuarvoLabel;
 
 // The open filter of pictures: "Image (*.emf;*.qgf;*.jpeg;...)" and the patterns, matched without regard to case.
@@ -46,6 +49,40 @@ private:
     void BtLoadClick();
     void BTSaveClick();
     void OnSourceClick();
+};
+
+class TQFRM_VarPicture : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_VarPicture, TQ3PropertyFrame)
+public:
+    explicit TQFRM_VarPicture(QWidget* AOwner);
+    void SetupEdits() override;
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
+    TQClass_PictureDataSource* DataSource() const;
+
+    QRadioButton* RBFile;
+    QRadioButton* RBLayoutList;
+    QRadioButton* RBADC;
+    TQuarvoButton* BTADC;
+    TQuarvoCheckBox* CBPrintIcon;
+    QRadioButton* RBClass;
+    QRadioButton* RBBarCode;
+    TQuarvoBevel* Bevel1;
+    TQuarvoLabel* LBDS;
+    TQuarvoImage* Leg1;
+    TQuarvoButtonEdit* EDQuery;
+    TQuarvoLabel* LBMacro;
+    TQuarvoButtonEdit* EDMacro;
+    TQuarvoLabel* LBNorm;
+    TQuarvoCBDropDownList* CBL_TRC;
+    TQuarvoCheckBox* CBRepeat;
+
+private:
+    void RefreshEnabled();
+    void OnSourceClick();
+    void EditMacro();
+    // The owning element's nodes rebuilt, so that the nodes that depend on the source follow, and this node selected.
+    void RebuildTree();
+    void SelectTranslation(int AValue);
 };
 
 // The rotation button of a stored angle in tenths of a degree: 0 "0", 1 "+90", 2 "-90", 3 "180".
