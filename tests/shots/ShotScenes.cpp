@@ -415,6 +415,10 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-scale-and-layer-pages", &QuickViewScaleAndLayerPagesScene},
     {"quick-view-time-and-report-pages", &QuickViewTimeAndReportPagesScene},
     {"text-option-page", &TextOptionPageScene},
+    // the text and picture pages
+    {"text-pages", &TextPagesScene},
+    {"variable-text-page", &VariableTextPageScene},
+    {"picture-pages", &PicturePagesScene},
 };
 
 } // namespace

@@ -627,5 +627,9 @@ QImage QuickViewElementPagesScene(TShotSession& Session);
 QImage QuickViewScaleAndLayerPagesScene(TShotSession& Session);
 QImage QuickViewTimeAndReportPagesScene(TShotSession& Session);
 QImage TextOptionPageScene(TShotSession& Session);
+// src/pages/texts/ and src/pages/pictures/ (TextPictureScenes.cpp)
+QImage TextPagesScene(TShotSession& Session);
+QImage VariableTextPageScene(TShotSession& Session);
+QImage PicturePagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
