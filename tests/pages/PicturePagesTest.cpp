@@ -23,6 +23,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,8 @@ TEST_F(PicturePagesTest, APictureIsLoadedSavedByteForByteAndGivenUpForTheLayoutL
         return int(mrNo);
     });
     page->RBLayoutList->click();
-    EXPECT_TRUE(asked.contains(GetText(5828))) << asked.toStdString();
+    EXPECT_TRUE(asked.remove(QRegularExpression(QStringLiteral("\\s")))
+                    .contains(QString(GetText(5828)).remove(QRegularExpression(QStringLiteral("\\s")))));
     EXPECT_TRUE(page->RBFile->isChecked());
     EXPECT_EQ(source.PictureType(), loaded);
     EXPECT_EQ(source.PictureData()->data(), bytes);

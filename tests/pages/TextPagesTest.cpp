@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -50,6 +51,11 @@ void ClickLabel(QWidget* APage, const char* AName) {
                         Qt::NoModifier);
     QCoreApplication::sendEvent(label, &press);
     QCoreApplication::sendEvent(label, &release);
+}
+
+// Without blanks and line breaks: the message dialog wraps long lines.
+QString Squeezed(const QString& AText) {
+    return QString(AText).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 class TextPagesTest : public ::testing::Test {
@@ -86,7 +92,6 @@ protected:
 TEST_F(TextPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChangeWithItsCode) {
     TQClass_DrawText& text = AddText<TQClass_DrawText>(QStringLiteral("Line 1\rLine 2"));
     TQClass_DrawVarText& variable = AddText<TQClass_DrawVarText>(QStringLiteral("$LONGNAME$"));
-    TQClass_ReportCol& column = AddReportColumn();
     TQClass_TextParams& plan = SitePlanText();
     auto labor = CreateRoot<TQClass_ReportLaborLineText>();
     auto preSelection = CreateRoot<TQClass_PreSelection>();
@@ -108,14 +113,6 @@ TEST_F(TextPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChan
          },
          [](QWidget* P) { Button(P, "CBReplaceBS")->click(); },
          [&] { EXPECT_TRUE(variable.GetTextParams()->ReplaceDBBackSlash()); }, 202},
-        {"TQFRM_RTFVarTextMacro", [&] { return &column; },
-         [&] { column.TextParams()->SetText(QStringLiteral("$ARNUM$")); },
-         [](QWidget* P) {
-             EXPECT_EQ(Memo(P)->toPlainText(), QStringLiteral("$ARNUM$"));
-             EXPECT_FALSE(Shown(P, "PNWordBreak"));
-         },
-         [](QWidget* P) { Button(P, "CBIgnoreUnkown")->click(); },
-         [&] { EXPECT_TRUE(column.TextParams()->IgnoreUnknownFields()); }, 203},
         {"TQFRM_VarTextMacro", [&] { return &plan; }, [&] { plan.SetWordBreakBy(235); },
          [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EdBreakBy")->text(), QStringLiteral("2.35")); },
          [](QWidget* P) { Control<QLineEdit>(P, "EdBreakBy")->setText(QStringLiteral("12.25")); },
@@ -137,6 +134,25 @@ TEST_F(TextPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChan
                                QStringLiteral("TQFRM_VarTextMacro"), QStringLiteral("TQFRM_PreSelection")};
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.KeyClassName.toStdString();
+}
+
+// The report column has a page of its own; given to the macro page, the page edits the column's text.
+TEST_F(TextPagesTest, AReportColumnGivenToTheMacroPageHidesWordWrapAndPosts203) {
+    TQClass_ReportCol& column = AddReportColumn();
+    column.TextParams()->SetText(QStringLiteral("$ARNUM$"));
+    auto* page = static_cast<TQFRM_RTFVarTextMacro*>(TQFRM_RTFVarTextMacro::Class()->Create(&Host.Window));
+    page->SetPropertyClassObject(&column, &Host.Handler);
+    page->SetupEdits();
+    Host.Posted();
+    EXPECT_EQ(page->TextParams(), column.TextParams());
+    EXPECT_EQ(page->TextMemo->toPlainText(), QStringLiteral("$ARNUM$"));
+    EXPECT_TRUE(page->PNWordBreak->isHidden());
+    page->CBIgnoreUnkown->click();
+    page->TextMemo->setPlainText(QStringLiteral("$ARNUM$\n$NAME$"));
+    EXPECT_TRUE(column.TextParams()->IgnoreUnknownFields());
+    EXPECT_EQ(column.TextParams()->Text(), QStringLiteral("$ARNUM$\r$NAME$"));
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(203)}));
+    delete page;
 }
 
 TEST_F(TextPagesTest, FormattedTextTurnsWordWrapOnAndSimpleTextAsksFirst) {
@@ -165,7 +181,7 @@ TEST_F(TextPagesTest, FormattedTextTurnsWordWrapOnAndSimpleTextAsksFirst) {
         return int(mrNo);
     });
     page->RBSimple->click();
-    EXPECT_TRUE(asked.contains(GetText(3698)));
+    EXPECT_TRUE(Squeezed(asked).contains(Squeezed(GetText(3698)))) << asked.toStdString();
     EXPECT_TRUE(params.AsRTF());
     EXPECT_EQ(params.Text(), formatted);
     EXPECT_TRUE(page->RBRTF->isChecked());

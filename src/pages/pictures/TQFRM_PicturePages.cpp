@@ -173,8 +173,10 @@ void TQFRM_PictureDataSource::BtLoadClick() {
 }
 
 void TQFRM_PictureDataSource::BTSaveClick() {
-    const TQClass_PictureDataSource* source = DataSource();
+    TQClass_PictureDataSource* source = DataSource();
     if (!source || !source->PictureData()) return;
+    // the filter of a raster picture comes from its decoded form
+    source->PreparePictureClass();
     QString fileName;
     if (!ExecuteSaveDialogFilter(source->GetSaveFileFilter(), fileName, QStringLiteral("Images"), false)) return;
     SaveFileReplacing(fileName, source->PictureData()->data());

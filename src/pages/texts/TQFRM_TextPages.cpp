@@ -50,8 +50,10 @@ QString MemoShown(const QString& AText) {
     QString shown = AText;
     return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
+// Trailing blanks and line breaks are dropped first.
 QString MemoTaken(const QString& AText) {
     QString taken = AText;
+    while (!taken.isEmpty() && taken.back().isSpace()) taken.chop(1);
     return taken.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
