@@ -110,6 +110,7 @@ TQFRM_PictureDataSource::TQFRM_PictureDataSource(QWidget* AOwner)
     column->addWidget(LBLL);
     column->addWidget(CBLLImages);
     column->addStretch(1);
+    FitHeight(this);
     // the buttons act also while the page fills its controls
     connect(BtLoad, &QAbstractButton::clicked, this, [this] { GuardedCall([&] { BtLoadClick(); }); });
     connect(BtDelete, &QAbstractButton::clicked, this, [this] {
@@ -256,6 +257,7 @@ TQFRM_VarPicture::TQFRM_VarPicture(QWidget* AOwner)
     grid->setColumnMinimumWidth(0, 18);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
+    FitHeight(this);
     for (QRadioButton* button : {RBFile, RBLayoutList, RBADC, RBClass, RBBarCode})
         OnClick(this, button, FInSetup, [this] { OnSourceClick(); });
     OnClick(this, CBPrintIcon, FInSetup, [this] {
@@ -426,6 +428,7 @@ TQFRM_PictureDrawOptions::TQFRM_PictureDrawOptions(QWidget* AOwner)
     column->addWidget(BTPage);
     column->addWidget(BTPortal);
     column->addStretch(1);
+    FitHeight(this);
     for (QRadioButton* button : {RBOpaque, RBTransp, RBTC})
         OnClick(this, button, FInSetup, [this] {
             if (!Options()) return;
@@ -521,6 +524,7 @@ TQFRM_PictureBarCodeOptions::TQFRM_PictureBarCodeOptions(QWidget* AOwner)
     column->addWidget(LBColor);
     column->addWidget(ColorBox);
     column->addStretch(1);
+    FitHeight(this);
     QObject::connect(DRType, &QComboBox::currentIndexChanged, this, [this] {
         if (FInSetup || !Options()) return;
         // a kind that cannot be stored is passed over; the change is reported all the same

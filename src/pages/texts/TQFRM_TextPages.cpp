@@ -167,6 +167,7 @@ TQFRM_TextParamsPage::TQFRM_TextParamsPage(QWidget* AOwner, bool AWithRTF, bool 
     EdBreakBy->SetMinValue(1);
     EdBreakBy->SetMaxValue(50);
     EdBreakBy->SetIncrement(1);
+    EdBreakBy->setMinimumWidth(90);
     auto* wordBreak = new QGridLayout(PNWordBreak);
     wordBreak->setContentsMargins(4, 2, 4, 2);
     if (FWithMacro) {
@@ -425,6 +426,7 @@ TQFRM_PreSelection::TQFRM_PreSelection(QWidget* AOwner)
     column->setContentsMargins(6, 4, 6, 4);
     column->addWidget(LBInfo);
     column->addStretch(1);
+    setMinimumHeight(60);
 }
 
 void RegisterTextPages() {
