@@ -14,6 +14,7 @@
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/logs/LogPageHooks.h"
 #include "pages/reports/ReportPageSupport.h"
+#include "pages/texts/TQFRM_TextPages.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/ScopedValue.h"
@@ -298,24 +299,13 @@ TQFRM_VarPicture::TQFRM_VarPicture(QWidget* AOwner)
     });
     OnIndex(this, CBL_TRC, FInSetup, [this] {
         if (!DataSource()) return;
-        DataSource()->SetMacroTRC(quint8(
-            std::max(0, LastBracketContent(CBL_TRC->currentText(), QLatin1Char('['), QLatin1Char(']')).toInt())));
+        DataSource()->SetMacroTRC(quint8(TranslationOfEntry(CBL_TRC->currentText())));
         PropertyChange(203);
     });
 }
 
 TQClass_PictureDataSource* TQFRM_VarPicture::DataSource() const {
     return dynamic_cast<TQClass_PictureDataSource*>(FPropQuarvo);
-}
-
-void TQFRM_VarPicture::SelectTranslation(int AValue) {
-    for (int item = 0; item < CBL_TRC->count(); ++item)
-        if (std::max(0, LastBracketContent(CBL_TRC->itemText(item), QLatin1Char('['), QLatin1Char(']')).toInt()) ==
-            AValue) {
-            CBL_TRC->setCurrentIndex(item);
-            return;
-        }
-    CBL_TRC->setCurrentIndex(-1);
 }
 
 void TQFRM_VarPicture::SetupEdits() {
@@ -328,14 +318,8 @@ void TQFRM_VarPicture::SetupEdits() {
         SetupTableListEntry(source->MacroDataSource(), quint16(CPR_PropertiesImages::PR_Query), EDQuery, Leg1, 10,
                             {});
         EDMacro->setText(source->PictureSourceMacro());
-        CBL_TRC->clear();
-        TStringList standards;
-        if (GlobalTranslationTypes) GlobalTranslationTypes->GetTypeNamesAuto(standards);
-        QStringList entries = standards.ToQStringList();
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
-        CBL_TRC->addItems(entries);
-        SelectTranslation(source->MacroTRC());
+        FillTranslationList(CBL_TRC);
+        SelectTranslationEntry(CBL_TRC, source->MacroTRC());
         CBPrintIcon->setChecked(source->PrintIcon());
         CBRepeat->setChecked(source->ShowSingleDocOnEveryPage());
         RefreshEnabled();

@@ -82,7 +82,6 @@ private:
     void EditMacro();
     // The owning element's nodes rebuilt, so that the nodes that depend on the source follow, and this node selected.
     void RebuildTree();
-    void SelectTranslation(int AValue);
 };
 
 // The rotation button of a stored angle in tenths of a degree: 0 "0", 1 "+90", 2 "-90", 3 "180".

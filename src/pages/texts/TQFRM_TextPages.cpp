@@ -22,6 +22,7 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 #include "ui/richtext/TQFRM_BasicRTF.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,6 +77,29 @@ void ApplyWordBreakStyle(const TQ_Quarvo* AObject, bool AOn) {
 const bool NeverInSetup = false;
 
 } // namespace
+
+void FillTranslationList(QComboBox* AList) {
+    AList->clear();
+    TStringList standards;
+    if (GlobalTranslationTypes) GlobalTranslationTypes->GetTypeNamesAuto(standards);
+    QStringList entries = standards.ToQStringList();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    AList->addItems(entries);
+}
+
+int TranslationOfEntry(const QString& AEntry) {
+    return std::max(0, LastBracketContent(AEntry, QLatin1Char('['), QLatin1Char(']')).toInt());
+}
+
+void SelectTranslationEntry(QComboBox* AList, int AValue) {
+    for (int item = 0; item < AList->count(); ++item)
+        if (TranslationOfEntry(AList->itemText(item)) == AValue) {
+            AList->setCurrentIndex(item);
+            return;
+        }
+    AList->setCurrentIndex(-1);
+}
 
 qint32 StoredBreakBy(double ACentimetres) {
     return qint32(std::nearbyint(std::clamp(ACentimetres, 1.0, 50.0) * 100.0));
@@ -217,9 +241,7 @@ TQFRM_TextParamsPage::TQFRM_TextParamsPage(QWidget* AOwner, bool AWithRTF, bool 
         OnClick(this, BTCreate, FInSetup, [this] { BTCreateClick(); });
         OnIndex(this, CBL_TRC, FInSetup, [this] {
             if (!FTextParams) return;
-            FTextParams->SetTranslation(
-                quint8(std::max(0, LastBracketContent(CBL_TRC->currentText(), QLatin1Char('['), QLatin1Char(']'))
-                                       .toInt())));
+            FTextParams->SetTranslation(quint8(TranslationOfEntry(CBL_TRC->currentText())));
             PropertyChange(FTextCode);
         });
         OnClick(this, CBUseBS, FInSetup, [this] {
@@ -259,15 +281,7 @@ void TQFRM_TextParamsPage::PlaceObject(TQ_Quarvo* AProperty) {
         FParentText = chartpages::EnclosingOf<TQClass_DrawText>(AProperty);
     }
     PNWordBreak->setVisible(!FWordBreakHidden);
-    if (FWithMacro) {
-        CBL_TRC->clear();
-        TStringList standards;
-        if (GlobalTranslationTypes) GlobalTranslationTypes->GetTypeNamesAuto(standards);
-        QStringList entries = standards.ToQStringList();
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
-        CBL_TRC->addItems(entries);
-    }
+    if (FWithMacro) FillTranslationList(CBL_TRC);
 }
 
 void TQFRM_TextParamsPage::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
@@ -277,15 +291,7 @@ void TQFRM_TextParamsPage::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject*
     if (SubFrameRTF) SubFrameRTF->SetPropertyClassObject(FTextParams ? FTextParams : AProperty, AParentFrameHandler);
 }
 
-void TQFRM_TextParamsPage::SelectTranslation(int AValue) {
-    for (int item = 0; item < CBL_TRC->count(); ++item)
-        if (std::max(0, LastBracketContent(CBL_TRC->itemText(item), QLatin1Char('['), QLatin1Char(']')).toInt()) ==
-            AValue) {
-            CBL_TRC->setCurrentIndex(item);
-            return;
-        }
-    CBL_TRC->setCurrentIndex(-1);
-}
+
 
 void TQFRM_TextParamsPage::ShowKind(bool AsRTF) {
     if (!FWithRTF) return;
@@ -305,7 +311,7 @@ void TQFRM_TextParamsPage::SetupEdits() {
         if (!rtf) TextMemo->setPlainText(MemoShown(text->UIEditText()));
         ShowKind(rtf);
         if (FWithMacro) {
-            SelectTranslation(text->Translation());
+            SelectTranslationEntry(CBL_TRC, text->Translation());
             CBUseBS->setChecked(!text->IgnoreDBBackSlash());
             CBReplaceBS->setChecked(text->ReplaceDBBackSlash());
             CBIgnoreUnkown->setChecked(text->IgnoreUnknownFields());

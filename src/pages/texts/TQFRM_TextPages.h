@@ -6,6 +6,7 @@
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+class QComboBox;
 class QRadioButton;
 
 namespace quarvo {
@@ -20,6 +21,13 @@ class TQuarvoLabel;
 class TQuarvoMemo;
 class TQuarvoPanel;
 class TQuarvoSpinEdit;
+
+// The standards of layer descriptions for a list: the automatic entry and the installed standards, sorted without
+// regard to case; each entry names its number in its last square brackets (the automatic entry none: 0).
+void FillTranslationList(QComboBox* AList);
+int TranslationOfEntry(const QString& AEntry);
+// The entry of the number; none when no entry has it.
+void SelectTranslationEntry(QComboBox* AList, int AValue);
 
 // WordBreakBy of a line length in centimetres: limited to 1..50, times 100, halves to even.
 qint32 StoredBreakBy(double ACentimetres);
@@ -75,7 +83,6 @@ protected:
     void CBWordBreakClick();
     void OnChooseClick();
     void BTCreateClick();
-    void SelectTranslation(int AValue);
 
     TQClass_TextParams* FTextParams = nullptr;
     TQClass_DrawText* FParentText = nullptr;
