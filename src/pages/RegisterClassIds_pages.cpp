@@ -22,10 +22,12 @@
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
 #include "pages/samples/TQFRM_SamplePages.h"
 #include "pages/wells/RegisterWellPages.h"
+#include "pages/texts/TQFRM_TextPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGRF_MAIN.h"
@@ -64,6 +66,8 @@ void RegisterClassIds_pages() {
     RegisterQuickViewPages();
     RegisterWellPages();
     RegisterSamplePages();
+    RegisterTextPages();
+    RegisterPicturePages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

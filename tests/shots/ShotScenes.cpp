@@ -425,6 +425,10 @@ constexpr TShotScene Scenes[] = {
     // the foundations of the geotechnical analyses
     {"spudcan-foundation-preview", &SpudcanFoundationPreviewScene},
     {"kernel-template-dialog", &KernelTemplateDialogScene},
+    // the text and picture pages
+    {"text-pages", &TextPagesScene},
+    {"variable-text-page", &VariableTextPageScene},
+    {"picture-pages", &PicturePagesScene},
 };
 
 } // namespace

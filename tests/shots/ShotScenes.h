@@ -639,5 +639,9 @@ QImage DocumentPreviewPictureScene(TShotSession& Session);
 // FoundationScenes.cpp
 QImage SpudcanFoundationPreviewScene(TShotSession& Session);
 QImage KernelTemplateDialogScene(TShotSession& Session);
+// src/pages/texts/ and src/pages/pictures/ (TextPictureScenes.cpp)
+QImage TextPagesScene(TShotSession& Session);
+QImage VariableTextPageScene(TShotSession& Session);
+QImage PicturePagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
