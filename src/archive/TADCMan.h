@@ -110,6 +110,9 @@ public:
     bool NodeMayBeChanged(const TQClass_DocumentStructureNode& ANode) const;
     // A new folder (text 2897) as the last child of the selected folder, selected, with its label in edit.
     void BTNewFolderClick();
+    // The add-document dialog for the selected folder; the added documents become its last children, the last
+    // of them selected.
+    void BTNewDocClick();
     // Label editing of the node (F2 on the tree, and after a new folder); nothing for a node that may not change.
     void EditNodeLabel(TQuarvoTreeNode* ANode);
     // The edited label S (right-trimmed; blanks become "[untitled]") renames the folder (structure marked) or the

@@ -2,6 +2,7 @@
 // deleting documents and folders. Folder-tree changes are only marked on the sets (SaveDocumentChanges writes them);
 // names and deletions go to the database at once.
 #include "archive/TADCMan.h"
+#include "archive/TDlgAddADC.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
@@ -64,7 +65,7 @@ void TADCMan::SetButtonStates() {
     BTUeb->setVisible(document && changeable);
     BTExchange->setEnabled(false);
     BTNewFolder->setEnabled(!document && FolderCanBeModified(*node));
-    BTNewDoc->setEnabled(false);
+    BTNewDoc->setEnabled(!document && !node->GetIsReadOnly());
     BTDel->setEnabled(document ? changeable : FolderCanBeModified(*node) && ParentStructureNode(*node) != nullptr);
     BTSaveAs->setEnabled(false);
     BTOLE->setEnabled(false);
@@ -90,6 +91,33 @@ void TADCMan::BTNewFolderClick() {
     MarkStructureChanged(*set);
     DocTreeView->setFocus();
     EditNodeLabel(added);
+}
+
+// ---- new document
+
+void TADCMan::BTNewDocClick() {
+    TQuarvoTreeNode* treeNode = DocTreeView->Selected();
+    TQClass_DocumentStructureNode* folder = StructureNode(treeNode);
+    TQClass_DocumentsOfObject* set = OwningSet(treeNode);
+    if (!IsFolder(folder) || !set || !TheDatabase) return;
+    QStringList added;
+    if (ExecuteAddDocumentDialog(*TheDatabase, *set, folder, nullptr, &added) == -1) return;
+    TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
+    TQuarvoTreeNode* last = nullptr;
+    for (const QString& id : added) {
+        TQClass_DocumentItem* item = set->FindADCObjectByID(id.toInt());
+        if (!item) continue;
+        auto child = std::make_unique<TQuarvoTreeNode>(item->ADC_NAME());
+        child->SetData(tree.AddDocument(*folder, item->ADC_ID()));
+        child->SetImageIndex(item->GetTreeViewImageIndex());
+        last = DocTreeView->NodeModel()->Insert(treeNode, -1, std::move(child));
+    }
+    MarkStructureChanged(*set);
+    if (last) {
+        treeNode->SetExpanded(true);
+        DocTreeView->SetCurrentNode(last);
+    }
+    DocTreeView->setFocus();
 }
 
 // ---- renaming
