@@ -4,7 +4,14 @@
 #include "archive/DocumentManagerTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 
+#include "archive/TDlgAddADC.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,7 +23,24 @@ using namespace quarvo::test;
 
 namespace {
 
-class DocumentManagerActionsTest : public DocumentManagerFixture<EditorTest> {};
+class DocumentManagerActionsTest : public DocumentManagerFixture<EditorTest> {
+protected:
+    // The database holds a document row of that id.
+    bool Stored(int AID) {
+        try {
+            return Database().DOCUMENTS_ReadDocumentItem(AID) != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    QString WriteFile(const QString& AName, const QByteArray& ABytes) {
+        const QString path = FTempFolder.path() + QLatin1Char('/') + AName;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ABytes);
+        return path;
+    }
+};
 
 TEST_F(DocumentManagerActionsTest, ANewFolderIsEditedInPlaceAndBlanksNameIt_untitled_) {
     AddDocuments();
@@ -106,7 +130,7 @@ TEST_F(DocumentManagerActionsTest, DeletingAFolderAsksWithTheCountOfItsDocuments
         ASSERT_EQ(Shown.size(), 1);
         EXPECT_TRUE(Shown[0].contains(GetTextFmt(2899, {QStringLiteral("Reports")}))) << Shown[0].toStdString();
         EXPECT_TRUE(Shown[0].contains(GetTextFmt(2900, {3}))) << Shown[0].toStdString();
-        EXPECT_EQ(Database().DOCUMENTS_ReadDocumentItem(ReportID) == nullptr, c.Deleted);
+        EXPECT_EQ(Stored(ReportID), !c.Deleted);
         std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
         EXPECT_EQ(stored->GetDocumentStructure()->FindFolder(QStringLiteral("Reports")) == nullptr, c.Deleted);
         EXPECT_EQ(stored->GetDocumentItems()->Count(), c.Deleted ? 1 : 4);
@@ -137,7 +161,180 @@ TEST_F(DocumentManagerActionsTest, AnEmptyFolderIsAskedForWithoutACountAndADocum
             EXPECT_EQ(AManager.DocumentSet(0)->FindADCObjectByID(PhotoID), nullptr);
         },
         [&](QDialog&) { return mrYes; });
-    EXPECT_EQ(Database().DOCUMENTS_ReadDocumentItem(PhotoID), nullptr);
+    EXPECT_FALSE(Stored(PhotoID));
+}
+
+TEST_F(DocumentManagerActionsTest, NewDocumentAddsTwoChosenFilesCompressedIntoTheSelectedFolder) {
+    AddDocuments();
+    const QByteArray text("a short text\n");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    const QString a = WriteFile(QStringLiteral("a.txt"), text);
+    const QString b = WriteFile(QStringLiteral("b.png"), png);
+    QStringList added;
+    bool sawDialog = false;
+    RunManager(
+        Borehole(1),
+        [&](TADCMan& AManager) {
+            Select(AManager, QStringLiteral("Photos"));
+            ASSERT_TRUE(AManager.BTNewDoc->isEnabled());
+            AManager.BTNewDoc->click();
+            QCoreApplication::processEvents();
+            const TQuarvoTreeNode* photos = FindNode(AManager, QStringLiteral("Photos"));
+            EXPECT_EQ(Captions(photos), (QStringList{"Core box", "a", "b"}));
+            EXPECT_EQ(AManager.DocTreeView->Selected(), FindNode(AManager, QStringLiteral("b")));
+            EXPECT_TRUE(AManager.DocumentSet(0)->GetDocumentStructure()->DocTreeChanged);
+        },
+        [&](QDialog& ADialog) {
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return int(mrYes); // the question about the small saving of the picture: compress anyway
+            sawDialog = true;
+            EXPECT_EQ(dialog->windowTitle(), GetText(2856));
+            EXPECT_TRUE(dialog->RBFile->isChecked());
+            EXPECT_FALSE(dialog->ButtonOK->isEnabled());
+            // two choices: the second is appended, and its file is the main document
+            dialog->AddFiles({a});
+            dialog->AddFiles({b});
+            EXPECT_EQ(dialog->LBSelected->text(), GetTextColon(2189) + QStringLiteral(" 2"));
+            EXPECT_TRUE(dialog->RBDataBase->isChecked());
+            EXPECT_TRUE(dialog->CBZip->isChecked());
+            dialog->ButtonOK->click();
+            EXPECT_TRUE(dialog->GBStep2->isVisibleTo(dialog));
+            EXPECT_EQ(dialog->ActDesc, QStringLiteral("QVDOCDSC"));
+            dialog->ButtonOK->click();
+            added = dialog->AddedDocs;
+            return dialog->result();
+        });
+    ASSERT_TRUE(sawDialog);
+    ASSERT_EQ(added.size(), 2);
+    std::unique_ptr<TQClass_DocumentItem> first = Database().DOCUMENTS_ReadDocumentItem(added[0].toInt());
+    std::unique_ptr<TQClass_DocumentItem> main = Database().DOCUMENTS_ReadDocumentItem(added[1].toInt());
+    ASSERT_TRUE(first && main);
+    EXPECT_EQ(first->ADC_NAME(), QStringLiteral("a"));
+    EXPECT_EQ(main->ADC_NAME(), QStringLiteral("b"));
+    EXPECT_EQ(main->ADC_TYPE(), QStringLiteral("PNG"));
+    EXPECT_TRUE(main->DataCompressed());
+    EXPECT_TRUE(main->ADC_FILE().isEmpty());
+    Database().DOCUMENTS_ReadDocumentData(*main, true);
+    ASSERT_TRUE(main->ADC_DATA);
+    EXPECT_EQ(main->ADC_DATA->Bytes(), png);
+    Database().DOCUMENTS_ReadDocumentData(*first, true);
+    ASSERT_TRUE(first->ADC_DATA);
+    EXPECT_EQ(first->ADC_DATA->Bytes(), text);
+    // the folder tree written on closing holds both in the folder
+    std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
+    EXPECT_EQ(stored->GetFullDocumentPath(main->ADC_ID()), stored->GetFullDocumentPath(PhotoID));
+}
+
+struct AddCase {
+    const char* Name;
+    TADCAddType Kind;
+    QString Text;      // EdName
+    QString Link;      // EDADCL
+    QString Type;      // the stored type; empty: no row
+    QString StoredName;
+};
+
+TEST_F(DocumentManagerActionsTest, TheSimpleKindsStoreTheirTypesAndCancelInStepTwoStoresNothing) {
+    AddDocuments();
+    const std::vector<AddCase> cases = {
+        {"address", TADCAddType::ad_url, QStringLiteral("https://example.org/site"), QString(), QStringLiteral("URL"),
+         QStringLiteral("https://example.org/site")},
+        {"link", TADCAddType::ad_adcl, QStringLiteral("See plan"), QStringLiteral("Plan"), QStringLiteral("ADCL"),
+         QStringLiteral("See plan")},
+        {"empty", TADCAddType::ad_null, QString(), QString(), QStringLiteral("NULL"), GetText(2920)},
+        {"cancelled", TADCAddType::ad_null, QStringLiteral("Never"), QString(), QString(), QString()},
+    };
+    for (const AddCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+        const int before = set->GetDocumentItems()->Count();
+        QStringList added;
+        int id = 0;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return int(mrOk);
+            dialog->SetActType(c.Kind);
+            dialog->EdName->setText(c.Text);
+            dialog->EDADCL->setText(c.Link);
+            EXPECT_TRUE(dialog->ButtonOK->isEnabled());
+            dialog->ButtonOK->click();
+            EXPECT_TRUE(dialog->GBStep2->isVisibleTo(dialog));
+            if (c.Type.isEmpty()) return int(mrCancel);
+            dialog->ButtonOK->click();
+            return dialog->result();
+        };
+        id = ExecuteAddDocumentDialog(Database(), *set, set->GetDocumentStructure()->GetRootNode(), nullptr, &added);
+        EXPECT_EQ(set->GetDocumentItems()->Count(), before + (c.Type.isEmpty() ? 0 : 1));
+        if (c.Type.isEmpty()) {
+            EXPECT_EQ(id, -1);
+            EXPECT_EQ(StoredBoreholeSet()->GetDocumentItems()->Count(), before);
+            continue;
+        }
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(added, QStringList{QString::number(id)});
+        std::unique_ptr<TQClass_DocumentItem> item = Database().DOCUMENTS_ReadDocumentItem(id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->ADC_TYPE(), c.Type);
+        EXPECT_EQ(item->ADC_NAME(), c.StoredName);
+        if (c.Kind == TADCAddType::ad_adcl) {
+            EXPECT_EQ(item->ADC_FILE(), c.Link);
+        }
+    }
+}
+
+TEST_F(DocumentManagerActionsTest, RefusedTypesAndOversizedFilesKeepTheFirstStep) {
+    AddDocuments();
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    const QString noExtension = WriteFile(QStringLiteral("README"), "x");
+    const QString longExtension = WriteFile(QStringLiteral("a.TOOLONGEXT"), "x");
+    // PDF documents may be stored with 1 KB in the database here
+    const QString large = WriteFile(QStringLiteral("big.pdf"), QByteArray(3000, 'p'));
+    ASSERT_NE(Database().DOCUMENTS_GetObjectTypeDefs(), nullptr);
+    auto* types = Database().DOCUMENTS_GetObjectTypeDefs()->DatabaseSettingsDocTypes();
+    TQClass_DatabaseSettingsDocType* pdf = types->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
+    pdf->SetDocExtension(QStringLiteral("PDF"));
+    pdf->SetMaxDBSize(1);
+    int id = 0;
+    QStringList shown;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+        if (!dialog) {
+            shown << DialogText(ADialog);
+            return int(mrOk);
+        }
+        for (const QString& file : {noExtension, longExtension}) {
+            shown.clear();
+            dialog->AddFiles({file});
+            EXPECT_TRUE(dialog->DocumentItem->ADC_TYPE().isEmpty());
+            EXPECT_FALSE(dialog->ButtonOK->isEnabled());
+            EXPECT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown.value(0).contains(GetText(2855))) << shown.join('|').toStdString();
+            dialog->AddedFiles.clear();
+        }
+        shown.clear();
+        dialog->AddFiles({large});
+        dialog->CBZip->setChecked(false);
+        dialog->ButtonOK->click();
+        EXPECT_FALSE(dialog->Step2);
+        EXPECT_TRUE(shown.join(QLatin1Char('|')).contains(GetTextFmt(2914, {1}))) << shown.join('|').toStdString();
+        // stored as a link it passes
+        dialog->RBLink->setChecked(true);
+        dialog->ButtonOK->click();
+        EXPECT_TRUE(dialog->Step2);
+        dialog->ButtonOK->click();
+        return dialog->result();
+    };
+    id = ExecuteAddDocumentDialog(Database(), *set, set->GetDocumentStructure()->GetRootNode(), nullptr, nullptr);
+    ASSERT_GT(id, 0);
+    std::unique_ptr<TQClass_DocumentItem> item = Database().DOCUMENTS_ReadDocumentItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ADC_TYPE(), QStringLiteral("PDF"));
+    EXPECT_FALSE(item->ADC_FILE().isEmpty());
 }
 
 TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
