@@ -1,4 +1,5 @@
 #include "archive/TDlgAddADC.h"
+#include "archive/TQClass_ADC_NewDocument.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
@@ -14,7 +15,9 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
+#include "shell/TFRMDLG_NewCollectionItem.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -173,8 +176,6 @@ void TDlgAddADC::PrepareDialog() {
     RBNULL->setEnabled(!settings || settings->AllowNULL());
     RBGrafik->setEnabled(false);
     RBLayout->setEnabled(false);
-    // the new-document kinds are offered once their template classes are registered
-    RBNew->setEnabled(false);
     if (DoExchange) {
         setWindowTitle(GetText(2924));
         if (OldDocumentItem->IsURL()) RBURL->setChecked(true);
@@ -291,6 +292,38 @@ bool TDlgAddADC::PrepareNewADCObj(const QString& AFileName) {
     return true;
 }
 
+bool TDlgAddADC::PrepareNewDocument(TQ_Quarvo& AObject) {
+    DocumentItem->ResetDocumentItem();
+    const QString type = AObject.GetDocumentType().toUpper();
+    DocumentItem->SetADC_TYPE(type);
+    if (!CheckDocumentType(type, GetText(1661))) {
+        DocumentItem->ResetDocumentItem();
+        return false;
+    }
+    DocumentItem->SetADC_NAME(AObject.GetUserClassName());
+    DocumentItem->SetADC_DATETIME(Now());
+    SetDocumentLinkInfo(*DocumentItem);
+    RBDataBase->setChecked(true);
+    RBDataBase->setEnabled(false);
+    RBLink->setEnabled(false);
+    RBSaveClick();
+    CBZip->setEnabled(FTypeInfo.CanStoreInDB && FTypeInfo.ZipOption == TADCZipOption::zo_Userdefined);
+    CBZip->setChecked(FTypeInfo.ZipOption != TADCZipOption::zo_uncompressedOnly);
+    // a rich text stores its template, every other kind its own stored form
+    QByteArray data;
+    if (const auto* rtf = dynamic_cast<const TQClass_ADC_NewRTFTemplate*>(&AObject); rtf && rtf->RTFTemplateData()) {
+        data = rtf->RTFTemplateData()->Bytes();
+    } else {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        AObject.SaveQuarvoClassToStream(buffer);
+    }
+    DocumentItem->ADC_DATA = std::make_unique<TQuarvoStream>(data);
+    DocumentItem->SetADC_SIZE(int(data.size()));
+    FFileTypeName = DocumentItem->GetDocumentTypeName();
+    return true;
+}
+
 void TDlgAddADC::AddFiles(const QStringList& AFileNames) {
     DocumentItem->ResetDocumentItem();
     AddedFiles << AFileNames;
@@ -301,6 +334,14 @@ void TDlgAddADC::AddFiles(const QStringList& AFileNames) {
 }
 
 void TDlgAddADC::BtnFileClick() {
+    if (ActType == TADCAddType::ad_new) {
+        auto kinds = CreateRoot<TQClass_ADC_NewDocument>();
+        const QPoint corner = Btn_File->mapToGlobal(QPoint(Btn_File->width(), 0));
+        if (std::unique_ptr<TQ_Quarvo> chosen = ExecuteNewCollectionItemInstanceDialogForm(kinds.get(), corner))
+            PrepareNewDocument(*chosen);
+        ShowStep1();
+        return;
+    }
     if (ActType != TADCAddType::ad_file) return;
     TStringList names;
     QString fileName;
@@ -333,7 +374,11 @@ void TDlgAddADC::ShowStep1() {
             widget->hide();
         return;
     }
-    if (AddedFiles.size() < 2) {
+    if (ActType == TADCAddType::ad_new) {
+        LBSelected->setText(FFileTypeName);
+        EdName->setText(DocumentItem->ADC_NAME());
+        EdName->setEnabled(true);
+    } else if (AddedFiles.size() < 2) {
         LBSelected->setText(DocumentItem->ADC_FILE());
         if (!DoExchange) EdName->setText(DocumentItem->ADC_NAME());
         EdName->setEnabled(true);

@@ -23,6 +23,7 @@ namespace quarvo {
 class TQClass_DocumentItem;
 class TQClass_DocumentStructureNode;
 class TQClass_DocumentsOfObject;
+class TQ_Quarvo;
 class TQuarvoListView;
 
 enum class TADCAddType : quint8 { ad_file, ad_grafik, ad_layout, ad_url, ad_adcl, ad_null, ad_new };
@@ -44,6 +45,9 @@ public:
     bool CheckDocumentType(const QString& AType, const QString& ACaption);
     // The main document prepared from the file; false when its type is refused (the document stays unset).
     bool PrepareNewADCObj(const QString& AFileName);
+    // The main document prepared from a new-document object (its type, stored form and the database storage);
+    // false when its type is refused.
+    bool PrepareNewDocument(TQ_Quarvo& AObject);
     void ButtonOKClick();
 
     QString ActDesc;

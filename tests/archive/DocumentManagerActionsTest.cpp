@@ -7,12 +7,15 @@
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 
 #include "archive/TDlgAddADC.h"
+#include "archive/TQClass_ADC_NewDocument.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -353,6 +356,85 @@ TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
         EXPECT_TRUE(AManager.BTDel->isEnabled());
         EXPECT_TRUE(AManager.BTSaveAs->isEnabled());
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewDocumentKindsTest, TheRichTextTemplateIsRewrittenAfterLoadingAndTheKindsComeInTheirOrder) {
+    auto tmpl = CreateRoot<TQClass_ADC_NewRTFTemplate>();
+    ASSERT_NE(tmpl->RTFTemplateData(), nullptr);
+    const QByteArray bytes = tmpl->RTFTemplateData()->Bytes();
+    EXPECT_EQ(bytes.size(), 114);
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+    EXPECT_EQ(tmpl->GetDocumentType(), QStringLiteral("RTF"));
+    // a stored template whose text was changed holds the template again after loading
+    tmpl->RTFTemplateData()->SetBytes(QByteArray("{\\rtf1 changed}"));
+    QByteArray stored;
+    {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        tmpl->SaveQuarvoClassToStream(buffer);
+    }
+    auto loaded = CreateRoot<TQClass_ADC_NewRTFTemplate>();
+    TQuarvoStream stream(stored);
+    loaded->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(loaded->RTFTemplateData()->Bytes(), bytes);
+
+    auto kinds = CreateRoot<TQClass_ADC_NewDocument>();
+    auto offered = CreateRoot<TQ_Quarvo>();
+    EXPECT_EQ(kinds->ListViewUI_SelectNewClass(offered.get()), GetText(1661));
+    ASSERT_GE(offered->Count(), 1);
+    // the rich text comes last, after whichever of map and graphic this program knows
+    EXPECT_NE(dynamic_cast<TQClass_ADC_NewRTFTemplate*>(offered->At(offered->Count() - 1)), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class AddDocumentRichTextTest : public DocumentManagerFixture<EditorTest> {};
+
+TEST_F(AddDocumentRichTextTest, ANewRichTextStoresTheTemplateThatAnRTFReaderReads) {
+    AddDocuments();
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+        if (!dialog) return int(mrOk);
+        EXPECT_TRUE(dialog->RBNew->isEnabled());
+        dialog->RBNew->setChecked(true);
+        auto tmpl = CreateRoot<TQClass_ADC_NewRTFTemplate>();
+        EXPECT_TRUE(dialog->PrepareNewDocument(*tmpl));
+        EXPECT_TRUE(dialog->RBDataBase->isChecked());
+        EXPECT_FALSE(dialog->RBLink->isEnabled());
+        dialog->CBZip->setChecked(false);
+        dialog->ButtonOK->click();
+        dialog->ButtonOK->click();
+        return dialog->result();
+    };
+    const int id = ExecuteAddDocumentDialog(Database(), *set, set->GetDocumentStructure()->GetRootNode(), nullptr,
+                                            nullptr);
+    ASSERT_GT(id, 0);
+    std::unique_ptr<TQClass_DocumentItem> item = Database().DOCUMENTS_ReadDocumentItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ADC_TYPE(), QStringLiteral("RTF"));
+    Database().DOCUMENTS_ReadDocumentData(*item, true);
+    ASSERT_TRUE(item->ADC_DATA);
+    const QByteArray data = item->ADC_DATA->Bytes();
+    EXPECT_EQ(data.size(), 114);
+    EXPECT_TRUE(data.startsWith("{\\rtf1"));
+    // an independent reader takes it
+    const QString path = FTempFolder.path() + QStringLiteral("/new.rtf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    QProcess reader;
+    reader.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+    if (!reader.waitForStarted(5000)) GTEST_SKIP() << "unrtf is not installed";
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
 }
 
 } // namespace
