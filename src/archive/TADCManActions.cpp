@@ -18,6 +18,7 @@
 #include "shell/TQuarvoMethods.h"
 
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 
 namespace quarvo {
@@ -135,12 +136,16 @@ void TADCMan::EditNodeLabel(TQuarvoTreeNode* ANode) {
     FLabelEditor->show();
     FLabelEditor->setFocus();
     QLineEdit* editor = FLabelEditor;
-    connect(editor, &QLineEdit::editingFinished, this, [this, editor, ANode] {
+    // the node may go while its label is edited: it is found again by a persistent index
+    const QPersistentModelIndex index(DocTreeView->IndexOfNode(ANode));
+    connect(editor, &QLineEdit::editingFinished, this, [this, editor, index] {
         if (FLabelEditor != editor) return;
         FLabelEditor = nullptr;
         editor->deleteLater();
+        TQuarvoTreeNode* node = index.isValid() ? DocTreeView->NodeOfIndex(index) : nullptr;
+        if (!node) return;
         QString text = editor->text();
-        GuardedCall([&] { DocTreeViewEdited(ANode, text); });
+        GuardedCall([&] { DocTreeViewEdited(node, text); });
     });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/TFRMDLG_NewCollectionItem.h"
 
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -81,13 +82,16 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
         {RBFile, TADCAddType::ad_file}, {RBGrafik, TADCAddType::ad_grafik}, {RBLayout, TADCAddType::ad_layout},
         {RBURL, TADCAddType::ad_url},   {RBADCL, TADCAddType::ad_adcl},     {RBNULL, TADCAddType::ad_null},
         {RBNew, TADCAddType::ad_new}};
+    // the kinds and the two storages are separate choices in one group box
+    auto* kindGroup = new QButtonGroup(this);
+    RBFile->setChecked(true);
     for (const auto& [button, kind] : kindButtons) {
         kinds->addWidget(button);
+        kindGroup->addButton(button);
         connect(button, &QRadioButton::toggled, this, [this, kind = kind](bool AChecked) {
             if (AChecked) GuardedCall([&] { SetActType(kind); });
         });
     }
-    RBFile->setChecked(true);
     kinds->addStretch(1);
     grid->addLayout(kinds, 0, 0, 8, 1);
     Btn_File = NewButton(GBStep1, "Btn_File", QStringLiteral("..."));
@@ -109,6 +113,9 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     LBLinkName = NewLabel(GBStep1, "LBLinkName");
     LBSaveHint = NewLabel(GBStep1, "LBSaveHint");
     LBSaveHint->setWordWrap(true);
+    auto* storageGroup = new QButtonGroup(this);
+    storageGroup->addButton(RBDataBase);
+    storageGroup->addButton(RBLink);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(Btn_File);
     fileRow->addWidget(LBSelected, 1);
@@ -321,6 +328,7 @@ bool TDlgAddADC::PrepareNewDocument(TQ_Quarvo& AObject) {
     DocumentItem->ADC_DATA = std::make_unique<TQuarvoStream>(data);
     DocumentItem->SetADC_SIZE(int(data.size()));
     FFileTypeName = DocumentItem->GetDocumentTypeName();
+    ShowStep1();
     return true;
 }
 
