@@ -55,6 +55,15 @@ QPushButton* NewButton(QWidget* AParent, const char* AName, const QString& AText
     return button;
 }
 
+// The file's bytes as the document's content; an unreadable file raises.
+void LoadFileData(TQClass_DocumentItem& AItem, const QString& AFileName) {
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EQuarvoError::CreateStr(file.fileName() + QStringLiteral(": ") + file.errorString());
+    AItem.ADC_DATA = std::make_unique<TQuarvoStream>(file.readAll());
+    AItem.SetADC_SIZE(int(AItem.ADC_DATA->Size()));
+}
+
 } // namespace
 
 TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& ASet,
@@ -414,11 +423,7 @@ void TDlgAddADC::RBSaveClick() {
 bool TDlgAddADC::PrepareData() {
     if (!RBDataBase->isChecked()) return true;
     if (ActType == TADCAddType::ad_file) {
-        QFile file(DocumentItem->ADC_FILE());
-        if (!file.open(QIODevice::ReadOnly))
-            throw EQuarvoError::CreateStr(file.fileName() + QStringLiteral(": ") + file.errorString());
-        DocumentItem->ADC_DATA = std::make_unique<TQuarvoStream>(file.readAll());
-        DocumentItem->SetADC_SIZE(int(DocumentItem->ADC_DATA->Size()));
+        LoadFileData(*DocumentItem, DocumentItem->ADC_FILE());
     }
     if (CBZip->isChecked() && DocumentItem->ADC_DATA) {
         const QByteArray original = DocumentItem->ADC_DATA->Bytes();
@@ -516,11 +521,7 @@ void TDlgAddADC::StoreDocuments() {
                 SetDocumentFileParams(*item, fileName);
                 SetDocumentLinkInfo(*item);
                 if (inDatabase) {
-                    QFile file(fileName);
-                    if (!file.open(QIODevice::ReadOnly))
-                        throw EQuarvoError::CreateStr(file.fileName() + QStringLiteral(": ") + file.errorString());
-                    item->ADC_DATA = std::make_unique<TQuarvoStream>(file.readAll());
-                    item->SetADC_SIZE(int(item->ADC_DATA->Size()));
+                    LoadFileData(*item, fileName);
                     if (CBZip->isChecked()) item->ZipData();
                 } else {
                     item->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(fileName));
