@@ -324,6 +324,7 @@ void TADCMan::BuildControls() {
     for (QPushButton* button : {BTNewFolder, BTNewDoc, BTDel, BTOLE, BTSaveAs, BTExchange, BTUeb})
         button->setEnabled(false);
     connect(BTNewFolder, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNewFolderClick(); }); });
+    connect(BTSaveAs, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTSaveAsClick(); }); });
     connect(BTNewDoc, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNewDocClick(); }); });
     connect(BTDel, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTDelClick(); }); });
 

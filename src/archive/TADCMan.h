@@ -113,6 +113,9 @@ public:
     // The add-document dialog for the selected folder; the added documents become its last children, the last
     // of them selected.
     void BTNewDocClick();
+    // After the leave check: the selected document's data written to a file chosen in the save dialog (not for
+    // graphic documents), then 1736.
+    void BTSaveAsClick();
     // Label editing of the node (F2 on the tree, and after a new folder); nothing for a node that may not change.
     void EditNodeLabel(TQuarvoTreeNode* ANode);
     // The edited label S (right-trimmed; blanks become "[untitled]") renames the folder (structure marked) or the

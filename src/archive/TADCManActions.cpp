@@ -10,6 +10,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "platform/Format.h"
+#include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -119,6 +120,18 @@ void TADCMan::BTNewDocClick() {
         DocTreeView->SetCurrentNode(last);
     }
     DocTreeView->setFocus();
+}
+
+// ---- save as
+
+void TADCMan::BTSaveAsClick() {
+    if (!TheDatabase || !CheckLeave()) return;
+    TQClass_DocumentItem* item = SelectedDocument();
+    if (!item || IsGraphicDocumentType(*item)) return;
+    QString fileName = item->ADC_NAME() + QLatin1Char('.') + item->ADC_TYPE().toLower();
+    if (!ExecuteSaveDialogFilter(item->GetFileSaveFilter(), fileName, QString(), false)) return;
+    TheDatabase->DOCUMENTS_SaveAs(*item, fileName);
+    MsgDlg(GetTextFmt(1736, {fileName}), GetText(2923), TMsgDlgType::mtInformation);
 }
 
 // ---- renaming

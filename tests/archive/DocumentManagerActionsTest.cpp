@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -338,6 +339,34 @@ TEST_F(DocumentManagerActionsTest, RefusedTypesAndOversizedFilesKeepTheFirstStep
     ASSERT_TRUE(item);
     EXPECT_EQ(item->ADC_TYPE(), QStringLiteral("PDF"));
     EXPECT_FALSE(item->ADC_FILE().isEmpty());
+}
+
+TEST_F(DocumentManagerActionsTest, SaveAsWritesTheStoredBytesOfTheDocument) {
+    AddDocuments();
+    const QString target = FTempFolder.path() + QStringLiteral("/saved.rtf");
+    RunManager(
+        Borehole(1),
+        [&](TADCMan& AManager) {
+            Select(AManager, QStringLiteral("Report"));
+            ASSERT_TRUE(AManager.BTSaveAs->isEnabled());
+            AManager.BTSaveAs->click();
+            QCoreApplication::processEvents();
+        },
+        [&](QDialog& ADialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+                files->selectFile(target);
+                return int(QDialog::Accepted);
+            }
+            return int(mrOk);
+        });
+    // the message box wraps the long path, so only its end is compared
+    ASSERT_FALSE(Shown.isEmpty());
+    EXPECT_TRUE(Shown.back().endsWith(GetTextFmt(1736, {QStringLiteral("saved.rtf")}).mid(9))) << Shown.back().toStdString();
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QFile original(FixturePath(QStringLiteral("archive/Report.rtf")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), original.readAll());
 }
 
 TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
