@@ -97,18 +97,6 @@ private:
     std::function<void(const QPoint&)> FMouseMove;
 };
 
-// A folder may be changed: not read-only, the set's folders not read-only, and made by the user.
-bool FolderCanBeModified(const TQClass_DocumentStructureNode& ANode) {
-    const TQClass_DocumentsOfObject* set = ANode.DocumentsOfObject();
-    return !ANode.GetIsReadOnly() && !(set && set->FolderStructureReadOnly) &&
-           ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User;
-}
-
-// A document may be changed: not read-only and not in an automatically linked folder.
-bool DocumentCanBeModified(const TQClass_DocumentStructureNode& ANode) {
-    return !ANode.GetIsReadOnly() && ANode.NodeSourceType != TADC_StructureNodeSourceType::AdcNode_AutoLink;
-}
-
 bool IsJPEGPicture(const TQClass_DocumentItem& AItem) {
     return AItem.IsFileType(QStringLiteral("JPG")) || AItem.IsFileType(QStringLiteral("JPEG"));
 }
@@ -140,6 +128,17 @@ void RefreshDocumentNodes(TQOM_Elementar& ANode, const TQClass_DocumentsOfObject
 }
 
 } // namespace
+
+bool FolderCanBeModified(const TQClass_DocumentStructureNode& ANode) {
+    const TQClass_DocumentsOfObject* set = ANode.DocumentsOfObject();
+    return !ANode.GetIsReadOnly() && !(set && set->FolderStructureReadOnly) &&
+           ANode.NodeSourceType == TADC_StructureNodeSourceType::AdcNode_User;
+}
+
+bool DocumentCanBeModified(const TQClass_DocumentStructureNode& ANode) {
+    return !ANode.GetIsReadOnly() && ANode.NodeSourceType != TADC_StructureNodeSourceType::AdcNode_AutoLink;
+}
+
 
 TADCMan::TADCMan(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
     setObjectName(QStringLiteral("ADCMan"));
@@ -321,9 +320,13 @@ void TADCMan::BuildControls() {
     bottom->addWidget(ButtonEnd);
     layout->addLayout(bottom);
 
-    // The actions of the work panel (folders, documents, opening, saving, replacing) are not offered here.
+    // SetButtonStates enables them for the selected node.
     for (QPushButton* button : {BTNewFolder, BTNewDoc, BTDel, BTOLE, BTSaveAs, BTExchange, BTUeb})
         button->setEnabled(false);
+    connect(BTNewFolder, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNewFolderClick(); }); });
+    connect(BTSaveAs, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTSaveAsClick(); }); });
+    connect(BTNewDoc, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNewDocClick(); }); });
+    connect(BTDel, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTDelClick(); }); });
 
     DocTreeView->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) { AllowChange = CheckLeave(); };
     connect(DocTreeView, &TQuarvoNodeView::CurrentNodeChanged, this,
@@ -564,6 +567,10 @@ bool TADCMan::CanDestroyMethod() {
 
 bool TADCMan::FormKeyDown(QKeyEvent* Event) {
     if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
+    if (Event->key() == Qt::Key_F2 && DocTreeView->hasFocus()) {
+        EditNodeLabel(DocTreeView->Selected());
+        return true;
+    }
     if (PreviewPage->currentWidget() == TabData && EditNote && !EditNote->hasFocus()) {
         QCoreApplication::sendEvent(EditNote, Event);
         return Event->isAccepted();
@@ -744,12 +751,6 @@ void TADCMan::DocTreeViewChange(TQuarvoTreeNode* ANode) {
     LBMaskName->clear();
     ShowInfoPanel(true);
     if (prepareError) std::rethrow_exception(prepareError);
-}
-
-void TADCMan::SetButtonStates() {
-    const TQClass_DocumentStructureNode* node = StructureNode(DocTreeView->Selected());
-    if (!node) return;
-    ShowReadOnlyLabels(node);
 }
 
 void TADCMan::ShowInfoPanel(bool AFull) {

@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -98,6 +99,31 @@ public:
     void ShowPreview();
     // The position readout for a point of the paint box.
     void PreviewMouseMove(const QPoint& APoint);
+
+    // ---- the work-panel actions
+    // The folder-tree node that holds the node in its child nodes; none for a root folder.
+    static TQClass_DocumentStructureNode* ParentStructureNode(const TQClass_DocumentStructureNode& ANode);
+    // An open command window uses the document.
+    bool DocumentInUse(const TQClass_DocumentItem& AItem) const;
+    // A folder that may be modified, or a document that may be modified and is not in use; label editing is
+    // allowed exactly for these.
+    bool NodeMayBeChanged(const TQClass_DocumentStructureNode& ANode) const;
+    // A new folder (text 2897) as the last child of the selected folder, selected, with its label in edit.
+    void BTNewFolderClick();
+    // The add-document dialog for the selected folder; the added documents become its last children, the last
+    // of them selected.
+    void BTNewDocClick();
+    // After the leave check: the selected document's data written to a file chosen in the save dialog (not for
+    // graphic documents), then 1736.
+    void BTSaveAsClick();
+    // Label editing of the node (F2 on the tree, and after a new folder); nothing for a node that may not change.
+    void EditNodeLabel(TQuarvoTreeNode* ANode);
+    // The edited label S (right-trimmed; blanks become "[untitled]") renames the folder (structure marked) or the
+    // document (its row written at once; a failed write is shown and the label keeps S).
+    void DocTreeViewEdited(TQuarvoTreeNode* ANode, QString& S);
+    // Deletes the selected document or folder (with every document below it) after asking; a document in use
+    // anywhere below refuses with a message and nothing changes.
+    void BTDelClick();
 
     bool FirstActivate = true;
     bool InSubDoksClick = false;
@@ -198,10 +224,19 @@ private:
     bool LoadEnclosedLevel(TQuarvoTreeNode& ASetNode, TQClass_DocumentsOfObject& ASet, int& ACounter, bool AShowSteps);
     void RemoveEnclosedSets();
 
+    // The selection moves to the parent and the node goes.
+    void RemoveTreeNode(TQuarvoTreeNode* ANode);
+
+    QLineEdit* FLabelEditor = nullptr;
     bool FShowingWorkPanel = false;
     bool FInPageChange = false;
     int FLastPage = 0;
 };
+
+// A folder may be changed: not read-only, the set's folders not read-only, and made by the user.
+bool FolderCanBeModified(const TQClass_DocumentStructureNode& ANode);
+// A document may be changed: not read-only and not in an automatically linked folder.
+bool DocumentCanBeModified(const TQClass_DocumentStructureNode& ANode);
 
 void RegisterDocumentManagerClass();
 

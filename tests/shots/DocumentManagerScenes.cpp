@@ -3,6 +3,7 @@
 
 #include "archive/TADCMan.h"
 #include "archive/TDLG_ADC_EditAliasNames.h"
+#include "archive/TDlgAddADC.h"
 #include "archive/TDlgAddADCReg.h"
 #include "archive/TDlg_ADCSubParams.h"
 #include "core/TQuarvoStream.h"
@@ -26,6 +27,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -149,6 +152,75 @@ QImage DocumentManagerLevelsScene(TShotSession& Session) {
     return PictureOfModal([&] {
         ExecuteSubLevelsDialog(TADC_TreeEntryType::AdcTet_Project, projects, objects, points, all, QPoint(400, 300));
     });
+}
+
+namespace {
+
+// The add-document dialog for the root folder of BH 1 with a field note chosen; AStep2 goes on to the
+// description types.
+QImage AddDocumentPicture(TShotSession& Session, bool AStep2) {
+    TQuarvoOM& window = Session.MainWindow();
+    DemoBoreholeWithDocuments(window);
+    TQClass_Database& database = DemoDatabase(window);
+    TObjectLOCRegistry row;
+    database.OBJECT_ReadLOCREG(QStringLiteral("DEMO01"), 1, row, QString());
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->PRJID = QStringLiteral("DEMO01");
+    set->INVID = row.INVID;
+    set->LinkType = TADC_TreeEntryType::AdcTet_Location;
+    database.DOCUMENTS_ReadDocumentsOfObject(*set);
+    static QTemporaryDir folder;
+    const QString note = folder.path() + QStringLiteral("/Field note 3.txt");
+    QFile file(note);
+    if (file.open(QIODevice::WriteOnly)) file.write("Groundwater met at 4.20 m below ground.\n");
+    file.close();
+    return PictureOfModal(
+        [&] {
+            ExecuteAddDocumentDialog(database, *set, set->GetDocumentStructure()->GetRootNode(), nullptr, nullptr);
+        },
+        [&](QDialog& ADialog) {
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return;
+            dialog->AddFiles({note});
+            if (AStep2) {
+                dialog->CBZip->setChecked(false);
+                dialog->ButtonOK->click();
+            }
+            Settle();
+        });
+}
+
+} // namespace
+
+QImage AddDocumentStep1Scene(TShotSession& Session) {
+    return AddDocumentPicture(Session, false);
+}
+
+QImage AddDocumentStep2Scene(TShotSession& Session) {
+    return AddDocumentPicture(Session, true);
+}
+
+QImage DocumentManagerNewFolderScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    TQOMDB_Object& borehole = DemoBoreholeWithDocuments(window);
+    borehole.TreeViewUI_SelectNode();
+    return PictureOfModal(
+        [&] {
+            window.QOM_StartMethod(TMethodIdent::CWT_ADCManager, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                                   nullptr);
+        },
+        [](QDialog& ADialog) {
+            auto* manager = qobject_cast<TADCMan*>(&ADialog);
+            if (!manager) return;
+            manager->resize(860, 600);
+            TQuarvoTreeNode* photos = nullptr;
+            manager->DocTreeView->NodeModel()->ForEach([&](TQuarvoTreeNode* ANode) {
+                if (!photos && ANode->Texts(0) == QLatin1String("Photos")) photos = ANode;
+            });
+            if (photos) manager->DocTreeView->SetCurrentNode(photos);
+            manager->BTNewFolder->click();
+            Settle();
+        });
 }
 
 } // namespace quarvo::shots

@@ -403,6 +403,9 @@ constexpr TShotScene Scenes[] = {
     {"document-manager-alias", &DocumentManagerAliasScene},
     {"document-manager-register", &DocumentManagerRegisterScene},
     {"document-manager-levels", &DocumentManagerLevelsScene},
+    {"add-document-step1", &AddDocumentStep1Scene},
+    {"add-document-step2", &AddDocumentStep2Scene},
+    {"document-manager-new-folder", &DocumentManagerNewFolderScene},
     // the pages of the document's layers and page size
     {"layers-page", &LayersPageScene},
     {"layer-properties-dialog", &LayerPropertiesDialogScene},

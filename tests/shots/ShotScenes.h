@@ -619,6 +619,9 @@ QImage DocumentManagerScene(TShotSession& Session);
 QImage DocumentManagerAliasScene(TShotSession& Session);
 QImage DocumentManagerRegisterScene(TShotSession& Session);
 QImage DocumentManagerLevelsScene(TShotSession& Session);
+QImage AddDocumentStep1Scene(TShotSession& Session);
+QImage AddDocumentStep2Scene(TShotSession& Session);
+QImage DocumentManagerNewFolderScene(TShotSession& Session);
 // DocumentNodePageScenes.cpp
 QImage LayersPageScene(TShotSession& Session);
 QImage LayerPropertiesDialogScene(TShotSession& Session);

@@ -430,6 +430,15 @@ void TQClass_Database::DOCUMENTS_DeleteDocument(TQClass_DocumentItem& AItem) {
     });
 }
 
+void TQClass_Database::DOCUMENTS_DeleteDocuments(const QList<TQClass_DocumentItem*>& AItems) {
+    if (AItems.isEmpty()) return;
+    TQDOBASDatabase& connection = Connection();
+    connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(DataTable), [&] {
+        for (TQClass_DocumentItem* item : AItems)
+            if (item) DOCUMENTS_DeleteDocument(*item);
+    });
+}
+
 void TQClass_Database::DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID) {
     if (!FHasDocumentTables) return;
     TQDOBASDatabase& connection = Connection();

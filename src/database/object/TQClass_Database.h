@@ -490,6 +490,8 @@ public:
     void DOCUMENTS_HandleStructure(TExeCmdAction AAction, TQClass_DocumentsOfObject& ADocumentsOfObject);
     // Description, links and row of the document, as one unit.
     void DOCUMENTS_DeleteDocument(TQClass_DocumentItem& AItem);
+    // Every listed document (none skipped) as one unit: all of them are deleted, or none.
+    void DOCUMENTS_DeleteDocuments(const QList<TQClass_DocumentItem*>& AItems);
     // Every document linked to the project (AObjectID -1: the project and all its objects) or to the object's
     // inventory ids, their folder trees, and their entries of the documents cache.
     void DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID);
