@@ -304,17 +304,18 @@ TEST_F(ObjectTablesTest, ReplacingCodesOfADictionaryField) {
     }
 }
 
+// The analysis execution (class 811) of the Q1GRANLY table is not registered yet.
 TEST_F(ObjectTablesTest, ClassDataOfAnUnregisteredClassLeavesNoTable) {
     DefinitionsBuilder builder;
     TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("GROUND"));
-    builder.Table(type, QStringLiteral("Q1GRGRM"), 37, 1u << 10);
+    builder.Table(type, QStringLiteral("Q1GRANLY"), 37, 1u << 10);
     builder.Table(type, QStringLiteral("OTHERCLS"), 37, 1u << 10);
     auto object = TQClass_QuarvoObject::Empty_Create();
     object->RUNTIME_Initialisation(builder.Definitions.get(), QStringLiteral("GROUND"));
     EXPECT_TRUE(object->TABLES_HasStructuresWithTableClassData());
-    EXPECT_TRUE(object->TABLES_TableIsClassData(QStringLiteral("q1grgrm")));
+    EXPECT_TRUE(object->TABLES_TableIsClassData(QStringLiteral("q1granly")));
     try {
-        object->TABLES_TableNeeded(QStringLiteral("Q1GRGRM"));
+        object->TABLES_TableNeeded(QStringLiteral("Q1GRANLY"));
         ADD_FAILURE() << "no error";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(E.QDError(), 3208);

@@ -366,7 +366,17 @@ TEST_P(ObjectTransferRunTest, AFailingMeasurementStepStopsWithItsMessage) {
         ASSERT_TRUE(Drop.exec(QStringLiteral("DROP TABLE ") + Db.QDO_GetSchemaPrefixTabName(QStringLiteral("SYS_MESSTRS"))))
             << Drop.lastError().text().toStdString();
     }
-    const QStringList Before = Db.QDO_SqlDatabase().tables();
+    // the destination's own tables: a server with schemas lists those of every schema, the source's among them
+    const QString Messtrs = Db.QDO_GetSchemaPrefixTabName(QStringLiteral("SYS_MESSTRS"));
+    const QString Schema = Messtrs.contains(u'.') ? Messtrs.section(u'.', 0, -2) + u'.' : QString();
+    const auto OwnTables = [&] {
+        QStringList Tables;
+        for (const QString& Table : Db.QDO_SqlDatabase().tables())
+            if (!Table.contains(u'.') || Table.startsWith(Schema, Qt::CaseInsensitive)) Tables << Table;
+        return Tables;
+    };
+    const QStringList Before = OwnTables();
+    ASSERT_FALSE(Before.isEmpty());
     auto Rig = Into({1});
     try {
         Rig->Transfer->PrepareTransfer();
@@ -374,7 +384,7 @@ TEST_P(ObjectTransferRunTest, AFailingMeasurementStepStopsWithItsMessage) {
     } catch (const std::exception& E) {
         EXPECT_TRUE(ErrorLinesText(E, true).contains(GetText(10579))) << ErrorLinesText(E, true).toStdString();
     }
-    EXPECT_EQ(Db.QDO_SqlDatabase().tables(), Before);
+    EXPECT_EQ(OwnTables(), Before);
     EXPECT_EQ(Objects(Pier), 0);
 }
 
