@@ -642,6 +642,8 @@ TEST_F(PageParamsPagesTest, EachPageShowsTheStoredValueAndStoresOneChangeWithIts
     // the element list, the multiple selection and its group operations on two circles of layer 1
     TQClass_GraphicElementar* Second = nullptr;
     const auto Circles = [&] {
+        // the selection holds the earlier circles without owning them: it lets go of them before they are freed
+        if (Document->Q4_MultiSelected) Document->Q4_MultiSelected->Clear();
         Document->GraphicObjects()->FreeAll();
         for (int i = 0; i < 2; ++i) {
             auto* Circle = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawCircle>();
