@@ -425,7 +425,7 @@ void TQClass_OstrelO_GroundMass::AssignRuntime(TQ_Quarvo* Source) {
     if (!Other) return;
     HasCoordinates = Other->HasCoordinates;
     if (Other->FQ1GROOPTTable)
-        FQ1GROOPTTable.reset(static_cast<TQClass_Table*>(Other->FQ1GROOPTTable->CreateRootClassCopy().release()));
+        FQ1GROOPTTable = Other->FQ1GROOPTTable->CreateRootClassCopy<TQClass_Table>();
 }
 
 QString TQClass_OstrelO_GroundMass::GetUserClassName() const {
@@ -550,7 +550,7 @@ void TQClass_OstrelO_GroundMass::QObjectClassData_AfterLoad() {
         TQClass_Table* Options = nullptr;
         Owner->GENDATA_FindRecord(QStringLiteral("Q1GROOPT"), Options);
         if (Options)
-            FQ1GROOPTTable.reset(static_cast<TQClass_Table*>(Options->CreateRootClassCopy().release()));
+            FQ1GROOPTTable = Options->CreateRootClassCopy<TQClass_Table>();
         HasCoordinates = Options && Options->RecordCount() > 0 && Owner->GENDATA_HasField(QStringLiteral("LATITUDE"));
     }
     PrepareProperties();

@@ -510,6 +510,11 @@ public:
     }
     // A deep copy of this object without parent link.
     std::unique_ptr<TQ_Quarvo> CreateRootClassCopy() const;
+    // The same copy typed as T, the class of this object or one of its ancestors.
+    template <class T>
+    std::unique_ptr<T> CreateRootClassCopy() const {
+        return std::unique_ptr<T>(static_cast<T*>(CreateRootClassCopy().release()));
+    }
 
     // ---- item list ----
     int Count() const { return int(FItems.size()); }
@@ -677,6 +682,11 @@ public:
     void AddToCollector(TQ_Object* Item);
     // A copy (bare instance, InitRuntime, AssignClass) whose parent link is this object's parent; not in any list.
     std::unique_ptr<TQ_Quarvo> CreateCopy() const;
+    // The same copy typed as T, the class of this object or one of its ancestors.
+    template <class T>
+    std::unique_ptr<T> CreateCopy() const {
+        return std::unique_ptr<T>(static_cast<T*>(CreateCopy().release()));
+    }
     // A new property item (number 0, empty value), appended when Index is -1 or outside 0..Count, else inserted.
     TQ_Property* AddPropertyCollectionItem(TQ_PropertyClass PropertyClass, int Index);
     // The item that the class's ImportQuarvoClass creates, or none; the caller owns it.

@@ -44,7 +44,7 @@ void TQClass_ReportColsAutoDef::DefineColumns(TQClass_ReportCols& ACols, const T
         const TQClass_FieldDef* field = AFields.FieldDef(i);
         if (!field || field->FieldTypeType() == TQuarvoFieldType::quarft_Blob) continue;
         auto* column = ACols.AddClassToCollection<TQClass_ReportCol>();
-        std::unique_ptr<TQClass_FieldDef> copy(static_cast<TQClass_FieldDef*>(field->CreateRootClassCopy().release()));
+        std::unique_ptr<TQClass_FieldDef> copy = field->CreateRootClassCopy<TQClass_FieldDef>();
         QString name = field->Field_Name();
         name.replace(QLatin1Char(':'), QLatin1Char('.'));
         if (GetPVBoolean(5))

@@ -320,7 +320,7 @@ void TQGPaintForm::StartQVWork(TQ_Quarvo* PQVLAYOUT, TQ_Quarvo* QOMClass) {
         }
     } else {
         // The page works on a copy of what the quick view shows; the quick view keeps its own prepared document.
-        std::unique_ptr<TQClass_Graphic> Work(static_cast<TQClass_Graphic*>(ShownGraphic->CreateCopy().release()));
+        std::unique_ptr<TQClass_Graphic> Work = ShownGraphic->CreateCopy<TQClass_Graphic>();
         Work->SetClassFileName(ShownGraphic->GetClassFileName());
         Work->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, false);
         Work->CALC_Initialization();
