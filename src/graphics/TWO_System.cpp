@@ -360,7 +360,8 @@ bool FitWorldRectToAspect(double XMin, double XMax, double YMin, double YMax, do
 double CalcRoundedScale(double Length, int Pixels) {
     const double s0 = Pixels > 0 ? RndTo(Length * 10000 / Pixels, 0) : 1;
     const double s1 = Pixels >= 2 ? RndTo(Length * 10000 / (Pixels - 1), 0) : s0;
-    const double s2 = RndTo(Length * 10000 / (double(Pixels) + 1), 0);
+    // No width (a size of 0 pixels or less) gives no scale, 0, as a width of 0 always did: -1 must not divide by 0.
+    const double s2 = Pixels >= 0 ? RndTo(Length * 10000 / (double(Pixels) + 1), 0) : s0;
     const double d = std::max(std::nearbyint(std::fabs(s1 - s0)), std::nearbyint(std::fabs(s2 - s0)));
     const int n = d < 1 ? 1 : int(QString::number(qint64(d)).size());
     return RndTo(s0, n);

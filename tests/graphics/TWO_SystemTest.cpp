@@ -117,6 +117,8 @@ TEST_F(WorldSystemTest, FreeHelpers) {
     EXPECT_EQ(CalcRoundedScale(1234.5678, 1000), 12300);
     // one pixel: only the neighbour with one pixel more decides the precision
     EXPECT_EQ(CalcRoundedScale(1.2345, 1), 10000);
+    // no width gives no scale; a width below zero is no width, not a division by zero
+    for (const int pixels : {0, -1, -5}) EXPECT_EQ(CalcRoundedScale(1234.5678, pixels), 0) << pixels;
 
     double x1, x2, y1, y2;
     EXPECT_TRUE(FitWorldRectToAspect(0, 100, 0, 50, 100, 100, x1, x2, y1, y2));
