@@ -223,5 +223,20 @@ TEST_F(TextPagesTest, WordWrapSetsTheElementsStyleAndIsDisabledInsideASitePlan) 
     delete planPage;
 }
 
+// The help picture: sample contents, and the macro pages without their word-wrap panel.
+TEST_F(TextPagesTest, TheHelpPictureOfTheMacroPagesHidesTheWordWrapPanel) {
+    const std::pair<TQ3PropertyFrameClass, bool> pages[] = {{TQFRM_RTFSimpleText::Class(), true},
+                                                            {TQFRM_RTFVarTextMacro::Class(), false},
+                                                            {TQFRM_VarTextMacro::Class(), false}};
+    for (const auto& [pageClass, wordWrapShown] : pages) {
+        auto* page = static_cast<TQFRM_TextParamsPage*>(pageClass->Create(&Host.Window));
+        page->SetHelpCtrlClassMode(true);
+        EXPECT_EQ(!page->PNWordBreak->isHidden(), wordWrapShown) << pageClass->Name.toStdString();
+        EXPECT_FALSE(page->EdBreakBy->isEnabled());
+        EXPECT_TRUE(Host.Posted().isEmpty());
+        delete page;
+    }
+}
+
 } // namespace
 } // namespace quarvo::test
