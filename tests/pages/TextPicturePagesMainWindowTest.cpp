@@ -220,19 +220,22 @@ TEST_F(TextPicturePagesMainWindowTest, TheDocumentDialogShowsTheBoreholesArchive
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->EDMacro->text(), QStringLiteral("Core box"));
 
-    // the other levels: their owners hold no documents; the folder stored with the database level
+    // the other levels: the measuring point (B1 has none, so the object's archive), then project and database, whose
+    // owners hold no documents; the folder stored with the database level
     struct Level {
         QRadioButton* TDlgVarPictADC::*Button;
-        QString Root;
+        QStringList Lines;
         int Image;
     };
-    const Level levels[] = {{&TDlgVarPictADC::RBADCPrj, QStringLiteral("Test site"), 99},
-                            {&TDlgVarPictADC::RBADCDB, QStringLiteral("Site"), 25}};
+    const Level levels[] = {
+        {&TDlgVarPictADC::RBADCInv, {"B1", "  " + documents, "    Photos", "      Core box"}, 98},
+        {&TDlgVarPictADC::RBADCPrj, {"Test site", "  " + documents}, 99},
+        {&TDlgVarPictADC::RBADCDB, {"Site", "  " + documents}, 25}};
     ASSERT_TRUE(SearchDocument(*page, [&](TDlgVarPictADC& D) {
         for (const Level& level : levels) {
             (D.*level.Button)->click();
             QCoreApplication::processEvents();
-            EXPECT_EQ(TreeLines(D), (QStringList{level.Root, "  " + documents})) << level.Image;
+            EXPECT_EQ(TreeLines(D), level.Lines) << level.Image;
             EXPECT_EQ(D.ADCTreeView->TopLevelNode(0)->ImageIndex(), level.Image);
             EXPECT_FALSE(D.ButtonOK->isEnabled());
         }
