@@ -21,7 +21,9 @@
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/pictures/TDlgVarPictADC.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
@@ -68,6 +70,7 @@ void RegisterClassIds_pages() {
     RegisterSamplePages();
     RegisterTextPages();
     RegisterPicturePages();
+    LogPageHooks().ExecuteVarPictureDocumentDialog = ExecuteVarPictureDocumentDialog;
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

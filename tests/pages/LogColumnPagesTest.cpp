@@ -237,8 +237,8 @@ TEST_F(LogColumnPagesTest, TheDocumentPanelShowsExactlyForADocumentSource) {
     // no owning multi-object frame: the object number is off and has no hint
     EXPECT_FALSE(page->EDIndex->isEnabled());
     EXPECT_EQ(page->EDIndex->toolTip(), Layout.Log->DATA_GetFrameObjectNameHint(Source().MFrameObjIndex()));
-    // the document dialog is not there yet
-    EXPECT_FALSE(page->BTADC->isEnabled());
+    // the document search through the registered document dialog
+    EXPECT_TRUE(page->BTADC->isEnabled());
     struct Step {
         const char* Entry;
         const char* Stored;
@@ -263,6 +263,9 @@ TEST_F(LogColumnPagesTest, TheDocumentMacroOpensItsEditorOnEntryAndTheDocumentSe
     Source().SetDataSource(QStringLiteral(">DOC"));
     Source().SetDocumentSource(QStringLiteral("Photos"));
     // the document dialog of the picture pages: it offers the object's documents and picks a folder
+    const auto restore = qScopeGuard([registered = LogPageHooks().ExecuteVarPictureDocumentDialog] {
+        LogPageHooks().ExecuteVarPictureDocumentDialog = registered;
+    });
     LogPageHooks().ExecuteVarPictureDocumentDialog = [this](TQClass_PictureDataSource& ASource, bool AShowLevels) {
         EXPECT_FALSE(AShowLevels);
         EXPECT_EQ(ASource.PictureADCLink(), TGraphPictureADCLink::gpadcl_location);
@@ -271,7 +274,6 @@ TEST_F(LogColumnPagesTest, TheDocumentMacroOpensItsEditorOnEntryAndTheDocumentSe
         ASource.SetPictureSourceMacro(QStringLiteral("Photos/Cores"));
         return true;
     };
-    const auto clear = qScopeGuard([] { LogPageHooks().ExecuteVarPictureDocumentDialog = nullptr; });
     auto* page = Host.Open<TQFRM_LogDataSource>(&Source());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->BTADC->isEnabled());

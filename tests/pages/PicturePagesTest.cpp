@@ -12,6 +12,7 @@
 #include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawVarPicture.h"
 #include "core/TQuarvoStream.h"
+#include "pages/pictures/TDlgVarPictADC.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "primitives/TSJPGImageDrawing.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -21,6 +22,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -212,6 +214,41 @@ TEST_F(PicturePagesTest, AFileThatIsNoPictureKeepsTheStoredOneAndPostsNothing) {
     EXPECT_EQ(source.PictureType(), TGraphPictureType::gpt_empty);
     EXPECT_EQ(Host.Posted(), TPageMessages{});
     delete page;
+}
+
+// Without an object, project or database only "Database" is offered: the link is corrected before the dialog shows,
+// the tree stays empty and OK does nothing; the same for a data source outside any element.
+TEST_F(PicturePagesTest, TheDocumentDialogWithoutObjectOffersOnlyTheDatabaseAndAnEmptyTree) {
+    auto element = CreateRoot<TQClass_DrawVarPicture>();
+    auto loose = CreateRoot<TQClass_PictureDataSource>();
+    for (TQClass_PictureDataSource* source : {element->GetPicture()->PictureDataSource(), loose.get()}) {
+        for (const bool levelsShown : {true, false}) {
+            source->SetPictureADCLink(TGraphPictureADCLink::gpadcl_invid);
+            source->SetPictureSourceMacro(QStringLiteral("Old"));
+            bool came = false;
+            Host.AnswerNextDialog([&](QDialog& ADialog) {
+                auto* D = qobject_cast<TDlgVarPictADC*>(&ADialog);
+                EXPECT_TRUE(D);
+                if (!D) return int(mrCancel);
+                came = true;
+                EXPECT_EQ(source->PictureADCLink(), TGraphPictureADCLink::gpadcl_database);
+                D->show();
+                EXPECT_EQ(D->PNSel->isVisible(), levelsShown);
+                EXPECT_TRUE(D->RBADCDB->isChecked());
+                EXPECT_TRUE(D->RBADCDB->isEnabled());
+                for (QRadioButton* level : {D->RBADCInv, D->RBADCLoc, D->RBADCPrj}) EXPECT_FALSE(level->isEnabled());
+                EXPECT_EQ(D->ADCTreeView->TopLevelCount(), 0);
+                EXPECT_FALSE(D->ButtonOK->isEnabled());
+                D->ButtonOKClick();
+                EXPECT_EQ(D->result(), 0);
+                EXPECT_TRUE(D->isVisible());
+                return int(mrCancel);
+            });
+            EXPECT_FALSE(ExecuteVarPictureDocumentDialog(*source, levelsShown));
+            EXPECT_TRUE(came);
+            EXPECT_EQ(source->PictureSourceMacro(), QStringLiteral("Old"));
+        }
+    }
 }
 
 TEST(PictureRotation, StoredAnglesReadAsTheNearestLowerChoiceAndChoicesStoreTheirAngle) {

@@ -17,6 +17,7 @@
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "tables/TQClass_Selectors.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -221,6 +222,55 @@ TEST_F(TextPagesTest, WordWrapSetsTheElementsStyleAndIsDisabledInsideASitePlan) 
     EXPECT_FALSE(planPage->CBWordBreak->isEnabled());
     EXPECT_FALSE(planPage->LBWordBreak->isEnabled());
     delete planPage;
+}
+
+// The help picture: sample contents, and the macro pages without their word-wrap panel.
+TEST_F(TextPagesTest, TheHelpPictureOfTheMacroPagesHidesTheWordWrapPanel) {
+    const std::pair<TQ3PropertyFrameClass, bool> pages[] = {{TQFRM_RTFSimpleText::Class(), true},
+                                                            {TQFRM_RTFVarTextMacro::Class(), false},
+                                                            {TQFRM_VarTextMacro::Class(), false}};
+    for (const auto& [pageClass, wordWrapShown] : pages) {
+        auto* page = static_cast<TQFRM_TextParamsPage*>(pageClass->Create(&Host.Window));
+        page->SetHelpCtrlClassMode(true);
+        EXPECT_EQ(!page->PNWordBreak->isHidden(), wordWrapShown) << pageClass->Name.toStdString();
+        EXPECT_FALSE(page->EdBreakBy->isEnabled());
+        EXPECT_TRUE(Host.Posted().isEmpty());
+        delete page;
+    }
+}
+
+// "Build..." opens the macro editor on the current text; OK puts the result into the memo, which stores it.
+TEST_F(TextPagesTest, TheMacroEditorTakesTheTextAndGivesItsResultToTheMemo) {
+    TQClass_DrawVarText& variable = AddText<TQClass_DrawVarText>(QStringLiteral("$LONGNAME$"));
+    auto* page = Host.Open<TQFRM_RTFVarTextMacro>(variable.GetTextParams());
+    ASSERT_TRUE(page);
+    for (const bool ok : {false, true}) {
+        QString title;
+        QString shown;
+        Host.AnswerNextDialog([&](QDialog& D) {
+            auto* editor = qobject_cast<TQFRM_DLG_EditMakro*>(&D);
+            EXPECT_TRUE(editor);
+            if (!editor) return int(mrCancel);
+            editor->show();
+            QCoreApplication::processEvents();
+            title = D.windowTitle();
+            shown = editor->Makro->toPlainText();
+            if (!ok) {
+                editor->hide();
+                return int(mrCancel);
+            }
+            editor->Makro->setPlainText(QStringLiteral("$LONGNAME$\n$ARNUM$"));
+            editor->ButtonOK->click();
+            editor->hide();
+            return editor->result();
+        });
+        page->BTCreate->click();
+        EXPECT_EQ(title, GetText(1941));
+        EXPECT_EQ(shown.split(QLatin1Char('\n')).first(), QStringLiteral("$LONGNAME$"));
+        EXPECT_EQ(variable.GetTextParams()->Text(), ok ? QStringLiteral("$LONGNAME$\r$ARNUM$") : QStringLiteral("$LONGNAME$"));
+        EXPECT_EQ(Host.Posted(), ok ? TPageMessages{TPageHost::Change(202)} : TPageMessages{}) << ok;
+    }
+    delete page;
 }
 
 } // namespace

@@ -432,6 +432,7 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    {"archive-document-dialog", &ArchiveDocumentDialogScene},
 };
 
 } // namespace

@@ -646,5 +646,6 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+QImage ArchiveDocumentDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

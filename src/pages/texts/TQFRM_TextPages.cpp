@@ -419,6 +419,8 @@ void TQFRM_TextParamsPage::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
         }
         EdBreakBy->SetValue(5);
         for (QWidget* control : std::initializer_list<QWidget*>{LBBy, EdBreakBy, LBCm}) control->setEnabled(false);
+        // the macro pages show their help picture without the word-wrap panel
+        if (FWithMacro) PNWordBreak->hide();
     });
 }
 
