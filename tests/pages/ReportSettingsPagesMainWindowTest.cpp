@@ -1,0 +1,146 @@
+// The laboratory report's pages in the graphics window of the real main window: a layout with a laboratory report
+// table in the single-object frame of B1, opened on B1 of the fixture database, whose line is a page break without a
+// child node. Switching the line to a measurement program shows the programme node at once and reaches the window as
+// change 203; the programme page lists QGW's programmes after "<All parameters>", which stores an empty name; a
+// parameter line's button shows only message 3729 while the report has no data source.
+#include "logs/TestBoreholeColumnsFixture.h"
+#include "pages/MainWindowPages.h"
+
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "pages/reports/TQFRM_ReportLabor.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TQGPaintForm.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+QStringList ChildNodeClasses(const TQ_Quarvo& AObject) {
+    QStringList classes;
+    const auto* node = static_cast<const TQuarvoTreeNode*>(AObject.TreeViewUI_TreeNode());
+    if (!node) return {QStringLiteral("no node")};
+    for (int i = 0; i < node->Count(); ++i) {
+        const auto* child = dynamic_cast<const TQ_Quarvo*>(node->Items(i)->Data());
+        classes << (child ? child->ClassName() : QStringLiteral("?"));
+    }
+    return classes;
+}
+
+class ReportSettingsPagesMainWindowTest : public TestBoreholeColumnsTest {};
+
+TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindAndTheProgrammesOfItsDataType) {
+    const int b1 = AddB1([](TQClass_QuarvoObject&) {});
+    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 laboratory"), [](TQClass_SObjectFrame& AFrame) {
+                                         auto* element =
+                                             AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
+                                         Place(*element, 920, 900);
+                                         TQClass_Report& report = *element->Report();
+                                         report.SetReportType(TGrfReportType::grfrp_calculated);
+                                         report.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+                                         auto* line = report.GetReportLabor()
+                                                          ->LaborLines()
+                                                          ->AddClassToCollection<TQClass_ReportLaborLine>();
+                                         line->SetLineType(TQReportLaborLine::rplb_NewPage);
+                                         line->LineMesProg()->SetDatType(QStringLiteral("QGW"));
+                                     }));
+    ASSERT_NE(QuarvoMeasurementDescription, nullptr);
+    TQClass_MeasurementDataType* type = QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
+    ASSERT_NE(type, nullptr);
+    type->MesPrograms()->AddClassToCollection<TQClass_MesProgram>()->SetName(QStringLiteral("Metals"));
+    TStringList programmes;
+    type->MESPROGRAMS_GetList(programmes);
+
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphic, nullptr);
+    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
+    auto* element = Find<TQClass_DrawReport>();
+    ASSERT_NE(element, nullptr);
+    graphic->Props_Show();
+    surface.SetSelectionToThisElement(element);
+    graphic->CheckPropsElement();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handler->PropertyObject(), element);
+    TQClass_Report& report = *element->Report();
+    TQClass_ReportLaborLine& line = *report.GetReportLabor()->LaborLines()->Line(0);
+    TChangeCodes codes;
+    graphic->installEventFilter(&codes);
+    const auto done = qScopeGuard([&] {
+        graphic->removeEventFilter(&codes);
+        ExecModalHandler = nullptr;
+    });
+
+    handler->DoTVSelectNodeByObject(&line);
+    QCoreApplication::processEvents();
+    auto* page = ShownPage<TQFRM_ReportLaborLine>(*graphic, &line);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->RBNewPage->isChecked());
+    EXPECT_EQ(ChildNodeClasses(line), QStringList{});
+    page->RBMesProg->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(line.LineType(), TQReportLaborLine::rplb_MesProg);
+    EXPECT_EQ(ChildNodeClasses(line), QStringList{"TQClass_ReportLaborLineMesProg"});
+    EXPECT_EQ(codes.Codes, QList<int>{203});
+
+    handler->DoTVSelectNodeByObject(line.LineMesProg());
+    QCoreApplication::processEvents();
+    auto* programme = ShownPage<TQFRM_ReportLaborLineMesProg>(*graphic, line.LineMesProg());
+    ASSERT_NE(programme, nullptr);
+    QStringList entries;
+    for (int i = 0; i < programme->Cbx_Messprogramm->count(); ++i) entries << programme->Cbx_Messprogramm->itemText(i);
+    QStringList expected{QLatin1Char('<') + GetText(6367) + QLatin1Char('>')};
+    for (int i = 0; i < programmes.Count(); ++i) expected << programmes.Strings(i);
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(entries.contains(QStringLiteral("Metals")));
+    programme->Cbx_Messprogramm->setCurrentText(QStringLiteral("Metals"));
+    EXPECT_EQ(line.LineMesProg()->MesProgName(), QStringLiteral("Metals"));
+    programme->Cbx_Messprogramm->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(line.LineMesProg()->MesProgName(), QString());
+    EXPECT_EQ(codes.Codes, (QList<int>{203, 203, 203}));
+
+    // a parameter line of a report without data source: the button shows only the message
+    handler->DoTVSelectNodeByObject(&line);
+    QCoreApplication::processEvents();
+    page = ShownPage<TQFRM_ReportLaborLine>(*graphic, &line);
+    ASSERT_NE(page, nullptr);
+    page->RBMesParam->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildNodeClasses(line), QStringList{"TQClass_ReportLaborLineParam"});
+    handler->DoTVSelectNodeByObject(line.LineParam());
+    QCoreApplication::processEvents();
+    auto* parameter = ShownPage<TQFRM_ReportLaborLineParam>(*graphic, line.LineParam());
+    ASSERT_NE(parameter, nullptr);
+    QStringList shown;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        QString text = ADialog.windowTitle();
+        for (const QLabel* label : ADialog.findChildren<QLabel*>()) text += QLatin1Char('|') + label->text();
+        shown << text.remove(QLatin1Char('\n'));
+        return 1;
+    };
+    emit parameter->EDParam->ButtonClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(GetText(3730))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(GetText(3729))) << shown[0].toStdString();
+    EXPECT_EQ(line.LineParam()->ParameterName(), QString());
+}
+
+} // namespace
+} // namespace quarvo::test
