@@ -2,7 +2,8 @@
 // table in the single-object frame of B1, opened on B1 of the fixture database, whose line is a page break without a
 // child node. Switching the line to a measurement program shows the programme node at once and reaches the window as
 // change 203; the programme page lists QGW's programmes after "<All parameters>", which stores an empty name; a
-// parameter line's button shows only message 3729 while the report has no data source.
+// parameter line's button shows only message 3729 while the report has no data source. A statistic's manual
+// parameters show their list below the settings at once, and automatic parameters remove it.
 #include "logs/TestBoreholeColumnsFixture.h"
 #include "pages/MainWindowPages.h"
 
@@ -11,11 +12,14 @@
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "pages/reports/TQFRM_ReportLabor.h"
+#include "pages/reports/TQFRM_ReportStat.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
+#include "reports/TQClass_ReportStat.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -140,6 +144,47 @@ TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindA
     EXPECT_TRUE(shown[0].startsWith(GetText(3730))) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains(GetText(3729))) << shown[0].toStdString();
     EXPECT_EQ(line.LineParam()->ParameterName(), QString());
+}
+
+TEST_F(ReportSettingsPagesMainWindowTest, ManualStatisticParametersShowTheirListInTheTree) {
+    const int b1 = AddB1([](TQClass_QuarvoObject&) {});
+    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 statistic"), [](TQClass_SObjectFrame& AFrame) {
+                                         auto* element =
+                                             AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
+                                         Place(*element, 920, 900);
+                                         TQClass_Report& report = *element->Report();
+                                         report.SetReportType(TGrfReportType::grfrp_calculated);
+                                         report.SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+                                         report.GetReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+                                     }));
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphic, nullptr);
+    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
+    auto* element = Find<TQClass_DrawReport>();
+    ASSERT_NE(element, nullptr);
+    graphic->Props_Show();
+    surface.SetSelectionToThisElement(element);
+    graphic->CheckPropsElement();
+    QCoreApplication::processEvents();
+    TQClass_ReportStat& stat = *element->Report()->GetReportStat();
+    TChangeCodes codes;
+    graphic->installEventFilter(&codes);
+    const auto done = qScopeGuard([&] { graphic->removeEventFilter(&codes); });
+
+    handler->DoTVSelectNodeByObject(&stat);
+    QCoreApplication::processEvents();
+    auto* page = ShownPage<TQFRM_ReportStat>(*graphic, &stat);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->RB7_Auto->isChecked());
+    EXPECT_EQ(ChildNodeClasses(stat), QStringList{"TQClass_ReportStatBlankDataOption"});
+    page->RB6->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildNodeClasses(stat), (QStringList{"TQClass_ReportStatParams", "TQClass_ReportStatBlankDataOption"}));
+    EXPECT_FALSE(page->Edit_DatType->isEnabled());
+    page->RB7_Auto->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildNodeClasses(stat), QStringList{"TQClass_ReportStatBlankDataOption"});
+    EXPECT_EQ(codes.Codes, (QList<int>{203, 203}));
 }
 
 } // namespace
