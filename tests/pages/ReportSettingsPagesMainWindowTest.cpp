@@ -47,52 +47,67 @@ QStringList ChildNodeClasses(const TQ_Quarvo& AObject) {
     return classes;
 }
 
-class ReportSettingsPagesMainWindowTest : public TestBoreholeColumnsTest {};
+class ReportSettingsPagesMainWindowTest : public TestBoreholeColumnsTest {
+protected:
+    // B1 with a layout of one report table of the calculated kind AKind (AMore adds to its definition), opened in
+    // the graphics window with the table selected and shown in the property tree: Graphic, Handler, Element set.
+    void OpenReport(const QString& AName, TGrfCalcReportType AKind, const std::function<void(TQClass_Report&)>& AMore) {
+        const int b1 = AddB1([](TQClass_QuarvoObject&) {});
+        TQGPaintForm& surface = OpenList(b1, WriteList(AName, [&](TQClass_SObjectFrame& AFrame) {
+                                             auto* element =
+                                                 AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
+                                             Place(*element, 920, 900);
+                                             element->Report()->SetReportType(TGrfReportType::grfrp_calculated);
+                                             element->Report()->SetCalcReportType(AKind);
+                                             AMore(*element->Report());
+                                         }));
+        Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        ASSERT_NE(Graphic, nullptr);
+        Handler = Graphic->GraphicFrameHandler();
+        Element = Find<TQClass_DrawReport>();
+        ASSERT_NE(Element, nullptr);
+        Graphic->Props_Show();
+        surface.SetSelectionToThisElement(Element);
+        Graphic->CheckPropsElement();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Handler->PropertyObject(), Element);
+    }
+    // The page of class F that the window shows for the object after its node was selected.
+    template <class F> F* Select(TQ_Quarvo* AObject) {
+        Handler->DoTVSelectNodeByObject(AObject);
+        QCoreApplication::processEvents();
+        return ShownPage<F>(*Graphic, AObject);
+    }
+    TGRF_MAIN* Graphic = nullptr;
+    TQuarvoFrameHandler* Handler = nullptr;
+    TQClass_DrawReport* Element = nullptr;
+};
 
 TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindAndTheProgrammesOfItsDataType) {
-    const int b1 = AddB1([](TQClass_QuarvoObject&) {});
-    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 laboratory"), [](TQClass_SObjectFrame& AFrame) {
-                                         auto* element =
-                                             AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
-                                         Place(*element, 920, 900);
-                                         TQClass_Report& report = *element->Report();
-                                         report.SetReportType(TGrfReportType::grfrp_calculated);
-                                         report.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
-                                         auto* line = report.GetReportLabor()
-                                                          ->LaborLines()
-                                                          ->AddClassToCollection<TQClass_ReportLaborLine>();
-                                         line->SetLineType(TQReportLaborLine::rplb_NewPage);
-                                         line->LineMesProg()->SetDatType(QStringLiteral("QGW"));
-                                     }));
+    ASSERT_NO_FATAL_FAILURE(OpenReport(QStringLiteral("B1 laboratory"), TGrfCalcReportType::grfcrp_Labor,
+                                       [](TQClass_Report& AReport) {
+                                           auto* line = AReport.GetReportLabor()
+                                                            ->LaborLines()
+                                                            ->AddClassToCollection<TQClass_ReportLaborLine>();
+                                           line->SetLineType(TQReportLaborLine::rplb_NewPage);
+                                           line->LineMesProg()->SetDatType(QStringLiteral("QGW"));
+                                       }));
     ASSERT_NE(QuarvoMeasurementDescription, nullptr);
     TQClass_MeasurementDataType* type = QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
     ASSERT_NE(type, nullptr);
     type->MesPrograms()->AddClassToCollection<TQClass_MesProgram>()->SetName(QStringLiteral("Metals"));
     TStringList programmes;
     type->MESPROGRAMS_GetList(programmes);
-
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
-    auto* element = Find<TQClass_DrawReport>();
-    ASSERT_NE(element, nullptr);
-    graphic->Props_Show();
-    surface.SetSelectionToThisElement(element);
-    graphic->CheckPropsElement();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(handler->PropertyObject(), element);
-    TQClass_Report& report = *element->Report();
+    TQClass_Report& report = *Element->Report();
     TQClass_ReportLaborLine& line = *report.GetReportLabor()->LaborLines()->Line(0);
     TChangeCodes codes;
-    graphic->installEventFilter(&codes);
+    Graphic->installEventFilter(&codes);
     const auto done = qScopeGuard([&] {
-        graphic->removeEventFilter(&codes);
+        Graphic->removeEventFilter(&codes);
         ExecModalHandler = nullptr;
     });
 
-    handler->DoTVSelectNodeByObject(&line);
-    QCoreApplication::processEvents();
-    auto* page = ShownPage<TQFRM_ReportLaborLine>(*graphic, &line);
+    auto* page = Select<TQFRM_ReportLaborLine>(&line);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->RBNewPage->isChecked());
     EXPECT_EQ(ChildNodeClasses(line), QStringList{});
@@ -102,9 +117,7 @@ TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindA
     EXPECT_EQ(ChildNodeClasses(line), QStringList{"TQClass_ReportLaborLineMesProg"});
     EXPECT_EQ(codes.Codes, QList<int>{203});
 
-    handler->DoTVSelectNodeByObject(line.LineMesProg());
-    QCoreApplication::processEvents();
-    auto* programme = ShownPage<TQFRM_ReportLaborLineMesProg>(*graphic, line.LineMesProg());
+    auto* programme = Select<TQFRM_ReportLaborLineMesProg>(line.LineMesProg());
     ASSERT_NE(programme, nullptr);
     QStringList entries;
     for (int i = 0; i < programme->Cbx_Messprogramm->count(); ++i) entries << programme->Cbx_Messprogramm->itemText(i);
@@ -120,16 +133,12 @@ TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindA
     EXPECT_EQ(codes.Codes, (QList<int>{203, 203, 203}));
 
     // a parameter line of a report without data source: the button shows only the message
-    handler->DoTVSelectNodeByObject(&line);
-    QCoreApplication::processEvents();
-    page = ShownPage<TQFRM_ReportLaborLine>(*graphic, &line);
+    page = Select<TQFRM_ReportLaborLine>(&line);
     ASSERT_NE(page, nullptr);
     page->RBMesParam->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(ChildNodeClasses(line), QStringList{"TQClass_ReportLaborLineParam"});
-    handler->DoTVSelectNodeByObject(line.LineParam());
-    QCoreApplication::processEvents();
-    auto* parameter = ShownPage<TQFRM_ReportLaborLineParam>(*graphic, line.LineParam());
+    auto* parameter = Select<TQFRM_ReportLaborLineParam>(line.LineParam());
     ASSERT_NE(parameter, nullptr);
     QStringList shown;
     ExecModalHandler = [&](QDialog& ADialog) {
@@ -147,33 +156,16 @@ TEST_F(ReportSettingsPagesMainWindowTest, ALaboratoryLineShowsTheChildOfItsKindA
 }
 
 TEST_F(ReportSettingsPagesMainWindowTest, ManualStatisticParametersShowTheirListInTheTree) {
-    const int b1 = AddB1([](TQClass_QuarvoObject&) {});
-    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 statistic"), [](TQClass_SObjectFrame& AFrame) {
-                                         auto* element =
-                                             AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawReport>();
-                                         Place(*element, 920, 900);
-                                         TQClass_Report& report = *element->Report();
-                                         report.SetReportType(TGrfReportType::grfrp_calculated);
-                                         report.SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
-                                         report.GetReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
-                                     }));
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
-    auto* element = Find<TQClass_DrawReport>();
-    ASSERT_NE(element, nullptr);
-    graphic->Props_Show();
-    surface.SetSelectionToThisElement(element);
-    graphic->CheckPropsElement();
-    QCoreApplication::processEvents();
-    TQClass_ReportStat& stat = *element->Report()->GetReportStat();
+    ASSERT_NO_FATAL_FAILURE(OpenReport(QStringLiteral("B1 statistic"), TGrfCalcReportType::grfcrp_Statistic,
+                                       [](TQClass_Report& AReport) {
+                                           AReport.GetReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+                                       }));
+    TQClass_ReportStat& stat = *Element->Report()->GetReportStat();
     TChangeCodes codes;
-    graphic->installEventFilter(&codes);
-    const auto done = qScopeGuard([&] { graphic->removeEventFilter(&codes); });
+    Graphic->installEventFilter(&codes);
+    const auto done = qScopeGuard([&] { Graphic->removeEventFilter(&codes); });
 
-    handler->DoTVSelectNodeByObject(&stat);
-    QCoreApplication::processEvents();
-    auto* page = ShownPage<TQFRM_ReportStat>(*graphic, &stat);
+    auto* page = Select<TQFRM_ReportStat>(&stat);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->RB7_Auto->isChecked());
     EXPECT_EQ(ChildNodeClasses(stat), QStringList{"TQClass_ReportStatBlankDataOption"});

@@ -7,6 +7,8 @@
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/QuarvoSelectDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -35,6 +37,21 @@ bool FillProgrammeList(QComboBox* AList, const QString& ADatType, const QString&
     for (int i = 0; i < names.Count(); ++i) AList->addItem(names.Strings(i));
     AList->setCurrentIndex(AStored.isEmpty() ? 0 : AList->findText(AStored));
     return true;
+}
+
+void SetupDataTypeControls(TQuarvoButtonEdit* AEdit, TQuarvoImage* ALegend, QComboBox* AProgrammes) {
+    AEdit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    ALegend->setFixedSize(16, 16);
+    AProgrammes->setEditable(true);
+}
+
+void ChooseDataType(TQ3PropertyFrame* APage, TQ_Quarvo* AObject, int APropID, TQuarvoButtonEdit* AEdit,
+                    TQuarvoImage* ALegend) {
+    if (!AObject) return;
+    QString entry = AEdit->text();
+    if (ExecuteSelectTableDialog(AObject, APropID, ReportImage, {}, GetText(3141), GetText(2380), entry,
+                                 APage->GetCenterPos()))
+        APage->SetTableListEntry(entry, AEdit, ALegend);
 }
 
 QString BracketParameter(const QString& AEntry) {

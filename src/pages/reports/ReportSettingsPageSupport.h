@@ -13,6 +13,7 @@ namespace quarvo {
 class TQ3PropertyFrame;
 class TQ_Quarvo;
 class TQuarvoButtonEdit;
+class TQuarvoImage;
 
 namespace reportpages {
 
@@ -24,6 +25,19 @@ QString AllParamsPlaceHolderText();
 // description does not know leaves the list as it is; false then.
 bool FillProgrammeList(QComboBox* AList, const QString& ADatType, const QString& AStored,
                        const QString& APlaceHolder);
+
+// The data-type edit (a three-dots button beside its 16 x 16 image) and the editable programme box.
+void SetupDataTypeControls(TQuarvoButtonEdit* AEdit, TQuarvoImage* ALegend, QComboBox* AProgrammes);
+// The table choice dialog (caption 3141, list 2380, the report image, no options) for property APropID of AObject
+// with the edit's entry, at the page's centre; on OK the edit shows the chosen entry with its image.
+void ChooseDataType(TQ3PropertyFrame* APage, TQ_Quarvo* AObject, int APropID, TQuarvoButtonEdit* AEdit,
+                    TQuarvoImage* ALegend);
+// The programme name of a list entry: empty for APlaceHolder.
+inline QString ProgrammeOfEntry(const QString& AEntry, const QString& APlaceHolder) {
+    return AEntry == APlaceHolder ? QString() : AEntry;
+}
+// The image of report settings in the table choice.
+inline constexpr quint16 ReportImage = 70;
 
 // The text inside the last pair of square brackets of AEntry, trimmed; empty without "]".
 QString BracketParameter(const QString& AEntry);

@@ -139,69 +139,10 @@ void TQFRM_ReportGrainConfigTable::SetHelpCtrlClassMode(bool HelpCtrlClassMode) 
 // ---- hydrometer and sieve tables ----
 
 TQFRM_ReportGrainConfigA::TQFRM_ReportGrainConfigA(QWidget* AOwner)
-    : TQFRM_ReportGrainConfigTable(AOwner, true, HydrometerRowLabels()) {}
-
-namespace {
-TQClass_ReportGrainConfigA* HydrometerOf(TQ_Quarvo* AObject) {
-    return dynamic_cast<TQClass_ReportGrainConfigA*>(AObject);
-}
-TQClass_ReportGrainConfigF* SieveOf(TQ_Quarvo* AObject) {
-    return dynamic_cast<TQClass_ReportGrainConfigF*>(AObject);
-}
-} // namespace
-
-bool TQFRM_ReportGrainConfigA::HasTable() const {
-    return HydrometerOf(FPropQuarvo);
-}
-quint8 TQFRM_ReportGrainConfigA::Decimals() const {
-    return HydrometerOf(FPropQuarvo)->Decimals();
-}
-void TQFRM_ReportGrainConfigA::SetDecimals(quint8 AValue) {
-    HydrometerOf(FPropQuarvo)->SetDecimals(AValue);
-}
-quint16 TQFRM_ReportGrainConfigA::BasicCellWide() const {
-    return HydrometerOf(FPropQuarvo)->BasicCellWide();
-}
-void TQFRM_ReportGrainConfigA::SetBasicCellWide(quint16 AValue) {
-    HydrometerOf(FPropQuarvo)->SetBasicCellWide(AValue);
-}
-quint8 TQFRM_ReportGrainConfigA::DrawHeader() const {
-    return HydrometerOf(FPropQuarvo)->DrawHeader();
-}
-void TQFRM_ReportGrainConfigA::SetDrawHeader(quint8 AValue) {
-    HydrometerOf(FPropQuarvo)->SetDrawHeader(AValue);
-}
-QString TQFRM_ReportGrainConfigA::Row(int ARow) const {
-    return HydrometerOf(FPropQuarvo)->Row(ARow);
-}
-void TQFRM_ReportGrainConfigA::SetRow(int ARow, const QString& AValue) {
-    HydrometerOf(FPropQuarvo)->SetRow(ARow, AValue);
-}
+    : TQFRM_ReportGrainConfigOf(AOwner, true, HydrometerRowLabels()) {}
 
 TQFRM_ReportGrainConfigF::TQFRM_ReportGrainConfigF(QWidget* AOwner)
-    : TQFRM_ReportGrainConfigTable(AOwner, false, SieveRowLabels()) {}
-
-bool TQFRM_ReportGrainConfigF::HasTable() const {
-    return SieveOf(FPropQuarvo);
-}
-quint16 TQFRM_ReportGrainConfigF::BasicCellWide() const {
-    return SieveOf(FPropQuarvo)->BasicCellWide();
-}
-void TQFRM_ReportGrainConfigF::SetBasicCellWide(quint16 AValue) {
-    SieveOf(FPropQuarvo)->SetBasicCellWide(AValue);
-}
-quint8 TQFRM_ReportGrainConfigF::DrawHeader() const {
-    return SieveOf(FPropQuarvo)->DrawHeader();
-}
-void TQFRM_ReportGrainConfigF::SetDrawHeader(quint8 AValue) {
-    SieveOf(FPropQuarvo)->SetDrawHeader(AValue);
-}
-QString TQFRM_ReportGrainConfigF::Row(int ARow) const {
-    return SieveOf(FPropQuarvo)->Row(ARow);
-}
-void TQFRM_ReportGrainConfigF::SetRow(int ARow, const QString& AValue) {
-    SieveOf(FPropQuarvo)->SetRow(ARow, AValue);
-}
+    : TQFRM_ReportGrainConfigOf(AOwner, false, SieveRowLabels()) {}
 
 // ---- main table ----
 

@@ -5,6 +5,7 @@
 // row captions are stored as typed, blanks included, and are disabled (keeping their texts) without "Draw Header".
 #pragma once
 
+#include "reports/TQClass_ReportGrainConfig.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QString>
@@ -53,36 +54,36 @@ protected:
     virtual void SetRow(int, const QString&) {}
 };
 
-class TQFRM_ReportGrainConfigA : public TQFRM_ReportGrainConfigTable {
+// The table page over the settings class T, which offers BasicCellWide, DrawHeader and Row with their setters.
+template <class T> class TQFRM_ReportGrainConfigOf : public TQFRM_ReportGrainConfigTable {
+public:
+    using TQFRM_ReportGrainConfigTable::TQFRM_ReportGrainConfigTable;
+
+protected:
+    T* Table() const { return dynamic_cast<T*>(FPropQuarvo); }
+    bool HasTable() const override { return Table(); }
+    quint16 BasicCellWide() const override { return Table()->BasicCellWide(); }
+    void SetBasicCellWide(quint16 AValue) override { Table()->SetBasicCellWide(AValue); }
+    quint8 DrawHeader() const override { return Table()->DrawHeader(); }
+    void SetDrawHeader(quint8 AValue) override { Table()->SetDrawHeader(AValue); }
+    QString Row(int ARow) const override { return Table()->Row(ARow); }
+    void SetRow(int ARow, const QString& AValue) override { Table()->SetRow(ARow, AValue); }
+};
+
+class TQFRM_ReportGrainConfigA : public TQFRM_ReportGrainConfigOf<TQClass_ReportGrainConfigA> {
     QUARVO_FRAME_CLASS(TQFRM_ReportGrainConfigA, TQFRM_ReportGrainConfigTable)
 public:
     explicit TQFRM_ReportGrainConfigA(QWidget* AOwner);
 
 protected:
-    bool HasTable() const override;
-    quint8 Decimals() const override;
-    void SetDecimals(quint8 AValue) override;
-    quint16 BasicCellWide() const override;
-    void SetBasicCellWide(quint16 AValue) override;
-    quint8 DrawHeader() const override;
-    void SetDrawHeader(quint8 AValue) override;
-    QString Row(int ARow) const override;
-    void SetRow(int ARow, const QString& AValue) override;
+    quint8 Decimals() const override { return Table()->Decimals(); }
+    void SetDecimals(quint8 AValue) override { Table()->SetDecimals(AValue); }
 };
 
-class TQFRM_ReportGrainConfigF : public TQFRM_ReportGrainConfigTable {
+class TQFRM_ReportGrainConfigF : public TQFRM_ReportGrainConfigOf<TQClass_ReportGrainConfigF> {
     QUARVO_FRAME_CLASS(TQFRM_ReportGrainConfigF, TQFRM_ReportGrainConfigTable)
 public:
     explicit TQFRM_ReportGrainConfigF(QWidget* AOwner);
-
-protected:
-    bool HasTable() const override;
-    quint16 BasicCellWide() const override;
-    void SetBasicCellWide(quint16 AValue) override;
-    quint8 DrawHeader() const override;
-    void SetDrawHeader(quint8 AValue) override;
-    QString Row(int ARow) const override;
-    void SetRow(int ARow, const QString& AValue) override;
 };
 
 // The memo of the parameters' text macro (with the macro editor behind "Build..."), and the width as the whole part

@@ -13,7 +13,6 @@
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "shell/QuarvoSelectDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
@@ -31,10 +30,6 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportLabor)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportLaborLine)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportLaborLineMesProg)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportLaborLineParam)
-
-namespace {
-constexpr quint16 ReportImage = 70;
-}
 
 // ---- laboratory settings ----
 
@@ -224,9 +219,7 @@ TQFRM_ReportLaborLineMesProg::TQFRM_ReportLaborLineMesProg(QWidget* AOwner)
     LB3->setText(GetTextColon(6420));
     LB2->setText(GetTextColon(6569));
     cbx_UseSignifikant->setText(GetText(5697));
-    Edit_DatType->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
-    Leg1->setFixedSize(16, 16);
-    Cbx_Messprogramm->setEditable(true);
+    SetupDataTypeControls(Edit_DatType, Leg1, Cbx_Messprogramm);
     chartpages::SetupIntSpin(tbx_SignifikantAnzahl, 2, 100);
     auto* table = new QHBoxLayout;
     table->addWidget(Leg1);
@@ -302,18 +295,14 @@ void TQFRM_ReportLaborLineMesProg::Edit_DatTypeChange() {
 }
 
 void TQFRM_ReportLaborLineMesProg::Edit_DatTypeButtonClick() {
-    const TQClass_ReportLaborLineMesProg* prog = MesProg();
-    if (!prog) return;
-    QString entry = Edit_DatType->text();
-    if (ExecuteSelectTableDialog(MesProg(), 1, ReportImage, {}, GetText(3141), GetText(2380), entry, GetCenterPos()))
-        SetTableListEntry(entry, Edit_DatType, Leg1);
+    ChooseDataType(this, MesProg(), 1, Edit_DatType, Leg1);
 }
 
 void TQFRM_ReportLaborLineMesProg::Cbx_MessprogrammChange() {
     TQClass_ReportLaborLineMesProg* prog = MesProg();
     if (!prog) return;
     const QString text = Cbx_Messprogramm->currentText();
-    prog->SetMesProgName(text == AllParamsPlaceHolder ? QString() : text);
+    prog->SetMesProgName(ProgrammeOfEntry(text, AllParamsPlaceHolder));
     RefreshCaptions();
     PropertyChange(203);
 }

@@ -14,7 +14,6 @@
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportStat.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "shell/QuarvoSelectDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
@@ -29,10 +28,6 @@ using namespace reportpages;
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportStat)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportStatParam)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportStatBlankDataOption)
-
-namespace {
-constexpr quint16 ReportImage = 70;
-}
 
 // ---- statistics settings ----
 
@@ -55,9 +50,7 @@ TQFRM_ReportStat::TQFRM_ReportStat(QWidget* AOwner)
     RB7_Auto->setText(GetTextColon(3857));
     LB3->setText(GetTextColon(6420));
     LB2->setText(GetTextColon(6569));
-    Edit_DatType->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
-    Leg1->setFixedSize(16, 16);
-    Cbx_Messprogramm->setEditable(true);
+    SetupDataTypeControls(Edit_DatType, Leg1, Cbx_Messprogramm);
     Group1->setTitle(GetText(3720));
     RB1->setText(GetText(3721));
     RB3->setText(GetText(6330));
@@ -192,18 +185,14 @@ void TQFRM_ReportStat::Edit_DatTypeChange() {
 }
 
 void TQFRM_ReportStat::Edit_DatTypeButtonClick() {
-    TQClass_ReportStat* stat = Stat();
-    if (!stat) return;
-    QString entry = Edit_DatType->text();
-    if (ExecuteSelectTableDialog(stat, 7, ReportImage, {}, GetText(3141), GetText(2380), entry, GetCenterPos()))
-        SetTableListEntry(entry, Edit_DatType, Leg1);
+    ChooseDataType(this, Stat(), 7, Edit_DatType, Leg1);
 }
 
 void TQFRM_ReportStat::Cbx_MessprogrammChange() {
     TQClass_ReportStat* stat = Stat();
     if (!stat) return;
     const QString text = Cbx_Messprogramm->currentText();
-    stat->SetParameterSource(text == AllParamsPlaceHolder ? QString() : text);
+    stat->SetParameterSource(ProgrammeOfEntry(text, AllParamsPlaceHolder));
     PropertyChange(203);
 }
 
