@@ -4,6 +4,8 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -16,8 +18,18 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
 
 namespace quarvo::reportpages {
+
+void PlaceOnPage(TQ3PropertyFrame* APage, QGridLayout* AGrid) {
+    auto* outer = new QVBoxLayout(APage);
+    outer->addLayout(AGrid);
+    outer->addStretch(1);
+    logpages::KeepSpinHeights(APage);
+    dictionaryframes::FitHeight(APage);
+}
 
 QString AllParamsPlaceHolderText() {
     return QLatin1Char('<') + GetText(6367) + QLatin1Char('>');

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 
 namespace quarvo {
 
@@ -16,6 +17,9 @@ class TQuarvoButtonEdit;
 class TQuarvoImage;
 
 namespace reportpages {
+
+// The grid at the top of the page above a stretch, the spin edits kept at their height, the page as high as it needs.
+void PlaceOnPage(TQ3PropertyFrame* APage, QGridLayout* AGrid);
 
 // "<All parameters>": the first programme entry, stored as an empty programme name.
 QString AllParamsPlaceHolderText();

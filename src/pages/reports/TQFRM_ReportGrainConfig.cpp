@@ -4,8 +4,8 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
+#include "pages/reports/ReportSettingsPageSupport.h"
 #include "reports/TQClass_ReportGrainConfig.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -13,7 +13,6 @@
 #include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -93,11 +92,7 @@ TQFRM_ReportGrainConfigTable::TQFRM_ReportGrainConfigTable(QWidget* AOwner, bool
         });
     }
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnText(this, EDBasicWide, FInSetup, [this] {
         if (!HasTable()) return;
@@ -161,11 +156,7 @@ TQFRM_ReportGrainConfigMain::TQFRM_ReportGrainConfigMain(QWidget* AOwner)
     grid->addWidget(LBWide, 2, 0);
     grid->addWidget(tbx_Wide, 2, 1);
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnMemoText(this, mem_Params, FInSetup, [this] {
         if (!Config()) return;

@@ -4,7 +4,6 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "pages/reports/ReportSettingsPageSupport.h"
 #include "platform/ScopedValue.h"
@@ -44,11 +43,7 @@ TQFRM_ReportLabor::TQFRM_ReportLabor(QWidget* AOwner)
     grid->addWidget(LBCount, 1, 0);
     grid->addWidget(EDCount, 1, 1);
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnClick(this, CBMulti, FInSetup, [this] {
         if (!Labor()) return;
@@ -232,11 +227,7 @@ TQFRM_ReportLaborLineMesProg::TQFRM_ReportLaborLineMesProg(QWidget* AOwner)
     grid->addWidget(cbx_UseSignifikant, 4, 0);
     grid->addWidget(tbx_SignifikantAnzahl, 4, 1);
     grid->setColumnStretch(0, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnText(this, Edit_DatType, FInSetup, [this] { Edit_DatTypeChange(); });
     connect(Edit_DatType, &TQuarvoButtonEdit::ButtonClick, this,

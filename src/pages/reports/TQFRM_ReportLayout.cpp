@@ -6,7 +6,7 @@
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/logs/LogPageSupport.h"
+#include "pages/reports/ReportSettingsPageSupport.h"
 #include "platform/SysUtils.h"
 #include "reports/TQClass_QReportHeader.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -23,6 +23,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace reportpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportLayout)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QReportHeader)
@@ -71,11 +72,7 @@ TQFRM_ReportLayout::TQFRM_ReportLayout(QWidget* AOwner)
     }
     grid->setColumnMinimumWidth(0, 20);
     grid->setColumnStretch(2, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnClick(this, CBSPageCont, FInSetup, [this] {
         if (!Layout()) return;

@@ -7,7 +7,6 @@
 #include "elements/TQClass_ReportDataSource.h"
 #include "elements/TQClass_ReportStatParams.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/ReportPageSupport.h"
 #include "pages/reports/ReportSettingsPageSupport.h"
 #include "platform/ScopedValue.h"
@@ -239,11 +238,7 @@ TQFRM_ReportStatParam::TQFRM_ReportStatParam(QWidget* AOwner)
     grid->addWidget(LB_Factor, 2, 0);
     grid->addWidget(Edit_DetectionLimitFactor, 2, 1);
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnText(this, EDParam, FInSetup, [this] {
         if (!Param()) return;

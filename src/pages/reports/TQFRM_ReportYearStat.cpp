@@ -4,8 +4,8 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/logs/LogPageSupport.h"
 #include "pages/reports/TFRMDLG_DateRange.h"
+#include "pages/reports/ReportSettingsPageSupport.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
@@ -24,6 +24,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace reportpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportYearStat)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ReportYearStatConfig)
@@ -85,11 +86,7 @@ TQFRM_ReportYearStat::TQFRM_ReportYearStat(QWidget* AOwner)
     grid->addWidget(LBYearCaption, 3, 0, Qt::AlignTop);
     grid->addWidget(yearLabel, 3, 1);
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnFocusEnter(this, EDFormula, FInSetup, [this] { EditFormula(); });
     connect(EDFormula, &TQuarvoButtonEdit::ButtonClick, this, [this] {
@@ -244,11 +241,7 @@ TQFRM_ReportYearStatConfig::TQFRM_ReportYearStatConfig(QWidget* AOwner)
     grid->addWidget(LBBasicWide, 6, 0);
     grid->addWidget(EDBasicWide, 6, 1);
     grid->setColumnStretch(1, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-    logpages::KeepSpinHeights(this);
-    FitHeight(this);
+    PlaceOnPage(this, grid);
 
     OnText(this, EDDecimals, FInSetup, [this] {
         if (!Config()) return;
