@@ -27,6 +27,7 @@
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
+#include "pages/reports/RegisterReportSettingsPages.h"
 #include "pages/samples/TQFRM_SamplePages.h"
 #include "pages/texts/TQFRM_TextPages.h"
 #include "pages/wells/RegisterWellPages.h"
@@ -71,6 +72,7 @@ void RegisterClassIds_pages() {
     RegisterTextPages();
     RegisterPicturePages();
     LogPageHooks().ExecuteVarPictureDocumentDialog = ExecuteVarPictureDocumentDialog;
+    RegisterReportSettingsPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

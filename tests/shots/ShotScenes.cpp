@@ -388,6 +388,13 @@ constexpr TShotScene Scenes[] = {
     {"report-type-and-source-pages", &ReportTypeAndSourcePagesScene},
     {"report-column-pages", &ReportColumnPagesScene},
     {"report-column-choice-dialog", &ReportColumnChoiceDialogScene},
+    // the pages of a report's settings
+    {"laboratory-report-pages", &LaboratoryReportPagesScene},
+    {"statistics-report-pages", &StatisticsReportPagesScene},
+    {"report-layout-pages", &ReportLayoutPagesScene},
+    {"grain-report-table-pages", &GrainReportTablePagesScene},
+    {"annual-statistics-pages", &AnnualStatisticsPagesScene},
+    {"date-range-dialog", &DateRangeDialogScene},
     // the pages of object frames and scales
     {"scale-page", &ScalePageScene},
     {"scale-range-dialog", &ScaleRangeDialogScene},

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -647,5 +648,14 @@ QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
 QImage ArchiveDocumentDialogScene(TShotSession& Session);
+// ReportSettingsPageScenes.cpp: the pages of a report's settings and the date range pop-up
+// The registry's pages of the objects, each 330 wide and boxed, in columns of APerColumn pages.
+QImage RegistryPagesPicture(std::initializer_list<TQ_Quarvo*> AObjects, int APerColumn);
+QImage LaboratoryReportPagesScene(TShotSession& Session);
+QImage StatisticsReportPagesScene(TShotSession& Session);
+QImage ReportLayoutPagesScene(TShotSession& Session);
+QImage GrainReportTablePagesScene(TShotSession& Session);
+QImage AnnualStatisticsPagesScene(TShotSession& Session);
+QImage DateRangeDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
