@@ -432,6 +432,12 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    // the pages of time-line calculations and lines, y and x axes, gathering periods and result curves
+    {"time-line-calculation-pages", &TimeLineCalculationPagesScene},
+    {"time-line-line-pages", &TimeLineLinePagesScene},
+    {"statistics-time-range-page", &StatisticsTimeRangePageScene},
+    {"xy-x-axis-page", &XYXAxisPageScene},
+    {"result-curve-page", &ResultCurvePageScene},
 };
 
 } // namespace

@@ -646,5 +646,11 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+// TimeLineDetailPageScenes.cpp
+QImage TimeLineCalculationPagesScene(TShotSession& Session);
+QImage TimeLineLinePagesScene(TShotSession& Session);
+QImage StatisticsTimeRangePageScene(TShotSession& Session);
+QImage XYXAxisPageScene(TShotSession& Session);
+QImage ResultCurvePageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
