@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -295,14 +296,22 @@ TQClass_QDTimeLineAggregation* TQFRM_QDTimeLineAggregation::Aggregation() const 
 void TQFRM_QDTimeLineAggregation::RebuildSeriesNodes() {
     TQClass_QDTimeLineAggregation* aggregation = Aggregation();
     if (!aggregation) return;
+    // the rebuild replaces the aggregation's own node, and the frame handler may free this page with it
+    const QPointer<QObject> alive(this);
     aggregation->TreeViewUI_RebuildParentClass(TQClass_QDTimeLineSerie::ClassNumber);
-    SelectTVNode(aggregation, false);
+    if (alive)
+        SelectTVNode(aggregation, false);
+    else
+        aggregation->TreeViewUI_SelectNode();
 }
 
 void TQFRM_QDTimeLineAggregation::EditList() {
     TQClass_QDTimeLineAggregation* aggregation = Aggregation();
     if (!aggregation) return;
-    const auto focusBack = qScopeGuard([this] { SetFocusToTreeView(); });
+    const QPointer<QObject> alive(this);
+    const auto focusBack = qScopeGuard([this, &alive] {
+        if (alive) SetFocusToTreeView();
+    });
     QString text = EDList->text();
     if (!ExecuteStringDialog(text, GetText(3051), false, EDList->mapToGlobal(QPoint(0, 0)))) return;
     TQClass_IDList* list = aggregation->SourceSeries();

@@ -183,9 +183,10 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
         if (!param) return;
         param->SetRecordsBuildXCategories(CBKat->isChecked());
         EnableCategories(param->RecordsBuildXCategories());
+        // posted first: a page opened on the parameter's own node goes with the axis' rebuilt nodes
+        PropertyChange(203);
         if (auto* axis = chartpages::EnclosingOf<TQClass_QDChartAxis>(param))
             axis->TreeViewUI_RefreshChildNodes(false);
-        PropertyChange(203);
     });
     OnText(this, EDKatLabel, FInSetup, [this] {
         if (!Param()) return;
