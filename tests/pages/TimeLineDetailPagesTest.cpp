@@ -110,7 +110,8 @@ TEST_F(TimeLineDetailPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndW
          [](QWidget* P) { EXPECT_EQ(Control<TQuarvoSpinEdit>(P, "EDStartValue")->IntValue(), 7); },
          [](QWidget* P) { Control<QLineEdit>(P, "EDStartValue")->setText(QStringLiteral("12.5")); },
          [&] { EXPECT_EQ(Frequency().StartValue(), 12u); }, 203},
-        {"TQFRM_QDTimeLineFixedLine", [&] { return Level().FixedLine(); }, [&] { Level().FixedLine()->SetFixedValue(42.5); },
+        {"TQFRM_QDTimeLineFixedLine", [&] { return Level().FixedLine(); },
+         [&] { Level().FixedLine()->SetFixedValue(42.5); },
          [](QWidget* P) { EXPECT_DOUBLE_EQ(Control<TQuarvoSpinEdit>(P, "VEdit")->Value(), 42.5); },
          [](QWidget* P) { Button(P, "RBRight")->click(); },
          [&] { EXPECT_EQ(Level().FixedLine()->AxisType(), Ttlca_axis::tlca_aRight); }, 203},
@@ -136,8 +137,8 @@ TEST_F(TimeLineDetailPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndW
          [&] { EXPECT_EQ(gathering.EndType(), TTisType::tiaxt_now); }, 203},
         {"TQFRM_QDXYChartXAxisParameter", [&] { return &xAxis; }, [] {},
          [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "Edt_Formula")->text(), QStringLiteral("$WAS:CL$")); },
-         [](QWidget* P) { Button(P, "CBRT")->click(); },
-         [&] { EXPECT_TRUE(xAxis.ChartParameter()->DrawRightTop()); }, 202},
+         [](QWidget* P) { Button(P, "CBRT")->click(); }, [&] { EXPECT_TRUE(xAxis.ChartParameter()->DrawRightTop()); },
+         202},
         {"TQFRM_CurveVisualResult", [&] { return curve; }, [&] { curve->SetDisplayName(QStringLiteral("95 %")); },
          [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "Edit_DisplayName")->text(), QStringLiteral("95 %")); },
          [](QWidget* P) { Button(P, "RB_HighBand")->click(); },
@@ -148,11 +149,16 @@ TEST_F(TimeLineDetailPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndW
          [&] { EXPECT_EQ(calcium.ParameterName(), QStringLiteral("CA2")); }, 203},
     };
     ExpectPageCases(Host, cases);
-    const QStringList pages = {"TQFRM_QDTimeLineCalculation", "TQFRM_QDTimeLineAggregation",
-                               "TQFRM_QDMesFrequency",        "TQFRM_QDTimeLineFixedLine",
-                               "TQFRM_QDTimeLineSpecial",     "TQFRM_QDTimeLineRegression",
-                               "TQFRM_QDTimeLineYAxis",       "TQFRM_QDTimeRangeAxisSum",
-                               "TQFRM_QDXYChartXAxisParameter", "TQFRM_CurveVisualResult",
+    const QStringList pages = {"TQFRM_QDTimeLineCalculation",
+                               "TQFRM_QDTimeLineAggregation",
+                               "TQFRM_QDMesFrequency",
+                               "TQFRM_QDTimeLineFixedLine",
+                               "TQFRM_QDTimeLineSpecial",
+                               "TQFRM_QDTimeLineRegression",
+                               "TQFRM_QDTimeLineYAxis",
+                               "TQFRM_QDTimeRangeAxisSum",
+                               "TQFRM_QDXYChartXAxisParameter",
+                               "TQFRM_CurveVisualResult",
                                "TQFRM_DiagParam"};
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
@@ -164,7 +170,8 @@ TEST_F(TimeLineDetailPagesTest, TheCalculationListsStoreAndShowTheirTables) {
     ASSERT_TRUE(page);
     // measured values: the statistics controls disabled
     EXPECT_TRUE(page->RBMes->isChecked());
-    for (QWidget* control : std::initializer_list<QWidget*>{page->DRStat, page->DRRel, page->LBTimeMode, page->RBModeStart})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{page->DRStat, page->DRRel, page->LBTimeMode, page->RBModeStart})
         EXPECT_FALSE(control->isEnabled());
     page->RBStat->click();
     EXPECT_EQ(calculation.CalcType(), Ttlca_calc::tlca_CStatistic);
@@ -180,8 +187,10 @@ TEST_F(TimeLineDetailPagesTest, TheCalculationListsStoreAndShowTheirTables) {
         page->DRStat->setCurrentIndex(item);
         EXPECT_EQ(calculation.StatisticType(), method) << item;
     }
-    const std::pair<int, TTimeRange> units[] = {{3, TTimeRange::tiaxrt_weeks}, {4, TTimeRange::tiaxrt_months},
-                                                {5, TTimeRange::tiaxrt_years}, {0, TTimeRange::tiaxrt_minutes}};
+    const std::pair<int, TTimeRange> units[] = {{3, TTimeRange::tiaxrt_weeks},
+                                                {4, TTimeRange::tiaxrt_months},
+                                                {5, TTimeRange::tiaxrt_years},
+                                                {0, TTimeRange::tiaxrt_minutes}};
     for (const auto& [item, unit] : units) {
         page->DRRel->setCurrentIndex(item);
         EXPECT_EQ(calculation.TimeRangeType(), unit) << item;
@@ -269,8 +278,8 @@ TEST_F(TimeLineDetailPagesTest, TheAggregationListComesFromTheDialogAndABadEntry
 TEST_F(TimeLineDetailPagesTest, TheFrequencyBoundsAreStoredAsTypedAndEnabledByTheSwitch) {
     auto* page = Host.Open<TQFRM_QDMesFrequency>(&Frequency());
     ASSERT_TRUE(page);
-    const QList<QWidget*> bounds = {page->RBStartG, page->EDStartValue, page->DRStartType, page->RBStopE,
-                                    page->EDStopValue, page->DRStopType};
+    const QList<QWidget*> bounds = {page->RBStartG, page->EDStartValue, page->DRStartType,
+                                    page->RBStopE,  page->EDStopValue,  page->DRStopType};
     for (QWidget* control : bounds) EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(page->LBAnd->isEnabled());
     page->CBCheckFre->click();
@@ -523,7 +532,9 @@ TEST_F(TimeLineDetailPagesTest, AResultCurveOffersTheBandKindsOfItsOwner) {
         QStringList Kinds;
         bool Tolerance;
     } const cases[] = {
-        {"regression", Level().Regression()->CurveVisualResults(), {GetText(10074), GetText(10075), GetText(10076)},
+        {"regression",
+         Level().Regression()->CurveVisualResults(),
+         {GetText(10074), GetText(10075), GetText(10076)},
          false},
         {"generator", generator.CurveVisualResults(), {GetText(4954)}, true},
         {"special series", special->GetCurveVisualResults(), {GetText(10075), GetText(10076)}, false},
@@ -547,7 +558,7 @@ TEST_F(TimeLineDetailPagesTest, AResultCurveOffersTheBandKindsOfItsOwner) {
         page->Cbx_ResultType->setCurrentIndex(page->Cbx_ResultType->findText(GetText(10076)));
         EXPECT_TRUE(Host.Posted().isEmpty());
         page->Cbx_ResultType->setCurrentIndex(0);
-        EXPECT_EQ(curve->CalculationMode(), c.Tolerance ? TCalculationMode::clm_ToleranceBand
+        EXPECT_EQ(curve->CalculationMode(), c.Tolerance           ? TCalculationMode::clm_ToleranceBand
                                             : c.Kinds.size() == 3 ? TCalculationMode::clm_ConfidenceLindquell
                                                                   : TCalculationMode::clm_ConfidenceBand);
         EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
@@ -568,8 +579,8 @@ TEST_F(TimeLineDetailPagesTest, AResultCurveOffersTheBandKindsOfItsOwner) {
         EXPECT_FALSE(curve->ShowLine());
         EXPECT_TRUE(curve->ShowSymbol());
         EXPECT_FALSE(curve->ShowInLegend());
-        EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(202), TPageHost::Change(203),
-                                                TPageHost::Change(203), TPageHost::Change(202)}));
+        EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(202), TPageHost::Change(203), TPageHost::Change(203),
+                                                TPageHost::Change(202)}));
         delete page;
     }
 }

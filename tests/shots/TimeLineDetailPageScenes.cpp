@@ -80,8 +80,8 @@ QImage TimeLineLinePagesScene(TShotSession& Session) {
     TQClass_QDTimeLineSerie* level = layout.Series->Serie(0);
     level->FixedLine()->SetFixedValue(45);
     level->CalculatedLines()->Special(0)->SetLegendText(QStringLiteral("Mean level"));
-    return DetailPagesPicture({level->FixedLine(), static_cast<TQ_Quarvo*>(level->CalculatedLines()->Special(0)),
-                               level->Regression()});
+    return DetailPagesPicture(
+        {level->FixedLine(), static_cast<TQ_Quarvo*>(level->CalculatedLines()->Special(0)), level->Regression()});
 }
 
 QImage StatisticsTimeRangePageScene(TShotSession& Session) {
@@ -109,8 +109,8 @@ QImage XYXAxisPageScene(TShotSession& Session) {
 QImage ResultCurvePageScene(TShotSession& Session) {
     Prepare(Session);
     test::TChartTimeLineLayout layout = test::BuildChartTimeLineLayout();
-    auto* curve = layout.Series->Serie(0)->Regression()->CurveVisualResults()
-                      ->AddClassToCollection<TQClass_CurveVisualResult>();
+    auto* curve =
+        layout.Series->Serie(0)->Regression()->CurveVisualResults()->AddClassToCollection<TQClass_CurveVisualResult>();
     curve->SetDisplayName(QStringLiteral("Confidence 95 %"));
     curve->SetLevelValue(0.95);
     curve->SetCalculationMode(TCalculationMode::clm_ConfidenceBand);

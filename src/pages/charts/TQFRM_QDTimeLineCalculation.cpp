@@ -39,9 +39,9 @@ struct TUnitItem {
     quint16 Text;
     TTimeRange Unit;
 };
-constexpr TUnitItem CalculationUnits[] = {
-    {3401, TTimeRange::tiaxrt_minutes}, {3389, TTimeRange::tiaxrt_hours}, {3390, TTimeRange::tiaxrt_days},
-    {4142, TTimeRange::tiaxrt_weeks},   {3391, TTimeRange::tiaxrt_months}, {3392, TTimeRange::tiaxrt_years}};
+constexpr TUnitItem CalculationUnits[] = {{3401, TTimeRange::tiaxrt_minutes}, {3389, TTimeRange::tiaxrt_hours},
+                                          {3390, TTimeRange::tiaxrt_days},    {4142, TTimeRange::tiaxrt_weeks},
+                                          {3391, TTimeRange::tiaxrt_months},  {3392, TTimeRange::tiaxrt_years}};
 
 // The statistics of a list: item → text → stored method.
 struct TStatisticItem {
@@ -115,8 +115,8 @@ TQFRM_QDTimeLineCalculation::TQFRM_QDTimeLineCalculation(QWidget* AOwner)
       RBMes(NamedWidget<TQuarvoRadioButton>(PNCalc, "RBMes")),
       RBStat(NamedWidget<TQuarvoRadioButton>(PNCalc, "RBStat")),
       LBStatType(NamedWidget<TQuarvoLabel>(PNCalc, "LBStatType")),
-      DRStat(NamedWidget<TQuarvoCBDropDownList>(PNCalc, "DRStat")),
-      LBTime(NamedWidget<TQuarvoLabel>(PNCalc, "LBTime")), DRRel(NamedWidget<TQuarvoCBDropDownList>(PNCalc, "DRRel")),
+      DRStat(NamedWidget<TQuarvoCBDropDownList>(PNCalc, "DRStat")), LBTime(NamedWidget<TQuarvoLabel>(PNCalc, "LBTime")),
+      DRRel(NamedWidget<TQuarvoCBDropDownList>(PNCalc, "DRRel")),
       LBTimeMode(NamedWidget<TQuarvoLabel>(PNCalc, "LBTimeMode")), PNTimeMode(NamedPanel(PNCalc, "PNTimeMode")),
       RBModeStart(NamedWidget<TQuarvoRadioButton>(PNTimeMode, "RBModeStart")),
       RBModeMiddle(NamedWidget<TQuarvoRadioButton>(PNTimeMode, "RBModeMiddle")), PNAxis(NamedPanel(this, "PNAxis")),
@@ -244,8 +244,7 @@ void TQFRM_QDTimeLineCalculation::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 TQFRM_QDTimeLineAggregation::TQFRM_QDTimeLineAggregation(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBList(NamedWidget<TQuarvoLabel>(this, "LBList")),
-      EDList(NamedWidget<TQuarvoButtonEdit>(this, "EDList")),
-      LBStatType(NamedWidget<TQuarvoLabel>(this, "LBStatType")),
+      EDList(NamedWidget<TQuarvoButtonEdit>(this, "EDList")), LBStatType(NamedWidget<TQuarvoLabel>(this, "LBStatType")),
       DRStat(NamedWidget<TQuarvoCBDropDownList>(this, "DRStat")),
       LBTimeMode(NamedWidget<TQuarvoLabel>(this, "LBTimeMode")),
       RBModeDate(NamedWidget<TQuarvoRadioButton>(this, "RBModeDate")),

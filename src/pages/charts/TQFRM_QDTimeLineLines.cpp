@@ -269,8 +269,8 @@ void TQFRM_QDTimeLineSpecial::EnableMacro() {
     const TQClass_QDTimeLineSpecial* special = Special();
     const auto* serie = chartpages::EnclosingOf<TQClass_QDTimeLineSerie>(special);
     if (!special || !serie) return;
-    const bool macro = special->GetSLineType() == TtlsLine::tlsl_macro &&
-                       serie->SerieType() == TQDTimeLineSerieType::gdtlsData;
+    const bool macro =
+        special->GetSLineType() == TtlsLine::tlsl_macro && serie->SerieType() == TQDTimeLineSerieType::gdtlsData;
     EDMacro->setEnabled(macro);
     for (QWidget* control : std::initializer_list<QWidget*>{LBCalc, RBShow, RBFull}) control->setEnabled(!macro);
 }

@@ -139,7 +139,8 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
 
     auto* basic = new QVBoxLayout(PNBasic);
     basic->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{Lab_Formula, LBHint, Edt_Formula, Lab_ShowName, Edt_ShowName})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Lab_Formula, LBHint, Edt_Formula, Lab_ShowName, Edt_ShowName})
         basic->addWidget(control);
     auto* kat = new QVBoxLayout(PNKat);
     kat->setContentsMargins(0, 0, 0, 0);
@@ -185,8 +186,7 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
         EnableCategories(param->RecordsBuildXCategories());
         // posted first: a page opened on the parameter's own node goes with the axis' rebuilt nodes
         PropertyChange(203);
-        if (auto* axis = chartpages::EnclosingOf<TQClass_QDChartAxis>(param))
-            axis->TreeViewUI_RefreshChildNodes(false);
+        if (auto* axis = chartpages::EnclosingOf<TQClass_QDChartAxis>(param)) axis->TreeViewUI_RefreshChildNodes(false);
     });
     OnText(this, EDKatLabel, FInSetup, [this] {
         if (!Param()) return;
@@ -237,8 +237,8 @@ void TQFRM_QDXYChartXAxisParameter::EditFormula() {
     if (!param) return;
     const auto focusBack = qScopeGuard([this] { SetFocusToTreeView(); });
     QString formula = param->Formula();
-    if (!ExecuteMacroDialog(param, 1, GetTextColonSpace(3050) + param->GetUserClassName(),
-                            TEditMacroType::tedmt_formel, formula, GetCenterPos()))
+    if (!ExecuteMacroDialog(param, 1, GetTextColonSpace(3050) + param->GetUserClassName(), TEditMacroType::tedmt_formel,
+                            formula, GetCenterPos()))
         return;
     InSetup(FInSetup, [&] { Edt_Formula->setText(formula); });
     param->SetFormula(Edt_Formula->text());
