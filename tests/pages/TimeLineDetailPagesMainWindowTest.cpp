@@ -1,16 +1,19 @@
-// The calculation and aggregation pages of a time-line series in the graphics window of the real main window, on
-// the time-line layout of tests/charts/ChartTimeLineLayout.h: "Calculate static values" enables the statistics
-// controls and renews the series' graphic node (its point labels belong to measured values only), "Median" stores
-// 6 and "Weeks" 9, and the window receives 203; on an aggregating series "Batch" stores 5, rebuilds the series'
-// nodes and selects the aggregation's node again.
+// The calculation, aggregation and regression pages of a time-line series in the graphics window of the real main
+// window, on the time-line layout of tests/charts/ChartTimeLineLayout.h: "Calculate static values" enables the
+// statistics controls and renews the series' graphic node (its point labels belong to measured values only), "Median"
+// stores 6 and "Weeks" 9, and the window receives 203; on an aggregating series "Batch" stores 5, rebuilds the series'
+// nodes and selects the aggregation's node again; the regression's protocol switch on a missing log folder shows the
+// log-options node and marks the document changed (293) without a recalculation.
 #include "charts/ChartTimeLineLayout.h"
 #include "editors/EditorTestSupport.h"
 #include "pages/MainWindowPages.h"
 
 #include "base/QuarvoTexts.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "pages/charts/TQFRM_QDTimeLineCalculation.h"
+#include "pages/charts/TQFRM_QDTimeLineLines.h"
 #include "pages/charts/TQFRM_QDTimeLineSerie.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -145,6 +148,26 @@ TEST_F(TimeLineDetailPagesMainWindowTest, BatchRebuildsTheSeriesNodesAndSelectsT
     EXPECT_FALSE(children.contains(static_cast<TObject*>(Level().Graphic())));
     EXPECT_EQ(Handler->FrameSelectedClass(), static_cast<TQ_Quarvo*>(&aggregation));
     EXPECT_NE(ShownPage<TQFRM_QDTimeLineAggregation>(*Graphic, &aggregation), nullptr);
+}
+
+TEST_F(TimeLineDetailPagesMainWindowTest, TheProtocolSwitchShowsTheLogOptionsAndMarksTheDocumentChanged) {
+    OpenTimeLineLayout();
+    if (HasFatalFailure()) return;
+    auto* seriePage = Select<TQFRM_QDTimeLineSerie>(&Level());
+    ASSERT_NE(seriePage, nullptr);
+    seriePage->RBRegression->click();
+    QCoreApplication::processEvents();
+    TQClass_QDTimeLineRegression& regression = *Level().Regression();
+    regression.RegressionLogOptions()->SetLogFolder(FTempFolder.path() + QStringLiteral("/missing"));
+    auto* page = Select<TQFRM_QDTimeLineRegression>(&regression);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(ChildObjects(regression).contains(static_cast<TObject*>(regression.RegressionLogOptions())));
+    Codes.Codes.clear();
+    page->CB_WriteLogFile->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(regression.UseDetailProtocol());
+    EXPECT_TRUE(ChildObjects(regression).contains(static_cast<TObject*>(regression.RegressionLogOptions())));
+    EXPECT_EQ(Codes.Codes, QList<int>{293});
 }
 
 } // namespace
