@@ -179,13 +179,13 @@ void TQFRM_CurveVisualResult::SetupEdits() {
         CB_ShowSymbol->setChecked(curve->ShowSymbol());
         CB_ShowInLegend->setChecked(curve->ShowInLegend());
         Cbx_ResultType->clear();
-        Cbx_ResultType->setCurrentIndex(-1);
-        int item = 0;
+        int stored = -1;
         for (TCalculationMode mode : OfferedModes()) {
+            if (mode == curve->CalculationMode()) stored = Cbx_ResultType->count();
             Cbx_ResultType->addItem(GetText(TextOfMode(mode)));
-            if (mode == curve->CalculationMode()) Cbx_ResultType->setCurrentIndex(item);
-            ++item;
         }
+        // the first item added to an empty list is selected: a kind the owner does not offer selects none
+        Cbx_ResultType->setCurrentIndex(stored);
         const bool generator = chartpages::EnclosingOf<TQClass_QDTimeLineGenerator>(curve) != nullptr &&
                                !chartpages::EnclosingOf<TQClass_QDTimeLineRegression>(curve);
         Spin_Tolerance->setVisible(generator);

@@ -57,8 +57,10 @@ constexpr TStatisticItem AggregationStatistics[] = {
     {3411, TStatisticMethod::tsm_Mean}, {3412, TStatisticMethod::tsm_Sum}, {3432, TStatisticMethod::tsm_Diff},
     {3501, TStatisticMethod::tsm_Min},  {3502, TStatisticMethod::tsm_Max}, {5746, TStatisticMethod::tsm_Stack}};
 
+// The items without a selection (the first item added would be selected): a stored value the list lacks shows none.
 template <class Item, size_t N> void FillList(TQuarvoCBDropDownList* AList, const Item (&AItems)[N]) {
     for (const Item& item : AItems) AList->addItem(GetText(item.Text));
+    AList->setCurrentIndex(-1);
 }
 
 // The stored method of the chosen item; ANone without a choice.
@@ -295,22 +297,27 @@ TQClass_QDTimeLineAggregation* TQFRM_QDTimeLineAggregation::Aggregation() const 
 void TQFRM_QDTimeLineAggregation::RebuildSeriesNodes() {
     TQClass_QDTimeLineAggregation* aggregation = Aggregation();
     if (!aggregation) return;
-    // the rebuild replaces the aggregation's own node, and the frame handler may free this page with it
-    const QPointer<QObject> alive(this);
-    aggregation->TreeViewUI_RebuildParentClass(TQClass_QDTimeLineSerie::ClassNumber);
-    if (alive)
-        SelectTVNode(aggregation, false);
-    else
-        aggregation->TreeViewUI_SelectNode();
+    // The rebuild replaces the aggregation's own node, and the frame handler frees this page with it: it runs after
+    // the control's signal has returned, and touches nothing of the page once the page is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this, aggregation] {
+            GuardedCall([&] {
+                const QPointer<QObject> alive(this);
+                aggregation->TreeViewUI_RebuildParentClass(TQClass_QDTimeLineSerie::ClassNumber);
+                if (alive)
+                    SelectTVNode(aggregation, false);
+                else
+                    aggregation->TreeViewUI_SelectNode();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TQFRM_QDTimeLineAggregation::EditList() {
     TQClass_QDTimeLineAggregation* aggregation = Aggregation();
     if (!aggregation) return;
-    const QPointer<QObject> alive(this);
-    const auto focusBack = qScopeGuard([this, &alive] {
-        if (alive) SetFocusToTreeView();
-    });
+    const auto focusBack = qScopeGuard([this] { SetFocusToTreeView(); });
     QString text = EDList->text();
     if (!ExecuteStringDialog(text, GetText(3051), false, EDList->mapToGlobal(QPoint(0, 0)))) return;
     TQClass_IDList* list = aggregation->SourceSeries();
