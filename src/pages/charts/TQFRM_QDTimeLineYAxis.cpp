@@ -8,7 +8,6 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "pages/charts/TQFRM_QDChartParameter.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -17,10 +16,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace quarvo {
 
@@ -105,24 +101,12 @@ bool TQFRM_QDTimeRangeAxisSum::AutoRange(TDateTime& AFirst, TDateTime& ALast,
 // ---- the x axis of an XY chart ----
 
 TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), PNBasic(NamedPanel(this, "PNBasic")),
-      Lab_Formula(NamedWidget<TQuarvoLabel>(PNBasic, "Lab_Formula")),
-      LBHint(NamedWidget<TQuarvoLabel>(PNBasic, "LBHint")),
-      Edt_Formula(NamedWidget<TQuarvoButtonEdit>(PNBasic, "Edt_Formula")),
-      Lab_ShowName(NamedWidget<TQuarvoLabel>(PNBasic, "Lab_ShowName")),
-      Edt_ShowName(NamedWidget<TQuarvoEdit>(PNBasic, "Edt_ShowName")), PNKat(NamedPanel(this, "PNKat")),
+    : TQFRM_QDChartParameter(AOwner), PNKat(NamedPanel(this, "PNKat")),
       CBKat(NamedWidget<TQuarvoCheckBox>(PNKat, "CBKat")), LBKatLabel(NamedWidget<TQuarvoLabel>(PNKat, "LBKatLabel")),
       EDKatLabel(NamedWidget<TQuarvoButtonEdit>(PNKat, "EDKatLabel")),
       LBAngle(NamedWidget<TQuarvoLabel>(PNKat, "LBAngle")), EdAngle(NamedWidget<TQuarvoSpinEdit>(PNKat, "EdAngle")),
       LBDistance(NamedWidget<TQuarvoLabel>(PNKat, "LBDistance")),
-      EDDistance(NamedWidget<TQuarvoButtonEdit>(PNKat, "EDDistance")), PNDraw(NamedPanel(this, "PNDraw")),
-      LBDraw(NamedWidget<TQuarvoLabel>(PNDraw, "LBDraw")), CBLB(NamedWidget<TQuarvoCheckBox>(PNDraw, "CBLB")),
-      CBRT(NamedWidget<TQuarvoCheckBox>(PNDraw, "CBRT")) {
-    Lab_Formula->setText(GetTextColon(3050));
-    LBHint->setText(GetText(3366));
-    LBHint->SetWordWrap(true);
-    Edt_Formula->setReadOnly(true);
-    Lab_ShowName->setText(GetTextColon(6380));
+      EDDistance(NamedWidget<TQuarvoButtonEdit>(PNKat, "EDDistance")) {
     CBKat->setText(GetText(4665));
     LBKatLabel->setText(GetTextColon(4666));
     LBAngle->setText(GetTextColon(1202));
@@ -131,17 +115,8 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
     EdAngle->setMaxLength(3);
     LBDistance->setText(GetTextColon(4667));
     LBDistance->SetWordWrap(true);
-    LBDraw->setText(GetTextColon(1179));
-    CBLB->setText(GetText(1017));
-    CBRT->setText(GetText(1019));
-    for (TQuarvoButtonEdit* edit : {Edt_Formula, EDKatLabel, EDDistance})
+    for (TQuarvoButtonEdit* edit : {EDKatLabel, EDDistance})
         edit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
-
-    auto* basic = new QVBoxLayout(PNBasic);
-    basic->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Lab_Formula, LBHint, Edt_Formula, Lab_ShowName, Edt_ShowName})
-        basic->addWidget(control);
     auto* kat = new QVBoxLayout(PNKat);
     kat->setContentsMargins(0, 0, 0, 0);
     kat->addWidget(CBKat);
@@ -154,31 +129,11 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
     kat->addLayout(angle);
     kat->addWidget(LBDistance);
     kat->addWidget(EDDistance);
-    auto* draw = new QHBoxLayout(PNDraw);
-    draw->setContentsMargins(0, 0, 0, 0);
-    draw->addWidget(LBDraw);
-    draw->addWidget(CBLB);
-    draw->addWidget(CBRT);
-    draw->addStretch(1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(PNBasic);
-    outer->addWidget(new TQuarvoBevel(this));
-    outer->addWidget(PNKat);
-    outer->addWidget(PNDraw);
-    outer->addStretch(1);
+    // the categories between the basic panel and the draw sides
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, PNKat);
     EdAngle->setMinimumHeight(EdAngle->GetMinHeight());
     FitHeight(this);
 
-    OnFocusEnter(this, Edt_Formula, FInSetup, [this] { EditFormula(); });
-    connect(Edt_Formula, &TQuarvoButtonEdit::ButtonClick, this, [this] {
-        if (!FInSetup) GuardedCall([this] { EditFormula(); });
-    });
-    OnText(this, Edt_ShowName, FInSetup, [this] {
-        if (!Param()) return;
-        Param()->SetTitle(Edt_ShowName->text());
-        RefreshClassName();
-        PropertyChange(202);
-    });
     OnClick(this, CBKat, FInSetup, [this] {
         TQClass_QDChartParameter* param = Param();
         if (!param) return;
@@ -210,39 +165,12 @@ TQFRM_QDXYChartXAxisParameter::TQFRM_QDXYChartXAxisParameter(QWidget* AOwner)
             if (!FInSetup) GuardedCall([this, distance] { EditCategoryMacro(distance); });
         });
     }
-    OnClick(this, CBLB, FInSetup, [this] {
-        if (!Param()) return;
-        Param()->SetDrawLeftBottom(CBLB->isChecked());
-        PropertyChange(202);
-    });
-    OnClick(this, CBRT, FInSetup, [this] {
-        if (!Param()) return;
-        Param()->SetDrawRightTop(CBRT->isChecked());
-        PropertyChange(202);
-    });
-}
-
-TQClass_QDChartParameter* TQFRM_QDXYChartXAxisParameter::Param() const {
-    return ChartParameterOf(FPropQuarvo);
 }
 
 void TQFRM_QDXYChartXAxisParameter::EnableCategories(bool ACategories) {
     Edt_Formula->setEnabled(!ACategories);
     for (QWidget* control : std::initializer_list<QWidget*>{EDKatLabel, EdAngle, EDDistance})
         control->setEnabled(ACategories);
-}
-
-void TQFRM_QDXYChartXAxisParameter::EditFormula() {
-    TQClass_QDChartParameter* param = Param();
-    if (!param) return;
-    const auto focusBack = qScopeGuard([this] { SetFocusToTreeView(); });
-    QString formula = param->Formula();
-    if (!ExecuteMacroDialog(param, 1, GetTextColonSpace(3050) + param->GetUserClassName(), TEditMacroType::tedmt_formel,
-                            formula, GetCenterPos()))
-        return;
-    InSetup(FInSetup, [&] { Edt_Formula->setText(formula); });
-    param->SetFormula(Edt_Formula->text());
-    PropertyChange(203);
 }
 
 void TQFRM_QDXYChartXAxisParameter::EditCategoryMacro(bool ADistance) {
@@ -256,17 +184,10 @@ void TQFRM_QDXYChartXAxisParameter::EditCategoryMacro(bool ADistance) {
 }
 
 void TQFRM_QDXYChartXAxisParameter::SetupEdits() {
+    inherited::SetupEdits();
     const TQClass_QDChartParameter* param = Param();
     if (!param) return;
     InSetup(FInSetup, [&] {
-        Edt_ShowName->setText(param->Title());
-        Edt_Formula->setText(param->Formula());
-        PNDraw->setVisible(param->HasAxisDrawOption());
-        CBLB->setChecked(param->DrawLeftBottom());
-        CBRT->setChecked(param->DrawRightTop());
-        const bool x = param->IsXAxis();
-        CBLB->setText(GetText(x ? 1021 : 1017));
-        CBRT->setText(GetText(x ? 1020 : 1019));
         CBKat->setChecked(param->RecordsBuildXCategories());
         EDKatLabel->setText(param->CategoriesLabel());
         EDDistance->setText(param->DistanceFormula());
@@ -274,15 +195,6 @@ void TQFRM_QDXYChartXAxisParameter::SetupEdits() {
         EnableCategories(param->RecordsBuildXCategories());
     });
     FitHeight(this);
-}
-
-void TQFRM_QDXYChartXAxisParameter::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
-    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    if (!HelpCtrlClassMode) return;
-    InSetup(FInSetup, [&] {
-        Edt_Formula->setText(QStringLiteral("$WAS:NO3$"));
-        Edt_ShowName->setText(QStringLiteral("Nitrat"));
-    });
 }
 
 } // namespace quarvo

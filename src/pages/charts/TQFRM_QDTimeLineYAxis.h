@@ -4,22 +4,21 @@
 // - TQFRM_QDTimeRangeAxisSum: the period over which a histogram or box plot gathers its values (frame key
 //   TQFrame_TimeRangeAxisSum): the time-axis range page whose automatic values are the range's own first and last
 //   time stamp of the data, as last computed.
-// - TQFRM_QDXYChartXAxisParameter: the parameter of an XY chart's x axis (frame key TQFrame_XYChartXAxis): its formula
-//   (macro dialog, enabled only while the records do not build categories), its title, whether every record is a
-//   category (then the label macro, the label angle in whole degrees stored in tenths, and the distance formula are
-//   enabled, and the axis node rebuilds its children), and the sides it is drawn on.
+// - TQFRM_QDXYChartXAxisParameter: the parameter of an XY chart's x axis (frame key TQFrame_XYChartXAxis): the chart
+//   parameter page (formula, title, draw sides) with the formula enabled only while the records do not build
+//   categories, and whether every record is a category (then the label macro, the label angle in whole degrees
+//   stored in tenths, and the distance formula are enabled, and the axis node rebuilds its children).
 #pragma once
 
+#include "pages/charts/TQFRM_QDChartParameter.h"
 #include "pages/charts/TQFRM_QDTimeAxisRange.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
 
-class TQClass_QDChartParameter;
 class TQClass_QDTimeLineYAxis;
 class TQuarvoButtonEdit;
 class TQuarvoCheckBox;
-class TQuarvoEdit;
 class TQuarvoLabel;
 class TQuarvoPanel;
 class TQuarvoSpinEdit;
@@ -47,26 +46,15 @@ protected:
     bool AutoRange(TDateTime& AFirst, TDateTime& ALast, TQClass_QDTimeAxisRange*& AComputing) const override;
 };
 
-class TQFRM_QDXYChartXAxisParameter : public TQ3PropertyFrame {
-    QUARVO_FRAME_CLASS(TQFRM_QDXYChartXAxisParameter, TQ3PropertyFrame)
+class TQFRM_QDXYChartXAxisParameter : public TQFRM_QDChartParameter {
+    QUARVO_FRAME_CLASS(TQFRM_QDXYChartXAxisParameter, TQFRM_QDChartParameter)
 public:
     explicit TQFRM_QDXYChartXAxisParameter(QWidget* AOwner);
     void SetupEdits() override;
-    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
-    // The axis' parameter, or the parameter itself.
-    TQClass_QDChartParameter* Param() const;
-    // The macro dialog for the formula; OK stores and posts 203. The focus goes back to the property tree.
-    void EditFormula();
     // The macro dialog for the category label (ADistance false) or the distance formula; OK puts the text into the
     // edit, whose change stores it.
     void EditCategoryMacro(bool ADistance);
 
-    TQuarvoPanel* PNBasic;
-    TQuarvoLabel* Lab_Formula;
-    TQuarvoLabel* LBHint;
-    TQuarvoButtonEdit* Edt_Formula;
-    TQuarvoLabel* Lab_ShowName;
-    TQuarvoEdit* Edt_ShowName;
     TQuarvoPanel* PNKat;
     TQuarvoCheckBox* CBKat;
     TQuarvoLabel* LBKatLabel;
@@ -75,10 +63,6 @@ public:
     TQuarvoSpinEdit* EdAngle;
     TQuarvoLabel* LBDistance;
     TQuarvoButtonEdit* EDDistance;
-    TQuarvoPanel* PNDraw;
-    TQuarvoLabel* LBDraw;
-    TQuarvoCheckBox* CBLB;
-    TQuarvoCheckBox* CBRT;
 
 private:
     void EnableCategories(bool ACategories);
