@@ -5,6 +5,7 @@
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
 #include "pages/charts/RegisterChartPages.h"
+#include "pages/charts/RegisterTimeLineDetailPages.h"
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
@@ -73,6 +74,7 @@ void RegisterClassIds_pages() {
     RegisterPicturePages();
     LogPageHooks().ExecuteVarPictureDocumentDialog = ExecuteVarPictureDocumentDialog;
     RegisterReportSettingsPages();
+    RegisterTimeLineDetailPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

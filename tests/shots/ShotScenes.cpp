@@ -440,6 +440,12 @@ constexpr TShotScene Scenes[] = {
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
     {"archive-document-dialog", &ArchiveDocumentDialogScene},
+    // the pages of time-line calculations and lines, y and x axes, gathering periods and result curves
+    {"time-line-calculation-pages", &TimeLineCalculationPagesScene},
+    {"time-line-line-pages", &TimeLineLinePagesScene},
+    {"statistics-time-range-page", &StatisticsTimeRangePageScene},
+    {"xy-x-axis-page", &XYXAxisPageScene},
+    {"result-curve-page", &ResultCurvePageScene},
 };
 
 } // namespace

@@ -657,5 +657,11 @@ QImage ReportLayoutPagesScene(TShotSession& Session);
 QImage GrainReportTablePagesScene(TShotSession& Session);
 QImage AnnualStatisticsPagesScene(TShotSession& Session);
 QImage DateRangeDialogScene(TShotSession& Session);
+// TimeLineDetailPageScenes.cpp
+QImage TimeLineCalculationPagesScene(TShotSession& Session);
+QImage TimeLineLinePagesScene(TShotSession& Session);
+QImage StatisticsTimeRangePageScene(TShotSession& Session);
+QImage XYXAxisPageScene(TShotSession& Session);
+QImage ResultCurvePageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
