@@ -58,7 +58,6 @@ void RegisterClassIds_analyses() {
     TSystemLibraryHooks& hooks = SystemLibraryHooks();
     hooks[TSystemLibraryHook::slh_LoadOstrelConfig] = &LoadOstrelConfig;
     hooks[TSystemLibraryHook::slh_FreeOstrelConfig] = &FreeOstrelConfig;
-    BindOstrelConfigHooks();
 }
 
 } // namespace quarvo

@@ -201,6 +201,16 @@ namespace {
 std::unique_ptr<TQClass_Ostrel_Config> OwnedOstrelConfig;
 } // namespace
 
+void BindOstrelConfigHooks() {
+    OstrelConfigVersionHook = [] { return OstrelConfig ? OstrelConfig->ConfigFileVersion() : QString(); };
+    OstrelUnitSystemHooks.RemoveUnitSystem = [](const QString& AGUID) {
+        if (OstrelConfig) OstrelConfig->RemoveUnitSystem(AGUID);
+    };
+    OstrelUnitSystemHooks.CopyUnitSystem = [](const QString& ASourceGUID, const QString& ADestGUID) {
+        if (OstrelConfig) OstrelConfig->CopyUnitSystem(ASourceGUID, ADestGUID);
+    };
+}
+
 void LoadOstrelConfig() {
     if (!OwnedOstrelConfig) OwnedOstrelConfig = CreateRoot<TQClass_Ostrel_Config>();
     OstrelConfig = OwnedOstrelConfig.get();
@@ -217,22 +227,15 @@ void LoadOstrelConfig() {
     }
     OstrelConfig->PrepareUnitFieldDef();
     OstrelConfig->PrepareDictionaries();
+    BindOstrelConfigHooks();
 }
 
 void FreeOstrelConfig() {
+    OstrelConfigVersionHook = nullptr;
+    OstrelUnitSystemHooks = {};
     if (OstrelConfigRoot() == OstrelConfig) SetOstrelConfigRoot(nullptr);
     OstrelConfig = nullptr;
     OwnedOstrelConfig.reset();
-}
-
-void BindOstrelConfigHooks() {
-    OstrelConfigVersionHook = [] { return OstrelConfig ? OstrelConfig->ConfigFileVersion() : QString(); };
-    OstrelUnitSystemHooks.RemoveUnitSystem = [](const QString& AGUID) {
-        if (OstrelConfig) OstrelConfig->RemoveUnitSystem(AGUID);
-    };
-    OstrelUnitSystemHooks.CopyUnitSystem = [](const QString& ASourceGUID, const QString& ADestGUID) {
-        if (OstrelConfig) OstrelConfig->CopyUnitSystem(ASourceGUID, ADestGUID);
-    };
 }
 
 } // namespace quarvo

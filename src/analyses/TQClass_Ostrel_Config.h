@@ -85,8 +85,10 @@ inline TQClass_Ostrel_Config* OstrelConfig = nullptr;
 QString OstrelConfigFileName();
 // The start-up step: makes the global instance (when there is none), links it for the editors and the unit
 // systems, loads the file, prepares the units of the input properties and publishes the dictionaries. A file that
-// cannot be read is shown as the program's error; the run goes on with an empty configuration.
+// cannot be read is shown as the program's error; the run goes on with an empty configuration. Then binds the hooks
+// (BindOstrelConfigHooks).
 void LoadOstrelConfig();
+// Also unbinds the hooks that LoadOstrelConfig bound.
 void FreeOstrelConfig();
 // The editors' configuration version and the unit systems' copy and removal answered by the global instance.
 void BindOstrelConfigHooks();
