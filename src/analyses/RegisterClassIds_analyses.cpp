@@ -2,10 +2,10 @@
 
 #include "analyses/OstrelTemplateSource.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
-#include "analyses/TQClass_Ostrel_AnalyseRefs.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
 #include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_OstrelO_ModelNorms.h"
+#include "analyses/TQClass_Ostrel_AnalyseRefs.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
 #include "analyses/TQClass_Ostrel_Config.h"

@@ -4,10 +4,9 @@
 #include "analyses/TQClass_Ostrel_Analyses.h"
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
 
-#include "base/QuarvoStrings.h"
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "base/EQuarvoError.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
@@ -157,8 +156,8 @@ TQClass_Ostrel_FoundationClasses* TQClass_Ostrel_Config::Ostrel_FoundationClasse
     return GetObjectAs<TQClass_Ostrel_FoundationClasses>(5);
 }
 
-TXmlNode* AddOstrelObjectElement(TXmlNode* AParent, const QString& AResultName, bool AWriteResult,
-                                 bool AUseInObjectIds, const TOstrelElementNames& ANames) {
+TXmlNode* AddOstrelObjectElement(TXmlNode* AParent, const QString& AResultName, bool AWriteResult, bool AUseInObjectIds,
+                                 const TOstrelElementNames& ANames) {
     TXmlNode* Node = AParent->AddChild(AWriteResult ? AResultName : AResultName + QStringLiteral("Generator"));
     if (AWriteResult) {
         Node->SetAttribute(QStringLiteral("variation"), ANames.Variation);

@@ -247,6 +247,19 @@ TEST_F(OstrelConfigCommandTest, WithoutFileAndEditModeNothingIsOffered) {
     EXPECT_FALSE(Offered.contains(GetText(4981)));
 }
 
+// With another command window open the command shows why it does not start.
+TEST_F(OstrelConfigCommandTest, AnotherOpenCommandWindowStopsTheCommand) {
+    Prepare(true, true);
+    StartWindow();
+    auto Other = std::make_unique<TTestMethodForm>();
+    Other->MIdent = TMethodIdent::CWT_WebMap;
+    StartCommand();
+    EXPECT_EQ(DialogsShown, 0);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith(GetText(4972) + QLatin1Char('|'))) << Messages[0];
+    EXPECT_TRUE(Messages[0].simplified().remove(u' ').contains(GetText(2570).remove(u' '))) << Messages[0];
+}
+
 // A file that cannot be written is the program's error: the edit stays in memory, the dictionaries as published.
 TEST_F(OstrelConfigCommandTest, AFailedWriteKeepsTheEditAndTheDictionaries) {
     Prepare(true, false);

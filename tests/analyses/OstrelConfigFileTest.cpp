@@ -3,10 +3,14 @@
 // registration, saving, and the program unit systems' copies and removals reaching the kernel parameters.
 #include "analyses/TQClass_Ostrel_Config.h"
 
+#include "analyses/TQClass_OstrelO_Foundation.h"
+#include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
+#include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_UnitSystems.h"
@@ -22,7 +26,6 @@
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
-#include "core/TQClass_StringList.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_ParameterViews.h"
 
@@ -66,7 +69,8 @@ protected:
         Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>()->SetName(Name);
         Config->SetConfigFileVersion(QStringLiteral("1.2"));
         for (const char* System : {"Imperial", "Metric"}) {
-            auto* Item = Config->Ostrel_UnitConfig()->OstrelUnitSystems()->AddClassToCollection<TQClass_Ostrel_UnitSystem>();
+            auto* Item =
+                Config->Ostrel_UnitConfig()->OstrelUnitSystems()->AddClassToCollection<TQClass_Ostrel_UnitSystem>();
             Item->SetPVString(1, QStringLiteral("{%1}").arg(QLatin1String(System)));
             Item->SetPVString(2, QLatin1String(System));
         }
@@ -188,7 +192,8 @@ TEST_F(OstrelConfigFileTest, TheDictionariesAreDescribedAndPublishedAfterTheLoad
     EXPECT_EQ(Behaviours->DisplayName(), GetText(4985));
     EXPECT_EQ(Behaviours->DefaultStandard(), 9);
 
-    const TQClass_Dictionary* Published = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("$gegbeha"));
+    const TQClass_Dictionary* Published =
+        QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("$gegbeha"));
     ASSERT_NE(Published, nullptr);
     EXPECT_NE(Published, OstrelConfig->DictionaryGroundBehaviour());
     ASSERT_EQ(Published->Codes()->Count(), 1);
@@ -248,6 +253,24 @@ TEST_F(OstrelConfigFileTest, ProgramUnitSystemCopiesAndRemovalsReachTheKernelPar
     View->UnitSystems()->GetItems(Served, false);
     EXPECT_EQ(Served.ToQStringList(), QStringList({QStringLiteral("{A}")}));
     EXPECT_FALSE(QFile::exists(FileName));
+}
+
+// Kernel objects stamp the configuration's version when stored; the editor's version (through the bound hook) then
+// tells an object made with a newer configuration, component by component.
+TEST_F(OstrelConfigFileTest, ObjectsCarryTheVersionTheEditorComparesWith) {
+    LoadOstrelConfig();
+    OstrelConfig->SetConfigFileVersion(QStringLiteral("1.10"));
+    auto Foundation = CreateRoot<TQClass_OstrelO_Foundation>();
+    auto Mass = CreateRoot<TQClass_OstrelO_GroundMass>();
+    for (TQ_Quarvo* Object : std::initializer_list<TQ_Quarvo*>{Foundation.get(), Mass.get()}) {
+        Object->QObjectClassData_SetVersion();
+        EXPECT_EQ(Object->QObjectClassData_GetVersion(), QStringLiteral("1.10"));
+        EXPECT_EQ(CompareDottedNumbers(Object->QObjectClassData_GetVersion(), OstrelConfigVersion()), 0);
+    }
+    OstrelConfig->SetConfigFileVersion(QStringLiteral("1.9"));
+    EXPECT_GT(CompareDottedNumbers(Foundation->QObjectClassData_GetVersion(), OstrelConfigVersion()), 0);
+    FreeOstrelConfig();
+    EXPECT_EQ(OstrelConfigVersion(), QString());
 }
 
 } // namespace

@@ -83,8 +83,13 @@ TEST_F(OstrelReferencesTest, AReferenceReadsAsItsDefinitionElseItsOfferedNameEls
     const struct {
         const TQ_Quarvo* Object;
         const char* Shown;
-    } Cases[] = {{Known, "Beta"},   {Unknown, "Offered"},    {Object, "Alpha"},        {Lost, "Invalid"},
-                 {Outside.get(), "Invalid"}, {Offer.get(), "Alpha offered"}, {LostOutside.get(), "Invalid"}};
+    } Cases[] = {{Known, "Beta"},
+                 {Unknown, "Offered"},
+                 {Object, "Alpha"},
+                 {Lost, "Invalid"},
+                 {Outside.get(), "Invalid"},
+                 {Offer.get(), "Alpha offered"},
+                 {LostOutside.get(), "Invalid"}};
     for (const auto& C : Cases) EXPECT_EQ(C.Object->GetUserClassName(), QLatin1String(C.Shown));
     EXPECT_EQ(Known->ReferencedAnalyse(), Analyses()->Analyse(1));
 }

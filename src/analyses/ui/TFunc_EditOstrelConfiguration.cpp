@@ -29,9 +29,8 @@ void TFunc_EditOstrelConfiguration::ExecuteModalOK(bool& TreeFocus) {
     TreeFocus = true;
     if (!OstrelConfig) return;
     const bool Edit = OstrelConfigEditing();
-    const TPropertyEditOptions Options =
-        Edit ? TPropertyEditOptions{trpop_EffectDesign, trpop_ConfirmAbort}
-             : TPropertyEditOptions{trpop_EffectDesign, tprop_ShowDisabled};
+    const TPropertyEditOptions Options = Edit ? TPropertyEditOptions{trpop_EffectDesign, trpop_ConfirmAbort}
+                                              : TPropertyEditOptions{trpop_EffectDesign, tprop_ShowDisabled};
     if (!ExecutePropertiesDialog(OstrelConfig, GetText(Edit ? 4980 : 4981), nullptr, mapToGlobal(QPoint(0, 0)),
                                  TEW_PosType::ewpt_TopLeft, Options, 1200, 900, 400, nullptr, QEvent::None) ||
         !Edit)
@@ -41,10 +40,9 @@ void TFunc_EditOstrelConfiguration::ExecuteModalOK(bool& TreeFocus) {
 }
 
 void RegisterOstrelConfigCommand() {
-    RegisterMethodWindowClass(QStringLiteral("TFunc_EditOstrelConfiguration"),
-                              [](QWidget* AOwner) -> TQuarvoMethodForm* {
-                                  return new TFunc_EditOstrelConfiguration(AOwner);
-                              });
+    RegisterMethodWindowClass(
+        QStringLiteral("TFunc_EditOstrelConfiguration"),
+        [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_EditOstrelConfiguration(AOwner); });
     RegisterPropertyFrameClass(TQFRM_Ostrel_Config::Class());
 }
 

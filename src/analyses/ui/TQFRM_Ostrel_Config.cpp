@@ -4,10 +4,10 @@
 #include "base/QuarvoTexts.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
-#include "platform/SysUtils.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
