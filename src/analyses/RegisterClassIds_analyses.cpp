@@ -5,10 +5,12 @@
 #include "analyses/TQClass_OstrelO_Foundation.h"
 #include "analyses/TQClass_OstrelO_GroundMass.h"
 #include "analyses/TQClass_OstrelO_ModelNorms.h"
+#include "analyses/TQClass_Ostrel_AnalyseRefs.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
 #include "analyses/TQClass_Ostrel_Config.h"
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
+#include "analyses/ui/TFunc_EditOstrelConfiguration.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -43,6 +45,14 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_ExeResultType::Class(), 1091);
     RegisterQuarvoClass(TQClass_OstrelO_Coordinates::Class(), 1069);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_ExeResultTypes::Class(), 1092);
+    RegisterQuarvoClass(TQClass_Ostrel_AnalyseRef::Class(), 1216);
+    RegisterQuarvoClass(TQClass_Ostrel_AnalyseRefs::Class(), 1217);
+    RegisterQuarvoClass(TQClass_Ostrel_Workflow::Class(), 1218);
+    RegisterQuarvoClass(TQClass_Ostrel_InputObject::Class(), 1219);
+    RegisterQuarvoClass(TQClass_Ostrel_InputObjects::Class(), 1220);
+    RegisterQuarvoClass(TQClass_Ostrel_DrivingSystem::Class(), 1221);
+    RegisterQuarvoClass(TQClass_Ostrel_DrivingSystems::Class(), 1222);
+    RegisterOstrelConfigCommand();
     RegisterFrameKeyClass(TQFrame_OstrelO_AnalysePostProcessing::Class());
     BindOstrelTemplateSource();
     TSystemLibraryHooks& hooks = SystemLibraryHooks();

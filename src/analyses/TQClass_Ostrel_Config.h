@@ -3,10 +3,13 @@
 // text. One global instance exists while the program runs, made and freed by the system-library loader; the
 // measurement editors reach it through OstrelConfigRoot(). After every declaration of its properties (a new
 // configuration and a loaded one) the pre-defined foundations of its foundation types are brought up to date.
+//
+// Its file is OstrelConfig.set in the configuration folder: a class stream with the header "QUARVO-OSTRELCONFIG"
+// 3.3. Files of major version 2 or lower hold their texts in the single-byte form.
 #pragma once
 
+#include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
-#include "platform/LeastForm.h"
 
 #include <QString>
 
@@ -25,7 +28,7 @@ inline const QString OstrelDefaultUnitSystemGUID = QStringLiteral("{023F5472-502
 // Class 793: 1 InputProperties (sort id 2), 3 Ostrel_Analyses (801, sort id 6), 4 DictionaryGroundType (sort id 3), 5
 // Ostrel_FoundationClasses (665, sort id 5), 6 Ostrel_UnitConfig (sort id 1), 7 ConfigFileVersion, 8
 // DictionaryGroundBehaviour (sort id 4). Text 4959, image 70.
-class TQClass_Ostrel_Config : public TQ_Quarvo {
+class TQClass_Ostrel_Config : public TQ_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TQClass_Ostrel_Config, TQ_Quarvo)
 public:
     void InitProperties() override;
@@ -36,12 +39,29 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 70; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // "QUARVO-OSTRELCONFIG" 3.3 with old class id 0, also after a load that found no header (that load was
+    // refused, so nothing of a headerless form is kept); clears WithOutStreamVersion.
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // A stream without the header raises text 4356; one newer than 3.3 raises 1627. Major version 2 or lower is read
+    // with single-byte texts; the string mode is given back on every exit.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+
+    // Loads the configuration file when it exists (errors reach the caller), then takes the kernel unit system
+    // named by the INI's Ostrel DefaultUnitSystem (letter case ignored) as DefaultUnitSystemGUID, else the built-in
+    // GUID. Without the file nothing changes.
+    void LoadConfigFile();
+    // Writes the configuration file, its folder made first. The file changes only when all was written.
+    void SaveConfigFile();
+    // The two dictionaries replace those of the same descriptors in the program's dictionary registration, as
+    // copies.
+    void PrepareDictionaries();
 
     TQClass_InputProperties* InputProperties() const;
     TQClass_Dictionary* DictionaryGroundType() const;
     TQClass_Dictionary* DictionaryGroundBehaviour() const;
     TQClass_Ostrel_UnitConfig* Ostrel_UnitConfig() const;
     QString ConfigFileVersion() const { return GetPVString(7); }
+    void SetConfigFileVersion(const QString& Value) { SetPVString(7, Value); }
     TQClass_Ostrel_Analyses* Ostrel_Analyses() const;
     TQClass_Ostrel_FoundationClasses* Ostrel_FoundationClasses() const;
 
@@ -53,15 +73,24 @@ public:
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
 
     QString DefaultUnitSystemGUID;
+    // Set when the last load found no stream header.
+    mutable bool WithOutStreamVersion = false;
     // The foundation every new action object starts from (a TQClass_OstrelO_Foundation); none until one is chosen.
     std::unique_ptr<TQ_Quarvo> FoundationTemplate;
 };
 
 // The global instance, made by slh_LoadOstrelConfig and freed by slh_FreeOstrelConfig; none before and after.
 inline TQClass_Ostrel_Config* OstrelConfig = nullptr;
-// Makes the global instance (when there is none) and links it for the editors; reading the configuration file
-// comes later.
+// The configuration file's full name; empty without the program's configuration.
+QString OstrelConfigFileName();
+// The start-up step: makes the global instance (when there is none), links it for the editors and the unit
+// systems, loads the file, prepares the units of the input properties and publishes the dictionaries. A file that
+// cannot be read is shown as the program's error; the run goes on with an empty configuration. Then binds the hooks
+// (BindOstrelConfigHooks).
 void LoadOstrelConfig();
+// Also unbinds the hooks that LoadOstrelConfig bound.
 void FreeOstrelConfig();
+// The editors' configuration version and the unit systems' copy and removal answered by the global instance.
+void BindOstrelConfigHooks();
 
 } // namespace quarvo

@@ -22,7 +22,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-MSKREG", 2, 0, "TQClass_InputMaskRegistration", 2083},
     {"Quarvo20-MASK", 6, 0, "TQClass_Mask", 2022},
     {"QUARVO-UGLCONFIG", 1, 1, "TQClass_UGL_Conf", 0},
-    {"QUARVO-OSTRELCONFIG", 3, 0, "TQClass_Ostrel_Config", 0},
+    {"QUARVO-OSTRELCONFIG", 3, 3, "TQClass_Ostrel_Config", 0},
     {"QUARVO-ONLINEOTVERSIONS", 1, 0, "TQClass_OnlineObjectTypeVersionsHolder", 0},
     {"QUARVO-MESIMPORTCFG", 1, 1, "TQClass_QMesImport", 0},
     {"QUARVO-IMPORTOBJECTGROUPCFG", 1, 1, "TQClass_ImportObjectGroup", 0},

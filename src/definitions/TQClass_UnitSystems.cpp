@@ -101,6 +101,7 @@ void TQClass_UnitSystem::AfterUserDuplicateCollectionItem(TQ_Quarvo* ASourceClas
         }
     if (QuarvoMeasurementDescription) DataTypesCopyUnitSystem(*QuarvoMeasurementDescription, oldGUID, newGUID);
     if (QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->CopyUnitSystem(oldGUID, newGUID);
+    if (OstrelUnitSystemHooks.CopyUnitSystem) OstrelUnitSystemHooks.CopyUnitSystem(oldGUID, newGUID);
     SetGUID(newGUID);
 }
 
@@ -166,6 +167,7 @@ void TQClass_UnitSystems::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& Item
     const QString guid = unitSystem->GUID();
     if (QuarvoMeasurementDescription) DataTypesRemoveUnitSystem(*QuarvoMeasurementDescription, guid);
     if (QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->RemoveUnitSystem(guid);
+    if (OstrelUnitSystemHooks.RemoveUnitSystem) OstrelUnitSystemHooks.RemoveUnitSystem(guid);
 }
 
 bool TQClass_UnitSystems::BeforeUserDuplicateCollectionItem(TQ_Quarvo* AItem) {

@@ -16,12 +16,23 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quarvo {
 
 class TQClass_LocalizeStrings;
 class TQClass_MeasurementDescription;
 class TQClass_ObjectTypeDefinitions;
 class TStringList;
+
+// The kernel configuration of the geotechnical analyses keeps unit settings per unit system too: its input
+// properties learn of a removed unit system (before it goes) and of a copy (with the copy's new GUID). Empty until
+// the analyses bind them.
+struct TOstrelUnitSystemHooks {
+    std::function<void(const QString& AGUID)> RemoveUnitSystem;
+    std::function<void(const QString& ASourceGUID, const QString& ADestGUID)> CopyUnitSystem;
+};
+inline TOstrelUnitSystemHooks OstrelUnitSystemHooks;
 
 inline constexpr QLatin1String UnitSystemGUID_Metric{"{75B31B90-E720-4986-83C8-099AAD85F1A7}"};
 // The number of predefined unit systems at the front of the global collection.

@@ -22,7 +22,8 @@ QStringList DumpedLines(const QByteArray& ABytes) {
     Out.write(ABytes);
     Out.close();
     QString Error;
-    QStringList Lines = ClassStreamDump(File, Error, QStringLiteral("--no-header"));
+    // the kernel configuration's stream starts with its header, an object's node with the node marker
+    QStringList Lines = ClassStreamDump(File, Error);
     EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
     for (QString& Line : Lines) Line = Line.trimmed();
     return Lines;

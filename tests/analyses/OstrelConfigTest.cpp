@@ -49,7 +49,8 @@ TEST_F(OstrelConfigTest, ANewConfigurationHasItsChildrenInOrderWithTheirSortIds)
             EXPECT_TRUE(Lines.contains(QLatin1String(Child.Node))) << Child.Node;
         }
     }
-    EXPECT_EQ(Lines.value(0), QStringLiteral("node ident=0 class=793 items=7"));
+    EXPECT_EQ(Lines.value(0), QStringLiteral("header old-id=0 id=\"QUARVO-OSTRELCONFIG\" version=3.3"));
+    EXPECT_EQ(Lines.value(1), QStringLiteral("node ident=0 class=793 items=7"));
     EXPECT_EQ(Config->DefaultUnitSystemGUID, QStringLiteral("{023F5472-502D-4222-B303-084E59527B23}"));
     EXPECT_EQ(Config->DictionaryGroundBehaviour()->Description()->Descriptor(), QStringLiteral("$GEGBEHA"));
     EXPECT_EQ(Config->DictionaryGroundType()->Description()->DefaultStandard(), 9);

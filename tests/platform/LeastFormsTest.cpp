@@ -24,19 +24,12 @@ const TLeastForm RemainingLeastForms[] = {
     {"analyses/TQClass_Ostrel_Analyses.cpp",
      "the result analysis type's page, name and image (choosing earlier results for an analysis)",
      "Choosing foundations, ground models and earlier results for an analysis, and writing the kernel input file"},
-    {"analyses/TQClass_Ostrel_Config.cpp",
-     "the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
      "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
-    {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
-     "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
-     "command"},
     {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
      "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
      "data-sequence type pages"},

@@ -208,7 +208,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
         "CWT_StartADCManager", "CWT_SEP3Dict", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
-        "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
+        "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
         "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
@@ -230,6 +230,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_MeasurementDataType", "TDlg_TGProp", mrCancel},
         {"CWT_MesDB_DTM", "TDlg_TGProp", mrCancel},
         {"CWT_MesvalExtension", "TDlg_TGProp", mrCancel},
+        // the kernel configuration opens in the properties dialog
+        {"CWT_OstrelConfig", "TDlg_TGProp", mrCancel},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

@@ -156,7 +156,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
         "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
         "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
-        "TFunc_EditOstrelConfiguration", "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
+        "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
         "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
     };
     // clang-format on

@@ -435,6 +435,8 @@ constexpr TShotScene Scenes[] = {
     // the foundations of the geotechnical analyses
     {"spudcan-foundation-preview", &SpudcanFoundationPreviewScene},
     {"kernel-template-dialog", &KernelTemplateDialogScene},
+    // the kernel configuration command
+    {"kernel-configuration", &KernelConfigurationScene},
     // the text and picture pages
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},

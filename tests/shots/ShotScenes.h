@@ -643,6 +643,8 @@ QImage DocumentPreviewPictureScene(TShotSession& Session);
 // FoundationScenes.cpp
 QImage SpudcanFoundationPreviewScene(TShotSession& Session);
 QImage KernelTemplateDialogScene(TShotSession& Session);
+// KernelConfigurationScenes.cpp
+QImage KernelConfigurationScene(TShotSession& Session);
 // src/pages/texts/ and src/pages/pictures/ (TextPictureScenes.cpp)
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);

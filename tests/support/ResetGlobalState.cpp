@@ -186,6 +186,7 @@ void ResetGlobalState() {
     ProgressCancelled = false;
     GetMemoryLoadPercentHook = nullptr;
     OstrelConfigVersionHook = nullptr;
+    OstrelUnitSystemHooks = {};
     SuspendRequiredFieldChecks = false;
     ProgressBusy = false;
     ProgressWindowEnabled = false;

@@ -16,7 +16,6 @@
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -52,7 +51,6 @@
 namespace quarvo {
 
 QString OstrelConfigVersion() {
-    QUARVO_LEAST_FORM("the global kernel configuration of the geotechnical analyses");
     return OstrelConfigVersionHook ? OstrelConfigVersionHook() : QString();
 }
 

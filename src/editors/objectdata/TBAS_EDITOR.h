@@ -74,7 +74,7 @@ class TUGLConfigs;
 enum class TValidQOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
 
 // The version of the program's configuration of the external calculation kernel (string property 7 of the global
-// kernel configuration). Empty until the geotechnical analyses bind OstrelConfigVersionHook.
+// kernel configuration), through OstrelConfigVersionHook, which the geotechnical analyses bind; empty without it.
 QString OstrelConfigVersion();
 inline std::function<QString()> OstrelConfigVersionHook;
 
