@@ -21,6 +21,7 @@
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "pages/legends/RegisterLegendPages.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
@@ -68,6 +69,7 @@ void RegisterClassIds_pages() {
     RegisterSamplePages();
     RegisterTextPages();
     RegisterPicturePages();
+    RegisterLegendPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
