@@ -432,6 +432,12 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    // the legend, sign and symbol pages
+    {"legend-pages", &LegendPagesScene},
+    {"merged-sign-page", &MergedSignPageScene},
+    {"sign-colour-pages", &SignColourPagesScene},
+    {"symbol-pages", &SymbolPagesScene},
+    {"range-legend-item-page", &RangeLegendItemPageScene},
 };
 
 } // namespace

@@ -646,5 +646,11 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+// LegendSignPageScenes.cpp
+QImage LegendPagesScene(TShotSession& Session);
+QImage MergedSignPageScene(TShotSession& Session);
+QImage SignColourPagesScene(TShotSession& Session);
+QImage SymbolPagesScene(TShotSession& Session);
+QImage RangeLegendItemPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots

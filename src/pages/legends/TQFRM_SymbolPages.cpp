@@ -227,6 +227,7 @@ TQFRM_SymbolLogDataSource::TQFRM_SymbolLogDataSource(QWidget* AOwner)
     LBGroups->setText(GetTextColon(1509));
     for (int text : {1826, 1827, 1828, 1829, 1830, 1831, 1835, 1836, 1837, 1838, 1839, 1840, 1841, 1842})
         CBGroups->addItem(GetText(text));
+    CBGroups->setCurrentIndex(-1);
     LBNorm->setText(GetTextColon(1128));
     GBMultiFrame->setTitle(GetText(2998));
     LBIndex->setText(GetTextColon(3374));
