@@ -31,6 +31,9 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -67,6 +70,48 @@ QStringList Items(const QComboBox* ABox) {
     for (int item = 0; item < ABox->count(); ++item) items << ABox->itemText(item);
     return items;
 }
+
+// A property tree with its page area, as the graphics window has them, over a root object.
+class TTreeHost {
+public:
+    explicit TTreeHost(TQ_Quarvo* ARoot) {
+        Form.resize(700, 600);
+        TV = new TQuarvoTreeView(&Form);
+        TV->setGeometry(0, 0, 250, 600);
+        auto* panel = new TQuarvoPanel(&Form);
+        panel->setGeometry(250, 0, 450, 600);
+        auto* box = new TQuarvoScrollBox(panel);
+        box->setGeometry(0, 0, 450, 600);
+        Form.show();
+        Handler.SetFrameClasses(&QuarvoFrameClasses());
+        Handler.InitTreeViewLink(TV, TV->TreeViewHandler(), panel, box);
+        Handler.SetPropertyObject(ARoot);
+        QCoreApplication::processEvents();
+    }
+    ~TTreeHost() {
+        Handler.SetPropertyObject(nullptr);
+        Handler.DoneTreeViewLink();
+    }
+    static TQuarvoTreeNode* NodeOf(const TQ_Quarvo* AObject) {
+        return static_cast<TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
+    }
+    // The node of the object selected, and the page the handler shows for it.
+    template <class F> F* Select(TQ_Quarvo* AObject) {
+        if (!NodeOf(AObject)) return nullptr;
+        TV->SetCurrentNode(NodeOf(AObject));
+        QCoreApplication::processEvents();
+        for (TQuarvoCaptionPanel* panel : Handler.ActivePropertyFrames())
+            if (auto* page = dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panel))) return page;
+        return nullptr;
+    }
+    TQ_Quarvo* Current() const {
+        return TV->CurrentNode() ? dynamic_cast<TQ_Quarvo*>(TV->CurrentNode()->Data()) : nullptr;
+    }
+
+    QWidget Form;
+    TQuarvoTreeView* TV;
+    TQuarvoFrameHandler Handler;
+};
 
 class LegendSignPagesTest : public SystemLibraryTest {
 protected:
@@ -585,6 +630,46 @@ TEST_F(LegendSignPagesTest, TheSymbolsAngleFollowsItsLibraryAndANewLibraryStarts
     EXPECT_FALSE(page->TBAngle->isEnabled());
     EXPECT_EQ(Host->Posted(), TPageMessages{TPageHost::Change(209)});
     delete page;
+}
+
+// Leaving "$Consistency" gives the graphic symbol its fill and outline node again; the symbol keeps its node selected.
+TEST_F(LegendSignPagesTest, ASymbolLeavingTheConsistenciesRebuildsTheNodesAndStaysSelected) {
+    auto symbol = CreateRoot<TQClass_GraphicSymbol>();
+    TQClass_SingleSymbol& single = *symbol->SymbolDefs();
+    single.SetSymbTab(QStringLiteral("$Consistency"));
+    single.SetIndex(2);
+    TTreeHost tree(symbol.get());
+    EXPECT_EQ(TTreeHost::NodeOf(symbol->SignOutLine()), nullptr);
+    auto* page = tree.Select<TQFRM_SingleSymbol>(&single);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->EdAngle->isEnabled());
+    page->CBSymbTabs->setCurrentText(Quardef);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(single.SymbTab(), Quardef);
+    EXPECT_EQ(single.Index(), 1);
+    EXPECT_NE(TTreeHost::NodeOf(symbol->SignOutLine()), nullptr);
+    EXPECT_EQ(tree.Current(), &single);
+    auto* shown = tree.Select<TQFRM_SingleSymbol>(&single);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->EdAngle->isEnabled());
+}
+
+TEST_F(LegendSignPagesTest, TheNodeCaptionOfARangeFollowsEachBound) {
+    auto items = CreateRoot<TQClass_RangeLegendItems>();
+    auto* item = items->AddClassToCollection<TQClass_RangeLegendItem>();
+    ASSERT_NE(item, nullptr);
+    TTreeHost tree(items.get());
+    auto* page = tree.Select<TQFRM_RangeLegendItem>(item);
+    ASSERT_NE(page, nullptr);
+    const auto caption = [item] { return TTreeHost::NodeOf(item)->Texts(0); };
+    page->EDMinValue->setText(QStringLiteral("7"));
+    EXPECT_TRUE(caption().contains(QLatin1String("7"))) << caption().toStdString();
+    page->RBMaxE->click();
+    page->EDMaxValue->setText(QStringLiteral("12"));
+    EXPECT_TRUE(caption().contains(QLatin1String("<= 12"))) << caption().toStdString();
+    page->RBMinNo->click();
+    EXPECT_FALSE(caption().contains(QLatin1String("7"))) << caption().toStdString();
+    EXPECT_EQ(caption(), item->GetUserClassName());
 }
 
 TEST_F(LegendSignPagesTest, TheSymbolLogSourceListsAMissingDataSourceAndShowsTheObjectNumberOutsideAFrame) {

@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -202,13 +201,19 @@ void TQFRM_SingleSymbol::SymbTabsChange() {
     PropertyChange(209);
     RefreshAngleEnabled();
     if (IsSpecialLibrarySymbol(*symbol) == wasSpecial) return;
-    // the graphic symbol shows other nodes for the special libraries; the rebuild may free this page
-    const QPointer<TQFRM_SingleSymbol> alive(this);
+    // The graphic symbol shows other nodes for the special libraries. The rebuild frees this page with the
+    // symbol's node, so it runs after the list's signal has returned, while the window holding the tree is there.
     TQuarvoFrameHandler* handler = ParentFrameHandler();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    symbol->TreeViewUI_RebuildParentClass(GraphicSymbolClass);
-    if (alive) SelectTVNode(symbol, false);
-    else if (handler) handler->DoTVSelectNodeByObject(symbol);
+    if (!handler) return;
+    QMetaObject::invokeMethod(
+        window(),
+        [handler, symbol] {
+            GuardedCall([&] {
+                symbol->TreeViewUI_RebuildParentClass(GraphicSymbolClass);
+                handler->DoTVSelectNodeByObject(symbol);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- symbol-log data source ----
