@@ -36,6 +36,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -246,6 +247,7 @@ TEST_F(LegendSignPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrite
     auto* pair = Host->Open<TQFRM_SymbolSignOutLine>(&outline);
     ASSERT_NE(pair, nullptr);
     ASSERT_NE(pair->SubFrameLine, nullptr);
+    pair->layout()->activate();
     EXPECT_EQ(pair->SubFrameSign->y(), 5);
     EXPECT_EQ(pair->SubFrameColors->y(), pair->SubFrameSign->BottomEnd());
     EXPECT_EQ(pair->LBOutline->y(), pair->Bevel->y() + 9);
@@ -582,6 +584,7 @@ TEST_F(LegendSignPagesTest, ARangeWithTwoEqualBoundsIsRefused) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->RBMinE->isChecked());
     EXPECT_TRUE(page->RBMaxNe->isChecked());
+    page->layout()->activate();
     EXPECT_EQ(page->SubFrameSign->y(), page->PNMax->y() + page->PNMax->height() + 2);
     EXPECT_EQ(page->SubFrameSign->GetPropertyClassObject(), range->Sign());
     EXPECT_TRUE(page->FrameIsValid(true));

@@ -8,6 +8,8 @@
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "logs/TQClass_DrawSymbolLog.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
+#include "tables/TQClass_Record.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TSGN_SgnReg.h"

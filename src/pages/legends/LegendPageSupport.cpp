@@ -1,6 +1,7 @@
 #include "pages/legends/LegendPageSupport.h"
 
 #include "platform/ScopedValue.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -16,6 +17,10 @@ TPaintBox::TPaintBox(QWidget* AParent, const char* AName, std::function<void(QPa
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (FPaint) FPaint(painter, rect());
+}
+
+void KeepSpinHeight(QWidget* ASpin) {
+    if (auto* spin = qobject_cast<TQuarvoSpinEdit*>(ASpin)) spin->setMinimumHeight(spin->GetMinHeight());
 }
 
 void LoadChosenLibrary(QComboBox* AList, const QString& APrevious, bool& AInSetup,

@@ -26,6 +26,9 @@ template <class W> W* Named(QWidget* AParent, const char* AName) {
     return widget;
 }
 
+// A spin edit in a layout at least as high as it needs to place its button.
+void KeepSpinHeight(QWidget* ASpin);
+
 // A paint box: takes no focus, has no selection, and draws through APaint into its whole client area.
 class TPaintBox : public QWidget {
 public:

@@ -97,6 +97,7 @@ TQFRM_LegendOptions::TQFRM_LegendOptions(QWidget* AOwner)
         column->addWidget(block);
     column->addWidget(BtBreakOff, 0, Qt::AlignLeft);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     const auto store = [this](TQuarvoSpinEdit* AEdit, void (TQClass_LegendOptions::*ASetter)(int)) {
@@ -243,6 +244,7 @@ TQFRM_LegendItemStructure::TQFRM_LegendItemStructure(QWidget* AOwner)
     column->addWidget(GBSize);
     column->addWidget(GBAlign);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     const auto store = [this](TQuarvoSpinEdit* AEdit, void (TQClass_LegendItemStructure::*ASetter)(int)) {
@@ -316,6 +318,7 @@ TQFRM_LegendMacro::TQFRM_LegendMacro(QWidget* AOwner)
     column->addWidget(EDLegend);
     column->addWidget(PNStandard);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     OnIndex(this, CBL_TRC, FInSetup, [this] {

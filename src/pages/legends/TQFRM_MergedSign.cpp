@@ -88,6 +88,8 @@ TQFRM_MergedSign::TQFRM_MergedSign(QWidget* AOwner)
     if (const TSGN_SgnReg* registry = SignRegistry()) CBSignTabs->addItems(registry->SignLibList().ToQStringList());
     TheSignBox->SetColRowCnt(4, 2);
     TheSignBox->SetShowNames(true);
+    // the picker lays its grid out in the height it is given
+    TheSignBox->setMinimumHeight(120);
     RBZ->setText(GetTextColon(3087));
     CHZus->setText(GetText(1074));
     LBOv->setText(GetTextColon(4079));

@@ -13,6 +13,7 @@
 #include "ui/controls/SignBox.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,6 +106,7 @@ TQFRM_SignColors::TQFRM_SignColors(QWidget* AOwner)
     column->setContentsMargins(6, 4, 6, 4);
     column->addLayout(grid);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     OnClick(this, RBDefault, FInSetup, [this] { DefaultClick(); });
@@ -244,6 +246,8 @@ TQFRM_SimpleRaster::TQFRM_SimpleRaster(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), TheSignBox(Named<TSignBox>(this, "TheSignBox")) {
     TheSignBox->SetColRowCnt(4, 2);
     TheSignBox->SetShowNames(true);
+    // the picker lays its grid out in the height it is given
+    TheSignBox->setMinimumHeight(120);
     TheSignBox->SetSgnStyle(TSignStyle::sbsBitMap);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 4);
@@ -276,18 +280,29 @@ TQFRM_SymbolSignOutLine::TQFRM_SymbolSignOutLine(QWidget* AOwner)
                                     SubFrameSign->BottomEnd())),
       Bevel(Named<TQuarvoBevel>(this, "Bevel")), LBOutline(Named<TQuarvoLabel>(this, "LBOutline")),
       SubFrameLine(nullptr) {
-    Bevel->setGeometry(0, SubFrameColors->BottomEnd(), width(), 2);
     LBOutline->setText(GetText(3103) + QLatin1Char(':'));
-    LBOutline->adjustSize();
-    LBOutline->move(6, Bevel->y() + 9);
-    const int lineTop = LBOutline->y() + LBOutline->height();
-    int bottom = lineTop;
+    Bevel->setFrameShape(QFrame::HLine);
+    Bevel->setFixedHeight(2);
+    // top to bottom at the left edge: 5 pixels, the pattern, its colours, the bevel, the label 9 pixels below the
+    // bevel's top, the outline
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 5, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(SubFrameSign);
+    column->addWidget(SubFrameColors);
+    column->addWidget(Bevel);
+    column->addSpacing(9 - Bevel->height());
+    auto* label = new QHBoxLayout;
+    label->setContentsMargins(6, 0, 0, 0);
+    label->addWidget(LBOutline);
+    column->addLayout(label);
     if (const TQ3PropertyFrameClass line = FindPropertyFrameClass(QStringLiteral("TQFRM_BasicLineHorz"))) {
-        SubFrameLine = CreateSubFrame(line, this, QStringLiteral("SubFrameLine"), 0, lineTop);
-        bottom = SubFrameLine->BottomEnd();
+        SubFrameLine = CreateSubFrame(line, this, QStringLiteral("SubFrameLine"), 0, 0);
+        column->addWidget(SubFrameLine);
     }
-    setMinimumHeight(bottom);
-    resize(width(), bottom);
+    column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
+    FitHeight(this);
 }
 
 TQClass_SignOutLine* TQFRM_SymbolSignOutLine::SignOutLine() const {

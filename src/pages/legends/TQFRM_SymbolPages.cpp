@@ -94,6 +94,8 @@ TQFRM_SingleSymbol::TQFRM_SingleSymbol(QWidget* AOwner)
     if (const TSGN_SymReg* registry = SymbolRegistry()) CBSymbTabs->addItems(registry->SYM_List().ToQStringList());
     TheSymbBox->SetColRowCnt(4, 4);
     TheSymbBox->SetShowNames(true);
+    // the picker lays its grid out in the height it is given
+    TheSymbBox->setMinimumHeight(200);
     TheSymbBox->SetSgnStyle(TSignStyle::sbsSymbol);
     LBAngle->setText(GetTextColon(1202));
     chartpages::SetupIntSpin(EdAngle, 0, 360);
@@ -115,6 +117,7 @@ TQFRM_SingleSymbol::TQFRM_SingleSymbol(QWidget* AOwner)
     column->setContentsMargins(6, 4, 6, 4);
     column->addLayout(grid);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     OnIndex(this, CBSymbTabs, FInSetup, [this] { SymbTabsChange(); });
@@ -262,6 +265,7 @@ TQFRM_SymbolLogDataSource::TQFRM_SymbolLogDataSource(QWidget* AOwner)
     column->setContentsMargins(6, 4, 6, 4);
     column->addLayout(grid);
     column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
     FitHeight(this);
 
     OnListText(this, CBSources, FInSetup, [this] {

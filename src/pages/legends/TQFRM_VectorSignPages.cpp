@@ -53,6 +53,8 @@ TQFRM_SimpleVectorSign::TQFRM_SimpleVectorSign(QWidget* AOwner)
     library->addWidget(CBSignTabs, 1);
     TheSignBox->SetColRowCnt(4, 2);
     TheSignBox->SetShowNames(true);
+    // the picker lays its grid out in the height it is given
+    TheSignBox->setMinimumHeight(120);
     TheSignBox->SetSgnStyle(TSignStyle::sbsVector);
     LBColors->setText(GetTextColon(1233));
     RBDefault->setText(GetText(3088));
@@ -235,6 +237,7 @@ TQFRM_RangeLegendItem::TQFRM_RangeLegendItem(QWidget* AOwner)
         edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
         edit->SetFloatDecimals(2);
         edit->SetIncrement(1);
+        edit->setFixedWidth(100);
     }
     const auto row = [](TQuarvoPanel* APanel, QLabel* AFirst, std::initializer_list<QWidget*> AControls,
                         QLabel* ALast) {
@@ -249,14 +252,18 @@ TQFRM_RangeLegendItem::TQFRM_RangeLegendItem(QWidget* AOwner)
     };
     row(PNMin, LB1, {RBMinNe, RBMinE, RBMinNo, EDMinValue}, LBAnd);
     row(PNMax, nullptr, {RBMaxNe, RBMaxE, RBMaxNo, EDMaxValue}, nullptr);
-    PNMin->adjustSize();
-    PNMax->adjustSize();
-    PNMin->setGeometry(0, 0, width(), PNMin->sizeHint().height());
-    PNMax->setGeometry(0, PNMin->y() + PNMin->height(), width(), PNMax->sizeHint().height());
-    SubFrameSign = CreateSubFrame(TQFRM_SimpleVectorSign::Class(), this, QStringLiteral("SubFrameSign"), 0,
-                                  PNMax->y() + PNMax->height() + 2);
-    setMinimumHeight(SubFrameSign->BottomEnd());
-    resize(width(), SubFrameSign->BottomEnd());
+    SubFrameSign = CreateSubFrame(TQFRM_SimpleVectorSign::Class(), this, QStringLiteral("SubFrameSign"), 0, 0);
+    // the sign page 2 pixels below the upper bound
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(PNMin);
+    column->addWidget(PNMax);
+    column->addSpacing(2);
+    column->addWidget(SubFrameSign);
+    column->addStretch(1);
+    for (auto* spin : findChildren<TQuarvoSpinEdit*>()) KeepSpinHeight(spin);
+    FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBMinNe, RBMinE, RBMinNo})
         OnClick(this, button, FInSetup, [this] { StartCondClick(); });
