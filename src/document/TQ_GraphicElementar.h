@@ -444,6 +444,16 @@ public:
     // bracketed number is AVersionText is selected, none when no line's is. Only the automatic line without an
     // object.
     void SetWellDataTabName(IQuarvoChoiceList& ABox, const QString& AVersionText);
+    // "(" + text 1038 + ")", then the layer tables of object 0 sorted (with the ground-description types when
+    // asked; with groundwater calculations when asked, which then replace the layer tables of an object whose type
+    // calculates its groundwater automatically); a DataSourceName no line carries in its last brackets is appended
+    // as "[" + name + "]". The line of DataSourceName is selected, the automatic line for an empty name.
+    void SetLogDataTabName(IQuarvoChoiceList& ABox, const QString& DataSourceName, bool AAddUGLDescriptionTypes,
+                           bool AAddGWaterCalculations);
+    // The table in use as a list of ALines shows it: text 3142 "no linked object" without object 0, AText (the
+    // list's text) with a DataSourceName, else the line whose last brackets hold the table chosen automatically
+    // (empty when no line does).
+    QString GetLogDataTabName(const QStringList& ALines, const QString& AText, const QString& DataSourceName);
     // The elevation of object 0; 0 without it or when it is undefined.
     double DATA_GetElevation();
     // Inside a multi-object frame the frame's answer (an undefined elevation becoming 0); false elsewhere.

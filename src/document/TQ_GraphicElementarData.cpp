@@ -4,6 +4,7 @@
 #include "document/TQ_GraphicElementar.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_QuarvoTree.h"
@@ -335,6 +336,44 @@ void TQClass_GraphicElementar::SetWellDataTabName(IQuarvoChoiceList& ABox, const
     }
     ABox.SetChoiceLines(lines);
     ABox.SetChoiceIndex(selected);
+}
+
+void TQClass_GraphicElementar::SetLogDataTabName(IQuarvoChoiceList& ABox, const QString& DataSourceName,
+                                                 bool AAddUGLDescriptionTypes, bool AAddGWaterCalculations) {
+    QStringList lines{QLatin1Char('(') + GetText(1038) + QLatin1Char(')')};
+    const TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(0);
+    if (const TQClass_QuarvoObject* object = loaded ? loaded->LoadedObject : nullptr) {
+        TStringList tables;
+        if (!AAddGWaterCalculations || object->GWATER_FindAutoCalculation() < 0)
+            object->LAYERS_AddTableNames(tables, AAddUGLDescriptionTypes);
+        if (AAddGWaterCalculations) object->GWATER_AddTableNames(tables);
+        QStringList sorted = tables.ToQStringList();
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) < 0; });
+        lines += sorted;
+    }
+    int selected = DataSourceName.isEmpty() ? 0 : -1;
+    for (int i = 1; i < lines.size() && selected < 0; ++i)
+        if (LastBracketContent(lines[i], QLatin1Char('['), QLatin1Char(']')) == DataSourceName) selected = int(i);
+    if (selected < 0) {
+        lines << QLatin1Char('[') + DataSourceName + QLatin1Char(']');
+        selected = int(lines.size()) - 1;
+    }
+    ABox.SetChoiceLines(lines);
+    ABox.SetChoiceIndex(selected);
+}
+
+QString TQClass_GraphicElementar::GetLogDataTabName(const QStringList& ALines, const QString& AText,
+                                                    const QString& DataSourceName) {
+    const TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(0);
+    if (!loaded || !loaded->LoadedObject) return GetText(3142);
+    if (!DataSourceName.isEmpty()) return AText;
+    const QString table = GetFinalLogDataSourceDesc(DataSourceName);
+    for (int i = 1; i < ALines.size(); ++i)
+        if (!table.isEmpty() &&
+            LastBracketContent(ALines[i], QLatin1Char('['), QLatin1Char(']')).compare(table, Qt::CaseInsensitive) == 0)
+            return ALines[i];
+    return QString();
 }
 
 double TQClass_GraphicElementar::DATA_GetElevation() {

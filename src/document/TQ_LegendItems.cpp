@@ -469,9 +469,10 @@ void TQClass_LegendOptions::SetDisplaySourceElementName(const QString& Value) {
 
 void TQClass_GraphicLegend::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass(TQClass_LegendOptions::Class(), 1);
-    InitQuarvoClass(TQClass_LegendItemStructure::Class(), 2);
-    InitQuarvoClass(TQClass_SignOutLine::Class(), 3);
+    // each setting is a node of the property tree, the options first (the legend element's default node)
+    InitQuarvoClass(TQClass_LegendOptions::Class(), 1, 1);
+    InitQuarvoClass(TQClass_LegendItemStructure::Class(), 2, 2);
+    InitQuarvoClass(TQClass_SignOutLine::Class(), 3, 3);
     if (InitProperty<TQ_PropertyInt16>(4)) SetPVInt16(4, -200);
     if (InitProperty<TQ_PropertyInt16>(5)) SetPVInt16(5, 200);
 }

@@ -22,6 +22,7 @@
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "pages/legends/RegisterLegendPages.h"
 #include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/pictures/TDlgVarPictADC.h"
@@ -75,6 +76,7 @@ void RegisterClassIds_pages() {
     LogPageHooks().ExecuteVarPictureDocumentDialog = ExecuteVarPictureDocumentDialog;
     RegisterReportSettingsPages();
     RegisterTimeLineDetailPages();
+    RegisterLegendPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -190,6 +190,16 @@ bool TSGN_SgnReg::GetSignDefaultColors(const QString& ASignTable, int ANumber, T
     return true;
 }
 
+void TSGN_SgnReg::GetDefaultSignColors(const TQClass_GraphicSign& AGraphicSign, TColor& AOutBackColor,
+                                       TColor& AOutSignColor) const {
+    AOutBackColor = 0xFFFFFF;
+    AOutSignColor = 0;
+    const TQClass_MergedSign* defs = AGraphicSign.SignDefs();
+    if (!defs || defs->SignType() == TQLBT_FillType::FTQL_Brush) return;
+    TColor sign = 0;
+    GetSignDefaultColors(defs->SignTab(), defs->MainSign(1)->Index(), AOutBackColor, sign);
+}
+
 // ---- colours ----
 
 TQClass_ColorPalette& TSGN_SgnReg::GlobalColors() const {

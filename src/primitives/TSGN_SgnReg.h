@@ -109,6 +109,10 @@ public:
     // loaded or has no sign of that number.
     bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor,
                               TColor& ASignColor) const override;
+    // The standard colours of a fill sign: for a vector sign the back colour that its table gives to main sign 1
+    // (white when the table lacks that sign), for a brush sign white; the sign colour always 0.
+    void GetDefaultSignColors(const TQClass_GraphicSign& AGraphicSign, TColor& AOutBackColor,
+                              TColor& AOutSignColor) const;
 
     // ---- hatch filling (QuarvoHatchFill.h); none of these raises ----
     // TQClass_SignLib::FillWithHatch on the loaded library of the descriptor; nothing when it is not loaded.

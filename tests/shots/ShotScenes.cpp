@@ -448,6 +448,12 @@ constexpr TShotScene Scenes[] = {
     {"statistics-time-range-page", &StatisticsTimeRangePageScene},
     {"xy-x-axis-page", &XYXAxisPageScene},
     {"result-curve-page", &ResultCurvePageScene},
+    // the legend, sign and symbol pages
+    {"legend-pages", &LegendPagesScene},
+    {"merged-sign-page", &MergedSignPageScene},
+    {"sign-colour-pages", &SignColourPagesScene},
+    {"symbol-pages", &SymbolPagesScene},
+    {"range-legend-item-page", &RangeLegendItemPageScene},
 };
 
 } // namespace

@@ -665,5 +665,11 @@ QImage TimeLineLinePagesScene(TShotSession& Session);
 QImage StatisticsTimeRangePageScene(TShotSession& Session);
 QImage XYXAxisPageScene(TShotSession& Session);
 QImage ResultCurvePageScene(TShotSession& Session);
+// LegendSignPageScenes.cpp
+QImage LegendPagesScene(TShotSession& Session);
+QImage MergedSignPageScene(TShotSession& Session);
+QImage SignColourPagesScene(TShotSession& Session);
+QImage SymbolPagesScene(TShotSession& Session);
+QImage RangeLegendItemPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
