@@ -311,14 +311,14 @@ TEST(CreateObjectInformationNumber, TheYearListRunsToTheCurrentYearWhichIsSelect
 
 namespace {
 
-// A system library with the information type "YOVAUSKT", the calculation type "Q1GRACTN" and the type "QVLINKD" that
-// needs a link to a measuring point of type "GWM" (tests/fixtures/syslib) beside the default types.
+// A system library with the information type "YOVAUSKT" and the type "QVLINKD" that needs a link to a measuring point
+// of type "GWM" (tests/fixtures/syslib) beside the default types (among them the calculation type "Q1GRACTN").
 class ExtraTypesTest : public CreateObjectTest {
 protected:
     static void SetUpTestSuite() {
         QTemporaryDir Sources;
         WriteSystemLibrarySources(Sources.path(), {});
-        for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json", "QVLINKD.json"})
+        for (const char* Type : {"YOVAUSKT.json", "QVLINKD.json"})
             QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/") + QLatin1String(Type),
                         Sources.filePath(QStringLiteral("objecttypes/") + QLatin1String(Type)));
         Library = std::make_unique<QTemporaryDir>();
