@@ -141,6 +141,7 @@ void TQClass_Database::OBJECT_RepairDataSequences() {
     TQDOBASDatabase& connection = Connection();
     for (const QString& descriptor : DataSequenceRegistryTables()) {
         const QString prefixTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptor);
+        if (!TABLE_Exists(prefixTable)) continue;
         const QString table = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor);
         TQFDQuery groups;
         groups.Open(

@@ -10,6 +10,8 @@
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "platform/DateTime.h"
@@ -225,10 +227,15 @@ TEST_F(CreateObjectWindowTest, DigitisingWithoutAProjectAsksForOne) {
     EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("1 = 1")), 0);
 }
 
-// With the special switch NetworkDOLK and a single offered type the object is made without the window.
+// With the special switch NetworkDOLK and a single offered type the object is made without the window (the
+// library's other creatable types are turned off for it).
 TEST_F(CreateObjectWindowTest, TheSpecialSwitchWithOneTypeCreatesWithoutTheWindow) {
     MakeDatabase(0);
     OpenWindow();
+    for (int i = 0; i < QuarvoObjectTypeDefinitions->ObjectTypes()->Count(); ++i)
+        if (TQClass_ObjectType* Type = QuarvoObjectTypeDefinitions->ObjectTypes()->ObjectType(i);
+            Type->Descriptor() != BoreholeType)
+            Type->SetCanCreate(false);
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = true;
     StartOn(AllObjects(), TMethodIdent::CWT_CreateLoc);
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = false;
