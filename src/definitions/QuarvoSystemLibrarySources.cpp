@@ -83,6 +83,12 @@ void AddField(TQClass_FieldDefs& AFields, const QJsonObject& ARow) {
     }
 }
 
+// A table row with nothing but its descriptor: a table that another object type's source defines and this type
+// shares (one structure, one physical table).
+bool IsSharedTableReference(const QJsonObject& ATable) {
+    return ATable.size() == 1 && ATable.contains(QLatin1String("descriptor"));
+}
+
 void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& AObjectType, const QJsonObject& ATable) {
     const QString descriptor = ATable.value(QLatin1String("descriptor")).toString();
     TQClass_TableStructure* structure = ADefinitions.AddCoreTableStructure(descriptor);
@@ -96,15 +102,24 @@ void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& A
     AObjectType.AddCoreTableDescriptor(descriptor);
 }
 
-void AddObjectType(TQClass_ObjectTypeDefinitions& ADefinitions, const QJsonObject& ASource) {
+// The shared tables an object type names, resolved once every source is read: (object type, table descriptor).
+using TSharedTableReferences = std::vector<std::pair<QString, QString>>;
+
+void AddObjectType(TQClass_ObjectTypeDefinitions& ADefinitions, const QJsonObject& ASource,
+                   TSharedTableReferences& AReferences) {
     auto* objectType = ADefinitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
     objectType->SetDescriptor(ASource.value(QLatin1String("descriptor")).toString());
     objectType->SetOptions(OptionBits(ASource.value(QLatin1String("options"))));
     SetNames(objectType->DisplayName_LocalizeStrings(), ASource.value(QLatin1String("names")).toObject());
     for (const QJsonValue& dictionary : ASource.value(QLatin1String("dictionaries")).toArray())
         objectType->ObjectTypeDictionaries()->AddString(dictionary.toString());
-    for (const QJsonValue& table : ASource.value(QLatin1String("tables")).toArray())
-        AddTable(ADefinitions, *objectType, table.toObject());
+    for (const QJsonValue& value : ASource.value(QLatin1String("tables")).toArray()) {
+        const QJsonObject table = value.toObject();
+        if (IsSharedTableReference(table))
+            AReferences.emplace_back(objectType->Descriptor(), table.value(QLatin1String("descriptor")).toString());
+        else
+            AddTable(ADefinitions, *objectType, table);
+    }
 }
 
 // One filter: TSVO_SEPFltr (2005) with its header as desc9 and a TColl (50) of TSVO_SEPEntry (2004), five bytes each.
@@ -331,14 +346,21 @@ void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, co
 void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, const QString& ASourceFolder) {
     const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("objecttypes"));
     const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    TSharedTableReferences references;
     for (const QString& name : files) {
         const QString fileName = folder.filePath(name);
         const QJsonObject source = ReadJsonSource(fileName);
         try {
-            AddObjectType(ADefinitions, source);
+            AddObjectType(ADefinitions, source, references);
         } catch (const std::exception& E) {
             throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
         }
+    }
+    // shared tables follow the type's own tables, in the order the source names them
+    for (const auto& [objectType, table] : references) {
+        if (!ADefinitions.FindDefinitionsCoreStructure(table))
+            throw Exception(QStringLiteral("object type %1: no source defines the table %2").arg(objectType, table));
+        ADefinitions.FindObjectType(objectType, false)->AddCoreTableDescriptor(table);
     }
 }
 

@@ -177,8 +177,11 @@ TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {
     ASSERT_TRUE(QDir().mkpath(masks));
     ASSERT_TRUE(QDir().mkpath(sources + QStringLiteral("/objecttypes")));
     const QString origin = test::SystemLibrarySourceFolder();
-    for (const QString& name : {QStringLiteral("importfilters.json"), QStringLiteral("objecttypes/QVBORE.json")})
-        ASSERT_TRUE(QFile::copy(origin + QLatin1Char('/') + name, sources + QLatin1Char('/') + name));
+    ASSERT_TRUE(
+        QFile::copy(origin + QStringLiteral("/importfilters.json"), sources + QStringLiteral("/importfilters.json")));
+    for (const QString& name : QDir(origin + QStringLiteral("/objecttypes")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(origin + QStringLiteral("/objecttypes/") + name,
+                                sources + QStringLiteral("/objecttypes/") + name));
     for (const QString& name : QDir(origin + QStringLiteral("/masks")).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(origin + QStringLiteral("/masks/") + name, masks + name));
     const auto replaceIn = [](const QString& AFileName, const QByteArray& AFrom, const QByteArray& ATo) {

@@ -87,6 +87,15 @@ const std::map<int, std::vector<BuiltInField>>& BuiltInStructures() {
           {"INVZBEG", "N", 8, 2},
           {"INVZEND", "N", 8, 2},
           {"INVNAME", "C", 20, 0}}},
+        {10, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}, {"SNDID", "N", 3, 0}, {"SNDNAME", "C", 40, 0}}},
+        {11,
+         {{"LOCID", "N", 4, 0},
+          {"RECID", "N", 4, 0},
+          {"SNDID", "N", 3, 0},
+          {"DEPTH", "N", 20, 4},
+          {"SNDVALUE", "C", 20, 0}}},
+        {16, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}}},
+        {37, {{"LOCID", "N", 4, 0}, {"RECID", "N", 4, 0}}},
     };
     return structures;
 }

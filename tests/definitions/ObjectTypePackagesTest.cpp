@@ -53,7 +53,8 @@ using ObjectTypeHolderTest = test::SystemLibraryTest;
 TEST_F(ObjectTypeHolderTest, SavedStructuresLoadBackIdenticalAndLeaveNoRunTimeVariables) {
     auto holder = CreateRoot<TQClass_ObjectTypeDefinitionsHolder>();
     holder->LoadStructures(SyslibFolder.chopped(1));
-    ASSERT_EQ(holder->GetObjectTypeDescriptor(), QStringLiteral("QVBORE"));
+    // the holder is named by the first type of the library
+    ASSERT_EQ(holder->GetObjectTypeDescriptor(), QStringLiteral("Q1GRACTN"));
     const int withRuntime = VarCount(*holder->ObjectTypeDefinitions());
 
     QTemporaryDir target;

@@ -181,6 +181,8 @@ public:
     int Asked = 0;
     bool Refuse = false;
     bool Raise = false;
+    // Drops the first child again after adding them, as a node does that adds a group and finds it empty.
+    bool DropFirst = false;
     void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override {
         ++Asked;
         if (Raise) throw std::runtime_error("expansion failed");
@@ -189,6 +191,7 @@ public:
         std::vector<TQE_TreeNodeEntry> entries(static_cast<size_t>(Children));
         for (int i = 0; i < Children; ++i) entries[size_t(i)].Name = QStringLiteral("child %1").arg(i);
         Handler->AddChildren(Item, entries);
+        if (DropFirst) Handler->Delete(static_cast<TQuarvoTreeNode*>(Item)->Items(0));
     }
 };
 QUARVO_CLASS_IMPL(TExpandingNode)
@@ -232,6 +235,28 @@ TEST_F(TreeViewExpandingTest, TheFirstExpansionFetchesTheChildrenAndEveryExpansi
     EXPECT_EQ(Object->Asked, 2);
     EXPECT_EQ(Item()->Count(), 3);
     EXPECT_TRUE(Item()->Expanded());
+}
+
+// The view lays the node's rows out while the children are fetched: children added and dropped again meanwhile
+// reach it as one insertion of those that stay (a removal reported then cleared its rows under it and crashed).
+TEST_F(TreeViewExpandingTest, ChildrenDroppedWhileTheyAreFetchedNeverReachTheView) {
+    Object->Children = 40;
+    Object->DropFirst = true;
+    QSignalSpy inserted(Tree.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(Tree.model(), &QAbstractItemModel::rowsRemoved);
+    Item()->SetExpanded(true);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    ASSERT_EQ(Item()->Count(), 39);
+    EXPECT_TRUE(Item()->Expanded());
+    QCoreApplication::processEvents();
+    // the rows the view shows below the node, in order
+    QStringList Shown;
+    for (QModelIndex i = Tree.indexBelow(Tree.IndexOfNode(Item())); i.isValid(); i = Tree.indexBelow(i))
+        Shown << i.data().toString();
+    ASSERT_EQ(Shown.size(), 39);
+    EXPECT_EQ(Shown.front(), QStringLiteral("child 1"));
+    EXPECT_EQ(Shown.back(), QStringLiteral("child 39"));
 }
 
 // A refused or failed expansion is collapsed again with its expand button kept, so that the user can try again.

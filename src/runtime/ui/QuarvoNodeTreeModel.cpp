@@ -12,6 +12,13 @@ namespace quarvo {
 
 namespace {
 
+// Whether the node lies below a node whose children are being gathered: the view does not know it yet.
+bool Unseen(const TQuarvoTreeNode* Node) {
+    for (const TQuarvoTreeNode* p = Node; p; p = p->Parent())
+        if (p->Gathering()) return true;
+    return false;
+}
+
 QVariant ColumnAlignment(const QHash<int, Qt::Alignment>& Alignments, int Column) {
     const auto found = Alignments.constFind(Column);
     return found == Alignments.constEnd() ? QVariant() : QVariant(int(*found));
@@ -100,7 +107,7 @@ void TQuarvoTreeNode::SetHasChildrenMark(bool Value) {
     if (FHasChildrenMark == Value) return;
     FHasChildrenMark = Value;
     // A view reads hasChildren when it lays its rows out.
-    if (FModel && FParent) {
+    if (FModel && FParent && !Unseen(FParent)) {
         emit FModel->layoutAboutToBeChanged();
         emit FModel->layoutChanged();
     }
@@ -130,7 +137,7 @@ void TQuarvoTreeNode::SetSelected(bool Value) {
 }
 
 void TQuarvoTreeNode::Changed(const QList<int>& Roles, int Column) {
-    if (!FModel || !FParent || Column >= FModel->columnCount()) return;
+    if (!FModel || !FParent || Column >= FModel->columnCount() || Unseen(FParent)) return;
     const QModelIndex index = FModel->IndexOf(this, Column);
     emit FModel->dataChanged(index, index, Roles);
 }
@@ -171,7 +178,8 @@ std::vector<TQuarvoTreeNode*> TQuarvoNodeTreeModel::Insert(TQuarvoTreeNode* Pare
     const int count = Parent->Count();
     if (Index < 0 || Index > count) Index = count;
     inserted.reserve(Nodes.size());
-    beginInsertRows(IndexOf(Parent), Index, Index + int(Nodes.size()) - 1);
+    const bool report = !Unseen(Parent);
+    if (report) beginInsertRows(IndexOf(Parent), Index, Index + int(Nodes.size()) - 1);
     for (auto& node : Nodes) {
         node->FParent = Parent;
         node->SetModel(this);
@@ -180,7 +188,7 @@ std::vector<TQuarvoTreeNode*> TQuarvoNodeTreeModel::Insert(TQuarvoTreeNode* Pare
     Parent->FChildren.insert(Parent->FChildren.begin() + Index, std::make_move_iterator(Nodes.begin()),
                              std::make_move_iterator(Nodes.end()));
     Parent->Renumber(Index);
-    endInsertRows();
+    if (report) endInsertRows();
     return inserted;
 }
 
@@ -196,20 +204,22 @@ void TQuarvoNodeTreeModel::Remove(TQuarvoTreeNode* Node) {
     if (!Node || Node->FModel != this || !Node->FParent) return;
     TQuarvoTreeNode* parent = Node->FParent;
     const int row = Node->FIndex;
-    beginRemoveRows(IndexOf(parent), row, row);
+    const bool report = !Unseen(parent);
+    if (report) beginRemoveRows(IndexOf(parent), row, row);
     std::unique_ptr<TQuarvoTreeNode> taken = std::move(parent->FChildren[size_t(row)]);
     parent->FChildren.erase(parent->FChildren.begin() + row);
     parent->Renumber(row);
-    endRemoveRows();
+    if (report) endRemoveRows();
 }
 
 void TQuarvoNodeTreeModel::RemoveChildren(TQuarvoTreeNode* Node) {
     if (!Node) Node = FRoot.get();
     if (Node->FModel != this || Node->Count() == 0) return;
-    beginRemoveRows(IndexOf(Node), 0, Node->Count() - 1);
+    const bool report = !Unseen(Node);
+    if (report) beginRemoveRows(IndexOf(Node), 0, Node->Count() - 1);
     std::vector<std::unique_ptr<TQuarvoTreeNode>> taken = std::move(Node->FChildren);
     Node->FChildren.clear();
-    endRemoveRows();
+    if (report) endRemoveRows();
 }
 
 void TQuarvoNodeTreeModel::Move(TQuarvoTreeNode* Node, TQuarvoTreeNode* Parent, int Index) {
@@ -222,7 +232,9 @@ void TQuarvoNodeTreeModel::Move(TQuarvoTreeNode* Node, TQuarvoTreeNode* Parent, 
     const int count = Parent->Count();
     if (Index < 0 || Index > count) Index = count;
     if (source == Parent && (Index == row || Index == row + 1)) return;   // already there
-    if (!beginMoveRows(IndexOf(source), row, row, IndexOf(Parent), Index)) return;
+    // Between nodes that the view does not know yet the move is not reported either.
+    const bool report = !Unseen(source) || !Unseen(Parent);
+    if (report && !beginMoveRows(IndexOf(source), row, row, IndexOf(Parent), Index)) return;
     std::unique_ptr<TQuarvoTreeNode> taken = std::move(source->FChildren[size_t(row)]);
     source->FChildren.erase(source->FChildren.begin() + row);
     const int target = source == Parent && Index > row ? Index - 1 : Index;
@@ -230,7 +242,7 @@ void TQuarvoNodeTreeModel::Move(TQuarvoTreeNode* Node, TQuarvoTreeNode* Parent, 
     Parent->FChildren.insert(Parent->FChildren.begin() + target, std::move(taken));
     source->Renumber(0);
     Parent->Renumber(0);
-    endMoveRows();
+    if (report) endMoveRows();
 }
 
 void TQuarvoNodeTreeModel::Clear() {
@@ -243,6 +255,12 @@ void TQuarvoNodeTreeModel::SortChildren(
     TQuarvoTreeNode* Node, const std::function<bool(const TQuarvoTreeNode*, const TQuarvoTreeNode*)>& Less) {
     if (!Node) Node = FRoot.get();
     if (Node->FModel != this || Node->Count() < 2) return;
+    if (Unseen(Node)) {
+        std::stable_sort(Node->FChildren.begin(), Node->FChildren.end(),
+                         [&](const auto& A, const auto& B) { return Less(A.get(), B.get()); });
+        Node->Renumber(0);
+        return;
+    }
     const QPersistentModelIndex parent(IndexOf(Node));
     emit layoutAboutToBeChanged({parent}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -301,7 +319,7 @@ void TQuarvoNodeTreeModel::SetImages(const QList<QIcon>* Value) {
 QModelIndex TQuarvoNodeTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
     if (Column < 0 || Column >= FColumnCount || (Parent.isValid() && Parent.column() != 0)) return QModelIndex();
     const TQuarvoTreeNode* parent = Parent.isValid() ? NodeOf(Parent) : FRoot.get();
-    const TQuarvoTreeNode* node = parent ? parent->Items(Row) : nullptr;
+    const TQuarvoTreeNode* node = parent && !parent->FGathering ? parent->Items(Row) : nullptr;
     return node ? createIndex(Row, Column, const_cast<TQuarvoTreeNode*>(node)) : QModelIndex();
 }
 
@@ -320,7 +338,7 @@ QModelIndex TQuarvoNodeTreeModel::sibling(int Row, int Column, const QModelIndex
 int TQuarvoNodeTreeModel::rowCount(const QModelIndex& Parent) const {
     if (Parent.column() > 0) return 0;
     const TQuarvoTreeNode* node = Parent.isValid() ? NodeOf(Parent) : FRoot.get();
-    return node ? node->Count() : 0;
+    return node && !node->FGathering ? node->Count() : 0;
 }
 
 int TQuarvoNodeTreeModel::columnCount(const QModelIndex& Parent) const {
@@ -408,9 +426,27 @@ bool TQuarvoNodeTreeModel::canFetchMore(const QModelIndex& Parent) const {
 void TQuarvoNodeTreeModel::fetchMore(const QModelIndex& Parent) {
     if (!canFetchMore(Parent)) return;
     // Whoever watches the insertion of the children may ask for them again before they are there.
+    // The view calls this while it lays out the node's rows and keeps positions in its row list meanwhile: a
+    // removal reported now would clear that list under it. The children are gathered unreported, so that the
+    // object may add and drop them as it likes, and reported at once when the fetch ends.
     TQuarvoTreeNode* node = NodeOf(Parent);
+    const auto report = [this, node] {
+        node->FGathering = false;
+        if (node->Count() == 0) return;
+        node->FGathering = true;
+        beginInsertRows(IndexOf(node), 0, node->Count() - 1);
+        node->FGathering = false;
+        endInsertRows();
+    };
     const ScopedValue<TQuarvoTreeNode*> Guard(FFetching, node);
-    FFetchHandler(node);
+    node->FGathering = true;
+    try {
+        FFetchHandler(node);
+    } catch (...) {
+        report();
+        throw;
+    }
+    report();
 }
 
 } // namespace quarvo

@@ -78,6 +78,8 @@ public:
     void SetToolTip(const QString& Value);
     // The expand button shows before children exist.
     bool HasChildrenMark() const { return FHasChildrenMark; }
+    // Whether its children are being fetched and not yet reported to the view.
+    bool Gathering() const { return FGathering; }
     void SetHasChildrenMark(bool Value);
     // Through the model's view: false without view.
     bool Expanded() const;
@@ -104,6 +106,9 @@ private:
     Qt::CheckState FCheckState = Qt::Unchecked;
     bool FHasCheckBox = false;
     bool FHasChildrenMark = false;
+    // The children are being fetched: the model reports none of them (and no change among them) until the fetch
+    // ends and reports them all at once.
+    bool FGathering = false;
 };
 
 class TQuarvoNodeTreeModel : public QAbstractItemModel {
