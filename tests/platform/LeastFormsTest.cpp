@@ -21,9 +21,6 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
-    {"analyses/TQClass_Ostrel_Analyses.cpp",
-     "the result analysis type's page, name and image (choosing earlier results for an analysis)",
-     "Choosing foundations, ground models and earlier results for an analysis, and writing the kernel input file"},
     {"analyses/TQClass_Ostrel_Config.cpp",
      "the kernel configuration file OstrelConfig.set (LoadConfigFile) and its dictionaries",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
