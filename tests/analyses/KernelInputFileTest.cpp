@@ -2,6 +2,7 @@
 // element with its attributes in document order. In memory (without database) and on the four database systems with
 // ground models and foundations saved as site objects of the project.
 #include "analyses/OstrelCatalogueFixture.h"
+#include "analyses/KernelConfigFixture.h"
 #include "analyses/OstrelInputFile.h"
 #include "analyses/TQClass_OstrelO_Analyse_ExeResults.h"
 #include "base/EQuarvoError.h"
