@@ -432,6 +432,8 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    // the result selection of a post-processing analysis
+    {"analysis-result-selection-dialog", &AnalysisResultSelectionDialogScene},
 };
 
 } // namespace

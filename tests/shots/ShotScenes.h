@@ -646,5 +646,7 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+// AnalysisResultScenes.cpp
+QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -63,8 +63,8 @@ TDlgOstrelSelectAnalysisResults::TDlgOstrelSelectAnalysisResults(QWidget* AOwner
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     AnalysisResultsView->setObjectName(QStringLiteral("AnalysisResultsView"));
-    QFont Font(QStringLiteral("Tahoma"));
-    Font.setPointSize(font().pointSize());
+    QFont Font = font();
+    Font.setFamily(QStringLiteral("Tahoma"));
     setFont(Font);
     setMinimumSize(600, 400);
     resize(747, 511);
@@ -140,7 +140,6 @@ void TDlgOstrelSelectAnalysisResults::FormShow() {
         const auto StopAction = qScopeGuard([] {
             if (QAction) QAction->Stop();
         });
-        const TQClass_OstrelO_Analyse_ExeResults* Chosen = AnalyseExecute ? AnalyseExecute->PostProcExeResults() : nullptr;
         for (int p = 0; p < Projects->Count() && !ProgressCancelled; ++p) {
             const TQClass_ProjectParams* Project = Projects->Project(p);
             if (!Project) continue;
@@ -148,34 +147,7 @@ void TDlgOstrelSelectAnalysisResults::FormShow() {
             if (QAction) QAction->SetActionTxtInc(Project->PrjName());
             if (Project->PrjID().compare(CurrentProjectID, Qt::CaseInsensitive) == 0) CurrentProjectNode = ProjectNode;
             BuildResultsQuery(Project->PrjID());
-            TQuarvoCxTreeListNode* Generator = nullptr;
-            TQuarvoCxTreeListNode* TypeNode = nullptr;
-            QString LastINVID, LastType;
-            for (int r = 0; r < AnalysisResults->RecordCount(); ++r) {
-                const TQClass_Record* Row = AnalysisResults->GetRecord(r);
-                const QString INVID = Row->GetValue(0);
-                const QString TypeGUID = Row->GetValue(2).trimmed();
-                if (!Generator || INVID != LastINVID) {
-                    Generator = AddNode(ProjectNode, Row->GetValue(1), ResultImage);
-                    LastINVID = INVID;
-                    TypeNode = nullptr;
-                }
-                if (!TypeNode || TypeGUID != LastType) {
-                    TypeNode = AddNode(Generator, AnalysisTypeName(TypeGUID), TypeImage);
-                    TypeNode->SetCheckGroup(true);
-                    LastType = TypeGUID;
-                }
-                const QString ResultGUID = Row->GetValue(4).trimmed();
-                TQClass_OstrelO_Analyse_ExeResult* Item =
-                    DatabaseResults->AddResult(ResultGUID, TypeGUID, Row->GetValue(3));
-                TQuarvoCxTreeListNode* Leaf = AddNode(TypeNode, Item->ResultAnalysisName(), ResultImage);
-                Leaf->SetData(Item);
-                bool Ticked = false;
-                for (int c = 0; Chosen && c < Chosen->Count() && !Ticked; ++c)
-                    Ticked = Chosen->Result(c) && Chosen->Result(c)->ResultAnalysisGUID() == ResultGUID;
-                Item->StateIndex = Ticked ? 1 : -1;
-                Leaf->SetChecked(Ticked);
-            }
+            AddProjectResults(ProjectNode, *AnalysisResults);
         }
         Root->SetExpanded(true);
         if (CurrentProjectNode) {
@@ -189,6 +161,38 @@ void TDlgOstrelSelectAnalysisResults::FormShow() {
     }
     FInSetup = false;
     RefreshOK();
+}
+
+void TDlgOstrelSelectAnalysisResults::AddProjectResults(TQuarvoCxTreeListNode* AProjectNode,
+                                                        const TQClass_Table& ARows) {
+    const TQClass_OstrelO_Analyse_ExeResults* Chosen = AnalyseExecute ? AnalyseExecute->PostProcExeResults() : nullptr;
+    TQuarvoCxTreeListNode* Generator = nullptr;
+    TQuarvoCxTreeListNode* TypeNode = nullptr;
+    QString LastINVID, LastType;
+    for (int r = 0; r < ARows.RecordCount(); ++r) {
+        const TQClass_Record* Row = ARows.GetRecord(r);
+        const QString INVID = Row->GetValue(0);
+        const QString TypeGUID = Row->GetValue(2).trimmed();
+        if (!Generator || INVID != LastINVID) {
+            Generator = AddNode(AProjectNode, Row->GetValue(1), ResultImage);
+            LastINVID = INVID;
+            TypeNode = nullptr;
+        }
+        if (!TypeNode || TypeGUID != LastType) {
+            TypeNode = AddNode(Generator, AnalysisTypeName(TypeGUID), TypeImage);
+            TypeNode->SetCheckGroup(true);
+            LastType = TypeGUID;
+        }
+        const QString ResultGUID = Row->GetValue(4).trimmed();
+        TQClass_OstrelO_Analyse_ExeResult* Item = DatabaseResults->AddResult(ResultGUID, TypeGUID, Row->GetValue(3));
+        TQuarvoCxTreeListNode* Leaf = AddNode(TypeNode, Item->ResultAnalysisName(), ResultImage);
+        Leaf->SetData(Item);
+        bool Ticked = false;
+        for (int c = 0; Chosen && c < Chosen->Count() && !Ticked; ++c)
+            Ticked = Chosen->Result(c) && Chosen->Result(c)->ResultAnalysisGUID() == ResultGUID;
+        Item->StateIndex = Ticked ? 1 : -1;
+        Leaf->SetChecked(Ticked);
+    }
 }
 
 void TDlgOstrelSelectAnalysisResults::RefreshOK() {

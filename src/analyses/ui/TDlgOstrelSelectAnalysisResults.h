@@ -28,6 +28,10 @@ public:
     // The tree of the database's results (FormShow); run once when the dialog is first shown.
     void FormShow();
     void ButtonOKClick();
+    // Below the project's node: per generator (INVID, LONGNAME) its result types and under each its results (the
+    // rows: INVID, LONGNAME, ANTYPEGUID, RESOBJNAME, OBJECTGUID, grouped as they come), ticked when chosen.
+    void AddProjectResults(TQuarvoCxTreeListNode* AProjectNode, const TQClass_Table& ARows);
+    void RefreshOK();
 
     TQClass_Database* Database = nullptr;
     TQClass_OstrelO_AnalyseExecute* AnalyseExecute = nullptr;
@@ -50,7 +54,6 @@ protected:
 
 private:
     void CheckChanged(TQuarvoCxTreeListNode* ANode);
-    void RefreshOK();
     // The result query for one project into AnalysisResults.
     void BuildResultsQuery(const QString& AProjectID);
 
