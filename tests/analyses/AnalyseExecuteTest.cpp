@@ -58,6 +58,13 @@ TEST_F(AnalyseExecuteTest, ANewExecutionIsAGeneratorWithItsDefaults) {
     EXPECT_EQ(Execution->CurrentFoundationVarCount, -1);
     UserAdds(Execution->OstrelO_Analyses(), QStringLiteral("{A}"));
     EXPECT_EQ(Execution->VariationCount(), QStringLiteral("0")) << "without database";
+    // analyses that ask for no parameter leave the values empty, however many the configuration holds
+    AddParameter(QStringLiteral("{P9}"), QStringLiteral("DEPTH"));
+    Execution->PrepareProperties();
+    EXPECT_EQ(Execution->InputPropertiesValues()->Count(), 0);
+    Refer(Config->Ostrel_Analyses()->Analyse(0)->GetPropertyRefs(), QStringLiteral("{P9}"));
+    Execution->PrepareProperties();
+    EXPECT_EQ(Execution->InputPropertiesValues()->Count(), 1);
 
     // the owning object decides the role and the process type
     TestAnalysisObject Result = AnalysisObject(QStringLiteral("Q1GRANLY"), 2);

@@ -13,7 +13,6 @@
 
 namespace quarvo::test {
 
-QUARVO_CLASS_IMPL(TestAnalysesOwner)
 QUARVO_CLASS_IMPL(TestGroundMass)
 
 QStringList DumpedLines(const QByteArray& ABytes) {

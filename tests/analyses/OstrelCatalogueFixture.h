@@ -42,23 +42,6 @@ QStringList DumpedLines(const QByteArray& ABytes);
 // The class numbers of the dumped nodes, as "class=N".
 QStringList DumpedClasses(const QByteArray& ABytes);
 
-// An owner of analyses (child 1) that counts the rebuilds of its parameter lists.
-class TestAnalysesOwner : public TQ_Quarvo, public IOstrelAnalysesOwner {
-    QUARVO_CLASS(TestAnalysesOwner, TQ_Quarvo)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitQuarvoClass(TQClass_OstrelO_Analyses::Class(), 1);
-    }
-    bool IsGenerator() const override { return Generator; }
-    void PrepareProperties() override { ++Prepared; }
-    TOstrelAnalysisProcessType AnalysisProcessType() const override { return ProcessType; }
-    TQClass_OstrelO_Analyses* Analyses() const { return GetObjectAs<TQClass_OstrelO_Analyses>(1); }
-
-    bool Generator = true;
-    int Prepared = 0;
-    TOstrelAnalysisProcessType ProcessType = oanltp_basic;
-};
 // The ground mass with its generator switch and its rebuilds in the test's hands.
 class TestGroundMass : public TQClass_OstrelO_GroundMass {
     QUARVO_CLASS(TestGroundMass, TQClass_OstrelO_GroundMass)
