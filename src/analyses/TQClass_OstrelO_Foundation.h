@@ -98,6 +98,7 @@ public:
     // The sections take the type's SectionsName; empty without a type.
     QString SectionsName() const override;
     bool SectionsEditable() const override { return IsGenerator(); }
+    void SectionAdded() override { PrepareProperties(); }
 
     // True when the stored data had no analyses list and it was made new.
     bool AnalysesAdded = false;

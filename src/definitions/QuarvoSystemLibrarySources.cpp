@@ -91,8 +91,6 @@ bool IsSharedTableReference(const QJsonObject& ATable) {
 
 void AddTable(TQClass_ObjectTypeDefinitions& ADefinitions, TQClass_ObjectType& AObjectType, const QJsonObject& ATable) {
     const QString descriptor = ATable.value(QLatin1String("descriptor")).toString();
-    if (ADefinitions.FindDefinitionsCoreStructure(descriptor))
-        throw Exception(QStringLiteral("table %1: defined twice").arg(descriptor));
     TQClass_TableStructure* structure = ADefinitions.AddCoreTableStructure(descriptor);
     TQClass_TableDescription* description = structure->GetDescription();
     description->SetTab_Type(quint16(ATable.value(QLatin1String("type")).toInt()));

@@ -75,6 +75,11 @@ TEST_F(FoundationTest, TheChosenNormsGiveTheFoundationAndEachSectionTheirParamet
         EXPECT_EQ(Set->Value(0)->PropertyGUID(), OstrelSectionWidthGUID) << i;
         EXPECT_EQ(Set->Value(1)->PropertyGUID(), OstrelSectionHeightGUID) << i;
     }
+    // a section the user adds holds the section parameters at once
+    auto* Added = Foundation->SubInputPropertyValues()->AddClassToCollection<TQClass_InputPropertiesValues>();
+    ASSERT_EQ(Added->Count(), 2);
+    EXPECT_EQ(Added->Value(0)->PropertyGUID(), OstrelSectionWidthGUID);
+    EXPECT_EQ(Added->Value(1)->PropertyGUID(), OstrelSectionHeightGUID);
     // the sections take the type's name; the user adds and deletes them in a generator
     EXPECT_EQ(Foundation->SubInputPropertyValues()->GetUserClassName(), QStringLiteral("untitled"));
     Type->SetPVString(7, QStringLiteral("Pile sections"));

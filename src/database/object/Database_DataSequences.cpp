@@ -86,6 +86,8 @@ bool TQClass_Database::OBJECT_CheckDataSequenceRegistrations(TStringList& AList)
     const QString p = connection.QDO_GetSchemaTabName(QStringLiteral("LOCPRMGR"));
     bool noDuplicates = true;
     for (const QString& descriptor : DataSequenceRegistryTables()) {
+        // a type not yet used in this database has no registry table, and so no duplicates
+        if (!TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptor))) continue;
         const QString t = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor);
         const QString sql =
             projectIdOnly
@@ -139,6 +141,7 @@ void TQClass_Database::OBJECT_RepairDataSequences() {
     TQDOBASDatabase& connection = Connection();
     for (const QString& descriptor : DataSequenceRegistryTables()) {
         const QString prefixTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + descriptor);
+        if (!TABLE_Exists(prefixTable)) continue;
         const QString table = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor);
         TQFDQuery groups;
         groups.Open(

@@ -15,6 +15,9 @@ public:
     virtual QString SectionsName() const = 0;
     // The user may add and delete sections (the owner is entered by the user).
     virtual bool SectionsEditable() const = 0;
+    // A section was added to the collection: the owner prepares its parameter lists again, so that the new section
+    // holds the section parameters.
+    virtual void SectionAdded() = 0;
 };
 
 // The sections' owner among the object's parents; none.

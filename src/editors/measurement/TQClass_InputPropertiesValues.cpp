@@ -89,6 +89,12 @@ void TQClass_InputPropertiesValues::GetCollectionClassInfo(TCollectionOptions& C
     CollectionOptions.MinItemCount = 0;
 }
 
+void TQClass_InputPropertiesValues::AfterAddCollectionItem() {
+    inherited::AfterAddCollectionItem();
+    if (!dynamic_cast<const TQClass_InputPropertiesValuesCollection*>(ParentQuarvo)) return;
+    if (IOstrelSectionsOwner* Owner = FindOstrelSectionsOwner(this)) Owner->SectionAdded();
+}
+
 TQClass_InputPropertyValue* TQClass_InputPropertiesValues::Value(int AIndex) const {
     return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_InputPropertyValue*>(At(AIndex)) : nullptr;
 }

@@ -32,6 +32,8 @@ public:
     int GetImageIndex() const override { return 132; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // Added as a section of a foundation: the foundation prepares its sections again.
+    void AfterAddCollectionItem() override;
     void TreeViewUI_CreateChildNodes() override {}
 
     TQClass_InputPropertyValue* Value(int AIndex) const;

@@ -103,6 +103,12 @@ TEST_P(DataSequencesTest, DuplicatedRegistrationsAreFoundAndMergedWithoutLosingT
     AddSequence(7, 2, {}, QStringLiteral("m"), ZippedSeries(QStringLiteral("short")));
     AddSequence(8, 2, {}, {}, ZippedSeries(QStringLiteral("a much longer series of depths and values")));
     AddSequence(9, 3, QStringLiteral("CPT 3"), {}, ZippedSeries(QStringLiteral("single")));
+    // a type this database does not use yet has no registry table: it is passed over
+    TQClass_ObjectTypeDefinitions& definitions = *Database->ObjectTypeDefinitions();
+    auto* unused = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    unused->SetDescriptor(QStringLiteral("UNUSED"));
+    definitions.AddCoreTableStructure(QStringLiteral("UNUSEDDS"))->GetDescription()->SetTab_Type(10);
+    unused->AddCoreTableDescriptor(QStringLiteral("UNUSEDDS"));
 
     TStringList found;
     EXPECT_FALSE(Database->OBJECT_CheckDataSequenceRegistrations(found));

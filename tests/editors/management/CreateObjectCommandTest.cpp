@@ -10,6 +10,8 @@
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "platform/DateTime.h"
@@ -225,10 +227,15 @@ TEST_F(CreateObjectWindowTest, DigitisingWithoutAProjectAsksForOne) {
     EXPECT_EQ(Rows(QStringLiteral("LOC_LOCREG"), QStringLiteral("1 = 1")), 0);
 }
 
-// With the special switch NetworkDOLK and a single offered type the object is made without the window.
+// With the special switch NetworkDOLK and a single offered type the object is made without the window (the
+// library's other creatable types are turned off for it).
 TEST_F(CreateObjectWindowTest, TheSpecialSwitchWithOneTypeCreatesWithoutTheWindow) {
     MakeDatabase(0);
     OpenWindow();
+    for (int i = 0; i < QuarvoObjectTypeDefinitions->ObjectTypes()->Count(); ++i)
+        if (TQClass_ObjectType* Type = QuarvoObjectTypeDefinitions->ObjectTypes()->ObjectType(i);
+            Type->Descriptor() != BoreholeType)
+            Type->SetCanCreate(false);
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = true;
     StartOn(AllObjects(), TMethodIdent::CWT_CreateLoc);
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = false;
@@ -311,14 +318,14 @@ TEST(CreateObjectInformationNumber, TheYearListRunsToTheCurrentYearWhichIsSelect
 
 namespace {
 
-// A system library with the information type "YOVAUSKT", the calculation type "Q1GRACTN" and the type "QVLINKD" that
-// needs a link to a measuring point of type "GWM" (tests/fixtures/syslib) beside the default types.
+// A system library with the information type "YOVAUSKT" and the type "QVLINKD" that needs a link to a measuring point
+// of type "GWM" (tests/fixtures/syslib) beside the default types (among them the calculation type "Q1GRACTN").
 class ExtraTypesTest : public CreateObjectTest {
 protected:
     static void SetUpTestSuite() {
         QTemporaryDir Sources;
         WriteSystemLibrarySources(Sources.path(), {});
-        for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json", "QVLINKD.json"})
+        for (const char* Type : {"YOVAUSKT.json", "QVLINKD.json"})
             QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/") + QLatin1String(Type),
                         Sources.filePath(QStringLiteral("objecttypes/") + QLatin1String(Type)));
         Library = std::make_unique<QTemporaryDir>();
