@@ -3,6 +3,7 @@
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/TQClass_OstrelO_Analyse_ExeResults.h"
 #include "core/TQClass_StringList.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_Record.h"
