@@ -1,6 +1,8 @@
 #include "analyses/RegisterClassIds_analyses.h"
 
 #include "analyses/OstrelTemplateSource.h"
+#include "analyses/TQClass_OstrelO_AnalyseExecute.h"
+#include "analyses/TQClass_OstrelO_Analyse_ExeResults.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
 #include "analyses/TQClass_OstrelO_GroundMass.h"
@@ -39,6 +41,9 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_OstrelO_ModelNorms::Class(), 809);
     RegisterQuarvoClass(TQClass_OstrelO_Foundation::Class(), 810);
     RegisterQuarvoClass(TQClass_OstrelO_Foundations::Class(), 813);
+    RegisterQuarvoClass(TQClass_OstrelO_AnalyseExecute::Class(), 811);
+    RegisterQuarvoClass(TQClass_OstrelO_Analyse_ExeResult::Class(), 1093);
+    RegisterQuarvoClass(TQClass_OstrelO_Analyse_ExeResults::Class(), 1094);
     RegisterQuarvoClass(TQClass_Ostrel_ParameterTranslation::Class(), 977);
     RegisterQuarvoClass(TQClass_Ostrel_ParameterTranslations::Class(), 978);
     RegisterQuarvoClass(TQClass_Ostrel_Analyse_FD_Type::Class(), 989);

@@ -2,6 +2,7 @@
 
 #include "analyses/OstrelClassSupport.h"
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
+#include "analyses/TQClass_Ostrel_Config.h"
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "editors/measurement/OstrelConfigAccess.h"
@@ -40,10 +41,16 @@ void TQClass_Ostrel_ParameterTranslations::GetCollectionClassInfo(TCollectionOpt
 
 void TQClass_Ostrel_Analyse_ExeResultType::InitProperties() {
     inherited::InitProperties();
-    QUARVO_LEAST_FORM("the result analysis type's page, name and image (choosing earlier results for an analysis)");
     InitProperty<TQ_PropertyString>(1);
     InitProperty<TQ_PropertyInt32>(2);
     InitProperty<TQ_PropertyInt32>(3);
+}
+
+QString TQClass_Ostrel_Analyse_ExeResultType::GetUserClassName() const {
+    const TQClass_Ostrel_Config* Config = OstrelConfigOf(this);
+    const TQClass_Ostrel_Analyses* Analyses = Config ? Config->Ostrel_Analyses() : nullptr;
+    const TQClass_Ostrel_Analyse* Type = Analyses ? Analyses->FindAnalysis(ResultAnalysisTypeGUID()) : nullptr;
+    return Type ? Type->Name() : GetText(3469);
 }
 
 void TQClass_Ostrel_Analyse_ExeResultTypes::InitProperties() {

@@ -31,16 +31,21 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 };
 
-// Class 1091: 1 ResultAnalysisTypeGUID, 2 MinSelectedResults, 3 MaxSelectedResults (32-bit integers).
+// Class 1091: 1 ResultAnalysisTypeGUID, 2 MinSelectedResults, 3 MaxSelectedResults (32-bit integers). Shown as the
+// Name of the configured analysis type with that GUID, else text 3469; image 265.
 class TQClass_Ostrel_Analyse_ExeResultType : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_Ostrel_Analyse_ExeResultType, TQ_Quarvo)
 public:
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 265; }
 
     QString ResultAnalysisTypeGUID() const { return GetPVString(1); }
     void SetResultAnalysisTypeGUID(const QString& Value) { SetPVString(1, Value); }
     qint32 MinSelectedResults() const { return GetPVInt32(2); }
     qint32 MaxSelectedResults() const { return GetPVInt32(3); }
+    void SetMinSelectedResults(qint32 Value) { SetPVInt32(2, Value); }
+    void SetMaxSelectedResults(qint32 Value) { SetPVInt32(3, Value); }
 };
 
 // Class 1092: the result analysis types. Text 5278, image 264; property 1 unique.

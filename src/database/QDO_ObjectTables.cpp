@@ -181,4 +181,33 @@ int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID,
     return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
 }
 
+int QDO_ReadAnalysisResults(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QStringList& ATypeGUIDs,
+                            TQClass_Table& ARows) {
+    const QString registryName = ADatabase.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString registry = ADatabase.QDO_GetSchemaTabName(registryName).trimmed();
+    const QString optionsName = ADatabase.QDO_GetPrefixTabName(QStringLiteral("LOC_Q1GROOPT"));
+    const QString options = ADatabase.QDO_GetSchemaTabName(optionsName).trimmed();
+    const QString results = QDO_SQLName(optionsName + QStringLiteral("_1"));
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, registryName + QStringLiteral(".LOCTYPE = %1"),
+                                                   QStringLiteral("Q1GRANLY"));
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND ") + registryName + QStringLiteral(".PRJ_ID = %1"),
+                                    AProjectID);
+    if (!ATypeGUIDs.isEmpty()) {
+        TQDO_SQLClause types;
+        for (qsizetype i = 0; i < ATypeGUIDs.size(); ++i)
+            types = QDO_ClauseWithValue(types, (i == 0 ? QString() : QStringLiteral(" OR ")) + results +
+                                                   QStringLiteral(".ANTYPEGUID = %1"),
+                                        ATypeGUIDs.at(i));
+        condition = QDO_ClauseAnd(condition, QDO_ClauseInParentheses(types));
+    }
+    const TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT %1.INVID,%1.LONGNAME,%4.ANTYPEGUID,%4.RESOBJNAME,%4.OBJECTGUID FROM %2 %1 INNER JOIN "
+                       "%3 %5 ON (%1.PRJ_ID = %5.PRJ_ID) AND (%1.LOCID = %5.LOCID) INNER JOIN %3 %4 ON "
+                       "(%4.PARENTGUID = %5.OBJECTGUID) WHERE ")
+                .arg(registryName, registry, options, results, optionsName) +
+            condition.Text() + QStringLiteral(" ORDER BY %1.LONGNAME,%1.INVID,%2.ANTYPEGUID").arg(registryName, results),
+        condition.Values());
+    return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
 } // namespace quarvo

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace quarvo {
@@ -67,5 +68,13 @@ void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APre
 // that OBJECTOPT; ordered by LONGNAME. Values bound. Returns the row count.
 int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QString& AObjectType,
                           int AObjectOpt, const QString& AObjectGUID, TQClass_Table& ARows);
+
+// The results of the analyses of a project: per result analysis whose generator is an analysis object ("Q1GRANLY")
+// of the project, the generator's INVID and LONGNAME from "LOC_LOCREG" and the result's ANTYPEGUID, RESOBJNAME and
+// OBJECTGUID from a second instance of "LOC_Q1GROOPT" (alias suffix "_1", joined on its PARENTGUID = the generator's
+// OBJECTGUID); with type GUIDs only results of those analysis types. Ordered by LONGNAME, INVID, ANTYPEGUID. Values
+// bound. Returns the row count.
+int QDO_ReadAnalysisResults(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QStringList& ATypeGUIDs,
+                            TQClass_Table& ARows);
 
 } // namespace quarvo

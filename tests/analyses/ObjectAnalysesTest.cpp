@@ -361,12 +361,12 @@ TEST_F(ObjectAnalysesTest, ThePickListTakesTheChoiceBackIntoTheModelNorm) {
     EXPECT_EQ(Norm->NormGUIDs(), QStringLiteral("{N1},{N2},{N3}"));
     EXPECT_TRUE(Norm->UseNormInAnalysisName());
 
-    auto Execution = CreateRoot<TestExecution>();
-    UserAdds(Execution->Analyses(), QStringLiteral("{A}"));
-    TQClass_OstrelO_ModelNorm* InExecution = Execution->Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0);
+    TestAnalysisObject Site = AnalysisObject();
+    UserAdds(Site.Execution->OstrelO_Analyses(), QStringLiteral("{A}"));
+    TQClass_OstrelO_ModelNorm* InExecution = Site.Execution->OstrelO_Analyses()->Analyse(0)->ModelNorms()->ModelNorm(0);
     EXPECT_EQ(InExecution->InputModelNorm()->PropertyDefinitions()->Description(), QStringLiteral("Bearing"));
     EXPECT_TRUE(InExecution->InputModelNorm()->AllowEdit);
-    Execution->Generator = false;
+    Site.Object->GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), 2, true);
     InExecution->PrepareInputModelNorm();
     EXPECT_FALSE(InExecution->InputModelNorm()->AllowEdit);
 }
@@ -409,9 +409,10 @@ TEST_F(ObjectAnalysesTest, EachListOffersTheAnalysesOfItsContext) {
     TQClass_OstrelO_Foundation* Foundation =
         AddPreDefinedFoundation(AddFoundationType(QStringLiteral("{C}"), QStringLiteral("{T}")));
     auto Mass = GroundMass();
-    auto Basic = CreateRoot<TestExecution>();
-    auto PostExecution = CreateRoot<TestExecution>();
-    PostExecution->ProcessType = oanltp_postprocessing;
+    TestAnalysisObject BasicSite = AnalysisObject();
+    TestAnalysisObject PostSite = AnalysisObject(QStringLiteral("Q1GRPANL"));
+    TQClass_OstrelO_Analyses* BasicList = BasicSite.Execution->OstrelO_Analyses();
+    TQClass_OstrelO_Analyses* PostList = PostSite.Execution->OstrelO_Analyses();
 
     auto Offered = [](TQClass_OstrelO_Analyses* AList) {
         auto Items = CreateRoot<TQClass_QuarvoCollection>();
@@ -422,17 +423,17 @@ TEST_F(ObjectAnalysesTest, EachListOffersTheAnalysesOfItsContext) {
     };
     EXPECT_EQ(Offered(Foundation->OstrelO_Analyses()), QStringList({"{F}", "{P}"}));
     EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}", "{G}", "{H}"}));
-    EXPECT_EQ(Offered(PostExecution->Analyses()), QStringList({"{P}"}));
-    EXPECT_EQ(Offered(Basic->Analyses()), QStringList({"{F}", "{G}", "{H}"}));
-    UserAdds(Basic->Analyses(), QStringLiteral("{G}"));
-    EXPECT_EQ(Offered(Basic->Analyses()), QStringList({"{H}"})) << "F's first foundation class differs from G's none";
+    EXPECT_EQ(Offered(PostList), QStringList({"{P}"}));
+    EXPECT_EQ(Offered(BasicList), QStringList({"{F}", "{G}", "{H}"}));
+    UserAdds(BasicList, QStringLiteral("{G}"));
+    EXPECT_EQ(Offered(BasicList), QStringList({"{H}"})) << "F's first foundation class differs from G's none";
     UserAdds(Mass->Analyses(), QStringLiteral("{G}"));
     EXPECT_EQ(Offered(Mass->Analyses()), QStringList({"{F}", "{H}"}));
     Foundation->SetFoundationTypeGUID(QStringLiteral("{unknown}"));
     EXPECT_EQ(Offered(Foundation->OstrelO_Analyses()), QStringList());
 
-    EXPECT_EQ(PostExecution->Analyses()->GetUserClassName(), QStringLiteral("Post processing analysis types"));
-    EXPECT_EQ(Basic->Analyses()->GetUserClassName(), QStringLiteral("Analysis types"));
+    EXPECT_EQ(PostList->GetUserClassName(), QStringLiteral("Post processing analysis types"));
+    EXPECT_EQ(BasicList->GetUserClassName(), QStringLiteral("Analysis types"));
 }
 
 TEST_F(ObjectAnalysesTest, APostProcessingAnalysisOpensTheHintFrame) {
@@ -440,9 +441,9 @@ TEST_F(ObjectAnalysesTest, APostProcessingAnalysisOpensTheHintFrame) {
     AddAnalysis(QStringLiteral("{P}"), QStringLiteral("P"))
         ->SetAnalysisProcessType(TOstrelAnalysisProcessType::ganltp_postprocessing);
     RegisterProgramPropertyFrames();
-    auto Execution = CreateRoot<TestExecution>();
-    TQClass_OstrelO_Analyse* Post = UserAdds(Execution->Analyses(), QStringLiteral("{P}"));
-    TQClass_OstrelO_Analyse* Basic = UserAdds(Execution->Analyses(), QStringLiteral("{A}"));
+    auto Execution = CreateRoot<TQClass_OstrelO_AnalyseExecute>();
+    TQClass_OstrelO_Analyse* Post = UserAdds(Execution->OstrelO_Analyses(), QStringLiteral("{P}"));
+    TQClass_OstrelO_Analyse* Basic = UserAdds(Execution->OstrelO_Analyses(), QStringLiteral("{A}"));
     const TQ3PropertyFrameClass PostFrame = QuarvoFrameClasses().FindClass(Post, nullptr);
     ASSERT_NE(PostFrame, nullptr);
     EXPECT_EQ(PostFrame->Name, QStringLiteral("TQFRM_HintEigenschaften"));

@@ -2,6 +2,9 @@
 
 #include "support/ClassStreamDump.h"
 #include "support/StreamRoundTrip.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,9 +13,7 @@
 
 namespace quarvo::test {
 
-QUARVO_CLASS_IMPL(TestAnalysesOwner)
 QUARVO_CLASS_IMPL(TestGroundMass)
-QUARVO_CLASS_IMPL(TestExecution)
 
 QStringList DumpedLines(const QByteArray& ABytes) {
     QTemporaryDir Folder;
@@ -42,10 +43,49 @@ QByteArray StoredGroundMass(const TestGroundMass& AMass) {
     return StoredBytes(*Stored);
 }
 
-void OstrelCatalogueTest::SetUpTestSuite() {
-    // the execution is not part of the program yet: the stand-in takes its number
-    if (!QuarvoClassRegistry().GetQuarvoClass(OstrelAnalyseExecuteClassNumber))
-        RegisterQuarvoClass(TestExecution::Class(), OstrelAnalyseExecuteClassNumber);
+namespace {
+struct TKernelField {
+    const char* Name;
+    const char* Type;
+    int Length;
+    int Decimals;
+};
+} // namespace
+
+TestAnalysisObject AnalysisObject(const QString& ADescriptor, int AObjectOpt) {
+    if (!QuarvoSystemStructures) CreateSystemStructures();
+    DefinitionsBuilder Builder;
+    TQClass_ObjectType* Type = Builder.ObjectType(ADescriptor);
+    // each table starts with the fields of its system structure
+    auto Table = [&](const char* ADescriptor, int AType, quint32 AOptions, const char* ASystem,
+                     std::initializer_list<TKernelField> AFields) {
+        TQClass_TableStructure* Structure = Builder.Table(Type, QLatin1String(ADescriptor), AType, AOptions);
+        if (const TQClass_TableStructure* System = GetSystemStructure(QLatin1String(ASystem)))
+            Structure->GetFieldDefs()->AddCollectionClassItems(System->GetFieldDefs());
+        for (const TKernelField& F : AFields)
+            DefinitionsBuilder::Field(Structure, QLatin1String(F.Name), F.Type, F.Length, F.Decimals);
+    };
+    Table("GENKERNL", 1, 1u << 0, "LOCHEAD",
+          {{"LONGNAME", "C", 60, 0},
+           {"SHORTNAME", "C", 60, 0},
+           {"RESOBJNAME", "C", 60, 0},
+           {"OBJECTGUID", "C", 38, 0},
+           {"PARENTGUID", "C", 38, 0},
+           {"ANTYPEGUID", "C", 38, 0},
+           {"OBJECTOPT", "N", 3, 0}});
+    Table(ADescriptor.toLatin1().constData(), 37, 1u << 10, "LOCHEADN", {});
+    Table("Q1PCAREL", 16, 0, "LOCHEADN", {{"CONSANGUID", "C", 38, 0}, {"ANTYPEGUID", "C", 38, 0}});
+    Table("Q1GRSNDR", 10, 0, "SNDREG", {});
+    Table("Q1GRSNDV", 11, 0, "SNDDATA", {});
+    TestAnalysisObject Result;
+    Result.Definitions = std::move(Builder.Definitions);
+    Result.Object = TQClass_QuarvoObject::Empty_Create();
+    Result.Object->RUNTIME_Initialisation(Result.Definitions.get(), ADescriptor);
+    TQClass_Table* ClassTable = Result.Object->TABLES_TableNeeded(ADescriptor);
+    Result.Execution = ClassTable ? dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(ClassTable->TableClassData()) : nullptr;
+    if (Result.Execution) Result.Execution->QObjectClassData_AfterCreate(false);
+    Result.Object->GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), AObjectOpt, true);
+    return Result;
 }
 
 void OstrelCatalogueTest::SetUp() {

@@ -1,10 +1,10 @@
 // A small kernel configuration for the tests of the catalogue and of an object's analyses: analysis definitions
-// with models and norms, foundation classes with types, a ground mass whose generator switch the test sets, and a
-// stand-in owner at the class number of the analysis execution (811), which implements the owner interface of the
-// analyses.
+// with models and norms, foundation classes with types, a ground mass whose generator switch the test sets, and
+// analysis site objects built in memory that hold a real analysis execution as their class data.
 #pragma once
 
 #include "analyses/OstrelAnalysesOwner.h"
+#include "analyses/TQClass_OstrelO_AnalyseExecute.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
 #include "analyses/TQClass_OstrelO_GroundMass.h"
@@ -19,6 +19,8 @@
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/OstrelConfigAccess.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "support/QuarvoTest.h"
 
 #include <memory>
@@ -40,23 +42,6 @@ QStringList DumpedLines(const QByteArray& ABytes);
 // The class numbers of the dumped nodes, as "class=N".
 QStringList DumpedClasses(const QByteArray& ABytes);
 
-// An owner of analyses (child 1) that counts the rebuilds of its parameter lists.
-class TestAnalysesOwner : public TQ_Quarvo, public IOstrelAnalysesOwner {
-    QUARVO_CLASS(TestAnalysesOwner, TQ_Quarvo)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitQuarvoClass(TQClass_OstrelO_Analyses::Class(), 1);
-    }
-    bool IsGenerator() const override { return Generator; }
-    void PrepareProperties() override { ++Prepared; }
-    TOstrelAnalysisProcessType AnalysisProcessType() const override { return ProcessType; }
-    TQClass_OstrelO_Analyses* Analyses() const { return GetObjectAs<TQClass_OstrelO_Analyses>(1); }
-
-    bool Generator = true;
-    int Prepared = 0;
-    TOstrelAnalysisProcessType ProcessType = oanltp_basic;
-};
 // The ground mass with its generator switch and its rebuilds in the test's hands.
 class TestGroundMass : public TQClass_OstrelO_GroundMass {
     QUARVO_CLASS(TestGroundMass, TQClass_OstrelO_GroundMass)
@@ -71,9 +56,16 @@ public:
     bool Generator = true;
     int Prepared = 0;
 };
-class TestExecution : public TestAnalysesOwner {
-    QUARVO_CLASS(TestExecution, TestAnalysesOwner)
+
+// A site object of the kernel's analysis type ("Q1GRANLY") or post-processing type ("Q1GRPANL") made from
+// definitions built in code: general data with the kernel's option fields, the class-data table of the execution
+// and the table Q1PCAREL. The execution is created as the object manager creates a new one.
+struct TestAnalysisObject {
+    std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
+    std::unique_ptr<TQClass_QuarvoObject> Object;
+    TQClass_OstrelO_AnalyseExecute* Execution = nullptr;
 };
+TestAnalysisObject AnalysisObject(const QString& ADescriptor = QStringLiteral("Q1GRANLY"), int AObjectOpt = 1);
 
 // The stored bytes of the test's ground mass, written as the program's ground mass.
 QByteArray StoredGroundMass(const TestGroundMass& AMass);
@@ -81,7 +73,6 @@ QByteArray StoredGroundMass(const TestGroundMass& AMass);
 // The fixture: a new configuration set as the program's global one while a test runs.
 class OstrelCatalogueTest : public QuarvoTest {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

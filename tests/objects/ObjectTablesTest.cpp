@@ -304,8 +304,9 @@ TEST_F(ObjectTablesTest, ReplacingCodesOfADictionaryField) {
     }
 }
 
-// The analysis execution (class 811) of the Q1GRANLY table is not registered yet.
-TEST_F(ObjectTablesTest, ClassDataOfAnUnregisteredClassLeavesNoTable) {
+// A class-data table of the calculation kernel takes the class its descriptor names: the analysis execution (class
+// 811) for Q1GRANLY, made before the table is added.
+TEST_F(ObjectTablesTest, ClassDataTablesTakeTheClassTheirDescriptorNames) {
     DefinitionsBuilder builder;
     TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("GROUND"));
     builder.Table(type, QStringLiteral("Q1GRANLY"), 37, 1u << 10);
@@ -314,13 +315,11 @@ TEST_F(ObjectTablesTest, ClassDataOfAnUnregisteredClassLeavesNoTable) {
     object->RUNTIME_Initialisation(builder.Definitions.get(), QStringLiteral("GROUND"));
     EXPECT_TRUE(object->TABLES_HasStructuresWithTableClassData());
     EXPECT_TRUE(object->TABLES_TableIsClassData(QStringLiteral("q1granly")));
-    try {
-        object->TABLES_TableNeeded(QStringLiteral("Q1GRANLY"));
-        ADD_FAILURE() << "no error";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.QDError(), 3208);
-    }
-    EXPECT_EQ(object->DataTables()->Count(), 0);
+    TQClass_Table* analysis = object->TABLES_TableNeeded(QStringLiteral("Q1GRANLY"));
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_FALSE(analysis->EmptyTableClassData());
+    EXPECT_EQ(analysis->TableClassData()->QuarvoClassRegGUID(), 811);
+    EXPECT_EQ(object->TABLES_FindTableClassData(QStringLiteral("Q1GRANLY"), 811), analysis->TableClassData());
     // a class-data structure without a class of its own gets a table without class data
     TQClass_Table* other = object->TABLES_TableNeeded(QStringLiteral("OTHERCLS"));
     ASSERT_NE(other, nullptr);

@@ -21,9 +21,6 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
-    {"analyses/TQClass_Ostrel_Analyses.cpp",
-     "the result analysis type's page, name and image (choosing earlier results for an analysis)",
-     "Choosing foundations, ground models and earlier results for an analysis, and writing the kernel input file"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",

@@ -454,6 +454,8 @@ constexpr TShotScene Scenes[] = {
     {"sign-colour-pages", &SignColourPagesScene},
     {"symbol-pages", &SymbolPagesScene},
     {"range-legend-item-page", &RangeLegendItemPageScene},
+    // the result selection of a post-processing analysis
+    {"analysis-result-selection-dialog", &AnalysisResultSelectionDialogScene},
 };
 
 } // namespace

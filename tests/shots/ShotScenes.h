@@ -671,5 +671,7 @@ QImage MergedSignPageScene(TShotSession& Session);
 QImage SignColourPagesScene(TShotSession& Session);
 QImage SymbolPagesScene(TShotSession& Session);
 QImage RangeLegendItemPageScene(TShotSession& Session);
+// AnalysisResultScenes.cpp
+QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

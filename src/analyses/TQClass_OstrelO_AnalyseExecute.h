@@ -1,0 +1,195 @@
+// The analysis execution (811): the class data of an analysis site object ("Q1GRANLY", post-processing "Q1GRPANL").
+// A generator (OBJECTOPT 1, or no owning site object) names the foundation and ground-model objects of its project
+// that the kernel combines, its analyses with their model norms and its kernel input values; a result (OBJECTOPT 2)
+// describes one calculated variation. The execution offers the project's foundations and ground models as pick lists
+// through two run-time input values, keeps the chosen GUIDs, counts the kernel runs of its analyses and, for a
+// post-processing analysis, keeps the chosen results of earlier analyses.
+//
+// Without a parent database nothing is read: the candidate lists stay empty and every variation count is 0.
+#pragma once
+
+#include "analyses/OstrelAnalysesOwner.h"
+#include "core/TQ_Quarvo.h"
+#include "editors/measurement/TQClass_InputPropertyValue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_DBData_Object;
+class TQClass_InputPropertiesValues;
+class TQClass_OstrelO_Analyse;
+class TQClass_OstrelO_Analyse_ExeResults;
+class TQClass_OstrelO_Analyses;
+class TQClass_OstrelO_Foundation;
+class TQClass_OstrelO_GroundMass;
+class TQClass_OstrelO_ModelNorms;
+class TQClass_QuarvoObject;
+
+// A comma-separated GUID list: parts trimmed, empty parts kept; no entries for an empty text.
+QStringList SplitOstrelGUIDs(const QString& AGUIDs);
+
+// Class 811: 1 GUID (new), 2 InputPropertiesValues, 3 Name, 4 SingleModelNorms (809), 5 ActionGUIDs, 6
+// GroundMassGUIDs, 7 SingleAnalyseConfGUID, 8 ExecuteMessage, 9 Comment, 10 TreeName, 11 UseActionInAnalysisName and
+// 12 UseGroundMassInAnalysisName (bytes, true after every declaration), 13 KernelName, 14 KernelVersion, 15
+// UnitSystemGUID (the built-in default kernel unit system), 16 OstrelO_Analyses (807), 17 KernelRun (date-time), 18
+// VariationName, 19 FullName, 20 PostProcExeResults (1094), 21 ConfigVersion. Image 265.
+class TQClass_OstrelO_AnalyseExecute : public TQ_Quarvo, public IOstrelAnalysesOwner {
+    QUARVO_CLASS(TQClass_OstrelO_AnalyseExecute, TQ_Quarvo)
+public:
+    ~TQClass_OstrelO_AnalyseExecute() override;
+    // An older stored object with a single analysis type gets that analysis with its model norms, once.
+    void InitProperties() override;
+    // The model-norm inputs of all analyses; both use-in-name switches true.
+    void AfterInitProperties() override;
+    // The two selection inputs, both cached counts -1, the object-data access.
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // A generator shows Name, a result TreeName.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 265; }
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // A new GUID.
+    void AfterAddCollectionItem() override;
+    // The analyses.
+    void TreeViewUI_CreateChildNodes() override;
+    // Expands the node; a generator without analyses selects the analyses node.
+    void AfterInitEditor() override;
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override { return true; }
+
+    // As class data of a site object.
+    void QObjectClassData_AfterLoad() override;
+    void QObjectClassData_AfterCreate(bool CreateCopy) override;
+    void QObjectClassData_SetName(const QString& NewName) override { SetName(NewName); }
+    QString QObjectClassData_GetVersion() const override { return ConfigVersion(); }
+    void QObjectClassData_SetVersion() override;
+
+    // ---- stored properties
+    QString GUID() const { return GetPVString(1); }
+    TQClass_InputPropertiesValues* InputPropertiesValues() const;
+    QString Name() const { return GetPVString(3); }
+    void SetName(const QString& Value) { SetPVString(3, Value); }
+    TQClass_OstrelO_ModelNorms* SingleModelNorms() const;
+    QString ActionGUIDs() const { return GetPVString(5); }
+    void SetActionGUIDs(const QString& Value) { SetPVString(5, Value); }
+    QString GroundMassGUIDs() const { return GetPVString(6); }
+    void SetGroundMassGUIDs(const QString& Value) { SetPVString(6, Value); }
+    QString SingleAnalyseConfGUID() const { return GetPVString(7); }
+    QString ExecuteMessage() const { return GetPVString(8); }
+    QString TreeName() const { return GetPVString(10); }
+    void SetTreeName(const QString& Value) { SetPVString(10, Value); }
+    bool UseActionInAnalysisName() const { return GetPVBoolean(11); }
+    void SetUseActionInAnalysisName(bool Value) { SetPVBoolean(11, Value); }
+    bool UseGroundMassInAnalysisName() const { return GetPVBoolean(12); }
+    void SetUseGroundMassInAnalysisName(bool Value) { SetPVBoolean(12, Value); }
+    QString KernelName() const { return GetPVString(13); }
+    QString KernelVersion() const { return GetPVString(14); }
+    QString UnitSystemGUID() const { return GetPVString(15); }
+    void SetUnitSystemGUID(const QString& Value) { SetPVString(15, Value); }
+    TQClass_OstrelO_Analyses* OstrelO_Analyses() const;
+    double KernelRun() const { return GetPVTDateTime(17); }
+    QString VariationName() const { return GetPVString(18); }
+    QString FullName() const { return GetPVString(19); }
+    TQClass_OstrelO_Analyse_ExeResults* PostProcExeResults() const;
+    QString ConfigVersion() const { return GetPVString(21); }
+
+    // ---- derived
+    QString FirstActionGUID() const;
+    QString FirstGroundMassGUID() const;
+    TQClass_QuarvoObject* OwnerObject() const;
+    QString ParentProjectID() const;
+    TQClass_Database* ParentDatabase() const;
+    bool IsGenerator() const override;
+    // Post-processing when the owning site object's type is "Q1GRPANL" (any letter case).
+    TOstrelAnalysisProcessType AnalysisProcessType() const override;
+    // LONGNAME and SHORTNAME := the display name, RESOBJNAME := TreeName of the owning site object.
+    void RefreshFieldContentOnSVObject();
+
+    // ---- input values and selection
+    // A generator: the values the analysis types and their chosen norms ask for; a result: its stored values.
+    void PrepareProperties() override;
+    void SetupUnitSystem();
+    void PrepareInputAction();
+    void PrepareInputGroundMass();
+    TQClass_InputPropertyValue* InputActionGUIDS() const { return FInputActionGUIDS.get(); }
+    TQClass_InputPropertyValue* InputGroundMassGUIDS() const { return FInputGroundMassGUIDS.get(); }
+
+    // Items receive copies of the candidates (a generator: those its analyses can use).
+    void GetPossibleFoundationGUIDs(TQ_Quarvo* Items);
+    void GetPossibleGroundMassGUIDs(TQ_Quarvo* Items);
+    void GetCurrentFoundationGUIDs(TQ_Quarvo* Items);
+    void GetCurrentGroundMassGUIDs(TQ_Quarvo* Items);
+    void SetCurrentFoundationGUIDs(TQ_Quarvo* Items);
+    void SetCurrentGroundMassGUIDs(TQ_Quarvo* Items);
+    void ActionGUIDsValueChange(TQ_Quarvo* Sender, TQ_Quarvo* SelectedObject);
+    void GroundMassGUIDsValueChange(TQ_Quarvo* Sender, TQ_Quarvo* SelectedObject);
+    // The GUID list keeps, in its own order, only the GUIDs of the items.
+    void RemoveUselessActionGUIDs(const TQ_Quarvo* Items);
+    void RemoveUselessGMGUIDs(const TQ_Quarvo* Items);
+
+    // The candidate lists DBActions and DBGroundMasses, read from the database once.
+    void ReadDBActions();
+    void ReadDBGroundMasses();
+
+    // One object's class data by GUID copied into the target, which then prepares its values; false when none.
+    static bool ReadSourceGroundMass(TQClass_Database* ADatabase, const QString& AGUID,
+                                     TQClass_OstrelO_GroundMass& ATarget);
+    static bool ReadSourceFoundation(TQClass_Database* ADatabase, const QString& AGUID,
+                                     TQClass_OstrelO_Foundation& ATarget);
+
+    // ---- variation counts
+    // "12", or "12 + 3 = 15" for several analyses.
+    QString VariationCount();
+    QString VariationCountRefreshed();
+    // Values × model norms × the ground models' sum × the foundations' sum; 0 without database.
+    int GetModelNormsVariationCount(const TQClass_OstrelO_ModelNorms* AModelNorms);
+    int GetAnalysisSerieVariationCount(TQClass_OstrelO_Analyse* AMasterAnalyse);
+
+    // ---- post-processing inputs
+    // The dialog over the database's results; after OK the Q1PCAREL mirror. False without a database.
+    bool SelectAnalysisResults();
+    // Chosen results whose result object is gone are dropped.
+    void CheckExistingPostProcExeResults();
+    // The owning site object's Q1PCAREL table holds one record per chosen result.
+    void RefreshPostProcsOnSVObject();
+
+    // ---- run-time fields
+    int CurrentMaxResults = 0;
+    int FCurrentErrors = 0;
+    int FCurrentWarnings = 0;
+    int CurrentGroundMassVarCount = -1;
+    int CurrentFoundationVarCount = -1;
+    bool CopyEngineResultFiles = false;
+    // The stored data had no analyses list and it was made new.
+    bool AnalysesAdded = false;
+    QString SaveActionGUIDSList;
+    QString SaveGroundMassGUIDSList;
+    // Copies of the class data of the candidate foundations and ground models, ordered by LONGNAME; read once.
+    std::vector<std::unique_ptr<TQ_Quarvo>> DBActions;
+    std::vector<std::unique_ptr<TQ_Quarvo>> DBGroundMasses;
+    bool DBActionsRead = false;
+    bool DBGroundMassesRead = false;
+    TQClass_DBData_Object* DBData_Object() const;
+
+private:
+    void ConvertSingleAnalyse();
+    std::unique_ptr<TQClass_InputPropertyValue> NewSelectionInput(std::unique_ptr<TQClass_InputProperty>& ADefinition);
+    void ReadCandidates(const QString& ADescriptor, const QString& AGUIDs,
+                        std::vector<std::unique_ptr<TQ_Quarvo>>& AList, bool& ARead);
+    int GroundMassFactor();
+    int FoundationFactor();
+
+    std::unique_ptr<TQClass_InputProperty> FInputActionDefinition;
+    std::unique_ptr<TQClass_InputProperty> FInputGroundMassDefinition;
+    std::unique_ptr<TQClass_InputPropertyValue> FInputActionGUIDS;
+    std::unique_ptr<TQClass_InputPropertyValue> FInputGroundMassGUIDS;
+    // a TQClass_DBData_Object
+    std::unique_ptr<TQ_Quarvo> FDBData_Object;
+};
+
+} // namespace quarvo
