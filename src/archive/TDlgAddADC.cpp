@@ -380,7 +380,8 @@ void TDlgAddADC::ShowStep1() {
     if (DocumentItem->ADC_TYPE().isEmpty()) {
         LBSelected->setText(QLatin1Char('<') + GetText(2454) + QLatin1Char('>'));
         if (ActType == TADCAddType::ad_file || ActType == TADCAddType::ad_new) {
-            EdName->clear();
+            // in replace mode the old name stays until a file is chosen
+            if (!DoExchange) EdName->clear();
             EdName->setEnabled(false);
             LBTypeName->clear();
             ButtonOK->setEnabled(false);
