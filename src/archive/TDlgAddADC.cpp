@@ -601,42 +601,63 @@ void TDlgAddADC::ButtonOKClick() {
 void TDlgAddADC::StoreDocuments() {
     const bool inDatabase = RBDataBase->isChecked() &&
                             (ActType == TADCAddType::ad_file || ActType == TADCAddType::ad_new);
-    if (!inDatabase && ActType == TADCAddType::ad_file)
-        DocumentItem->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(DocumentItem->ADC_FILE()));
+    const QString mainFile = DocumentItem->ADC_FILE();
     QStringList others;
-    Database->DOCUMENTS_AddDocument(*DocumentItem, inDatabase);
-    if (inDatabase) DocumentItem->SetADC_FILE(QString());
-    if (ActType == TADCAddType::ad_file && AddedFiles.size() > 1) {
-        for (const QString& fileName : AddedFiles) {
-            if (fileName.compare(AddedFileName, Qt::CaseInsensitive) == 0) continue;
-            TQClass_DocumentItem* item = DocumentsOfObject->GetDocumentItems()->AddItem();
+    // the other files' documents, freed again when the unit fails
+    QList<TQClass_DocumentItem*> added;
+    const auto writes = [&] {
+        if (!inDatabase && ActType == TADCAddType::ad_file)
+            DocumentItem->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(mainFile));
+        Database->DOCUMENTS_AddDocument(*DocumentItem, inDatabase);
+        if (ActType == TADCAddType::ad_file && AddedFiles.size() > 1) {
+            const bool progress = QAction != nullptr;
+            ProgressCancelled = false;
+            if (progress) QAction->Start(2856, int(AddedFiles.size()), {TQDActionOption::qdaOpt_AllowCancel});
             try {
-                SetDocumentFileParams(*item, fileName);
-                SetDocumentLinkInfo(*item);
-                if (inDatabase) {
-                    LoadFileData(*item, fileName);
-                    if (CBZip->isChecked()) item->ZipData();
-                } else {
-                    item->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(fileName));
+                for (const QString& fileName : AddedFiles) {
+                    if (progress) QAction->SetActionTxtInc(QFileInfo(fileName).completeBaseName());
+                    if (ProgressCancelled) break;
+                    if (fileName.compare(AddedFileName, Qt::CaseInsensitive) == 0) continue;
+                    TQClass_DocumentItem* item = DocumentsOfObject->GetDocumentItems()->AddItem();
+                    added << item;
+                    SetDocumentFileParams(*item, fileName);
+                    SetDocumentLinkInfo(*item);
+                    if (inDatabase) {
+                        LoadFileData(*item, fileName);
+                        if (CBZip->isChecked()) item->ZipData();
+                    } else {
+                        item->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(fileName));
+                    }
+                    item->SetADC_DESC(DocumentItem->ADC_DESC());
+                    if (DocumentItem->ADC_DESCRecord) {
+                        item->ADC_DESCRecord = CreateRoot<TQClass_Record>();
+                        item->ADC_DESCRecord->AssignValues(DocumentItem->ADC_DESCRecord.get());
+                    }
+                    Database->DOCUMENTS_AddDocument(*item, inDatabase);
+                    if (inDatabase) item->SetADC_FILE(QString());
+                    item->UnLoadData();
+                    others << QString::number(item->ADC_ID());
                 }
-                item->SetADC_DESC(DocumentItem->ADC_DESC());
-                if (DocumentItem->ADC_DESCRecord) {
-                    item->ADC_DESCRecord = CreateRoot<TQClass_Record>();
-                    item->ADC_DESCRecord->AssignValues(DocumentItem->ADC_DESCRecord.get());
-                }
-                Database->DOCUMENTS_AddDocument(*item, inDatabase);
-                if (inDatabase) item->SetADC_FILE(QString());
-                item->UnLoadData();
-                others << QString::number(item->ADC_ID());
             } catch (...) {
-                DocumentsOfObject->GetDocumentItems()->FreeCollectionItem(item);
+                if (progress) QAction->Stop();
                 throw;
             }
+            if (progress) QAction->Stop();
         }
+        if (DoExchange) Database->DOCUMENTS_DeleteDocument(*OldDocumentItem);
+    };
+    try {
+        Database->DOCUMENTS_WriteAsOneUnit(DocumentItem->ADC_DESC(), writes);
+    } catch (...) {
+        // nothing was written: the main document is as before, the others go
+        DocumentItem->SetADC_ID(0);
+        DocumentItem->SetADC_FILE(mainFile);
+        for (TQClass_DocumentItem* item : added) DocumentsOfObject->GetDocumentItems()->FreeCollectionItem(item);
+        throw;
     }
+    if (inDatabase) DocumentItem->SetADC_FILE(QString());
     if (Folder && Folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink)
         Folder->NodeSourceType = TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink;
-    if (DoExchange) Database->DOCUMENTS_DeleteDocument(*OldDocumentItem);
     AddedDocs = others;
     AddedDocs << QString::number(DocumentItem->ADC_ID());
     DocumentItem->UnLoadData();

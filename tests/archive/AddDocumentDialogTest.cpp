@@ -165,4 +165,32 @@ TEST_F(AddDocumentDialogTest, StepTwoEditsTheDescriptionRecordAndReplacingCopies
     }
 }
 
+TEST_F(AddDocumentDialogTest, SeveralFilesAreWrittenAsOneUnitAndAFailingOneLeavesNone) {
+    AddDocuments();
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    const int before = set->GetDocumentItems()->Count();
+    const QString first = WriteFile(FTempFolder.path(), QStringLiteral("first.txt"), "first");
+    const QString main = WriteFile(FTempFolder.path(), QStringLiteral("main.txt"), "main");
+    const int id = Run(
+        [&](TDlgAddADC& ADialog) {
+            ADialog.AddFiles({first, main});
+            ADialog.CBZip->setChecked(false);
+            ADialog.ButtonOK->click();
+            EXPECT_TRUE(ADialog.Step2);
+            // the other file goes before it is read in step 2: the main document written before it is undone
+            QFile::remove(first);
+            Shown.clear();
+            ADialog.ButtonOK->click();
+            EXPECT_FALSE(Shown.isEmpty());
+            EXPECT_EQ(ADialog.result(), 0);
+            EXPECT_EQ(set->GetDocumentItems()->Count(), before + 1);
+            EXPECT_EQ(ADialog.DocumentItem->ADC_ID(), 0);
+            return int(mrCancel);
+        },
+        *set);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(set->GetDocumentItems()->Count(), before);
+    EXPECT_EQ(StoredBoreholeSet()->GetDocumentItems()->Count(), before);
+}
+
 } // namespace

@@ -439,6 +439,14 @@ void TQClass_Database::DOCUMENTS_DeleteDocuments(const QList<TQClass_DocumentIte
     });
 }
 
+void TQClass_Database::DOCUMENTS_WriteAsOneUnit(const QString& ADescriptionType, const std::function<void()>& AWrites) {
+    // DDL inside the unit would end it on MySQL, and Firebird would not see the table in it
+    if (DescriptionStructure(*FObjectTypeDefinitions, ADescriptionType))
+        OBJECTTYPE_CheckObjectTypeADCTables(ADescriptionType);
+    TQDOBASDatabase& connection = Connection();
+    connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(DataTable), AWrites);
+}
+
 void TQClass_Database::DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID) {
     if (!FHasDocumentTables) return;
     TQDOBASDatabase& connection = Connection();
