@@ -1,8 +1,10 @@
 // The add-document dialog's link questions (a link outside the database's folder, files of one name with several
-// extensions) and its description record in step 2, on the editor fixture's SQLite database.
+// extensions) on the editor fixture's SQLite database; its description record in step 2 and the one unit of its
+// writes on each database system.
 #include "archive/DocumentManagerTestSupport.h"
 
 #include "archive/TDlgAddADC.h"
+#include "editors/ServerEditorTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "database/TQDODatabase.h"
 #include "tables/TQClass_Record.h"
@@ -25,7 +27,8 @@ using namespace quarvo::test;
 
 namespace {
 
-class AddDocumentDialogTest : public DocumentManagerFixture<EditorTest> {
+template <class Base>
+class AddDocumentDialogFixture : public DocumentManagerFixture<Base> {
 protected:
     static QString WriteFile(const QString& AFolder, const QString& AName, const QByteArray& ABytes) {
         const QString path = AFolder + QLatin1Char('/') + AName;
@@ -35,22 +38,26 @@ protected:
         return path;
     }
     QString DatabaseFolder() {
-        return QFileInfo(Database().QDODatabase()->DesktopDBFileName()).absolutePath();
+        return QFileInfo(this->Database().QDODatabase()->DesktopDBFileName()).absolutePath();
     }
     // Runs the dialog on BH 1's root folder (AOld: the document to replace); the id it returns.
     int Run(const std::function<int(TDlgAddADC&)>& ADialog, TQClass_DocumentsOfObject& ASet,
             TQClass_DocumentItem* AOld = nullptr) {
         ExecModalHandler = [&](QDialog& AShown) {
             if (auto* dialog = qobject_cast<TDlgAddADC*>(&AShown)) return ADialog(*dialog);
-            Shown << DialogText(AShown);
+            this->Shown << DialogText(AShown);
             return Answer;
         };
-        return ExecuteAddDocumentDialog(Database(), ASet, ASet.GetDocumentStructure()->GetRootNode(), AOld, nullptr);
+        return ExecuteAddDocumentDialog(this->Database(), ASet, ASet.GetDocumentStructure()->GetRootNode(), AOld, nullptr);
     }
     int Answer = mrOk;
     // DOCNOTE, the note of the description type's record
     static constexpr int NoteField = 1;
 };
+
+class AddDocumentDialogTest : public AddDocumentDialogFixture<EditorTest> {};
+// The dialog's writes on each database system.
+class AddDocumentUnitSystemsTest : public AddDocumentDialogFixture<ServerEditorTest> {};
 
 TEST_F(AddDocumentDialogTest, ALinkOutsideTheFolderOfTheDatabaseFileIsOnlyTakenWhenConfirmed) {
     AddDocuments();
@@ -117,7 +124,7 @@ TEST_F(AddDocumentDialogTest, AFileWithSiblingsOfOtherExtensionsProposesALink) {
     EXPECT_TRUE(Shown[0].contains(GetText(2207)));
 }
 
-TEST_F(AddDocumentDialogTest, StepTwoEditsTheDescriptionRecordAndReplacingCopiesTheOldOne) {
+TEST_P(AddDocumentUnitSystemsTest, StepTwoEditsTheDescriptionRecordAndReplacingCopiesTheOldOne) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
     // the report's description holds a note
@@ -165,7 +172,7 @@ TEST_F(AddDocumentDialogTest, StepTwoEditsTheDescriptionRecordAndReplacingCopies
     }
 }
 
-TEST_F(AddDocumentDialogTest, SeveralFilesAreWrittenAsOneUnitAndAFailingOneLeavesNone) {
+TEST_P(AddDocumentUnitSystemsTest, SeveralFilesAreWrittenAsOneUnitAndAFailingOneLeavesNone) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
     const int before = set->GetDocumentItems()->Count();
@@ -192,5 +199,8 @@ TEST_F(AddDocumentDialogTest, SeveralFilesAreWrittenAsOneUnitAndAFailingOneLeave
     EXPECT_EQ(set->GetDocumentItems()->Count(), before);
     EXPECT_EQ(StoredBoreholeSet()->GetDocumentItems()->Count(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, AddDocumentUnitSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "archive/DocumentManagerTestSupport.h"
 
 #include "archive/TDlgAddADC.h"
+#include "editors/ServerEditorTestSupport.h"
 #include "archive/TDlg_ADCSubParams.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
@@ -25,31 +26,32 @@ using namespace quarvo::test;
 
 namespace {
 
-class DocumentManagerMoveEditTest : public DocumentManagerFixture<EditorTest> {
+template <class Base>
+class MoveEditFixture : public DocumentManagerFixture<Base> {
 protected:
     void TearDown() override {
         ADCOpenFileHandler = nullptr;
-        DocumentManagerFixture<EditorTest>::TearDown();
+        DocumentManagerFixture<Base>::TearDown();
     }
     // A document with its data in the database, in the folder of BH 1's set.
     int AddStoredDocument(const QString& AName, const QString& AType, const QByteArray& AData, const QString& AFolder) {
-        std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
-        auto item = NewItem(AName, AType);
+        std::unique_ptr<TQClass_DocumentsOfObject> set = this->StoredBoreholeSet();
+        auto item = this->NewItem(AName, AType);
         item->ADC_DATA = std::make_unique<TQuarvoStream>(AData);
         item->SetADC_SIZE(int(AData.size()));
-        Database().DOCUMENTS_AddDocumentToFolder(*item, *set, AFolder);
+        this->Database().DOCUMENTS_AddDocumentToFolder(*item, *set, AFolder);
         return item->ADC_ID();
     }
     int PlanID() {
-        std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+        std::unique_ptr<TQClass_DocumentsOfObject> set = this->StoredBoreholeSet();
         for (int i = 0; i < set->GetDocumentItems()->Count(); ++i)
             if (set->GetDocumentItems()->Item(i)->ADC_NAME() == QLatin1String("Plan"))
                 return set->GetDocumentItems()->Item(i)->ADC_ID();
         return 0;
     }
     TQClass_DatabaseSettingsDocType* TypeSettings(const QString& AType) {
-        auto* types = Database().DOCUMENTS_GetObjectTypeDefs()->DatabaseSettingsDocTypes();
-        TQClass_DatabaseSettingsDocType* type = types->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
+        auto* types = this->Database().DOCUMENTS_GetObjectTypeDefs()->DatabaseSettingsDocTypes();
+        TQClass_DatabaseSettingsDocType* type = types->template AddClassToCollection<TQClass_DatabaseSettingsDocType>();
         type->SetDocExtension(AType);
         return type;
     }
@@ -63,6 +65,10 @@ protected:
                                      QFileDevice::FileModificationTime));
     }
 };
+
+class DocumentManagerMoveEditTest : public MoveEditFixture<EditorTest> {};
+// What writes to the database on each database system: links changed by a move, data written back.
+class DocumentManagerMoveSystemsTest : public MoveEditFixture<ServerEditorTest> {};
 
 TEST_F(DocumentManagerMoveEditTest, DragAndDropInsideASetFollowsTheAcceptanceRules) {
     AddDocuments();
@@ -133,7 +139,7 @@ TEST_F(DocumentManagerMoveEditTest, DragAndDropInsideASetFollowsTheAcceptanceRul
     EXPECT_EQ(photos->ChildNode(1)->DocumentID(), PhotoID);
 }
 
-TEST_F(DocumentManagerMoveEditTest, MovingAFolderToTheProjectAsksAndChangesTheLinksOfItsDocuments) {
+TEST_P(DocumentManagerMoveSystemsTest, MovingAFolderToTheProjectAsksAndChangesTheLinksOfItsDocuments) {
     AddDocuments();
     const int planID = PlanID();
     for (const int answer : {int(mrNo), int(mrYes)}) {
@@ -216,7 +222,7 @@ TEST_F(DocumentManagerMoveEditTest, TheOpenButtonNamesWhatOpensAndGraphicsAreNev
     });
 }
 
-TEST_F(DocumentManagerMoveEditTest, AnExternalEditIsWrittenBackOnLeavingOnlyWhenTheWriteSucceeds) {
+TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyWhenTheWriteSucceeds) {
     AddDocuments();
     const int notesID = AddStoredDocument(QStringLiteral("Notes"), QStringLiteral("TXT"), QByteArray("old text\n"),
                                           QStringLiteral("Photos"));
@@ -331,5 +337,8 @@ TEST_F(DocumentManagerMoveEditTest, ReplacingADocumentsDataGivesItsNodeTheNewDoc
     ASSERT_NE(stored->FindADCObjectByID(newID), nullptr);
     EXPECT_EQ(stored->GetFullDocumentPath(newID), stored->GetFullDocumentPath(ReportID));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, DocumentManagerMoveSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace
