@@ -167,6 +167,8 @@ public:
     QDateTime OLEFileAge;
     // An external edit is open (the file handed to its program and not yet taken back).
     bool OLEContainerActive = false;
+    // OLEFileName is a temporary file written from data stored in the database.
+    bool OLETemporaryFile = false;
     int LVColumnToSort = 0;
     std::array<bool, 4> LVCS{true, true, true, true};
     QTextBrowser* FPreviewRichEdit = nullptr;
@@ -264,8 +266,8 @@ private:
     bool WriteDescription(TQClass_DocumentItem& AItem);
     // The document prepared again and the preview and information panel shown anew.
     void RePrepareDocument(TQClass_DocumentItem& AItem);
-    // Ends the external edit; the temporary file goes when asked.
-    void CloseExternalEdit(bool ADeleteFile);
+    // Ends the external edit; a temporary file made from data stored in the database goes (never a linked file).
+    void CloseExternalEdit();
     // After an open in the program's own window: the start-up entry queued and the manager closed with OK.
     void CloseForStartup(TMethodIdent AMethod);
 

@@ -69,6 +69,7 @@ void TADCMan::SetButtonStates() {
     const bool document = IsDocument(node);
     const bool changeable = NodeMayBeChanged(*node);
     BTUeb->setVisible(document && changeable);
+    BTUeb->setEnabled(document && changeable);
     BTExchange->setEnabled(document && changeable);
     BTNewFolder->setEnabled(!document && FolderCanBeModified(*node));
     BTNewDoc->setEnabled(!document && !node->GetIsReadOnly());
@@ -223,7 +224,10 @@ void TADCMan::BTDelClick() {
         TheDatabase->DOCUMENTS_DeleteDocument(*item);
         treeNode->SetData(nullptr);
         if (LastRTFADCObj == item) LastRTFADCObj = nullptr;
-        if (OLEADCObject == item) OLEADCObject = nullptr;
+        if (OLEADCObject == item) {
+            CloseExternalEdit();
+            OLEADCObject = nullptr;
+        }
         // the document's node leaves the folder tree, then the document its set
         node->RemoveFromCollection();
         set->GetDocumentItems()->FreeCollectionItem(item);
@@ -262,7 +266,10 @@ void TADCMan::BTDelClick() {
     }
     for (TQClass_DocumentItem* item : items) {
         if (LastRTFADCObj == item) LastRTFADCObj = nullptr;
-        if (OLEADCObject == item) OLEADCObject = nullptr;
+        if (OLEADCObject == item) {
+            CloseExternalEdit();
+            OLEADCObject = nullptr;
+        }
         set->GetDocumentItems()->FreeCollectionItem(item);
     }
     node->RemoveFromCollection();

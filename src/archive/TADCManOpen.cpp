@@ -82,13 +82,15 @@ void TADCMan::BTOLEClick() {
     OLEFileName = fileName;
     OLEFileAge = FileAge(fileName);
     OLEContainerActive = true;
+    OLETemporaryFile = item->StoredInDB();
     if (ADCOpenFileHandler) ADCOpenFileHandler(fileName);
     else ShellOpenFile(fileName);
 }
 
-void TADCMan::CloseExternalEdit(bool ADeleteFile) {
-    if (ADeleteFile && !OLEFileName.isEmpty()) QFile::remove(OLEFileName);
+void TADCMan::CloseExternalEdit() {
+    if (OLEContainerActive && OLETemporaryFile && !OLEFileName.isEmpty()) QFile::remove(OLEFileName);
     OLEContainerActive = false;
+    OLETemporaryFile = false;
 }
 
 void TADCMan::RePrepareDocument(TQClass_DocumentItem& AItem) {
@@ -111,19 +113,19 @@ bool TADCMan::CheckLeaveExternalEdit() {
         return false;
     const bool changed = FileAge(OLEFileName) != OLEFileAge;
     if (!item.StoredInDB()) {
-        CloseExternalEdit(false);
+        CloseExternalEdit();
         if (changed) RePrepareDocument(item);
         return true;
     }
     if (!changed) {
-        CloseExternalEdit(true);
+        CloseExternalEdit();
         return true;
     }
     const int answer = MsgDlgButtons(GetTextFmt(2883, {item.ADC_NAME()}), GetText(1732),
                                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, TMsgDlgBtn::mbYes,
                                      TMsgDlgType::mtConfirmation);
     if (answer == mrNo) {
-        CloseExternalEdit(true);
+        CloseExternalEdit();
         return true;
     }
     if (answer != mrYes) return false;
@@ -135,7 +137,7 @@ bool TADCMan::CheckLeaveExternalEdit() {
         file.close();
         // a failed write keeps the edit open and its file where it is
         if (!TheDatabase->DOCUMENTS_UpdateDocumentData(item, data, FromQDateTime(FileAge(OLEFileName)))) return false;
-        CloseExternalEdit(true);
+        CloseExternalEdit();
         if (QOMClass()) QOMClass()->RefreshDocuments();
         RePrepareDocument(item);
         auto* graphics = QuarvoMethods ? dynamic_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain))

@@ -9,6 +9,7 @@
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/TQDODatabase.h"
+#include "database/object/DocumentWriteUnit.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "tables/TQClass_Record.h"
@@ -647,7 +648,7 @@ void TDlgAddADC::StoreDocuments() {
         if (DoExchange) Database->DOCUMENTS_DeleteDocument(*OldDocumentItem);
     };
     try {
-        Database->DOCUMENTS_WriteAsOneUnit(DocumentItem->ADC_DESC(), writes);
+        DOCUMENTS_WriteAsOneUnit(*Database, DocumentItem->ADC_DESC(), writes);
     } catch (...) {
         // nothing was written: the main document is as before, the others go
         DocumentItem->SetADC_ID(0);

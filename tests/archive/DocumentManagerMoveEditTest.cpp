@@ -9,6 +9,8 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "tables/TQClass_Record.h"
 #include "shell/TQuarvoMethods.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +339,67 @@ TEST_F(DocumentManagerMoveEditTest, ReplacingADocumentsDataGivesItsNodeTheNewDoc
     std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
     ASSERT_NE(stored->FindADCObjectByID(newID), nullptr);
     EXPECT_EQ(stored->GetFullDocumentPath(newID), stored->GetFullDocumentPath(ReportID));
+}
+
+TEST_F(DocumentManagerMoveEditTest, TheDescriptionPageEditsTheRecordAndLeavingAsksToSaveIt) {
+    AddDocuments();
+    constexpr int NoteField = 1; // DOCNOTE of the description type's record
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer);
+        QStringList asked;
+        RunManager(
+            Borehole(1),
+            [&](TADCMan& AManager) {
+                Select(AManager, QStringLiteral("Report"));
+                AManager.PreviewPage->setCurrentWidget(AManager.TabData);
+                QCoreApplication::processEvents();
+                ASSERT_NE(AManager.EditNote, nullptr);
+                EXPECT_EQ(AManager.EditNote->parentWidget(), AManager.EditPanel);
+                EXPECT_TRUE(AManager.BTUeb->isVisibleTo(&AManager));
+                TQClass_DocumentItem* item = AManager.SelectedDocument();
+                ASSERT_TRUE(item && item->ADC_DESCRecord);
+                item->ADC_DESCRecord->SetValue(NoteField, QStringLiteral("logged"));
+                item->ADC_DESCRecord->SetRecordState(TRecordState::trst_update);
+                Select(AManager, QStringLiteral("Core box"));
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_TRUE(asked[0].contains(GetText(1685)));
+                // either way the selection moves on
+                EXPECT_EQ(AManager.DocTreeView->Selected(), FindNode(AManager, QStringLiteral("Core box")));
+            },
+            [&](QDialog& ADialog) {
+                asked << DialogText(ADialog);
+                return answer;
+            });
+        std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
+        TQClass_DocumentItem* report = stored->FindADCObjectByID(ReportID);
+        ASSERT_NE(report, nullptr);
+        Database().DOCUMENTS_LoadDocumentDescription(*report);
+        ASSERT_TRUE(report->ADC_DESCRecord);
+        EXPECT_EQ(report->ADC_DESCRecord->GetValue(NoteField), answer == mrYes ? QStringLiteral("logged") : QString());
+    }
+}
+
+TEST_F(DocumentManagerMoveEditTest, TheSaveButtonOfTheDescriptionWritesWithoutAsking) {
+    AddDocuments();
+    constexpr int NoteField = 1;
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Core box"));
+        AManager.PreviewPage->setCurrentWidget(AManager.TabData);
+        QCoreApplication::processEvents();
+        TQClass_DocumentItem* item = AManager.SelectedDocument();
+        ASSERT_TRUE(item && item->ADC_DESCRecord && AManager.EditNote);
+        item->ADC_DESCRecord->SetValue(NoteField, QStringLiteral("red"));
+        item->ADC_DESCRecord->SetRecordState(TRecordState::trst_update);
+        Shown.clear();
+        AManager.BTUeb->click();
+        EXPECT_TRUE(Shown.isEmpty()) << Shown.join('|').toStdString();
+        EXPECT_EQ(item->ADC_DESCRecord->RecordState(), TRecordState::trst_read);
+    });
+    std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
+    TQClass_DocumentItem* photo = stored->FindADCObjectByID(PhotoID);
+    ASSERT_NE(photo, nullptr);
+    Database().DOCUMENTS_LoadDocumentDescription(*photo);
+    EXPECT_EQ(photo->ADC_DESCRecord->GetValue(NoteField), QStringLiteral("red"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, DocumentManagerMoveSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

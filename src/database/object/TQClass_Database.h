@@ -492,9 +492,6 @@ public:
     void DOCUMENTS_DeleteDocument(TQClass_DocumentItem& AItem);
     // Every listed document (none skipped) as one unit: all of them are deleted, or none.
     void DOCUMENTS_DeleteDocuments(const QList<TQClass_DocumentItem*>& AItems);
-    // The document writes of AWrites (adding, deleting) as one unit: a failure leaves none of them. The description
-    // table of ADescriptionType is made before the unit.
-    void DOCUMENTS_WriteAsOneUnit(const QString& ADescriptionType, const std::function<void()>& AWrites);
     // Every document linked to the project (AObjectID -1: the project and all its objects) or to the object's
     // inventory ids, their folder trees, and their entries of the documents cache.
     void DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID);
