@@ -160,8 +160,8 @@ TEST_P(DocumentManagerMoveSystemsTest, MovingAFolderToTheProjectAsksAndChangesTh
                 Shown.clear();
                 AManager.DocTreeDragDrop(projectFolder, false);
                 ASSERT_EQ(Shown.size(), 1);
-                EXPECT_TRUE(Shown[0].contains(GetTextFmt(2931, {Project().GetUserClassName(), QStringLiteral("BH 1")})) ||
-                            Shown[0].contains(GetTextFmt(2931, {QStringLiteral("BH 1"), Project().GetUserClassName()})))
+                // from the source set's object to the target's
+                EXPECT_TRUE(Shown[0].contains(GetTextFmt(2931, {QStringLiteral("BH 1"), Project().GetUserClassName()})))
                     << Shown[0].toStdString();
                 EXPECT_EQ(Captions(projectFolder).contains(QStringLiteral("Reports")), answer == mrYes);
             },
