@@ -260,7 +260,7 @@ private:
     void RemoveTreeNode(TQuarvoTreeNode* ANode);
     // The dragged folder-tree node's tree node and its set; false when there is none.
     bool DraggedNode(bool AFromFolderList, TQuarvoTreeNode*& ATreeNode, TQClass_DocumentsOfObject*& ASet) const;
-    // The leave check's part for an open external edit; false keeps the user where he is.
+    // The leave check of an open external edit; false keeps the user where he is.
     bool CheckLeaveExternalEdit();
     // The description record written (update); a failure is shown and answers false.
     bool WriteDescription(TQClass_DocumentItem& AItem);
