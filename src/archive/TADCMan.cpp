@@ -191,6 +191,9 @@ void TADCMan::BuildControls() {
     DocTreeView = new TQuarvoTreeView(WorkPanel);
     DocTreeView->setObjectName(QStringLiteral("DocTreeView"));
     DocTreeView->setDragEnabled(true);
+    DocTreeView->setAcceptDrops(true);
+    DocTreeView->viewport()->setAcceptDrops(true);
+    DocTreeView->viewport()->installEventFilter(this);
     DocTreeView->setMinimumWidth(260);
     CBSubDoks = new QCheckBox(WorkPanel);
     CBSubDoks->setObjectName(QStringLiteral("CBSubDoks"));
@@ -327,6 +330,9 @@ void TADCMan::BuildControls() {
     connect(BTSaveAs, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTSaveAsClick(); }); });
     connect(BTNewDoc, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNewDocClick(); }); });
     connect(BTDel, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTDelClick(); }); });
+    connect(BTOLE, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTOLEClick(); }); });
+    connect(BTExchange, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTExchangeClick(); }); });
+    connect(BTUeb, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTUebClick(); }); });
 
     DocTreeView->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) { AllowChange = CheckLeave(); };
     connect(DocTreeView, &TQuarvoNodeView::CurrentNodeChanged, this,
@@ -348,6 +354,13 @@ void TADCMan::BuildControls() {
         GuardedCall([&] {
             if (!TheDatabase || !CheckLeave()) return;
             ExecuteAliasNamesDialog(*TheDatabase);
+            // a linked file whose alias changed is prepared anew for the preview
+            TQClass_DocumentItem* item = SelectedDocument();
+            if (!item || !item->IsLinkToFile()) return;
+            const QString stored = item->GetStoredFileName();
+            if (stored == TheDatabase->DOCUMENTS_GetDocumentFileName(stored)) return;
+            item->UnPrepareData();
+            DocTreeViewChange(DocTreeView->Selected());
         });
     });
     for (QPushButton* button : {BTExplorer, BTExplorerPreview})
@@ -432,6 +445,7 @@ void TADCMan::InitMethodForm() {
 
 void TADCMan::DoneMethodForm() {
     OLEADCObject = nullptr;
+    OLEContainerActive = false;
     delete EditNote;
     EditNote = nullptr;
     // The tree nodes point at the sets: they go first.
@@ -710,18 +724,14 @@ bool TADCMan::CheckLeave() {
             EditNote->PostDataEdit();
             if (item->ADC_DESCRecord->RecordState() == TRecordState::trst_update &&
                 MsgDlgButtonsPosHelp(GetText(1685), GetText(2877), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                                     TMsgDlgBtn::mbYes, TMsgDlgType::mtConfirmation, -1, -1, 0) == mrYes) {
-                try {
-                    TheDatabase->DOCUMENTS_HandleDescription(TExeCmdAction::tecmd_update, *item);
-                    item->ADC_DESCRecord->SetRecordState(TRecordState::trst_read);
-                } catch (const std::exception& E) {
-                    ShowApplicationException(E);
-                    return false;
-                }
-            }
+                                     TMsgDlgBtn::mbYes, TMsgDlgType::mtConfirmation, -1, -1, 0) == mrYes &&
+                !WriteDescription(*item))
+                return false;
         }
     }
+    if (!CheckLeaveExternalEdit()) return false;
     OLEADCObject = nullptr;
+    OLEContainerActive = false;
     return true;
 }
 
@@ -750,6 +760,7 @@ void TADCMan::DocTreeViewChange(TQuarvoTreeNode* ANode) {
     EditNote = nullptr;
     LBMaskName->clear();
     ShowInfoPanel(true);
+    if (PreviewPage->currentWidget() == TabData) ShowDescriptionPage();
     if (prepareError) std::rethrow_exception(prepareError);
 }
 
@@ -777,6 +788,12 @@ void TADCMan::ShowInfoPanel(bool AFull) {
         IconImage->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(32, 32));
         IconImage->setVisible(!icon.isNull());
         LBInfoType->setText(item->GetDocumentTypeName());
+        const bool graphic = item->IsFileType(QStringLiteral("QLO")) || item->IsFileType(QStringLiteral("QGF")) ||
+                             item->IsFileType(QStringLiteral("QLL"));
+        BTOLE->setText(GetText(item->IsRTF()        ? 3302
+                               : item->IsVYRAMap() ? 4846
+                               : graphic           ? 2315
+                                                   : 2879));
     }
     LBStore->setText(GetText(2894) + QStringLiteral(":  ") + item->GetFileNameString(physical));
     if (item->IsURL() || item->IsADCL() || item->IsNULL())
@@ -903,6 +920,7 @@ void TADCMan::PageChange(int AIndex) {
     FLastPage = AIndex;
     LBPosition->setVisible(PreviewPage->currentWidget() == TabPreview && CBPreview->isChecked());
     if (PreviewPage->currentWidget() == TabPreview) ShowPreview();
+    if (PreviewPage->currentWidget() == TabData) ShowDescriptionPage();
 }
 
 // ---- the preview

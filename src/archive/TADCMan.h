@@ -13,9 +13,11 @@
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
 #include "shell/Q3BForm.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -41,6 +43,10 @@ class TQuarvoObjectCollection;
 class TQuarvoTreeNode;
 class TQuarvoTreeView;
 class TWO_System;
+
+// How the document manager hands a file to its program for external editing: the desktop's opener (ShellOpenFile)
+// when none is set; tests set their own.
+inline std::function<void(const QString&)> ADCOpenFileHandler;
 
 // The finder id of the entry the next document manager selects at its first activation; set by the
 // start-document-manager command, read (and kept) by the window. Empty: the first folder-tree node.
@@ -124,6 +130,24 @@ public:
     // Deletes the selected document or folder (with every document below it) after asking; a document in use
     // anywhere below refuses with a message and nothing changes.
     void BTDelClick();
+    // After the leave check: the add-document dialog replaces the selected document's data; the node shows the new
+    // document.
+    void BTExchangeClick();
+    // After the leave check: a graphic, rich text or map opens in the program's own window (the manager closes),
+    // every other document in its program through a file (ADCOpenFileHandler) that the leave check writes back.
+    void BTOLEClick();
+    // The description page: the editor of the selected document's description record in EditPanel.
+    void ShowDescriptionPage();
+    // Writes the description record as the leave check does, without asking; false when the write failed.
+    bool BTUebClick();
+
+    // ---- drag and drop; the dragged node is the folder list's selected row (AFromFolderList) or the selected
+    // tree node
+    // The dragged node may be dropped on the tree node.
+    bool DocTreeDragAccept(const TQuarvoTreeNode* ATarget, bool AFromFolderList) const;
+    // Moves the dragged node onto the tree node (a document before it, into a folder as its last child or, within
+    // its own folder, to the first place); into another set after asking, the documents' links changed.
+    void DocTreeDragDrop(TQuarvoTreeNode* ATarget, bool AFromFolderList);
 
     bool FirstActivate = true;
     bool InSubDoksClick = false;
@@ -138,6 +162,13 @@ public:
     QString PrimaryNodeName;
     TQuarvoMaskEditor* EditNote = nullptr;
     TQClass_DocumentItem* OLEADCObject = nullptr;
+    // The file of the external edit and its last-modified time when it was handed over.
+    QString OLEFileName;
+    QDateTime OLEFileAge;
+    // An external edit is open (the file handed to its program and not yet taken back).
+    bool OLEContainerActive = false;
+    // OLEFileName is a temporary file written from data stored in the database.
+    bool OLETemporaryFile = false;
     int LVColumnToSort = 0;
     std::array<bool, 4> LVCS{true, true, true, true};
     QTextBrowser* FPreviewRichEdit = nullptr;
@@ -192,6 +223,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void BuildControls();
@@ -226,6 +258,18 @@ private:
 
     // The selection moves to the parent and the node goes.
     void RemoveTreeNode(TQuarvoTreeNode* ANode);
+    // The dragged folder-tree node's tree node and its set; false when there is none.
+    bool DraggedNode(bool AFromFolderList, TQuarvoTreeNode*& ATreeNode, TQClass_DocumentsOfObject*& ASet) const;
+    // The leave check of an open external edit; false keeps the user where he is.
+    bool CheckLeaveExternalEdit();
+    // The description record written (update); a failure is shown and answers false.
+    bool WriteDescription(TQClass_DocumentItem& AItem);
+    // The document prepared again and the preview and information panel shown anew.
+    void RePrepareDocument(TQClass_DocumentItem& AItem);
+    // Ends the external edit; a temporary file made from data stored in the database goes (never a linked file).
+    void CloseExternalEdit();
+    // After an open in the program's own window: the start-up entry queued and the manager closed with OK.
+    void CloseForStartup(TMethodIdent AMethod);
 
     QLineEdit* FLabelEditor = nullptr;
     bool FShowingWorkPanel = false;

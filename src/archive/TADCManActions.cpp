@@ -4,6 +4,7 @@
 #include "archive/TADCMan.h"
 #include "archive/TDlgAddADC.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_Database.h"
@@ -16,8 +17,11 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethods.h"
 
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPushButton>
@@ -65,15 +69,25 @@ void TADCMan::SetButtonStates() {
     const bool document = IsDocument(node);
     const bool changeable = NodeMayBeChanged(*node);
     BTUeb->setVisible(document && changeable);
-    BTExchange->setEnabled(false);
+    BTUeb->setEnabled(document && changeable);
+    BTExchange->setEnabled(document && changeable);
     BTNewFolder->setEnabled(!document && FolderCanBeModified(*node));
     BTNewDoc->setEnabled(!document && !node->GetIsReadOnly());
     BTDel->setEnabled(document ? changeable : FolderCanBeModified(*node) && ParentStructureNode(*node) != nullptr);
     BTSaveAs->setEnabled(false);
     BTOLE->setEnabled(false);
     if (!document) return;
-    if (const TQClass_DocumentItem* item = node->GetDocumentItem())
-        BTSaveAs->setEnabled(!item->IsURL() && !item->IsADCL() && !item->IsNULL() && !IsGraphicDocumentType(*item));
+    BTOLE->setEnabled(true);
+    const TQClass_DocumentItem* item = node->GetDocumentItem();
+    if (!item) return;
+    const bool special = item->IsURL() || item->IsADCL() || item->IsNULL();
+    BTSaveAs->setEnabled(!special && !IsGraphicDocumentType(*item));
+    const TQClass_DatabaseSettingsDocuments* settings = TheDatabase ? TheDatabase->DOCUMENTS_GetObjectTypeDefs() : nullptr;
+    if (const IQuarvoDatabaseSettingsDocType* type = settings ? settings->GetDocTypeIntf(item->ADC_TYPE()) : nullptr) {
+        const bool graphicsHidden = QOMClass() && QOMClass()->IsHiddenMethod(TMethodIdent::CWT_GrfMain);
+        if (!type->GetAllowEdit() || item->NoOLEEdit() || special || (IsGraphicDocumentType(*item) && graphicsHidden))
+            BTOLE->setEnabled(false);
+    }
 }
 
 // ---- new folder
@@ -210,7 +224,10 @@ void TADCMan::BTDelClick() {
         TheDatabase->DOCUMENTS_DeleteDocument(*item);
         treeNode->SetData(nullptr);
         if (LastRTFADCObj == item) LastRTFADCObj = nullptr;
-        if (OLEADCObject == item) OLEADCObject = nullptr;
+        if (OLEADCObject == item) {
+            CloseExternalEdit();
+            OLEADCObject = nullptr;
+        }
         // the document's node leaves the folder tree, then the document its set
         node->RemoveFromCollection();
         set->GetDocumentItems()->FreeCollectionItem(item);
@@ -249,12 +266,154 @@ void TADCMan::BTDelClick() {
     }
     for (TQClass_DocumentItem* item : items) {
         if (LastRTFADCObj == item) LastRTFADCObj = nullptr;
-        if (OLEADCObject == item) OLEADCObject = nullptr;
+        if (OLEADCObject == item) {
+            CloseExternalEdit();
+            OLEADCObject = nullptr;
+        }
         set->GetDocumentItems()->FreeCollectionItem(item);
     }
     node->RemoveFromCollection();
     MarkStructureChanged(*set);
     RemoveTreeNode(treeNode);
+}
+
+// ---- drag and drop
+
+bool TADCMan::DraggedNode(bool AFromFolderList, TQuarvoTreeNode*& ATreeNode, TQClass_DocumentsOfObject*& ASet) const {
+    TQuarvoTreeNode* selected = DocTreeView->Selected();
+    ATreeNode = nullptr;
+    ASet = OwningSet(selected);
+    if (!AFromFolderList) {
+        ATreeNode = selected;
+    } else if (const TQClass_DocumentStructureNode* row = StructureNode(LV->Selected()); row && selected) {
+        // the folder list shows the children of the selected tree node
+        for (int i = 0; i < selected->Count() && !ATreeNode; ++i)
+            if (StructureNode(selected->Items(i)) == row) ATreeNode = selected->Items(i);
+    }
+    return ATreeNode && ASet && StructureNode(ATreeNode);
+}
+
+bool TADCMan::DocTreeDragAccept(const TQuarvoTreeNode* ATarget, bool AFromFolderList) const {
+    TQuarvoTreeNode* sourceNode = nullptr;
+    TQClass_DocumentsOfObject* sourceSet = nullptr;
+    if (!DraggedNode(AFromFolderList, sourceNode, sourceSet)) return false;
+    const TQClass_DocumentStructureNode* T = StructureNode(ATarget);
+    const TQClass_DocumentStructureNode* S = StructureNode(sourceNode);
+    const TQClass_DocumentsOfObject* targetSet = OwningSet(ATarget);
+    if (!targetSet || !(IsFolder(T) || IsDocument(T)) || !(IsFolder(S) || IsDocument(S))) return false;
+    if (S == T || !ParentStructureNode(*S)) return false;
+    if (const TQClass_DocumentStructureNode* folder = S->Folder(); folder && folder->AddDocumentToPhysicalFolderOnly())
+        return false;
+    if (IsDocument(S)) {
+        if (!NodeMayBeChanged(*S)) return false;
+        if (const TQClass_DocumentStructureNode* folder = T->Folder();
+            folder && (folder->GetIsReadOnly() ||
+                       folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink ||
+                       folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink))
+            return false;
+    } else if (!NodeMayBeChanged(*S) || !NodeMayBeChanged(*T)) {
+        return false;
+    }
+    if (targetSet != sourceSet) return true;
+    if (ParentStructureNode(*S) == T && ATarget->Count() > 0 && ATarget->Items(0) == sourceNode) return false;
+    if (IsFolder(S))
+        for (const TQClass_DocumentStructureNode* node = T; node; node = ParentStructureNode(*node))
+            if (node == S) return false;
+    return true;
+}
+
+void TADCMan::DocTreeDragDrop(TQuarvoTreeNode* ATarget, bool AFromFolderList) {
+    if (!TheDatabase || !DocTreeDragAccept(ATarget, AFromFolderList)) return;
+    TQuarvoTreeNode* sourceNode = nullptr;
+    TQClass_DocumentsOfObject* sourceSet = nullptr;
+    DraggedNode(AFromFolderList, sourceNode, sourceSet);
+    TQClass_DocumentStructureNode* S = StructureNode(sourceNode);
+    TQClass_DocumentStructureNode* T = StructureNode(ATarget);
+    TQClass_DocumentsOfObject* targetSet = OwningSet(ATarget);
+    auto ids = CreateRoot<TQClass_IDList>();
+    if (IsDocument(S)) ids->AddID(quint32(S->DocumentID()));
+    else sourceSet->GetDocumentStructure()->GetChildDocuments(*S, *ids);
+    if (IsFolder(S)) {
+        for (int i = 0; i < ids->Count(); ++i) {
+            const TQClass_DocumentItem* item = sourceSet->FindADCObjectByID(int(ids->GetID(i)));
+            if (item && DocumentInUse(*item)) {
+                MsgDlg(GetText(2966), GetText(2967), TMsgDlgType::mtInformation);
+                return;
+            }
+        }
+    }
+    const bool otherSet = targetSet != sourceSet;
+    if (otherSet) {
+        const QString from = sourceSet->TreeNode ? sourceSet->TreeNode->Texts(0) : QString();
+        const QString to = targetSet->TreeNode ? targetSet->TreeNode->Texts(0) : QString();
+        if (MsgDlgButtons(GetTextFmt(2931, {from, to}), GetText(1732), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                          TMsgDlgBtn::mbYes, TMsgDlgType::mtConfirmation) != mrYes)
+            return;
+    }
+    TQuarvoNodeTreeModel& model = *DocTreeView->NodeModel();
+    TQClass_DocumentStructureNodes* sourceCollection = ParentStructureNode(*S)->ChildNodes();
+    if (IsFolder(T)) {
+        if (!otherSet && ParentStructureNode(*S) == T) {
+            model.Move(sourceNode, ATarget, 0);
+            std::unique_ptr<TQ_Object> taken(sourceCollection->AtDelete(sourceCollection->IndexOf(S)));
+            sourceCollection->AtInsert(0, std::move(taken));
+        } else {
+            model.Move(sourceNode, ATarget, -1);
+            ATarget->SetExpanded(true);
+            T->ChildNodes()->MoveCollectionItemFrom(sourceCollection, S);
+            MarkStructureChanged(*sourceSet);
+        }
+    } else {
+        TQuarvoTreeNode* parent = ATarget->Parent();
+        model.Move(sourceNode, parent, ATarget->Index());
+        TQClass_DocumentStructureNodes* targetCollection = ParentStructureNode(*T)->ChildNodes();
+        if (targetCollection != sourceCollection) targetCollection->MoveCollectionItemFrom(sourceCollection, S);
+        for (int i = 0; i < parent->Count(); ++i)
+            if (TQClass_DocumentStructureNode* node = StructureNode(parent->Items(i))) node->SortID = i + 1;
+        targetCollection->SortUp(false);
+    }
+    sourceNode->SetExpanded(true);
+    DocTreeView->SetCurrentNode(sourceNode);
+    MarkStructureChanged(*sourceSet);
+    DocTreeView->setFocus();
+    if (!otherSet) return;
+    QList<int> moved;
+    for (int i = 0; i < ids->Count(); ++i) moved << int(ids->GetID(i));
+    const bool progress = QAction != nullptr;
+    if (progress) QAction->Start(2843, 1);
+    try {
+        if (progress) QAction->SetActionResInc(2274);
+        TheDatabase->DOCUMENTS_ChangeDocumentsLinks(moved, *sourceSet, *targetSet);
+        MarkStructureChanged(*sourceSet);
+        MarkStructureChanged(*targetSet);
+        SaveDocumentChanges();
+    } catch (...) {
+        if (progress) QAction->Stop();
+        throw;
+    }
+    if (progress) QAction->Stop();
+}
+
+bool TADCMan::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (DocTreeView && AWatched == DocTreeView->viewport()) {
+        const QEvent::Type type = AEvent->type();
+        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+            auto* event = static_cast<QDropEvent*>(AEvent);
+            const bool fromList = event->source() == LV || event->source() == LV->viewport();
+            TQuarvoTreeNode* target = DocTreeView->NodeAt(event->position().toPoint());
+            bool accept = type == QEvent::DragEnter;
+            GuardedCall([&] {
+                if (type == QEvent::Drop) DocTreeDragDrop(target, fromList);
+                else if (!accept) accept = DocTreeDragAccept(target, fromList);
+            });
+            // the view itself moves nothing: the move is done above, the drag copies nothing
+            event->setDropAction(Qt::CopyAction);
+            if (accept || type == QEvent::Drop) event->accept();
+            else event->ignore();
+            return true;
+        }
+    }
+    return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
 }
 
 void TADCMan::RemoveTreeNode(TQuarvoTreeNode* ANode) {

@@ -1,11 +1,18 @@
 #include "archive/TDlgAddADC.h"
+#include "archive/TADCDescriptionEditor.h"
+#include "archive/TDLG_ADC_EditAliasNames.h"
+#include "archive/TDlgAddADCReg.h"
 #include "archive/TQClass_ADC_NewDocument.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/TQDODatabase.h"
+#include "database/object/DocumentWriteUnit.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "tables/TQClass_Record.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -20,6 +27,8 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -122,6 +131,8 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     LBLinkName = NewLabel(GBStep1, "LBLinkName");
     LBSaveHint = NewLabel(GBStep1, "LBSaveHint");
     LBSaveHint->setWordWrap(true);
+    BTPfade = NewButton(GBStep1, "BTPfade", GetText(2871));
+    BTPfade->hide();
     auto* storageGroup = new QButtonGroup(this);
     storageGroup->addButton(RBDataBase);
     storageGroup->addButton(RBLink);
@@ -141,7 +152,8 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     grid->addWidget(RBLink, 7, 1, 1, 2);
     grid->addWidget(LBLink, 8, 1);
     grid->addWidget(LBLinkName, 8, 2);
-    grid->addWidget(LBSaveHint, 9, 1, 1, 2);
+    grid->addWidget(BTPfade, 9, 2, Qt::AlignRight);
+    grid->addWidget(LBSaveHint, 10, 1, 1, 2);
     layout->addWidget(GBStep1, 1);
 
     GBStep2 = new QGroupBox(GetText(2845) + QStringLiteral(" 2: ") + GetText(2847), this);
@@ -153,8 +165,19 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     DescView->setColumnWidth(0, 330);
     DescView->setColumnWidth(1, 85);
     step2->addWidget(DescView);
+    BTInstall = NewButton(GBStep2, "BTInstall", GetText(4611) + QStringLiteral("..."));
+    step2->addWidget(BTInstall, 0, Qt::AlignRight);
     GBStep2->hide();
     layout->addWidget(GBStep2, 1);
+    GBStep3 = new QGroupBox(GetText(2845) + QStringLiteral(" 3: ") + GetText(2848), this);
+    GBStep3->setObjectName(QStringLiteral("GBStep3"));
+    auto* step3 = new QVBoxLayout(GBStep3);
+    EditPanel = new QWidget(GBStep3);
+    EditPanel->setObjectName(QStringLiteral("EditPanel"));
+    EditPanel->setMinimumHeight(120);
+    step3->addWidget(EditPanel, 1);
+    GBStep3->hide();
+    layout->addWidget(GBStep3, 2);
 
     auto* buttons = new QHBoxLayout;
     ButtonOK = NewButton(this, "ButtonOK", GetText(1699));
@@ -178,11 +201,63 @@ TDlgAddADC::TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { CallHelp(); }); });
     connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         QString desc;
-        if (!DescView->SelectedDesc(desc)) return;
-        ActDesc = desc;
-        DocumentItem->SetADC_DESC(desc);
-        ButtonOK->setEnabled(true);
+        if (DescView->SelectedDesc(desc)) GuardedCall([&] { ChooseDescription(desc); });
     });
+    connect(BTInstall, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTInstallClick(); }); });
+    connect(BTPfade, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTPfadeClick(); }); });
+}
+
+TDlgAddADC::~TDlgAddADC() {
+    // the editor shows the document's record: it goes first
+    delete EditNote;
+    EditNote = nullptr;
+}
+
+bool TDlgAddADC::FormKeyDown(QKeyEvent* Event) {
+    if (TQuarvoDlgForm::FormKeyDown(Event)) return true;
+    if (!Step2 || !EditNote || EditNote->hasFocus() || EditNote->isAncestorOf(focusWidget())) return false;
+    return EditNote->KeyDown(Event->key(), Event->modifiers());
+}
+
+void TDlgAddADC::ChooseDescription(const QString& ADesc) {
+    if (ADesc.compare(ActDesc, Qt::CaseInsensitive) == 0) return;
+    delete EditNote;
+    EditNote = nullptr;
+    ActDesc = ADesc;
+    DocumentItem->SetADC_DESC(ADesc);
+    DocumentItem->ADC_DESCRecord = CreateRoot<TQClass_Record>();
+    if (DoExchange && OldDocumentItem->ADC_DESCRecord &&
+        OldDocumentItem->ADC_DESC().compare(ADesc, Qt::CaseInsensitive) == 0)
+        DocumentItem->ADC_DESCRecord->AssignValues(OldDocumentItem->ADC_DESCRecord.get());
+    QString caption;
+    EditNote = CreateDescriptionEditor(*Database, ADesc, *DocumentItem->ADC_DESCRecord, *EditPanel, true, caption);
+    if (EditNote) EditNote->show();
+    ButtonOK->setEnabled(true);
+}
+
+void TDlgAddADC::BTInstallClick() {
+    ExecuteRegisterDescriptionsDialog(*Database, QString());
+    FillDescView();
+}
+
+void TDlgAddADC::BTPfadeClick() {
+    ExecuteAliasNamesDialog(*Database);
+    const QString file = DocumentItem->ADC_FILE();
+    LBLinkName->setText(file.isEmpty() ? QString() : Database->DOCUMENTS_GetAliasFileName(file));
+}
+
+bool TDlgAddADC::CheckLinkLocation() {
+    const bool physical = Folder && Folder->AddDocumentToPhysicalFolderOnly();
+    TQDOBASDatabase* connection = Database->QDODatabase();
+    if (!connection || !connection->QDO_IsFileDataBase(QString()) || physical) return true;
+    const QString databaseFile = connection->DesktopDBFileName();
+    const QString folder = QDir::cleanPath(QFileInfo(databaseFile).absolutePath()) + QLatin1Char('/');
+    const QString link = QDir::cleanPath(QFileInfo(DocumentItem->ADC_FILE()).absoluteFilePath());
+    if (link.startsWith(folder, Qt::CaseInsensitive)) return true;
+    return MsgDlgButtons(GetTextFmt(4062, {DocumentItem->ADC_FILE(), databaseFile}) + QStringLiteral("\n\n") +
+                             GetText(4063) + QStringLiteral("\n\n") + GetText(4064),
+                         GetText(2856), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                         TMsgDlgType::mtConfirmation) == mrYes;
 }
 
 void TDlgAddADC::PrepareDialog() {
@@ -290,7 +365,13 @@ bool TDlgAddADC::PrepareNewADCObj(const QString& AFileName) {
     }
     SetDocumentFileParams(*DocumentItem, AFileName);
     SetDocumentLinkInfo(*DocumentItem);
-    if (DocumentItem->ADC_SIZE() > 5242880) {
+    const QFileInfo info(AFileName);
+    const QStringList sameName =
+        info.dir().entryList({info.completeBaseName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    if (sameName.size() > 1) {
+        MsgDlg(GetText(2205) + QStringLiteral("\n\n") + GetText(2207), GetText(2856), TMsgDlgType::mtInformation);
+        FTypeInfo.FavouredLink = true;
+    } else if (DocumentItem->ADC_SIZE() > 5242880) {
         MsgDlg(GetTextFmt(2208, {5}), GetText(2856), TMsgDlgType::mtInformation);
         FTypeInfo.FavouredLink = true;
     }
@@ -380,14 +461,15 @@ void TDlgAddADC::ShowStep1() {
     if (DocumentItem->ADC_TYPE().isEmpty()) {
         LBSelected->setText(QLatin1Char('<') + GetText(2454) + QLatin1Char('>'));
         if (ActType == TADCAddType::ad_file || ActType == TADCAddType::ad_new) {
-            EdName->clear();
+            // in replace mode the old name stays until a file is chosen
+            if (!DoExchange) EdName->clear();
             EdName->setEnabled(false);
             LBTypeName->clear();
             ButtonOK->setEnabled(false);
         }
         LBSave->setEnabled(false);
         for (QWidget* widget : {static_cast<QWidget*>(LBSaveHint), static_cast<QWidget*>(LBLink),
-                                static_cast<QWidget*>(LBLinkName)})
+                                static_cast<QWidget*>(LBLinkName), static_cast<QWidget*>(BTPfade)})
             widget->hide();
         return;
     }
@@ -415,6 +497,7 @@ void TDlgAddADC::RBSaveClick() {
     const bool link = !RBDataBase->isChecked();
     LBLink->setVisible(link);
     LBLinkName->setVisible(link);
+    BTPfade->setVisible(link);
     LBSaveHint->setText(GetText(link ? 2869 : 2868));
     LBSaveHint->show();
     LBLinkName->setText(Database->DOCUMENTS_GetAliasFileName(DocumentItem->ADC_FILE()));
@@ -452,16 +535,22 @@ bool TDlgAddADC::PrepareData() {
     return true;
 }
 
-void TDlgAddADC::GoToStep2() {
+void TDlgAddADC::FillDescView() {
+    DescView->Clear();
     if (const TQClass_ObjectTypeDefinitions* definitions = Database->ObjectTypeDefinitions())
         definitions->ListViewUI_GetObjectTypeNames(*DescView->ListViewHandler(), DocumentDescriptionOption,
                                                    FTypeInfo.Descriptors);
+}
+
+void TDlgAddADC::GoToStep2() {
+    FillDescView();
     if (DescView->ItemCount() == 0) {
         MsgDlg(GetTextFmt(2918, {FTypeInfo.Descriptors}), GetText(2877), TMsgDlgType::mtInformation);
         return;
     }
     GBStep1->hide();
     GBStep2->show();
+    GBStep3->show();
     Step2 = true;
     ButtonOK->setText(GetText(1651));
     ButtonOK->setEnabled(false);
@@ -471,6 +560,10 @@ void TDlgAddADC::GoToStep2() {
 
 void TDlgAddADC::ButtonOKClick() {
     if (Step2) {
+        if (EditNote) {
+            if (!EditNote->CheckSyntax(false)) return;
+            EditNote->PostDataEdit();
+        }
         StoreDocuments();
         accept();
         return;
@@ -502,44 +595,70 @@ void TDlgAddADC::ButtonOKClick() {
         return;
     }
     if (AddedFiles.size() < 2) DocumentItem->SetADC_NAME(EdName->text());
-    if (PrepareData()) GoToStep2();
+    if (!PrepareData()) return;
+    if (RBDataBase->isChecked() || ActType != TADCAddType::ad_file || CheckLinkLocation()) GoToStep2();
 }
 
 void TDlgAddADC::StoreDocuments() {
     const bool inDatabase = RBDataBase->isChecked() &&
                             (ActType == TADCAddType::ad_file || ActType == TADCAddType::ad_new);
-    if (!inDatabase && ActType == TADCAddType::ad_file)
-        DocumentItem->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(DocumentItem->ADC_FILE()));
+    const QString mainFile = DocumentItem->ADC_FILE();
     QStringList others;
-    Database->DOCUMENTS_AddDocument(*DocumentItem, inDatabase);
-    if (inDatabase) DocumentItem->SetADC_FILE(QString());
-    if (ActType == TADCAddType::ad_file && AddedFiles.size() > 1) {
-        for (const QString& fileName : AddedFiles) {
-            if (fileName.compare(AddedFileName, Qt::CaseInsensitive) == 0) continue;
-            TQClass_DocumentItem* item = DocumentsOfObject->GetDocumentItems()->AddItem();
+    // the other files' documents, freed again when the unit fails
+    QList<TQClass_DocumentItem*> added;
+    const auto writes = [&] {
+        if (!inDatabase && ActType == TADCAddType::ad_file)
+            DocumentItem->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(mainFile));
+        Database->DOCUMENTS_AddDocument(*DocumentItem, inDatabase);
+        if (ActType == TADCAddType::ad_file && AddedFiles.size() > 1) {
+            const bool progress = QAction != nullptr;
+            ProgressCancelled = false;
+            if (progress) QAction->Start(2856, int(AddedFiles.size()), {TQDActionOption::qdaOpt_AllowCancel});
             try {
-                SetDocumentFileParams(*item, fileName);
-                SetDocumentLinkInfo(*item);
-                if (inDatabase) {
-                    LoadFileData(*item, fileName);
-                    if (CBZip->isChecked()) item->ZipData();
-                } else {
-                    item->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(fileName));
+                for (const QString& fileName : AddedFiles) {
+                    if (progress) QAction->SetActionTxtInc(QFileInfo(fileName).completeBaseName());
+                    if (ProgressCancelled) break;
+                    if (fileName.compare(AddedFileName, Qt::CaseInsensitive) == 0) continue;
+                    TQClass_DocumentItem* item = DocumentsOfObject->GetDocumentItems()->AddItem();
+                    added << item;
+                    SetDocumentFileParams(*item, fileName);
+                    SetDocumentLinkInfo(*item);
+                    if (inDatabase) {
+                        LoadFileData(*item, fileName);
+                        if (CBZip->isChecked()) item->ZipData();
+                    } else {
+                        item->SetADC_FILE(Database->DOCUMENTS_GetAliasFileName(fileName));
+                    }
+                    item->SetADC_DESC(DocumentItem->ADC_DESC());
+                    if (DocumentItem->ADC_DESCRecord) {
+                        item->ADC_DESCRecord = CreateRoot<TQClass_Record>();
+                        item->ADC_DESCRecord->AssignValues(DocumentItem->ADC_DESCRecord.get());
+                    }
+                    Database->DOCUMENTS_AddDocument(*item, inDatabase);
+                    if (inDatabase) item->SetADC_FILE(QString());
+                    item->UnLoadData();
+                    others << QString::number(item->ADC_ID());
                 }
-                item->SetADC_DESC(DocumentItem->ADC_DESC());
-                Database->DOCUMENTS_AddDocument(*item, inDatabase);
-                if (inDatabase) item->SetADC_FILE(QString());
-                item->UnLoadData();
-                others << QString::number(item->ADC_ID());
             } catch (...) {
-                DocumentsOfObject->GetDocumentItems()->FreeCollectionItem(item);
+                if (progress) QAction->Stop();
                 throw;
             }
+            if (progress) QAction->Stop();
         }
+        if (DoExchange) Database->DOCUMENTS_DeleteDocument(*OldDocumentItem);
+    };
+    try {
+        DOCUMENTS_WriteAsOneUnit(*Database, DocumentItem->ADC_DESC(), writes);
+    } catch (...) {
+        // nothing was written: the main document is as before, the others go
+        DocumentItem->SetADC_ID(0);
+        DocumentItem->SetADC_FILE(mainFile);
+        for (TQClass_DocumentItem* item : added) DocumentsOfObject->GetDocumentItems()->FreeCollectionItem(item);
+        throw;
     }
+    if (inDatabase) DocumentItem->SetADC_FILE(QString());
     if (Folder && Folder->NodeSourceType == TADC_StructureNodeSourceType::AdcNode_AutoLink)
         Folder->NodeSourceType = TADC_StructureNodeSourceType::AdcNode_UserWithAutoLink;
-    if (DoExchange) Database->DOCUMENTS_DeleteDocument(*OldDocumentItem);
     AddedDocs = others;
     AddedDocs << QString::number(DocumentItem->ADC_ID());
     DocumentItem->UnLoadData();

@@ -25,6 +25,7 @@ class TQClass_DocumentStructureNode;
 class TQClass_DocumentsOfObject;
 class TQ_Quarvo;
 class TQuarvoListView;
+class TQuarvoMaskEditor;
 
 enum class TADCAddType : quint8 { ad_file, ad_grafik, ad_layout, ad_url, ad_adcl, ad_null, ad_new };
 QUARVO_ENUM_RANGE(TADCAddType, ad_file, ad_new)
@@ -34,7 +35,10 @@ class TDlgAddADC : public TQuarvoDlgForm {
 public:
     TDlgAddADC(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& ASet, TQClass_DocumentStructureNode* AFolder,
                TQClass_DocumentItem& ADocumentItem, TQClass_DocumentItem* AOldDocumentItem, QWidget* AOwner = nullptr);
+    ~TDlgAddADC() override;
     int GetHelpID() override { return 2016; }
+    // In step 2 the description editor also gets the keys while it does not have the focus.
+    bool FormKeyDown(QKeyEvent* Event) override;
 
     // The kind buttons by the database's settings, the replace mode and the folder (before showing).
     void PrepareDialog();
@@ -49,8 +53,16 @@ public:
     // false when its type is refused.
     bool PrepareNewDocument(TQ_Quarvo& AObject);
     void ButtonOKClick();
+    // Step 2: the description type chosen (another than ActDesc, ignoring case): a new description record, in
+    // replace mode with the old document's values when it has the same type, in the editor.
+    void ChooseDescription(const QString& ADesc);
+    // A link outside the folder of a file database's file is only taken when the user confirms (4062).
+    bool CheckLinkLocation();
+    void BTInstallClick();
+    void BTPfadeClick();
 
     QString ActDesc;
+    TQuarvoMaskEditor* EditNote = nullptr;
     QString FFileTypeName;
     // The effective settings of the document type.
     TADCAddObjectInfo FTypeInfo;
@@ -89,8 +101,12 @@ public:
     QLabel* LBLink = nullptr;
     QLabel* LBLinkName = nullptr;
     QLabel* LBSaveHint = nullptr;
+    QPushButton* BTPfade = nullptr;
     QGroupBox* GBStep2 = nullptr;
     TQuarvoListView* DescView = nullptr;
+    QPushButton* BTInstall = nullptr;
+    QGroupBox* GBStep3 = nullptr;
+    QWidget* EditPanel = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonCancel = nullptr;
     QPushButton* ButtonHelp = nullptr;
@@ -106,6 +122,8 @@ private:
     // The data of the file or new kind loaded and packed for database storage; false keeps step 1.
     bool PrepareData();
     void GoToStep2();
+    // The description types the type's settings allow, in DescView.
+    void FillDescView();
     void StoreDocuments();
 };
 

@@ -2,6 +2,7 @@
 // editing, deleting documents and folders (with the questions asked and what the database holds afterwards), and
 // the button states of the selected node.
 #include "archive/DocumentManagerTestSupport.h"
+#include "editors/ServerEditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
@@ -27,24 +28,29 @@ using namespace quarvo::test;
 
 namespace {
 
-class DocumentManagerActionsTest : public DocumentManagerFixture<EditorTest> {
+template <class Base>
+class DocumentManagerActionsFixture : public DocumentManagerFixture<Base> {
 protected:
     // The database holds a document row of that id.
     bool Stored(int AID) {
         try {
-            return Database().DOCUMENTS_ReadDocumentItem(AID) != nullptr;
+            return this->Database().DOCUMENTS_ReadDocumentItem(AID) != nullptr;
         } catch (const std::exception&) {
             return false;
         }
     }
     QString WriteFile(const QString& AName, const QByteArray& ABytes) {
-        const QString path = FTempFolder.path() + QLatin1Char('/') + AName;
+        const QString path = this->FTempFolder.path() + QLatin1Char('/') + AName;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(ABytes);
         return path;
     }
 };
+
+class DocumentManagerActionsTest : public DocumentManagerActionsFixture<EditorTest> {};
+// The add-document dialog's writes on each database system.
+class AddDocumentSystemsTest : public DocumentManagerActionsFixture<ServerEditorTest> {};
 
 TEST_F(DocumentManagerActionsTest, ANewFolderIsEditedInPlaceAndBlanksNameIt_untitled_) {
     AddDocuments();
@@ -243,7 +249,7 @@ struct AddCase {
     QString StoredName;
 };
 
-TEST_F(DocumentManagerActionsTest, TheSimpleKindsStoreTheirTypesAndCancelInStepTwoStoresNothing) {
+TEST_P(AddDocumentSystemsTest, TheSimpleKindsStoreTheirTypesAndCancelInStepTwoStoresNothing) {
     AddDocuments();
     const std::vector<AddCase> cases = {
         {"address", TADCAddType::ad_url, QStringLiteral("https://example.org/site"), QString(), QStringLiteral("URL"),
@@ -291,7 +297,7 @@ TEST_F(DocumentManagerActionsTest, TheSimpleKindsStoreTheirTypesAndCancelInStepT
     }
 }
 
-TEST_F(DocumentManagerActionsTest, RefusedTypesAndOversizedFilesKeepTheFirstStep) {
+TEST_P(AddDocumentSystemsTest, RefusedTypesAndOversizedFilesKeepTheFirstStep) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
     const QString noExtension = WriteFile(QStringLiteral("README"), "x");
@@ -423,9 +429,7 @@ TEST(NewDocumentKindsTest, TheRichTextTemplateIsRewrittenAfterLoadingAndTheKinds
 
 namespace {
 
-class AddDocumentRichTextTest : public DocumentManagerFixture<EditorTest> {};
-
-TEST_F(AddDocumentRichTextTest, ANewRichTextStoresTheTemplateThatAnRTFReaderReads) {
+TEST_P(AddDocumentSystemsTest, ANewRichTextStoresTheTemplateThatAnRTFReaderReads) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
     ExecModalHandler = [&](QDialog& ADialog) {
@@ -465,5 +469,8 @@ TEST_F(AddDocumentRichTextTest, ANewRichTextStoresTheTemplateThatAnRTFReaderRead
     ASSERT_TRUE(reader.waitForFinished(10000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, AddDocumentSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace

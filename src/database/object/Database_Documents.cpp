@@ -2,6 +2,7 @@
 // description rows of document-description object types, and adding, storing, replacing, moving and deleting
 // documents. Every value reaches SQL bound.
 #include "database/object/TQClass_Database.h"
+#include "database/object/DocumentWriteUnit.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoIdentifiers.h"
@@ -437,6 +438,14 @@ void TQClass_Database::DOCUMENTS_DeleteDocuments(const QList<TQClass_DocumentIte
         for (TQClass_DocumentItem* item : AItems)
             if (item) DOCUMENTS_DeleteDocument(*item);
     });
+}
+
+void DOCUMENTS_WriteAsOneUnit(TQClass_Database& ADatabase, const QString& ADescriptionType,
+                              const std::function<void()>& AWrites) {
+    if (ADatabase.ObjectTypeDefinitions() && DescriptionStructure(*ADatabase.ObjectTypeDefinitions(), ADescriptionType))
+        ADatabase.OBJECTTYPE_CheckObjectTypeADCTables(ADescriptionType);
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(DataTable), AWrites);
 }
 
 void TQClass_Database::DOCUMENTS_DeleteDocumentsOfObject(const QString& AProjectID, int AObjectID) {
