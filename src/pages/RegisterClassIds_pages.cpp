@@ -4,6 +4,7 @@
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
+#include "pages/axes/TQFRM_ValueAxisRangePages.h"
 #include "pages/charts/RegisterChartPages.h"
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
@@ -22,6 +23,7 @@
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/logs/TQFRM_LogText.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
@@ -68,6 +70,8 @@ void RegisterClassIds_pages() {
     RegisterSamplePages();
     RegisterTextPages();
     RegisterPicturePages();
+    RegisterLogTextPages();
+    RegisterValueAxisRangePages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
