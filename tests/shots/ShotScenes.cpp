@@ -432,6 +432,8 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    // the text pages of a log and the interval pages of series and time-line axes
+    {"log-text-groundwater-and-axis-pages", &LogTextAndAxisRangePagesScene},
 };
 
 } // namespace

@@ -646,5 +646,7 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+// src/pages/logs/ text pages and src/pages/axes/ (LogTextAxisRangeScenes.cpp)
+QImage LogTextAndAxisRangePagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

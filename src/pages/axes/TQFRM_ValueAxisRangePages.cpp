@@ -7,6 +7,7 @@
 #include "logs/TQClass_ValueAxisParams.h"
 #include "pages/TFRMDLG_SondUserRange.h"
 #include "pages/charts/DataSeqPageSupport.h"
+#include "pages/logs/LogPageSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_Record.h"
@@ -86,6 +87,7 @@ TQFRM_ValueAxisRange::TQFRM_ValueAxisRange(QWidget* AOwner, bool AOwnLayout)
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(PNRange);
         outer->addStretch(1);
+        logpages::KeepSpinHeights(this);
         FitHeight(this);
     }
 
@@ -251,6 +253,7 @@ TQFRM_DataSeqValueAxisEachSerie::TQFRM_DataSeqValueAxisEachSerie(QWidget* AOwner
     outer->addWidget(PNRange);
     outer->addWidget(PNFormat);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBMain, RBAnzahl})
@@ -415,6 +418,7 @@ TQFRM_ExtValueAxisRange::TQFRM_ExtValueAxisRange(QWidget* AOwner)
     grid->addWidget(EDLowerMacro, 10, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(11, 1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnClick(this, CBUseMinRange, FInSetup, [this] {

@@ -279,6 +279,8 @@ TQFRM_LogTextMacro::TQFRM_LogTextMacro(QWidget* AOwner)
         row->addWidget(label, 1);
         outer->addLayout(row);
     }
+    TextMemo->setMinimumHeight(90);
+    FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RBKlar, RBCode, RBDIN, RBUser})
         OnClick(this, button, FInSetup, [this] { TypeClick(); });
