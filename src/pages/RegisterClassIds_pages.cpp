@@ -22,6 +22,7 @@
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "pages/groundwater/TQFRM_GWaterGraphicOptions.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/logs/TQFRM_LogText.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
@@ -72,6 +73,7 @@ void RegisterClassIds_pages() {
     RegisterPicturePages();
     RegisterLogTextPages();
     RegisterValueAxisRangePages();
+    RegisterGroundwaterPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

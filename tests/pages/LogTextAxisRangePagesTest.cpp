@@ -7,6 +7,7 @@
 #include "pages/PageHost.h"
 
 #include "document/TQClass_ScaleParams.h"
+#include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_LogText.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "pages/TFRMDLG_SondUserRange.h"
@@ -71,7 +72,11 @@ protected:
 };
 
 TEST_F(LogTextAxisRangePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChangeWithItsCode) {
+    auto groundwater = CreateRoot<TQClass_GWaterGraphicOptions>();
     const TPageCase cases[] = {
+        {"TQFRM_GWaterGraphicOptions", [&] { return groundwater.get(); }, [&] { groundwater->SetDrawToLeft(false); },
+         [](QWidget* P) { EXPECT_FALSE(Button(P, "cbx_DrawToLeft")->isChecked()); },
+         [](QWidget* P) { Button(P, "CBLegend")->click(); }, [&] { EXPECT_FALSE(groundwater->ShowInLegend()); }, 201},
         {"TQFRM_LogTextOptions", [&] { return &Text(); }, [&] { TextOptions().SetDecimals(quint8(4)); },
          [](QWidget* P) { EXPECT_EQ(Spin(P, "EdDecimals")->Value(), 4); },
          [](QWidget* P) { Button(P, "CBDepth")->click(); }, [&] { EXPECT_FALSE(TextOptions().DrawDepth()); }, 202},

@@ -1,8 +1,9 @@
-// The text pages of B1's log, the interval page of the "Cone" series' axis, the own axis of a second series and the
-// extended range of the sequence's parameter axis, one below the other.
+// The text pages of B1's log, the graphic options of a groundwater element, the interval page of the "Cone" series'
+// axis, the own axis of a second series and the extended range of the sequence's parameter axis, one below the other.
 #include "ShotScenes.h"
 
 #include "logs/DataSeqColumnFixture.h"
+#include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_LogText.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
@@ -51,6 +52,9 @@ QImage LogTextAndAxisRangePagesScene(TShotSession& Session) {
         area.hide();
     };
     picture(&text);
+    auto groundwater = CreateRoot<TQClass_GWaterGraphicOptions>();
+    groundwater->SetSymbolColorFromDictionary(true);
+    picture(groundwater.get());
     picture(text.LogTextMacro());
     picture(&first);
     picture(common.ExtValueAxisRange());
