@@ -24,15 +24,22 @@ public:
     bool DrawDepth() const { return GetPVBoolean(2); }
     void SetDrawDepth(bool Value) { SetPVBoolean(2, Value); }
     bool AbsoluteDepth() const { return GetPVBoolean(3); }
+    void SetAbsoluteDepth(bool Value) { SetPVBoolean(3, Value); }
     bool DrawData() const { return GetPVBoolean(4); }
     void SetDrawData(bool Value) { SetPVBoolean(4, Value); }
     bool DepthRelatedComponents() const { return GetPVBoolean(5); }
+    void SetDepthRelatedComponents(bool Value) { SetPVBoolean(5, Value); }
     quint8 TextAlignTRC() const { return GetPVByte(6); }
+    void SetTextAlignTRC(quint8 Value) { SetPVByte(6, Value); }
     TQClass_Line* TextTicks() const;
     bool TextOnLayerBottomOnly() const { return GetPVBoolean(8); }
+    void SetTextOnLayerBottomOnly(bool Value) { SetPVBoolean(8, Value); }
     bool UseObjectAngle() const { return GetPVBoolean(9); }
+    void SetUseObjectAngle(bool Value) { SetPVBoolean(9, Value); }
     bool SetDecimals() const { return GetPVBoolean(10); }
+    void SetSetDecimals(bool Value) { SetPVBoolean(10, Value); }
     quint8 Decimals() const { return GetPVByte(11); }
+    void SetDecimals(quint8 Value) { SetPVByte(11, Value); }
 };
 
 // Class 185. 1 TextType (Klartext), 2 TextMacro (text), 3 IgnoreBackSlashInDBFields, 4 Reduce,
@@ -55,7 +62,9 @@ public:
     // The stored macro and the entry of the interface language.
     void SetTextMacro(const QString& Value);
     bool IgnoreBackSlashInDBFields() const { return GetPVBoolean(3); }
+    void SetIgnoreBackSlashInDBFields(bool Value) { SetPVBoolean(3, Value); }
     bool Reduce() const { return GetPVBoolean(4); }
+    void SetReduce(bool Value) { SetPVBoolean(4, Value); }
     bool IgnoreUnknownFields() const { return GetPVBoolean(5); }
     void SetIgnoreUnknownFields(bool Value) { SetPVBoolean(5, Value); }
     TQClass_LocalizeStrings* TextMacro_LocalizeStrings() const;

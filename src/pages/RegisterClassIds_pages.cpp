@@ -4,6 +4,7 @@
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
+#include "pages/axes/TQFRM_ValueAxisRangePages.h"
 #include "pages/charts/RegisterChartPages.h"
 #include "pages/charts/RegisterTimeLineDetailPages.h"
 #include "pages/frames/RegisterFramePages.h"
@@ -26,6 +27,9 @@
 #include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/pictures/TDlgVarPictADC.h"
+#include "pages/groundwater/TQFRM_GWaterGraphicOptions.h"
+#include "pages/logs/RegisterLogPages.h"
+#include "pages/logs/TQFRM_LogText.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
@@ -77,6 +81,9 @@ void RegisterClassIds_pages() {
     RegisterReportSettingsPages();
     RegisterTimeLineDetailPages();
     RegisterLegendPages();
+    RegisterLogTextPages();
+    RegisterValueAxisRangePages();
+    RegisterGroundwaterPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

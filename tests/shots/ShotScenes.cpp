@@ -456,6 +456,8 @@ constexpr TShotScene Scenes[] = {
     {"range-legend-item-page", &RangeLegendItemPageScene},
     // the result selection of a post-processing analysis
     {"analysis-result-selection-dialog", &AnalysisResultSelectionDialogScene},
+    // the text pages of a log and the interval pages of series and time-line axes
+    {"log-text-groundwater-and-axis-pages", &LogTextAndAxisRangePagesScene},
 };
 
 } // namespace

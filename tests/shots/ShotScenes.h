@@ -673,5 +673,7 @@ QImage SymbolPagesScene(TShotSession& Session);
 QImage RangeLegendItemPageScene(TShotSession& Session);
 // AnalysisResultScenes.cpp
 QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
+// src/pages/logs/ text pages and src/pages/axes/ (LogTextAxisRangeScenes.cpp)
+QImage LogTextAndAxisRangePagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
