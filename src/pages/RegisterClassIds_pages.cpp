@@ -4,6 +4,7 @@
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
+#include "pages/charts/RegisterChartItemPages.h"
 #include "pages/charts/RegisterChartPages.h"
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
@@ -68,6 +69,7 @@ void RegisterClassIds_pages() {
     RegisterSamplePages();
     RegisterTextPages();
     RegisterPicturePages();
+    RegisterChartItemPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
