@@ -23,6 +23,8 @@
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/logs/TQFRM_SubLayersQ1InterbeddingParams.h"
+#include "pages/map/TQFRM_SurferScriptContainer.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
@@ -70,6 +72,8 @@ void RegisterClassIds_pages() {
     RegisterTextPages();
     RegisterPicturePages();
     RegisterChartItemPages();
+    RegisterPropertyFrameClass(TQFRM_SubLayersQ1InterbeddingParams::Class());
+    RegisterPropertyFrameClass(TQFRM_SurferScriptContainer::Class());
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -432,6 +432,9 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    {"angle-parameter-pages", &AngleParameterPagesScene},
+    {"chart-parameter-pages", &ChartParameterPagesScene},
+    {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
 };
 
 } // namespace

@@ -646,5 +646,9 @@ QImage KernelTemplateDialogScene(TShotSession& Session);
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);
 QImage PicturePagesScene(TShotSession& Session);
+// ChartItemPageScenes.cpp
+QImage AngleParameterPagesScene(TShotSession& Session);
+QImage ChartParameterPagesScene(TShotSession& Session);
+QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
