@@ -1,6 +1,7 @@
 // The pages of items inside charts and data sequences: the angle parameter of a rose chart (with its labelling row),
 // of a circle chart (without) and of the "Cone" series of B1's data-sequence column; the single-chart and Schoeller
-// parameters and a user polyline of the XY chart of tests/charts/ChartXYLayout.h; the interbedding limits of a log
+// parameters, a user polyline, a user symbol and text and the histogram's x axis of the XY chart of
+// tests/charts/ChartXYLayout.h; the interbedding limits of a log
 // and the script host of the interpolation export.
 #include "ShotScenes.h"
 
@@ -9,6 +10,7 @@
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartRose.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "logs/DataSeqColumnFixture.h"
@@ -59,6 +61,22 @@ QImage ChartParameterPagesScene(TShotSession& Session) {
     polyline->SetFormula(QStringLiteral("$YVALUE$ * 6"));
     polyline->PolyPoints()->AddPoint(0, 0, 0.25, 0.5, false);
     return StackedPictures({FrameDialogPicture(single), FrameDialogPicture(schoeller), FrameDialogPicture(polyline)});
+}
+
+QImage ChartAnnotationPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    test::TChartXYLayout chart = test::BuildChartXYLayout();
+    TQClass_QDChartDesign* design = chart.Chart->QDChartParams()->ChartDesign();
+    auto* symbol = design->UserSymbols()->AddClassToCollection<TQClass_UserSymbol>();
+    symbol->SetName(QStringLiteral("Limit"));
+    auto* text = design->UserTexts()->AddClassToCollection<TQClass_UserText>();
+    text->SetText(QStringLiteral("Ca\rMg"));
+    TQClass_XAxisHistogram* axis = chart.Chart->QDChart()->Histogram()->XAxisHistogram();
+    axis->SetIntervalType(QDHis_IntervalType::QDHis_Width);
+    axis->SetIntervalWidth(2.5);
+    axis->SetSigDecimals(2);
+    return StackedPictures({FrameDialogPicture(symbol), FrameDialogPicture(text), FrameDialogPicture(axis)});
 }
 
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session) {

@@ -434,6 +434,7 @@ constexpr TShotScene Scenes[] = {
     {"picture-pages", &PicturePagesScene},
     {"angle-parameter-pages", &AngleParameterPagesScene},
     {"chart-parameter-pages", &ChartParameterPagesScene},
+    {"chart-annotation-pages", &ChartAnnotationPagesScene},
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
 };
 

@@ -649,6 +649,7 @@ QImage PicturePagesScene(TShotSession& Session);
 // ChartItemPageScenes.cpp
 QImage AngleParameterPagesScene(TShotSession& Session);
 QImage ChartParameterPagesScene(TShotSession& Session);
+QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

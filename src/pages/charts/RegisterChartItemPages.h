@@ -1,5 +1,5 @@
 // The pages of items inside charts and data sequences: angle parameters, single-chart and Schoeller parameters
-// and user polylines.
+// user polylines, symbols and texts, and the x axis of a histogram.
 #pragma once
 
 namespace quarvo {
