@@ -77,6 +77,8 @@ TQFRM_SingleChartParam::TQFRM_SingleChartParam(QWidget* AOwner)
     cbx_LegendShowPercentValue->setText(GetText(10444));
     lbl_LegendValueDigit->setText(GetTextColon(8310));
     chartpages::SetupIntSpin(txt_LegendValueDigit, 0, MaxLegendValueDigits);
+    // a row lower than the edit needs would leave its spin button unplaced
+    txt_LegendValueDigit->setMinimumHeight(txt_LegendValueDigit->GetMinHeight());
 
     auto* legend = new QVBoxLayout(GBLegend);
     legend->addWidget(Lab_ShowName);

@@ -32,6 +32,8 @@ TQFRM_UserPolyline::TQFRM_UserPolyline(QWidget* AOwner)
     LBKomma->setText(GetTextColon(1226));
     chartpages::SetupIntSpin(EdKomma, 0, 5);
     EdKomma->setMaxLength(1);
+    // a row lower than the edit needs would leave its spin button unplaced
+    EdKomma->setMinimumHeight(EdKomma->GetMinHeight());
     CBAbsoluteCoords->setText(GetText(4640));
     CBClipPoly->setText(GetText(4641));
 

@@ -35,6 +35,8 @@ void SetupFloatSpin(TQuarvoSpinEdit* ASpin, quint8 ADecimals, double AMin, doubl
     ASpin->SetMinValue(AMin);
     ASpin->SetMaxValue(AMax);
     ASpin->SetIncrement(AIncrement);
+    // a row lower than the edit needs would leave its spin button unplaced
+    ASpin->setMinimumHeight(ASpin->GetMinHeight());
 }
 
 // A text whose name holds "%LEG:" takes its text from the legend.

@@ -57,6 +57,9 @@ TQfrm_XAxisHistogram::TQfrm_XAxisHistogram(QWidget* AOwner)
     lbl_Label->setText(GetTextColon(1118));
     lbl_Decimals->setText(GetTextColon(8310));
     for (TQuarvoSpinEdit* spin : {tbx_IntervalCount, tbx_SigDecimals, tbx_Decimals}) chartpages::SetupIntSpin(spin, 0, 0);
+    // a row lower than the edits need would leave their spin buttons unplaced
+    for (TQuarvoSpinEdit* spin : {tbx_IntervalWidth, tbx_IntervalCount, tbx_SigDecimals, tbx_Decimals})
+        spin->setMinimumHeight(spin->GetMinHeight());
 
     auto* kind = new QGridLayout(grp_IntervalKind);
     kind->addWidget(rbt_IntervalWidth, 0, 0);

@@ -45,6 +45,8 @@ TQFRM_SubLayersQ1InterbeddingParams::TQFRM_SubLayersQ1InterbeddingParams(QWidget
     chartpages::SetupIntSpin(EDHeight, MinHeightMm, MaxHeightMm);
     EDHeight->setMaxLength(3);
     LBmm->setText(QStringLiteral("mm"));
+    // a row lower than the edits need would leave their spin buttons unplaced
+    for (TQuarvoSpinEdit* spin : {EDAnzahl, EDHeight}) spin->setMinimumHeight(spin->GetMinHeight());
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(LBRestriction);
