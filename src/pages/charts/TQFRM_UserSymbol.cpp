@@ -102,6 +102,18 @@ void TQFRM_UserDesignItem::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject*
     CBAbs->setEnabled(FChartParams && FChartParams->AllowAbsoluteDesigns());
 }
 
+QGridLayout* TQFRM_UserDesignItem::PositionGrid() {
+    auto* grid = new QGridLayout;
+    grid->addWidget(LBName, 0, 0);
+    grid->addWidget(EDName, 0, 1);
+    grid->addWidget(CBAbs, 1, 0, 1, 2);
+    grid->addWidget(LBX, 2, 0);
+    grid->addWidget(REX, 2, 1);
+    grid->addWidget(LBY, 3, 0);
+    grid->addWidget(REY, 3, 1);
+    return grid;
+}
+
 void TQFRM_UserDesignItem::ShowPosition() {
     REX->SetValue(FPropQuarvo->GetPVReal(XProp));
     REY->SetValue(FPropQuarvo->GetPVReal(YProp));
@@ -124,14 +136,7 @@ TQFRM_UserSymbol::TQFRM_UserSymbol(QWidget* AOwner)
     LBYWide->setText(GetTextColon(1051));
     for (TQuarvoSpinEdit* spin : {REXWide, REYWide}) SetupFloatSpin(spin, 3, -2, 2, 0.01);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(LBName, 0, 0);
-    grid->addWidget(EDName, 0, 1);
-    grid->addWidget(CBAbs, 1, 0, 1, 2);
-    grid->addWidget(LBX, 2, 0);
-    grid->addWidget(REX, 2, 1);
-    grid->addWidget(LBY, 3, 0);
-    grid->addWidget(REY, 3, 1);
+    QGridLayout* grid = PositionGrid();
     grid->addWidget(LBXWide, 4, 0);
     grid->addWidget(REXWide, 4, 1);
     grid->addWidget(LBYWide, 5, 0);
@@ -198,14 +203,7 @@ TQFRM_UserText::TQFRM_UserText(QWidget* AOwner)
     CBClip->setText(GetText(4642));
     LBText->setText(GetTextColon(1118));
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(LBName, 0, 0);
-    grid->addWidget(EDName, 0, 1);
-    grid->addWidget(CBAbs, 1, 0, 1, 2);
-    grid->addWidget(LBX, 2, 0);
-    grid->addWidget(REX, 2, 1);
-    grid->addWidget(LBY, 3, 0);
-    grid->addWidget(REY, 3, 1);
+    QGridLayout* grid = PositionGrid();
     grid->addWidget(CBClip, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     auto* outer = new QVBoxLayout(this);

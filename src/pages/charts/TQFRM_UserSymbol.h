@@ -9,6 +9,8 @@
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+class QGridLayout;
+
 namespace quarvo {
 
 class TQClass_QDChartParams;
@@ -41,6 +43,8 @@ protected:
     int AbsoluteProp() const { return FAbsoluteProp; }
     // Called after the name was stored.
     virtual void NameChanged() {}
+    // The rows of name, switch and position (0 to 3); the page adds its own below.
+    QGridLayout* PositionGrid();
     void ShowPosition();
     void SetIncrements();
     TQClass_QDChartParams* FChartParams = nullptr;
