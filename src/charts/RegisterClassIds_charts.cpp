@@ -4,6 +4,7 @@
 #include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainCalcs.h"
+#include "charts/grain/TQ_GrainCalculation.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -194,6 +195,7 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainConfFilterSets::Class(), TQClass_GrainConfFilterSets::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainConfDispersion::Class(), TQClass_GrainConfDispersion::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainConfDispersions::Class(), TQClass_GrainConfDispersions::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainCalculation::Class(), TQClass_GrainCalculation::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainConfIdentRange::Class(), TQClass_GrainConfIdentRange::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainConfIdentRanges::Class(), TQClass_GrainConfIdentRanges::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainConfIdent::Class(), TQClass_GrainConfIdent::ClassNumber);

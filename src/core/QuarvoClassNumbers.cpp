@@ -706,7 +706,7 @@ const std::vector<TQuarvoClassNumber>& ClassNumbers() {
         {708, "TQClass_GrainConfDispersion"},
         {709, "TQClass_GrainConfDispersions"},
         {710, "TQClass_GrainAlluviumConf"},
-        {711, "TQClass_GrainCalculation", Waiting},
+        {711, "TQClass_GrainCalculation"},
         {712, "TQClass_GrainConfIdentRange"},
         {713, "TQClass_GrainConfIdentRanges"},
         {714, "TQClass_GrainConfIdent"},

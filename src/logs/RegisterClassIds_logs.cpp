@@ -97,7 +97,8 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 252);
     RegisterQuarvoClass(TQClass_ExtValueAxisRange::Class(), 740);
     for (TQ_QuarvoClass key : {TQFrame_QDChartAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
-                               TQFrame_DataSeqValueAxisEachSerie::Class(), TQFrame_DataSeqSingleValues::Class()})
+                               TQFrame_DataSeqValueAxisEachSerie::Class(), TQFrame_DataSeqSingleValues::Class(),
+                               TQFrame_DataSeqAngleParam::Class()})
         RegisterFrameKeyClass(key);
     // the groundwater column and its settings
     RegisterQuarvoClass(TQClass_GWaterGraphicOptions::Class(), 275);

@@ -12,9 +12,11 @@ QUARVO_CLASS_IMPL(TQClass_SimpleSegmentDef)
 QUARVO_CLASS_IMPL(TQClass_ColoredSegmentDef)
 QUARVO_CLASS_IMPL(TQClass_SegmentDef)
 QUARVO_CLASS_IMPL(TQClass_AngleParam)
+QUARVO_CLASS_IMPL(TQFrame_DataSeqAngleParam)
 
 namespace {
 constexpr quint16 DataSeqGraphicClassID = 127;
+constexpr quint16 DataSeqSerieClassID = 131;
 } // namespace
 
 void TQClass_SimpleSegmentDef::InitProperties() {
@@ -100,6 +102,10 @@ QString TQClass_AngleParam::GetUserClassName() const {
 
 TQClass_SegmentDef* TQClass_AngleParam::SegmentDef() const {
     return GetObjectAs<TQClass_SegmentDef>(3);
+}
+
+TQ_QuarvoClass TQClass_AngleParam::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    return HasAsParent(DataSeqSerieClassID) ? TQFrame_DataSeqAngleParam::Class() : inherited::GetFrameClass(ReferenzType);
 }
 
 bool TQClass_AngleParam::IsCircleChart() const {

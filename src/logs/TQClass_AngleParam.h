@@ -62,6 +62,11 @@ public:
 
 enum class TRotationDir : quint8 { rot_positiv, rot_negativ };
 
+// The page key of an angle parameter inside a data-sequence series.
+class TQFrame_DataSeqAngleParam : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_DataSeqAngleParam, TQ_Quarvo)
+};
+
 // Class 1018, the parameter that turns symbols: 1 Formula, 2 Title, 3 SegmentDef (sort id 0), 4 ZeroPosition
 // (degrees, 16 bits, 270), 5 Direction (rot_negativ). Created inside the drawing settings of a series it starts at
 // 0 degrees turning positively. Text 1202 "Angle", image 388.
@@ -74,6 +79,8 @@ public:
     void InitHelp() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 388; }
+    // TQFrame_DataSeqAngleParam inside a data-sequence series, else the class's own page.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     QString Formula() const { return GetPVString(1); }
     void SetFormula(const QString& Value) { SetPVString(1, Value); }

@@ -5,6 +5,7 @@
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
 #include "pages/axes/TQFRM_ValueAxisRangePages.h"
+#include "pages/charts/RegisterChartItemPages.h"
 #include "pages/charts/RegisterChartPages.h"
 #include "pages/charts/RegisterTimeLineDetailPages.h"
 #include "pages/frames/RegisterFramePages.h"
@@ -30,6 +31,8 @@
 #include "pages/groundwater/TQFRM_GWaterGraphicOptions.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/logs/TQFRM_LogText.h"
+#include "pages/logs/TQFRM_SubLayersQ1InterbeddingParams.h"
+#include "pages/map/TQFRM_SurferScriptContainer.h"
 #include "pages/pictures/TQFRM_PicturePages.h"
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
@@ -84,6 +87,9 @@ void RegisterClassIds_pages() {
     RegisterLogTextPages();
     RegisterValueAxisRangePages();
     RegisterGroundwaterPages();
+    RegisterChartItemPages();
+    RegisterPropertyFrameClass(TQFRM_SubLayersQ1InterbeddingParams::Class());
+    RegisterPropertyFrameClass(TQFRM_SurferScriptContainer::Class());
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -55,10 +55,7 @@ TEST_F(InterpolationFramesTest, EachClassGetsItsFrameAndOnlyTheContainersPairWai
                           pair.KeyClassName.startsWith(QLatin1String("TQClass_CommandScript")) ||
                           pair.KeyClassName == QLatin1String("TQClass_InterpolationExport") ||
                           pair.KeyClassName == QLatin1String("TQClass_SurferScriptContainer");
-        if (!ours) continue;
-        // the container's frame belongs to the property pages and is entered with them
-        EXPECT_EQ(pair.MissingNames, QStringList{QStringLiteral("TQFRM_SurferScriptContainer")})
-            << pair.KeyClassName.toStdString();
+        EXPECT_FALSE(ours) << pair.KeyClassName.toStdString() << " " << pair.MissingNames.join(u' ').toStdString();
     }
 }
 

@@ -458,6 +458,10 @@ constexpr TShotScene Scenes[] = {
     {"analysis-result-selection-dialog", &AnalysisResultSelectionDialogScene},
     // the text pages of a log and the interval pages of series and time-line axes
     {"log-text-groundwater-and-axis-pages", &LogTextAndAxisRangePagesScene},
+    {"angle-parameter-pages", &AngleParameterPagesScene},
+    {"chart-parameter-pages", &ChartParameterPagesScene},
+    {"chart-annotation-pages", &ChartAnnotationPagesScene},
+    {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
 };
 
 } // namespace

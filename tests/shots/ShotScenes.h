@@ -675,5 +675,10 @@ QImage RangeLegendItemPageScene(TShotSession& Session);
 QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
 // src/pages/logs/ text pages and src/pages/axes/ (LogTextAxisRangeScenes.cpp)
 QImage LogTextAndAxisRangePagesScene(TShotSession& Session);
+// ChartItemPageScenes.cpp
+QImage AngleParameterPagesScene(TShotSession& Session);
+QImage ChartParameterPagesScene(TShotSession& Session);
+QImage ChartAnnotationPagesScene(TShotSession& Session);
+QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
