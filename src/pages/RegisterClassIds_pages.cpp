@@ -26,6 +26,8 @@
 #include "pages/quickview/RegisterQuickViewPages.h"
 #include "pages/reports/RegisterReportPages.h"
 #include "pages/samples/TQFRM_SamplePages.h"
+#include "pages/sections/TQFRM_SectionPages.h"
+#include "pages/sections/TQFRM_SitePlanPages.h"
 #include "pages/texts/TQFRM_TextPages.h"
 #include "pages/wells/RegisterWellPages.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -68,6 +70,8 @@ void RegisterClassIds_pages() {
     RegisterSamplePages();
     RegisterTextPages();
     RegisterPicturePages();
+    RegisterSectionPages();
+    RegisterSitePlanPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
