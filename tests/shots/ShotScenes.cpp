@@ -432,6 +432,8 @@ constexpr TShotScene Scenes[] = {
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},
     {"picture-pages", &PicturePagesScene},
+    // the pages of a cross-section's and a site plan's nodes
+    {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };
 
 } // namespace
