@@ -3,6 +3,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "document/TQ_LegendItems.h"
+#include "pages/sections/SectionPageWidgets.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -26,17 +27,8 @@ namespace quarvo {
 
 namespace {
 
-template <class W> W* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new W(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    return widget;
-}
-
-TQuarvoLabel* Label(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* label = Named<TQuarvoLabel>(AParent, AName);
-    label->SetCaption(AText);
-    return label;
-}
+using sectionpages::Label;
+using sectionpages::Named;
 
 TQuarvoLabel* Unit(QWidget* AParent, const QString& AText) {
     auto* label = new TQuarvoLabel(AParent);
@@ -68,14 +60,14 @@ void ClearEdits(std::initializer_list<TQuarvoSpinEdit*> AEdits) {
 
 // --- the objects and points pages
 
-TQFRM_SectionToolButtonPage::TQFRM_SectionToolButtonPage(QWidget* AOwner, quint16 AToolText)
+TQFRM_SectionToolButtonPage::TQFRM_SectionToolButtonPage(QWidget* AOwner, quint16 AOwnerText, quint16 AToolText)
     : TQ3PropertyFrame(AOwner) {
     SetAlignClient(true);
     resize(330, 60);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 12, 6, 0);
     BTS = Named<TQuarvoButton>(this, "BTS");
-    BTS->setText(GetTextColon(2382) + QLatin1Char(' ') + GetText(AToolText));
+    BTS->setText(GetTextColon(AOwnerText) + QLatin1Char(' ') + GetText(AToolText));
     page->addWidget(BTS);
     page->addStretch(1);
     connect(BTS, &QPushButton::clicked, this, [this] {
@@ -86,11 +78,11 @@ TQFRM_SectionToolButtonPage::TQFRM_SectionToolButtonPage(QWidget* AOwner, quint1
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SectionObjects)
 
-TQFRM_SectionObjects::TQFRM_SectionObjects(QWidget* AOwner) : TQFRM_SectionToolButtonPage(AOwner, 1408) {}
+TQFRM_SectionObjects::TQFRM_SectionObjects(QWidget* AOwner) : TQFRM_SectionToolButtonPage(AOwner, 2382, 1408) {}
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SectionPoints)
 
-TQFRM_SectionPoints::TQFRM_SectionPoints(QWidget* AOwner) : TQFRM_SectionToolButtonPage(AOwner, 2776) {}
+TQFRM_SectionPoints::TQFRM_SectionPoints(QWidget* AOwner) : TQFRM_SectionToolButtonPage(AOwner, 2382, 2776) {}
 
 // --- the shared scene controls
 

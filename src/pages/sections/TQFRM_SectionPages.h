@@ -27,10 +27,11 @@ class TQuarvoLabel;
 class TQuarvoRadioButton;
 class TQuarvoSpinEdit;
 
-// One button at the top of the page; a click posts the tree-changed message (wParam 101) for the edited object.
+// One button at the top of the page, captioned with the owner's text, a colon, a blank and the tool's text; a click
+// posts the tree-changed message (wParam 101) for the edited object.
 class TQFRM_SectionToolButtonPage : public TQ3PropertyFrame {
 public:
-    TQFRM_SectionToolButtonPage(QWidget* AOwner, quint16 AToolText);
+    TQFRM_SectionToolButtonPage(QWidget* AOwner, quint16 AOwnerText, quint16 AToolText);
     TQuarvoButton* BTS = nullptr;
 };
 

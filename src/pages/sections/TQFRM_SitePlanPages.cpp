@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
 #include "primitives/TQClass_Line.h"
+#include "pages/sections/SectionPageWidgets.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -29,17 +30,8 @@ namespace quarvo {
 
 namespace {
 
-template <class W> W* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new W(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    return widget;
-}
-
-TQuarvoLabel* Label(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* label = Named<TQuarvoLabel>(AParent, AName);
-    label->SetCaption(AText);
-    return label;
-}
+using sectionpages::Label;
+using sectionpages::Named;
 
 TQuarvoCheckBox* Check(QWidget* AParent, const char* AName, quint16 AText) {
     auto* box = Named<TQuarvoCheckBox>(AParent, AName);
@@ -128,19 +120,7 @@ QString SitePlanDataFieldKey(const QComboBox* ABox) {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SiteplanObjects)
 
-TQFRM_SiteplanObjects::TQFRM_SiteplanObjects(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    SetAlignClient(true);
-    resize(330, 60);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(6, 12, 6, 0);
-    BTS = Named<TQuarvoButton>(this, "BTS");
-    BTS->setText(GetTextColon(2397) + QLatin1Char(' ') + GetText(1408));
-    page->addWidget(BTS);
-    page->addStretch(1);
-    connect(BTS, &QPushButton::clicked, this, [this] {
-        if (GetPropertyClassObject()) PostTVChangeMsg();
-    });
-}
+TQFRM_SiteplanObjects::TQFRM_SiteplanObjects(QWidget* AOwner) : TQFRM_SectionToolButtonPage(AOwner, 2397, 1408) {}
 
 // --- borders
 

@@ -5,6 +5,7 @@
 // square brackets of its line; without a site plan above the edited object the list stays empty.
 #pragma once
 
+#include "pages/sections/TQFRM_SectionPages.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 class QComboBox;
@@ -26,11 +27,10 @@ class TQuarvoRadioButton;
 class TQuarvoSpinEdit;
 
 // Caption 2397 with a colon, a blank and 1408 "Objects"; a click posts wParam 101.
-class TQFRM_SiteplanObjects : public TQ3PropertyFrame {
-    QUARVO_FRAME_CLASS(TQFRM_SiteplanObjects, TQ3PropertyFrame)
+class TQFRM_SiteplanObjects : public TQFRM_SectionToolButtonPage {
+    QUARVO_FRAME_CLASS(TQFRM_SiteplanObjects, TQFRM_SectionToolButtonPage)
 public:
     explicit TQFRM_SiteplanObjects(QWidget* AOwner);
-    TQuarvoButton* BTS = nullptr;
 };
 
 class TQFRM_SitePlanBorders : public TQ3PropertyFrame {
