@@ -1,6 +1,6 @@
 // The pages of a cross-section's and a site plan's nodes one below the other, as the graphics window's property
 // area stacks them: the section's objects button and its ruler, horizontal-scale and legend scenes in the first
-// column; the site plan's objects button, frame borders, grid, grid labels, and the symbol colour, size and line in
+// column; the site plan's objects button, frame borders, grid, grid labels, and the symbol, its colour, size and line in
 // the second.
 #include "ShotScenes.h"
 
@@ -58,7 +58,8 @@ QImage SectionSitePlanPagesScene(TShotSession& Session) {
     frame->Borders()->SetDrawTopBorder(false);
     const std::initializer_list<TQ_Quarvo*> objects = {
         section->GetSectionObjects(), ruler, scale, legend, plan->GetSitePlanObjects(), frame->Borders(),
-        frame->Grid(), frame->GridText(), symbol->ColorType(), symbol->SizeType(), symbol->SymbolParams()};
+        frame->Grid(), frame->GridText(), symbol->SymbolType(), symbol->ColorType(), symbol->SizeType(),
+        symbol->SymbolParams()};
     const int firstColumn = 4;
 
     TQuarvoFrameHandler handler;

@@ -9,6 +9,7 @@
 #include "pages/sections/SectionPageWidgets.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "primitives/TSGN_SymReg.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
@@ -19,6 +20,7 @@
 #include "ui/frames/PropertyPageSupport.h"
 
 #include <QComboBox>
+#include <QSlider>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -589,11 +591,149 @@ void TQFRM_SitePlanSymbolParams::SetupEdits() {
     SetupSubFrame(SubFrameLine);
 }
 
+// --- symbol and angle
+
+QUARVO_FRAME_CLASS_IMPL(TQFRM_SitePlanSymbolType)
+
+TQFRM_SitePlanSymbolType::TQFRM_SitePlanSymbolType(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
+    SetAlignClient(true);
+    auto* page = new QVBoxLayout(this);
+    LB1 = Label(this, "LB1", GetTextColon(1173));
+    CBSymbTabs = Named<QComboBox>(this, "CBSymbTabs");
+    if (const TSGN_SymReg* registry = SymbolRegistry())
+        for (const QString& table : registry->SYM_List()) CBSymbTabs->addItem(table);
+    TheSymbBox = Named<TSignBox>(this, "TheSymbBox");
+    TheSymbBox->SetSgnStyle(TSignStyle::sbsSymbol);
+    TheSymbBox->SetColRowCnt(4, 2);
+    TheSymbBox->SetShowNames(true);
+    TheSymbBox->SetSgnColor(false);
+    RBNoRead = Radio(this, "RBNoRead", GetText(1456));
+    RBRead = Radio(this, "RBRead", GetText(1457));
+    CBVars = Named<QComboBox>(this, "CBVars");
+    LBAngle = Label(this, "LBAngle", QStringLiteral("Angle"));
+    TBAngle = Named<QSlider>(this, "TBAngle");
+    TBAngle->setOrientation(Qt::Horizontal);
+    TBAngle->setRange(0, 360);
+    TBAngle->setTickPosition(QSlider::TicksBelow);
+    TBAngle->setTickInterval(30);
+    EdAngle = Spin(this, "EdAngle", 0, 0, 360, 5);
+    EdAngle->setMaxLength(3);
+    for (QWidget* w : std::initializer_list<QWidget*>{LB1, CBSymbTabs, TheSymbBox, RBNoRead, RBRead, CBVars, LBAngle})
+        page->addWidget(w);
+    auto* angle = new QHBoxLayout;
+    angle->addWidget(TBAngle, 1);
+    angle->addWidget(EdAngle);
+    page->addLayout(angle);
+    page->addStretch(1);
+
+    const auto guarded = [this](auto AHandler) {
+        return [this, AHandler] {
+            if (FInSetup || !SymbolType()) return;
+            GuardedCall([&] { AHandler(*SymbolType()); });
+        };
+    };
+    connect(CBSymbTabs, &QComboBox::currentIndexChanged, this, guarded([this](TQClass_SitePlanSymbolType&) {
+                TableChosen();
+            }));
+    connect(TheSymbBox, &TSignBox::SgnChange, this, guarded([this](TQClass_SitePlanSymbolType& S) {
+                const TSGN_SymReg* registry = SymbolRegistry();
+                if (!registry) return;
+                S.SetIndex(quint16(registry->GetSymbolNumberByIndex(S.SymbTab(), TheSymbBox->SgnIndex())));
+                PropertyChange(209);
+            }));
+    for (TQuarvoRadioButton* button : {RBNoRead, RBRead})
+        connect(button, &QRadioButton::toggled, this, [this, button, guarded](bool AOn) {
+            if (!AOn) return;
+            guarded([this](TQClass_SitePlanSymbolType& S) {
+                S.SetReadFromData(RBRead->isChecked());
+                ApplyEnabling();
+                PropertyChange(209);
+            })();
+        });
+    connect(CBVars, &QComboBox::currentIndexChanged, this, guarded([this](TQClass_SitePlanSymbolType& S) {
+                S.SetDataSource(SitePlanDataFieldKey(CBVars));
+                PropertyChange(209);
+            }));
+    connect(TBAngle, &QSlider::valueChanged, this, guarded([this](TQClass_SitePlanSymbolType& S) {
+                S.SetPVWord16(5, quint16(TBAngle->value() * 10));
+                {
+                    const ScopedValue<bool> setup(FInSetup, true);
+                    EdAngle->SetIntValue(S.SymbolAngle() / 10);
+                }
+                PropertyChange(201);
+            }));
+    connect(EdAngle, &QLineEdit::textChanged, this, guarded([this](TQClass_SitePlanSymbolType& S) {
+                S.SetPVWord16(5, quint16(ScaledRound(EdAngle->CheckedValue(), 10)));
+                {
+                    const ScopedValue<bool> setup(FInSetup, true);
+                    TBAngle->setValue(S.SymbolAngle() / 10);
+                }
+                PropertyChange(201);
+            }));
+}
+
+TQClass_SitePlanSymbolType* TQFRM_SitePlanSymbolType::SymbolType() const {
+    return dynamic_cast<TQClass_SitePlanSymbolType*>(GetPropertyClassObject());
+}
+
+void TQFRM_SitePlanSymbolType::TableChosen() {
+    TQClass_SitePlanSymbolType& symbol = *SymbolType();
+    const QString previous = symbol.SymbTab();
+    const QString chosen = CBSymbTabs->currentText();
+    try {
+        if (TSGN_SymReg* registry = SymbolRegistry()) registry->LoadSymbolLib(chosen, false);
+        symbol.SetSymbTab(chosen);
+        symbol.SetIndex(1);
+        const ScopedValue<bool> setup(FInSetup, true);
+        ShowSymbol();
+    } catch (...) {
+        symbol.SetSymbTab(previous);
+        {
+            const ScopedValue<bool> setup(FInSetup, true);
+            CBSymbTabs->setCurrentIndex(CBSymbTabs->findText(previous));
+            ShowSymbol();
+        }
+        throw;
+    }
+    PropertyChange(209);
+}
+
+void TQFRM_SitePlanSymbolType::ShowSymbol() {
+    const TQClass_SitePlanSymbolType& symbol = *SymbolType();
+    TheSymbBox->SetSgnStyle(TSignStyle::sbsSymbol);
+    TheSymbBox->SetSymbTable(symbol.SymbTab());
+    const TSGN_SymReg* registry = SymbolRegistry();
+    TheSymbBox->SetSgnIndex(registry ? registry->GetSymbolIndexByNumber(symbol.SymbTab(), symbol.Index()) : 0);
+}
+
+void TQFRM_SitePlanSymbolType::ApplyEnabling() {
+    const TQClass_SitePlanSymbolType* symbol = SymbolType();
+    const bool read = symbol && symbol->ReadFromData();
+    TheSymbBox->setEnabled(!read);
+    CBVars->setEnabled(read);
+}
+
+void TQFRM_SitePlanSymbolType::SetupEdits() {
+    const TQClass_SitePlanSymbolType* symbol = SymbolType();
+    if (!symbol) return;
+    {
+        const ScopedValue<bool> setup(FInSetup, true);
+        CBSymbTabs->setCurrentIndex(CBSymbTabs->findText(symbol->SymbTab()));
+        ShowSymbol();
+        (symbol->ReadFromData() ? RBRead : RBNoRead)->setChecked(true);
+        FillSitePlanDataFields(CBVars, symbol, symbol->DataSource());
+        EdAngle->SetIntValue(symbol->SymbolAngle() / 10);
+        TBAngle->setValue(symbol->SymbolAngle() / 10);
+        ApplyEnabling();
+    }
+    FInSetup = false;
+}
+
 void RegisterSitePlanPages() {
     for (TQ3PropertyFrameClass Frame :
          {TQFRM_SiteplanObjects::Class(), TQFRM_SitePlanBorders::Class(), TQFRM_SitePlanGrid::Class(),
           TQFRM_SitePlanGridText::Class(), TQFRM_SitePlanFrame::Class(), TQFRM_SitePlanColorType::Class(),
-          TQFRM_SitePlanSizeType::Class(), TQFRM_SitePlanSymbolParams::Class()})
+          TQFRM_SitePlanSizeType::Class(), TQFRM_SitePlanSymbolParams::Class(), TQFRM_SitePlanSymbolType::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 

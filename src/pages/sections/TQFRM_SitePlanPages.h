@@ -9,6 +9,7 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 class QComboBox;
+class QSlider;
 
 namespace quarvo {
 
@@ -19,6 +20,8 @@ class TQClass_SitePlanGrid;
 class TQClass_SitePlanGridText;
 class TQClass_SitePlanSizeType;
 class TQClass_SitePlanSymbolParams;
+class TQClass_SitePlanSymbolType;
+class TSignBox;
 class TQuarvoButton;
 class TQuarvoCheckBox;
 class TQuarvoGDIComboBox;
@@ -153,6 +156,32 @@ public:
 
     TQuarvoCheckBox* CBColFromS = nullptr;
     TQ3PropertyFrame* SubFrameLine = nullptr;
+};
+
+// The symbol and its angle. Choosing a table loads its library (errors shown) and resets Index to symbol 1; a
+// library that cannot be loaded puts the previous table back in the list and the object (209 for the table, the
+// symbol, fixed or variable and the field; 201 for the angle).
+class TQFRM_SitePlanSymbolType : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_SitePlanSymbolType, TQ3PropertyFrame)
+public:
+    explicit TQFRM_SitePlanSymbolType(QWidget* AOwner);
+    void SetupEdits() override;
+    TQClass_SitePlanSymbolType* SymbolType() const;
+    void ApplyEnabling();
+
+    TQuarvoLabel* LB1 = nullptr;
+    QComboBox* CBSymbTabs = nullptr;
+    TSignBox* TheSymbBox = nullptr;
+    TQuarvoRadioButton* RBNoRead = nullptr;
+    TQuarvoRadioButton* RBRead = nullptr;
+    QComboBox* CBVars = nullptr;
+    TQuarvoLabel* LBAngle = nullptr;
+    QSlider* TBAngle = nullptr;
+    TQuarvoSpinEdit* EdAngle = nullptr;
+
+private:
+    void TableChosen();
+    void ShowSymbol();
 };
 
 // The data-field lines of the site plan above AObject, sorted; the stored key selected (no line for none).
