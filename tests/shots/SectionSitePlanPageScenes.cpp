@@ -1,7 +1,7 @@
 // The pages of a cross-section's and a site plan's nodes one below the other, as the graphics window's property
 // area stacks them: the section's objects button and its ruler, horizontal-scale and legend scenes in the first
-// column; the site plan's objects button, frame borders, grid, grid labels, and the symbol, its colour, size and line in
-// the second.
+// column; the site plan's objects button, frame borders, grid, grid labels, and the symbol, its colour, size and
+// line in the second.
 #include "ShotScenes.h"
 
 #include "document/TQClass_Graphic.h"

@@ -607,6 +607,8 @@ TQFRM_SitePlanSymbolType::TQFRM_SitePlanSymbolType(QWidget* AOwner) : TQ3Propert
     TheSymbBox->SetColRowCnt(4, 2);
     TheSymbBox->SetShowNames(true);
     TheSymbBox->SetSgnColor(false);
+    // the name list above two rows of symbols
+    TheSymbBox->setMinimumHeight(120);
     RBNoRead = Radio(this, "RBNoRead", GetText(1456));
     RBRead = Radio(this, "RBRead", GetText(1457));
     CBVars = Named<QComboBox>(this, "CBVars");
