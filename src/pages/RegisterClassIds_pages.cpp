@@ -38,6 +38,8 @@
 #include "pages/reports/RegisterReportPages.h"
 #include "pages/reports/RegisterReportSettingsPages.h"
 #include "pages/samples/TQFRM_SamplePages.h"
+#include "pages/sections/TQFRM_SectionPages.h"
+#include "pages/sections/TQFRM_SitePlanPages.h"
 #include "pages/texts/TQFRM_TextPages.h"
 #include "pages/wells/RegisterWellPages.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -90,6 +92,8 @@ void RegisterClassIds_pages() {
     RegisterChartItemPages();
     RegisterPropertyFrameClass(TQFRM_SubLayersQ1InterbeddingParams::Class());
     RegisterPropertyFrameClass(TQFRM_SurferScriptContainer::Class());
+    RegisterSectionPages();
+    RegisterSitePlanPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

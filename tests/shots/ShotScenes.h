@@ -610,6 +610,9 @@ QImage ObjectFramePagesScene(TShotSession& Session);
 QImage WellPagesScene(TShotSession& Session);
 QImage SamplePagesScene(TShotSession& Session);
 
+// SectionSitePlanPageScenes.cpp: the pages of a cross-section's and a site plan's nodes
+QImage SectionSitePlanPagesScene(TShotSession& Session);
+
 // PublicationExportScenes.cpp: the pages of transfer data, the report, the ground-description export and report lines
 QImage PublicationSendDataScene(TShotSession& Session);
 QImage PublicationDatabaseReportScene(TShotSession& Session);
