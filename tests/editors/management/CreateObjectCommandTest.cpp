@@ -43,6 +43,13 @@ protected:
         AForm.ButtonOK->click();
         return AForm.result();
     }
+    // Turns the library's other creatable types off, so that the borehole type is the only one offered.
+    static void OnlyBoreholesCanBeCreated() {
+        for (int i = 0; i < QuarvoObjectTypeDefinitions->ObjectTypes()->Count(); ++i)
+            if (TQClass_ObjectType* Type = QuarvoObjectTypeDefinitions->ObjectTypes()->ObjectType(i);
+                Type->Descriptor() != BoreholeType)
+                Type->SetCanCreate(false);
+    }
     // Starts the command with the start parameters at the node.
     void StartWithParams(TQOM_Elementar& ANode, const QString& AParams) {
         auto Params = CreateRoot<TQClass_String>();
@@ -55,14 +62,15 @@ protected:
 
 class CreateObjectCommandTest : public CreateObjectTest, public ::testing::WithParamInterface<const char*> {};
 
-// On the borehole query node the only offered type is preselected; OK writes the object, its node is selected and
-// marked as just created, and the object data editor is started on it.
+// On the borehole query node the only offered type is preselected (the library's other creatable types turned off);
+// OK writes the object, its node is selected and marked as just created, and the object data editor is started on it.
 TEST_P(CreateObjectCommandTest, OKCreatesTheObjectSelectsItsNodeAndStartsTheEditor) {
     UseSystem(QLatin1String(GetParam()));
     if (SetUpStopped()) return;
     MakeDatabase(1);
     TScopedMethodWindowClasses Editor({"TBAS_EDITOR"}, &NewTestMethodForm);
     OpenWindow();
+    OnlyBoreholesCanBeCreated();
     QuarvoMethodHandler->UnRegisterMethodClasses();
     QuarvoMethodHandler->RegisterMethodClasses(nullptr);
     Site().TreeViewUI_ExpandNode(false);
@@ -232,10 +240,7 @@ TEST_F(CreateObjectWindowTest, DigitisingWithoutAProjectAsksForOne) {
 TEST_F(CreateObjectWindowTest, TheSpecialSwitchWithOneTypeCreatesWithoutTheWindow) {
     MakeDatabase(0);
     OpenWindow();
-    for (int i = 0; i < QuarvoObjectTypeDefinitions->ObjectTypes()->Count(); ++i)
-        if (TQClass_ObjectType* Type = QuarvoObjectTypeDefinitions->ObjectTypes()->ObjectType(i);
-            Type->Descriptor() != BoreholeType)
-            Type->SetCanCreate(false);
+    OnlyBoreholesCanBeCreated();
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = true;
     StartOn(AllObjects(), TMethodIdent::CWT_CreateLoc);
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK = false;
