@@ -309,15 +309,8 @@ void TQFRM_DataSeqValueAxisEachSerie::SetPropertyClassObject(TQ_Quarvo* APropert
 }
 
 void TQFRM_DataSeqValueAxisEachSerie::ApplyStepLimits() {
-    const TQClass_ValueAxisParams* params = Params();
-    if (!params) return;
-    if (params->LogScale()) {
-        REEdit->SetMinValue(1);
-        REEdit->SetMaxValue(100);
-        return;
-    }
-    REEdit->SetMaxValue(1000000);
-    REEdit->SetMinValue(params->UserRange() ? (REUserXB->Value() - REUserXV->Value()) / 100.0 : 0.0);
+    if (const TQClass_ValueAxisParams* params = Params())
+        chartpages::ApplyValueAxisStepLimits(*params, REEdit, REUserXV->Value(), REUserXB->Value());
 }
 
 void TQFRM_DataSeqValueAxisEachSerie::SetupEdits() {

@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -67,6 +68,17 @@ void SetupIntSpin(TQuarvoSpinEdit* ASpin, int AMin, int AMax) {
     ASpin->SetIncrement(1);
     ASpin->SetMinValue(AMin);
     ASpin->SetMaxValue(AMax);
+}
+
+void ApplyValueAxisStepLimits(const TQClass_ValueAxisParams& AParams, TQuarvoSpinEdit* AStep, double AFrom,
+                              double ATo) {
+    if (AParams.LogScale()) {
+        AStep->SetMinValue(1);
+        AStep->SetMaxValue(100);
+        return;
+    }
+    AStep->SetMaxValue(1000000);
+    AStep->SetMinValue(AParams.UserRange() ? (ATo - AFrom) / 100.0 : 0.0);
 }
 
 bool ExecuteBreakDistanceDialog(double& AValue, QWidget* ALabel) {

@@ -16,6 +16,7 @@ namespace quarvo {
 
 class TQ3PropertyFrame;
 class TQClass_DataSeqTable;
+class TQClass_ValueAxisParams;
 class TQuarvoCheckBox;
 class TQuarvoLabel;
 class TQuarvoSpinEdit;
@@ -30,6 +31,10 @@ void ShowTenths(TQuarvoSpinEdit* ASpin, int ATenths);
 qint16 StoredTenths(const TQuarvoSpinEdit* ASpin);
 // A whole-number spin edit from AMin to AMax, step 1.
 void SetupIntSpin(TQuarvoSpinEdit* ASpin, int AMin, int AMax);
+// The limits of a value axis's step edit: 1 to 100 on a logarithmic axis, else up to 1,000,000 and at least a
+// hundredth of the user range from AFrom to ATo (0 without a user range).
+void ApplyValueAxisStepLimits(const TQClass_ValueAxisParams& AParams, TQuarvoSpinEdit* AStep, double AFrom,
+                              double ATo);
 
 // The break distance in metres (0.1 to 10000.0, two decimals, step 1.0), captioned 3233 with ":" and labelled
 // "[m] :", at the top-left corner of ALabel. True on OK with the limited value in AValue; false leaves it.

@@ -197,15 +197,8 @@ void TQFRM_ValueAxisParams::ShowInterval(double AVon, double ABis) {
 }
 
 void TQFRM_ValueAxisParams::ApplyWidthLimits() {
-    const TQClass_ValueAxisParams* params = Params();
-    if (!params) return;
-    if (params->LogScale()) {
-        REEdit->SetMinValue(1);
-        REEdit->SetMaxValue(100);
-        return;
-    }
-    REEdit->SetMaxValue(1000000);
-    REEdit->SetMinValue(params->UserRange() ? (REUserXB->Value() - REUserXV->Value()) / 100.0 : 0.0);
+    if (const TQClass_ValueAxisParams* params = Params())
+        chartpages::ApplyValueAxisStepLimits(*params, REEdit, REUserXV->Value(), REUserXB->Value());
 }
 
 void TQFRM_ValueAxisParams::SetupEdits() {
