@@ -97,8 +97,8 @@ protected:
         std::vector<std::unique_ptr<TQ_Quarvo>> Objects;
         CreateRoot<TQClass_DBData_Object>()->OSTREL_ReadObjects(Database(), QString(), QLatin1String(AType), Objects,
                                                                 0, AGUID, true);
-        if (Objects.empty()) return nullptr;
-        return std::unique_ptr<TQClass_QuarvoObject>(dynamic_cast<TQClass_QuarvoObject*>(Objects.front().release()));
+        if (Objects.empty() || !dynamic_cast<TQClass_QuarvoObject*>(Objects.front().get())) return nullptr;
+        return std::unique_ptr<TQClass_QuarvoObject>(static_cast<TQClass_QuarvoObject*>(Objects.front().release()));
     }
     static TQClass_OstrelO_AnalyseExecute* ExecutionOf(TQClass_QuarvoObject& AObject) {
         return dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(AObject.GENDATA_GetQuarvoClassTable()->TableClassData());
