@@ -273,6 +273,20 @@ void TQFRM_SectionSceneObjectInfo::SetHelpCtrlClassMode(bool HelpCtrlClassMode) 
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SectionSceneHorScale)
 
+namespace {
+// A setter of the scale position the page points to, which SetPropertyClassObject sets later. It is built outside
+// the page's own lambdas: the sanitizer's type check misreads a page pointer captured by a lambda inside a lambda as
+// the inner closure's own address.
+std::function<bool(qint16)> PositionStore(TQClass_SectionHorScalePosition* const* ASlot,
+                                          void (TQClass_SectionHorScalePosition::*ASetter)(qint16)) {
+    return [ASlot, ASetter](qint16 AValue) {
+        if (!*ASlot) return false;
+        ((*ASlot)->*ASetter)(AValue);
+        return true;
+    };
+}
+} // namespace
+
 TQFRM_SectionSceneHorScale::TQFRM_SectionSceneHorScale(QWidget* AOwner) : TQFRM_SectionSceneBasic(AOwner) {
     GBWide->setTitle(GetText(4627));
     LBVAlign = AddCaption("LBVAlign", 5377);
@@ -294,16 +308,10 @@ TQFRM_SectionSceneHorScale::TQFRM_SectionSceneHorScale(QWidget* AOwner) : TQFRM_
     row->addWidget(TBRelX, 1);
     row->addWidget(LBRight);
     grid->addLayout(row, FRow++, 0, 1, 4);
-    const auto position = [this](void (TQClass_SectionHorScalePosition::*ASetter)(qint16)) {
-        return [this, ASetter](qint16 AValue) {
-            if (!FSectionHorScalePosition) return false;
-            (FSectionHorScalePosition->*ASetter)(AValue);
-            return true;
-        };
-    };
-    OnLength(EDMinWidth, position(&TQClass_SectionHorScalePosition::SetMinWidth), 234);
-    OnLength(EDStartX, position(&TQClass_SectionHorScalePosition::SetStartOffsetX), 234);
-    OnLength(EDEndX, position(&TQClass_SectionHorScalePosition::SetEndOffsetX), 234);
+    OnLength(EDMinWidth, PositionStore(&FSectionHorScalePosition, &TQClass_SectionHorScalePosition::SetMinWidth), 234);
+    OnLength(EDStartX, PositionStore(&FSectionHorScalePosition, &TQClass_SectionHorScalePosition::SetStartOffsetX),
+             234);
+    OnLength(EDEndX, PositionStore(&FSectionHorScalePosition, &TQClass_SectionHorScalePosition::SetEndOffsetX), 234);
     connect(TBRelX, &QSlider::valueChanged, this, [this](int AValue) {
         if (FInSetup || !Scene() || !FSectionHorScalePosition) return;
         GuardedCall([&] {
@@ -361,9 +369,9 @@ void TQFRM_SectionSceneLegend::SetupOwnEdits() {
 }
 
 void RegisterSectionPages() {
-    for (TQ3PropertyFrameClass Frame : {TQFRM_SectionObjects::Class(), TQFRM_SectionPoints::Class(),
-                                        TQFRM_SectionSceneObjectInfo::Class(), TQFRM_SectionSceneHorScale::Class(),
-                                        TQFRM_SectionSceneLegend::Class()})
+    for (TQ3PropertyFrameClass Frame :
+         {TQFRM_SectionObjects::Class(), TQFRM_SectionPoints::Class(), TQFRM_SectionSceneObjectInfo::Class(),
+          TQFRM_SectionSceneHorScale::Class(), TQFRM_SectionSceneLegend::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
