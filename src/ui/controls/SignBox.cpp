@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -640,6 +642,21 @@ bool TQuarvoGDIComboBox::ChooseCustomColor() {
 void TQuarvoGDIComboBox::Activated(int Index) {
     if (HasCustomEntry() && Index == 0 && !ChooseCustomColor()) return;
     emit Change();
+}
+
+void TQuarvoGDIComboBox::paintEvent(QPaintEvent* Event) {
+    if (FGDIStyle == TSignStyle::sbsFont || FGDIStyle == TSignStyle::sbsCharSet || currentIndex() < 0) {
+        QComboBox::paintEvent(Event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    DrawItem(&painter, currentIndex(), field);
 }
 
 void TQuarvoGDIComboBox::keyPressEvent(QKeyEvent* Event) {

@@ -237,6 +237,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    // The closed box shows its current entry as the list draws it (a colour, a style, a sign), not its number.
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     TSignTables Tables() const { return {ActSignTable, ActSymbTable, FColTab}; }

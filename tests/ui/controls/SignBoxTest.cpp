@@ -214,6 +214,19 @@ TEST_F(SignBoxTest, ColourComboWithAFreeColour) {
     EXPECT_EQ(DrawCalls[0].Index, 1);
     EXPECT_EQ(image.pixel(30, 10), QColor(0x21, 0x43, 0x65).rgb()) << "the swatch in the free colour";
 
+    // The closed box shows its entry as the list does, through the hook, and never its number as a text.
+    combo->SetGDIIndex(1);
+    DrawCalls.clear();
+    combo->grab();
+    ASSERT_EQ(DrawCalls.size(), 1u);
+    EXPECT_EQ(DrawCalls[0].Index, 1);
+    combo->SetGDIIndex(-1);
+    const QImage closed = combo->grab().toImage();
+    bool swatch = false;
+    for (int x = 0; x < closed.width() && !swatch; ++x)
+        swatch = closed.pixel(x, closed.height() / 2) == QColor(0x21, 0x43, 0x65).rgb();
+    EXPECT_TRUE(swatch) << "the free colour's swatch in the closed box";
+
     combo->SetCustomColorStyle(false);
     EXPECT_EQ(combo->count(), 3);
     combo->SetGDIColor(0xFF0000);
