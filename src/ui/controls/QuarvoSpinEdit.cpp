@@ -423,11 +423,11 @@ int TQuarvoSpinEdit::GetMinHeight() const {
 void TQuarvoSpinEdit::resizeEvent(QResizeEvent* Event) {
     GuardedPaintCall([&] {
         QLineEdit::resizeEvent(Event);
+        // A layout keeps the height too once it is the minimum; the button is placed even when the height was too
+        // small, so that it never stays at the left over the text.
         const int minHeight = GetMinHeight();
-        if (height() < minHeight) {
-            resize(width(), minHeight);
-            return;
-        }
+        if (minimumHeight() < minHeight) setMinimumHeight(minHeight);
+        if (height() < minHeight) resize(width(), minHeight);
         constexpr int Frame = 2;
         const int buttonWidth = FButton->width();
         FButton->setGeometry(width() - buttonWidth - Frame - 1, Frame, buttonWidth, height() - 5);

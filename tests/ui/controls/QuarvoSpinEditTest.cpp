@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <array>
 #include <cmath>
@@ -224,4 +225,16 @@ TEST_F(SpinEditTest, ButtonLayout) {
     EXPECT_EQ(Spin->Button()->DownButton()->geometry(), QRect(0, 11, 15, 9));
     Spin->resize(120, 4);
     EXPECT_EQ(Spin->height(), Spin->GetMinHeight());
+
+    // In a layout that offers less height, the edit keeps its minimum and its button stays at the right edge.
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* laidOut = new TQuarvoSpinEdit(&form);
+    layout->addWidget(laidOut);
+    form.resize(150, 6);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(laidOut->height(), laidOut->GetMinHeight());
+    EXPECT_EQ(laidOut->Button()->geometry().right(), laidOut->width() - 4);
 }
