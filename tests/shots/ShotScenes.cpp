@@ -462,6 +462,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-parameter-pages", &ChartParameterPagesScene},
     {"chart-annotation-pages", &ChartAnnotationPagesScene},
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
+    {"regression-text-page", &RegressionTextPageScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };

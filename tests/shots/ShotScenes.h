@@ -683,5 +683,7 @@ QImage AngleParameterPagesScene(TShotSession& Session);
 QImage ChartParameterPagesScene(TShotSession& Session);
 QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
+// RegressionTextPageScene.cpp
+QImage RegressionTextPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,6 +1,7 @@
 #include "pages/charts/RegisterChartItemPages.h"
 
 #include "pages/charts/TQFRM_AngleParam.h"
+#include "pages/charts/TQFRM_RegressionTextResult.h"
 #include "pages/charts/TQFRM_SingleChartParam.h"
 #include "pages/charts/TQFRM_UserPolyline.h"
 #include "pages/charts/TQFRM_UserSymbol.h"
@@ -13,7 +14,7 @@ void RegisterChartItemPages() {
     for (TQ3PropertyFrameClass Frame :
          {TQFRM_AngleParam::Class(), TQfrm_DataSeqAngleParam::Class(), TQFRM_SingleChartParam::Class(),
           TQFRM_SchoellerChartParam::Class(), TQFRM_UserPolyline::Class(), TQFRM_UserSymbol::Class(),
-          TQFRM_UserText::Class(), TQfrm_XAxisHistogram::Class()})
+          TQFRM_UserText::Class(), TQfrm_XAxisHistogram::Class(), TQFRM_RegressionTextResult::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
