@@ -123,5 +123,15 @@ TEST_F(RegressionTextPageTest, EachOwnerOffersItsResultTypesOnceAndAnUnofferedTy
     delete page;
 }
 
+// The node caption names the text's type, for a curve fit's text of a calculated line as for a regression's text,
+// although both sit under a time-line series.
+TEST_F(RegressionTextPageTest, TheCaptionNamesTheTypeOfARegressionAndOfACurveFitText) {
+    EXPECT_EQ(RSquare().GetUserClassName(), GetText(8573));
+    FitText().SetTextType(TRegrResTextType::rrtt_FitQuality);
+    EXPECT_EQ(FitText().GetUserClassName(), GetText(1230));
+    FitText().SetTextType(TRegrResTextType::rrtt_FitFormula);
+    EXPECT_EQ(FitText().GetUserClassName(), GetText(6948));
+}
+
 } // namespace
 } // namespace quarvo::test

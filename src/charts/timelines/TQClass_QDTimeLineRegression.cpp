@@ -115,7 +115,7 @@ QString TQClass_RegressionTextResult::GetUserClassName() const {
         case rrtt_CriticalF: return GetText(10077);
         case rrtt_TValues: return GetText(10081);
         case rrtt_ValStatistics: return GetText(10165);
-        default: return QString();
+        default: break; // the curve fit's texts of a calculated line, which is also under a series
         }
     }
     switch (Kind) {
