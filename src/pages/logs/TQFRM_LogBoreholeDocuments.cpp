@@ -64,6 +64,10 @@ TQFRM_LogBoreholeDocuments::TQFRM_LogBoreholeDocuments(QWidget* AOwner)
     TrackCutLeft->setTickPosition(QSlider::TicksAbove);
     TrackCutLeft->setSingleStep(1);
     pan_Align->SetCaption(GetText(5483));
+    pan_Align->SetHAlignment(TAlignment::taLeftJustify);
+    pan_Align->SetVAlignment(TAlignment::taLeftJustify);
+    pan_Align->SetHTextOffset(6);
+    pan_Align->SetVTextOffset(3);
     rbt_AlignLeft->setText(GetText(1017));
     rbt_AlignCenter->setText(GetText(1018));
     rbt_AlignRight->setText(GetText(1019));
