@@ -23,6 +23,7 @@
 #include "pages/logs/TQFRM_LogSpecialElements.h"
 #include "pages/logs/TQFRM_LogText.h"
 #include "primitives/TQClass_Line.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -94,6 +95,20 @@ protected:
         });
     }
     static void Ok(TQuarvoValueDlgForm& AForm) { QTest::mouseClick(AForm.OkCancelPanel->OkButton(), Qt::LeftButton); }
+    // Answers the next macro editor: with a text it is typed and confirmed, without one the editor is cancelled;
+    // ACaption receives the editor's title.
+    void AnswerMacro(const char* AText, QString& ACaption) {
+        Host.AnswerNextDialog([AText, &ACaption](QDialog& ADialog) {
+            auto* editor = qobject_cast<TQFRM_DLG_EditMakro*>(&ADialog);
+            EXPECT_TRUE(editor);
+            if (!editor) return int(mrCancel);
+            ACaption = editor->windowTitle();
+            if (!AText) return int(mrCancel);
+            editor->Makro->setPlainText(QString::fromUtf8(AText));
+            editor->ButtonOKClick();
+            return editor->result();
+        });
+    }
 };
 
 TEST_F(LogTextAxisRangePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChangeWithItsCode) {
@@ -603,6 +618,50 @@ TEST_F(LogTextAxisRangePagesTest, TheGroundwaterDepthOptionsFollowShowDepthAndTh
         EXPECT_EQ(text.UseObjectAngle(), stored);
         delete page;
     }
+}
+
+TEST_F(LogTextAxisRangePagesTest, AConfirmedMacroEditorStoresItsMacroAndACancelledOneKeepsTheStoredMacro) {
+    Macro().SetTextType(TWB_WhatText::UserDef);
+    Macro().SetTextMacro(QStringLiteral("$MINE$"));
+    auto* text = Host.Open<TQFRM_LogTextMacro>(&Macro());
+    ASSERT_TRUE(text);
+    QString caption;
+    AnswerMacro("$DEPTH$\n$STRAT$", caption);
+    text->BTCreate->click();
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    EXPECT_EQ(caption, QStringLiteral("Text macro:"));
+    EXPECT_EQ(Macro().TextMacro(), QStringLiteral("$DEPTH$\r$STRAT$"));
+    EXPECT_EQ(text->TextMemo->document()->blockCount(), 2);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    AnswerMacro(nullptr, caption);
+    text->BTCreate->click();
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    EXPECT_EQ(Macro().TextMacro(), QStringLiteral("$DEPTH$\r$STRAT$"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete text;
+
+    TQClass_ExtValueAxisRange& range = *CommonAxis().ExtValueAxisRange();
+    range.SetRangeData(true);
+    range.SetUpperRangeDataType(TRangeDataType::trdt_MacroMax);
+    range.SetLowerRangeDataType(TRangeDataType::trdt_MacroMax);
+    range.SetUpperRangeMacro(QStringLiteral("$A$"));
+    range.SetLowerRangeMacro(QStringLiteral("$B$"));
+    auto* page = Host.Open<TQFRM_ExtValueAxisRange>(&range);
+    ASSERT_TRUE(page);
+    AnswerMacro("$UP$", caption);
+    page->EDUpperMacro->ButtonClick();
+    EXPECT_EQ(caption, QStringLiteral("Upper limit at"));
+    EXPECT_EQ(range.UpperRangeMacro(), QStringLiteral("$UP$"));
+    EXPECT_EQ(page->EDUpperMacro->text(), QStringLiteral("$UP$"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    AnswerMacro(nullptr, caption);
+    page->EDLowerMacro->ButtonClick();
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    EXPECT_EQ(caption, QStringLiteral("Lower limit at"));
+    EXPECT_EQ(range.LowerRangeMacro(), QStringLiteral("$B$"));
+    EXPECT_EQ(page->EDLowerMacro->text(), QStringLiteral("$B$"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
 }
 
 } // namespace
