@@ -28,6 +28,8 @@
 #include "pages/legends/RegisterLegendPages.h"
 #include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
+#include "pages/logs/TQFRM_LogBoreholeDocuments.h"
+#include "pages/logs/TQFRM_LogSpecialElements.h"
 #include "pages/logs/TQFRM_LogText.h"
 #include "pages/logs/TQFRM_SubLayersQ1InterbeddingParams.h"
 #include "pages/map/TQFRM_SurferScriptContainer.h"
@@ -86,6 +88,8 @@ void RegisterClassIds_pages() {
     RegisterTimeLineDetailPages();
     RegisterLegendPages();
     RegisterLogTextPages();
+    RegisterLogSpecialElementPages();
+    RegisterLogDocumentPages();
     RegisterValueAxisRangePages();
     RegisterGroundwaterPages();
     RegisterChartItemPages();

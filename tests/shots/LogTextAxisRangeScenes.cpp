@@ -1,9 +1,13 @@
 // The text pages of B1's log, the graphic options of a groundwater element, the interval page of the "Cone" series'
-// axis, the own axis of a second series and the extended range of the sequence's parameter axis, one below the other.
+// axis, the own axis of a second series and the extended range of the sequence's parameter axis, one below the other;
+// and in a second scene the line, plasticity, filter and document-picture pages of the log and the data-source and
+// text pages of a groundwater column in B1's frame.
 #include "ShotScenes.h"
 
 #include "logs/DataSeqColumnFixture.h"
 #include "logs/TQClass_DrawGWater.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogText.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
@@ -16,6 +20,28 @@
 #include <stdexcept>
 
 namespace quarvo::shots {
+
+namespace {
+
+// The registry's page of the object, filled, in a box 320 pixels wide.
+QImage PagePicture(TQuarvoFrameHandler& AHandler, TQ_Quarvo* AObject) {
+    TQ3PropertyFrameClass page = QuarvoFrameClasses().FindClass(AObject, AObject);
+    if (!page) throw std::runtime_error("no page of " + AObject->ClassName().toStdString());
+    QWidget area;
+    area.setAttribute(Qt::WA_DontShowOnScreen);
+    TQ3PropertyFrame* frame = page->Create(&area);
+    frame->setFrameShape(QFrame::Box);
+    frame->SetPropertyClassObject(AObject, &AHandler);
+    frame->SetupEdits();
+    frame->resize(320, frame->height());
+    area.resize(frame->size());
+    area.show();
+    QImage picture = Picture(area);
+    area.hide();
+    return picture;
+}
+
+} // namespace
 
 QImage LogTextAndAxisRangePagesScene(TShotSession& Session) {
     Session.MainWindow();
@@ -36,21 +62,7 @@ QImage LogTextAndAxisRangePagesScene(TShotSession& Session) {
     TQuarvoFrameHandler handler;
     QList<QImage> pictures;
     // the second series' own axis is asked for once each series has its axis
-    const auto picture = [&](TQ_Quarvo* AObject) {
-        TQ3PropertyFrameClass page = QuarvoFrameClasses().FindClass(AObject, AObject);
-        if (!page) throw std::runtime_error("no page of " + AObject->ClassName().toStdString());
-        QWidget area;
-        area.setAttribute(Qt::WA_DontShowOnScreen);
-        TQ3PropertyFrame* frame = page->Create(&area);
-        frame->setFrameShape(QFrame::Box);
-        frame->SetPropertyClassObject(AObject, &handler);
-        frame->SetupEdits();
-        frame->resize(320, frame->height());
-        area.resize(frame->size());
-        area.show();
-        pictures << Picture(area);
-        area.hide();
-    };
+    const auto picture = [&](TQ_Quarvo* AObject) { pictures << PagePicture(handler, AObject); };
     picture(&text);
     auto groundwater = CreateRoot<TQClass_GWaterGraphicOptions>();
     groundwater->SetSymbolColorFromDictionary(true);
@@ -62,6 +74,37 @@ QImage LogTextAndAxisRangePagesScene(TShotSession& Session) {
     options.SetParameterAxisEachSerie(true);
     layout.Series().Serie(1)->ParamAxisSerie()->SetYDrawOffset(25);
     picture(layout.Series().Serie(1)->ParamAxisSerie());
+    return StackedPictures(pictures);
+}
+
+QImage LogLinesDocumentsAndGroundwaterPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    test::TB1Fixture fixture;
+    test::AddDataSequenceStructures(fixture.Definitions());
+    test::TB1DataSeqLayout layout{fixture};
+    TQClass_Log& log = *layout.Base.Log->LogParams();
+    TQClass_LogSpecialElements& special = *log.LogGraphic()->LogSpecialElements();
+    special.LogLines()->SetDrawLines(true);
+    special.LogPlasticity()->SetDrawPlasticity(false);
+    TQClass_LogBoreholeDocuments& documents = *log.LogBoreholeDocuments();
+    documents.SetDisplayStatic(true);
+    documents.SetPosLeft(20);
+    documents.MaxCutLeft = 400;
+    documents.SetCutLeft(100);
+    TQClass_LogBoreholeDocumentsHeader& header = *documents.LogBoreholeDocumentsHeader();
+    header.SetDrawHeader(true);
+    header.Pixel = 120;
+    auto column = CreateRuntime<TQClass_DrawGWater>(layout.Base.Frame->GroupObjects());
+    TQClass_GWater& groundwater = *column->GWaterParams();
+    layout.Base.Frame->GroupObjects()->Insert(std::move(column));
+    groundwater.TextOptions()->SetDrawDepth(false);
+    TQuarvoFrameHandler handler;
+    QList<QImage> pictures;
+    for (TQ_Quarvo* object : std::initializer_list<TQ_Quarvo*>{
+             special.LogLines(), special.LogPlasticity(), special.LogFilters(), &documents, &header,
+             groundwater.GWaterDataSource(), groundwater.TextOptions()})
+        pictures << PagePicture(handler, object);
     return StackedPictures(pictures);
 }
 

@@ -458,6 +458,7 @@ constexpr TShotScene Scenes[] = {
     {"analysis-result-selection-dialog", &AnalysisResultSelectionDialogScene},
     // the text pages of a log and the interval pages of series and time-line axes
     {"log-text-groundwater-and-axis-pages", &LogTextAndAxisRangePagesScene},
+    {"log-lines-documents-and-groundwater-pages", &LogLinesDocumentsAndGroundwaterPagesScene},
     {"angle-parameter-pages", &AngleParameterPagesScene},
     {"chart-parameter-pages", &ChartParameterPagesScene},
     {"chart-annotation-pages", &ChartAnnotationPagesScene},

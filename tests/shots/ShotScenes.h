@@ -676,8 +676,10 @@ QImage SymbolPagesScene(TShotSession& Session);
 QImage RangeLegendItemPageScene(TShotSession& Session);
 // AnalysisResultScenes.cpp
 QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
-// src/pages/logs/ text pages and src/pages/axes/ (LogTextAxisRangeScenes.cpp)
+// src/pages/logs/ text, line and document pages, src/pages/groundwater/ and src/pages/axes/
+// (LogTextAxisRangeScenes.cpp)
 QImage LogTextAndAxisRangePagesScene(TShotSession& Session);
+QImage LogLinesDocumentsAndGroundwaterPagesScene(TShotSession& Session);
 // ChartItemPageScenes.cpp
 QImage AngleParameterPagesScene(TShotSession& Session);
 QImage ChartParameterPagesScene(TShotSession& Session);

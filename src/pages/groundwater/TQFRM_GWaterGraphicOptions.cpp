@@ -5,6 +5,8 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawGWater.h"
+#include "pages/groundwater/TQFRM_GWaterDataSource.h"
+#include "pages/groundwater/TQFRM_GWaterText.h"
 #include "pages/logs/LogPageSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -132,6 +134,8 @@ void TQFRM_GWaterGraphicOptions::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 void RegisterGroundwaterPages() {
     RegisterPropertyFrameClass(TQFRM_GWaterGraphicOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_GWaterDataSource::Class());
+    RegisterPropertyFrameClass(TQFRM_GWaterText::Class());
 }
 
 } // namespace quarvo

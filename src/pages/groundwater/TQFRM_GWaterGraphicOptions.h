@@ -37,6 +37,7 @@ public:
     TQuarvoCheckBox* CBAutoXWide;
 };
 
+// The data-source, graphic-option and text pages of the groundwater element.
 void RegisterGroundwaterPages();
 
 } // namespace quarvo
