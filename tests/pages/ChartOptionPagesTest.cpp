@@ -45,6 +45,7 @@
 #include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQFRM_Collection.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -297,6 +298,490 @@ TEST_F(ChartOptionPagesTest, NoPairOfThesePagesIsLeftUnresolved) {
     EXPECT_EQ(TPageHost::PageClassOf(XY.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->DataSource())->Name,
               QStringLiteral("TQFRM_QDChartDataSource"));
     EXPECT_EQ(TPageHost::PageClassOf(&QueryStatistic())->Name, QStringLiteral("TQFRM_ReportStatLocData"));
+}
+
+// ---- grain-size chart ----
+
+TEST_F(ChartOptionPagesTest, AfterAFillTheAreaCurveControlsAreDisabledAndTheSampleNumberFollowsTheMultiObjectFrame) {
+    GrainKind().SetDrawCurveArea(1);
+    auto* chartPage = Host.Open<TQFRM_QDChartGrain>(&GrainKind());
+    ASSERT_TRUE(chartPage);
+    EXPECT_TRUE(chartPage->cbx_DrawCurveArea->isChecked());
+    EXPECT_FALSE(chartPage->cbx_DrawCurveArea->isEnabled());
+    EXPECT_FALSE(chartPage->ddl_CurveArea->isEnabled());
+    delete chartPage;
+
+    TGrainInMultiFrame multi;
+    multi.Source->SetSampleNumber(1);
+    auto* page = Host.Open<TQFRM_QDChartDataSourceGrain>(multi.Source);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->EDIndex->isEnabled());
+    EXPECT_EQ(page->EDIndex->IntValue(), 1);
+    const QString firstHint = multi.Chart->DATA_GetFrameObjectNameHint(0);
+    EXPECT_FALSE(firstHint.isEmpty());
+    EXPECT_EQ(page->EDIndex->toolTip(), firstHint);
+    EXPECT_EQ(page->GBMultiFrame->toolTip(), firstHint);
+    // a number below 1 is stored as 1
+    page->EDIndex->setText(QStringLiteral("0"));
+    EXPECT_EQ(multi.Source->SampleNumber(), 1);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+
+    // outside a multi-object frame the stored number stays as it was
+    GrainSource().SetSampleNumber(4);
+    page = Host.Open<TQFRM_QDChartDataSourceGrain>(&GrainSource());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->LBIndex->isEnabled());
+    EXPECT_EQ(GrainSource().SampleNumber(), 4);
+    delete page;
+}
+
+// ---- time-line wizard ----
+
+TEST_F(ChartOptionPagesTest, TheWizardPostsOnlyOnRequestOrWithRefreshAutomatically) {
+    auto* page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->AutoRefresh());
+    page->CB_ShowSymbol->click();
+    page->EDBreakValue->setText(QStringLiteral("90"));
+    EXPECT_FALSE(Wizard->ShowSymbols());
+    EXPECT_EQ(Wizard->BreakValue(), 90u);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    page->Btn_Refresh->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    page->CB_AutoRefresh->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    page->CB_ShowSymbol->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(201)});
+    page->CB_AutoRefresh->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+
+    // "Automatic values" before the chart applied the element: the run-time range 0 to 0
+    Wizard->SetYScale_UserStart(5);
+    Wizard->SetYScale_UserEnd(80);
+    page->SetupEdits();
+    page->CB_AutoYScale->click(); // user range on, so that the button is enabled
+    Host.Posted();
+    page->Btn_ApplySettings->click();
+    EXPECT_TRUE(Wizard->YScale_UserRange());
+    EXPECT_EQ(Wizard->YScale_UserStart(), 0);
+    EXPECT_EQ(Wizard->YScale_UserEnd(), 0);
+    EXPECT_EQ(Wizard->YScale_StepValue(), 2);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, TheBreakUnitListShowsNoItemForWeeksAndMonthsForAnUnreadableUnit) {
+    struct Case {
+        quint8 Stored;
+        int Shown;
+    };
+    for (const Case c : {Case{quint8(TTimeRange::tiaxrt_hours), 1}, Case{quint8(TTimeRange::tiaxrt_weeks), -1},
+                         Case{200, 3}}) {
+        SCOPED_TRACE(int(c.Stored));
+        Wizard->SetPVByte(4, c.Stored);
+        auto* page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->DRBreakTime->currentIndex(), c.Shown);
+        EXPECT_EQ(Wizard->GetPVByte(4), c.Stored);
+        Pick(page->DRBreakTime, 4);
+        EXPECT_EQ(Wizard->BreakTime(), TTimeRange::tiaxrt_years);
+        delete page;
+    }
+}
+
+TEST_F(ChartOptionPagesTest, FreeLinesShowTheirValueNameAndPenAndStoreWidthsInTheirUnits) {
+    auto* page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CheckLBFreeLines->count(), 0);
+    EXPECT_FALSE(page->ED_FreeLineName->isEnabled());
+    EXPECT_FALSE(page->ED_FreeLineValue->isEnabled());
+    delete page;
+
+    TQClass_QDTimeLineSerie* limit = AddFreeLine(QStringLiteral("Limit"), 40, QStringLiteral("Alarm level"));
+    limit->FixedLine()->SetShowLine(true);
+    TQClass_QDTimeLineSerie* plain = AddFreeLine(QStringLiteral("Plain"), 12.5, QString());
+    plain->FixedLine()->SetShowLine(false);
+    page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->CheckLBFreeLines->count(), 2);
+    EXPECT_EQ(page->CheckLBFreeLines->currentRow(), 0);
+    EXPECT_EQ(page->CheckLBFreeLines->item(0)->text(), QStringLiteral("Limit"));
+    EXPECT_EQ(page->CheckLBFreeLines->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(page->CheckLBFreeLines->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(page->ED_FreeLineValue->Value(), 40);
+    EXPECT_EQ(page->ED_FreeLineName->text(), QStringLiteral("Alarm level"));
+
+    TQClass_Line& pen = *limit->FixedLine()->Line();
+    page->RBPixel->click();
+    page->EdWidthPixel->setText(QStringLiteral("1"));
+    EXPECT_FALSE(pen.ExtendedPen());
+    EXPECT_EQ(pen.Width(), 0);
+    page->RBMM->click();
+    page->EdWidthHMM->setText(QStringLiteral("0.25"));
+    EXPECT_TRUE(pen.ExtendedPen());
+    EXPECT_EQ(pen.WidthHMM(), 25);
+    page->ED_FreeLineName->setText(QStringLiteral("Alarm"));
+    EXPECT_EQ(limit->LegendMacros()->LegendMacro(0)->Macro(), QStringLiteral("Alarm"));
+    // the check mark of the line it was toggled on
+    page->CheckLBFreeLines->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(plain->FixedLine()->ShowLine());
+    EXPECT_TRUE(limit->FixedLine()->ShowLine());
+
+    // a free line without legend macro: its value and check mark, the name left as it was
+    page->CheckLBFreeLines->setCurrentRow(1);
+    EXPECT_EQ(page->ED_FreeLineValue->Value(), 12.5);
+    EXPECT_EQ(page->ED_FreeLineName->text(), QStringLiteral("Alarm"));
+    page->ED_FreeLineName->setText(QStringLiteral("ignored"));
+    EXPECT_EQ(plain->LegendMacros()->Count(), 0);
+    page->ED_FreeLineValue->setText(QStringLiteral("20"));
+    EXPECT_EQ(plain->FixedLine()->FixedValue(), 20);
+    EXPECT_EQ(limit->FixedLine()->FixedValue(), 40);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
+}
+
+// ---- source links and generators ----
+
+TEST_F(ChartOptionPagesTest, AMasterSourceShowsOnlyTheSeriesAndASingleLinkPostsNothingForIt) {
+    TQClass_TimeLineSourceLink& master = *Time.Regression->RegressionMasterSource();
+    auto* page = Host.Open<TQFRM_TimeLineSourceLink>(&master);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->pan_Main->isHidden());
+    EXPECT_TRUE(page->Group_Fitting->isHidden());
+    EXPECT_EQ(Items(page->CBDropDownList_SourceSerie),
+              (QStringList{QStringLiteral("Level"), QStringLiteral("Rain"), QStringLiteral("Temp")}));
+    Pick(page->CBDropDownList_SourceSerie, 1);
+    EXPECT_EQ(master.SourceSeriesName(), QStringLiteral("Rain"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
+
+    // the only link of a collection, under a generator: the coefficient shown
+    auto* only = Generator().GeneratorSources()->AddClassToCollection<TQClass_TimeLineSourceLink>();
+    page = Host.Open<TQFRM_TimeLineSourceLink>(only);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->pan_Main->isHidden());
+    EXPECT_FALSE(page->Edit_MultiLinRegrCoeff->isHidden());
+    Pick(page->CBDropDownList_SourceSerie, 2);
+    EXPECT_EQ(only->SourceSeriesName(), QStringLiteral("Temp"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    page->Edit_MultiLinRegrCoeff->setText(QStringLiteral("0.125"));
+    EXPECT_EQ(only->MultiLineRegrCoeff(), 0.125);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+
+    // one of the two links of the regression: the series choice posts
+    page = Host.Open<TQFRM_TimeLineSourceLink>(&RainLink());
+    ASSERT_TRUE(page);
+    Pick(page->CBDropDownList_SourceSerie, 0);
+    EXPECT_EQ(RainLink().SourceSeriesName(), QStringLiteral("Level"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, TheFittingModeEnablesItsControlsWithoutPostingAndTheFitListKeepsFiveItems) {
+    RainLink().SetAutoCurveFit(false);
+    RainLink().SetCurveFitType(TCurveFitType::cft_Exponential);
+    auto* page = Host.Open<TQFRM_TimeLineSourceLink>(&RainLink());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->Edit_MultiLinRegrCoeff->isHidden()); // no generator above
+    page->SetupEdits();
+    EXPECT_EQ(Items(page->CBDropDownList_Fitting),
+              (QStringList{GetText(1221), GetText(8547), GetText(8548), GetText(8549), GetText(1282)}));
+    EXPECT_EQ(page->CBDropDownList_Fitting->currentIndex(), -1);
+    EXPECT_TRUE(page->CBDropDownList_Fitting->isEnabled());
+    EXPECT_FALSE(page->PolynomGrad->isEnabled());
+    EXPECT_EQ(RainLink().GetCurveFitType(), TCurveFitType::cft_Exponential);
+
+    Pick(page->CBDropDownList_Fitting, 2);
+    EXPECT_EQ(RainLink().GetCurveFitType(), TCurveFitType::cft_PolyFit);
+    EXPECT_TRUE(page->PolynomGrad->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+
+    page->RB_AutoFit->click();
+    EXPECT_TRUE(RainLink().AutoCurveFit());
+    EXPECT_FALSE(page->CBDropDownList_Fitting->isEnabled());
+    EXPECT_FALSE(page->PolynomGrad->isEnabled());
+    EXPECT_TRUE(page->MaxPolynomGrad->isEnabled());
+    page->RB_UserFit->click();
+    EXPECT_FALSE(RainLink().AutoCurveFit());
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    page->PolynomGrad->setText(QStringLiteral("7"));
+    EXPECT_EQ(RainLink().PolynomGrad(), 5);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, TheGeneratorAssignsFromTheChosenRegressionOnly) {
+    auto* page = Host.Open<TQFRM_QDTimeLineGenerator>(&Generator());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CBDropDownList_SourceSerie->currentIndex(), -1);
+    EXPECT_FALSE(page->Btn_AssignFromRegression->isEnabled());
+    Pick(page->CBDropDownList_SourceSerie, 0);
+    EXPECT_TRUE(page->Btn_AssignFromRegression->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    page->Btn_AssignFromRegression->click();
+    EXPECT_EQ(Generator().GeneratorSources()->Count(), 2);
+    EXPECT_EQ(Generator().GeneratorMasterSource()->SourceSeriesName(), QStringLiteral("Level"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    // filled again: nothing chosen, the formula of the copied set-up shown
+    EXPECT_FALSE(page->Btn_AssignFromRegression->isEnabled());
+    EXPECT_EQ(page->LB_GeneratorFormula->text(), Generator().GeneratorFormula());
+    EXPECT_EQ(page->CBDropDownList_MasterDataSourceSerie->currentText(), QStringLiteral("Level"));
+    delete page;
+
+    page = dynamic_cast<TQFRM_QDTimeLineGenerator*>(TQFRM_QDTimeLineGenerator::Class()->Create(&Host.Window));
+    page->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(page->CBDropDownList_SourceSerie->currentText(), QStringLiteral("Generator"));
+    delete page;
+}
+
+// ---- chart options ----
+
+TEST_F(ChartOptionPagesTest, ValueLegendLengthsAreStoredInTenthsWithinTheirSixteenBits) {
+    auto* page = Host.Open<TQFRM_Chart_ValueLegend>(Legend.get());
+    ASSERT_TRUE(page);
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        int Property;
+        qint16 Stored;
+    };
+    for (const Case c : {Case{"ED_X", "12.5", 2, 125}, Case{"ED_Y", "-5000", 3, -32768},
+                         Case{"ED_X", "99999", 2, 32767}, Case{"ED_Width", "0.25", 4, 10},
+                         Case{"ED_Width", "2000", 4, 10000}}) {
+        SCOPED_TRACE(c.Typed);
+        Spin(page, c.Field)->setText(QLatin1String(c.Typed));
+        EXPECT_EQ(Legend->GetPVInt16(c.Property), c.Stored);
+    }
+    Legend->SetPVInt16(2, 125);
+    Legend->SetPVByte(7, 1);
+    page->SetupEdits();
+    EXPECT_EQ(page->ED_X->Value(), 12);
+    EXPECT_FALSE(page->RBtn_Left->isChecked());
+    EXPECT_FALSE(page->RBtn_Right->isChecked());
+    page->RBtn_Left->click();
+    EXPECT_EQ(Legend->Align(), 0);
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, SevenSegmentsOnAHundredPixelPreviewAreFourteenPixelsWide) {
+    auto* page = Host.Open<TQFRM_ColoredSegmentDef>(Segments.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CollectionFrame->GetPropertyClassObject(), Segments->SourceColors());
+    page->Image_Preview->setFixedSize(100, 20);
+    page->DrawPreview();
+    const QColor before = page->Image_Preview->pixmap().toImage().pixelColor(98, 10);
+    page->ED_DividerCount->setText(QStringLiteral("7"));
+    ASSERT_EQ(Segments->SegmentCount(), 7);
+    const QImage picture = page->Image_Preview->pixmap().toImage();
+    ASSERT_EQ(picture.width(), 100);
+    const TQClass_ColorPalette& gradient = *Segments->GradienColors();
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const QColor colour = TColorToQColor(gradient.GetColor(i));
+        EXPECT_EQ(picture.pixelColor(14 * i, 0), colour);
+        EXPECT_EQ(picture.pixelColor(14 * i + 13, 19), colour);
+    }
+    EXPECT_NE(picture.pixelColor(0, 0), picture.pixelColor(14, 0));
+    EXPECT_EQ(picture.pixelColor(98, 10), before); // the last two pixels keep the previous picture
+    EXPECT_EQ(picture.pixelColor(99, 10), before);
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, AnAxisTitleChangeAltersOnlyTheCurrentLanguagesTranslation) {
+    TQClass_QDChartParameter& parameter = *HistogramY->QDChartAxis()->ChartParameter();
+    TQClass_LocalizeStrings& texts = *parameter.Title_LocalizeStrings();
+    texts.AddString(TResourceLanguage::gstr_english, QStringLiteral("Count"));
+    texts.AddString(TResourceLanguage::gstr_german, QStringLiteral("Anzahl"));
+    auto* page = Host.Open<TQfrm_YAxisHistogram>(HistogramY.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->tbx_Label->text(), texts.GetString(CurrentUILanguage));
+    page->tbx_Label->setText(QStringLiteral("Frequency"));
+    const TResourceLanguage other = CurrentUILanguage == TResourceLanguage::gstr_english
+                                        ? TResourceLanguage::gstr_german
+                                        : TResourceLanguage::gstr_english;
+    EXPECT_EQ(texts.GetString(CurrentUILanguage), QStringLiteral("Frequency"));
+    EXPECT_EQ(texts.GetString(other), other == TResourceLanguage::gstr_german ? "Anzahl" : "Count");
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, TheAngleParameterFormulaComesFromTheMacroEditorAndCancelKeepsIt) {
+    Value->SetFormula(QStringLiteral("$WDS:DIR$"));
+    auto* page = Host.Open<TQFRM_ValueParam>(Value.get());
+    ASSERT_TRUE(page);
+    QString caption;
+    Host.AnswerNextDialog([&caption](QDialog& ADialog) {
+        caption = ADialog.windowTitle();
+        return int(mrCancel);
+    });
+    page->Edt_Formula->ButtonClick();
+    EXPECT_EQ(caption, GetTextColonSpace(3050) + Value->GetUserClassName());
+    EXPECT_EQ(Value->Formula(), QStringLiteral("$WDS:DIR$"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    Host.AnswerNextDialog([](QDialog& ADialog) {
+        auto* dialog = dynamic_cast<TQFRM_DLG_EditMakro*>(&ADialog);
+        EXPECT_TRUE(dialog);
+        if (!dialog) return int(mrCancel);
+        dialog->show();
+        dialog->Makro->setPlainText(QStringLiteral("$WDS:SPEED$"));
+        QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+        dialog->hide();
+        return dialog->result();
+    });
+    page->Edt_Formula->ButtonClick();
+    EXPECT_EQ(Value->Formula(), QStringLiteral("$WDS:SPEED$"));
+    EXPECT_EQ(page->Edt_Formula->text(), Value->Formula());
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
+}
+
+// ---- quick-view axes ----
+
+TEST_F(ChartOptionPagesTest, DefiningThePresentationAreaOpensTheRangeDialogWhichPostsEvenWhenCancelled) {
+    AxisParam->SetUserVon(10);
+    AxisParam->SetUserBis(90);
+    auto* page = Host.Open<TQFRM_QVC_AxisParamBase>(AxisParam.get());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->BTUser->isEnabled());
+    QPoint shownAt;
+    Host.AnswerNextDialog([&shownAt](QDialog& ADialog) {
+        auto* range = dynamic_cast<TFRM_DLG_Range*>(&ADialog);
+        EXPECT_TRUE(range);
+        if (range) {
+            EXPECT_EQ(range->Von, 10);
+        }
+        shownAt = ADialog.pos();
+        return int(mrCancel);
+    });
+    page->CBUser->click();
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    EXPECT_EQ(shownAt, page->BTUser->mapToGlobal(QPoint(0, page->BTUser->height() + 2)));
+    EXPECT_TRUE(AxisParam->UserRange());
+    EXPECT_TRUE(page->CBUser->isChecked());
+    EXPECT_TRUE(page->BTUser->isEnabled());
+    EXPECT_EQ(AxisParam->UserVon(), 10);
+    EXPECT_EQ(AxisParam->UserBis(), 90);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+
+    Host.AnswerNextDialog([](QDialog& ADialog) {
+        auto* range = dynamic_cast<TFRM_DLG_Range*>(&ADialog);
+        if (!range) return int(mrCancel);
+        range->Von = -5;
+        range->Bis = 5;
+        return int(mrOk);
+    });
+    page->BTUser->click();
+    EXPECT_EQ(AxisParam->UserVon(), -5);
+    EXPECT_EQ(AxisParam->UserBis(), 5);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+
+    page->CBUser->click();
+    EXPECT_FALSE(AxisParam->UserRange());
+    EXPECT_FALSE(page->BTUser->isEnabled());
+    EXPECT_EQ(AxisParam->UserVon(), -5);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, ChoosingTheKindOfMainDivisionsKeepsTheOtherValue) {
+    AxisScale->SetStep(2.5);
+    AxisScale->SetMainTick(6);
+    auto* page = Host.Open<TQFRM_QVC_AxisScale>(AxisScale.get());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->RBMain->isChecked());
+    EXPECT_FALSE(page->EdAnzahlMain->isEnabled());
+    page->RBAnzahl->click();
+    EXPECT_TRUE(AxisScale->UseMainTick());
+    EXPECT_EQ(AxisScale->Step(), 2.5);
+    EXPECT_TRUE(page->EdAnzahlMain->isEnabled());
+    EXPECT_FALSE(page->REEdit->isEnabled());
+    page->RBMain->click();
+    EXPECT_FALSE(AxisScale->UseMainTick());
+    EXPECT_EQ(AxisScale->MainTick(), 6);
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(203)}));
+    delete page;
+}
+
+// ---- design points ----
+
+TEST_F(ChartOptionPagesTest, AnAxisValueOfAPointInAnXYChartIsStoredWithItsRelativeCoordinate) {
+    TQClass_PolyPoint& point = Point(0);
+    auto* page = Host.Open<TQFRM_PolyPointR01>(&point);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->rbt_UseXR->isEnabled());
+    EXPECT_TRUE(page->rbt_UseX->isChecked());
+    EXPECT_FALSE(page->REXR->isEnabled());
+    page->rbt_UseXR->click();
+    EXPECT_FALSE(point.UseX());
+    EXPECT_EQ(point.RX(), 0.25);
+    EXPECT_TRUE(page->REXR->isEnabled());
+    EXPECT_FALSE(page->REX->isEnabled());
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    page->REXR->setText(QStringLiteral("12.5"));
+    const double expected = XY.Chart->QDChartParams()->GetDesignPolyPointNormX(12.5);
+    EXPECT_EQ(point.XAxis(), 12.5);
+    EXPECT_DOUBLE_EQ(point.RX(), expected);
+    EXPECT_NE(point.RX(), 0.25);
+    EXPECT_DOUBLE_EQ(page->REX->Value(), std::round(expected * 1e6) / 1e6);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(201)});
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, APointOutsideAnAxisChartIsForcedToRelativeCoordinates) {
+    auto loose = CreateRoot<TQClass_UserPolyLine>();
+    TQClass_PolyPoint* point = loose->PolyPoints()->AddPoint(0, 0, 0.5, 0.5, false);
+    point->SetUseX(false);
+    point->SetUseY(false);
+    Piper->SetUseIonBalance(false);
+    auto* page = Host.Open<TQFRM_PolyPointR01>(point);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(point->UseX());
+    EXPECT_TRUE(point->UseY());
+    EXPECT_FALSE(page->rbt_UseXR->isEnabled());
+    EXPECT_FALSE(page->rbt_UseYR->isEnabled());
+    EXPECT_TRUE(page->REY->isEnabled());
+    delete page;
+}
+
+// ---- report pages ----
+
+TEST_F(ChartOptionPagesTest, TheHeaderKindSwitchKeepsThePlainTitleAndAHeaderWithoutColumnChangesNothing) {
+    Column->SetColumnTitle(QStringLiteral("Depth"));
+    auto* page = Host.Open<TQFRM_ReportColHeaderText>(Column->ReportColHeaderText());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->pan_RTF->isHidden());
+    page->RBRTF->click();
+    EXPECT_TRUE(Column->UseRTFColumnTitle());
+    EXPECT_TRUE(page->pan_Memo->isHidden());
+    EXPECT_FALSE(page->pan_RTF->isHidden());
+    EXPECT_EQ(Column->ColumnTitle(), QStringLiteral("Depth"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
+    page->RBSimple->click();
+    EXPECT_FALSE(Column->UseRTFColumnTitle());
+    EXPECT_EQ(page->TextMemo->toPlainText(), QStringLiteral("Depth"));
+    delete page;
+
+    auto header = CreateRoot<TQClass_ReportColHeaderText>();
+    page = Host.Open<TQFRM_ReportColHeaderText>(header.get());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->TextMemo->toPlainText().isEmpty());
+    page->TextMemo->setPlainText(QStringLiteral("X"));
+    page->RBRTF->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete page;
+}
+
+TEST_F(ChartOptionPagesTest, TheStatisticsScopeIsClearedAtOnceOutsideAMultiObjectFrame) {
+    TQClass_ReportStat& stat = QueryStatistic();
+    stat.SetMergeAllMFrameObjects(true);
+    auto* page = Host.Open<TQFRM_ReportStatLocData>(&stat);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(stat.MergeAllMFrameObjects());
+    EXPECT_FALSE(page->CB1->isEnabled());
+    EXPECT_FALSE(page->CB1->isChecked());
+    delete page;
 }
 
 } // namespace
