@@ -25,6 +25,7 @@
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "logs/TQClass_AngleParam.h"
 #include "pages/charts/TQFRM_ChartOptionPages.h"
 #include "pages/charts/TQFRM_PolyPointPages.h"
@@ -37,7 +38,6 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "reports/TQClass_Report.h"
-#include "elements/TQClass_ReportDataSource.h"
 #include "reports/TQClass_ReportStat.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoColors.h"
@@ -179,8 +179,8 @@ TEST_F(ChartOptionPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrit
          [](QWidget* P) { Button(P, "cbx_UseExt")->click(); }, [&] { EXPECT_TRUE(ext.UseExt()); }, 203},
         {"TQFRM_QDChartPiper", [&] { return Piper.get(); }, [&] { Piper->SetUseIonBalance(false); },
          [](QWidget* P) { EXPECT_FALSE(Button(P, "cbx_UseIonBalance")->isChecked()); },
-         [](QWidget* P) { Button(P, "cbx_UseIonBalance")->click(); },
-         [&] { EXPECT_TRUE(Piper->UseIonBalance()); }, 203},
+         [](QWidget* P) { Button(P, "cbx_UseIonBalance")->click(); }, [&] { EXPECT_TRUE(Piper->UseIonBalance()); },
+         203},
         {"TQfrm_QDChartTriangleDurov", [&] { return &triangle; }, [&] { triangle.SetRevertAxis(true); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "cbx_RevertAxis")->isChecked()); },
          [](QWidget* P) { Button(P, "cbx_RevertAxis")->click(); }, [&] { EXPECT_FALSE(triangle.RevertAxis()); }, 203},
@@ -256,8 +256,8 @@ TEST_F(ChartOptionPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrit
              EXPECT_EQ(Spin(P, "ED_Teile")->Value(), 2.5);
              EXPECT_EQ(Control<QTabWidget>(P, "PageControl")->tabText(1), GetText(5733));
          },
-         [](QWidget* P) { Button(P, "CB_Maximum")->click(); },
-         [&] { EXPECT_FALSE(Wizard->ShowMaximum()); }, 0}, // written, posted only with "Refresh automatically"
+         [](QWidget* P) { Button(P, "CB_Maximum")->click(); }, [&] { EXPECT_FALSE(Wizard->ShowMaximum()); },
+         0}, // written, posted only with "Refresh automatically"
         {"TQFRM_PolyPointR01", [&] { return &Point(0); }, [] {},
          [](QWidget* P) { EXPECT_EQ(Spin(P, "REX")->Value(), 0.25); },
          [](QWidget* P) { Spin(P, "REX")->setText(QStringLiteral("3")); }, [&] { EXPECT_EQ(Point(0).RX(), 2); }, 201},
@@ -274,22 +274,21 @@ TEST_F(ChartOptionPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWrit
          [](QWidget* P) { Control<QPlainTextEdit>(P, "TextMemo")->setPlainText(QStringLiteral("A\nB\n \n")); },
          [&] { EXPECT_EQ(Column->ColumnTitle(), QStringLiteral("A\rB")); }, 203},
         {"TQFRM_ReportStatLocData", [&] { return &QueryStatistic(); }, [] {},
-         [](QWidget* P) { EXPECT_EQ(Control<QGroupBox>(P, "GR1")->title(), GetText(3731)); }, [](QWidget*) {},
-         [] {}, 0},
+         [](QWidget* P) { EXPECT_EQ(Control<QGroupBox>(P, "GR1")->title(), GetText(3731)); }, [](QWidget*) {}, [] {},
+         0},
     };
     ExpectPageCases(Host, cases);
 }
 
 TEST_F(ChartOptionPagesTest, NoPairOfThesePagesIsLeftUnresolved) {
-    const QStringList pages = {
-        "TQFRM_QDChartGrain",        "TQFRM_QDChartDataSourceGrain", "TQFRM_QVC_TimeLine_Wizzard",
-        "TQFRM_TimeLineSourceLink",  "TQFRM_QDTimeLineGenerator",    "TQFRM_QDChartXY",
-        "TQfrm_QDChartDurovExt",     "TQFRM_QDChartPiper",           "TQfrm_QDChartTriangleDurov",
-        "TQfrm_YAxisHistogram",      "TQfrm_XAxisBoxplot",           "TQfrm_YAxisBoxplot",
-        "TQFRM_Chart_ValueLegend",   "TQFRM_ColoredSegmentDef",      "TQFRM_ValueParam",
-        "TQFRM_QVC_AxisParamBase",   "TQFRM_QVC_AxisRangeBase",      "TQFRM_QVC_AxisScale",
-        "TQFRM_PolyPointR01",        "TQFRM_PolyPointAbs",           "TQFRM_ReportColHeaderText",
-        "TQFRM_ReportStatLocData"};
+    const QStringList pages = {"TQFRM_QDChartGrain",       "TQFRM_QDChartDataSourceGrain", "TQFRM_QVC_TimeLine_Wizzard",
+                               "TQFRM_TimeLineSourceLink", "TQFRM_QDTimeLineGenerator",    "TQFRM_QDChartXY",
+                               "TQfrm_QDChartDurovExt",    "TQFRM_QDChartPiper",           "TQfrm_QDChartTriangleDurov",
+                               "TQfrm_YAxisHistogram",     "TQfrm_XAxisBoxplot",           "TQfrm_YAxisBoxplot",
+                               "TQFRM_Chart_ValueLegend",  "TQFRM_ColoredSegmentDef",      "TQFRM_ValueParam",
+                               "TQFRM_QVC_AxisParamBase",  "TQFRM_QVC_AxisRangeBase",      "TQFRM_QVC_AxisScale",
+                               "TQFRM_PolyPointR01",       "TQFRM_PolyPointAbs",           "TQFRM_ReportColHeaderText",
+                               "TQFRM_ReportStatLocData"};
     Host.Posted();
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
@@ -376,8 +375,8 @@ TEST_F(ChartOptionPagesTest, TheBreakUnitListShowsNoItemForWeeksAndMonthsForAnUn
         quint8 Stored;
         int Shown;
     };
-    for (const Case c : {Case{quint8(TTimeRange::tiaxrt_hours), 1}, Case{quint8(TTimeRange::tiaxrt_weeks), -1},
-                         Case{200, 3}}) {
+    for (const Case c :
+         {Case{quint8(TTimeRange::tiaxrt_hours), 1}, Case{quint8(TTimeRange::tiaxrt_weeks), -1}, Case{200, 3}}) {
         SCOPED_TRACE(int(c.Stored));
         Wizard->SetPVByte(4, c.Stored);
         auto* page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
@@ -547,9 +546,9 @@ TEST_F(ChartOptionPagesTest, ValueLegendLengthsAreStoredInTenthsWithinTheirSixte
         int Property;
         qint16 Stored;
     };
-    for (const Case c : {Case{"ED_X", "12.5", 2, 125}, Case{"ED_Y", "-5000", 3, -32768},
-                         Case{"ED_X", "99999", 2, 32767}, Case{"ED_Width", "0.25", 4, 10},
-                         Case{"ED_Width", "2000", 4, 10000}}) {
+    for (const Case c :
+         {Case{"ED_X", "12.5", 2, 125}, Case{"ED_Y", "-5000", 3, -32768}, Case{"ED_X", "99999", 2, 32767},
+          Case{"ED_Width", "0.25", 4, 10}, Case{"ED_Width", "2000", 4, 10000}}) {
         SCOPED_TRACE(c.Typed);
         Spin(page, c.Field)->setText(QLatin1String(c.Typed));
         EXPECT_EQ(Legend->GetPVInt16(c.Property), c.Stored);

@@ -462,6 +462,8 @@ constexpr TShotScene Scenes[] = {
     {"chart-parameter-pages", &ChartParameterPagesScene},
     {"chart-annotation-pages", &ChartAnnotationPagesScene},
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
+    {"chart-and-time-line-pages", &ChartAndTimeLinePagesScene},
+    {"chart-option-and-axis-pages", &ChartOptionAndAxisPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };

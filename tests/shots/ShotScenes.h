@@ -683,5 +683,9 @@ QImage AngleParameterPagesScene(TShotSession& Session);
 QImage ChartParameterPagesScene(TShotSession& Session);
 QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
+// ChartOptionPageScenes.cpp: the time-line wizard, source link, generator, value legend, coloured segments and
+// design point; the grain-size chart, chart option, quick-view axis, absolute point and report header pages
+QImage ChartAndTimeLinePagesScene(TShotSession& Session);
+QImage ChartOptionAndAxisPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -10,20 +10,22 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_AngleParam.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
 #include "queries/ui/QueryPageSupport.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/PropertyPageSupport.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/frames/TQFRM_Collection.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -74,6 +76,7 @@ TQFRM_ChartOptionCheck::TQFRM_ChartOptionCheck(QWidget* AOwner, const char* ABox
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(CheckBox);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnClick(this, CheckBox, FInSetup, [this] { Store(CheckBox->isChecked()); });
 }
@@ -102,8 +105,7 @@ void TQFRM_QDChartXY::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     if (HelpCtrlClassMode) InSetup(FInSetup, [&] { CheckBox->setChecked(true); });
 }
 
-TQfrm_QDChartDurovExt::TQfrm_QDChartDurovExt(QWidget* AOwner)
-    : TQFRM_ChartOptionCheck(AOwner, "cbx_UseExt", 10481) {}
+TQfrm_QDChartDurovExt::TQfrm_QDChartDurovExt(QWidget* AOwner) : TQFRM_ChartOptionCheck(AOwner, "cbx_UseExt", 10481) {}
 
 bool TQfrm_QDChartDurovExt::Stored() const {
     const auto* chart = PageObject<TQClass_QDChartDurovExt>(this);
@@ -144,6 +146,7 @@ TQfrm_QDChartTriangleDurov::TQfrm_QDChartTriangleDurov(QWidget* AOwner)
     row->addWidget(img_RevertAxis);
     row->addStretch(1);
     outer->insertLayout(0, row);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 }
 
@@ -169,6 +172,7 @@ TQfrm_ChartAxisTitle::TQfrm_ChartAxisTitle(QWidget* AOwner)
     outer->addWidget(lbl_Label);
     outer->addWidget(tbx_Label);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnText(this, tbx_Label, FInSetup, [this] {
         TQClass_QDChartAxis* axis = ChartAxis();
@@ -206,8 +210,7 @@ TQFRM_Chart_ValueLegend::TQFRM_Chart_ValueLegend(QWidget* AOwner)
       LBS(NamedWidget<TQuarvoLabel>(this, "LBS")), LBX(NamedWidget<TQuarvoLabel>(this, "LBX")),
       ED_X(NamedWidget<TQuarvoSpinEdit>(this, "ED_X")), LBY(NamedWidget<TQuarvoLabel>(this, "LBY")),
       ED_Y(NamedWidget<TQuarvoSpinEdit>(this, "ED_Y")), LB_Width(NamedWidget<TQuarvoLabel>(this, "LB_Width")),
-      ED_Width(NamedWidget<TQuarvoSpinEdit>(this, "ED_Width")),
-      LB_Height(NamedWidget<TQuarvoLabel>(this, "LB_Height")),
+      ED_Width(NamedWidget<TQuarvoSpinEdit>(this, "ED_Width")), LB_Height(NamedWidget<TQuarvoLabel>(this, "LB_Height")),
       ED_Height(NamedWidget<TQuarvoSpinEdit>(this, "ED_Height")),
       LB_Decimals(NamedWidget<TQuarvoLabel>(this, "LB_Decimals")),
       ED_Decimals(NamedWidget<TQuarvoSpinEdit>(this, "ED_Decimals")),
@@ -257,6 +260,7 @@ TQFRM_Chart_ValueLegend::TQFRM_Chart_ValueLegend(QWidget* AOwner)
     outer->addLayout(grid);
     outer->addLayout(align);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     const auto store = [this](auto AWrite) {
@@ -339,6 +343,9 @@ TQFRM_ColoredSegmentDef::TQFRM_ColoredSegmentDef(QWidget* AOwner)
     CollectionFrame->ClientAlignFramePanel();
     outer->addWidget(CollectionFrame, 1);
     SetAlignClient(true);
+    chartpages::FitSpinHeights(this);
+    // the preview is painted for its width: again whenever the layout gives it another one
+    Image_Preview->installEventFilter(this);
     OnText(this, ED_DividerCount, FInSetup, [this] {
         if (!Segments()) return;
         Segments()->SetSegmentCount(ED_DividerCount->CheckedIntValue());
@@ -349,6 +356,12 @@ TQFRM_ColoredSegmentDef::TQFRM_ColoredSegmentDef(QWidget* AOwner)
 
 TQClass_ColoredSegmentDef* TQFRM_ColoredSegmentDef::Segments() const {
     return dynamic_cast<TQClass_ColoredSegmentDef*>(FPropQuarvo);
+}
+
+bool TQFRM_ColoredSegmentDef::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == Image_Preview && AEvent->type() == QEvent::Resize && !FInSetup)
+        GuardedCall([this] { DrawPreview(); });
+    return inherited::eventFilter(AWatched, AEvent);
 }
 
 void TQFRM_ColoredSegmentDef::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
@@ -402,9 +415,11 @@ TQFRM_ValueParam::TQFRM_ValueParam(QWidget* AOwner)
     Edt_Formula->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     Edt_Formula->setReadOnly(true);
     auto* outer = new QVBoxLayout(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{LBHint, Lab_ShowName, Edt_ShowName, Lab_Formula, Edt_Formula})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LBHint, Lab_ShowName, Edt_ShowName, Lab_Formula, Edt_Formula})
         outer->addWidget(control);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnText(this, Edt_ShowName, FInSetup, [this] {
         if (!Param()) return;

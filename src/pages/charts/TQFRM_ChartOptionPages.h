@@ -170,6 +170,7 @@ public:
     TQClass_ColoredSegmentDef* Segments() const;
     // Paints the segments into the preview's picture.
     void DrawPreview();
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     TQuarvoPanel* pan_Top;
     TQuarvoImage* Image_Preview;

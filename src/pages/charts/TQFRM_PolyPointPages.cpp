@@ -5,6 +5,7 @@
 #include "charts/model/TQClass_QDChartParams.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "primitives/TQClass_PolyPoints.h"
@@ -57,12 +58,10 @@ TQuarvoLabel* AxisLetter(QWidget* AParent, const char* AText) {
 
 TQFRM_PolyPointR01::TQFRM_PolyPointR01(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBNorm(NamedWidget<TQuarvoLabel>(this, "LBNorm")),
-      LBAxis(NamedWidget<TQuarvoLabel>(this, "LBAxis")),
-      rbt_UseX(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseX")), REX(NamedWidget<TQuarvoSpinEdit>(this, "REX")),
-      rbt_UseY(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseY")), REY(NamedWidget<TQuarvoSpinEdit>(this, "REY")),
-      rbt_UseXR(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseXR")),
-      REXR(NamedWidget<TQuarvoSpinEdit>(this, "REXR")),
-      rbt_UseYR(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseYR")),
+      LBAxis(NamedWidget<TQuarvoLabel>(this, "LBAxis")), rbt_UseX(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseX")),
+      REX(NamedWidget<TQuarvoSpinEdit>(this, "REX")), rbt_UseY(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseY")),
+      REY(NamedWidget<TQuarvoSpinEdit>(this, "REY")), rbt_UseXR(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseXR")),
+      REXR(NamedWidget<TQuarvoSpinEdit>(this, "REXR")), rbt_UseYR(NamedWidget<TQuarvoRadioButton>(this, "rbt_UseYR")),
       REYR(NamedWidget<TQuarvoSpinEdit>(this, "REYR")) {
     LBNorm->setText(GetTextColon(3520));
     LBAxis->setText(GetTextColon(3521));
@@ -95,6 +94,7 @@ TQFRM_PolyPointR01::TQFRM_PolyPointR01(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {rbt_UseX, rbt_UseXR, rbt_UseY, rbt_UseYR})
@@ -219,6 +219,7 @@ TQFRM_PolyPointAbs::TQFRM_PolyPointAbs(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnText(this, REXR, FInSetup, [this] {
         if (!Point()) return;

@@ -5,8 +5,9 @@
 #include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
-#include "editors/measurement/MeasurementFrameSupport.h"
 #include "document/TQ_GraphicElementar.h"
+#include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/grain/GrainPageKit.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -48,6 +49,7 @@ TQFRM_QDChartGrain::TQFRM_QDChartGrain(QWidget* AOwner)
          std::initializer_list<QWidget*>{lbl_Hint, cbx_DrawCurveArea, ddl_CurveArea, rbt_Summe, rbt_Verteilung})
         outer->addWidget(control);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     FCurveAreas = std::make_unique<grainpages::TGrainChoiceList>(ddl_CurveArea, []() -> TQ_Quarvo* {
@@ -122,6 +124,7 @@ TQFRM_QDChartDataSourceGrain::TQFRM_QDChartDataSourceGrain(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(GBMultiFrame);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnText(this, EDIndex, FInSetup, [this] {
         TQClass_QDChartDataSource* source = Source();

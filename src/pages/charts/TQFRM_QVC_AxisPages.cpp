@@ -5,6 +5,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "pages/charts/AxisPageSupport.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -105,6 +106,7 @@ TQFRM_QVC_AxisParamBase::TQFRM_QVC_AxisParamBase(QWidget* AOwner)
     outer->addWidget(lbl_AxisLabel);
     outer->addWidget(tbx_AxisLabel);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     OnFocusEnter(this, Edt_Formula, FInSetup, [this] { EditFormula(); });
     connect(Edt_Formula, &TQuarvoButtonEdit::ButtonClick, this, [this] {
@@ -167,13 +169,13 @@ void TQFRM_QVC_AxisParamBase::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 TQFRM_QVC_AxisRangeBase::TQFRM_QVC_AxisRangeBase(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LB1(NamedWidget<TQuarvoLabel>(this, "LB1")),
       LBKomma(NamedWidget<TQuarvoLabel>(this, "LBKomma")), EdKomma(NamedWidget<TQuarvoSpinEdit>(this, "EdKomma")),
-      CBUser(NamedWidget<TQuarvoCheckBox>(this, "CBUser")),
-      BTUser(NamedWidget<TQuarvoSpeedButton>(this, "BTUser")) {
+      CBUser(NamedWidget<TQuarvoCheckBox>(this, "CBUser")), BTUser(NamedWidget<TQuarvoSpeedButton>(this, "BTUser")) {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(LB1);
     AddUserRange<TQClass_QVC_AxisRangeBase>(this, FInSetup, outer, LBKomma, EdKomma, CBUser, BTUser,
                                             [this] { EditRange(); });
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 }
 
@@ -219,6 +221,7 @@ TQFRM_QVC_AxisScale::TQFRM_QVC_AxisScale(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
     for (TQuarvoRadioButton* button : {RBMain, RBAnzahl})
         OnClick(this, button, FInSetup, [=, this] {

@@ -9,6 +9,7 @@
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
 #include "pages/charts/TQFRM_TimeLineSourcePages.h"
@@ -82,7 +83,8 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
       RBMM(NamedWidget<TQuarvoRadioButton>(TS_FreeLines, "RBMM")),
       RBPixel(NamedWidget<TQuarvoRadioButton>(TS_FreeLines, "RBPixel")),
       EdWidthHMM(NamedWidget<TQuarvoSpinEdit>(TS_FreeLines, "EdWidthHMM")),
-      EdWidthPixel(NamedWidget<TQuarvoSpinEdit>(TS_FreeLines, "EdWidthPixel")), pan_Refresh(NamedPanel(this, "pan_Refresh")),
+      EdWidthPixel(NamedWidget<TQuarvoSpinEdit>(TS_FreeLines, "EdWidthPixel")),
+      pan_Refresh(NamedPanel(this, "pan_Refresh")),
       CB_AutoRefresh(NamedWidget<TQuarvoCheckBox>(pan_Refresh, "CB_AutoRefresh")),
       Btn_Refresh(NamedWidget<TQuarvoButton>(pan_Refresh, "Btn_Refresh")) {
     CB_ShowSymbol->setText(GetText(5715));
@@ -167,6 +169,7 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
     outer->addWidget(PageControl);
     outer->addWidget(pan_Refresh);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     const auto changed = [this](quint16 ACode, auto AWrite) {
@@ -178,7 +181,8 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
         };
     };
     using W = TQClass_QVC_TimeLine_Wizzard;
-    OnClick(this, CB_ShowSymbol, FInSetup, changed(201, [this](W& A) { A.SetShowSymbols(CB_ShowSymbol->isChecked()); }));
+    OnClick(this, CB_ShowSymbol, FInSetup,
+            changed(201, [this](W& A) { A.SetShowSymbols(CB_ShowSymbol->isChecked()); }));
     OnClick(this, CB_Hoehe, FInSetup, changed(201, [this](W& A) { A.SetShowGelaendehoehe(CB_Hoehe->isChecked()); }));
     OnClick(this, CB_Maximum, FInSetup, changed(201, [this](W& A) { A.SetShowMaximum(CB_Maximum->isChecked()); }));
     OnClick(this, CB_AutoYScale, FInSetup, changed(203, [this](W& A) {
@@ -207,12 +211,12 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
             }));
     OnText(this, EDBreakValue, FInSetup,
            changed(203, [this](W& A) { A.SetBreakValue(quint32(EDBreakValue->CheckedIntValue())); }));
-    connect(DRBreakTime, &QComboBox::activated, this, [this, handler = changed(203, [this](W& A) {
-                                                             A.SetBreakTime(TTimeRange(SelectedItemValue(
-                                                                 DRBreakTime, int(TTimeRange::tiaxrt_months))));
-                                                         })] {
-        if (!FInSetup) GuardedCall(handler);
-    });
+    connect(DRBreakTime, &QComboBox::activated, this,
+            [this, handler = changed(203, [this](W& A) {
+                       A.SetBreakTime(TTimeRange(SelectedItemValue(DRBreakTime, int(TTimeRange::tiaxrt_months))));
+                   })] {
+                if (!FInSetup) GuardedCall(handler);
+            });
 
     connect(CheckLBFreeLines, &QListWidget::currentRowChanged, this, [this] {
         if (FInSetup) return;
@@ -253,20 +257,22 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
             PostIfAuto(201);
         };
     };
-    connect(ColorBox, &TQuarvoGDIComboBox::Change, this,
-            [handler = lineChanged([this](TQClass_Line& L) { L.SetColor(ColorBox->GDIColor()); })] { GuardedCall(handler); });
+    connect(ColorBox, &TQuarvoGDIComboBox::Change, this, [handler = lineChanged([this](TQClass_Line& L) {
+                                                              L.SetColor(ColorBox->GDIColor());
+                                                          })] { GuardedCall(handler); });
     connect(TypeBox, &TQuarvoGDIComboBox::Change, this, [handler = lineChanged([this](TQClass_Line& L) {
                                                              L.SetStyle(quint8(std::max(0, TypeBox->GDIIndex())));
                                                          })] { GuardedCall(handler); });
     for (TQuarvoRadioButton* button : {RBMM, RBPixel})
         connect(button, &QAbstractButton::clicked, this, [this, handler = lineChanged([this](TQClass_Line& L) {
-                                                              L.SetExtendedPen(RBMM->isChecked());
-                                                              EdWidthHMM->setEnabled(RBMM->isChecked());
-                                                              EdWidthPixel->setEnabled(!RBMM->isChecked());
-                                                          })] { GuardedCall(handler); });
-    connect(EdWidthHMM, &QLineEdit::textChanged, this, [handler = lineChanged([this](TQClass_Line& L) {
-                                                            L.SetWidthHMM(quint16(ScaledRound(EdWidthHMM->CheckedValue(), 100)));
-                                                        })] { GuardedCall(handler); });
+                                                                    L.SetExtendedPen(RBMM->isChecked());
+                                                                    EdWidthHMM->setEnabled(RBMM->isChecked());
+                                                                    EdWidthPixel->setEnabled(!RBMM->isChecked());
+                                                                })] { GuardedCall(handler); });
+    connect(EdWidthHMM, &QLineEdit::textChanged, this,
+            [handler = lineChanged([this](TQClass_Line& L) {
+                 L.SetWidthHMM(quint16(ScaledRound(EdWidthHMM->CheckedValue(), 100)));
+             })] { GuardedCall(handler); });
     connect(EdWidthPixel, &QLineEdit::textChanged, this, [handler = lineChanged([this](TQClass_Line& L) {
                                                               L.SetWidth(quint8(EdWidthPixel->CheckedIntValue() - 1));
                                                           })] { GuardedCall(handler); });

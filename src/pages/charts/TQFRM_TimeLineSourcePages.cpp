@@ -6,6 +6,7 @@
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/charts/ChartOptionPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -148,6 +149,7 @@ TQFRM_TimeLineSourceLink::TQFRM_TimeLineSourceLink(QWidget* AOwner)
     outer->addWidget(pan_Main);
     outer->addWidget(Group_Fitting);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     FillItemsFromTextTable(CBDropDownList_TimeRange, TimeUnits, -1);
@@ -205,8 +207,9 @@ TQFRM_TimeLineSourceLink::TQFRM_TimeLineSourceLink(QWidget* AOwner)
         RefreshControls();
         PropertyChange(203);
     });
-    OnText(this, PolynomGrad, FInSetup,
-           changed([this](TQClass_TimeLineSourceLink& L) { L.SetPolynomGrad(quint8(PolynomGrad->CheckedIntValue())); }));
+    OnText(this, PolynomGrad, FInSetup, changed([this](TQClass_TimeLineSourceLink& L) {
+               L.SetPolynomGrad(quint8(PolynomGrad->CheckedIntValue()));
+           }));
     OnText(this, MaxPolynomGrad, FInSetup, changed([this](TQClass_TimeLineSourceLink& L) {
                L.SetMaxPolynomGrad(quint8(MaxPolynomGrad->CheckedIntValue()));
            }));
@@ -221,8 +224,7 @@ void TQFRM_TimeLineSourceLink::SetupEdits() {
     if (!link) return;
     InSetup(FInSetup, [&] {
         TimeShiftValue->SetIntValue(link->TimeShift());
-        CBDropDownList_TimeRange->setCurrentIndex(
-            CBDropDownList_TimeRange->findData(int(link->GetTimeShiftType())));
+        CBDropDownList_TimeRange->setCurrentIndex(CBDropDownList_TimeRange->findData(int(link->GetTimeShiftType())));
         TStringList names;
         link->GetAllPossibleSourceSeriesNames(names);
         FillNames(CBDropDownList_SourceSerie, names, link->SourceSeriesName());
@@ -263,6 +265,7 @@ void TQFRM_TimeLineSourceLink::RefreshControls() {
         LB_Coefficient->setVisible(underGenerator);
         Edit_MultiLinRegrCoeff->setVisible(underGenerator);
     });
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 }
 
@@ -293,6 +296,7 @@ TQFRM_QDTimeLineGenerator::TQFRM_QDTimeLineGenerator(QWidget* AOwner)
              LB_MasterSource, CBDropDownList_MasterDataSourceSerie, LB_x0Coefficient, SpinEdit_X0Coefficient})
         outer->addWidget(control);
     outer->addStretch(1);
+    chartpages::FitSpinHeights(this);
     FitHeight(this);
 
     OnPick(this, CBDropDownList_SourceSerie, FInSetup, [this] { RefreshControls(); });
