@@ -2,12 +2,16 @@
 // generators and the time-line wizard, design points and report headers: each opened through the frame registry
 // for its object (the frame keys through their objects' frame-class queries), showing the stored value and writing
 // one change with its code; then the behaviours of each page that the table cannot show.
+// first: the global quarvo::QAction of runtime/ui/TQAction.h would hide Qt's class from this header
+#include "ui/controls/QuarvoCxEdit.h"
+
 #include "charts/ChartGrainLayout.h"
 #include "charts/ChartTimeLineRegressionLayout.h"
 #include "charts/ChartXYLayout.h"
 #include "document/DocumentTestClasses.h"
 #include "pages/PageHost.h"
 
+#include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
@@ -27,6 +31,7 @@
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "logs/TQClass_AngleParam.h"
+#include "pages/charts/TGRF_QDTimeAxisTime.h"
 #include "pages/charts/TQFRM_ChartOptionPages.h"
 #include "pages/charts/TQFRM_PolyPointPages.h"
 #include "pages/charts/TQFRM_QDChartGrainPages.h"
@@ -34,6 +39,7 @@
 #include "pages/charts/TQFRM_QVC_TimeLine_Wizzard.h"
 #include "pages/charts/TQFRM_TimeLineSourcePages.h"
 #include "pages/reports/TQFRM_ReportColHeaderPages.h"
+#include "platform/DateTime.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
@@ -42,6 +48,8 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -58,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace quarvo::test {
 namespace {
@@ -370,6 +379,38 @@ TEST_F(ChartOptionPagesTest, TheWizardPostsOnlyOnRequestOrWithRefreshAutomatical
     delete page;
 }
 
+TEST_F(ChartOptionPagesTest, TheTimeRangeIsEnteredInTheDateDialogAndCancelKeepsIt) {
+    Wizard->SetTimeScale_Auto(false);
+    const TDateTime before = Wizard->TimeScale_UserEnd();
+    auto* page = Host.Open<TQFRM_QVC_TimeLine_Wizzard>(Wizard.get());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->EdBis->isEnabled());
+    page->CB_AutoRefresh->click();
+    Host.Posted();
+    const TDateTime chosen = EncodeDate(2024, 4, 2) + 0.5;
+    const auto answer = [this](std::optional<TDateTime> AValue) {
+        Host.AnswerNextDialog([AValue](QDialog& ADialog) {
+            auto* form = dynamic_cast<TGRF_QDTimeAxisTime*>(&ADialog);
+            EXPECT_TRUE(form);
+            if (!form || !AValue) return int(mrCancel);
+            form->DateEdit->SetQuarvoDate(*AValue);
+            QTest::mouseClick(form->OkCancelPanel->OkButton(), Qt::LeftButton);
+            return form->result();
+        });
+    };
+    answer(std::nullopt);
+    page->EdBis->ButtonClick();
+    EXPECT_EQ(Wizard->TimeScale_UserEnd(), before);
+    EXPECT_EQ(Host.Posted(), TPageMessages{});
+    answer(chosen);
+    page->EdBis->ButtonClick();
+    EXPECT_DOUBLE_EQ(Wizard->TimeScale_UserEnd(), chosen);
+    EXPECT_EQ(page->EdBis->text(), DateTimeToText(chosen));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    delete page;
+}
+
 TEST_F(ChartOptionPagesTest, TheBreakUnitListShowsNoItemForWeeksAndMonthsForAnUnreadableUnit) {
     struct Case {
         quint8 Stored;
@@ -536,6 +577,28 @@ TEST_F(ChartOptionPagesTest, TheGeneratorAssignsFromTheChosenRegressionOnly) {
 }
 
 // ---- chart options ----
+
+TEST_F(ChartOptionPagesTest, UsingTheExtendedDiagramAddsAndRemovesTheSideDiagramsNodes) {
+    TQuarvoTreeView tree;
+    Durov->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    TQClass_QDChartDurovExt& ext = *Durov->QDChartDurovExt();
+    ASSERT_TRUE(ext.TreeViewUI_HasConnection());
+    const auto children = [&ext] {
+        QList<TObject*> data;
+        auto* node = static_cast<TQuarvoTreeNode*>(ext.TreeViewUI_TreeNode());
+        for (int i = 0; node && i < node->Count(); ++i) data << node->Items(i)->Data();
+        return data;
+    };
+    const QList<TObject*> sides{ext.QDChartDurovXYRight(), ext.QDChartDurovXYBottom()};
+    auto* page = Host.Open<TQfrm_QDChartDurovExt>(&ext);
+    ASSERT_TRUE(page);
+    page->CheckBox->click();
+    EXPECT_EQ(children(), sides);
+    page->CheckBox->click();
+    EXPECT_EQ(children(), QList<TObject*>{});
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(203)}));
+    delete page;
+}
 
 TEST_F(ChartOptionPagesTest, ValueLegendLengthsAreStoredInTenthsWithinTheirSixteenBits) {
     auto* page = Host.Open<TQFRM_Chart_ValueLegend>(Legend.get());
