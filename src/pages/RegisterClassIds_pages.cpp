@@ -6,6 +6,7 @@
 #include "pages/TQFRM_HintElementInfo.h"
 #include "pages/axes/TQFRM_ValueAxisRangePages.h"
 #include "pages/charts/RegisterChartItemPages.h"
+#include "pages/charts/RegisterChartOptionPages.h"
 #include "pages/charts/RegisterChartPages.h"
 #include "pages/charts/RegisterTimeLineDetailPages.h"
 #include "pages/frames/RegisterFramePages.h"
@@ -67,6 +68,7 @@ void RegisterClassIds_pages() {
     RegisterGraphicDocumentPages();
     RegisterEmbeddedLayoutPages();
     RegisterChartPages();
+    RegisterChartOptionPages();
     RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
     RegisterLinkPages();
     RegisterLogPages();

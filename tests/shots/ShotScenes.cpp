@@ -464,6 +464,8 @@ constexpr TShotScene Scenes[] = {
     {"chart-annotation-pages", &ChartAnnotationPagesScene},
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
     {"regression-text-page", &RegressionTextPageScene},
+    {"chart-and-time-line-pages", &ChartAndTimeLinePagesScene},
+    {"chart-option-and-axis-pages", &ChartOptionAndAxisPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };

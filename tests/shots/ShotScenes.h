@@ -687,5 +687,9 @@ QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 // RegressionTextPageScene.cpp
 QImage RegressionTextPageScene(TShotSession& Session);
+// ChartOptionPageScenes.cpp: the time-line wizard, source link, generator, value legend, coloured segments and
+// design point; the grain-size chart, chart option, quick-view axis, absolute point and report header pages
+QImage ChartAndTimeLinePagesScene(TShotSession& Session);
+QImage ChartOptionAndAxisPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
