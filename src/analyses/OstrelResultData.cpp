@@ -30,15 +30,6 @@ namespace {
 
 constexpr int XYTableType = 38;
 
-// A number of the kernel's files: "." or "," as decimal separator.
-bool ReadKernelNumber(const QString& AText, double& RValue) {
-    QString Text = Trim(AText);
-    Text.replace(u',', u'.');
-    bool Ok = false;
-    RValue = Text.toDouble(&Ok);
-    return Ok && std::isfinite(RValue);
-}
-
 QString DepthText(double ADepth) { return QString::number(ADepth, 'f', 3); }
 
 // The lines "depth TAB value" (or the depth alone) as the records of a data sequence's table.
@@ -72,6 +63,14 @@ TQClass_Table* NewDataSequence(TQClass_QuarvoObject& AObject, const QString& ANa
 } // namespace
 
 // ---- element look-ups
+
+bool ReadKernelNumber(const QString& AText, double& RValue) {
+    QString Text = Trim(AText);
+    Text.replace(u',', u'.');
+    bool Ok = false;
+    RValue = Text.toDouble(&Ok);
+    return Ok && std::isfinite(RValue);
+}
 
 bool OstrelHasAttributes(const TQClass_QuarvoTreeNode* ANode) {
     return ANode && ANode->Attributes() && ANode->Attributes()->Count() > 0;

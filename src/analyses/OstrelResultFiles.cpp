@@ -36,8 +36,6 @@
 #include <QFileInfo>
 #include <QTime>
 
-#include <cmath>
-
 namespace quarvo {
 
 namespace {
@@ -238,7 +236,13 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
         SaveResultObject(*Result.Analysis, Result);
         if (OwnTransaction) Connection.QDO_CommitTransaction();
     } catch (...) {
-        if (OwnTransaction) Connection.QDO_RollbackTransaction();
+        if (OwnTransaction) {
+            try {
+                Connection.QDO_RollbackTransaction();
+            } catch (const std::exception&) {
+                // the error that ended the unit is the one to report
+            }
+        }
         // what the rollback did not take back (a caller's transaction, a server's implicit commit)
         for (int ID : {Result.AnalysisID, Result.GroundModelID, Result.FoundationID}) {
             if (ID < 0) continue;
@@ -283,11 +287,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadResultGroundModel(const TQClass_QuarvoT
             const QString Name = OstrelAttribute(Parameter, QStringLiteral("name"));
             if (SameText(Name, QStringLiteral("zBot"))) {
                 // a bottom that is no number leaves the unit as far as it got
-                QString Text = Trim(OstrelAttribute(Parameter, QStringLiteral("value")));
-                Text.replace(u',', u'.');
-                bool Ok = false;
-                const double Bottom = Text.toDouble(&Ok);
-                if (!Ok || !std::isfinite(Bottom)) continue;
+                double Bottom = 0;
+                if (!ReadKernelNumber(OstrelAttribute(Parameter, QStringLiteral("value")), Bottom)) continue;
                 Unit->SetBottom(Bottom);
                 if (TQClass_InputPropertyValue* Variant = Unit->BottomVariant()) {
                     Variant->SetRealValue(Bottom);

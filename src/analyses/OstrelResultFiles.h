@@ -28,6 +28,8 @@ std::vector<TQClass_QuarvoTreeNode*> OstrelChildElements(const TQClass_QuarvoTre
 TQClass_QuarvoTreeNode* OstrelFirstChild(const TQClass_QuarvoTreeNode* ANode, const QString& AName);
 bool OstrelHasAttributes(const TQClass_QuarvoTreeNode* ANode);
 QString OstrelAttribute(const TQClass_QuarvoTreeNode* ANode, const QString& AName);
+// A number of the kernel's files, "." or "," as decimal separator; false for no finite number.
+bool ReadKernelNumber(const QString& AText, double& RValue);
 
 // One read series of a result.
 struct TDataSeqReadSerie {
