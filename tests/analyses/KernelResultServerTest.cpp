@@ -284,6 +284,22 @@ TEST_P(KernelResultServerTest, OnlyFollowingFilesAreReadAndAResultWithoutModelsH
     EXPECT_EQ(Field(*Analyses[0], "LONGNAME"), QStringLiteral("Settlement 1"));
 }
 
+TEST_P(KernelResultServerTest, APostProcessingRunReadsItsOwnAnalysisElementAndType) {
+    AddKernelObject<TQClass_OstrelO_AnalyseExecute>(
+        "Q1GRPANL", [](TQClass_OstrelO_AnalyseExecute& AExecution) { AExecution.SetName(QStringLiteral("Sums")); });
+    const std::vector<TQClass_QuarvoObject*> Generators = Objects("Q1GRPANL", 1);
+    ASSERT_EQ(Generators.size(), 1u);
+    TQClass_OstrelO_AnalyseExecute* Run = ClassData<TQClass_OstrelO_AnalyseExecute>(*Generators[0]);
+    ASSERT_EQ(Run->AnalysisProcessType(), oanltp_postprocessing);
+    Run->ReadExecuteResults(CopyFixtures("post", {"run.xml", "run_1.xml"}), false);
+    const std::vector<TQClass_QuarvoObject*> Results = Objects("Q1GRPANL", 2);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Objects("Q1GRANLY", 2).empty());
+    EXPECT_EQ(Field(*Results[0], "ANTYPEGUID"), QStringLiteral("{PP}"));
+    EXPECT_EQ(Field(*Results[0], "LONGNAME"), QStringLiteral("Sum of bearings"));
+    EXPECT_EQ(ClassData<TQClass_OstrelO_AnalyseExecute>(*Results[0])->Name(), QStringLiteral("Sum 1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, KernelResultServerTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
