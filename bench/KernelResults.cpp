@@ -58,10 +58,11 @@ QByteArray ResultFile(int AIndex) {
         Values += QByteArray::number((p * 7) % 100 + 0.5, 'f', 2);
     }
     Xml += "<parameterSeries name=\"depth\" unit=\"m\">" + Depths + "</parameterSeries>\n";
-    Xml += "<parameterSeries name=\"qc\" unit=\"MPa\" independent-parameter-series=\"depth\">" + Values +
-           "</parameterSeries>\n</DataSet>\n<DataPointContainers><DataPointContainer name=\"CURVE\" full-name=\"Curve\">"
-           "<DataPointHeaders><DataPointHeader type=\"float\" name=\"S\"/><DataPointHeader type=\"string\" "
-           "name=\"L\"/></DataPointHeaders><DataPoints>\n";
+    Xml +=
+        "<parameterSeries name=\"qc\" unit=\"MPa\" independent-parameter-series=\"depth\">" + Values +
+        "</parameterSeries>\n</DataSet>\n<DataPointContainers><DataPointContainer name=\"CURVE\" full-name=\"Curve\">"
+        "<DataPointHeaders><DataPointHeader type=\"float\" name=\"S\"/><DataPointHeader type=\"string\" "
+        "name=\"L\"/></DataPointHeaders><DataPoints>\n";
     for (int p = 0; p < XYPoints; ++p)
         Xml += "<DataPoint><value name=\"S\">" + QByteArray::number(p * 0.25) + "</value><value name=\"L\">P" +
                QByteArray::number(p) + "</value></DataPoint>\n";
@@ -139,8 +140,8 @@ QString FreshFiles(TFixture& f, QTemporaryDir& AFolder) {
 
 void BM_ReadExecuteResults(benchmark::State& state) {
     TFixture& f = Fixture();
-    auto* Execution = dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(
-        f.Generator->GENDATA_GetQuarvoClassTable()->TableClassData());
+    auto* Execution =
+        dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(f.Generator->GENDATA_GetQuarvoClassTable()->TableClassData());
     if (!Execution) {
         state.SkipWithError("no execution");
         return;
@@ -179,7 +180,8 @@ void BM_ReadExecuteResultsPlain(benchmark::State& state) {
                 } else if (Element == u"parameter") {
                     Type = Reader.attributes().value(QLatin1String("valueGUID")).toString();
                 } else if (Element == u"parameterSeries") {
-                    const bool Independent = Reader.attributes().hasAttribute(QLatin1String("independent-parameter-series"));
+                    const bool Independent =
+                        Reader.attributes().hasAttribute(QLatin1String("independent-parameter-series"));
                     const QString SerieName = Reader.attributes().value(QLatin1String("name")).toString();
                     const QStringList Parts = Reader.readElementText().split(u',');
                     if (Independent) {
@@ -248,10 +250,10 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     bench::RegisterAllClassIds();
     LoadStringResources();
-    const int Result = bench::RunWithRatios(
-        argc, argv,
-        {{"BM_ReadExecuteResults/iterations:3", "BM_ReadExecuteResultsPlain/iterations:3",
-          "QXmlStreamReader and a plain QSqlQuery loop"}});
+    const int Result =
+        bench::RunWithRatios(argc, argv,
+                             {{"BM_ReadExecuteResults/iterations:3", "BM_ReadExecuteResultsPlain/iterations:3",
+                               "QXmlStreamReader and a plain QSqlQuery loop"}});
     SetOstrelConfigRoot(nullptr);
     SharedFixture.reset();
     return Result;

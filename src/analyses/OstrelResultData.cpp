@@ -30,7 +30,9 @@ namespace {
 
 constexpr int XYTableType = 38;
 
-QString DepthText(double ADepth) { return QString::number(ADepth, 'f', 3); }
+QString DepthText(double ADepth) {
+    return QString::number(ADepth, 'f', 3);
+}
 
 // The lines "depth TAB value" (or the depth alone) as the records of a data sequence's table.
 void StoreDataSequenceLines(TQClass_Table& ATable, const QStringList& ALines) {
@@ -171,8 +173,8 @@ void ReadResultDataSequences(TQClass_QuarvoObject& AObject, const TQClass_Ostrel
         if (!Serie->SUnit.isEmpty()) Name += QStringLiteral(" [") + Serie->SUnit + u']';
         QString Descriptor;
         if (!NewDataSequence(AObject, Name, Lines, Descriptor)) continue;
-        AObject.DATASEQ_SetUniplotParamDescription(
-            Descriptor, QStringLiteral("OstrelDepthName:") + DataSeqDepthCaption(*Serie, *Depths, AAnalyseType));
+        AObject.DATASEQ_SetUniplotParamDescription(Descriptor, QStringLiteral("OstrelDepthName:") +
+                                                                   DataSeqDepthCaption(*Serie, *Depths, AAnalyseType));
     }
     if (AGroundModelValues) AddProfileDataSequences(AObject, AGroundModelValues, QStringLiteral("GM "));
     if (AFoundationValues) AddProfileDataSequences(AObject, AFoundationValues, QStringLiteral("FD "));
@@ -213,7 +215,8 @@ void ReadResultXYTables(TQClass_DynamicMeasurementData& AData, const TQClass_Qua
     if (!Tables) return;
     Tables->FreeAll();
     const TQClass_QuarvoTreeNode* Containers = OstrelFirstElement(ATree, QStringLiteral("DataPointContainers"));
-    for (const TQClass_QuarvoTreeNode* Container : OstrelChildElements(Containers, QStringLiteral("DataPointContainer"))) {
+    for (const TQClass_QuarvoTreeNode* Container :
+         OstrelChildElements(Containers, QStringLiteral("DataPointContainer"))) {
         const TQClass_QuarvoTreeNode* Headers = OstrelFirstChild(Container, QStringLiteral("DataPointHeaders"));
         if (!Headers) continue;
         auto* Table = Tables->AddClassToCollection<TQClass_Table>();
@@ -221,7 +224,8 @@ void ReadResultXYTables(TQClass_DynamicMeasurementData& AData, const TQClass_Qua
         TQClass_TableDescription* Description = Structure->GetDescription();
         Description->SetTab_Type(XYTableType);
         const bool Named = OstrelHasAttributes(Container);
-        Description->SetTab_Desc(Named ? OstrelAttribute(Container, QStringLiteral("name")) : QStringLiteral("OSTRELXY"));
+        Description->SetTab_Desc(Named ? OstrelAttribute(Container, QStringLiteral("name"))
+                                       : QStringLiteral("OSTRELXY"));
         Description->GetDisplayName_LocalizeStrings()->SetupNew(
             Named ? OstrelAttribute(Container, QStringLiteral("full-name")) : QStringLiteral("XY Data"));
         TQClass_FieldDefs* Fields = Structure->GetFieldDefs();

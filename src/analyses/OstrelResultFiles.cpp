@@ -106,8 +106,9 @@ void ReadValueUnit(const TQClass_QuarvoTreeNode* ANode, TQClass_InputPropertyVal
 // the configuration holds no such property.
 bool AddValueFromXML(const TQClass_Ostrel_Config* Config, TQClass_InputPropertiesValues* AValues, const QString& AGUID,
                      const TQClass_QuarvoTreeNode* ANode) {
-    const TQClass_InputProperty* Property =
-        Config && Config->InputProperties() && !AGUID.isEmpty() ? Config->InputProperties()->FindProperty(AGUID) : nullptr;
+    const TQClass_InputProperty* Property = Config && Config->InputProperties() && !AGUID.isEmpty()
+                                                ? Config->InputProperties()->FindProperty(AGUID)
+                                                : nullptr;
     if (!Property || !AValues) return false;
     auto* Value = AValues->AddClassToCollection<TQClass_InputPropertyValue>();
     Value->SetPVString(1, AGUID);
@@ -144,8 +145,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadExecuteMessages(const TQClass_QuarvoTre
             if (!Table) continue;
             TQClass_Record* Record = Table->AppendObjectRecord();
             for (int f = 0; f < 5; ++f)
-                Record->SetValue(f + 2, OstrelAttribute(OstrelFirstChild(Entry, QLatin1String(Fields[f])),
-                                                        QStringLiteral("text")));
+                Record->SetValue(
+                    f + 2, OstrelAttribute(OstrelFirstChild(Entry, QLatin1String(Fields[f])), QStringLiteral("text")));
         }
     }
     FCurrentErrors = Counts[0];
@@ -206,9 +207,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
     if (WithGroundModel) Types << QStringLiteral("Q1GRGRM");
     if (WithFoundation) Types << QStringLiteral("Q1GRACTN");
     for (const QString& Type : Types) {
-        Database->OBJECT_PrepareLinkedObjectTypes(Type, nullptr, ProjectID,
-                                                  {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
-                                                  nullptr, nullptr);
+        Database->OBJECT_PrepareLinkedObjectTypes(
+            Type, nullptr, ProjectID, {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}, nullptr, nullptr);
         Database->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
     }
     if (WithGroundModel && Database->ObjectTypeDefinitions()->HasObjectType(QStringLiteral("Q1BORLOG"), false))
@@ -278,7 +278,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadResultGroundModel(const TQClass_QuarvoT
     const TQClass_Dictionary* Behaviours = Config ? Config->DictionaryGroundBehaviour() : nullptr;
     for (const TQClass_QuarvoTreeNode* Child : OstrelChildElements(Element)) {
         if (OstrelHasAttributes(Child)) {
-            AddValueFromXML(Config, M->GroundModelPropertiesValues(), OstrelAttribute(Child, QStringLiteral("guid")), Child);
+            AddValueFromXML(Config, M->GroundModelPropertiesValues(), OstrelAttribute(Child, QStringLiteral("guid")),
+                            Child);
             continue;
         }
         auto* Unit = M->OstrelO_GroundUnits()->AddClassToCollection<TQClass_OstrelO_GroundUnit>();
@@ -297,12 +298,12 @@ void TQClass_OstrelO_AnalyseExecute::ReadResultGroundModel(const TQClass_QuarvoT
             } else if (SameText(Name, QStringLiteral("groundType"))) {
                 Unit->SetGroundType(OstrelAttribute(Parameter, QStringLiteral("value")));
             } else if (SameText(Name, QStringLiteral("groundBehaviour"))) {
-                Unit->SetGroundBehaviour(
-                    Behaviours ? Behaviours->SEARCH_CodeStringByDefaultLong(OstrelAttribute(Parameter, QStringLiteral("value")), false)
-                               : QString());
+                Unit->SetGroundBehaviour(Behaviours ? Behaviours->SEARCH_CodeStringByDefaultLong(
+                                                          OstrelAttribute(Parameter, QStringLiteral("value")), false)
+                                                    : QString());
             } else {
-                AddValueFromXML(Config, Unit->InputPropertiesValues(), OstrelAttribute(Parameter, QStringLiteral("guid")),
-                                Parameter);
+                AddValueFromXML(Config, Unit->InputPropertiesValues(),
+                                OstrelAttribute(Parameter, QStringLiteral("guid")), Parameter);
             }
         }
     }
@@ -354,7 +355,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadResultAnalysis(const QString& AFileName
         if (const auto* Analyse = dynamic_cast<const TQ_Quarvo*>(OstrelO_Analyses()->At(i)))
             X->OstrelO_Analyses()->Insert(Analyse->CreateRootClassCopy());
     for (int i = 0; i < X->OstrelO_Analyses()->Count(); ++i)
-        if (auto* Analyse = dynamic_cast<TQClass_OstrelO_Analyse*>(X->OstrelO_Analyses()->At(i)); Analyse && Analyse->ModelNorms())
+        if (auto* Analyse = dynamic_cast<TQClass_OstrelO_Analyse*>(X->OstrelO_Analyses()->At(i));
+            Analyse && Analyse->ModelNorms())
             Analyse->ModelNorms()->FreeAll();
     X->ReadExecuteMessage(ATree);
 
@@ -372,8 +374,8 @@ void TQClass_OstrelO_AnalyseExecute::ReadResultAnalysis(const QString& AFileName
     }
 
     const bool PostProcessing = AnalysisProcessType() == oanltp_postprocessing;
-    const TQClass_QuarvoTreeNode* N =
-        OstrelFirstElement(ATree, PostProcessing ? QStringLiteral("PostProcessingAnalysis") : QStringLiteral("Analysis"));
+    const TQClass_QuarvoTreeNode* N = OstrelFirstElement(
+        ATree, PostProcessing ? QStringLiteral("PostProcessingAnalysis") : QStringLiteral("Analysis"));
     const TQClass_Ostrel_Config* Config = OstrelConfigOf(this);
     const TQClass_Ostrel_Analyses* Types = Config ? Config->Ostrel_Analyses() : nullptr;
     const TQClass_Ostrel_Analyse* AnalyseType = nullptr;

@@ -99,8 +99,9 @@ TEST_F(KernelResultFilesTest, PerResultFilesAreTakenWhileTheyFollowEachOther) {
         bool Cancel, Copy;
         int Errors;
     };
-    for (const Case& C : {Case{"read and deleted", false, false, 2}, Case{"cancelled: not read, deleted", true, false, 0},
-                          Case{"moved into the temporary folder", false, true, 2}}) {
+    for (const Case& C :
+         {Case{"read and deleted", false, false, 2}, Case{"cancelled: not read, deleted", true, false, 0},
+          Case{"moved into the temporary folder", false, true, 2}}) {
         SCOPED_TRACE(C.Name);
         for (const QString& Name : QDir(Folder.path()).entryList(QDir::Files)) QFile::remove(Folder.filePath(Name));
         TestAnalysisObject Site = AnalysisObject();
@@ -188,10 +189,13 @@ TEST_F(KernelResultFilesTest, ProfileSequencesComeOnlyWithADataSetOfSeveralSerie
         QByteArray Xml;
         int Sequences;
     };
-    const QByteArray Two = "<R><DataSet><parameterSeries name=\"z\">1</parameterSeries>"
-                           "<parameterSeries name=\"v\" independent-parameter-series=\"z\">2</parameterSeries></DataSet></R>";
-    for (const Case& C : {Case{"one series: nothing at all", "<R><DataSet><parameterSeries name=\"z\">1</parameterSeries>"
-                                                             "</DataSet></R>", 0},
+    const QByteArray Two =
+        "<R><DataSet><parameterSeries name=\"z\">1</parameterSeries>"
+        "<parameterSeries name=\"v\" independent-parameter-series=\"z\">2</parameterSeries></DataSet></R>";
+    for (const Case& C : {Case{"one series: nothing at all",
+                               "<R><DataSet><parameterSeries name=\"z\">1</parameterSeries>"
+                               "</DataSet></R>",
+                               0},
                           Case{"no DataSet", "<R/>", 0}, Case{"two series: theirs and the profile", Two, 2}}) {
         SCOPED_TRACE(C.Name);
         TestAnalysisObject Site = AnalysisObject();

@@ -84,27 +84,25 @@ protected:
     QString AddKernelObject(const char* AType, const std::function<void(T&)>& ASet,
                             const std::function<void(TQClass_QuarvoObject&)>& AGeneral = {}) {
         QString GUID;
-        WriteNewObject(
-            Database(), EditorProjectID, QLatin1String(AType),
-            [&](TQClass_QuarvoObject& AObject) {
-                TQClass_Table* ClassTable = AObject.GENDATA_GetQuarvoClassTable();
-                auto* Data = dynamic_cast<T*>(ClassTable->TableClassData());
-                ASSERT_NE(Data, nullptr);
-                ASet(*Data);
-                ClassTable->TableData()->WasUpdateC = true;
-                GUID = Data->GUID();
-                if (AGeneral) AGeneral(AObject);
-            },
-            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        WriteNewObject(Database(), EditorProjectID, QLatin1String(AType),
+                       [&](TQClass_QuarvoObject& AObject) {
+                           TQClass_Table* ClassTable = AObject.GENDATA_GetQuarvoClassTable();
+                           auto* Data = dynamic_cast<T*>(ClassTable->TableClassData());
+                           ASSERT_NE(Data, nullptr);
+                           ASet(*Data);
+                           ClassTable->TableData()->WasUpdateC = true;
+                           GUID = Data->GUID();
+                           if (AGeneral) AGeneral(AObject);
+                       },
+                       {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
         return GUID;
     }
     // The generator "Run" with analysis B, loaded whole.
     TQClass_QuarvoObject* Generator() {
-        AddKernelObject<TQClass_OstrelO_AnalyseExecute>(
-            "Q1GRANLY", [](TQClass_OstrelO_AnalyseExecute& AExecution) {
-                AExecution.SetName(QStringLiteral("Run"));
-                ChooseB(AExecution);
-            });
+        AddKernelObject<TQClass_OstrelO_AnalyseExecute>("Q1GRANLY", [](TQClass_OstrelO_AnalyseExecute& AExecution) {
+            AExecution.SetName(QStringLiteral("Run"));
+            ChooseB(AExecution);
+        });
         const std::vector<TQClass_QuarvoObject*> Found = Objects("Q1GRANLY", 1);
         return Found.empty() ? nullptr : Found.front();
     }
@@ -255,7 +253,8 @@ TEST_P(KernelResultServerTest, ResultsBecomeLinkedObjectsAndAFileWithoutAnalysis
     ASSERT_TRUE(First.DATASEQ_IsRegistered(QStringLiteral("qc [MPa]"), Descriptor));
     EXPECT_EQ(First.DATASEQ_GetUniplotParamDescription(Descriptor),
               QStringLiteral("OstrelDepthName:Depth below pile [m]"));
-    auto* XY = dynamic_cast<TQClass_DynamicMeasurementData*>(First.TABLES_FindTableClassData(QStringLiteral("Q1GRDYDA"), 897));
+    auto* XY =
+        dynamic_cast<TQClass_DynamicMeasurementData*>(First.TABLES_FindTableClassData(QStringLiteral("Q1GRDYDA"), 897));
     ASSERT_NE(XY, nullptr);
     const TQClass_Table* Curve = XY->FindTable(QStringLiteral("CURVE"));
     ASSERT_NE(Curve, nullptr);

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // the values of the analysis element, each into a value of a numeric definition
     auto Property = CreateRoot<TQClass_InputProperty>();
     Property->SetPropertyType(TInputPropertyType::iptp_numeric);
-    for (const TQClass_QuarvoTreeNode* Child : OstrelChildElements(OstrelFirstElement(*Tree, QStringLiteral("Analysis")))) {
+    for (const TQClass_QuarvoTreeNode* Child :
+         OstrelChildElements(OstrelFirstElement(*Tree, QStringLiteral("Analysis")))) {
         if (!OstrelHasAttributes(Child)) continue;
         auto Value = CreateRoot<TQClass_InputPropertyValue>();
         Value->AssignInputPropertyDefinitions(Property.get(), QString());
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
     // the series against their depth series
     TDataSeqReadSeries Series;
-    for (const TQClass_QuarvoTreeNode* Child : OstrelChildElements(OstrelFirstElement(*Tree, QStringLiteral("DataSet"))))
+    for (const TQClass_QuarvoTreeNode* Child :
+         OstrelChildElements(OstrelFirstElement(*Tree, QStringLiteral("DataSet"))))
         Series.ReadParameterSeries(Child);
     for (const auto& Serie : Series.Items) {
         if (Serie->Values.isEmpty()) std::abort();
