@@ -30,6 +30,9 @@ class TQClass_OstrelO_Foundation;
 class TQClass_OstrelO_GroundMass;
 class TQClass_OstrelO_ModelNorms;
 class TQClass_QuarvoObject;
+class TQClass_QuarvoTree;
+class TQClass_QuarvoTreeNode;
+class TQClass_Ostrel_Analyse;
 
 // A comma-separated GUID list: parts trimmed, empty parts kept; no entries for an empty text.
 QStringList SplitOstrelGUIDs(const QString& AGUIDs);
@@ -158,6 +161,23 @@ public:
     // The owning site object's Q1PCAREL table holds one record per chosen result.
     void RefreshPostProcsOnSVObject();
 
+    // ---- kernel results (OstrelResultFiles.cpp)
+    // Reads the summary file and its per-result files FileName's folder + name + "_" + i + ".xml" (i = 1, 2, ...
+    // while they exist) into new result objects of the owning object's project; nothing without an owning site
+    // object. A missing summary raises 3692, an unreadable file 1632, a per-result file without analysis type 4670;
+    // the objects of earlier per-result files stay saved, those of the failing file are gone. After a cancel the
+    // summary is not read and the per-result files are removed unread. Each read file is deleted, or with
+    // CopyEngineResultFiles moved into the temporary folder (a file already there keeps the source in place).
+    void ReadExecuteResults(const QString& FileName, bool CalculationCancel);
+    // One per-result file as an analysis result with, when the file holds them, a ground-model and a foundation
+    // result, created and saved in one transaction; on any error the transaction is rolled back, what still exists
+    // of the three objects is deleted and the error goes on. Nothing without a database.
+    void ReadResult(const QString& FileName);
+    // The summary's Error, Warning and Message entries as records of Q1GRWAER; the error and warning counts.
+    void ReadExecuteMessages(const TQClass_QuarvoTree& ATree);
+    // The text attribute of the first Message of the first Messages element; kept when it has no attributes.
+    void ReadExecuteMessage(const TQClass_QuarvoTree& ATree);
+
     // ---- run-time fields
     int CurrentMaxResults = 0;
     int FCurrentErrors = 0;
@@ -177,6 +197,11 @@ public:
     TQClass_DBData_Object* DBData_Object() const;
 
 private:
+    struct TResultObjects;
+    void ReadResultGroundModel(const TQClass_QuarvoTree& ATree, TResultObjects& AResult);
+    void ReadResultFoundation(const TQClass_QuarvoTree& ATree, TResultObjects& AResult);
+    void ReadResultAnalysis(const QString& AFileName, const TQClass_QuarvoTree& ATree, TResultObjects& AResult);
+    void SaveResultObject(TQClass_QuarvoObject& AObject, const TResultObjects& AResult);
     void ConvertSingleAnalyse();
     std::unique_ptr<TQClass_InputPropertyValue> NewSelectionInput(std::unique_ptr<TQClass_InputProperty>& ADefinition);
     void ReadCandidates(const QString& ADescriptor, const QString& AGUIDs,

@@ -75,7 +75,10 @@ TestAnalysisObject AnalysisObject(const QString& ADescriptor, int AObjectOpt) {
            {"OBJECTOPT", "N", 3, 0}});
     Table(ADescriptor.toLatin1().constData(), 37, 1u << 10, "LOCHEADN", {});
     Table("Q1PCAREL", 16, 0, "LOCHEADN", {{"CONSANGUID", "C", 38, 0}, {"ANTYPEGUID", "C", 38, 0}});
-    Table("Q1GRSNDR", 10, 0, "SNDREG", {});
+    Table("Q1GRWAER", 16, 0, "LOCHEADN",
+          {{"MSGTYPE", "C", 20, 0}, {"CATEGORY", "C", 40, 0}, {"MESSAGE", "C", 254, 0}, {"MSGID", "C", 40, 0},
+           {"ANGUID", "C", 38, 0}});
+    Table("Q1GRSNDR", 10, 0, "SNDREG", {{"PARDESC", "C", 254, 0}});
     Table("Q1GRSNDV", 11, 0, "SNDDATA", {});
     TestAnalysisObject Result;
     Result.Definitions = std::move(Builder.Definitions);

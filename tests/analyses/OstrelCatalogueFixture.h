@@ -58,8 +58,8 @@ public:
 };
 
 // A site object of the kernel's analysis type ("Q1GRANLY") or post-processing type ("Q1GRPANL") made from
-// definitions built in code: general data with the kernel's option fields, the class-data table of the execution
-// and the table Q1PCAREL. The execution is created as the object manager creates a new one.
+// definitions built in code: general data with the kernel's option fields, the class-data table of the execution,
+// the tables Q1PCAREL and Q1GRWAER and the data-sequence tables. The execution is created as the object manager creates a new one.
 struct TestAnalysisObject {
     std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
     std::unique_ptr<TQClass_QuarvoObject> Object;
