@@ -22,11 +22,7 @@ namespace quarvo {
 
 namespace {
 
-using sectionpages::Check;
-using sectionpages::Label;
-using sectionpages::Named;
-using sectionpages::OnCheck;
-using sectionpages::Spin;
+using namespace sectionpages;
 
 template <class T> T* Edited(const TQ3PropertyFrame* APage) {
     return dynamic_cast<T*>(APage->GetPropertyClassObject());

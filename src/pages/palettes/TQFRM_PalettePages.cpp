@@ -20,17 +20,7 @@
 
 namespace quarvo {
 
-namespace {
-
-using sectionpages::AddSubFrame;
-using sectionpages::BindSubFrame;
-using sectionpages::Check;
-using sectionpages::Label;
-using sectionpages::Named;
-using sectionpages::OnCheck;
-using sectionpages::SetupSubFrame;
-
-} // namespace
+using namespace sectionpages;
 
 // --- the name
 

@@ -18,15 +18,7 @@
 
 namespace quarvo {
 
-namespace {
-
-using sectionpages::Check;
-using sectionpages::Label;
-using sectionpages::Named;
-using sectionpages::OnCheck;
-using sectionpages::Radio;
-
-} // namespace
+using namespace sectionpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ScaleParamsAngle)
 

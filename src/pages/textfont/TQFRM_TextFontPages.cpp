@@ -25,15 +25,7 @@ namespace quarvo {
 
 namespace {
 
-using sectionpages::AddSubFrame;
-using sectionpages::BindSubFrame;
-using sectionpages::Check;
-using sectionpages::Label;
-using sectionpages::Named;
-using sectionpages::OnCheck;
-using sectionpages::Radio;
-using sectionpages::SetupSubFrame;
-using sectionpages::Spin;
+using namespace sectionpages;
 
 // The shown value limited to its range, times the factor, rounded (halves to even).
 qint32 LimitedScaled(double AValue, double AMin, double AMax, double AFactor) {
