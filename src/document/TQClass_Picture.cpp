@@ -234,6 +234,10 @@ QString TQClass_PictureEffects::GetUserClassName() const {
     return GetText(8849);
 }
 
+void TQClass_PictureEffects::TreeViewUI_CreateChildNodes() {
+    if (UseEffects()) inherited::TreeViewUI_CreateChildNodes();
+}
+
 // ---- the data source ----
 
 void TQClass_PictureDataSource::InitProperties() {

@@ -184,6 +184,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 85; }
     quint16 GetClassChangeMsg() const override { return 216; }
+    // The nodes of the four effects, only while UseEffects is set.
+    void TreeViewUI_CreateChildNodes() override;
     bool UseEffects() const { return GetPVBoolean(1); }
     void SetUseEffects(bool Value) { SetPVBoolean(1, Value); }
     TQClass_PictureEffectShadow* EffectShadow() const { return GetObjectAs<TQClass_PictureEffectShadow>(2); }

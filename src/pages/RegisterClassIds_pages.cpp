@@ -42,6 +42,10 @@
 #include "pages/samples/TQFRM_SamplePages.h"
 #include "pages/sections/TQFRM_SectionPages.h"
 #include "pages/sections/TQFRM_SitePlanPages.h"
+#include "pages/textfont/TQFRM_TextFontPages.h"
+#include "pages/palettes/TQFRM_PalettePages.h"
+#include "pages/effects/TQFRM_PictureEffectPages.h"
+#include "pages/scale/TQFRM_ScaleParamsAngle.h"
 #include "pages/texts/TQFRM_TextPages.h"
 #include "pages/wells/RegisterWellPages.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -99,6 +103,10 @@ void RegisterClassIds_pages() {
     RegisterPropertyFrameClass(TQFRM_SurferScriptContainer::Class());
     RegisterSectionPages();
     RegisterSitePlanPages();
+    RegisterTextFontPages();
+    RegisterPalettePages();
+    RegisterPictureEffectPages();
+    RegisterScaleAnglePage();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

@@ -610,7 +610,8 @@ QImage ObjectFramePagesScene(TShotSession& Session);
 QImage WellPagesScene(TShotSession& Session);
 QImage SamplePagesScene(TShotSession& Session);
 
-// SectionSitePlanPageScenes.cpp: the pages of a cross-section's and a site plan's nodes
+// SectionSitePlanPageScenes.cpp: the pages of a cross-section's and a site plan's nodes, of text outputs, palettes,
+// picture effects and a scale's inclination
 QImage SectionSitePlanPagesScene(TShotSession& Session);
 
 // PublicationExportScenes.cpp: the pages of transfer data, the report, the ground-description export and report lines

@@ -32,65 +32,20 @@ namespace quarvo {
 
 namespace {
 
+using sectionpages::AddSubFrame;
+using sectionpages::BindSubFrame;
+using sectionpages::Check;
 using sectionpages::Label;
 using sectionpages::Named;
-
-TQuarvoCheckBox* Check(QWidget* AParent, const char* AName, quint16 AText) {
-    auto* box = Named<TQuarvoCheckBox>(AParent, AName);
-    box->setText(GetText(AText));
-    return box;
-}
-
-TQuarvoRadioButton* Radio(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* button = Named<TQuarvoRadioButton>(AParent, AName);
-    button->setText(AText);
-    return button;
-}
-
-TQuarvoSpinEdit* Spin(QWidget* AParent, const char* AName, int ADecimals, double AMin, double AMax,
-                      double AIncrement) {
-    TQuarvoSpinEdit* spin = SectionPageSpin(AParent, ADecimals, AMin, AMax, AIncrement);
-    spin->setObjectName(QLatin1String(AName));
-    return spin;
-}
+using sectionpages::OnCheck;
+using sectionpages::Radio;
+using sectionpages::SetupSubFrame;
+using sectionpages::Spin;
 
 qint16 Held16(qint32 AValue) {
     return qint16(std::clamp<qint32>(AValue, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
-// A line or font sub-frame of the registered class, named, added below the caption; none while the class is not
-// registered.
-TQ3PropertyFrame* AddSubFrame(QWidget* AOwner, QBoxLayout* ALayout, const char* AClass, const char* AName,
-                              int ASpacing) {
-    const TQ3PropertyFrameClass cls = FindPropertyFrameClass(QLatin1String(AClass));
-    if (!cls) return nullptr;
-    TQ3PropertyFrame* frame = CreateSubFrame(cls, AOwner, QLatin1String(AName), 0, 0);
-    ALayout->addSpacing(ASpacing);
-    ALayout->addWidget(frame);
-    return frame;
-}
-
-void BindSubFrame(TQ3PropertyFrame* AFrame, TQ_Quarvo* AObject, TObject* AHandler) {
-    if (AFrame) AFrame->SetPropertyClassObject(AObject, AHandler);
-}
-
-void SetupSubFrame(TQ3PropertyFrame* AFrame) {
-    if (AFrame && AFrame->GetPropertyClassObject()) AFrame->SetupEdits();
-}
-
-// Connects a check box: unless setting up or without object, AStore runs with the new state, then ACode is posted.
-template <class T>
-void OnCheck(TQ3PropertyFrame* APage, const bool& AInSetup, TQuarvoCheckBox* ABox, std::function<T*()> AObject,
-             std::function<void(T&, bool)> AStore, quint16 ACode) {
-    QObject::connect(ABox, &QCheckBox::toggled, APage, [APage, &AInSetup, AObject, AStore, ACode](bool AOn) {
-        T* object = AInSetup ? nullptr : AObject();
-        if (!object) return;
-        GuardedCall([&] {
-            AStore(*object, AOn);
-            APage->PropertyChange(ACode);
-        });
-    });
-}
 
 } // namespace
 
