@@ -1,0 +1,15 @@
+#include "pages/layouts/RegisterLayoutPages.h"
+
+#include "pages/layouts/TQFRM_LayoutListPages.h"
+#include "pages/layouts/TQFRM_QVLayoutPages.h"
+#include "pages/layouts/TQFRM_QuickSettingPages.h"
+
+namespace quarvo {
+
+void RegisterLayoutPages() {
+    RegisterQuickSettingPages();
+    RegisterQuickViewLayoutPages();
+    RegisterLayoutListPages();
+}
+
+} // namespace quarvo

@@ -1,0 +1,540 @@
+// The pages of a layout's quick settings, of the quick view's layout tree and of layout lists, each opened through
+// the frame registry for the object (or frame key) it edits: the stack of quick-setting frames with its separators,
+// the stored values shown and one change written with its code, the object list of a quick-view layout (the shown
+// objects marked, single-object and multi-object selection, the enabling rules), and the layout list's layouts,
+// groups and standard list.
+#include "pages/PageHost.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_PageParams.h"
+#include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "pages/layouts/TQFRM_LayoutListPages.h"
+#include "pages/layouts/TQFRM_QVLayoutPages.h"
+#include "pages/layouts/TQFRM_QuickSettingPages.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "window/TGRF_MAIN.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+// A layout offering its paper (A4 portrait, A3 in the list) and, when asked, two quick-setting objects.
+std::unique_ptr<TQClass_Graphic> QuickLayout(bool APaperAllowed, bool AClasses) {
+    auto Layout = CreateRoot<TQClass_Graphic>();
+    Layout->SetIsLayout(true);
+    TQClass_PageParams* Params = Layout->GraphicPage()->PageParams();
+    Params->SetAllowQuickConfig(APaperAllowed);
+    Params->PaperSizes()->AddPaperSize(QStringLiteral("A4"), 21, 29.7);
+    Params->PaperSizes()->AddPaperSize(QStringLiteral("A3"), 29.7, 42);
+    Params->PaperSize()->AssignClass(Params->PaperSizes()->PaperSizeAt(0));
+    if (AClasses) {
+        TQClass_QVConfigs* Configs = Layout->QVConfig()->GraphicQVClasses()->QVConfigs();
+        Configs->AddClassToCollection<TQClass_QVC_MFrameStartElevation>();
+        Configs->AddClassToCollection<TQClass_QVC_MapRotation>();
+    }
+    return Layout;
+}
+
+// A quick-view layout over the document with the objects "O1" ... "On".
+std::unique_ptr<TQClass_QVLayout> QuickViewLayout(std::unique_ptr<TQClass_Graphic> AGraphic, int AObjects) {
+    auto Layout = CreateRoot<TQClass_QVLayout>();
+    if (AGraphic) Layout->ReplaceGraphic(std::move(AGraphic));
+    for (int i = 1; i <= AObjects; ++i)
+        Layout->QOMObjects()->Objects()->AddClassToCollection<TQClass_QQResultObject>()->SetObjectIdent(
+            QStringLiteral("O%1").arg(i));
+    return Layout;
+}
+
+std::vector<int> SelectedRows(const TQuarvoListView* AView) {
+    std::vector<int> Rows;
+    for (int i = 0; i < AView->ItemCount(); ++i)
+        if (AView->selectionModel()->isSelected(AView->IndexOfNode(AView->Item(i)))) Rows.push_back(i);
+    return Rows;
+}
+
+void SelectRows(TQuarvoListView* AView, std::initializer_list<int> ARows) {
+    AView->selectionModel()->clearSelection();
+    for (int Row : ARows)
+        AView->selectionModel()->select(AView->IndexOfNode(AView->Item(Row)),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+class LayoutPagesTest : public ::testing::Test {
+protected:
+    TPageHost Host;
+};
+
+// ---- the stack of quick settings
+
+TEST_F(LayoutPagesTest, QuickSettingsStackPaperFrameSeparatorsAndClassFramesInOrder) {
+    struct TCase {
+        bool PaperAllowed;
+        QStringList Expected; // the host panel's children top to bottom
+    } Cases[] = {
+        {true,
+         {"SubFrameTQClass_PaperSizes", "_BV0", "SubFrameTQClass_QVC_MFrameStartElevation", "_BV1",
+          "SubFrameTQClass_QVC_MapRotation"}},
+        {false, {"SubFrameTQClass_QVC_MFrameStartElevation", "_BV1", "SubFrameTQClass_QVC_MapRotation"}},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.PaperAllowed);
+        auto Layout = QuickLayout(c.PaperAllowed, true);
+        auto* Page = Host.Open<TQFRM_GraphicQVConfig>(Layout->QVConfig());
+        ASSERT_TRUE(Page);
+        QStringList Names;
+        int Bottom = 0;
+        std::vector<QWidget*> Children;
+        for (QWidget* W : Page->FramePanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) Children.push_back(W);
+        std::sort(Children.begin(), Children.end(), [](QWidget* A, QWidget* B) { return A->y() < B->y(); });
+        for (QWidget* W : Children) {
+            Names << W->objectName();
+            EXPECT_EQ(W->y(), Bottom) << W->objectName().toStdString();
+            EXPECT_EQ(W->width(), Page->FramePanel->width()) << W->objectName().toStdString();
+            if (W->objectName().startsWith(QLatin1String("_BV"))) {
+                EXPECT_EQ(W->height(), 3);
+            }
+            Bottom = W->y() + W->height();
+        }
+        EXPECT_EQ(Names, c.Expected);
+        EXPECT_EQ(Page->FramePanel->height(), Bottom);
+        EXPECT_FALSE(Page->LBQVHint->isVisibleTo(Page));
+        // the frames stay as wide as the panel
+        Page->resize(400, Page->height());
+        for (QWidget* W : Children) EXPECT_EQ(W->width(), 400);
+        EXPECT_EQ(Layout->GraphicPage()->PageParams()->PaperSizes()->IsQVC, c.PaperAllowed);
+        delete Page;
+        EXPECT_FALSE(Layout->GraphicPage()->PageParams()->PaperSizes()->IsQVC) << "the list shows its own page again";
+    }
+    auto Empty = QuickLayout(false, false);
+    auto* Page = Host.Open<TQFRM_GraphicQVConfig>(Empty->QVConfig());
+    ASSERT_TRUE(Page);
+    EXPECT_TRUE(Page->SubFrames.empty());
+    EXPECT_TRUE(Page->LBQVHint->isVisibleTo(Page));
+    EXPECT_EQ(Page->LBQVHint->text(), GetText(3576));
+    delete Page;
+}
+
+// ---- one table over the quick-setting, tree and list pages
+
+TEST_F(LayoutPagesTest, EachPageShowsItsStoredValueAndWritesOneChangeWithItsCode) {
+    auto Layout = QuickLayout(true, true);
+    TQClass_QVConfigs* Configs = Layout->QVConfig()->GraphicQVClasses()->QVConfigs();
+    auto* Rotation = dynamic_cast<TQClass_QVC_MapRotation*>(Configs->At(1));
+    auto Coordinates = CreateRoot<TQClass_QVC_Coordinates>();
+    TQClass_PageParams* Params = Layout->GraphicPage()->PageParams();
+    auto Tree = CreateRoot<TQClass_QVLayouts>();
+    auto Folder = CreateRoot<TQClass_QVLayoutFolder>();
+    Folder->SourceName = QStringLiteral("/data/Lay outs\\Site");
+    auto List = CreateRoot<TQClass_LayoutList>();
+    List->SetClassFileName(QStringLiteral("/data/Site.QLL"));
+    List->ActLayoutNumb = 2;
+    auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
+    auto* Document = List->Layouts()->AddClassToCollection<TQClass_Graphic>();
+    const QString Key = GRFMainRegKey;
+
+    const TPageCase Cases[] = {
+        {"TQFRM_QVC_MapRotation", [&] { return Rotation; }, [&] { Rotation->SetAngle(45); },
+         [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "Spin_Angle")->text(), QStringLiteral("45")); },
+         [](QWidget* P) { Control<QLineEdit>(P, "Spin_Angle")->setText(QStringLiteral("400")); },
+         [&] { EXPECT_EQ(Rotation->Angle(), 359); }, 203},
+        {"TQFRM_QVC_Coordinates", [&] { return Coordinates.get(); }, [&] { Coordinates->SetX(12.5); },
+         [](QWidget* P) { EXPECT_EQ(Control<TQuarvoSpinEdit>(P, "REX")->Value(), 12.5); },
+         [](QWidget* P) { Control<QLineEdit>(P, "REY")->setText(QStringLiteral("2000.25")); },
+         [&] { EXPECT_EQ(Coordinates->Y(), 2000.25); }, 0},
+        {"TQFRM_QVC_PaperSizes", [&] { return Params->PaperSizes(); }, [&] { Params->PaperSizes()->IsQVC = true; },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_PaperSizes")->currentText(), QStringLiteral("A4"));
+             EXPECT_TRUE(Control<QAbstractButton>(P, "rbt_AlignPortrait")->isChecked());
+         },
+         [](QWidget* P) { Control<QComboBox>(P, "ddl_PaperSizes")->setCurrentIndex(1); },
+         [&] { EXPECT_EQ(Params->PageSizeX(), 2970); }, 263},
+        {"TQFRM_GraphicQVClasses", [&] { return Layout->QVConfig()->GraphicQVClasses(); },
+         [&] { Layout->QVConfig()->SetSaveQVWriteProtect(true); },
+         [](QWidget* P) { EXPECT_FALSE(Control<QAbstractButton>(P, "cbx_QickSettingsStandard")->isChecked()); },
+         [](QWidget* P) { Control<QAbstractButton>(P, "cbx_QickSettingsStandard")->click(); },
+         [&] { EXPECT_FALSE(Layout->QVConfig()->SaveQVWriteProtect()); }, 293},
+        {"TQFRM_QVLayoutsConfig", [&] { return Tree.get(); }, [] { QVDisplayGroups = false; },
+         [](QWidget* P) { EXPECT_FALSE(Control<QAbstractButton>(P, "CBDisplayGroups")->isChecked()); },
+         [](QWidget* P) { Control<QAbstractButton>(P, "CBDisplayGroups")->click(); },
+         [&] {
+             EXPECT_TRUE(QVDisplayGroups);
+             EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("Graphic"), QStringLiteral("QVDisplayGroups"), -1), 1);
+         },
+         0},
+        {"TQFRM_QVLayoutsFavoured", [&] { return Tree.get(); },
+         [&] {
+             Tree->ShowFavouredLayouts = true;
+             Tree->Config()->AutoFullScreenType = QVLConfigAutoFullScreenType::qvft_startlayout;
+         },
+         [](QWidget* P) {
+             EXPECT_TRUE(Control<QAbstractButton>(P, "RBStart")->isChecked());
+             EXPECT_TRUE(Control<QAbstractButton>(P, "BTShowAv")->isEnabled());
+         },
+         [](QWidget* P) { Control<QAbstractButton>(P, "RBPortal")->click(); },
+         [&] {
+             EXPECT_EQ(Tree->Config()->AutoFullScreenType, QVLConfigAutoFullScreenType::qvft_startportallayout);
+             Tree->ShowFavouredLayouts = false;
+         },
+         0},
+        {"TQFRM_QVLayoutFolder", [&] { return Folder.get(); }, [&] { Folder->SetImmediateCalculate(true); },
+         [](QWidget* P) {
+             EXPECT_TRUE(Control<QAbstractButton>(P, "CBCalc")->isChecked());
+             EXPECT_FALSE(Control<QWidget>(P, "pan_PrintNew")->isVisibleTo(P)) << "no layout in the folder";
+         },
+         [](QWidget* P) { Control<QAbstractButton>(P, "CBCalc")->click(); },
+         [&] {
+             EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("QVLayoutOptions\\FolderOptions\\_data_Lay outs_Site"),
+                                          QStringLiteral("ImmediateCalculate"), -1),
+                       0);
+         },
+         0},
+        {"TQFRM_LayoutList", [&] { return List.get(); }, [] {},
+         [](QWidget* P) { EXPECT_TRUE(Control<QAbstractButton>(P, "CBDef")->isEnabled()); },
+         [](QWidget* P) { Control<QAbstractButton>(P, "CBDef")->click(); },
+         [&] {
+             EXPECT_EQ(UserRegReadString(Key, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString()),
+                       QStringLiteral("/data/Site.QLL"));
+             EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("LayoutList"), QStringLiteral("Index"), -1), 2);
+         },
+         0},
+        {"TQFRM_LayoutGroup", [&] { return Group; }, [&] { Group->NamedIDs()->SetName(QStringLiteral("Logs")); },
+         [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EDName")->text(), QStringLiteral("Logs")); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EDName")->setText(QStringLiteral("Maps  ")); },
+         [&] { EXPECT_EQ(Group->NamedIDs()->Name(), QStringLiteral("Maps")); }, 0},
+        {"TQFRM_GraphicLayout", [&] { return Document; }, [&] { Document->SetDescription(QStringLiteral("Cover")); },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Description")->text(), QStringLiteral("Cover"));
+             EXPECT_TRUE(Control<TQFRM_GraphicPreview>(P, "CollectionFrame"));
+         },
+         [](QWidget* P) { Control<QLineEdit>(P, "tbx_Description")->setText(QStringLiteral("Title ")); },
+         [&] { EXPECT_EQ(Document->Description(), QStringLiteral("Title ")); }, 0},
+    };
+    ExpectPageCases(Host, Cases);
+}
+
+TEST_F(LayoutPagesTest, PagesChosenByFrameKeysAndDisplayOnlyPages) {
+    auto Failed = QuickViewLayout(nullptr, 0);
+    Failed->LoadException = QStringLiteral("The file cannot be read.");
+    auto* Error = Host.Open<TQFRM_QVErrorLayout>(Failed.get());
+    ASSERT_TRUE(Error);
+    EXPECT_EQ(Error->ProMemo->toPlainText(), Failed->LoadException);
+    EXPECT_EQ(Error->LBHint->text(), GetText(3505));
+    delete Error;
+
+    auto Tree = CreateRoot<TQClass_QVLayouts>();
+    Tree->ShowVYRAPrintLayouts = true;
+    EXPECT_EQ(TPageHost::PageClassOf(Tree.get()), TQFRM_HintSelectLayout::Class());
+    auto* Folder = Tree->LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>();
+    EXPECT_EQ(TPageHost::PageClassOf(Folder), TQFRM_HintSelectLayout::Class()) << "a folder of the map-print tree";
+    Tree->ShowVYRAPrintLayouts = false;
+    EXPECT_EQ(TPageHost::PageClassOf(Folder), TQFRM_QVLayoutFolder::Class());
+    Tree->ShowFavouredLayouts = true;
+    Tree->OnlyFavouredLayoutsAllowed = true;
+    auto* Favoured = Host.Open<TQFRM_QVLayoutsFavoured>(Tree.get());
+    ASSERT_TRUE(Favoured);
+    EXPECT_FALSE(Favoured->BTShowAv->isEnabled());
+    delete Favoured;
+
+    auto List = CreateRoot<TQClass_LayoutList>();
+    auto* Document = List->Layouts()->AddClassToCollection<TQClass_Graphic>();
+    Document->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, true);
+    EXPECT_EQ(TPageHost::PageClassOf(Document), TQFRM_HintGraphicReadOnly::Class());
+}
+
+// ---- the quick-setting pages' own rules
+
+TEST_F(LayoutPagesTest, StartElevationIsWrittenOnlyByTheConfirmedDialog) {
+    auto Layout = QuickLayout(false, true);
+    auto* Item = dynamic_cast<TQClass_QVC_MFrameStartElevation*>(
+        Layout->QVConfig()->GraphicQVClasses()->QVConfigs()->At(0));
+    auto* Page = Host.Open<TQFRM_QVC_MFrameStartElevation>(Item);
+    ASSERT_TRUE(Page);
+    Host.AnswerNextDialog([](QDialog& D) {
+        EXPECT_TRUE(TPageHost::DialogText(D).contains(QStringLiteral("[m] :")));
+        return 2;
+    });
+    Enter(Page->EDStart);
+    EXPECT_EQ(Item->StartElevation(), 0);
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "cancel posts nothing";
+    Host.AnswerNextDialog([](QDialog& D) {
+        auto* Edit = D.findChild<TQuarvoSpinEdit*>();
+        EXPECT_TRUE(Edit);
+        if (Edit) Edit->SetValue(250.5);
+        return 1;
+    });
+    Enter(Page->EDStart);
+    EXPECT_EQ(Item->StartElevation(), 250.5);
+    EXPECT_EQ(Page->EDStart->Value(), 250.5);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete Page;
+}
+
+TEST_F(LayoutPagesTest, PaperOrientationPostsOnlyWhenItChangesAndIsHiddenWhenNotAllowed) {
+    auto Layout = QuickLayout(true, false);
+    TQClass_PageParams* Params = Layout->GraphicPage()->PageParams();
+    auto* Page = Host.Open<TQFRM_QVC_PaperSizes>(Params->PaperSizes());
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(Params->OldPageSizeX, 2100);
+    EXPECT_EQ(Params->OldPageSizeY, 2970);
+    Page->rbt_AlignPortrait->click();
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "the paper is portrait already";
+    Page->rbt_AlignLandscape->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(263)});
+    EXPECT_EQ(Params->PageSizeX(), 2970);
+    const int FullHeight = Page->height();
+    const int GroupHeight = Page->GBAlign->height();
+    delete Page;
+
+    Params->SetPVBoolean(8, false);
+    Page = Host.Open<TQFRM_QVC_PaperSizes>(Params->PaperSizes());
+    ASSERT_TRUE(Page);
+    EXPECT_FALSE(Page->GBAlign->isVisibleTo(Page));
+    EXPECT_EQ(Page->height(), FullHeight - GroupHeight);
+    delete Page;
+}
+
+TEST_F(LayoutPagesTest, SaveFrameFollowsTheChangedFlagAndVanishesForWriteProtectedSettings) {
+    auto QVLayout = QuickViewLayout(QuickLayout(true, true), 2);
+    auto* Page = Host.Open<TQFRM_QVLayout>(QVLayout.get());
+    ASSERT_TRUE(Page);
+    ASSERT_TRUE(Page->SaveFrame);
+    EXPECT_EQ(Page->SaveFrame->objectName(), QStringLiteral("SubFrameSaveQVC"));
+    EXPECT_EQ(Page->SubFrames.back(), Page->SaveFrame);
+    EXPECT_FALSE(Page->SaveFrame->BTSave->isEnabled());
+    QVLayout->Graphic()->IsBadQVCGraph = true;
+    Page->RefreshPropertyFrameData(4);
+    ASSERT_TRUE(Page->SaveFrame->BTSave->isEnabled());
+    Host.Posted();
+    Page->SaveFrame->BTSave->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(284)});
+    EXPECT_GT(Page->SaveFrame->height(), 0);
+    delete Page;
+
+    QVLayout->Graphic()->QVConfig()->SetSaveQVWriteProtect(true);
+    Page = Host.Open<TQFRM_QVLayout>(QVLayout.get());
+    ASSERT_TRUE(Page && Page->SaveFrame);
+    EXPECT_EQ(Page->SaveFrame->height(), 0);
+    delete Page;
+
+    auto Bare = QuickViewLayout(QuickLayout(false, false), 1);
+    Page = Host.Open<TQFRM_QVLayout>(Bare.get());
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(Page->SaveFrame, nullptr);
+    EXPECT_TRUE(Page->LBQVHint->isVisibleTo(Page));
+    delete Page;
+}
+
+// ---- the objects of a quick-view layout
+
+TEST_F(LayoutPagesTest, RefreshKindThreeMarksTheObjectsTheLayoutShows) {
+    auto QVLayout = QuickViewLayout(QuickLayout(false, false), 6);
+    auto* Page = Host.Open<TQFRM_QVLayout>(QVLayout.get());
+    ASSERT_TRUE(Page);
+    SelectRows(Page->ObjectsView, {0});
+    Host.Posted();
+    QVLayout->ObjectStartIndex = 2;
+    QVLayout->SingleFrameCount = 3;
+    Page->RefreshPropertyFrameData(3);
+    EXPECT_EQ(SelectedRows(Page->ObjectsView), (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "marking is no selection by the user";
+    delete Page;
+}
+
+TEST_F(LayoutPagesTest, SelectingObjectsPostsBySingleOrMultiObjectFrames) {
+    auto Single = QuickViewLayout(QuickLayout(false, false), 3);
+    Single->SingleFrameCount = 1;
+    auto* Page = Host.Open<TQFRM_QVLayout>(Single.get());
+    ASSERT_TRUE(Page);
+    SelectRows(Page->ObjectsView, {1});
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(281)});
+    EXPECT_EQ(Single->ObjectStartIndex, 1);
+    SelectRows(Page->ObjectsView, {});
+    SelectRows(Page->ObjectsView, {1});
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "the same object again";
+    delete Page;
+
+    auto Graphic = QuickLayout(false, false);
+    Graphic->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    auto Multi = QuickViewLayout(std::move(Graphic), 2);
+    ASSERT_TRUE(Multi->Graphic()->HasMFrames());
+    Page = Host.Open<TQFRM_QVLayout>(Multi.get());
+    ASSERT_TRUE(Page);
+    SelectRows(Page->ObjectsView, {1});
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(282)});
+    SelectRows(Page->ObjectsView, {});
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(282)}) << "also an empty selection";
+    delete Page;
+}
+
+TEST_F(LayoutPagesTest, ObjectListButtonsFollowTheirRules) {
+    struct TCase {
+        int Objects;
+        std::vector<int> Selected;
+        bool Delete, Up, Work, Print;
+    } Cases[] = {
+        {1, {}, false, false, false, true},
+        {1, {0}, true, false, false, true},
+        {3, {1}, true, true, true, true},
+        {0, {}, false, false, false, false},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Objects);
+        auto QVLayout = QuickViewLayout(QuickLayout(false, false), c.Objects);
+        QVLayout->SingleFrameCount = 2;
+        auto* Page = Host.Open<TQFRM_QVLayout>(QVLayout.get());
+        ASSERT_TRUE(Page);
+        for (int Row : c.Selected) SelectRows(Page->ObjectsView, {Row});
+        EXPECT_EQ(Page->Btn_Delete->isEnabled(), c.Delete);
+        EXPECT_EQ(Page->Btn_Up->isEnabled(), c.Up);
+        EXPECT_EQ(Page->Btn_Down->isEnabled(), c.Up);
+        EXPECT_EQ(Page->Btn_Work->isEnabled(), c.Work);
+        EXPECT_EQ(Page->Btn_PrintPreview->isEnabled(), c.Print);
+        delete Page;
+    }
+    // deleting asks, No changes nothing, Yes removes the selected object and posts 280
+    auto QVLayout = QuickViewLayout(QuickLayout(false, false), 3);
+    QVLayout->SingleFrameCount = 2;
+    auto* Page = Host.Open<TQFRM_QVLayout>(QVLayout.get());
+    ASSERT_TRUE(Page);
+    SelectRows(Page->ObjectsView, {1});
+    Host.AnswerNextDialog([](QDialog& D) {
+        EXPECT_TRUE(TPageHost::DialogText(D).contains(GetText(1717) + QLatin1Char('?')));
+        return int(mrNo);
+    });
+    Page->Btn_Delete->click();
+    EXPECT_EQ(QVLayout->QOMObjects()->Objects()->Count(), 3);
+    EXPECT_TRUE(Host.Posted().isEmpty());
+    Host.AnswerNextDialog([](QDialog&) { return int(mrYes); });
+    Page->Btn_Delete->click();
+    ASSERT_EQ(QVLayout->QOMObjects()->Objects()->Count(), 2);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(280)});
+    Page->Btn_PrintPreview->click();
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(288)});
+    delete Page;
+}
+
+// ---- layout lists
+
+class LayoutListPagesTest : public LayoutPagesTest {
+protected:
+    void SetUp() override {
+        List = CreateRoot<TQClass_LayoutList>();
+        for (const char* Name : {"Cover", "Log", "Map"}) {
+            auto Layout = CreateRoot<TQClass_Graphic>();
+            Layout->SetIsLayout(true);
+            Layout->SetDescription(QLatin1String(Name));
+            List->AddLayout(std::move(Layout));
+        }
+    }
+    QStringList Names() const {
+        QStringList Result;
+        for (int i = 0; i < List->LayoutCount(); ++i) Result << List->Layouts()->Layout(i)->Description();
+        return Result;
+    }
+    std::unique_ptr<TQClass_LayoutList> List;
+};
+
+TEST_F(LayoutListPagesTest, DeletingAllLayoutsKeepsTheLastAndDuplicatesGetANewId) {
+    auto* Page = Host.Open<TQFRM_LayoutCollection>(List->Layouts());
+    ASSERT_TRUE(Page);
+    ASSERT_EQ(Page->LayoutView->ItemCount(), 3);
+    SelectRows(Page->LayoutView, {1});
+    EXPECT_TRUE(Page->Btn_Duplicate->isEnabled());
+    Page->Btn_Duplicate->click();
+    EXPECT_EQ(Names(), (QStringList{"Cover", "Log", "Map", GetText(2362) + QStringLiteral(" Log")}));
+    EXPECT_EQ(List->Layouts()->Layout(3)->LListID(), 4);
+    EXPECT_EQ(SelectedRows(Page->LayoutView), (std::vector<int>{3}));
+
+    SelectRows(Page->LayoutView, {0, 1, 2, 3});
+    EXPECT_FALSE(Page->Btn_Duplicate->isEnabled());
+    EXPECT_FALSE(Page->Btn_Exchange->isEnabled());
+    Host.AnswerNextDialog([](QDialog&) { return int(mrNo); });
+    Page->Btn_Delete->click();
+    EXPECT_EQ(List->LayoutCount(), 4) << "No deletes nothing";
+    Host.AnswerNextDialog([](QDialog& D) {
+        EXPECT_TRUE(TPageHost::DialogText(D).contains(GetText(3655)));
+        return int(mrYes);
+    });
+    Page->Btn_Delete->click();
+    EXPECT_EQ(Names(), QStringList{GetText(2362) + QStringLiteral(" Log")});
+    EXPECT_EQ(Page->LayoutView->ItemCount(), 1);
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "the list pages post no change code";
+    delete Page;
+}
+
+TEST_F(LayoutListPagesTest, AGroupListsAnIdTwiceAndDeletingOneLeavesOne) {
+    auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
+    auto* Page = Host.Open<TQFRM_LayoutGroup>(Group);
+    ASSERT_TRUE(Page);
+    EXPECT_FALSE(Page->SB_Delete->isEnabled());
+    for (int Round = 0; Round < 2; ++Round)
+        Host.AnswerNextDialog([](QDialog& D) {
+            auto* View = D.findChild<TQuarvoListView*>();
+            EXPECT_TRUE(View);
+            if (View) SelectRows(View, {1});
+            return 1;
+        });
+    Page->SB_AddClick();
+    Page->SB_AddClick();
+    ASSERT_EQ(Group->LayoutIDs()->Count(), 2);
+    EXPECT_EQ(Group->LayoutIDs()->GetID(0), 2u);
+    EXPECT_EQ(Group->LayoutIDs()->GetID(1), 2u);
+    EXPECT_EQ(Page->LayoutView->ItemCount(), 2);
+    SelectRows(Page->LayoutView, {1});
+    Host.AnswerNextDialog([](QDialog&) { return int(mrYes); });
+    Page->SB_Delete->click();
+    ASSERT_EQ(Group->LayoutIDs()->Count(), 1);
+    EXPECT_EQ(Group->LayoutIDs()->GetID(0), 2u);
+    delete Page;
+}
+
+TEST_F(LayoutListPagesTest, GroupIdsMoveUpAndDown) {
+    auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
+    Group->LayoutIDs()->AddIDs({1, 2, 3});
+    auto* Page = Host.Open<TQFRM_LayoutGroup>(Group);
+    ASSERT_TRUE(Page);
+    SelectRows(Page->LayoutView, {2});
+    Page->SB_Up->click();
+    EXPECT_EQ(Group->LayoutIDs()->GetID(1), 3u);
+    EXPECT_EQ(SelectedRows(Page->LayoutView), (std::vector<int>{1}));
+    Page->SB_Down->click();
+    Page->SB_Down->click(); // at the end: nothing moves
+    EXPECT_EQ(Group->LayoutIDs()->GetID(2), 3u);
+    EXPECT_EQ(Group->LayoutIDs()->GetID(1), 2u);
+    delete Page;
+}
+
+TEST_F(LayoutListPagesTest, TheStandardListBoxCannotBeUnticked) {
+    List->SetClassFileName(QStringLiteral("/data/Site.QLL"));
+    UserRegWriteString(GRFMainRegKey, QStringLiteral("LayoutList"), QStringLiteral("Default"),
+                       QStringLiteral("/DATA/site.qll"));
+    auto* Page = Host.Open<TQFRM_LayoutList>(List.get());
+    ASSERT_TRUE(Page);
+    EXPECT_TRUE(Page->CBDef->isChecked());
+    EXPECT_FALSE(Page->CBDef->isEnabled());
+    delete Page;
+}
+
+} // namespace
+} // namespace quarvo::test
