@@ -233,6 +233,7 @@ void RegisterClassIds_document() {
     RegisterFrameKeyClass(TQFrame_QVLayoutsVYRAPrint::Class());
     RegisterFrameKeyClass(TQFrame_GraphicLayout::Class());
     RegisterFrameKeyClass(TQFrame_GraphicReadOnly::Class());
+    RegisterFrameKeyClass(TQFrame_LegendMacroAsText::Class());
     BindSystemLibraryHooks_QuickViewLayouts();
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);

@@ -109,6 +109,10 @@ class TQFrame_GraphicLayout : public TQ_Quarvo {
 class TQFrame_GraphicReadOnly : public TQ_Quarvo {
     QUARVO_CLASS(TQFrame_GraphicReadOnly, TQ_Quarvo)
 };
+// The frame key of a legend label edited as plain text.
+class TQFrame_LegendMacroAsText : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_LegendMacroAsText, TQ_Quarvo)
+};
 
 class TQClass_Graphic : public TQ_Quarvo,
                         public IQuarvoRenderContext,

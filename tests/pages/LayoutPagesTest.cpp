@@ -12,12 +12,22 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "core/TQ_ClassRegistry.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawText.h"
+#include "elements/TQClass_QReportCells.h"
+#include "pages/layouts/TQFRM_GroupOptionPages.h"
+#include "pages/layouts/TQFRM_PortalLinkPages.h"
 #include "pages/layouts/TQFRM_LayoutListPages.h"
 #include "pages/layouts/TQFRM_QVLayoutPages.h"
 #include "pages/layouts/TQFRM_QuickSettingPages.h"
@@ -533,6 +543,134 @@ TEST_F(LayoutListPagesTest, TheStandardListBoxCannotBeUnticked) {
     ASSERT_TRUE(Page);
     EXPECT_TRUE(Page->CBDef->isChecked());
     EXPECT_FALSE(Page->CBDef->isEnabled());
+    delete Page;
+}
+
+// ---- portal links, groups, anchors and element options
+
+TEST_F(LayoutPagesTest, ElementOptionPagesShowTheirValueAndWriteOneChange) {
+    auto Portal = CreateRoot<TQClass_QLPortalLink>();
+    auto Data = CreateRoot<TQClass_QLGetPortalData>();
+    auto Render = CreateRoot<TQClass_QLTextRenderOptions>();
+    auto Options = CreateRoot<TQClass_ObjectFrameLinkOptions>();
+    auto Picture = CreateRoot(GetQuarvoClass(DrawPictureClassNumber));
+    auto* Link = Picture->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
+    auto Map = CreateRoot(GetQuarvoClass(MapLayoutClassNumber));
+    auto* Simple = Map->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
+    const TPageCase Cases[] = {
+        {"TQFRM_QLPortalLink", [&] { return Portal.get(); }, [&] { Portal->SetMFrameObjIndex(4); },
+         [](QWidget* P) {
+             EXPECT_FALSE(Control<QWidget>(P, "EDIndex")->isEnabled()) << "the link's element is in no frame";
+         },
+         [](QWidget* P) { Control<QLineEdit>(P, "EDIndex")->setText(QStringLiteral("70000")); },
+         [&] { EXPECT_EQ(Portal->MFrameObjIndex(), 65000); }, 203},
+        {"TQFRM_QLGetPortalData", [&] { return Data.get(); }, [&] { Data->SetLayoutName(QStringLiteral("Site")); },
+         [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EDName")->text(), QStringLiteral("Site")); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EDName")->setText(QStringLiteral("  Logs  ")); },
+         [&] { EXPECT_EQ(Data->LayoutName(), QStringLiteral("Logs")); }, 203},
+        {"TQFRM_QLTextRenderOptions", [&] { return Render.get(); },
+         [&] { Render->SetTextRenderType(TTextRenderType::ptro_html); },
+         [](QWidget* P) { EXPECT_TRUE(Control<QAbstractButton>(P, "RBHTML")->isChecked()); },
+         [](QWidget* P) { Control<QAbstractButton>(P, "RBImage")->click(); },
+         [&] { EXPECT_EQ(Render->TextRenderType(), TTextRenderType::ptro_image); }, 293},
+        {"TQFRM_ObjectFrameLinkOptions", [&] { return Options.get(); }, [&] { Options->AllowAllLinkTypes(); },
+         [](QWidget* P) { EXPECT_TRUE(Control<QAbstractButton>(P, "CBDB")->isChecked()); },
+         [](QWidget* P) { Control<QAbstractButton>(P, "CBDB")->click(); },
+         [&] {
+             EXPECT_FALSE(Options->LinkDatabase());
+             EXPECT_TRUE(Options->LinkProject());
+         },
+         293},
+        {"TQFRM_QLConditionLink_NameOnly", [&] { return Link; },
+         [&] { Link->SetConditionLinkName(QStringLiteral("Wet")); },
+         [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EDName")->text(), QStringLiteral("Wet")); },
+         [](QWidget* P) { Control<QLineEdit>(P, "EDName")->setText(QStringLiteral("Dry  ")); },
+         [&] { EXPECT_EQ(Link->ConditionLinkName(), QStringLiteral("Dry")); }, 293},
+        {"TQFRM_QLConditionLink_Simple", [&] { return Simple; },
+         [&] {
+             Simple->SetConditionLinkType(Tcltype::tcl_resultcondition);
+             Simple->SetCondition(QStringLiteral("%DEPTH>2"));
+         },
+         [](QWidget* P) {
+             EXPECT_FALSE(Control<QAbstractButton>(P, "RBNo")->isChecked());
+             EXPECT_FALSE(Control<QAbstractButton>(P, "RBConditionRecord")->isChecked());
+             EXPECT_TRUE(Control<QWidget>(P, "TextMemo")->isEnabled());
+         },
+         [](QWidget* P) {
+             Control<QAbstractButton>(P, "RBNo")->click();
+             EXPECT_FALSE(Control<QWidget>(P, "TextMemo")->isEnabled());
+         },
+         [&] {
+             EXPECT_EQ(Simple->ConditionLinkType(), Tcltype::tcl_withoutcondition);
+             EXPECT_EQ(Simple->Condition(), QStringLiteral("%DEPTH>2"));
+         },
+         203},
+    };
+    ExpectPageCases(Host, Cases);
+}
+
+TEST_F(LayoutPagesTest, TheLegendLabelPageWritesTheWholeText) {
+    auto Macro = CreateRoot<TQClass_LegendMacro>();
+    Macro->SetMacro(QStringLiteral("Sand"));
+    std::unique_ptr<TQ3PropertyFrame> Page(TQFRM_LegendMacroAsText::Class()->Create(&Host.Window));
+    Page->SetPropertyClassObject(Macro.get(), &Host.Handler);
+    Page->SetupEdits();
+    auto* Edit = Control<QLineEdit>(Page.get(), "EDLegend");
+    ASSERT_TRUE(Edit);
+    EXPECT_EQ(Edit->text(), QStringLiteral("Sand"));
+    Edit->setText(QStringLiteral(" Gravel "));
+    EXPECT_EQ(Macro->Macro(), QStringLiteral(" Gravel "));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
+    EXPECT_EQ(TPageHost::PageClassOf(Macro.get()) == TQFRM_LegendMacroAsText::Class(), false)
+        << "the key is chosen by the legend page, not by the label itself";
+}
+
+TEST_F(LayoutPagesTest, GroupButtonsPostTheirCodes) {
+    std::unique_ptr<TQ3PropertyFrame> Page(TQFRM_SimpleGroupOptions::Class()->Create(&Host.Window));
+    Page->SetPropertyClassObject(nullptr, &Host.Handler);
+    const std::pair<const char*, int> Buttons[] = {{"BTDGroup", 261}, {"BTSperre", 264}, {"BTEntSperre", 265}};
+    for (const auto& [Name, Code] : Buttons) {
+        SCOPED_TRACE(Name);
+        Button(Page.get(), Name)->click();
+        EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(Code)});
+    }
+}
+
+TEST_F(LayoutPagesTest, AnchorButtonsSetEverySelectedElementWithTheFirstElementsDynamicState) {
+    auto Layout = QuickLayout(false, false);
+    auto* First = Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    auto* Second = Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    First->GetBasic()->SetAnchorType(TGraphicAnchorType::at_Bottom);
+    First->GetBasic()->SetAnchorDynamic(true);
+    Second->GetBasic()->SetAnchorType(TGraphicAnchorType::at_RightTop);
+    for (TQClass_GraphicElementar* E : {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
+        E->SetElementPosition(200, 200, 1200, 2000);
+        E->GetBasic()->SetLayer(1);
+        E->GetBasic()->SetSelected(true);
+    }
+    Layout->Q4_SelectionChangedSelectUnknown();
+    TQClass_MultiSelectedObjects* Selection = Layout->Q4_MultiSelected.get();
+    ASSERT_TRUE(Selection);
+    ASSERT_EQ(Selection->Element(0), First);
+    auto* Anchors = Selection->GroupAnchors();
+    ASSERT_TRUE(Anchors);
+    auto* Page = Host.Open<TQFRM_MultiAnchorsGroup>(Anchors);
+    ASSERT_TRUE(Page);
+    EXPECT_TRUE(Page->AnchorButtons[size_t(TGraphicAnchorType::at_Bottom)]->isChecked());
+    EXPECT_TRUE(Page->cbx_dynamic->isChecked());
+    Button(Page, "SB_Center")->click();
+    for (TQClass_GraphicElementar* E : {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
+        EXPECT_EQ(E->GetBasic()->AnchorType(), TGraphicAnchorType::at_Center);
+        EXPECT_TRUE(E->GetBasic()->AnchorDynamic());
+    }
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(254)});
+    delete Page;
+
+    Selection->Clear();
+    Page = Host.Open<TQFRM_MultiAnchorsGroup>(Anchors);
+    ASSERT_TRUE(Page);
+    Page->cbx_dynamic->click();
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "nothing selected";
     delete Page;
 }
 

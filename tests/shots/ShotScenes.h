@@ -684,4 +684,7 @@ QImage ChartParameterPagesScene(TShotSession& Session);
 QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 
+// LayoutPageScenes.cpp
+QImage QuickSettingsPanelScene(TShotSession& Session);
+QImage LayoutListPagesScene(TShotSession& Session);
 } // namespace quarvo::shots

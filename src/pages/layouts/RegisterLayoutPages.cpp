@@ -1,6 +1,8 @@
 #include "pages/layouts/RegisterLayoutPages.h"
 
+#include "pages/layouts/TQFRM_GroupOptionPages.h"
 #include "pages/layouts/TQFRM_LayoutListPages.h"
+#include "pages/layouts/TQFRM_PortalLinkPages.h"
 #include "pages/layouts/TQFRM_QVLayoutPages.h"
 #include "pages/layouts/TQFRM_QuickSettingPages.h"
 
@@ -10,6 +12,8 @@ void RegisterLayoutPages() {
     RegisterQuickSettingPages();
     RegisterQuickViewLayoutPages();
     RegisterLayoutListPages();
+    RegisterPortalLinkPages();
+    RegisterGroupOptionPages();
 }
 
 } // namespace quarvo
