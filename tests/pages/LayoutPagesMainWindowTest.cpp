@@ -107,9 +107,9 @@ TEST_F(LayoutPagesMainWindowTest, TheQuickViewPanelStacksTheQuickSettingsAndSave
     std::sort(Children.begin(), Children.end(), [](QWidget* A, QWidget* B) { return A->y() < B->y(); });
     QStringList Names;
     for (QWidget* W : Children) Names << W->objectName();
-    EXPECT_EQ(Names, (QStringList{"PN", "SubFrameTQClass_PaperSizes", "_BV0",
-                                  "SubFrameTQClass_QVC_MFrameStartElevation", "_BV1", "SubFrameTQClass_QVC_Coordinates",
-                                  "SubFrameSaveQVC"}));
+    EXPECT_EQ(Names,
+              (QStringList{"PN", "SubFrameTQClass_PaperSizes", "_BV0", "SubFrameTQClass_QVC_MFrameStartElevation",
+                           "_BV1", "SubFrameTQClass_QVC_Coordinates", "SubFrameSaveQVC"}));
     for (QWidget* W : Children)
         if (W->objectName().startsWith(QLatin1String("_BV"))) {
             EXPECT_EQ(W->height(), 3) << W->objectName().toStdString();

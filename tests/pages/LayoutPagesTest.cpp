@@ -8,7 +8,9 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_MObjectFrame.h"
@@ -21,14 +23,14 @@
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQClass_SObjectFrame.h"
-#include "core/TQ_ClassRegistry.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_QReportCells.h"
 #include "pages/layouts/TQFRM_GroupOptionPages.h"
-#include "pages/layouts/TQFRM_PortalLinkPages.h"
 #include "pages/layouts/TQFRM_LayoutListPages.h"
+#include "pages/layouts/TQFRM_PortalLinkPages.h"
 #include "pages/layouts/TQFRM_QVLayoutPages.h"
 #include "pages/layouts/TQFRM_QuickSettingPages.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -40,7 +42,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -276,8 +281,8 @@ TEST_F(LayoutPagesTest, PagesChosenByFrameKeysAndDisplayOnlyPages) {
 
 TEST_F(LayoutPagesTest, StartElevationIsWrittenOnlyByTheConfirmedDialog) {
     auto Layout = QuickLayout(false, true);
-    auto* Item = dynamic_cast<TQClass_QVC_MFrameStartElevation*>(
-        Layout->QVConfig()->GraphicQVClasses()->QVConfigs()->At(0));
+    auto* Item =
+        dynamic_cast<TQClass_QVC_MFrameStartElevation*>(Layout->QVConfig()->GraphicQVClasses()->QVConfigs()->At(0));
     auto* Page = Host.Open<TQFRM_QVC_MFrameStartElevation>(Item);
     ASSERT_TRUE(Page);
     Host.AnswerNextDialog([](QDialog& D) {
@@ -493,6 +498,94 @@ TEST_F(LayoutListPagesTest, DeletingAllLayoutsKeepsTheLastAndDuplicatesGetANewId
     delete Page;
 }
 
+TEST_F(LayoutListPagesTest, AddedLayoutsAreNamedAfterTheirFileAndAnExchangedLayoutKeepsItsId) {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("Sheet.QLO"));
+    {
+        auto Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+        Layout->GraphicExtConfig()->SetEnableEmbeddedLayouts(true);
+        Layout->SaveToFile(File);
+        // the file keeps no description: writing it gave the document the file's name, which the file lacks
+    }
+    auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
+    Group->LayoutIDs()->AddIDs({2});
+    auto* Page = Host.Open<TQFRM_LayoutCollection>(List->Layouts());
+    ASSERT_TRUE(Page);
+    const auto Choose = [&](QDialog& D) {
+        auto* Files = qobject_cast<QFileDialog*>(&D);
+        if (!Files) return int(QDialog::Rejected);
+        EXPECT_EQ(Files->nameFilters().join(QLatin1Char('|')).left(10), GetText(1407).left(10));
+        Files->selectFile(File);
+        return int(QDialog::Accepted);
+    };
+    Host.AnswerNextDialog(Choose);
+    Page->Btn_Add->click();
+    ASSERT_EQ(List->LayoutCount(), 4);
+    TQClass_Graphic* Added = List->Layouts()->Layout(3);
+    EXPECT_EQ(Added->Description(), QStringLiteral("Sheet"));
+    EXPECT_EQ(Added->LListID(), 4);
+    EXPECT_FALSE(Added->GraphicExtConfig()->EnableEmbeddedLayouts());
+    EXPECT_EQ(SelectedRows(Page->LayoutView), (std::vector<int>{3}));
+
+    SelectRows(Page->LayoutView, {1});
+    Host.AnswerNextDialog(Choose);
+    Page->Btn_Exchange->click();
+    EXPECT_EQ(List->Layouts()->Layout(1)->Description(), QStringLiteral("Sheet"));
+    EXPECT_EQ(List->Layouts()->Layout(1)->LListID(), 2) << "the group still names it";
+    EXPECT_EQ(List->GetLayoutByLListID(Group->LayoutIDs()->GetID(0), false), List->Layouts()->Layout(1));
+
+    // a file that cannot be read leaves the list as it was
+    const QString Broken = Folder.filePath(QStringLiteral("Broken.QLO"));
+    QFile Bytes(Broken);
+    ASSERT_TRUE(Bytes.open(QIODevice::WriteOnly));
+    Bytes.write("no layout");
+    Bytes.close();
+    Host.AnswerNextDialog([&](QDialog& D) {
+        auto* Files = qobject_cast<QFileDialog*>(&D);
+        if (Files) Files->selectFile(Broken);
+        return int(QDialog::Accepted);
+    });
+    Host.AnswerNextDialog([](QDialog&) { return int(mrOk); }); // the program's error
+    Page->Btn_Add->click();
+    EXPECT_EQ(List->LayoutCount(), 4);
+    delete Page;
+}
+
+TEST_F(LayoutPagesTest, AFolderInsideARegisteredFolderIsRefused) {
+    QTemporaryDir Root;
+    QDir(Root.path()).mkpath(QStringLiteral("Sub"));
+    auto Tree = CreateRoot<TQClass_QVLayouts>();
+    Tree->Config()->LayoutFolders()->FreeAll();
+    Tree->Config()->LayoutLists()->FreeAll();
+    auto* Page = Host.Open<TQFRM_QVLayoutsConfig>(Tree.get());
+    ASSERT_TRUE(Page);
+    const auto Choose = [](const QString& AFolder) {
+        return [AFolder](QDialog& D) {
+            auto* Files = qobject_cast<QFileDialog*>(&D);
+            if (!Files) return int(QDialog::Rejected);
+            Files->setDirectory(AFolder);
+            Files->selectFile(AFolder);
+            return int(QDialog::Accepted);
+        };
+    };
+    Host.AnswerNextDialog(Choose(Root.path()));
+    Page->Btn_Add2->click();
+    ASSERT_EQ(Tree->Config()->LayoutFolders()->Count(), 1);
+    EXPECT_EQ(Page->FOLLV->ItemCount(), 1);
+    EXPECT_EQ(Host.Posted(), (TPageMessages{{101, 0}})) << "the tree changed; no change code";
+    QString Message;
+    Host.AnswerNextDialog(Choose(Root.filePath(QStringLiteral("Sub"))));
+    Host.AnswerNextDialog([&](QDialog& D) {
+        Message = TPageHost::DialogText(D);
+        return int(mrOk);
+    });
+    Page->Btn_Add2->click();
+    EXPECT_TRUE(Message.contains(GetText(3580).section(QLatin1Char('\''), 0, 0))) << Message.toStdString();
+    EXPECT_EQ(Tree->Config()->LayoutFolders()->Count(), 1);
+    delete Page;
+}
+
 TEST_F(LayoutListPagesTest, AGroupListsAnIdTwiceAndDeletingOneLeavesOne) {
     auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
     auto* Page = Host.Open<TQFRM_LayoutGroup>(Group);
@@ -554,9 +647,11 @@ TEST_F(LayoutPagesTest, ElementOptionPagesShowTheirValueAndWriteOneChange) {
     auto Render = CreateRoot<TQClass_QLTextRenderOptions>();
     auto Options = CreateRoot<TQClass_ObjectFrameLinkOptions>();
     auto Picture = CreateRoot(GetQuarvoClass(DrawPictureClassNumber));
-    auto* Link = Picture->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
+    auto* Link =
+        Picture->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
     auto Map = CreateRoot(GetQuarvoClass(MapLayoutClassNumber));
-    auto* Simple = Map->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
+    auto* Simple =
+        Map->AddClassToCollection<TQClass_QLConditionLinks>()->AddClassToCollection<TQClass_QLConditionLink>();
     const TPageCase Cases[] = {
         {"TQFRM_QLPortalLink", [&] { return Portal.get(); }, [&] { Portal->SetMFrameObjIndex(4); },
          [](QWidget* P) {
@@ -625,6 +720,17 @@ TEST_F(LayoutPagesTest, TheLegendLabelPageWritesTheWholeText) {
         << "the key is chosen by the legend page, not by the label itself";
 }
 
+TEST_F(LayoutPagesTest, AnElementWithoutAttributeDefinitionCannotBeAttributed) {
+    auto Layout = QuickLayout(false, false);
+    auto* Line = Layout->GraphicObjects()->AddClassToCollection<TQClass_DrawPolyLine>();
+    ASSERT_TRUE(Line->GetAttributes());
+    auto* Page = Host.Open<TQFRM_GraphicElementAttributes>(Line->GetAttributes());
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(Page->Element, Line);
+    EXPECT_FALSE(Page->BTAttr->isEnabled());
+    delete Page;
+}
+
 TEST_F(LayoutPagesTest, GroupButtonsPostTheirCodes) {
     std::unique_ptr<TQ3PropertyFrame> Page(TQFRM_SimpleGroupOptions::Class()->Create(&Host.Window));
     Page->SetPropertyClassObject(nullptr, &Host.Handler);
@@ -643,7 +749,8 @@ TEST_F(LayoutPagesTest, AnchorButtonsSetEverySelectedElementWithTheFirstElements
     First->GetBasic()->SetAnchorType(TGraphicAnchorType::at_Bottom);
     First->GetBasic()->SetAnchorDynamic(true);
     Second->GetBasic()->SetAnchorType(TGraphicAnchorType::at_RightTop);
-    for (TQClass_GraphicElementar* E : {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
+    for (TQClass_GraphicElementar* E :
+         {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
         E->SetElementPosition(200, 200, 1200, 2000);
         E->GetBasic()->SetLayer(1);
         E->GetBasic()->SetSelected(true);
@@ -659,7 +766,8 @@ TEST_F(LayoutPagesTest, AnchorButtonsSetEverySelectedElementWithTheFirstElements
     EXPECT_TRUE(Page->AnchorButtons[size_t(TGraphicAnchorType::at_Bottom)]->isChecked());
     EXPECT_TRUE(Page->cbx_dynamic->isChecked());
     Button(Page, "SB_Center")->click();
-    for (TQClass_GraphicElementar* E : {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
+    for (TQClass_GraphicElementar* E :
+         {static_cast<TQClass_GraphicElementar*>(First), static_cast<TQClass_GraphicElementar*>(Second)}) {
         EXPECT_EQ(E->GetBasic()->AnchorType(), TGraphicAnchorType::at_Center);
         EXPECT_TRUE(E->GetBasic()->AnchorDynamic());
     }

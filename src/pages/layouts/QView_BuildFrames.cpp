@@ -63,7 +63,8 @@ bool BuildQuickSettingFrames(TQClass_Graphic& AGraphic, QWidget* AHostPanel, TOb
         if (TQ3PropertyFrameClass Class = Registry.FindClass(Units, Units))
             AddSubFrame(Class, Units, AHostPanel, AFrameHandler, ASubFrames, ATop);
     TQClass_GraphicQVConfig* Config = AGraphic.QVConfig();
-    TQClass_QVConfigs* Configs = Config && Config->GraphicQVClasses() ? Config->GraphicQVClasses()->QVConfigs() : nullptr;
+    TQClass_QVConfigs* Configs =
+        Config && Config->GraphicQVClasses() ? Config->GraphicQVClasses()->QVConfigs() : nullptr;
     for (int i = 0; Configs && i < Configs->Count(); ++i) {
         auto* Object = dynamic_cast<TQ_Quarvo*>(Configs->At(i));
         TQ3PropertyFrameClass Class = Object ? Registry.FindClass(Object, Object) : nullptr;

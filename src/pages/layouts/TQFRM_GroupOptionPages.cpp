@@ -1,17 +1,22 @@
 #include "pages/layouts/TQFRM_GroupOptionPages.h"
 
 #include "base/QuarvoTexts.h"
+#include "database/object/TQClass_Database.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "editors/objectdata/TDlg_MaskEdit.h"
 #include "elements/TQClass_QReportCells.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
@@ -24,6 +29,7 @@ using namespace dictionaryframes;
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SimpleGroupOptions)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_SimpleGroupPos)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_MultiAnchorsGroup)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_GraphicElementAttributes)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_ObjectFrameLinkOptions)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LegendMacroAsText)
 
@@ -149,6 +155,48 @@ void TQFRM_MultiAnchorsGroup::cbx_dynamicClick() {
     PropertyChange(254);
 }
 
+// ---- attributes of an element
+
+TQFRM_GraphicElementAttributes::TQFRM_GraphicElementAttributes(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), BTAttr(NamedWidget<TQuarvoButton>(this, "BTAttr")) {
+    BTAttr->setText(GetText(2745));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(BTAttr, 0, Qt::AlignLeft);
+    FitHeight(this);
+    OnClick(this, BTAttr, FInSetup, [this] { BTAttrClick(); });
+    FInSetup = false;
+}
+
+void TQFRM_GraphicElementAttributes::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
+    inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    Element = AProperty ? dynamic_cast<TQClass_GraphicElementar*>(AProperty->GetParentGraphicElementar()) : nullptr;
+}
+
+bool TQFRM_GraphicElementAttributes::CanAttribute() const {
+    return Element && Element->ATTRIBUTES_Defined() && Element->ATTRIBUTES_GraphicAttributes();
+}
+
+void TQFRM_GraphicElementAttributes::SetupEdits() {
+    BTAttr->setEnabled(CanAttribute());
+}
+
+void TQFRM_GraphicElementAttributes::BTAttrClick() {
+    TQClass_GraphicElementAttributes* Attributes = Element ? Element->GetAttributes() : nullptr;
+    if (!CanAttribute() || !Attributes) return;
+    Element->ATTRIBUTES_CheckType();
+    const TQClass_GraphicAttributes* Definition = Element->ATTRIBUTES_GraphicAttributes();
+    TQClass_TableStructure* Structure =
+        Element->ATTRIBUTES_GetType() == 1 ? Definition->PolylineAttributes() : Definition->LineAttributes();
+    if (!Structure) return;
+    const QString ObjectType =
+        Definition->ObjectTypeDescription() ? Definition->ObjectTypeDescription()->Descriptor() : QString();
+    if (TQClass_Database* Database = Element->GetDATA_Database(); Database && !ObjectType.isEmpty())
+        Database->DICTIONARY_LoadObjectTypeDictionaries(ObjectType, {}, nullptr, nullptr);
+    if (ExecuteMaskEditDialog(GetText(2745), Structure->GetDescriptor(), Structure, *Attributes->AttributeRecord(),
+                              true))
+        PropertyChange(293);
+}
+
 // ---- data source of an object frame
 
 TQFRM_ObjectFrameLinkOptions::TQFRM_ObjectFrameLinkOptions(QWidget* AOwner)
@@ -208,9 +256,9 @@ void TQFRM_LegendMacroAsText::SetupEdits() {
 }
 
 void RegisterGroupOptionPages() {
-    for (TQ3PropertyFrameClass Frame :
-         {TQFRM_SimpleGroupOptions::Class(), TQFRM_SimpleGroupPos::Class(), TQFRM_MultiAnchorsGroup::Class(),
-          TQFRM_ObjectFrameLinkOptions::Class(), TQFRM_LegendMacroAsText::Class()})
+    for (TQ3PropertyFrameClass Frame : {TQFRM_SimpleGroupOptions::Class(), TQFRM_SimpleGroupPos::Class(),
+                                        TQFRM_MultiAnchorsGroup::Class(), TQFRM_GraphicElementAttributes::Class(),
+                                        TQFRM_ObjectFrameLinkOptions::Class(), TQFRM_LegendMacroAsText::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 

@@ -1,5 +1,6 @@
 // The small pages of layout elements: the position page of a group with its group buttons, the anchor of all
-// selected elements at once, the data-source options of an object frame and a legend label as plain text.
+// selected elements at once, the attribute record of a line, the data-source options of an object frame and a legend
+// label as plain text.
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -9,8 +10,10 @@
 namespace quarvo {
 
 class TQClass_MultiSelectedObjects;
+class TQClass_GraphicElementar;
 class TQFRM_BasicRectPos;
 class TQuarvoBevel;
+class TQuarvoButton;
 class TQuarvoCheckBox;
 class TQuarvoEdit;
 class TQuarvoGroupBox;
@@ -57,6 +60,20 @@ public:
     TQuarvoGroupBox* GBAnchors;
     std::array<TQuarvoSpeedButton*, 9> AnchorButtons{};
     TQuarvoCheckBox* cbx_dynamic;
+};
+
+// The attribute record of a line or polyline in the input mask of its attribute structure; 293 on OK.
+class TQFRM_GraphicElementAttributes : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_GraphicElementAttributes, TQ3PropertyFrame)
+public:
+    explicit TQFRM_GraphicElementAttributes(QWidget* AOwner);
+    void SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) override;
+    void SetupEdits() override;
+    void BTAttrClick();
+    bool CanAttribute() const;
+
+    TQuarvoButton* BTAttr;
+    TQClass_GraphicElementar* Element = nullptr;
 };
 
 class TQFRM_ObjectFrameLinkOptions : public TQ3PropertyFrame {

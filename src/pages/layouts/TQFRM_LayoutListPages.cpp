@@ -142,8 +142,8 @@ void TQFRM_LayoutList::CBDefClick() {
 TQFRM_LayoutCollection::TQFRM_LayoutCollection(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBLayouts(NamedWidget<TQuarvoLabel>(this, "LBLayouts")),
       LayoutView(NamedWidget<TQuarvoListView>(this, "LayoutView")), Btn_Add(ListButton(this, "Btn_Add", 1084, 154)),
-      Btn_Duplicate(ListButton(this, "Btn_Duplicate", 2259, 553)),
-      Btn_Delete(ListButton(this, "Btn_Delete", 1086, 93)), Btn_Exchange(ListButton(this, "Btn_Exchange", 5943, 191)) {
+      Btn_Duplicate(ListButton(this, "Btn_Duplicate", 2259, 553)), Btn_Delete(ListButton(this, "Btn_Delete", 1086, 93)),
+      Btn_Exchange(ListButton(this, "Btn_Exchange", 5943, 191)) {
     SetAlignClient(true);
     LBLayouts->setText(GetTextColon(2697));
     SetupList(LayoutView);
@@ -280,7 +280,8 @@ TQFRM_GraphicPreview::TQFRM_GraphicPreview(QWidget* AOwner)
 }
 
 void TQFRM_GraphicPreview::SetupEdits() {
-    if (auto* G = dynamic_cast<TQClass_Graphic*>(FPropQuarvo)) Image->setPixmap(QPixmap::fromImage(G->QView_ThumbNeeded()));
+    if (auto* G = dynamic_cast<TQClass_Graphic*>(FPropQuarvo))
+        Image->setPixmap(QPixmap::fromImage(G->QView_ThumbNeeded()));
 }
 
 TQFRM_GraphicLayout::TQFRM_GraphicLayout(QWidget* AOwner)
@@ -395,14 +396,17 @@ void TQFRM_LayoutGroup::SB_AddClick() {
         UpdateButtons();
     });
     TQ_Quarvo* Source = nullptr;
-    if (TQClass_LayoutList* L = FPropQuarvo->GetParentClass<TQClass_LayoutList>()) Source = L->Layouts();
-    else if (auto* R = FPropQuarvo->GetParentClass<TQClass_LayoutReferenceList>()) Source = R->LayoutReferences();
+    if (TQClass_LayoutList* L = FPropQuarvo->GetParentClass<TQClass_LayoutList>())
+        Source = L->Layouts();
+    else if (auto* R = FPropQuarvo->GetParentClass<TQClass_LayoutReferenceList>())
+        Source = R->LayoutReferences();
     if (!Source) return;
     std::vector<TQ_Quarvo*> Chosen;
     if (!ExecuteSelectListViewEntriesDialog(Source, GetText(1605), GetTextColon(2697), true, Chosen, GetCenterPos()))
         return;
     for (TQ_Quarvo* Entry : Chosen) {
-        if (const auto* Layout = dynamic_cast<TQClass_Graphic*>(Entry)) NamedIDs->IDs()->AddID(Layout->LListID());
+        if (const auto* Layout = dynamic_cast<TQClass_Graphic*>(Entry))
+            NamedIDs->IDs()->AddID(Layout->LListID());
         else if (const auto* Reference = dynamic_cast<TQClass_LayoutReference*>(Entry))
             NamedIDs->IDs()->AddID(Reference->ID());
     }

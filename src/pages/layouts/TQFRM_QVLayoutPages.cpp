@@ -173,7 +173,8 @@ void TQFRM_QVLayout::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* APare
 void TQFRM_QVLayout::BuildList() {
     InSetup(FInSetup, [&] {
         ObjectsView->Clear();
-        if (TQClass_QVLayout* L = Layout()) L->QOMObjects()->Objects()->ListViewUI_Build(ObjectsView->ListViewHandler());
+        if (TQClass_QVLayout* L = Layout())
+            L->QOMObjects()->Objects()->ListViewUI_Build(ObjectsView->ListViewHandler());
     });
 }
 
@@ -495,8 +496,8 @@ TQFRM_QVLayoutsFavoured::TQFRM_QVLayoutsFavoured(QWidget* AOwner)
     BTShowAv->setText(GetText(1097));
     GBAutoFull->setTitle(GetText(1099));
     auto* Radios = new QVBoxLayout(GBAutoFull);
-    const std::pair<TQuarvoRadioButton*, quint16> Captions[] = {{RBNo, 1101}, {RBYes, 1102}, {RBStart, 1109},
-                                                                {RBPortal, 1110}};
+    const std::pair<TQuarvoRadioButton*, quint16> Captions[] = {
+        {RBNo, 1101}, {RBYes, 1102}, {RBStart, 1109}, {RBPortal, 1110}};
     for (const auto& [Radio, Text] : Captions) {
         Radio->setText(GetText(Text));
         Radios->addWidget(Radio);
@@ -530,10 +531,18 @@ void TQFRM_QVLayoutsFavoured::SetupEdits() {
     InSetup(FInSetup, [&] {
         BTShowAv->setEnabled(!T->OnlyFavouredLayoutsAllowed);
         switch (T->Config()->AutoFullScreenType) {
-        case QVLConfigAutoFullScreenType::qvft_ever: RBYes->setChecked(true); break;
-        case QVLConfigAutoFullScreenType::qvft_startlayout: RBStart->setChecked(true); break;
-        case QVLConfigAutoFullScreenType::qvft_startportallayout: RBPortal->setChecked(true); break;
-        default: RBNo->setChecked(true); break;
+        case QVLConfigAutoFullScreenType::qvft_ever:
+            RBYes->setChecked(true);
+            break;
+        case QVLConfigAutoFullScreenType::qvft_startlayout:
+            RBStart->setChecked(true);
+            break;
+        case QVLConfigAutoFullScreenType::qvft_startportallayout:
+            RBPortal->setChecked(true);
+            break;
+        default:
+            RBNo->setChecked(true);
+            break;
         }
     });
 }
@@ -599,7 +608,8 @@ void TQFRM_QVLayoutFolder::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject*
 }
 
 void TQFRM_QVLayoutFolder::SetupEdits() {
-    if (const TQClass_QVLayoutFolder* F = Folder()) InSetup(FInSetup, [&] { CBCalc->setChecked(F->ImmediateCalculate()); });
+    if (const TQClass_QVLayoutFolder* F = Folder())
+        InSetup(FInSetup, [&] { CBCalc->setChecked(F->ImmediateCalculate()); });
 }
 
 void RegisterQuickViewLayoutPages() {

@@ -260,8 +260,10 @@ bool TQFRM_GraphicQVClasses::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* Drag = static_cast<QDropEvent*>(Event);
-        if (Drag->source() == SeriesView) Drag->acceptProposedAction();
-        else Drag->ignore();
+        if (Drag->source() == SeriesView)
+            Drag->acceptProposedAction();
+        else
+            Drag->ignore();
         return true;
     }
     case QEvent::Drop: {
