@@ -84,6 +84,11 @@ bool BuildQuickSettingFrames(TQClass_Graphic& AGraphic, QWidget* AHostPanel, TOb
     return AGraphic.DisableMFrameObjektListWork();
 }
 
+void RemoveQuickSettingSeparators(QWidget* AHostPanel) {
+    for (TQuarvoBevel* Bevel : AHostPanel->findChildren<TQuarvoBevel*>(Qt::FindDirectChildrenOnly))
+        if (Bevel->objectName().startsWith(QLatin1String("_BV"))) delete Bevel;
+}
+
 void FreeQuickSettingFrames(TQuickSettingFrames& ASubFrames) {
     for (TQ3PropertyFrame* Frame : std::exchange(ASubFrames, {})) delete Frame;
 }

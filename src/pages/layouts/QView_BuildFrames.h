@@ -23,5 +23,7 @@ bool BuildQuickSettingFrames(TQClass_Graphic& AGraphic, QWidget* AHostPanel, TOb
 
 // Frees the frames and empties the list.
 void FreeQuickSettingFrames(TQuickSettingFrames& ASubFrames);
+// Frees the separator lines of the host panel.
+void RemoveQuickSettingSeparators(QWidget* AHostPanel);
 
 } // namespace quarvo

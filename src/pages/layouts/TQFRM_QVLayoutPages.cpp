@@ -66,6 +66,10 @@ void SetupObjectList(TQuarvoListView* AView, bool ASorted) {
 
 TQuarvoCaptionPanel* HintPanel(QWidget* AParent, const char* AName, const QString& AText) {
     auto* P = NamedWidget<TQuarvoCaptionPanel>(AParent, AName);
+    P->SetHAlignment(TAlignment::taLeftJustify);
+    P->SetVAlignment(TAlignment::taLeftJustify);
+    P->SetHTextOffset(4);
+    P->SetVTextOffset(4);
     P->SetWordWrap(true);
     P->SetCaption(AText);
     return P;
@@ -117,6 +121,10 @@ TQFRM_QVLayout::TQFRM_QVLayout(QWidget* AOwner)
     Outer->addLayout(List, 1);
     Outer->addLayout(Output);
     FramePanel->setFixedHeight(PN->height());
+    connect(FramePanel, &TQuarvoPanel::Resized, this, [this] {
+        PN->resize(FramePanel->width(), PN->height());
+        LBQVHint->resize(FramePanel->width() - 16, LBQVHint->height());
+    });
     resize(width(), 320);
 
     OnClick(this, Btn_Delete, FInSetup, [this] { Btn_DeleteClick(); });
@@ -146,6 +154,10 @@ TQClass_QVLayout* TQFRM_QVLayout::Layout() const {
 
 void TQFRM_QVLayout::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    SaveFrame = nullptr;
+    FreeQuickSettingFrames(SubFrames);
+    RemoveQuickSettingSeparators(FramePanel);
+    DisabledListWork = false;
     TQClass_QVLayout* L = Layout();
     FramePanel->resize(width(), FramePanel->height());
     int Top = PN->y() + PN->height();
@@ -213,8 +225,7 @@ void TQFRM_QVLayout::RefreshPropertyFrameData(int Param) {
     }
     if (Param == 4 && SaveFrame) SaveFrame->SetupEdits();
     UpdateButtons();
-    for (TQ3PropertyFrame* Frame : SubFrames)
-        if (Frame != SaveFrame || Param != 0) Frame->RefreshPropertyFrameData(Param);
+    for (TQ3PropertyFrame* Frame : SubFrames) Frame->RefreshPropertyFrameData(Param);
 }
 
 void TQFRM_QVLayout::ListSelectionChanged() {
@@ -582,6 +593,7 @@ TQFRM_QVLayoutFolder::TQFRM_QVLayoutFolder(QWidget* AOwner)
     auto* Layout = new QVBoxLayout(this);
     for (QWidget* W : std::initializer_list<QWidget*>{P1, P2, P3, P4, pan_PrintNew, PNOptions}) Layout->addWidget(W);
     Layout->addStretch(1);
+    for (TQuarvoCaptionPanel* P : {P1, P2, P3, P4}) P->AdjustPanelHeight();
     pan_PrintNew->hide();
     FitHeight(this);
     OnClick(this, spd_PrintPreview, FInSetup, [this] { PropertyChange(289); });

@@ -54,6 +54,15 @@ void SetupSpin(TQuarvoSpinEdit* AEdit, TQuarvoSpinValueType AType, double AMin, 
     AEdit->setMinimumHeight(AEdit->GetMinHeight());
 }
 
+void LeftTopCaption(TQuarvoCaptionPanel* APanel, const QString& AText) {
+    APanel->SetHAlignment(TAlignment::taLeftJustify);
+    APanel->SetVAlignment(TAlignment::taLeftJustify);
+    APanel->SetHTextOffset(4);
+    APanel->SetVTextOffset(4);
+    APanel->SetWordWrap(true);
+    APanel->SetCaption(AText);
+}
+
 TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage) {
     auto* B = NamedWidget<TQuarvoSpeedButton>(AParent, AName);
     B->QuarvoSetup(0, 0, 0, 0, AHint, AImage, {});
@@ -81,6 +90,8 @@ TQFRM_GraphicQVConfig::~TQFRM_GraphicQVConfig() {
 
 void TQFRM_GraphicQVConfig::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    FreeQuickSettingFrames(SubFrames);
+    RemoveQuickSettingSeparators(FramePanel);
     if (auto* Graphic = AProperty ? AProperty->GetParentClass<TQClass_Graphic>() : nullptr) {
         int Top = 0;
         FramePanel->resize(width(), 0);
@@ -105,8 +116,7 @@ void TQFRM_GraphicQVConfig::resizeEvent(QResizeEvent* Event) {
 TFRM_QVC_SaveSettings::TFRM_QVC_SaveSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), AHint(NamedWidget<TQuarvoCaptionPanel>(this, "AHint")),
       BTSave(NamedWidget<TQuarvoButton>(this, "BTSave")) {
-    AHint->SetWordWrap(true);
-    AHint->SetCaption(GetText(3660));
+    LeftTopCaption(AHint, GetText(3660));
     BTSave->setText(GetText(2274));
     BTSave->setEnabled(false);
     OnClick(this, BTSave, FInSetup, [this] { PropertyChange(284); });
@@ -153,8 +163,8 @@ TQFRM_GraphicQVClasses::TQFRM_GraphicQVClasses(QWidget* AOwner)
       SB_Down(ListButton(this, "SB_Down", 3228, 162)), SB_Work(ListButton(this, "SB_Work", 2427, 33)),
       cbx_QickSettingsStandard(NamedWidget<TQuarvoCheckBox>(this, "cbx_QickSettingsStandard")) {
     SetAlignClient(true);
-    PN2->SetWordWrap(true);
-    PN2->SetCaption(GetText(3575));
+    LeftTopCaption(PN2, GetText(3575));
+    PN2->AdjustPanelHeight();
     SeriesView->SetColumnCount(1);
     SeriesView->setHeaderHidden(true);
     SeriesView->header()->setStretchLastSection(true);
