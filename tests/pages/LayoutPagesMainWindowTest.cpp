@@ -52,7 +52,10 @@ protected:
         Params->PaperSizes()->AddPaperSize(QStringLiteral("A4"), 21, 29.7);
         Params->PaperSizes()->AddPaperSize(QStringLiteral("A3"), 29.7, 42);
         // a multi-object frame serves the start elevation, the geothermal function the coordinates
-        Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>()->SetElementPosition(100, 100, 800, 1200);
+        auto* Frame = Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+        Frame->SetElementPosition(100, 100, 800, 1200);
+        Frame->FrameElevation()->SetAlignElevation(true);
+        Frame->FrameElevation()->SetUserStartElevation(true);
         Layout->GraphicExtConfig()->GraphicExtParameters()->SetValue(QStringLiteral("SpecialFunction"),
                                                                      QStringLiteral("WESKGEOTHERMIE"));
         Layout->QVConfig()->GraphicQVClasses()->AddQVClass(TQClass_QVC_MFrameStartElevation::ClassNumber);
@@ -117,7 +120,9 @@ TEST_F(LayoutPagesMainWindowTest, TheQuickViewPanelStacksTheQuickSettingsAndSave
     ASSERT_TRUE(Page->SaveFrame);
     EXPECT_FALSE(Page->SaveFrame->BTSave->isEnabled()) << "no quick setting changed yet";
 
-    auto* Elevation = Page->FramePanel->findChild<TQFRM_QVC_MFrameStartElevation*>();
+    TQFRM_QVC_MFrameStartElevation* Elevation = nullptr;
+    for (TQ3PropertyFrame* Frame : Page->SubFrames)
+        if (auto* Found = dynamic_cast<TQFRM_QVC_MFrameStartElevation*>(Frame)) Elevation = Found;
     ASSERT_NE(Elevation, nullptr);
     int Dialogs = 0;
     ExecModalHandler = [&](QDialog& D) {

@@ -37,6 +37,7 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoSelectDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "window/TGRF_MAIN.h"
 
@@ -45,9 +46,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,14 +73,21 @@ std::unique_ptr<TQClass_Graphic> QuickLayout(bool APaperAllowed, bool AClasses) 
     return Layout;
 }
 
-// A quick-view layout over the document with the objects "O1" ... "On".
-std::unique_ptr<TQClass_QVLayout> QuickViewLayout(std::unique_ptr<TQClass_Graphic> AGraphic, int AObjects) {
-    auto Layout = CreateRoot<TQClass_QVLayout>();
-    if (AGraphic) Layout->ReplaceGraphic(std::move(AGraphic));
+// A quick-view layout over the document in a folder of its own tree, which holds the objects "O1" ... "On".
+struct TQuickViewLayout {
+    std::unique_ptr<TQClass_QVLayouts> Tree = CreateRoot<TQClass_QVLayouts>();
+    TQClass_QVLayout* Layout = nullptr;
+    TQClass_QVLayout* operator->() const { return Layout; }
+    TQClass_QVLayout* get() const { return Layout; }
+};
+TQuickViewLayout QuickViewLayout(std::unique_ptr<TQClass_Graphic> AGraphic, int AObjects) {
+    TQuickViewLayout Result;
+    Result.Layout = Result.Tree->LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>()->AddLayout();
+    if (AGraphic) Result.Layout->ReplaceGraphic(std::move(AGraphic));
     for (int i = 1; i <= AObjects; ++i)
-        Layout->QOMObjects()->Objects()->AddClassToCollection<TQClass_QQResultObject>()->SetObjectIdent(
+        Result.Layout->QOMObjects()->Objects()->AddClassToCollection<TQClass_QQResultObject>()->SetObjectIdent(
             QStringLiteral("O%1").arg(i));
-    return Layout;
+    return Result;
 }
 
 std::vector<int> SelectedRows(const TQuarvoListView* AView) {
@@ -135,7 +144,10 @@ TEST_F(LayoutPagesTest, QuickSettingsStackPaperFrameSeparatorsAndClassFramesInOr
         EXPECT_EQ(Page->FramePanel->height(), Bottom);
         EXPECT_FALSE(Page->LBQVHint->isVisibleTo(Page));
         // the frames stay as wide as the panel
+        Host.Window.show();
+        Page->show();
         Page->resize(400, Page->height());
+        QCoreApplication::processEvents();
         for (QWidget* W : Children) EXPECT_EQ(W->width(), 400);
         EXPECT_EQ(Layout->GraphicPage()->PageParams()->PaperSizes()->IsQVC, c.PaperAllowed);
         delete Page;
@@ -237,15 +249,23 @@ TEST_F(LayoutPagesTest, EachPageShowsItsStoredValueAndWritesOneChangeWithItsCode
          [](QWidget* P) { EXPECT_EQ(Control<QLineEdit>(P, "EDName")->text(), QStringLiteral("Logs")); },
          [](QWidget* P) { Control<QLineEdit>(P, "EDName")->setText(QStringLiteral("Maps  ")); },
          [&] { EXPECT_EQ(Group->NamedIDs()->Name(), QStringLiteral("Maps")); }, 0},
-        {"TQFRM_GraphicLayout", [&] { return Document; }, [&] { Document->SetDescription(QStringLiteral("Cover")); },
-         [](QWidget* P) {
-             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Description")->text(), QStringLiteral("Cover"));
-             EXPECT_TRUE(Control<TQFRM_GraphicPreview>(P, "CollectionFrame"));
-         },
-         [](QWidget* P) { Control<QLineEdit>(P, "tbx_Description")->setText(QStringLiteral("Title ")); },
-         [&] { EXPECT_EQ(Document->Description(), QStringLiteral("Title ")); }, 0},
     };
     ExpectPageCases(Host, Cases);
+
+    // a document of a layout list gets its layout page when the list's tree shows it
+    Document->SetDescription(QStringLiteral("Cover"));
+    const TQ3PropertyFrameClass LayoutPage = QuarvoFrameClasses().FindClass(Document, List.get());
+    ASSERT_EQ(LayoutPage, TQFRM_GraphicLayout::Class());
+    std::unique_ptr<TQ3PropertyFrame> Page(LayoutPage->Create(&Host.Window));
+    Page->SetPropertyClassObject(Document, &Host.Handler);
+    Page->SetupEdits();
+    auto* Name = Control<QLineEdit>(Page.get(), "tbx_Description");
+    ASSERT_TRUE(Name);
+    EXPECT_EQ(Name->text(), QStringLiteral("Cover"));
+    EXPECT_TRUE(dynamic_cast<TQFRM_GraphicPreview*>(Control<QWidget>(Page.get(), "CollectionFrame")));
+    Name->setText(QStringLiteral("Title "));
+    EXPECT_EQ(Document->Description(), QStringLiteral("Title "));
+    EXPECT_TRUE(Host.Posted().isEmpty());
 }
 
 TEST_F(LayoutPagesTest, PagesChosenByFrameKeysAndDisplayOnlyPages) {
@@ -308,6 +328,7 @@ TEST_F(LayoutPagesTest, StartElevationIsWrittenOnlyByTheConfirmedDialog) {
 TEST_F(LayoutPagesTest, PaperOrientationPostsOnlyWhenItChangesAndIsHiddenWhenNotAllowed) {
     auto Layout = QuickLayout(true, false);
     TQClass_PageParams* Params = Layout->GraphicPage()->PageParams();
+    Params->PaperSizes()->IsQVC = true;
     auto* Page = Host.Open<TQFRM_QVC_PaperSizes>(Params->PaperSizes());
     ASSERT_TRUE(Page);
     EXPECT_EQ(Params->OldPageSizeX, 2100);
@@ -322,6 +343,7 @@ TEST_F(LayoutPagesTest, PaperOrientationPostsOnlyWhenItChangesAndIsHiddenWhenNot
     delete Page;
 
     Params->SetPVBoolean(8, false);
+    Params->PaperSizes()->IsQVC = true;
     Page = Host.Open<TQFRM_QVC_PaperSizes>(Params->PaperSizes());
     ASSERT_TRUE(Page);
     EXPECT_FALSE(Page->GBAlign->isVisibleTo(Page));
@@ -381,11 +403,13 @@ TEST_F(LayoutPagesTest, SelectingObjectsPostsBySingleOrMultiObjectFrames) {
     Single->SingleFrameCount = 1;
     auto* Page = Host.Open<TQFRM_QVLayout>(Single.get());
     ASSERT_TRUE(Page);
-    SelectRows(Page->ObjectsView, {1});
+    Host.Window.show();
+    Page->show();
+    const QPoint Second = Page->ObjectsView->NodeRect(Page->ObjectsView->Item(1)).center();
+    QTest::mouseClick(Page->ObjectsView->viewport(), Qt::LeftButton, Qt::NoModifier, Second);
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(281)});
     EXPECT_EQ(Single->ObjectStartIndex, 1);
-    SelectRows(Page->ObjectsView, {});
-    SelectRows(Page->ObjectsView, {1});
+    QTest::mouseClick(Page->ObjectsView->viewport(), Qt::LeftButton, Qt::NoModifier, Second);
     EXPECT_TRUE(Host.Posted().isEmpty()) << "the same object again";
     delete Page;
 
@@ -479,7 +503,10 @@ TEST_F(LayoutListPagesTest, DeletingAllLayoutsKeepsTheLastAndDuplicatesGetANewId
     Page->Btn_Duplicate->click();
     EXPECT_EQ(Names(), (QStringList{"Cover", "Log", "Map", GetText(2362) + QStringLiteral(" Log")}));
     EXPECT_EQ(List->Layouts()->Layout(3)->LListID(), 4);
-    EXPECT_EQ(SelectedRows(Page->LayoutView), (std::vector<int>{3}));
+    // the view lists the layouts by name: the copy first, and selected
+    ASSERT_EQ(Page->LayoutView->ItemCount(), 4);
+    EXPECT_EQ(Page->LayoutView->Item(0)->Texts(0), GetText(2362) + QStringLiteral(" Log"));
+    EXPECT_EQ(SelectedRows(Page->LayoutView), (std::vector<int>{0}));
 
     SelectRows(Page->LayoutView, {0, 1, 2, 3});
     EXPECT_FALSE(Page->Btn_Duplicate->isEnabled());
@@ -487,12 +514,14 @@ TEST_F(LayoutListPagesTest, DeletingAllLayoutsKeepsTheLastAndDuplicatesGetANewId
     Host.AnswerNextDialog([](QDialog&) { return int(mrNo); });
     Page->Btn_Delete->click();
     EXPECT_EQ(List->LayoutCount(), 4) << "No deletes nothing";
-    Host.AnswerNextDialog([](QDialog& D) {
-        EXPECT_TRUE(TPageHost::DialogText(D).contains(GetText(3655)));
+    QString Question;
+    Host.AnswerNextDialog([&](QDialog& D) {
+        Question = TPageHost::DialogText(D);
         return int(mrYes);
     });
     Page->Btn_Delete->click();
-    EXPECT_EQ(Names(), QStringList{GetText(2362) + QStringLiteral(" Log")});
+    EXPECT_TRUE(Question.remove(QLatin1Char('\n')).contains(GetText(3655))) << Question.toStdString();
+    EXPECT_EQ(Names(), QStringList{"Map"}) << "visited from the top, the last one stays";
     EXPECT_EQ(Page->LayoutView->ItemCount(), 1);
     EXPECT_TRUE(Host.Posted().isEmpty()) << "the list pages post no change code";
     delete Page;
@@ -555,6 +584,11 @@ TEST_F(LayoutListPagesTest, AddedLayoutsAreNamedAfterTheirFileAndAnExchangedLayo
 TEST_F(LayoutPagesTest, AFolderInsideARegisteredFolderIsRefused) {
     QTemporaryDir Root;
     QDir(Root.path()).mkpath(QStringLiteral("Sub"));
+    {
+        auto Inner = CreateRoot<TQClass_Graphic>();
+        Inner->SetIsLayout(true);
+        Inner->SaveToFile(Root.filePath(QStringLiteral("Sub/Inner.QLO")));
+    }
     auto Tree = CreateRoot<TQClass_QVLayouts>();
     Tree->Config()->LayoutFolders()->FreeAll();
     Tree->Config()->LayoutLists()->FreeAll();
@@ -593,10 +627,14 @@ TEST_F(LayoutListPagesTest, AGroupListsAnIdTwiceAndDeletingOneLeavesOne) {
     EXPECT_FALSE(Page->SB_Delete->isEnabled());
     for (int Round = 0; Round < 2; ++Round)
         Host.AnswerNextDialog([](QDialog& D) {
-            auto* View = D.findChild<TQuarvoListView*>();
-            EXPECT_TRUE(View);
-            if (View) SelectRows(View, {1});
-            return 1;
+            auto* Form = dynamic_cast<TQFRM_DLG_SelectListViewEntries*>(&D);
+            EXPECT_TRUE(Form);
+            if (!Form) return int(mrCancel);
+            EXPECT_EQ(Form->windowTitle(), GetText(1605));
+            Form->BuildList();
+            SelectRows(Form->EntriesView, {1}); // "Log", list id 2
+            Form->BtOKClick();
+            return int(mrOk);
         });
     Page->SB_AddClick();
     Page->SB_AddClick();

@@ -30,7 +30,10 @@ public:
 };
 
 void AnchorLeftTopRight(QWidget* AHost, QWidget* AChild) {
-    if (!AHost->findChild<TAnchorRightFilter*>(QString(), Qt::FindDirectChildrenOnly)) new TAnchorRightFilter(AHost);
+    if (!AHost->property("QuickSettingHost").toBool()) {
+        AHost->setProperty("QuickSettingHost", true);
+        new TAnchorRightFilter(AHost);
+    }
     AChild->setProperty("QuickSettingAnchor", true);
 }
 

@@ -133,13 +133,16 @@ TQFRM_QVLayout::TQFRM_QVLayout(QWidget* AOwner)
     OnClick(this, Btn_Work, FInSetup, [this] { Btn_WorkClick(); });
     OnClick(this, Btn_PrintPreview, FInSetup, [this] { PropertyChange(288); });
     OnClick(this, spd_ReportToExcel, FInSetup, [this] { PropertyChange(372); });
-    connect(ObjectsView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
+    // a click and every change of the selection: the enabling rules, then the selection step
+    const auto Selected = [this] {
         if (FInSetup) return;
         GuardedCall([this] {
             UpdateButtons();
             ListSelectionChanged();
         });
-    });
+    };
+    connect(ObjectsView, &TQuarvoNodeView::NodeSelectionChanged, this, Selected);
+    connect(ObjectsView, &TQuarvoNodeView::NodeClicked, this, Selected);
     FInSetup = false;
 }
 
@@ -150,6 +153,11 @@ TQFRM_QVLayout::~TQFRM_QVLayout() {
 
 TQClass_QVLayout* TQFRM_QVLayout::Layout() const {
     return dynamic_cast<TQClass_QVLayout*>(FPropQuarvo);
+}
+
+TQ_Quarvo* TQFRM_QVLayout::Objects() const {
+    const TQClass_QVLayout* L = Layout();
+    return L && L->ParentLayouts() ? L->QOMObjects()->Objects() : nullptr;
 }
 
 void TQFRM_QVLayout::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
@@ -185,8 +193,7 @@ void TQFRM_QVLayout::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* APare
 void TQFRM_QVLayout::BuildList() {
     InSetup(FInSetup, [&] {
         ObjectsView->Clear();
-        if (TQClass_QVLayout* L = Layout())
-            L->QOMObjects()->Objects()->ListViewUI_Build(ObjectsView->ListViewHandler());
+        if (TQ_Quarvo* O = Objects()) O->ListViewUI_Build(ObjectsView->ListViewHandler());
     });
 }
 
@@ -249,36 +256,35 @@ void TQFRM_QVLayout::ListSelectionChanged() {
 }
 
 void TQFRM_QVLayout::Btn_DeleteClick() {
-    TQClass_QVLayout* L = Layout();
-    if (!L || ObjectsView->GetFirstSelectedIndex() < 0) return;
+    TQ_Quarvo* O = Objects();
+    if (!O || ObjectsView->GetFirstSelectedIndex() < 0) return;
     if (!AskYesNo(GetText(1717) + QLatin1Char('?'))) return;
-    const bool Deleted = L->QOMObjects()->Objects()->ListViewUI_DeleteItems();
+    const bool Deleted = O->ListViewUI_DeleteItems();
     UpdateButtons();
     if (Deleted) PropertyChange(280);
 }
 
 void TQFRM_QVLayout::Btn_UpClick() {
-    TQClass_QVLayout* L = Layout();
-    if (!L) return;
-    const bool Moved = L->QOMObjects()->Objects()->ListViewUI_UpItems(ObjectsView->GetFirstSelectedIndex());
+    TQ_Quarvo* O = Objects();
+    if (!O) return;
+    const bool Moved = O->ListViewUI_UpItems(ObjectsView->GetFirstSelectedIndex());
     UpdateButtons();
     if (Moved) PropertyChange(280);
 }
 
 void TQFRM_QVLayout::Btn_DownClick() {
-    TQClass_QVLayout* L = Layout();
-    if (!L) return;
-    const bool Moved = L->QOMObjects()->Objects()->ListViewUI_DownItems(ObjectsView->GetItemsDownIndex());
+    TQ_Quarvo* O = Objects();
+    if (!O) return;
+    const bool Moved = O->ListViewUI_DownItems(ObjectsView->GetItemsDownIndex());
     UpdateButtons();
     if (Moved) PropertyChange(280);
 }
 
 void TQFRM_QVLayout::Btn_WorkClick() {
-    TQClass_QVLayout* L = Layout();
-    if (!L) return;
+    TQ_Quarvo* O = Objects();
+    if (!O) return;
     const auto Focus = qScopeGuard([this] { SetFocusToTreeView(); });
-    if (!ExecuteCollectionDialog(L->QOMObjects()->Objects(), mapToGlobal(QPoint(5, 5)), width() - 10, height() - 10))
-        return;
+    if (!ExecuteCollectionDialog(O, mapToGlobal(QPoint(5, 5)), width() - 10, height() - 10)) return;
     SetupEdits();
     PropertyChange(280);
 }
@@ -291,7 +297,7 @@ bool TQFRM_QVLayout::CanDropFrom(QObject* ASource, bool ACtrl) const {
 
 void TQFRM_QVLayout::DropFrom(QObject* ASource) {
     TQClass_QVLayout* L = Layout();
-    if (!L || DisabledListWork || !qobject_cast<TQuarvoTreeView*>(ASource)) return;
+    if (!Objects() || DisabledListWork || !qobject_cast<TQuarvoTreeView*>(ASource)) return;
     if (TQOM_Elementar* Node = DraggedTreeNode(ASource)) {
         if (QAction) QAction->Start(2393, 0);
         const auto Done = qScopeGuard([] {

@@ -42,6 +42,8 @@ public:
     bool CanDropFrom(QObject* ASource, bool ACtrl) const;
     void DropFrom(QObject* ASource);
     TQClass_QVLayout* Layout() const;
+    // The objects of the layout's tree; none for a layout outside a tree.
+    TQ_Quarvo* Objects() const;
 
     TQuarvoCaptionPanel* PN;
     TQuarvoPanel* FramePanel;
