@@ -2,6 +2,7 @@
 
 #include "pages/layouts/TQFRM_GroupOptionPages.h"
 #include "pages/layouts/TQFRM_LayoutListPages.h"
+#include "pages/layouts/TQFRM_LayoutListPicturePages.h"
 #include "pages/layouts/TQFRM_PortalLinkPages.h"
 #include "pages/layouts/TQFRM_QVLayoutPages.h"
 #include "pages/layouts/TQFRM_QuickSettingPages.h"
@@ -12,6 +13,7 @@ void RegisterLayoutPages() {
     RegisterQuickSettingPages();
     RegisterQuickViewLayoutPages();
     RegisterLayoutListPages();
+    RegisterLayoutListPicturePages();
     RegisterPortalLinkPages();
     RegisterGroupOptionPages();
 }
