@@ -11,6 +11,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/layouts/LayoutPageSupport.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -36,6 +37,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace layoutpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LayoutList)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LayoutCollection)
@@ -49,22 +51,6 @@ namespace {
 const QString LayoutListSection = QStringLiteral("LayoutList");
 const QString GraphicsKey = QStringLiteral("Graphics");
 
-TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage) {
-    auto* B = NamedWidget<TQuarvoSpeedButton>(AParent, AName);
-    B->QuarvoSetup(0, 0, 0, 0, AHint, AImage, {});
-    return B;
-}
-
-void SetupList(TQuarvoListView* AView) {
-    AView->SetColumnCount(1);
-    AView->setHeaderHidden(true);
-    AView->header()->setStretchLastSection(true);
-    AView->setRootIsDecorated(false);
-    AView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    AView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AView->SetImages(PropertyImages);
-}
-
 // The list view with the buttons in a column beside it, under the label.
 void LayOutList(QWidget* APage, std::initializer_list<QWidget*> ATop, TQuarvoListView* AView,
                 std::initializer_list<TQuarvoSpeedButton*> AButtons) {
@@ -77,11 +63,6 @@ void LayOutList(QWidget* APage, std::initializer_list<QWidget*> ATop, TQuarvoLis
     Column->addStretch(1);
     Row->addLayout(Column);
     Outer->addLayout(Row, 1);
-}
-
-bool AskYesNo(const QString& AText) {
-    return MsgDlgButtons(AText, GetText(1732), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
-                         TMsgDlgType::mtConfirmation) == mrYes;
 }
 
 // The file's document, named after the file when it has no description; a failure frees it and passes on.
@@ -146,7 +127,7 @@ TQFRM_LayoutCollection::TQFRM_LayoutCollection(QWidget* AOwner)
       Btn_Exchange(ListButton(this, "Btn_Exchange", 5943, 191)) {
     SetAlignClient(true);
     LBLayouts->setText(GetTextColon(2697));
-    SetupList(LayoutView);
+    SetupItemList(LayoutView);
     LayOutList(this, {LBLayouts}, LayoutView, {Btn_Add, Btn_Duplicate, Btn_Delete, Btn_Exchange});
     resize(width(), 300);
     OnClick(this, Btn_Add, FInSetup, [this] { Btn_AddClick(); });
@@ -317,12 +298,7 @@ void TQFRM_GraphicLayout::SetupEdits() {
 }
 
 TQFRM_HintGraphicReadOnly::TQFRM_HintGraphicReadOnly(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LBHint(NamedWidget<TQuarvoLabel>(this, "LBHint")) {
-    LBHint->setWordWrap(true);
-    LBHint->setText(GetText(3250));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(LBHint);
-    FitHeight(this);
+    : TQ3PropertyFrame(AOwner), LBHint(HintPage(this, GetText(3250))) {
     FInSetup = false;
 }
 
@@ -337,7 +313,7 @@ TQFRM_LayoutGroup::TQFRM_LayoutGroup(QWidget* AOwner)
     SetAlignClient(true);
     LBName->setText(GetTextColon(2051));
     LBLayouts->setText(GetTextColon(2697));
-    SetupList(LayoutView);
+    SetupItemList(LayoutView);
     LayOutList(this, {LBName, EDName, LBLayouts}, LayoutView, {SB_Add, SB_Delete, SB_Up, SB_Down});
     resize(width(), 300);
     OnText(this, EDName, FInSetup, [this] {

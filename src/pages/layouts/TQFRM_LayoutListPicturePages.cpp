@@ -10,6 +10,7 @@
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "pages/layouts/LayoutPageSupport.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -33,18 +34,13 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace layoutpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LayoutListPictures)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LayoutListPicture)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_LayoutReference)
 
 namespace {
-
-TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage) {
-    auto* B = NamedWidget<TQuarvoSpeedButton>(AParent, AName);
-    B->QuarvoSetup(0, 0, 0, 0, AHint, AImage, {});
-    return B;
-}
 
 // The paint box of a picture: white, the picture fitted and centred.
 class TPicturePaintBox : public QWidget {
@@ -83,13 +79,7 @@ TQFRM_LayoutListPictures::TQFRM_LayoutListPictures(QWidget* AOwner)
       SB_Down(ListButton(this, "SB_Down", 3228, 162)),
       PicturesView(NamedWidget<TQuarvoListView>(this, "PicturesView")) {
     SetAlignClient(true);
-    PicturesView->SetColumnCount(1);
-    PicturesView->setHeaderHidden(true);
-    PicturesView->header()->setStretchLastSection(true);
-    PicturesView->setRootIsDecorated(false);
-    PicturesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    PicturesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PicturesView->SetImages(PropertyImages);
+    SetupItemList(PicturesView);
     auto* Row = new QHBoxLayout(this);
     Row->addWidget(PicturesView, 1);
     auto* Column = new QVBoxLayout;
@@ -156,9 +146,7 @@ void TQFRM_LayoutListPictures::SB_AddClick() {
 void TQFRM_LayoutListPictures::SB_DeleteClick() {
     TQClass_LayoutListPictures* P = Pictures();
     if (!P || PicturesView->GetFirstSelectedIndex() < 0) return;
-    if (MsgDlgButtons(GetText(1717) + QLatin1Char('?'), GetText(1732), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                      TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes)
-        return;
+    if (!AskYesNo(GetText(1717) + QLatin1Char('?'))) return;
     const bool Deleted = P->ListViewUI_DeleteItems();
     UpdateButtons();
     if (Deleted) P->TreeViewUI_RefreshChildNodes(true);

@@ -9,6 +9,7 @@
 #include "document/TQClass_QuickViewLayouts.h"
 #include "editors/management/TreeNodeDrop.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/layouts/LayoutPageSupport.h"
 #include "pages/layouts/TQFRM_QuickSettingPages.h"
 #include "platform/Format.h"
 #include "platform/ScopedValue.h"
@@ -38,6 +39,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace layoutpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QVLayout)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QVErrorLayout)
@@ -48,36 +50,10 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_QVLayoutFolder)
 
 namespace {
 
-TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage) {
-    auto* B = NamedWidget<TQuarvoSpeedButton>(AParent, AName);
-    B->QuarvoSetup(0, 0, 0, 0, AHint, AImage, {});
-    return B;
-}
-
-void SetupObjectList(TQuarvoListView* AView, bool ASorted) {
-    AView->SetColumnCount(1);
-    AView->setHeaderHidden(true);
-    AView->header()->setStretchLastSection(true);
-    AView->setRootIsDecorated(false);
-    AView->setSelectionMode(ASorted ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
-    AView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AView->SetImages(PropertyImages);
-}
-
 TQuarvoCaptionPanel* HintPanel(QWidget* AParent, const char* AName, const QString& AText) {
     auto* P = NamedWidget<TQuarvoCaptionPanel>(AParent, AName);
-    P->SetHAlignment(TAlignment::taLeftJustify);
-    P->SetVAlignment(TAlignment::taLeftJustify);
-    P->SetHTextOffset(4);
-    P->SetVTextOffset(4);
-    P->SetWordWrap(true);
-    P->SetCaption(AText);
+    LeftTopCaption(P, AText);
     return P;
-}
-
-bool AskYesNo(const QString& AText) {
-    return MsgDlgButtons(AText, GetText(1732), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
-                         TMsgDlgType::mtConfirmation) == mrYes;
 }
 
 } // namespace
@@ -97,7 +73,7 @@ TQFRM_QVLayout::TQFRM_QVLayout(QWidget* AOwner)
     LBQVHint = NamedWidget<TQuarvoLabel>(FramePanel, "LBQVHint");
     LBQVHint->setWordWrap(true);
     LBQVHint->setText(GetText(3576));
-    SetupObjectList(ObjectsView, false);
+    SetupItemList(ObjectsView);
     ObjectsView->setAcceptDrops(true);
     ObjectsView->viewport()->setAcceptDrops(true);
     ObjectsView->viewport()->installEventFilter(this);
@@ -361,8 +337,8 @@ TQFRM_QVLayoutsConfig::TQFRM_QVLayoutsConfig(QWidget* AOwner)
     GBVisOptions->setTitle(GetText(5814));
     CBDisplayGroups->setText(GetText(1782));
     CBDisplayEmpty->setText(GetText(1783));
-    SetupObjectList(QLLLV, true);
-    SetupObjectList(FOLLV, true);
+    SetupItemList(QLLLV, true);
+    SetupItemList(FOLLV, true);
     auto* Outer = new QVBoxLayout(this);
     const auto AddList = [&](TQuarvoLabel* ALabel, TQuarvoListView* AView,
                              std::initializer_list<TQuarvoSpeedButton*> AButtons) {
@@ -567,12 +543,7 @@ void TQFRM_QVLayoutsFavoured::SetupEdits() {
 // ---- the map-print choice
 
 TQFRM_HintSelectLayout::TQFRM_HintSelectLayout(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LBHint(NamedWidget<TQuarvoLabel>(this, "LBHint")) {
-    LBHint->setWordWrap(true);
-    LBHint->setText(GetText(4195));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(LBHint);
-    FitHeight(this);
+    : TQ3PropertyFrame(AOwner), LBHint(HintPage(this, GetText(4195))) {
     FInSetup = false;
 }
 

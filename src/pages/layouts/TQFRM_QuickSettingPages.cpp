@@ -9,6 +9,7 @@
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/layouts/LayoutPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -30,6 +31,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using namespace layoutpages;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GraphicQVConfig)
 QUARVO_FRAME_CLASS_IMPL(TFRM_QVC_SaveSettings)
@@ -52,21 +54,6 @@ void SetupSpin(TQuarvoSpinEdit* AEdit, TQuarvoSpinValueType AType, double AMin, 
     AEdit->SetMaxValue(AMax);
     AEdit->SetIncrement(AStep);
     AEdit->setMinimumHeight(AEdit->GetMinHeight());
-}
-
-void LeftTopCaption(TQuarvoCaptionPanel* APanel, const QString& AText) {
-    APanel->SetHAlignment(TAlignment::taLeftJustify);
-    APanel->SetVAlignment(TAlignment::taLeftJustify);
-    APanel->SetHTextOffset(4);
-    APanel->SetVTextOffset(4);
-    APanel->SetWordWrap(true);
-    APanel->SetCaption(AText);
-}
-
-TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage) {
-    auto* B = NamedWidget<TQuarvoSpeedButton>(AParent, AName);
-    B->QuarvoSetup(0, 0, 0, 0, AHint, AImage, {});
-    return B;
 }
 
 } // namespace
@@ -293,13 +280,7 @@ bool TQFRM_GraphicQVClasses::eventFilter(QObject* Watched, QEvent* Event) {
 // ---- the hint of the class tree
 
 TQFRM_QVConfigTree::TQFRM_QVConfigTree(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LBHint(NamedWidget<TQuarvoLabel>(this, "LBHint")) {
-    LBHint->setWordWrap(true);
-    LBHint->setText(GetText(3574) + QStringLiteral("\n\n") + GetText(3589));
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(LBHint);
-    Layout->addStretch(1);
-    FitHeight(this);
+    : TQ3PropertyFrame(AOwner), LBHint(HintPage(this, GetText(3574) + QStringLiteral("\n\n") + GetText(3589))) {
     FInSetup = false;
 }
 
