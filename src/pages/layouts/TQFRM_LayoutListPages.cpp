@@ -14,6 +14,7 @@
 #include "pages/layouts/LayoutPageSupport.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -123,8 +124,8 @@ void TQFRM_LayoutList::CBDefClick() {
 TQFRM_LayoutCollection::TQFRM_LayoutCollection(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBLayouts(NamedWidget<TQuarvoLabel>(this, "LBLayouts")),
       LayoutView(NamedWidget<TQuarvoListView>(this, "LayoutView")), Btn_Add(ListButton(this, "Btn_Add", 1084, 154)),
-      Btn_Duplicate(ListButton(this, "Btn_Duplicate", 2259, 553)), Btn_Delete(ListButton(this, "Btn_Delete", 1086, 93)),
-      Btn_Exchange(ListButton(this, "Btn_Exchange", 5943, 191)) {
+      Btn_Duplicate(ListButton(this, "Btn_Duplicate", 2259, int(CPR_PropertiesImages::PR_Copy))),
+      Btn_Delete(ListButton(this, "Btn_Delete", 1086, 93)), Btn_Exchange(ListButton(this, "Btn_Exchange", 5943, 191)) {
     SetAlignClient(true);
     LBLayouts->setText(GetTextColon(2697));
     SetupItemList(LayoutView);

@@ -15,6 +15,7 @@
 #include "platform/ScopedValue.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -66,7 +67,7 @@ TQFRM_QVLayout::TQFRM_QVLayout(QWidget* AOwner)
       Btn_Delete(ListButton(this, "Btn_Delete", 3306, 93)), Btn_Up(ListButton(this, "Btn_Up", 3227, 597)),
       Btn_Down(ListButton(this, "Btn_Down", 3228, 162)), Btn_Work(ListButton(this, "Btn_Work", 3230, 33)),
       Btn_PrintPreview(NamedWidget<TQuarvoButton>(this, "Btn_PrintPreview")),
-      spd_ReportToExcel(ListButton(this, "spd_ReportToExcel", 3363, 434)) {
+      spd_ReportToExcel(ListButton(this, "spd_ReportToExcel", 3363, int(CPR_PropertiesImages::PR_ExcelFile))) {
     SetAlignClient(true);
     PN = HintPanel(FramePanel, "PN", GetTextColon(3512));
     PN->setGeometry(0, 0, width(), 22);
@@ -556,7 +557,7 @@ TQFRM_QVLayoutFolder::TQFRM_QVLayoutFolder(QWidget* AOwner)
       P4(HintPanel(this, "P4", QStringLiteral("4) ") + GetText(3519))),
       pan_PrintNew(NamedWidget<TQuarvoPanel>(this, "pan_PrintNew")),
       lbl_PrintPreview(NamedWidget<TQuarvoLabel>(pan_PrintNew, "lbl_PrintPreview")),
-      spd_PrintPreview(ListButton(pan_PrintNew, "spd_PrintPreview", 10573, 556)),
+      spd_PrintPreview(ListButton(pan_PrintNew, "spd_PrintPreview", 10573, int(CPR_PropertiesImages::PR_Printer))),
       PNOptions(NamedWidget<TQuarvoPanel>(this, "PNOptions")),
       CBCalc(NamedWidget<TQuarvoCheckBox>(PNOptions, "CBCalc")) {
     lbl_PrintPreview->setText(GetText(10573));
