@@ -1,12 +1,14 @@
 #include "pages/layouts/LayoutPageSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQ_Quarvo.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -27,6 +29,13 @@ void SetupItemList(TQuarvoListView* AView, bool ASingle) {
     AView->setSelectionMode(ASingle ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     AView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AView->SetImages(PropertyImages);
+}
+
+void RebuildList(bool& AInSetup, TQuarvoListView* AView, TQ_Quarvo* ACollection) {
+    dictionaryframes::InSetup(AInSetup, [&] {
+        AView->Clear();
+        if (ACollection) ACollection->ListViewUI_Build(AView->ListViewHandler());
+    });
 }
 
 bool AskYesNo(const QString& AText) {

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace quarvo {
 
+class TQ_Quarvo;
 class TQuarvoCaptionPanel;
 class TQuarvoLabel;
 class TQuarvoListView;
@@ -19,6 +20,8 @@ namespace layoutpages {
 TQuarvoSpeedButton* ListButton(QWidget* AParent, const char* AName, quint16 AHint, int AImage);
 // One column without header, read-only, the property images; several selections unless ASingle.
 void SetupItemList(TQuarvoListView* AView, bool ASingle = false);
+// The view emptied and, with a collection, filled from it, the set-up flag raised meanwhile.
+void RebuildList(bool& AInSetup, TQuarvoListView* AView, TQ_Quarvo* ACollection);
 // The question under caption 1732 "Confirmation" with Yes and No, No as default; true for Yes.
 bool AskYesNo(const QString& AText);
 // The caption from the top left, word-wrapped.

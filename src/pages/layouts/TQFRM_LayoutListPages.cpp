@@ -150,10 +150,7 @@ TQClass_LayoutList* TQFRM_LayoutCollection::List() const {
 }
 
 void TQFRM_LayoutCollection::BuildList() {
-    InSetup(FInSetup, [&] {
-        LayoutView->Clear();
-        if (TQClass_LayoutCollection* C = Collection()) C->ListViewUI_Build(LayoutView->ListViewHandler());
-    });
+    RebuildList(FInSetup, LayoutView, Collection());
 }
 
 void TQFRM_LayoutCollection::SetupEdits() {
@@ -339,10 +336,7 @@ void TQFRM_LayoutGroup::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AP
 }
 
 void TQFRM_LayoutGroup::BuildList() {
-    InSetup(FInSetup, [&] {
-        LayoutView->Clear();
-        if (FPropQuarvo && NamedIDs) FPropQuarvo->ListViewUI_Build(LayoutView->ListViewHandler());
-    });
+    RebuildList(FInSetup, LayoutView, NamedIDs ? FPropQuarvo : nullptr);
 }
 
 void TQFRM_LayoutGroup::SetupEdits() {

@@ -102,10 +102,7 @@ TQClass_LayoutListPictures* TQFRM_LayoutListPictures::Pictures() const {
 }
 
 void TQFRM_LayoutListPictures::BuildList() {
-    InSetup(FInSetup, [&] {
-        PicturesView->Clear();
-        if (TQClass_LayoutListPictures* P = Pictures()) P->ListViewUI_Build(PicturesView->ListViewHandler());
-    });
+    RebuildList(FInSetup, PicturesView, Pictures());
 }
 
 void TQFRM_LayoutListPictures::SetupEdits() {

@@ -168,10 +168,7 @@ void TQFRM_QVLayout::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* APare
 }
 
 void TQFRM_QVLayout::BuildList() {
-    InSetup(FInSetup, [&] {
-        ObjectsView->Clear();
-        if (TQ_Quarvo* O = Objects()) O->ListViewUI_Build(ObjectsView->ListViewHandler());
-    });
+    RebuildList(FInSetup, ObjectsView, Objects());
 }
 
 void TQFRM_QVLayout::SetupEdits() {
