@@ -325,6 +325,21 @@ TEST_F(LayoutPagesTest, StartElevationIsWrittenOnlyByTheConfirmedDialog) {
     delete Page;
 }
 
+TEST_F(LayoutPagesTest, EnteringACoordinateRunsThePageAsADialogWhoseOkPosts321) {
+    auto Coordinates = CreateRoot<TQClass_QVC_Coordinates>();
+    auto* Page = Host.Open<TQFRM_QVC_Coordinates>(Coordinates.get());
+    ASSERT_TRUE(Page);
+    Host.AnswerNextDialog([](QDialog&) { return int(mrCancel); });
+    Enter(Page->REX);
+    EXPECT_TRUE(Host.Posted().isEmpty()) << "cancelled";
+    Coordinates->SetX(1234.5); // what the dialog's page writes
+    Host.AnswerNextDialog([](QDialog&) { return int(mrOk); });
+    Enter(Page->REY);
+    EXPECT_EQ(Page->REX->Value(), 1234.5) << "the page is filled again";
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(321)});
+    delete Page;
+}
+
 TEST_F(LayoutPagesTest, PaperOrientationPostsOnlyWhenItChangesAndIsHiddenWhenNotAllowed) {
     auto Layout = QuickLayout(true, false);
     TQClass_PageParams* Params = Layout->GraphicPage()->PageParams();
