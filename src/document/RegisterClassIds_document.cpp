@@ -230,6 +230,10 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_QVLayoutsConfig::Class(), TQClass_QVLayoutsConfig::ClassNumber);
     RegisterFrameKeyClass(TQFrame_QVErrorLayout::Class());
     RegisterFrameKeyClass(TQFrame_QVLayoutsFavoured::Class());
+    RegisterFrameKeyClass(TQFrame_QVLayoutsVYRAPrint::Class());
+    RegisterFrameKeyClass(TQFrame_GraphicLayout::Class());
+    RegisterFrameKeyClass(TQFrame_GraphicReadOnly::Class());
+    RegisterFrameKeyClass(TQFrame_LegendMacroAsText::Class());
     BindSystemLibraryHooks_QuickViewLayouts();
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);

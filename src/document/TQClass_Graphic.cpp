@@ -45,6 +45,9 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_Graphic)
+QUARVO_CLASS_IMPL(TQFrame_GraphicLayout)
+QUARVO_CLASS_IMPL(TQFrame_GraphicReadOnly)
+QUARVO_CLASS_IMPL(TQFrame_LegendMacroAsText)
 
 namespace {
 

@@ -102,6 +102,18 @@ struct TGraphicInsertKind {
 // The row of an insertion tool; none for any other tool.
 const TGraphicInsertKind* GraphicInsertKind(TQL_OType ATool);
 
+// The frame keys of a document: its page under a layout list, and the hint page of one that cannot be edited.
+class TQFrame_GraphicLayout : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_GraphicLayout, TQ_Quarvo)
+};
+class TQFrame_GraphicReadOnly : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_GraphicReadOnly, TQ_Quarvo)
+};
+// The frame key of a legend label edited as plain text.
+class TQFrame_LegendMacroAsText : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_LegendMacroAsText, TQ_Quarvo)
+};
+
 class TQClass_Graphic : public TQ_Quarvo,
                         public IQuarvoRenderContext,
                         public IQuarvoObjectTypeDefinitionsCache,

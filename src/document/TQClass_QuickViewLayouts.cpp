@@ -30,6 +30,7 @@ QUARVO_CLASS_IMPL(TQClass_QVLayoutFolder)
 QUARVO_CLASS_IMPL(TQClass_QVLayoutFolders)
 QUARVO_CLASS_IMPL(TQClass_QVLayouts)
 QUARVO_CLASS_IMPL(TQFrame_QVLayoutsFavoured)
+QUARVO_CLASS_IMPL(TQFrame_QVLayoutsVYRAPrint)
 
 namespace {
 
@@ -411,7 +412,14 @@ QString TQClass_QVLayouts::GetUserClassName() const {
 }
 
 TQ_QuarvoClass TQClass_QVLayouts::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (ShowVYRAPrintLayouts) return TQFrame_QVLayoutsVYRAPrint::Class();
     if (ShowFavouredLayouts) return TQFrame_QVLayoutsFavoured::Class();
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+TQ_QuarvoClass TQClass_QVLayoutFolder::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (const auto* Tree = GetParentClass<TQClass_QVLayouts>(); Tree && Tree->ShowVYRAPrintLayouts)
+        return TQFrame_QVLayoutsVYRAPrint::Class();
     return inherited::GetFrameClass(ReferenzType);
 }
 

@@ -89,6 +89,8 @@ public:
     // SpecialImageIndex when set, else 144 for a list root, 266 for a report, 129 for the rest.
     int GetImageIndex() const override;
     void TreeViewUI_CreateChildNodes() override;
+    // The map-print key below a tree that chooses a map-print layout, else the inherited choice.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     QString FolderName() const { return GetPVString(1); }
     void SetFolderName(const QString& Value) { SetPVString(1, Value); }
@@ -133,6 +135,12 @@ public:
     static constexpr quint16 ClassNumber = 439;
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     TQClass_QVLayoutFolder* Folder(int Index) const;
+};
+
+// The frame class of the tree and its folders while a map-print layout is chosen: the frame registry maps it to
+// TQFRM_HintSelectLayout.
+class TQFrame_QVLayoutsVYRAPrint : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_QVLayoutsVYRAPrint, TQ_Quarvo)
 };
 
 // The frame class of the tree in favoured mode: the frame registry maps it to TQFRM_QVLayoutsFavoured.
@@ -220,6 +228,10 @@ public:
         TQ_Quarvo* Object = nullptr; // the layout entry, or the report folder of a report's layout; not owned
     };
     bool ShowFavouredLayouts = false;
+    // The tree offers the map-print layouts to choose one from.
+    bool ShowVYRAPrintLayouts = false;
+    // Only the favoured layouts may be shown: the page offers no way to the other layouts.
+    bool OnlyFavouredLayoutsAllowed = false;
     QString LastFavouredLayouts;
     std::vector<TFavouredEntry> ActiveFavouredLayouts;
 

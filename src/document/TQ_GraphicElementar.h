@@ -495,6 +495,9 @@ public:
     // The document's graphic attributes; none without a document.
     TQClass_GraphicAttributes* ATTRIBUTES_GraphicAttributes() const;
     bool ATTRIBUTES_Defined() const;
+    // When the element has attributes filled for another kind than ATTRIBUTES_GetType, the record is emptied and
+    // takes that kind.
+    void ATTRIBUTES_CheckType();
 
     // ---- quick view ----
     // Through the document's selector parser; the text unchanged without a document. Sets HasSelectorContent.

@@ -15,6 +15,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LinkMapItems.h"
@@ -562,6 +563,10 @@ TQClass_GraphicAttributes* TQClass_GraphicElementar::ATTRIBUTES_GraphicAttribute
 bool TQClass_GraphicElementar::ATTRIBUTES_Defined() const {
     const TQClass_GraphicAttributes* attributes = ATTRIBUTES_GraphicAttributes();
     return attributes && attributes->Defined();
+}
+
+void TQClass_GraphicElementar::ATTRIBUTES_CheckType() {
+    if (TQClass_GraphicElementAttributes* attributes = GetAttributes()) attributes->CheckType(ATTRIBUTES_GetType());
 }
 
 // ---- quick view ----

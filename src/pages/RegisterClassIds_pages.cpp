@@ -27,6 +27,7 @@
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "pages/groundwater/TQFRM_GWaterGraphicOptions.h"
 #include "pages/legends/RegisterLegendPages.h"
+#include "pages/layouts/RegisterLayoutPages.h"
 #include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/logs/TQFRM_LogBoreholeDocuments.h"
@@ -85,6 +86,7 @@ void RegisterClassIds_pages() {
     RegisterGraphicUnitSystemsPage();
     RegisterElementListPages();
     RegisterQuickViewPages();
+    RegisterLayoutPages();
     RegisterWellPages();
     RegisterSamplePages();
     RegisterTextPages();

@@ -468,6 +468,9 @@ constexpr TShotScene Scenes[] = {
     {"chart-option-and-axis-pages", &ChartOptionAndAxisPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
+    // the quick settings of a layout in the quick view, and the pages of a layout list
+    {"quick-settings-panel", &QuickSettingsPanelScene},
+    {"layout-list-pages", &LayoutListPagesScene},
 };
 
 } // namespace

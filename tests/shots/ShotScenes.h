@@ -693,4 +693,7 @@ QImage RegressionTextPageScene(TShotSession& Session);
 QImage ChartAndTimeLinePagesScene(TShotSession& Session);
 QImage ChartOptionAndAxisPagesScene(TShotSession& Session);
 
+// LayoutPageScenes.cpp
+QImage QuickSettingsPanelScene(TShotSession& Session);
+QImage LayoutListPagesScene(TShotSession& Session);
 } // namespace quarvo::shots
