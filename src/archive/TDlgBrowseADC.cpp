@@ -7,6 +7,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "window/TGraphMPlay.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -50,8 +51,16 @@ bool TDlgBrowseADC::CanRender(const QString& AFileName) {
 void TDlgBrowseADC::FirstActivation() {
     FirstActivate = false;
     setWindowTitle(GetText(2890) + QStringLiteral(" : ") + (ADCObject ? ADCObject->ADC_NAME() : QString()));
-    if (CanRender(AFileName)) {
-        WebBrowse->setSource(QUrl::fromLocalFile(QFileInfo(AFileName).absoluteFilePath()));
+    const QString suffix = QFileInfo(AFileName).suffix().toLower();
+    if (suffix == QLatin1String("txt")) {
+        QFile file(AFileName);
+        WebBrowse->setPlainText(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : AFileName);
+    } else if (CanRender(AFileName)) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(AFileName).absoluteFilePath());
+        if (suffix == QLatin1String("htm") || suffix == QLatin1String("html"))
+            WebBrowse->setSource(url, QTextDocument::HtmlResource);
+        else
+            WebBrowse->setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString().toHtmlEscaped()));
     } else {
         WebBrowse->setPlainText(AFileName);
         ArchiveShellOpen(AFileName);

@@ -464,6 +464,11 @@ constexpr TShotScene Scenes[] = {
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
+    // the RTF editor, the preview window, the browse dialog and the import-depth page
+    {"rtf-editor", &RTFEditorScene},
+    {"document-preview-window", &DocumentPreviewWindowScene},
+    {"document-browse", &DocumentBrowseScene},
+    {"doc-import-depths", &DocImportDepthsScene},
 };
 
 } // namespace

@@ -684,4 +684,10 @@ QImage ChartParameterPagesScene(TShotSession& Session);
 QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 
+// DocumentWindowScenes.cpp
+QImage RTFEditorScene(TShotSession& Session);
+QImage DocumentPreviewWindowScene(TShotSession& Session);
+QImage DocumentBrowseScene(TShotSession& Session);
+QImage DocImportDepthsScene(TShotSession& Session);
+
 } // namespace quarvo::shots
