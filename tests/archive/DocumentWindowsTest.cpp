@@ -164,6 +164,40 @@ TEST_F(DocumentWindowsTest, TheDocumentMethodOpensTheRTFEditorOnceAndBoldIsSaved
     EXPECT_TRUE(text.contains(QStringLiteral("Core loss below 4 m."))) << text.toStdString();
 }
 
+TEST_F(DocumentWindowsTest, ATextStoredAsAFileIsWrittenToItsFileAndADocumentOfAClosedDatabaseGetsNoTab) {
+    AddDocuments();
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+
+    auto other = NewItem(QStringLiteral("Elsewhere"), QStringLiteral("RTF"));
+    other->SetADCLink_DatabaseName(QStringLiteral("Archive"));
+    other->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("{\\rtf1 x\\par}"));
+    EXPECT_FALSE(editor->ADCLoadDocument(other.get(), nullptr));
+    EXPECT_EQ(editor->PageCount(), 1);
+
+    auto linked = NewItem(QStringLiteral("Field notes"), QStringLiteral("RTF"));
+    linked->SetADCLink_DatabaseName(QStringLiteral("Site"));
+    linked->SetADC_ID(99);
+    linked->SetADC_FILE(FTempFolder.filePath(QStringLiteral("missing/notes.rtf")));
+    linked->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("{\\rtf1\\ansi Field notes of BH 1\\par}"));
+    ASSERT_TRUE(editor->ADCLoadDocument(linked.get(), nullptr));
+    ASSERT_EQ(editor->PageCount(), 2);
+    TRTF_Page& page = *editor->ActivePage();
+    EXPECT_EQ(page.DocName, QStringLiteral("Field notes"));
+    EXPECT_EQ(page.LinkFileName, linked->ADC_FILE());
+    page.RTFEdit->insertPlainText(QStringLiteral("Dry. "));
+    EXPECT_ANY_THROW(editor->BTSaveClick()) << "the folder is missing";
+    EXPECT_TRUE(page.RTFEdit->document()->isModified());
+
+    page.LinkFileName = FTempFolder.filePath(QStringLiteral("notes.rtf"));
+    editor->BTSaveClick();
+    EXPECT_FALSE(page.RTFEdit->document()->isModified());
+    QFile written(page.LinkFileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(UnrtfText(written.readAll()).contains(QStringLiteral("Dry. Field notes of BH 1")));
+}
+
 TEST_F(DocumentWindowsTest, ThePreviewShowsTheTextThePictureAndTheNoticeWhileTheEditorHasTheDocument) {
     AddDocuments();
     TQOM_Elementar& report = DocumentNode(ReportID);
