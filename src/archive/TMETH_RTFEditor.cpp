@@ -179,7 +179,7 @@ void TMETH_RTFEditor::BuildControls() {
 }
 
 void TMETH_RTFEditor::InitMethodForm() {
-    if (!FRTFFontCB) return;   // the base constructor's call, before the controls exist
+    if (!FRTFFontCB) return;
     FRTFFontCB->setCurrentFont(QFont(StartFontName));
     FRTFFontSizeCB->setFont(QFont(StartFontName, 8));
     TCBController(FRTFFontSizeCB).FillCBWitValues();
