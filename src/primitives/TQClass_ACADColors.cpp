@@ -1,8 +1,12 @@
 #include "primitives/TQClass_ACADColors.h"
 
 #include "core/TQ_Property.h"
-#include "platform/LeastForm.h"
+#include "base/QuarvoStringLists.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "platform/StringList.h"
 #include "runtime/ui/QuarvoColors.h"
+
+#include <QFile>
 
 #include <cmath>
 #include <cstdlib>
@@ -94,10 +98,55 @@ void TQClass_ACADColors::FillDefaultColors() {
     for (int i = 0; i < 6; ++i) AddColor(250 + i, greys[i], greys[i], greys[i]);
 }
 
+namespace {
+
+// A component or index of a colour rule: an integer from 0 to 255.
+bool ReadColorValue(const QString& AText, int& AValue) {
+    bool ok = false;
+    AValue = AText.trimmed().toInt(&ok);
+    return ok && AValue >= 0 && AValue <= 255;
+}
+
+} // namespace
+
+void TQClass_ACADColors::ApplyColorRules(const TStringList& ALines) {
+    TStringList parts;
+    for (int i = 0; i < ALines.Count(); ++i) {
+        const QString line = ALines[i];
+        if (line.startsWith(QLatin1Char(';'))) continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0) continue;
+        if (SplitTextByChar(line.left(equals), QLatin1Char(','), parts, false, true) != 3) continue;
+        int red = 0, green = 0, blue = 0, index = 0;
+        if (!ReadColorValue(parts[0], red) || !ReadColorValue(parts[1], green) || !ReadColorValue(parts[2], blue) ||
+            !ReadColorValue(line.mid(equals + 1), index))
+            continue;
+        if (TQClass_ACADColor* color = FindColorByRGB(quint8(red), quint8(green), quint8(blue)))
+            color->SetColorIndex(index);
+        else
+            AddColor(index, quint8(red), quint8(green), quint8(blue));
+    }
+}
+
+void TQClass_ACADColors::LoadColorFile(const QString& Folder) {
+    QString file = Folder;
+    if (!file.isEmpty() && !file.endsWith(QLatin1Char('/')) && !file.endsWith(QLatin1Char('\\'))) file += QLatin1Char('/');
+    file += QStringLiteral("ACAD_COLORS.TXT");
+    if (!QFile::exists(file)) return;
+    TStringList lines;
+    try {
+        lines.LoadFromFile(file);
+    } catch (const std::exception&) {
+        return;
+    }
+    ApplyColorRules(lines);
+}
+
 void CreateDefaultACADColors() {
     if (!ACADColors) ACADColors = CreateRoot<TQClass_ACADColors>().release();
     ACADColors->FillDefaultColors();
-    QUARVO_LEAST_FORM("the colour file ACAD_COLORS.TXT of the system library (LoadColorFile)");
+    const QString folder = SystemLibraryFolder();
+    if (!folder.isEmpty()) ACADColors->LoadColorFile(folder);
 }
 
 void FreeACADColors() {

@@ -1,6 +1,6 @@
 // The DXF colour table: colour indices 1 to 255 of DXF drawings with their red, green and blue, and the look-up of
 // the index nearest to a Windows colour. One global table lives while the system library is loaded; it starts with
-// the standard palette of the 255 indices.
+// the standard palette of the 255 indices, adjusted by the file ACAD_COLORS.TXT of the system library folder.
 //
 // Nothing here raises: a look-up in an empty table gives 0, FindColorByRGB gives none when no entry matches.
 #pragma once
@@ -9,6 +9,8 @@
 #include "platform/Types.h"
 
 namespace quarvo {
+
+class TStringList;
 
 // One colour (class 985): 1 ColorIndex, 2 Red, 3 Green, 4 Blue.
 class TQClass_ACADColor : public TQ_Quarvo {
@@ -39,6 +41,13 @@ public:
     quint8 GetDXFColor(TColor SearchColor) const;
     // The 255 entries of the standard palette in ascending index order, after emptying the table.
     void FillDefaultColors();
+    // The rules of a colour file, one a line: "red,green,blue=index", each an integer from 0 to 255. The first
+    // entry with these components takes the index; without one a new entry is appended. A line starting with ";",
+    // a line without "=" and a line with another value are left out.
+    void ApplyColorRules(const TStringList& ALines);
+    // ApplyColorRules of Folder's ACAD_COLORS.TXT (its text with byte-order-mark detection); a missing or
+    // unreadable file changes nothing.
+    void LoadColorFile(const QString& Folder);
 };
 
 // The global table; none before the system library is loaded.

@@ -471,6 +471,11 @@ constexpr TShotScene Scenes[] = {
     // the quick settings of a layout in the quick view, and the pages of a layout list
     {"quick-settings-panel", &QuickSettingsPanelScene},
     {"layout-list-pages", &LayoutListPagesScene},
+    // the RTF editor, the preview window, the browse dialog and the import-depth page
+    {"rtf-editor", &RTFEditorScene},
+    {"document-preview-window", &DocumentPreviewWindowScene},
+    {"document-browse", &DocumentBrowseScene},
+    {"doc-import-depths", &DocImportDepthsScene},
 };
 
 } // namespace

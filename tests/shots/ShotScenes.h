@@ -696,4 +696,10 @@ QImage ChartOptionAndAxisPagesScene(TShotSession& Session);
 // LayoutPageScenes.cpp
 QImage QuickSettingsPanelScene(TShotSession& Session);
 QImage LayoutListPagesScene(TShotSession& Session);
+// DocumentWindowScenes.cpp
+QImage RTFEditorScene(TShotSession& Session);
+QImage DocumentPreviewWindowScene(TShotSession& Session);
+QImage DocumentBrowseScene(TShotSession& Session);
+QImage DocImportDepthsScene(TShotSession& Session);
+
 } // namespace quarvo::shots
