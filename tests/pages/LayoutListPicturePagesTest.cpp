@@ -38,6 +38,29 @@ protected:
     QTemporaryDir Folder;
 };
 
+// A drag inside the list moves the selected pictures before the one under the pointer, and the tree follows.
+TEST_F(LayoutListPicturePagesTest, DraggedPicturesMoveBeforeTheDropPosition) {
+    auto List = CreateRoot<TQClass_LayoutList>();
+    for (const char* Name : {"A", "B", "C"})
+        List->LayoutListPictures()->AddClassToCollection<TQClass_LayoutListPicture>()->SetPictureName(
+            QLatin1String(Name));
+    auto* Page = Host.Open<TQFRM_LayoutListPictures>(List->LayoutListPictures());
+    ASSERT_TRUE(Page);
+    const auto Names = [&] {
+        QStringList Result;
+        for (int i = 0; i < List->LayoutListPictures()->Count(); ++i)
+            Result << List->LayoutListPictures()->Entry(i)->PictureName();
+        return Result;
+    };
+    Page->PicturesView->selectionModel()->select(Page->PicturesView->IndexOfNode(Page->PicturesView->Item(2)),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Page->DropAt(0);
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    Page->DropAt(-1); // over no entry
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    delete Page;
+}
+
 TEST_F(LayoutListPicturePagesTest, APictureFileIsAddedUnderItsNameAndAFailedOneLeavesTheList) {
     auto List = CreateRoot<TQClass_LayoutList>();
     QImage Red(8, 6, QImage::Format_RGB32);

@@ -97,7 +97,7 @@ std::vector<int> SelectedRows(const TQuarvoListView* AView) {
     return Rows;
 }
 
-void SelectRows(TQuarvoListView* AView, std::initializer_list<int> ARows) {
+void SelectRows(TQuarvoListView* AView, const std::vector<int>& ARows) {
     AView->selectionModel()->clearSelection();
     for (int Row : ARows)
         AView->selectionModel()->select(AView->IndexOfNode(AView->Item(Row)),
@@ -679,6 +679,38 @@ TEST_F(LayoutListPagesTest, GroupIdsMoveUpAndDown) {
     EXPECT_EQ(Group->LayoutIDs()->GetID(2), 3u);
     EXPECT_EQ(Group->LayoutIDs()->GetID(1), 2u);
     delete Page;
+}
+
+// Dropping the selected ids over a position moves them before it, past the end to the end; over a selected id, or
+// with an id standing twice, the ids move by position. The moved entries stay selected.
+TEST_F(LayoutListPagesTest, DraggedGroupIdsMoveBeforeTheDropPosition) {
+    struct TCase {
+        std::vector<int> Selected;
+        int Drop;
+        std::vector<quint32> Ids;
+        std::vector<int> SelectedAfter;
+    };
+    const TCase Cases[] = {
+        {{1, 3}, 0, {2, 3, 1, 3}, {0, 1}},
+        {{0}, 4, {2, 3, 3, 1}, {3}},       // past the last entry
+        {{0, 3}, 2, {2, 1, 3, 3}, {1, 2}}, // the second 3 moves, the first stays
+        {{2}, 2, {1, 2, 3, 3}, {2}},       // onto itself: nothing moves
+        {{1}, -1, {1, 2, 3, 3}, {1}},      // over no entry
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Drop);
+        auto* Group = List->LayoutGroups()->AddClassToCollection<TQClass_LayoutGroup>();
+        Group->LayoutIDs()->AddIDs({1, 2, 3, 3});
+        auto* Page = Host.Open<TQFRM_LayoutGroup>(Group);
+        ASSERT_TRUE(Page);
+        SelectRows(Page->LayoutView, C.Selected);
+        Page->DropAt(C.Drop);
+        std::vector<quint32> Ids;
+        for (int i = 0; i < Group->LayoutIDs()->Count(); ++i) Ids.push_back(Group->LayoutIDs()->GetID(i));
+        EXPECT_EQ(Ids, C.Ids);
+        EXPECT_EQ(SelectedRows(Page->LayoutView), C.SelectedAfter);
+        delete Page;
+    }
 }
 
 TEST_F(LayoutListPagesTest, TheStandardListBoxCannotBeUnticked) {

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 namespace quarvo {
@@ -28,6 +31,13 @@ bool AskYesNo(const QString& AText);
 void LeftTopCaption(TQuarvoCaptionPanel* APanel, const QString& AText);
 // The page's only control: a word-wrapped label "LBHint" with the text; the page as high as it needs.
 TQuarvoLabel* HintPage(QWidget* APage, const QString& AText);
+// Dragging inside the view: it takes only drags of its own items, and a drop hands the index under the pointer
+// (`GetDragDropDestinationIndex`) to ADrop, which moves the entries; the view itself moves nothing.
+void AcceptDragsInside(TQuarvoListView* AView, std::function<void(int)> ADrop);
+// The order after a drop of the selected positions AMoved at ADest, as old positions: the unmoved entries before
+// ADest, then the moved ones, then the rest; past the end the moved ones go last. Empty when nothing moves (no
+// selection, ADest below 0 or itself selected).
+std::vector<int> DroppedOrder(int ACount, const std::vector<int>& AMoved, int ADest);
 
 } // namespace layoutpages
 } // namespace quarvo

@@ -326,6 +326,7 @@ TQFRM_LayoutGroup::TQFRM_LayoutGroup(QWidget* AOwner)
     connect(LayoutView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         if (!FInSetup) UpdateButtons();
     });
+    AcceptDragsInside(LayoutView, [this](int ADropIndex) { DropAt(ADropIndex); });
     FInSetup = false;
 }
 
@@ -403,10 +404,37 @@ void TQFRM_LayoutGroup::MoveClick(int ADirection) {
     if (ADirection < 0 ? Indexes.front() <= 0 : Indexes.back() >= IDs->Count() - 1) return;
     if (ADirection > 0) std::reverse(Indexes.begin(), Indexes.end());
     for (int Index : Indexes) IDs->MoveItem(Index, Index + ADirection);
+    for (int& Index : Indexes) Index += ADirection;
+    ShowMoved(Indexes);
+}
+
+// The ids take the order a drop of the selected entries gives; the moved ones stay selected.
+void TQFRM_LayoutGroup::DropAt(int ADropIndex) {
+    if (!NamedIDs) return;
+    TQClass_IDList* IDs = NamedIDs->IDs();
+    const std::vector<int> Selected = SelectedIndexes(LayoutView);
+    const std::vector<int> Order = DroppedOrder(IDs->Count(), Selected, ADropIndex);
+    if (Order.empty()) return;
+    std::vector<int> Current(Order.size());
+    for (size_t i = 0; i < Current.size(); ++i) Current[i] = int(i);
+    std::vector<int> Moved;
+    for (int Target = 0; Target < int(Order.size()); ++Target) {
+        const int From = int(std::find(Current.begin(), Current.end(), Order[size_t(Target)]) - Current.begin());
+        if (From != Target) {
+            IDs->MoveItem(From, Target);
+            Current.erase(Current.begin() + From);
+            Current.insert(Current.begin() + Target, Order[size_t(Target)]);
+        }
+        if (std::find(Selected.begin(), Selected.end(), Order[size_t(Target)]) != Selected.end()) Moved.push_back(Target);
+    }
+    ShowMoved(Moved);
+}
+
+void TQFRM_LayoutGroup::ShowMoved(const std::vector<int>& AIndexes) {
     BuildList();
     InSetup(FInSetup, [&] {
-        for (int Index : Indexes)
-            if (TQuarvoTreeNode* Node = LayoutView->Item(Index + ADirection))
+        for (int Index : AIndexes)
+            if (TQuarvoTreeNode* Node = LayoutView->Item(Index))
                 LayoutView->selectionModel()->select(LayoutView->IndexOfNode(Node),
                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     });

@@ -5,6 +5,8 @@
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+#include <vector>
+
 namespace quarvo {
 
 class TQClass_Graphic;
@@ -98,6 +100,8 @@ public:
     void SB_AddClick();
     void SB_DeleteClick();
     void MoveClick(int ADirection);
+    // A drag inside the list ended over the position.
+    void DropAt(int ADropIndex);
 
     TQuarvoLabel* LBName;
     TQuarvoEdit* EDName;
@@ -111,6 +115,8 @@ public:
 
 private:
     void BuildList();
+    // The list built again with the entries at the positions selected.
+    void ShowMoved(const std::vector<int>& AIndexes);
 };
 
 void RegisterLayoutListPages();

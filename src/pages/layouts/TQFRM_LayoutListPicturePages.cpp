@@ -91,6 +91,7 @@ TQFRM_LayoutListPictures::TQFRM_LayoutListPictures(QWidget* AOwner)
     OnClick(this, SB_Delete, FInSetup, [this] { SB_DeleteClick(); });
     OnClick(this, SB_Up, FInSetup, [this] { MoveClick(-1); });
     OnClick(this, SB_Down, FInSetup, [this] { MoveClick(1); });
+    AcceptDragsInside(PicturesView, [this](int ADropIndex) { DropAt(ADropIndex); });
     connect(PicturesView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         if (!FInSetup) UpdateButtons();
     });
@@ -152,6 +153,10 @@ void TQFRM_LayoutListPictures::SB_DeleteClick() {
 void TQFRM_LayoutListPictures::Moved(bool AMoved) {
     UpdateButtons();
     if (AMoved && Pictures()) Pictures()->TreeViewUI_RefreshChildNodes(true);
+}
+
+void TQFRM_LayoutListPictures::DropAt(int ADropIndex) {
+    if (TQClass_LayoutListPictures* P = Pictures()) Moved(P->ListViewUI_DragItems(ADropIndex));
 }
 
 void TQFRM_LayoutListPictures::MoveClick(int ADirection) {

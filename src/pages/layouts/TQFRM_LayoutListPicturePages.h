@@ -24,6 +24,8 @@ public:
     void SB_AddClick();
     void SB_DeleteClick();
     void MoveClick(int ADirection);
+    // A drag inside the list ended over the position.
+    void DropAt(int ADropIndex);
     TQClass_LayoutListPictures* Pictures() const;
 
     TQuarvoSpeedButton* SB_Add;

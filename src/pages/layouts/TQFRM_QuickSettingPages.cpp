@@ -21,7 +21,6 @@
 #include "ui/frames/PropertyPageSupport.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -158,12 +157,8 @@ TQFRM_GraphicQVClasses::TQFRM_GraphicQVClasses(QWidget* AOwner)
     SeriesView->setRootIsDecorated(false);
     SeriesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SeriesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SeriesView->setDragEnabled(true);
-    SeriesView->setAcceptDrops(true);
-    SeriesView->viewport()->setAcceptDrops(true);
-    SeriesView->setDragDropMode(QAbstractItemView::DragDrop);
     SeriesView->SetImages(PropertyImages);
-    SeriesView->viewport()->installEventFilter(this);
+    AcceptDragsInside(SeriesView, [this](int ADropIndex) { DropAt(ADropIndex); });
     cbx_QickSettingsStandard->setText(GetText(8672));
 
     auto* Buttons = new QVBoxLayout;
@@ -246,35 +241,8 @@ void TQFRM_GraphicQVClasses::SB_WorkClick() {
     PropertyChange(293);
 }
 
-void TQFRM_GraphicQVClasses::DropAt(QObject* ASource, int ADropIndex) {
-    if (ASource != SeriesView || !FPropQuarvo) return;
-    Moved(FPropQuarvo->ListViewUI_DragItems(ADropIndex));
-}
-
-bool TQFRM_GraphicQVClasses::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != SeriesView->viewport()) return inherited::eventFilter(Watched, Event);
-    switch (Event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* Drag = static_cast<QDropEvent*>(Event);
-        if (Drag->source() == SeriesView)
-            Drag->acceptProposedAction();
-        else
-            Drag->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* Drop = static_cast<QDropEvent*>(Event);
-        const QPoint Point = Drop->position().toPoint();
-        QObject* Source = Drop->source();
-        Drop->setDropAction(Qt::IgnoreAction);
-        Drop->accept();
-        GuardedCall([&] { DropAt(Source, SeriesView->GetDragDropDestinationIndex(Point.x(), Point.y())); });
-        return true;
-    }
-    default:
-        return inherited::eventFilter(Watched, Event);
-    }
+void TQFRM_GraphicQVClasses::DropAt(int ADropIndex) {
+    if (FPropQuarvo) Moved(FPropQuarvo->ListViewUI_DragItems(ADropIndex));
 }
 
 // ---- the hint of the class tree

@@ -71,7 +71,8 @@ public:
     void SB_UpClick();
     void SB_DownClick();
     void SB_WorkClick();
-    void DropAt(QObject* ASource, int ADropIndex);
+    // A drag inside the list ended over the position.
+    void DropAt(int ADropIndex);
 
     TQuarvoCaptionPanel* PN2;
     TQuarvoListView* SeriesView;
@@ -80,9 +81,6 @@ public:
     TQuarvoSpeedButton* SB_Work;
     TQuarvoCheckBox* cbx_QickSettingsStandard;
     TQClass_Graphic* TheGraphic = nullptr;
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Moved(bool AMoved);
