@@ -425,7 +425,8 @@ void TQFRM_LayoutGroup::DropAt(int ADropIndex) {
             Current.erase(Current.begin() + From);
             Current.insert(Current.begin() + Target, Order[size_t(Target)]);
         }
-        if (std::find(Selected.begin(), Selected.end(), Order[size_t(Target)]) != Selected.end()) Moved.push_back(Target);
+        if (std::find(Selected.begin(), Selected.end(), Order[size_t(Target)]) != Selected.end())
+            Moved.push_back(Target);
     }
     ShowMoved(Moved);
 }
