@@ -402,6 +402,39 @@ TEST_F(DocumentManagerMoveEditTest, TheSaveButtonOfTheDescriptionWritesWithoutAs
     EXPECT_EQ(photo->ADC_DESCRecord->GetValue(NoteField), QStringLiteral("red"));
 }
 
+TEST_F(DocumentManagerMoveEditTest, TheDescriptionEditorRunsTheRulesOfTheDescriptionType) {
+    constexpr int NoteField = 1;
+    AddDocuments();
+    AddDescriptionRules();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Report"));
+        AManager.PreviewPage->setCurrentWidget(AManager.TabData);
+        QCoreApplication::processEvents();
+        ASSERT_NE(AManager.EditNote, nullptr);
+        TQClass_Record& record = *AManager.SelectedDocument()->ADC_DESCRecord;
+        // a changed field runs the type's formulas
+        TypeInto(*AManager.EditNote, QStringLiteral("DEPTHTOP"), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(record.GetValueReal(DepthToField), 3.0);
+        // the record's check refuses the bad note: nothing is written, the page stays
+        TypeInto(*AManager.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("bad"));
+        Shown.clear();
+        EXPECT_FALSE(AManager.BTUebClick());
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown[0].contains(QStringLiteral("No bad notes"))) << Shown[0].toStdString();
+        Select(AManager, QStringLiteral("Core box"));
+        EXPECT_EQ(AManager.DocTreeView->Selected(), FindNode(AManager, QStringLiteral("Report")));
+        TypeInto(*AManager.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("good"));
+        EXPECT_TRUE(AManager.BTUebClick());
+    });
+    std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
+    TQClass_DocumentItem* report = stored->FindADCObjectByID(ReportID);
+    ASSERT_NE(report, nullptr);
+    Database().DOCUMENTS_LoadDocumentDescription(*report);
+    ASSERT_TRUE(report->ADC_DESCRecord);
+    EXPECT_EQ(report->ADC_DESCRecord->GetValue(NoteField), QStringLiteral("good"));
+    EXPECT_DOUBLE_EQ(report->ADC_DESCRecord->GetValueReal(DepthToField), 3.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, DocumentManagerMoveSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
