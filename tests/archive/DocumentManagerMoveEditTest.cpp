@@ -229,6 +229,14 @@ TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyW
     AddDocuments();
     const int notesID = AddStoredDocument(QStringLiteral("Notes"), QStringLiteral("TXT"), QByteArray("old text\n"),
                                           QStringLiteral("Photos"));
+    // the object manager's entry of the document, with its data loaded
+    Borehole(1).RefreshDocuments();
+    TQOM_Elementar* entry = Borehole(1).FindDocument(notesID);
+    ASSERT_NE(entry, nullptr);
+    TQClass_DocumentItem* shown = entry->GetADCObject();
+    Database().DOCUMENTS_ReadDocumentData(*shown, true);
+    ASSERT_TRUE(shown->ADC_DATA);
+    const QByteArray written("new text, longer\n");
     QString opened;
     ADCOpenFileHandler = [&](const QString& AFile) { opened = AFile; };
     // the answers to 2883 in turn; the box about the running program is always left with Cancel
@@ -265,7 +273,7 @@ TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyW
 
             // Yes writes the new bytes, and the temporary file goes
             txt->SetMaxDBSize(0);
-            SetFileData(opened, QByteArray("new text\n"), 90);
+            SetFileData(opened, written, 90);
             answers = {mrYes};
             asked.clear();
             Select(AManager, QStringLiteral("Core box"));
@@ -290,7 +298,11 @@ TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyW
     ASSERT_TRUE(item);
     Database().DOCUMENTS_ReadDocumentData(*item, true);
     ASSERT_TRUE(item->ADC_DATA);
-    EXPECT_EQ(item->ADC_DATA->Bytes(), QByteArray("new text\n"));
+    EXPECT_EQ(item->ADC_DATA->Bytes(), written);
+    // the object manager keeps its entry, which takes the new size and lets its old data go
+    ASSERT_EQ(Borehole(1).FindDocument(notesID), entry);
+    EXPECT_EQ(shown->ADC_SIZE(), written.size());
+    EXPECT_FALSE(shown->ADC_DATA);
 }
 
 TEST_F(DocumentManagerMoveEditTest, ReplacingADocumentsDataGivesItsNodeTheNewDocumentAndDeletesTheOld) {
