@@ -188,6 +188,67 @@ TEST_P(DocumentManagerMoveSystemsTest, MovingAFolderToTheProjectAsksAndChangesTh
     }
 }
 
+TEST_P(DocumentManagerMoveSystemsTest, AMoveToAnotherSetThatCannotBeWrittenChangesNothing) {
+    AddDocuments();
+    const int planID = PlanID();
+    RunManager(
+        Project(),
+        [&](TADCMan& AManager) {
+            AManager.CBSubDoks->click();
+            TQuarvoTreeNode* root = AManager.DocTreeView->TopLevelNode(0);
+            ASSERT_EQ(root->Count(), 2);
+            TQuarvoTreeNode* projectFolder = root->Items(0);
+            TQuarvoTreeNode* reports = FindNode(AManager, QStringLiteral("Reports"));
+            ASSERT_NE(reports, nullptr);
+            TQuarvoTreeNode* boreholeFolder = reports->Parent();
+            const QStringList boreholeCaptions = Captions(boreholeFolder);
+            TQClass_DocumentsOfObject* borehole = AManager.OwningSet(reports);
+            TQClass_DocumentsOfObject* project = AManager.OwningSet(projectFolder);
+            ASSERT_TRUE(borehole && project && borehole != project);
+            TQClass_DocumentStructureNode* folder = TADCMan::StructureNode(reports);
+            TQ_Quarvo* collection = folder->ParentQuarvo;
+            const int position = collection->IndexOf(folder);
+            // the links can be changed, the folder trees not: the table of the trees is gone
+            ASSERT_NO_THROW(Database().Connection().QDO_ExecDirect(
+                QStringLiteral("DROP TABLE ") +
+                Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCSTRUC"))));
+            Select(AManager, QStringLiteral("Reports"));
+            ASSERT_TRUE(AManager.DocTreeDragAccept(projectFolder, false));
+            EXPECT_ANY_THROW(AManager.DocTreeDragDrop(projectFolder, false));
+            // the window shows what it showed before
+            EXPECT_EQ(reports->Parent(), boreholeFolder);
+            EXPECT_EQ(Captions(boreholeFolder), boreholeCaptions);
+            EXPECT_FALSE(Captions(projectFolder).contains(QStringLiteral("Reports")));
+            EXPECT_EQ(folder->ParentQuarvo, collection);
+            EXPECT_EQ(collection->IndexOf(folder), position);
+            for (const int id : {ReportID, planID}) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(project->FindADCObjectByID(id), nullptr);
+                TQClass_DocumentItem* item = borehole->FindADCObjectByID(id);
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->ADCLink_INVID(), BoreholeKey);
+            }
+            EXPECT_TRUE(Database().ObjectDetailsDocuments()->HasINVID(BoreholeKey));
+            // nothing is left to write on closing
+            for (int i = 0; i < AManager.DocumentSetCount(); ++i)
+                EXPECT_FALSE(AManager.DocumentSet(i)->GetDocumentStructure()->DocTreeChanged) << i;
+        },
+        [&](QDialog& ADialog) {
+            if (qobject_cast<TDlg_ADCSubParams*>(&ADialog)) return int(mrOk);
+            return int(mrYes);
+        });
+    // the links as the database holds them
+    auto project = CreateRoot<TQClass_DocumentsOfObject>();
+    project->PRJID = EditorProjectID;
+    project->INVID = QStringLiteral("PROJECT");
+    project->LinkType = TADC_TreeEntryType::AdcTet_Project;
+    Database().DOCUMENTS_ReadDocumentsOfObject(*project);
+    EXPECT_EQ(project->GetDocumentItems()->Count(), 0);
+    std::unique_ptr<TQClass_DocumentsOfObject> borehole = StoredBoreholeSet();
+    EXPECT_NE(borehole->FindADCObjectByID(ReportID), nullptr);
+    EXPECT_NE(borehole->FindADCObjectByID(planID), nullptr);
+}
+
 TEST_F(DocumentManagerMoveEditTest, TheOpenButtonNamesWhatOpensAndGraphicsAreNeverSavedAsFiles) {
     AddDocuments();
     AddStoredDocument(QStringLiteral("Section"), QStringLiteral("QLO"), QByteArray("layout"), QStringLiteral("Photos"));
