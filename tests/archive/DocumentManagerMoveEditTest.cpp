@@ -9,9 +9,12 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_Graphic.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "tables/TQClass_Record.h"
 #include "shell/TQuarvoMethods.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -284,6 +287,56 @@ TEST_F(DocumentManagerMoveEditTest, TheOpenButtonNamesWhatOpensAndGraphicsAreNev
         }
         EXPECT_TRUE(queued);
     });
+}
+
+TEST_F(DocumentManagerMoveEditTest, AGraphicOpensInTheGraphicsWindowAndAMapIsQueuedForTheMapWindow) {
+    AddDocuments();
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Archived sheet"));
+    TQuarvoStream stream;
+    layout->SaveQuarvoClassToStream(stream);
+    const int sheetID = AddStoredDocument(QStringLiteral("Sheet"), QStringLiteral("QLO"), stream.Bytes(),
+                                          QStringLiteral("Photos"));
+    AddStoredDocument(QStringLiteral("Site map"), QStringLiteral("QGM"), QByteArray("map"), QStringLiteral("Photos"));
+    const auto queued = [] {
+        QStringList entries;
+        for (int i = 0; QuarvoStartupMethods && i < QuarvoStartupMethods->Count(); ++i) {
+            const auto* entry = static_cast<const TQ3_StartupMethod*>(QuarvoStartupMethods->At(i));
+            entries << QStringLiteral("%1:%2").arg(entry->MethodIdent).arg(entry->MethodParam);
+        }
+        return entries;
+    };
+    const auto entry = [](TMethodIdent AMethod) { return QStringLiteral("2:%1").arg(int(AMethod)); };
+    ASSERT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain), nullptr);
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Sheet"));
+        ASSERT_TRUE(AManager.BTOLE->isEnabled());
+        AManager.BTOLE->click();
+        EXPECT_EQ(AManager.result(), mrOk);
+    });
+    // the graphics window was opened without its quick view and shows the stored sheet on a page of its own
+    auto* graphics = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphics, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(graphics->QuickView_Visible());
+    const int page = graphics->FindADCPage(Database().DatabaseName(), sheetID);
+    ASSERT_GE(page, 0);
+    const TGRF_Page* sheet = graphics->GRFPages().Page(page);
+    ASSERT_TRUE(sheet && sheet->Graphic());
+    EXPECT_EQ(sheet->Graphic()->Description(), QStringLiteral("Archived sheet"));
+    EXPECT_EQ(graphics->PageCt()->tabText(page), QStringLiteral("Sheet"));
+    EXPECT_TRUE(queued().contains(entry(TMethodIdent::CWT_GrfMain)));
+
+    // a stored map while no map window is open: the manager closes and the map window is queued
+    QuarvoStartupMethods->FreeAll();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Site map"));
+        EXPECT_EQ(AManager.BTOLE->text(), GetText(4846));
+        AManager.BTOLE->click();
+        EXPECT_EQ(AManager.result(), mrOk);
+    });
+    EXPECT_TRUE(queued().contains(entry(TMethodIdent::CWT_VYRA)));
+    EXPECT_FALSE(queued().contains(entry(TMethodIdent::CWT_RebuildVYRA)));
 }
 
 TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyWhenTheWriteSucceeds) {
