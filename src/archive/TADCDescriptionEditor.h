@@ -16,8 +16,9 @@ class TQuarvoMaskEditor;
 inline constexpr int DocumentDescriptionTableType = 33;
 
 // A mask editor in APanel on the record, for the description type of the database: its dictionaries loaded, its
-// record structure and input mask found. ACaption takes the mask's caption in the user's language. None when the
-// database's definitions hold no record structure for the type.
+// record structure and input mask found. A changed field and the record's check run the edit rules of a site object
+// of the description type. ACaption takes the mask's caption in the user's language. None when the database's
+// definitions hold no record structure for the type.
 TQuarvoMaskEditor* CreateDescriptionEditor(TQClass_Database& ADatabase, const QString& ADescriptionType,
                                            TQClass_Record& ARecord, QWidget& APanel, bool AEditable,
                                            QString& ACaption);

@@ -7,6 +7,7 @@
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -125,6 +126,29 @@ void RefreshDocumentNodes(TQOM_Elementar& ANode, const TQClass_DocumentsOfObject
         }
         RefreshDocumentNodes(*child, ASet);
     }
+}
+
+// The writes as one transaction of the connection: committed when they return, rolled back when one fails. Inside
+// a transaction that is open already they run under a savepoint of it. Free ids written inside (a new folder-tree
+// row) take their savepoints within it, which Firebird can only do once its lock table exists.
+void WriteAsOneTransaction(TQDOBASDatabase& AConnection, const std::function<void()>& AWrites) {
+    if (AConnection.QDO_InTransaction()) {
+        AConnection.QDO_RunUnderSavepoint(AWrites);
+        return;
+    }
+    AConnection.QDO_FreeIDWriteReady();
+    AConnection.QDO_BeginTransaction();
+    try {
+        AWrites();
+    } catch (...) {
+        try {
+            AConnection.QDO_RollbackTransaction();
+        } catch (...) {
+            // the failure of the writes is the one to report
+        }
+        throw;
+    }
+    AConnection.QDO_CommitTransaction();
 }
 
 } // namespace
@@ -521,30 +545,48 @@ int TADCMan::DocumentSetCount() const {
     return ADCColl ? ADCColl->Count() : 0;
 }
 
-void TADCMan::SaveDocumentChanges() {
+void TADCMan::SaveDocumentChanges(const std::function<void()>& AWriteFirst) {
     if (!TheDatabase) return;
     const int count = DocumentSetCount();
     const bool progress = QAction != nullptr;
     if (progress) QAction->Start(2843, count + 1);
     bool treeWritten = false;
     bool changed = false;
+    // The set's folder tree when it is marked changed; its marks stay until the write is final.
+    const auto writeTree = [&](TQClass_DocumentsOfObject& ASet) {
+        // DOCUMENTS_HandleStructure writes the row and its tree as one unit.
+        if (ASet.GetDocumentStructure()->DocTreeChanged)
+            TheDatabase->DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, ASet);
+    };
+    const auto written = [&](TQClass_DocumentsOfObject& ASet) {
+        TQClass_DocumentStructure& tree = *ASet.GetDocumentStructure();
+        const bool treeChanged = tree.DocTreeChanged;
+        const bool namesChanged = tree.DocNameChanged;
+        tree.DocTreeChanged = false;
+        tree.DocNameChanged = false;
+        if (treeChanged) treeWritten = true;
+        if (treeChanged || namesChanged) changed = true;
+        if ((treeChanged || namesChanged) && TheDataBaseNode) RefreshDocumentNodes(*TheDataBaseNode, ASet);
+    };
     try {
-        for (int i = 0; i < count; ++i) {
-            TQClass_DocumentsOfObject* set = DocumentSet(i);
-            if (progress) QAction->SetActionResInc(2274);
-            if (!set) continue;
-            TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
-            const bool treeChanged = tree.DocTreeChanged;
-            const bool namesChanged = tree.DocNameChanged;
-            if (treeChanged) {
-                // DOCUMENTS_HandleStructure writes the row and its tree as one unit.
-                TheDatabase->DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, *set);
-                tree.DocTreeChanged = false;
-                treeWritten = true;
+        if (AWriteFirst) {
+            WriteAsOneTransaction(TheDatabase->Connection(), [&] {
+                AWriteFirst();
+                for (int i = 0; i < count; ++i) {
+                    if (progress) QAction->SetActionResInc(2274);
+                    if (TQClass_DocumentsOfObject* set = DocumentSet(i)) writeTree(*set);
+                }
+            });
+            for (int i = 0; i < count; ++i)
+                if (TQClass_DocumentsOfObject* set = DocumentSet(i)) written(*set);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                TQClass_DocumentsOfObject* set = DocumentSet(i);
+                if (progress) QAction->SetActionResInc(2274);
+                if (!set) continue;
+                writeTree(*set);
+                written(*set);
             }
-            if (namesChanged) tree.DocNameChanged = false;
-            if (treeChanged || namesChanged) changed = true;
-            if ((treeChanged || namesChanged) && TheDataBaseNode) RefreshDocumentNodes(*TheDataBaseNode, *set);
         }
     } catch (...) {
         if (progress) QAction->Stop();

@@ -86,8 +86,9 @@ public:
                                               TADC_TreeEntryType ALinkType);
     void MarkStructureChanged(TQClass_DocumentsOfObject& ASet);
     // Writes every set whose folder tree is marked changed (one transaction a set) and clears its marks; a failing
-    // write raises and leaves that set and the sets after it marked.
-    void SaveDocumentChanges();
+    // write raises and leaves that set and the sets after it marked. With AWriteFirst its writes and every marked
+    // tree go as one transaction: a failure leaves none of them written and every set marked.
+    void SaveDocumentChanges(const std::function<void()>& AWriteFirst = {});
 
     // ---- what the window shows
     // The set at that position of ADCColl; none outside.

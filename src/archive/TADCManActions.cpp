@@ -9,6 +9,7 @@
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "platform/Format.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -17,7 +18,6 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
-#include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethods.h"
 
@@ -352,6 +352,12 @@ void TADCMan::DocTreeDragDrop(TQuarvoTreeNode* ATarget, bool AFromFolderList) {
     }
     TQuarvoNodeTreeModel& model = *DocTreeView->NodeModel();
     TQClass_DocumentStructureNodes* sourceCollection = ParentStructureNode(*S)->ChildNodes();
+    // where the node came from, to put it back when the database refuses the move to the other set
+    TQuarvoTreeNode* const formerParent = sourceNode->Parent();
+    const int formerIndex = sourceNode->Index();
+    const int formerCollectionIndex = sourceCollection->IndexOf(S);
+    const bool sourceMarked = sourceSet->GetDocumentStructure()->DocTreeChanged;
+    const bool targetMarked = targetSet->GetDocumentStructure()->DocTreeChanged;
     if (IsFolder(T)) {
         if (!otherSet && ParentStructureNode(*S) == T) {
             model.Move(sourceNode, ATarget, 0);
@@ -379,19 +385,38 @@ void TADCMan::DocTreeDragDrop(TQuarvoTreeNode* ATarget, bool AFromFolderList) {
     if (!otherSet) return;
     QList<int> moved;
     for (int i = 0; i < ids->Count(); ++i) moved << int(ids->GetID(i));
-    const bool progress = QAction != nullptr;
-    if (progress) QAction->Start(2843, 1);
+    MarkStructureChanged(*targetSet);
+    TQClass_ObjectDetails* details = TheDatabase->ObjectDetailsDocuments();
+    const bool sourceListed = details && details->HasINVID(sourceSet->INVID);
+    const bool targetListed = details && details->HasINVID(targetSet->INVID);
     try {
-        if (progress) QAction->SetActionResInc(2274);
-        TheDatabase->DOCUMENTS_ChangeDocumentsLinks(moved, *sourceSet, *targetSet);
-        MarkStructureChanged(*sourceSet);
-        MarkStructureChanged(*targetSet);
-        SaveDocumentChanges();
+        // the links and both folder trees as one transaction
+        SaveDocumentChanges([&] { TheDatabase->DOCUMENTS_ChangeDocumentsLinks(moved, *sourceSet, *targetSet); });
     } catch (...) {
-        if (progress) QAction->Stop();
+        // nothing was written: the documents, the folder-tree node and the tree node go back where they were
+        for (const int id : moved) {
+            TQClass_DocumentItem* item = targetSet->FindADCObjectByID(id);
+            if (!item || sourceSet->FindADCObjectByID(id)) continue;
+            item->SetADCLink_PRJID(sourceSet->PRJID);
+            item->SetADCLink_INVID(sourceSet->INVID);
+            sourceSet->GetDocumentItems()->ReInsertObject(
+                std::unique_ptr<TQ_Object>(targetSet->GetDocumentItems()->DeleteChildObject(item)));
+        }
+        if (details) {
+            if (sourceListed) details->CheckAddINVID(sourceSet->INVID);
+            if (!targetListed) details->DeleteINVID(targetSet->INVID);
+        }
+        sourceCollection->MoveCollectionItemFrom(ParentStructureNode(*S)->ChildNodes(), S);
+        std::unique_ptr<TQ_Object> taken(sourceCollection->AtDelete(sourceCollection->IndexOf(S)));
+        sourceCollection->AtInsert(formerCollectionIndex, std::move(taken));
+        model.Move(sourceNode, formerParent, formerIndex);
+        DocTreeView->SetCurrentNode(sourceNode);
+        sourceSet->GetDocumentStructure()->DocTreeChanged = sourceMarked;
+        targetSet->GetDocumentStructure()->DocTreeChanged = targetMarked;
+        sourceSet->SetRootImageIndex();
+        targetSet->SetRootImageIndex();
         throw;
     }
-    if (progress) QAction->Stop();
 }
 
 bool TADCMan::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -138,7 +138,7 @@ bool TADCMan::CheckLeaveExternalEdit() {
         // a failed write keeps the edit open and its file where it is
         if (!TheDatabase->DOCUMENTS_UpdateDocumentData(item, data, FromQDateTime(FileAge(OLEFileName)))) return false;
         CloseExternalEdit();
-        if (QOMClass()) QOMClass()->RefreshDocuments();
+        if (QOMClass()) QOMClass()->ADCObjectOLEChange(item);
         RePrepareDocument(item);
         auto* graphics = QuarvoMethods ? dynamic_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain))
                                        : nullptr;

@@ -364,6 +364,11 @@ public:
     TQOM_Elementar* GetDocumentsOwnerNode() const;
     // The node's documents child exists and holds a document.
     bool HasDocuments() const;
+    // The document's data were edited and written back: only when the node's database asks for document refreshes
+    // (DOCUMENTS_CheckDocumentRefresh), every document element of the node and below it that shows the document
+    // (its id, and its database name without regard to case) takes its time and size, drops its loaded data, and
+    // the preview window is told when it works on that element.
+    void ADCObjectOLEChange(const TQClass_DocumentItem& ADocument);
     // Adds the documents sub-tree below the node: null without a database or document owner (GetADCLinkInfo), and
     // when the node shows its documents node only with documents and none was read. The document tables are
     // created when missing. An error while the documents are read frees the half-built node and passes on.

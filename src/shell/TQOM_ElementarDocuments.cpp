@@ -221,6 +221,26 @@ void TQOM_Elementar::CheckKeyDocumentsDetails() {
         Database->ObjectDetailsDocuments()->DeleteINVID(INV_ID());
 }
 
+void TQOM_Elementar::ADCObjectOLEChange(const TQClass_DocumentItem& ADocument) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->DOCUMENTS_CheckDocumentRefresh()) return;
+    const QString DatabaseName = Database->DatabaseName();
+    const std::function<void(TQOM_Elementar&)> Walk = [&](TQOM_Elementar& ANode) {
+        TQClass_DocumentItem* Item = ANode.IsDocument() ? ANode.GetADCObject() : nullptr;
+        if (Item && Item->ADC_ID() == ADocument.ADC_ID() &&
+            Item->ADCLink_DatabaseName().compare(DatabaseName, Qt::CaseInsensitive) == 0) {
+            Item->SetADC_DATETIME(ADocument.ADC_DATETIME());
+            Item->SetADC_SIZE(ADocument.ADC_SIZE());
+            Item->ClearData();
+            if (QuarvoMethods && QuarvoMethods->MethodHandleQOMClass(TMethodIdent::CWT_ADCPreview, &ANode))
+                QuarvoMethods->HandleObjDataChanged(TMethodIdent::CWT_ADCPreview);
+        }
+        for (TQ_Object* Child : ANode.Items())
+            if (auto* Node = dynamic_cast<TQOM_Elementar*>(Child)) Walk(*Node);
+    };
+    Walk(*this);
+}
+
 bool TQOM_Elementar::HasDocuments() const {
     for (TQ_Object* Item : Items())
         if (auto* Documents = dynamic_cast<TQOMDB_Documents*>(Item))

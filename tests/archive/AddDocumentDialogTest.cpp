@@ -124,6 +124,42 @@ TEST_F(AddDocumentDialogTest, AFileWithSiblingsOfOtherExtensionsProposesALink) {
     EXPECT_TRUE(Shown[0].contains(GetText(2207)));
 }
 
+TEST_F(AddDocumentDialogTest, StepTwoRunsTheRulesOfTheDescriptionTypeBeforeWriting) {
+    AddDocuments();
+    AddDescriptionRules();
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    const QString file = WriteFile(FTempFolder.path(), QStringLiteral("memo.txt"), "memo");
+    const int id = Run(
+        [&](TDlgAddADC& ADialog) {
+            ADialog.AddFiles({file});
+            ADialog.CBZip->setChecked(false);
+            ADialog.ButtonOK->click();
+            if (!ADialog.EditNote) {
+                ADD_FAILURE() << "no description editor";
+                return int(mrCancel);
+            }
+            TypeInto(*ADialog.EditNote, QStringLiteral("DEPTHTOP"), QStringLiteral("4"));
+            EXPECT_DOUBLE_EQ(ADialog.DocumentItem->ADC_DESCRecord->GetValueReal(DepthToField), 5.0);
+            TypeInto(*ADialog.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("bad"));
+            Shown.clear();
+            ADialog.ButtonOK->click();
+            EXPECT_EQ(ADialog.result(), 0) << "closed";
+            EXPECT_EQ(ADialog.DocumentItem->ADC_ID(), 0) << "written";
+            EXPECT_EQ(Shown.size(), 1);
+            EXPECT_TRUE(Shown.join(QString()).contains(QStringLiteral("No bad notes")));
+            TypeInto(*ADialog.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("good"));
+            ADialog.ButtonOK->click();
+            return ADialog.result();
+        },
+        *set);
+    ASSERT_GT(id, 0);
+    TQClass_DocumentItem* added = set->FindADCObjectByID(id);
+    ASSERT_NE(added, nullptr);
+    Database().DOCUMENTS_LoadDocumentDescription(*added);
+    ASSERT_TRUE(added->ADC_DESCRecord);
+    EXPECT_DOUBLE_EQ(added->ADC_DESCRecord->GetValueReal(DepthToField), 5.0);
+}
+
 TEST_P(AddDocumentUnitSystemsTest, StepTwoEditsTheDescriptionRecordAndReplacingCopiesTheOldOne) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();

@@ -9,9 +9,12 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_Graphic.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "tables/TQClass_Record.h"
 #include "shell/TQuarvoMethods.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -188,6 +191,67 @@ TEST_P(DocumentManagerMoveSystemsTest, MovingAFolderToTheProjectAsksAndChangesTh
     }
 }
 
+TEST_P(DocumentManagerMoveSystemsTest, AMoveToAnotherSetThatCannotBeWrittenChangesNothing) {
+    AddDocuments();
+    const int planID = PlanID();
+    RunManager(
+        Project(),
+        [&](TADCMan& AManager) {
+            AManager.CBSubDoks->click();
+            TQuarvoTreeNode* root = AManager.DocTreeView->TopLevelNode(0);
+            ASSERT_EQ(root->Count(), 2);
+            TQuarvoTreeNode* projectFolder = root->Items(0);
+            TQuarvoTreeNode* reports = FindNode(AManager, QStringLiteral("Reports"));
+            ASSERT_NE(reports, nullptr);
+            TQuarvoTreeNode* boreholeFolder = reports->Parent();
+            const QStringList boreholeCaptions = Captions(boreholeFolder);
+            TQClass_DocumentsOfObject* borehole = AManager.OwningSet(reports);
+            TQClass_DocumentsOfObject* project = AManager.OwningSet(projectFolder);
+            ASSERT_TRUE(borehole && project && borehole != project);
+            TQClass_DocumentStructureNode* folder = TADCMan::StructureNode(reports);
+            TQ_Quarvo* collection = folder->ParentQuarvo;
+            const int position = collection->IndexOf(folder);
+            // the links can be changed, the folder trees not: the table of the trees is gone
+            ASSERT_NO_THROW(Database().Connection().QDO_ExecDirect(
+                QStringLiteral("DROP TABLE ") +
+                Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCSTRUC"))));
+            Select(AManager, QStringLiteral("Reports"));
+            ASSERT_TRUE(AManager.DocTreeDragAccept(projectFolder, false));
+            EXPECT_ANY_THROW(AManager.DocTreeDragDrop(projectFolder, false));
+            // the window shows what it showed before
+            EXPECT_EQ(reports->Parent(), boreholeFolder);
+            EXPECT_EQ(Captions(boreholeFolder), boreholeCaptions);
+            EXPECT_FALSE(Captions(projectFolder).contains(QStringLiteral("Reports")));
+            EXPECT_EQ(folder->ParentQuarvo, collection);
+            EXPECT_EQ(collection->IndexOf(folder), position);
+            for (const int id : {ReportID, planID}) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(project->FindADCObjectByID(id), nullptr);
+                TQClass_DocumentItem* item = borehole->FindADCObjectByID(id);
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->ADCLink_INVID(), BoreholeKey);
+            }
+            EXPECT_TRUE(Database().ObjectDetailsDocuments()->HasINVID(BoreholeKey));
+            // nothing is left to write on closing
+            for (int i = 0; i < AManager.DocumentSetCount(); ++i)
+                EXPECT_FALSE(AManager.DocumentSet(i)->GetDocumentStructure()->DocTreeChanged) << i;
+        },
+        [&](QDialog& ADialog) {
+            if (qobject_cast<TDlg_ADCSubParams*>(&ADialog)) return int(mrOk);
+            return int(mrYes);
+        });
+    // the links as the database holds them
+    auto project = CreateRoot<TQClass_DocumentsOfObject>();
+    project->PRJID = EditorProjectID;
+    project->INVID = QStringLiteral("PROJECT");
+    project->LinkType = TADC_TreeEntryType::AdcTet_Project;
+    Database().DOCUMENTS_ReadDocumentsOfObject(*project);
+    EXPECT_EQ(project->GetDocumentItems()->Count(), 0);
+    std::unique_ptr<TQClass_DocumentsOfObject> borehole = StoredBoreholeSet();
+    EXPECT_NE(borehole->FindADCObjectByID(ReportID), nullptr);
+    EXPECT_NE(borehole->FindADCObjectByID(planID), nullptr);
+}
+
 TEST_F(DocumentManagerMoveEditTest, TheOpenButtonNamesWhatOpensAndGraphicsAreNeverSavedAsFiles) {
     AddDocuments();
     AddStoredDocument(QStringLiteral("Section"), QStringLiteral("QLO"), QByteArray("layout"), QStringLiteral("Photos"));
@@ -225,10 +289,68 @@ TEST_F(DocumentManagerMoveEditTest, TheOpenButtonNamesWhatOpensAndGraphicsAreNev
     });
 }
 
+TEST_F(DocumentManagerMoveEditTest, AGraphicOpensInTheGraphicsWindowAndAMapIsQueuedForTheMapWindow) {
+    AddDocuments();
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Archived sheet"));
+    TQuarvoStream stream;
+    layout->SaveQuarvoClassToStream(stream);
+    const int sheetID = AddStoredDocument(QStringLiteral("Sheet"), QStringLiteral("QLO"), stream.Bytes(),
+                                          QStringLiteral("Photos"));
+    AddStoredDocument(QStringLiteral("Site map"), QStringLiteral("QGM"), QByteArray("map"), QStringLiteral("Photos"));
+    const auto queued = [] {
+        QStringList entries;
+        for (int i = 0; QuarvoStartupMethods && i < QuarvoStartupMethods->Count(); ++i) {
+            const auto* entry = static_cast<const TQ3_StartupMethod*>(QuarvoStartupMethods->At(i));
+            entries << QStringLiteral("%1:%2").arg(entry->MethodIdent).arg(entry->MethodParam);
+        }
+        return entries;
+    };
+    const auto entry = [](TMethodIdent AMethod) { return QStringLiteral("2:%1").arg(int(AMethod)); };
+    ASSERT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain), nullptr);
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Sheet"));
+        ASSERT_TRUE(AManager.BTOLE->isEnabled());
+        AManager.BTOLE->click();
+        EXPECT_EQ(AManager.result(), mrOk);
+    });
+    // the graphics window was opened without its quick view and shows the stored sheet on a page of its own
+    auto* graphics = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphics, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(graphics->QuickView_Visible());
+    const int page = graphics->FindADCPage(Database().DatabaseName(), sheetID);
+    ASSERT_GE(page, 0);
+    const TGRF_Page* sheet = graphics->GRFPages().Page(page);
+    ASSERT_TRUE(sheet && sheet->Graphic());
+    EXPECT_EQ(sheet->Graphic()->Description(), QStringLiteral("Archived sheet"));
+    EXPECT_EQ(graphics->PageCt()->tabText(page), QStringLiteral("Sheet"));
+    EXPECT_TRUE(queued().contains(entry(TMethodIdent::CWT_GrfMain)));
+
+    // a stored map while no map window is open: the manager closes and the map window is queued
+    QuarvoStartupMethods->FreeAll();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Site map"));
+        EXPECT_EQ(AManager.BTOLE->text(), GetText(4846));
+        AManager.BTOLE->click();
+        EXPECT_EQ(AManager.result(), mrOk);
+    });
+    EXPECT_TRUE(queued().contains(entry(TMethodIdent::CWT_VYRA)));
+    EXPECT_FALSE(queued().contains(entry(TMethodIdent::CWT_RebuildVYRA)));
+}
+
 TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyWhenTheWriteSucceeds) {
     AddDocuments();
     const int notesID = AddStoredDocument(QStringLiteral("Notes"), QStringLiteral("TXT"), QByteArray("old text\n"),
                                           QStringLiteral("Photos"));
+    // the object manager's entry of the document, with its data loaded
+    Borehole(1).RefreshDocuments();
+    TQOM_Elementar* entry = Borehole(1).FindDocument(notesID);
+    ASSERT_NE(entry, nullptr);
+    TQClass_DocumentItem* shown = entry->GetADCObject();
+    Database().DOCUMENTS_ReadDocumentData(*shown, true);
+    ASSERT_TRUE(shown->ADC_DATA);
+    const QByteArray written("new text, longer\n");
     QString opened;
     ADCOpenFileHandler = [&](const QString& AFile) { opened = AFile; };
     // the answers to 2883 in turn; the box about the running program is always left with Cancel
@@ -265,7 +387,7 @@ TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyW
 
             // Yes writes the new bytes, and the temporary file goes
             txt->SetMaxDBSize(0);
-            SetFileData(opened, QByteArray("new text\n"), 90);
+            SetFileData(opened, written, 90);
             answers = {mrYes};
             asked.clear();
             Select(AManager, QStringLiteral("Core box"));
@@ -290,7 +412,11 @@ TEST_P(DocumentManagerMoveSystemsTest, AnExternalEditIsWrittenBackOnLeavingOnlyW
     ASSERT_TRUE(item);
     Database().DOCUMENTS_ReadDocumentData(*item, true);
     ASSERT_TRUE(item->ADC_DATA);
-    EXPECT_EQ(item->ADC_DATA->Bytes(), QByteArray("new text\n"));
+    EXPECT_EQ(item->ADC_DATA->Bytes(), written);
+    // the object manager keeps its entry, which takes the new size and lets its old data go
+    ASSERT_EQ(Borehole(1).FindDocument(notesID), entry);
+    EXPECT_EQ(shown->ADC_SIZE(), written.size());
+    EXPECT_FALSE(shown->ADC_DATA);
 }
 
 TEST_F(DocumentManagerMoveEditTest, ReplacingADocumentsDataGivesItsNodeTheNewDocumentAndDeletesTheOld) {
@@ -400,6 +526,39 @@ TEST_F(DocumentManagerMoveEditTest, TheSaveButtonOfTheDescriptionWritesWithoutAs
     ASSERT_NE(photo, nullptr);
     Database().DOCUMENTS_LoadDocumentDescription(*photo);
     EXPECT_EQ(photo->ADC_DESCRecord->GetValue(NoteField), QStringLiteral("red"));
+}
+
+TEST_F(DocumentManagerMoveEditTest, TheDescriptionEditorRunsTheRulesOfTheDescriptionType) {
+    constexpr int NoteField = 1;
+    AddDocuments();
+    AddDescriptionRules();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Report"));
+        AManager.PreviewPage->setCurrentWidget(AManager.TabData);
+        QCoreApplication::processEvents();
+        ASSERT_NE(AManager.EditNote, nullptr);
+        TQClass_Record& record = *AManager.SelectedDocument()->ADC_DESCRecord;
+        // a changed field runs the type's formulas
+        TypeInto(*AManager.EditNote, QStringLiteral("DEPTHTOP"), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(record.GetValueReal(DepthToField), 3.0);
+        // the record's check refuses the bad note: nothing is written, the page stays
+        TypeInto(*AManager.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("bad"));
+        Shown.clear();
+        EXPECT_FALSE(AManager.BTUebClick());
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown[0].contains(QStringLiteral("No bad notes"))) << Shown[0].toStdString();
+        Select(AManager, QStringLiteral("Core box"));
+        EXPECT_EQ(AManager.DocTreeView->Selected(), FindNode(AManager, QStringLiteral("Report")));
+        TypeInto(*AManager.EditNote, QStringLiteral("DOCNOTE"), QStringLiteral("good"));
+        EXPECT_TRUE(AManager.BTUebClick());
+    });
+    std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
+    TQClass_DocumentItem* report = stored->FindADCObjectByID(ReportID);
+    ASSERT_NE(report, nullptr);
+    Database().DOCUMENTS_LoadDocumentDescription(*report);
+    ASSERT_TRUE(report->ADC_DESCRecord);
+    EXPECT_EQ(report->ADC_DESCRecord->GetValue(NoteField), QStringLiteral("good"));
+    EXPECT_DOUBLE_EQ(report->ADC_DESCRecord->GetValueReal(DepthToField), 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, DocumentManagerMoveSystemsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

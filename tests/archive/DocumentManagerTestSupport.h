@@ -7,7 +7,15 @@
 #include "archive/TADCMan.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/MaskTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/ServerEditorTestSupport.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "support/CalcFormulaTestSupport.h"
+#include "tables/TQClass_Plausibilities.h"
+#include "tables/TQClass_TableStructure.h"
 #include "platform/DateTime.h"
 #include "support/QuarvoTest.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -15,6 +23,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
 
 namespace quarvo::test {
 
@@ -81,6 +90,38 @@ protected:
         return item;
     }
 
+    // Rules of the description type in the system's definitions: the depth to follows the depth from (+ 1), and
+    // the note "bad" fails the record's check with the message "No bad notes"; a mask with these three fields.
+    static void AddDescriptionRules() {
+        ASSERT_NE(QuarvoInputMaskRegistration, nullptr);
+        std::unique_ptr<TQClass_Mask> mask = SimpleMask(QStringLiteral("QVDOCDS"), {QStringLiteral("DOCNOTE")});
+        AddMaskEdit(*mask->MaskPages()->Page(0), QStringLiteral("DEPTHTOP"), TVAL_VType::VRealV);
+        AddMaskEdit(*mask->MaskPages()->Page(0), QStringLiteral("DEPTHBOT"), TVAL_VType::VRealV);
+        QuarvoInputMaskRegistration->LoadedInputMasks()->Insert(std::move(mask));
+        ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+        TQClass_TableStructure* structure =
+            QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("QVDOCDS"));
+        ASSERT_NE(structure, nullptr);
+        AddCalcFormula(structure->GetCalcFormulas(), "DEPTHBOT", "$DEPTHTOP$+1");
+        auto* rule = structure->GetPlausibilities()->template AddClassToCollection<TQClass_Plausibility>();
+        rule->SetName(QStringLiteral("Note [DOCNOTE]"));
+        rule->SetFormula(QStringLiteral("$DOCNOTE$ <> 'bad'"));
+        rule->SetMessageMacro(QStringLiteral("No bad notes"));
+        rule->SetPlausiMode(TPlausiMode::pm_Plausible);
+        rule->SetPlausiType(TPlausiType::pt_Error);
+        rule->SetPlausiEnabled(true);
+    }
+    // The text typed into the editor's field and taken, as when the field loses the focus.
+    static void TypeInto(TQuarvoMaskEditor& AEditor, const QString& AField, const QString& AText) {
+        ASSERT_NE(AEditor.InputMask(), nullptr);
+        TQClass_MaskItem_Edit* item = AEditor.InputMask()->FindItem_Edit(AField);
+        ASSERT_NE(item, nullptr) << AField.toStdString();
+        auto* edit = qobject_cast<QLineEdit*>(item->EditComponent);
+        ASSERT_NE(edit, nullptr) << AField.toStdString();
+        edit->setText(AText);
+        AEditor.CommitField(*item, false);
+    }
+
     // The set of BH 1 as the database holds it now.
     std::unique_ptr<TQClass_DocumentsOfObject> StoredBoreholeSet() {
         auto set = CreateRoot<TQClass_DocumentsOfObject>();
@@ -139,6 +180,9 @@ protected:
         AManager.DocTreeView->SetCurrentNode(node);
         QCoreApplication::processEvents();
     }
+
+    // DEPTHBOT of the description type's record (which finds its fields by position only)
+    static constexpr int DepthToField = 3;
 
     QString BoreholeKey;
     int PhotoID = 0;
