@@ -207,7 +207,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_DataSequenceTypes",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
         "CWT_StartADCManager", "CWT_SEP3Dict", "CWT_XMLConfig",
-        "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
+        "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
@@ -232,6 +232,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_MesvalExtension", "TDlg_TGProp", mrCancel},
         // the kernel configuration opens in the properties dialog
         {"CWT_OstrelConfig", "TDlg_TGProp", mrCancel},
+        // the grain-size configuration opens in the properties dialog
+        {"CWT_GrainConfiguration", "TDlg_TGProp", mrCancel},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

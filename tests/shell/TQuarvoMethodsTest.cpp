@@ -154,8 +154,8 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TMeth_KolvenImportWst",
         "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
-        "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
-        "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
+        "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile",
+        "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
         "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
         "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
     };

@@ -463,6 +463,9 @@ constexpr TShotScene Scenes[] = {
     {"chart-annotation-pages", &ChartAnnotationPagesScene},
     {"interbedding-and-scripter-pages", &InterbeddingAndScripterPagesScene},
     {"regression-text-page", &RegressionTextPageScene},
+    {"grain-configuration", &GrainConfigurationScene},
+    {"grain-import", &GrainImportScene},
+    {"koehn-page", &KoehnPageScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };

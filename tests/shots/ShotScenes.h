@@ -685,5 +685,9 @@ QImage ChartAnnotationPagesScene(TShotSession& Session);
 QImage InterbeddingAndScripterPagesScene(TShotSession& Session);
 // RegressionTextPageScene.cpp
 QImage RegressionTextPageScene(TShotSession& Session);
+// GrainConfigurationScenes.cpp
+QImage GrainConfigurationScene(TShotSession& Session);
+QImage GrainImportScene(TShotSession& Session);
+QImage KoehnPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots
