@@ -14,6 +14,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MainWindowStart.h"
+#include "shell/MethodTestSupport.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/ClassStreamDump.h"
@@ -23,6 +24,7 @@
 #include "tables/TQClass_Table.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QDir>
@@ -131,6 +133,7 @@ protected:
     }
     TQOMSY_GrainConfiguration* GrainNode() const {
         TQOMSY_System* System = Window->SystemRoot();
+        if (System->Count() == 0) System->TreeViewUI_ExpandNode(false);
         for (int i = 0; i < System->Count(); ++i)
             if (auto* Node = dynamic_cast<TQOMSY_GrainConfiguration*>(System->At(i))) return Node;
         return nullptr;
@@ -234,7 +237,7 @@ TEST_F(GrainConfigCommandTest, AConfigurationNotLoadedFromItsFileOpensNoDialog) 
     StartCommand(TMethodIdent::CWT_GrainConfiguration);
     EXPECT_EQ(DialogsShown, 0);
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_EQ(Errors[0], GetText(5811).arg(ConfigFile)) << Errors[0].toStdString();
+    EXPECT_EQ(Errors[0], GetTextFmt(5811, {ConfigFile})) << Errors[0].toStdString();
 }
 
 // The import adds only the set the configuration lacks, with all its sieves, and a second OK adds nothing; a file

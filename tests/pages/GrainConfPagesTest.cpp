@@ -16,10 +16,12 @@
 #include "pages/grain/GrainPageKit.h"
 #include "pages/grain/TQFRM_GrainKoehnAnalysis.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 

@@ -1,5 +1,6 @@
 // The grain-size configuration's commands and the Koehn analysis page: the properties dialog on the sieve set "DIN",
-// the import window after a file that is no configuration was chosen, and the page of a Koehn analysis with residues.
+// the import window after a file that is no configuration was chosen, and the page of a Koehn analysis with residues;
+// and the test setting pages of a time line's regression.
 #include "ShotScenes.h"
 
 #include "analyses/grain/TFunc_EditGrainConfiguration.h"
@@ -8,6 +9,7 @@
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
+#include "charts/timelines/TQClass_RegressionSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "pages/grain/TQFRM_GrainKoehnAnalysis.h"
 #include "platform/ScopedValue.h"
@@ -42,6 +44,7 @@ TQClass_GrainConfiguration& Configuration() {
 
 TQOMSY_GrainConfiguration* GrainNode(TQuarvoOM& AWindow) {
     TQOMSY_System* System = AWindow.SystemRoot();
+    if (System->Count() == 0) System->TreeViewUI_ExpandNode(false);
     for (int i = 0; i < System->Count(); ++i)
         if (auto* Node = dynamic_cast<TQOMSY_GrainConfiguration*>(System->At(i))) return Node;
     throw EQuarvoError::CreateStr(QStringLiteral("no grain-size configuration node"));
@@ -115,6 +118,14 @@ QImage KoehnPageScene(TShotSession& Session) {
     QImage Image = RegistryPagesPicture({Koehn}, 1);
     Set->FreeMySelf();
     return Image;
+}
+
+QImage RegressionTestPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    auto T = CreateRoot<TQClass_RegressionTTestSettings>();
+    auto F = CreateRoot<TQClass_RegressionFTestSettings>();
+    auto Chi = CreateRoot<TQClass_RegressionChiTestSettings>();
+    return RegistryPagesPicture({T.get(), F.get(), Chi.get()}, 3);
 }
 
 } // namespace quarvo::shots

@@ -466,6 +466,7 @@ constexpr TShotScene Scenes[] = {
     {"grain-configuration", &GrainConfigurationScene},
     {"grain-import", &GrainImportScene},
     {"koehn-page", &KoehnPageScene},
+    {"regression-ttest", &RegressionTestPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
 };

@@ -689,5 +689,6 @@ QImage RegressionTextPageScene(TShotSession& Session);
 QImage GrainConfigurationScene(TShotSession& Session);
 QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
+QImage RegressionTestPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

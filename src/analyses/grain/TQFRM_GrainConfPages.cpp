@@ -33,6 +33,29 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfAreometerDefaultTimesSet)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfAreometer)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfDispersion)
 
+namespace {
+
+TQuarvoSpinEdit* NumberEdit(QWidget* AParent, const char* AName, quint8 ADecimals) {
+    auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
+    Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
+    Edit->SetFloatDecimals(ADecimals);
+    Edit->SetIncrement(1);
+    return Edit;
+}
+
+TQuarvoLabel* PageLabel(QWidget* AParent, const char* AName, const QString& AText) {
+    auto* Label = NamedWidget<TQuarvoLabel>(AParent, AName);
+    Label->setText(AText);
+    return Label;
+}
+
+// The text and its unit joined by a blank.
+QString Joined(quint16 AText, quint16 AUnit) {
+    return GetText(AText) + QLatin1Char(' ') + GetText(AUnit);
+}
+
+} // namespace
+
 // ---- grid pages ----
 
 TGrainConfGridFrame::TGrainConfGridFrame(QWidget* AOwner, const char* ANameEdit, QList<int> AMapping)
@@ -40,15 +63,15 @@ TGrainConfGridFrame::TGrainConfGridFrame(QWidget* AOwner, const char* ANameEdit,
       tbx_Name(NamedWidget<TQuarvoEdit>(FramePanel, ANameEdit)), pan_Tree(NamedPanel(FramePanel, "pan_Tree")),
       Btn_Delete(NamedWidget<TQuarvoButton>(FramePanel, "Btn_Delete")), FMapping(std::move(AMapping)),
       FTop(new QVBoxLayout) {
-    FAutoClassValid = true;
-    FAlignClient = true;
+    SetAutoClassValid(true);
+    SetAlignClient(true);
     auto* Outer = new QVBoxLayout(this);
     Outer->setContentsMargins(0, 0, 0, 0);
     Outer->addWidget(FramePanel);
     auto* Layout = new QVBoxLayout(FramePanel);
     Layout->addLayout(FTop);
     Layout->addWidget(pan_Tree, 1);
-    Btn_Delete->SetImageIndex(93);
+    Btn_Delete->SetQuarvoImage(93);
     Layout->addWidget(Btn_Delete, 0, Qt::AlignLeft);
     auto* Fill = new QVBoxLayout(pan_Tree);
     Fill->setContentsMargins(0, 0, 0, 0);
@@ -362,7 +385,7 @@ TQFRM_GrainConfAreometer::TQFRM_GrainConfAreometer(QWidget* AOwner)
       tbx_Volume(NumberEdit(FramePanel, "tbx_Volume", 2)),
       tbx_CrossSectionSurface(NumberEdit(FramePanel, "tbx_CrossSectionSurface", 2)),
       tbx_HeightBody(NumberEdit(FramePanel, "tbx_HeightBody", 2)) {
-    FAutoClassValid = true;
+    SetAutoClassValid(true);
     auto* Outer = new QVBoxLayout(this);
     Outer->setContentsMargins(0, 0, 0, 0);
     Outer->addWidget(FramePanel);
@@ -466,7 +489,7 @@ TQFRM_GrainConfDispersion::TQFRM_GrainConfDispersion(QWidget* AOwner)
       tbx_Name(NamedWidget<TQuarvoEdit>(FramePanel, "tbx_Name")),
       mem_Density(NamedWidget<TQuarvoMemo>(FramePanel, "mem_Density")),
       mem_Toughness(NamedWidget<TQuarvoMemo>(FramePanel, "mem_Toughness")) {
-    FAutoClassValid = true;
+    SetAutoClassValid(true);
     auto* Outer = new QVBoxLayout(this);
     Outer->setContentsMargins(0, 0, 0, 0);
     Outer->addWidget(FramePanel);

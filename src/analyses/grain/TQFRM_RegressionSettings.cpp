@@ -236,14 +236,14 @@ void TQFRM_RegressionChiTestSettings::SetHelpCtrlClassMode(bool HelpCtrlClassMod
 TQFRM_Regression_ExcludeSettings::TQFRM_Regression_ExcludeSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), GridPanel(NamedPanel(this, "GridPanel")),
       Btn_Delete(NamedWidget<TQuarvoButton>(this, "Btn_Delete")) {
-    FAlignClient = true;
+    SetAlignClient(true);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(Btn_Delete, 0, Qt::AlignLeft);
     Layout->addWidget(GridPanel, 1);
     auto* Fill = new QVBoxLayout(GridPanel);
     Fill->setContentsMargins(3, 3, 3, 3);
-    Btn_Delete->SetImageIndex(93);
+    Btn_Delete->SetQuarvoImage(93);
     Btn_Delete->setToolTip(GetText(4200));
     OnClick(this, Btn_Delete, FInSetup, [this] { DeleteClick(); });
 }

@@ -32,12 +32,12 @@ namespace {
 // Mesh size, residue, summed residue, residue and passing in per cent.
 const QList<int> KoehnMapping = {5, 1, 6, 2, 4};
 
-TQClass_GrainFilterSets* KoehnSets() {
+TQClass_GrainConfFilterSets* KoehnSets() {
     return QuarvoGrainConfiguration ? QuarvoGrainConfiguration->GetKoehnSets() : nullptr;
 }
 
 TQClass_GrainConfFilterSet* KoehnSet(int AIndex) {
-    TQClass_GrainFilterSets* Sets = KoehnSets();
+    TQClass_GrainConfFilterSets* Sets = KoehnSets();
     return Sets && AIndex >= 0 && AIndex < Sets->Count() ? dynamic_cast<TQClass_GrainConfFilterSet*>(Sets->At(AIndex))
                                                          : nullptr;
 }
@@ -64,8 +64,8 @@ TQFRM_GrainKoehnAnalysis::TQFRM_GrainKoehnAnalysis(QWidget* AOwner)
       pan_Grid(NamedPanel(FramePanel, "pan_Grid")),
       FGrid(std::make_unique<grainpages::TGrainMeasurementGrid>(pan_Grid, QStringLiteral("GRAINFILTERKOEHN"),
                                                                 KoehnMapping)) {
-    FAutoClassValid = true;
-    FAlignClient = true;
+    SetAutoClassValid(true);
+    SetAlignClient(true);
     lbl_NetWeight->setText(GetText(5798) + QLatin1Char(' ') + GetText(5369) + QLatin1Char(' ') + GetText(5310));
     lbl_DispWeight->setText(GetText(5797) + QLatin1Char(' ') + GetText(5310));
     lbl_FilterSets->setText(GetText(4802));
@@ -125,7 +125,7 @@ void TQFRM_GrainKoehnAnalysis::SelectStoredSet() {
     const QString Name = K && K->GetFilterSet() ? K->GetFilterSet()->FilterSetName() : QString();
     int Index = -1;
     if (!Name.isEmpty())
-        if (TQClass_GrainFilterSets* Sets = KoehnSets())
+        if (TQClass_GrainConfFilterSets* Sets = KoehnSets())
             for (int i = 0; i < Sets->Count(); ++i)
                 if (TQClass_GrainConfFilterSet* Set = KoehnSet(i); Set && Set->FilterSetName() == Name) Index = i;
     InSetup(FInSetup, [&] { ddl_FilterSets->setCurrentIndex(Index); });
@@ -138,7 +138,7 @@ void TQFRM_GrainKoehnAnalysis::SetupEdits() {
         tbx_NetWeight->SetValue(K->NetWeight());
         tbx_DispWeight->SetValue(K->DispWeight());
         ddl_FilterSets->clear();
-        if (TQClass_GrainFilterSets* Sets = KoehnSets())
+        if (TQClass_GrainConfFilterSets* Sets = KoehnSets())
             for (int i = 0; i < Sets->Count(); ++i)
                 ddl_FilterSets->addItem(KoehnSet(i) ? KoehnSet(i)->FilterSetName() : QString());
     });
