@@ -27,7 +27,7 @@ namespace quarvo::shots {
 
 namespace {
 
-TQClass_GrainConfFilterSet* AddSieveSet(TQClass_GrainFilterSets* ASets, const QString& AName,
+TQClass_GrainConfFilterSet* AddSieveSet(TQClass_GrainConfFilterSets* ASets, const QString& AName,
                                         std::initializer_list<double> AMeshes) {
     auto* Set = ASets->AddClassToCollection<TQClass_GrainConfFilterSet>();
     Set->SetFilterSetName(AName);

@@ -17,6 +17,8 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -91,7 +93,10 @@ bool TGrainConfGridFrame::BuildGrid(const QString& AStructure, TQ_Quarvo* AColle
     QuarvoCxGrid = new TQuarvoCxGrid(pan_Tree);
     QuarvoCxGrid->setObjectName(QStringLiteral("QuarvoCxGrid"));
     pan_Tree->layout()->addWidget(QuarvoCxGrid);
-    QuarvoCxGrid->QuarvoRootLevelView()->Initialize(m_Table.get(), true);
+    TQuarvoCxTableView* View = QuarvoCxGrid->QuarvoRootLevelView();
+    View->Initialize(m_Table.get(), true);
+    // the columns share the grid's width
+    View->MainView()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QuarvoCxGrid->WithoutCustomization();
     return true;
 }
