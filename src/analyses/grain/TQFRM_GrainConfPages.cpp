@@ -1,5 +1,7 @@
 #include "analyses/grain/TQFRM_GrainConfPages.h"
 
+#include "analyses/grain/AnalysisPageKit.h"
+
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -27,6 +29,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using analysispages::PageLabel;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfFilterSet)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfIdent)
@@ -43,12 +46,6 @@ TQuarvoSpinEdit* NumberEdit(QWidget* AParent, const char* AName, quint8 ADecimal
     Edit->SetFloatDecimals(ADecimals);
     Edit->SetIncrement(1);
     return Edit;
-}
-
-TQuarvoLabel* PageLabel(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* Label = NamedWidget<TQuarvoLabel>(AParent, AName);
-    Label->setText(AText);
-    return Label;
 }
 
 // The text and its unit joined by a blank.
@@ -349,8 +346,12 @@ void TQFRM_GrainConfAreometerDefaultTimesSet::SetupEdits() {
         View->SetColumnVisible(QStringLiteral("GCADT_DateTimeValue"), false);
         View->SetColumnSorting(QStringLiteral("GCADT_DateTimeValue"), Qt::AscendingOrder);
         // a posted row: hours capped at 23 and the time as a fraction of days in the hidden column
-        QuarvoCxGrid->QGrid_OnRecordPost = [S](TObject*, TQClass_Table*, TQClass_Record* ARecord, TQuarvoRecord_PostType) {
-            auto Time = S->GetGrainConfAreometerDefaultTimes()->CreateRuntimeClass<TQClass_GrainConfAreometerDefaultTime>();
+        QuarvoCxGrid->QGrid_OnRecordPost = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord,
+                                                  TQuarvoRecord_PostType) {
+            TQClass_GrainConfAreometerDefaultTimesSet* Set = TimesSet();
+            if (!Set || !ARecord) return;
+            auto Time =
+                Set->GetGrainConfAreometerDefaultTimes()->CreateRuntimeClass<TQClass_GrainConfAreometerDefaultTime>();
             Time->UpdateFromRecord(ARecord);
             ARecord->SetValueReal(4, double(Time->MakeSeconds()) / 86400.0);
         };

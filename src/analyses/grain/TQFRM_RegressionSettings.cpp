@@ -1,5 +1,7 @@
 #include "analyses/grain/TQFRM_RegressionSettings.h"
 
+#include "analyses/grain/AnalysisPageKit.h"
+
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
@@ -23,6 +25,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using analysispages::PageLabel;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionTTestSettings)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionFTestSettings)
@@ -40,12 +43,6 @@ TQuarvoSpinEdit* RateEdit(QWidget* AParent, const char* AName) {
     Edit->SetIncrement(0.01);
     Edit->SetFloatDecimals(2);
     return Edit;
-}
-
-TQuarvoLabel* TextLabel(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* Label = NamedWidget<TQuarvoLabel>(AParent, AName);
-    Label->setText(AText);
-    return Label;
 }
 
 // The formula label: the edit's text and the value in per cent, rounded.
@@ -80,14 +77,14 @@ private:
 
 TQFRM_RegressionTTestSettings::TQFRM_RegressionTTestSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedPanel(this, "FramePanel")),
-      LB_Signifikanz(TextLabel(FramePanel, "LB_Signifikanz", GetTextColon(10016))),
+      LB_Signifikanz(PageLabel(FramePanel, "LB_Signifikanz", GetTextColon(10016))),
       Spin_Signifikanz(RateEdit(FramePanel, "Spin_Signifikanz")),
       RB_OneSided(NamedWidget<QRadioButton>(FramePanel, "RB_OneSided")),
       RB_TwoSided(NamedWidget<QRadioButton>(FramePanel, "RB_TwoSided")),
-      LB_Formel(TextLabel(FramePanel, "LB_Formel", QString())),
-      LB_AlphaT_Plus(TextLabel(FramePanel, "LB_AlphaT_Plus", QString())),
-      LB_AlphaT_Minus(TextLabel(FramePanel, "LB_AlphaT_Minus", QString())),
-      LB_T(TextLabel(FramePanel, "LB_T", QStringLiteral("t"))) {
+      LB_Formel(PageLabel(FramePanel, "LB_Formel", QString())),
+      LB_AlphaT_Plus(PageLabel(FramePanel, "LB_AlphaT_Plus", QString())),
+      LB_AlphaT_Minus(PageLabel(FramePanel, "LB_AlphaT_Minus", QString())),
+      LB_T(PageLabel(FramePanel, "LB_T", QStringLiteral("t"))) {
     RB_OneSided->setText(GetText(10018));
     RB_TwoSided->setText(GetText(10019));
     auto* Grid = new QGridLayout;
@@ -154,9 +151,9 @@ void TQFRM_RegressionTTestSettings::SetHelpCtrlClassMode(bool HelpCtrlClassMode)
 
 TQFRM_RegressionFTestSettings::TQFRM_RegressionFTestSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedPanel(this, "FramePanel")),
-      LB_Probability(TextLabel(FramePanel, "LB_Probability", GetTextColon(10078))),
+      LB_Probability(PageLabel(FramePanel, "LB_Probability", GetTextColon(10078))),
       Spin_Probability(RateEdit(FramePanel, "Spin_Probability")),
-      LB_Formel(TextLabel(FramePanel, "LB_Formel", QString())) {
+      LB_Formel(PageLabel(FramePanel, "LB_Formel", QString())) {
     auto* Grid = new QGridLayout;
     Grid->addWidget(LB_Probability, 0, 0);
     Grid->addWidget(Spin_Probability, 0, 1);
@@ -195,7 +192,7 @@ void TQFRM_RegressionFTestSettings::SetHelpCtrlClassMode(bool HelpCtrlClassMode)
 
 TQFRM_RegressionChiTestSettings::TQFRM_RegressionChiTestSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedPanel(this, "FramePanel")),
-      LB_BinCount(TextLabel(FramePanel, "LB_BinCount", GetTextColon(10020))),
+      LB_BinCount(PageLabel(FramePanel, "LB_BinCount", GetTextColon(10020))),
       Spin_BinCount(NamedWidget<TQuarvoSpinEdit>(FramePanel, "Spin_BinCount")) {
     Spin_BinCount->SetSpinValueType(TQuarvoSpinValueType::vtInteger);
     Spin_BinCount->SetMinValue(3);
@@ -301,11 +298,11 @@ void TQFRM_Regression_ExcludeSettings::DeleteClick() {
 
 TQFRM_RegressionLogOptions::TQFRM_RegressionLogOptions(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedPanel(this, "FramePanel")),
-      LB_HelpText(TextLabel(FramePanel, "LB_HelpText", GetTextColon(5071))),
+      LB_HelpText(PageLabel(FramePanel, "LB_HelpText", GetTextColon(5071))),
       CB_MissingParam(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_MissingParam")),
-      LB_MissingParams(TextLabel(FramePanel, "LB_MissingParams", GetText(5070))),
+      LB_MissingParams(PageLabel(FramePanel, "LB_MissingParams", GetText(5070))),
       CB_MergedParams(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_MergedParams")),
-      LB_MergedParams(TextLabel(FramePanel, "LB_MergedParams", GetText(5072))),
+      LB_MergedParams(PageLabel(FramePanel, "LB_MergedParams", GetText(5072))),
       CB_LogInputValues(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_LogInputValues")),
       CB_KritMessages(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_KritMessages")),
       Edit_DestPath(NamedWidget<TQuarvoButtonEdit>(FramePanel, "Edit_DestPath")) {
