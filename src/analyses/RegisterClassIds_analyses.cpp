@@ -12,6 +12,8 @@
 #include "analyses/TQClass_Ostrel_Analyses.h"
 #include "analyses/TQClass_Ostrel_Config.h"
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
+#include "analyses/grain/TFunc_EditGrainConfiguration.h"
+#include "analyses/grain/TQFRM_RegressionSettings.h"
 #include "analyses/ui/TFunc_EditOstrelConfiguration.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
@@ -58,6 +60,8 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_Ostrel_DrivingSystem::Class(), 1221);
     RegisterQuarvoClass(TQClass_Ostrel_DrivingSystems::Class(), 1222);
     RegisterOstrelConfigCommand();
+    RegisterGrainConfigurationCommands();
+    RegisterRegressionSettingsPages();
     RegisterFrameKeyClass(TQFrame_OstrelO_AnalysePostProcessing::Class());
     BindOstrelTemplateSource();
     TSystemLibraryHooks& hooks = SystemLibraryHooks();

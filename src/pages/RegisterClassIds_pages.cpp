@@ -11,6 +11,7 @@
 #include "pages/charts/RegisterTimeLineDetailPages.h"
 #include "pages/frames/RegisterFramePages.h"
 #include "pages/grain/RegisterGrainPages.h"
+#include "pages/grain/TQFRM_GrainKoehnAnalysis.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementList.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
@@ -125,6 +126,8 @@ void RegisterClassIds_pages() {
             Window->PROP_SetPanelPos();
     };
     Hooks.ShowSectionToolConfig = [Centre](QWidget* AParent) { ExecuteSectionToolConfigDialog(Centre(AParent)); };
+    // the Koehn analysis of a sample
+    RegisterPropertyFrameClass(TQFRM_GrainKoehnAnalysis::Class());
 }
 
 } // namespace quarvo

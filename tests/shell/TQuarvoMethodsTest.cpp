@@ -153,8 +153,8 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TMeth_KolvenImportWst",
         "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
-        "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
-        "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
+        "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile",
+        "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
         "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
         "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
     };

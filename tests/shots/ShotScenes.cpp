@@ -466,6 +466,10 @@ constexpr TShotScene Scenes[] = {
     {"regression-text-page", &RegressionTextPageScene},
     {"chart-and-time-line-pages", &ChartAndTimeLinePagesScene},
     {"chart-option-and-axis-pages", &ChartOptionAndAxisPagesScene},
+    {"grain-configuration", &GrainConfigurationScene},
+    {"grain-import", &GrainImportScene},
+    {"koehn-page", &KoehnPageScene},
+    {"regression-ttest", &RegressionTestPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
     // the quick settings of a layout in the quick view, and the pages of a layout list

@@ -701,5 +701,10 @@ QImage RTFEditorScene(TShotSession& Session);
 QImage DocumentPreviewWindowScene(TShotSession& Session);
 QImage DocumentBrowseScene(TShotSession& Session);
 QImage DocImportDepthsScene(TShotSession& Session);
+// GrainConfigurationScenes.cpp
+QImage GrainConfigurationScene(TShotSession& Session);
+QImage GrainImportScene(TShotSession& Session);
+QImage KoehnPageScene(TShotSession& Session);
+QImage RegressionTestPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
