@@ -6,6 +6,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawGWater.h"
+#include "pages/ComboChoiceList.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/logs/LogPageSupport.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -20,33 +21,6 @@ namespace quarvo {
 using namespace dictionaryframes;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GWaterDataSource)
-
-namespace {
-
-// The editable list as the element fills it.
-class TSourceList : public IQuarvoChoiceList {
-public:
-    explicit TSourceList(QComboBox* ABox) : FBox(ABox) {}
-    void SetChoiceLines(const QStringList& ALines) override {
-        FBox->clear();
-        FBox->addItems(ALines);
-    }
-    void SetChoiceIndex(int AIndex) override {
-        FBox->setCurrentIndex(AIndex);
-        if (AIndex < 0) FBox->setEditText(QString());
-    }
-
-private:
-    QComboBox* FBox;
-};
-
-QStringList Entries(const QComboBox* ABox) {
-    QStringList lines;
-    for (int i = 0; i < ABox->count(); ++i) lines << ABox->itemText(i);
-    return lines;
-}
-
-} // namespace
 
 TQFRM_GWaterDataSource::TQFRM_GWaterDataSource(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBTab(NamedWidget<TQuarvoLabel>(this, "LBTab")),
@@ -108,7 +82,7 @@ void TQFRM_GWaterDataSource::SetupEdits() {
     if (!source) return;
     InSetup(FInSetup, [&] {
         if (GraphicElementar) {
-            TSourceList list(CBSources);
+            TComboChoiceList list(CBSources);
             GraphicElementar->SetLogDataTabName(list, source->DataSource(), false, true);
         }
         RefreshCurrentTable();
@@ -124,7 +98,7 @@ void TQFRM_GWaterDataSource::RefreshCurrentTable() {
     const TQClass_GWaterSource* source = Source();
     const QString current =
         GraphicElementar && source
-            ? GraphicElementar->GetLogDataTabName(Entries(CBSources), CBSources->currentText(), source->DataSource())
+            ? GraphicElementar->GetLogDataTabName(ComboLines(CBSources), CBSources->currentText(), source->DataSource())
             : QString();
     LBSelTab->setText(current);
     LBSelTab->setToolTip(current);

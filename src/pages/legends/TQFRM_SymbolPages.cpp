@@ -10,6 +10,7 @@
 #include "tables/TQClass_Record.h"
 #include "logs/TQClass_DrawSymbolLog.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "pages/ComboChoiceList.h"
 #include "pages/legends/LegendPageSupport.h"
 #include "pages/texts/TQFRM_TextPages.h"
 #include "platform/ScopedValue.h"
@@ -40,29 +41,6 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_SymbolLogDataSource)
 namespace {
 
 constexpr quint16 GraphicSymbolClass = 144;
-
-// The list of an editable drop-down as an element fills it.
-class TChoiceList : public IQuarvoChoiceList {
-public:
-    explicit TChoiceList(QComboBox* ABox) : FBox(ABox) {}
-    void SetChoiceLines(const QStringList& ALines) override {
-        FBox->clear();
-        FBox->addItems(ALines);
-    }
-    void SetChoiceIndex(int AIndex) override {
-        FBox->setCurrentIndex(AIndex);
-        if (AIndex < 0) FBox->setEditText(QString());
-    }
-
-private:
-    QComboBox* FBox;
-};
-
-QStringList Lines(const QComboBox* ABox) {
-    QStringList lines;
-    for (int item = 0; item < ABox->count(); ++item) lines << ABox->itemText(item);
-    return lines;
-}
 
 bool IsSpecialLibrarySymbol(const TQClass_SingleSymbol& ASymbol) {
     return ASymbol.IsConsistencySymbol() || ASymbol.IsSampleTypesSymbol();
@@ -318,7 +296,7 @@ void TQFRM_SymbolLogDataSource::SetupEdits() {
     if (!source) return;
     InSetup(FInSetup, [&] {
         if (FElement) {
-            TChoiceList list(CBSources);
+            TComboChoiceList list(CBSources);
             FElement->SetLogDataTabName(list, source->DataSource(), true, false);
         }
         RefreshCurrentTable();
@@ -345,9 +323,10 @@ void TQFRM_SymbolLogDataSource::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 void TQFRM_SymbolLogDataSource::RefreshCurrentTable() {
     const TQClass_SymbolLogDataSource* source = DataSource();
-    const QString current = FElement && source ? FElement->GetLogDataTabName(Lines(CBSources), CBSources->currentText(),
-                                                                            source->DataSource())
-                                               : QString();
+    const QString current =
+        FElement && source
+            ? FElement->GetLogDataTabName(ComboLines(CBSources), CBSources->currentText(), source->DataSource())
+            : QString();
     LBSelTab->setText(current);
     LBSelTab->setToolTip(current);
 }

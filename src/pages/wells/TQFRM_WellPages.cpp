@@ -10,6 +10,7 @@
 #include "logs/TQClass_WellParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "pages/ComboChoiceList.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/graphic/TQFRM_LinePages.h"
 #include "pages/logs/LogPageSupport.h"
@@ -109,24 +110,6 @@ TQClass_GraphicElementar* OwningElement(const TQ_Quarvo* AObject) {
     return AObject ? dynamic_cast<TQClass_GraphicElementar*>(AObject->GetParentGraphicElementar()) : nullptr;
 }
 
-// The version list of the page as the element fills it.
-class TChoiceBox : public IQuarvoChoiceList {
-public:
-    explicit TChoiceBox(QComboBox* ABox) : FBox(ABox) {}
-    void SetChoiceLines(const QStringList& ALines) override {
-        FBox->clear();
-        FBox->addItems(ALines);
-    }
-    void SetChoiceIndex(int AIndex) override {
-        FBox->setCurrentIndex(AIndex);
-        // an editable list keeps the text of its last line otherwise
-        if (AIndex < 0) FBox->setEditText(QString());
-    }
-
-private:
-    QComboBox* FBox;
-};
-
 TQuarvoCheckBox* Check(QWidget* AParent, const char* AName, quint16 AText) {
     auto* box = NamedWidget<TQuarvoCheckBox>(AParent, AName);
     box->setText(GetText(AText));
@@ -208,7 +191,7 @@ void TQFRM_WellDataSource::SetupEdits() {
     InSetup(FInSetup, [&] {
         CBSources->clear();
         if (GraphicElementar) {
-            TChoiceBox box(CBSources);
+            TComboChoiceList box(CBSources);
             GraphicElementar->SetWellDataTabName(box, QString::number(source->WellSource_Intv()));
         }
         EDIndex->SetIntValue(source->MFrameObjIndex());
