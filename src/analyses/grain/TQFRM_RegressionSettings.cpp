@@ -1,6 +1,7 @@
 #include "analyses/grain/TQFRM_RegressionSettings.h"
 
 #include "analyses/grain/AnalysisPageKit.h"
+#include "analyses/grain/TQFRM_RegressionEvents.h"
 
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
@@ -383,6 +384,7 @@ void RegisterRegressionSettingsPages() {
           TQFRM_RegressionChiTestSettings::Class(), TQFRM_Regression_ExcludeSettings::Class(),
           TQFRM_RegressionLogOptions::Class()})
         RegisterPropertyFrameClass(Frame);
+    RegisterRegressionEventPages();
 }
 
 } // namespace quarvo
