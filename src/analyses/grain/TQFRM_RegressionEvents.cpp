@@ -168,8 +168,10 @@ TQFRM_EventFieldAction::TQFRM_EventFieldAction(QWidget* AOwner)
     Grid->addWidget(LB_DestField, 0, 0);
     Grid->addWidget(CBX_DestFieldNames, 0, 1);
     Grid->addWidget(LB_DestFieldValue, 1, 0);
+    // the code list and the free edit share one place; the edit shows until a code list is found
     Grid->addWidget(CBX_AlarmValues, 1, 1);
-    Grid->addWidget(Edit_DestFieldValue, 2, 1);
+    Grid->addWidget(Edit_DestFieldValue, 1, 1);
+    CBX_AlarmValues->hide();
     Grid->setColumnStretch(1, 1);
     OnChoice(this, CBX_DestFieldNames, FInSetup, [this] { DestFieldChange(); });
     OnChoice(this, CBX_AlarmValues, FInSetup, [this] { AlarmValueChange(); });
