@@ -44,11 +44,8 @@ void OnChoice(QObject* AContext, QComboBox* ABox, const bool& AInSetup, std::fun
 }
 
 QGridLayout* PageGrid(QWidget* APage, QWidget* APanel) {
-    auto* Outer = new QVBoxLayout(APage);
-    Outer->setContentsMargins(0, 0, 0, 0);
-    Outer->addWidget(APanel);
     auto* Grid = new QGridLayout;
-    (new QVBoxLayout(APanel))->addLayout(Grid);
+    analysispages::PageLayout(APage, APanel)->addLayout(Grid);
     return Grid;
 }
 
