@@ -9,6 +9,8 @@
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "pages/grain/TQFRM_GrainKoehnAnalysis.h"
@@ -126,6 +128,21 @@ QImage RegressionTestPagesScene(TShotSession& Session) {
     auto F = CreateRoot<TQClass_RegressionFTestSettings>();
     auto Chi = CreateRoot<TQClass_RegressionChiTestSettings>();
     return RegistryPagesPicture({T.get(), F.get(), Chi.get()}, 3);
+}
+
+// An event with all four triggers, one of a checked fixed line with two, and a field action with a typed value.
+QImage RegressionEventPagesScene(TShotSession& Session) {
+    Session.MainWindow();
+    auto Events = CreateRoot<TQClass_RegressionMesValueEvents>();
+    TQClass_RegressionMesValueEvent* Event = Events->AddClassToCollection<TQClass_RegressionMesValueEvent>();
+    Event->SetEventTrigger(TEventTrigger::mvet_OnExceedOrBelow);
+    auto Line = CreateRoot<TQClass_QDTimeLineCheckedFixedLine>();
+    TQClass_RegressionMesValueEvent* LineEvent =
+        Line->MesValueEvents()->AddClassToCollection<TQClass_RegressionMesValueEvent>();
+    auto* Action = Event->EventFieldActions()->AddClassToCollection<TQClass_EventFieldAction>();
+    Action->SetEventDestField(QStringLiteral("STATE"));
+    Action->SetEventValue(QStringLiteral("alarm"));
+    return RegistryPagesPicture({Event, LineEvent, Action}, 3);
 }
 
 } // namespace quarvo::shots

@@ -470,6 +470,7 @@ constexpr TShotScene Scenes[] = {
     {"grain-import", &GrainImportScene},
     {"koehn-page", &KoehnPageScene},
     {"regression-ttest", &RegressionTestPagesScene},
+    {"regression-events", &RegressionEventPagesScene},
     // the pages of a cross-section's and a site plan's nodes
     {"section-siteplan-text-and-effect-pages", &SectionSitePlanPagesScene},
     // the quick settings of a layout in the quick view, and the pages of a layout list

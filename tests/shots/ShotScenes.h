@@ -706,5 +706,6 @@ QImage GrainConfigurationScene(TShotSession& Session);
 QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
+QImage RegressionEventPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -5,6 +5,7 @@
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QString>
+#include <QVBoxLayout>
 
 namespace quarvo::analysispages {
 
@@ -13,6 +14,14 @@ inline TQuarvoLabel* PageLabel(QWidget* AParent, const char* AName, const QStrin
     auto* Label = NamedWidget<TQuarvoLabel>(AParent, AName);
     Label->setText(AText);
     return Label;
+}
+
+// The panel filling the page, and the column layout inside the panel.
+inline QVBoxLayout* PageLayout(QWidget* APage, QWidget* APanel) {
+    auto* Outer = new QVBoxLayout(APage);
+    Outer->setContentsMargins(0, 0, 0, 0);
+    Outer->addWidget(APanel);
+    return new QVBoxLayout(APanel);
 }
 
 } // namespace quarvo::analysispages

@@ -1,6 +1,7 @@
 #include "analyses/grain/TQFRM_RegressionSettings.h"
 
 #include "analyses/grain/AnalysisPageKit.h"
+#include "analyses/grain/TQFRM_RegressionEvents.h"
 
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
@@ -26,6 +27,7 @@ namespace quarvo {
 
 using namespace dictionaryframes;
 using analysispages::PageLabel;
+using analysispages::PageLayout;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionTTestSettings)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionFTestSettings)
@@ -49,13 +51,6 @@ TQuarvoSpinEdit* RateEdit(QWidget* AParent, const char* AName) {
 QString FormulaText(quint16 AText, const TQuarvoSpinEdit* AEdit) {
     const QString Percent = QString::number(qRound(AEdit->Value() * 100)) + QLatin1Char('%');
     return GetTextFmt(AText, {AEdit->text(), Percent});
-}
-
-QVBoxLayout* PageLayout(QWidget* APage, QWidget* APanel) {
-    auto* Outer = new QVBoxLayout(APage);
-    Outer->setContentsMargins(0, 0, 0, 0);
-    Outer->addWidget(APanel);
-    return new QVBoxLayout(APanel);
 }
 
 // A click on the label toggles its check box, as a click on the box does.
@@ -383,6 +378,7 @@ void RegisterRegressionSettingsPages() {
           TQFRM_RegressionChiTestSettings::Class(), TQFRM_Regression_ExcludeSettings::Class(),
           TQFRM_RegressionLogOptions::Class()})
         RegisterPropertyFrameClass(Frame);
+    RegisterRegressionEventPages();
 }
 
 } // namespace quarvo

@@ -1,6 +1,7 @@
 // The setting pages of a time line's regression: the t-test, F-test and chi-square test settings, the excluded time
-// slots and the log options. Each change is written at once; the test pages, the exclusion page and (while the
-// options can log) the log page report change 203, which redraws the element in the graphics window.
+// slots and the log options (the event pages register with them). Each change is written at once; the test pages,
+// the exclusion page and (while the options can log) the log page report change 203, which redraws the element in
+// the graphics window.
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
