@@ -32,8 +32,6 @@ const std::map<std::string, std::string> EmptyHooks = {
     {"UIHandler.DatatypeModelChangeQuestion", ObjectTypes},
     {"UIHandler.ObjectTypeVersionDialog", ObjectTypes},
     {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
-    {"UIHandler.DocumentViewer", "Document windows and commands: rich-text editor, preview window, document commands, "
-                                 "document display and the DXF colour table"},
     {"QuarvoHelperFactory", "Context help: the topic tree of 1,127 topics, help pages with links and full-text search, "
                             "the help archives and the history"},
 };
