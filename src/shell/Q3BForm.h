@@ -216,6 +216,10 @@ public:
 
     // True when ANode is the window's node (the same object).
     bool HandleThisQOMClass(const TQOM_Elementar* ANode) const { return ANode == FQOMClass; }
+    // The node is being freed: the window keeps no pointer to it.
+    void ForgetQOMClass(const TQOM_Elementar* ANode) {
+        if (ANode == FQOMClass) FQOMClass = nullptr;
+    }
     // Hands the window a node. A window bound to one node (CWS_NoModalObj, CWS_Modal, CWS_Function) that has one
     // keeps it and answers false. Otherwise PrepareNode decides: true shows the node (DisplayNode when visible,
     // later in BringMeToFront when hidden); false clears the window (ClearMethod) and answers false. An exception

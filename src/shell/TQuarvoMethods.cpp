@@ -284,6 +284,8 @@ void TQuarvoMethods::QOMClassDestroy(TQOM_Elementar* ANode) {
         if (Form->HandleThisQOMClass(ANode) &&
             (Form->MIdent == TMethodIdent::CWT_ProjectAddObj || Form->MIdent == TMethodIdent::CWT_BuildLocGroup))
             PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_TryCloseMethod, LPARAM(Form->MIdent));
+        // a window that later asks its node (the preview closing the node's document data) finds none
+        Form->ForgetQOMClass(ANode);
         return true;
     });
 }

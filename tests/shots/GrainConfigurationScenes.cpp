@@ -72,7 +72,14 @@ QImage GrainConfigurationScene(TShotSession& Session) {
                 QCoreApplication::processEvents();
             }
         });
-    Set->FreeMySelf();
+    // closing the dialog gives the configuration its collections anew: the set is looked for again by its name
+    TQClass_GrainConfFilterSets* Sets = Config.GetFilterSets();
+    for (int i = Sets->Count() - 1; i >= 0; --i)
+        if (auto* Added = dynamic_cast<TQClass_GrainConfFilterSet*>(Sets->At(i));
+            Added && Added->FilterSetName() == QStringLiteral("DIN")) {
+            Added->FreeMySelf();
+            break;
+        }
     return Image;
 }
 

@@ -24,12 +24,13 @@ namespace {
 // Watches the view's viewport: its own drags are taken, others refused, and a drop goes to the page's handler.
 class TInsideDragFilter : public QObject {
 public:
+    // The viewport is kept: while the view is being freed its events still arrive, and the view must not be asked.
     TInsideDragFilter(TQuarvoListView* AView, std::function<void(int)> ADrop)
-        : QObject(AView), FView(AView), FDrop(std::move(ADrop)) {}
+        : QObject(AView), FView(AView), FViewport(AView->viewport()), FDrop(std::move(ADrop)) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Watched != FView->viewport()) return false;
+        if (Watched != FViewport) return false;
         switch (Event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -55,6 +56,7 @@ protected:
 
 private:
     TQuarvoListView* FView;
+    QObject* FViewport;
     std::function<void(int)> FDrop;
 };
 
