@@ -32,7 +32,7 @@
 #include "pages/logs/LogPageHooks.h"
 #include "pages/logs/RegisterLogPages.h"
 #include "pages/logs/TQFRM_LogBoreholeDocuments.h"
-#include "pages/logs/TQFRM_LogSpecialElements.h"
+#include "pages/logs/TQFRM_LogLineElements.h"
 #include "pages/logs/TQFRM_LogText.h"
 #include "pages/logs/TQFRM_SubLayersQ1InterbeddingParams.h"
 #include "pages/map/TQFRM_SurferScriptContainer.h"
@@ -97,7 +97,7 @@ void RegisterClassIds_pages() {
     RegisterTimeLineDetailPages();
     RegisterLegendPages();
     RegisterLogTextPages();
-    RegisterLogSpecialElementPages();
+    RegisterLogLineElementPages();
     RegisterLogDocumentPages();
     RegisterValueAxisRangePages();
     RegisterGroundwaterPages();

@@ -1,4 +1,4 @@
-// The text, special-element and document-picture pages of B1's log, the pages of a groundwater column beside it and
+// The text, line-element and document-picture pages of B1's log, the pages of a groundwater column beside it and
 // the interval pages of a data-sequence series' axis and a time-line axis: each opened through the frame registry
 // for the object it edits, showing the stored value and writing a change with its code; then what each page decides
 // itself: the enabling of the depth group and of the alignment, the default macro of the text kinds and the memo's
@@ -20,7 +20,7 @@
 #include "pages/groundwater/TQFRM_GWaterDataSource.h"
 #include "pages/groundwater/TQFRM_GWaterText.h"
 #include "pages/logs/TQFRM_LogBoreholeDocuments.h"
-#include "pages/logs/TQFRM_LogSpecialElements.h"
+#include "pages/logs/TQFRM_LogLineElements.h"
 #include "pages/logs/TQFRM_LogText.h"
 #include "primitives/TQClass_Line.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -68,7 +68,7 @@ protected:
     }
     TQClass_ValueAxisParams& CommonAxis() const { return *Layout.Settings().ParameterAchse()->Skala(); }
     TQClass_Log& LogParams() const { return *Layout.Base.Log->LogParams(); }
-    TQClass_LogSpecialElements& Special() const { return *LogParams().LogGraphic()->LogSpecialElements(); }
+    TQClass_LogSpecialElements& LineElements() const { return *LogParams().LogGraphic()->LogSpecialElements(); }
     TQClass_LogBoreholeDocuments& Documents() const { return *LogParams().LogBoreholeDocuments(); }
     TQClass_LogBoreholeDocumentsHeader& Header() const { return *Documents().LogBoreholeDocumentsHeader(); }
     // A groundwater column in B1's frame beside the log.
@@ -134,19 +134,19 @@ TEST_F(LogTextAxisRangePagesTest, EachPageOpensForItsObjectShowsTheStoredValueAn
          [](QWidget* P) { EXPECT_EQ(Spin(P, "EDSerie")->Value(), 3); },
          [](QWidget* P) { Button(P, "CBUseMinRange")->click(); },
          [&] { EXPECT_TRUE(CommonAxis().ExtValueAxisRange()->UseMinRange()); }, 203},
-        {"TQFRM_LogLines", [&] { return Special().LogLines(); }, [&] { Special().LogLines()->SetDrawLines(true); },
+        {"TQFRM_LogLines", [&] { return LineElements().LogLines(); }, [&] { LineElements().LogLines()->SetDrawLines(true); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "CBDrawLines")->isChecked()); },
-         [](QWidget* P) { Button(P, "CBDrawLines")->click(); }, [&] { EXPECT_FALSE(Special().LogLines()->DrawLines()); },
+         [](QWidget* P) { Button(P, "CBDrawLines")->click(); }, [&] { EXPECT_FALSE(LineElements().LogLines()->DrawLines()); },
          201},
-        {"TQFRM_LogPlasticity", [&] { return Special().LogPlasticity(); },
-         [&] { Special().LogPlasticity()->SetShowInLegend(false); },
+        {"TQFRM_LogPlasticity", [&] { return LineElements().LogPlasticity(); },
+         [&] { LineElements().LogPlasticity()->SetShowInLegend(false); },
          [](QWidget* P) { EXPECT_FALSE(Button(P, "CBLegend")->isChecked()); },
          [](QWidget* P) { Button(P, "CBDrawPlasticity")->click(); },
-         [&] { EXPECT_FALSE(Special().LogPlasticity()->DrawPlasticity()); }, 201},
-        {"TQFRM_LogFilters", [&] { return Special().LogFilters(); }, [&] { Special().LogFilters()->SetDrawFilters(true); },
+         [&] { EXPECT_FALSE(LineElements().LogPlasticity()->DrawPlasticity()); }, 201},
+        {"TQFRM_LogFilters", [&] { return LineElements().LogFilters(); }, [&] { LineElements().LogFilters()->SetDrawFilters(true); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "CBDrawFilters")->isChecked()); },
          [](QWidget* P) { Button(P, "CBDrawFilters")->click(); },
-         [&] { EXPECT_FALSE(Special().LogFilters()->DrawFilters()); }, 201},
+         [&] { EXPECT_FALSE(LineElements().LogFilters()->DrawFilters()); }, 201},
         {"TQFRM_LogBoreholeDocuments", [&] { return &Documents(); }, [&] { Documents().SetPosLeft(30); },
          [](QWidget* P) { EXPECT_EQ(Spin(P, "tbx_PosLeft")->Value(), 30); },
          [](QWidget* P) { Button(P, "rbt_AlignRight")->click(); },
@@ -386,7 +386,7 @@ TEST_F(LogTextAxisRangePagesTest, ADifferenceTypeChecksNeitherOptionAndLeavesIts
 }
 
 TEST_F(LogTextAxisRangePagesTest, ThePlasticityLegendFollowsDrawAndTheLineSubPagesLeaveTheSwitchAlone) {
-    TQClass_LogPlasticity& plasticity = *Special().LogPlasticity();
+    TQClass_LogPlasticity& plasticity = *LineElements().LogPlasticity();
     plasticity.SetDrawPlasticity(false);
     plasticity.SetShowInLegend(true);
     auto* page = Host.Open<TQFRM_LogPlasticity>(&plasticity);
@@ -404,7 +404,7 @@ TEST_F(LogTextAxisRangePagesTest, ThePlasticityLegendFollowsDrawAndTheLineSubPag
     ASSERT_EQ(page->SubFrameType->Line(), plasticity.LineType());
     delete page;
 
-    TQClass_LogLines& lines = *Special().LogLines();
+    TQClass_LogLines& lines = *LineElements().LogLines();
     lines.SetDrawLines(false);
     lines.CenterLine()->SetExtendedPen(false);
     lines.BottomLine()->SetExtendedPen(false);

@@ -1,4 +1,4 @@
-// The pages of a log column's special elements: the centre and termination lines (TQFRM_LogLines), the plasticity
+// The pages of a log column's drawn line elements: the centre and termination lines (TQFRM_LogLines), the plasticity
 // line (TQFRM_LogPlasticity) and the filter sections (TQFRM_LogFilters). The owned lines are edited by line
 // sub-pages, which post their own codes.
 #pragma once
@@ -62,6 +62,6 @@ public:
     TQuarvoCheckBox* CBDrawFilters;
 };
 
-void RegisterLogSpecialElementPages();
+void RegisterLogLineElementPages();
 
 } // namespace quarvo

@@ -1,4 +1,4 @@
-#include "pages/logs/TQFRM_LogSpecialElements.h"
+#include "pages/logs/TQFRM_LogLineElements.h"
 
 #include "base/QuarvoTexts.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
@@ -174,7 +174,7 @@ void TQFRM_LogFilters::SetupEdits() {
     InSetup(FInSetup, [&] { CBDrawFilters->setChecked(filters->DrawFilters()); });
 }
 
-void RegisterLogSpecialElementPages() {
+void RegisterLogLineElementPages() {
     RegisterPropertyFrameClass(TQFRM_LogLines::Class());
     RegisterPropertyFrameClass(TQFRM_LogPlasticity::Class());
     RegisterPropertyFrameClass(TQFRM_LogFilters::Class());
