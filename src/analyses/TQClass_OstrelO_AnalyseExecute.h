@@ -12,6 +12,7 @@
 #include "core/TQ_Quarvo.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -160,6 +161,17 @@ public:
     void CheckExistingPostProcExeResults();
     // The owning site object's Q1PCAREL table holds one record per chosen result.
     void RefreshPostProcsOnSVObject();
+
+    // ---- the run (OstrelExecute.cpp)
+    // Checks the inputs of the run and shows what is missing.
+    bool CanExecute();
+    // Whether result analyses of this generator are stored (rows of LOC_Q1GROOPT under its GUID).
+    bool HasAnalysisResults();
+    // Deletes every result analysis of this generator with its ground-model and foundation results.
+    void DeleteAnalysisResults();
+    // Runs every analysis through the external kernel; with a DebugXMLFileName only the input files are written
+    // beside it. 0: no messages, or stopped; 1: messages shown and not wanted; 2: the user wants to see them.
+    int ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos);
 
     // ---- kernel results (OstrelResultFiles.cpp)
     // Reads the summary file and its per-result files FileName's folder + name + "_" + i + ".xml" (i = 1, 2, ...
