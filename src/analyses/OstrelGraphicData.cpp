@@ -87,6 +87,14 @@ private:
     std::vector<std::pair<QString, QString>> FContents;
 };
 
+// The decimals of a field's display format ("20.2" gives 2), else its own decimals.
+int FormatDecimals(const TQClass_FieldDef& AField) {
+    const QString Format = AField.Field_Fmt();
+    bool Valid = false;
+    const int Decimals = Format.section(u'.', 1, 1).toInt(&Valid);
+    return Format.contains(u'.') && Valid ? Decimals : AField.Field_Dec();
+}
+
 // The object type's structure for a graphic, made once.
 TQClass_TableStructure* GraphicStructure(TQClass_QuarvoObject& AObject, const QString& ADescriptor,
                                          const QString& ADisplayName, quint16 ATableType, quint32 AOptions) {
@@ -143,7 +151,7 @@ void GroundModelTable(TQClass_QuarvoObject& AObject, const TQClass_OstrelO_Groun
         if (const TQClass_InputPropertyValue* Bottom = Unit->BottomVariant()) {
             const TQClass_FieldDef* Field =
                 Bottom->PropertyDefinitions() ? Bottom->PropertyDefinitions()->FieldDef() : nullptr;
-            Record->SetValue(DepthField, FloatToStrFixedPoint(Bottom->RealValue(), Field ? Field->Field_Dec() : 4));
+            Record->SetValue(DepthField, FloatToStrFixedPoint(Bottom->RealValue(), Field ? FormatDecimals(*Field) : 4));
             if (Field) Record->SetValue(UnitField, Field->Field_Unit());
         }
         Record->SetValue(TypeField, Unit->GroundType());
