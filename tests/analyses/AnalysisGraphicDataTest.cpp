@@ -58,6 +58,7 @@ protected:
         View->SetUnitSymbol(QStringLiteral("ft"));
         View->SetViewDecimals(2);
         View->UnitSystems()->AddString(USCustomaryUnitSystem);
+        Config->InputProperties()->FindProperty(QStringLiteral("{P1}"))->SetPVString(3, QStringLiteral("Load"));
         // the load of each section of a pile
         Config->Ostrel_Analyses()
             ->FindAnalysis(QStringLiteral("{B}"))
@@ -195,7 +196,7 @@ TEST_F(AnalysisGraphicDataTest, SectionsGroundModelAndItsUnitSystem) {
     EXPECT_EQ(Field(*Object, "%FOUNDATION_SECLAST_LOAD").toDouble(), 12);
     EXPECT_EQ(Object->TABLES_FindGenDataStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("%FOUNDATION_SEC02_LOAD"))
                   ->Field_Long(),
-              QStringLiteral("Foundation Section 02 load"));
+              QStringLiteral("Foundation Section 02 Load"));
     const TQClass_Table* Sections = Object->TABLES_FindTable(QStringLiteral("%FOUNDATION"));
     ASSERT_NE(Sections, nullptr);
     EXPECT_EQ(Sections->RecordCount(), 12);

@@ -39,7 +39,7 @@ const QString KernelProgram = QStringLiteral(QUARVO_FIXTURE_KERNEL_PROGRAM);
 
 // A message dialog as the handler sees it: caption, "|", the text as the dialog wraps it.
 QString Dialog(const char* ACaption, const QString& AText) {
-    return QLatin1String(ACaption) + u'|' + WrapTextLines(AText, 60);
+    return QLatin1String(ACaption) + u'|' + WrapTextLines(AText, 60).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 class AnalysisRunServerTest : public ServerEditorTest {
@@ -74,7 +74,7 @@ protected:
         QAction = new TQAction;
         ExecModalHandler = [this](QDialog& ADialog) {
             const QLabel* Text = ADialog.findChild<QLabel*>(QStringLiteral("Message"));
-            Shown << ADialog.windowTitle() + u'|' + (Text ? Text->text() : QString());
+            Shown << ADialog.windowTitle() + u'|' + (Text ? Text->text() : QString()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             return Answers.isEmpty() ? int(mrOk) : Answers.takeFirst();
         };
     }

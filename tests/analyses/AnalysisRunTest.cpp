@@ -13,13 +13,18 @@
 namespace quarvo::test {
 namespace {
 
+// A message as the dialog shows it: wrapped at 60 characters, lines ending in a line feed.
+QString Wrapped(const QString& AText, int AWidth) {
+    return WrapTextLines(AText, AWidth).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 class AnalysisRunTest : public OstrelCatalogueTest {
 protected:
     void SetUp() override {
         OstrelCatalogueTest::SetUp();
         ExecModalHandler = [this](QDialog& ADialog) {
             const QLabel* Text = ADialog.findChild<QLabel*>(QStringLiteral("Message"));
-            Shown << ADialog.windowTitle() + u'|' + (Text ? Text->text() : QString());
+            Shown << ADialog.windowTitle() + u'|' + (Text ? Text->text() : QString()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             return int(mrOk);
         };
     }
@@ -52,16 +57,16 @@ TEST_F(AnalysisRunTest, CanExecuteNamesWhatIsMissing) {
         QString Message; // empty: no dialog, true
     };
     const TCase Cases[] = {
-        {"Q1GRANLY", "", "{G}", "", false, "Error|" + WrapTextLines("Foundation:\n\nInput required!", 60)},
-        {"Q1GRANLY", "{F}", "", "", false, "Error|" + WrapTextLines("Ground model:\n\nInput required!", 60)},
-        {"Q1GRANLY", "", "", "", false, "Error|" + WrapTextLines("Foundation:\n\nInput required!", 60)},
+        {"Q1GRANLY", "", "{G}", "", false, "Error|" + Wrapped("Foundation:\n\nInput required!", 60)},
+        {"Q1GRANLY", "{F}", "", "", false, "Error|" + Wrapped("Ground model:\n\nInput required!", 60)},
+        {"Q1GRANLY", "", "", "", false, "Error|" + Wrapped("Foundation:\n\nInput required!", 60)},
         // the analyses list is no part of the test
         {"Q1GRANLY", "{F}", "{G}", "", false, QString()},
         {"Q1GRPANL", "", "", "", false, "Post processing analysis types|Please add an analysis."},
         {"Q1GRPANL", "", "", "{P}", false, QStringLiteral("*")},
         {"Q1GRPANL", "", "", "{P}", true, QString()},
         // an analysis without configured type fails on the configuration's own message
-        {"Q1GRPANL", "", "", "{X}", true, "Error|" + WrapTextLines(NoResult, 60)},
+        {"Q1GRPANL", "", "", "{X}", true, "Error|" + Wrapped(NoResult, 60)},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(std::string(Case.Type) + " " + Case.Foundations + " " + Case.GroundModels + " " + Case.Analysis);
