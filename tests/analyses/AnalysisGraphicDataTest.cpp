@@ -1,6 +1,7 @@
 // An analysis object prepared for drawing (SQLite): its names, kernel data, ground model and foundation sections as
 // general-data fields and tables, the ground model in the graphic's unit system.
 #include "analyses/KernelConfigFixture.h"
+#include "analyses/KernelObjectsFixture.h"
 #include "analyses/TQClass_OstrelO_AnalyseExecute.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
@@ -15,6 +16,7 @@
 #include "editors/measurement/TQClass_InputPropertyRef.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/DateTime.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
@@ -41,13 +43,7 @@ protected:
         Config = CreateRoot<TQClass_Ostrel_Config>();
         FillKernelConfig(*Config);
         // the bottom of a ground unit in metres, shown in feet in the US customary system
-        auto* Bottom = Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>();
-        Bottom->SetPVString(1, OstrelBottomDepthGUID);
-        Bottom->SetMacroName(QStringLiteral("GMM_ZBOT"));
-        Bottom->SetPropertyType(TInputPropertyType::iptp_numeric);
-        Bottom->NumericDefinitions()->SetPVString(1, QStringLiteral("m"));
-        Bottom->NumericDefinitions()->SetPVByte(2, 2);
-        Bottom->NumericDefinitions()->SetPVReal(4, 1000);
+        TQClass_InputProperty* Bottom = AddBottomDepthProperty(*Config);
         TQClass_FieldDef* Field = Bottom->FieldDef();
         Field->SetField_Name(QStringLiteral("GMM_ZBOT"));
         Field->SetField_Type(QStringLiteral("N"));
@@ -80,19 +76,7 @@ protected:
     }
 
     template <class T> QString AddKernelObject(const char* AType, const std::function<void(T&)>& ASet) {
-        QString GUID;
-        WriteNewObject(
-            Database(), EditorProjectID, QLatin1String(AType),
-            [&](TQClass_QuarvoObject& AObject) {
-                TQClass_Table* ClassTable = AObject.GENDATA_GetQuarvoClassTable();
-                auto* Data = dynamic_cast<T*>(ClassTable->TableClassData());
-                ASSERT_NE(Data, nullptr);
-                ASet(*Data);
-                ClassTable->TableData()->WasUpdateC = true;
-                GUID = Data->GUID();
-            },
-            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-        return GUID;
+        return test::AddKernelObject<T>(Database(), EditorProjectID, AType, QString(), ASet);
     }
     static void ChooseAnalyses(TQClass_OstrelO_Analyses* AList) {
         auto* Added = AList->AddClassToCollection<TQClass_OstrelO_Analyse>();
@@ -134,19 +118,10 @@ protected:
                 AExecution.SetGroundMassGUIDs(AGroundModels);
                 AExecution.SetActionGUIDs(AFoundations);
             });
-        std::vector<std::unique_ptr<TQ_Quarvo>> Read;
-        CreateRoot<TQClass_DBData_Object>()->OSTREL_ReadObjects(Database(), EditorProjectID, QStringLiteral("Q1GRANLY"),
-                                                                Read, 1, QString(), true);
         TQClass_QuarvoObject* Found = nullptr;
-        for (auto& Object : Read) {
-            auto* Site = dynamic_cast<TQClass_QuarvoObject*>(Object.get());
-            if (Site && Execution(*Site)->GUID() == GUID) Found = Site;
-            Kept.push_back(std::move(Object));
-        }
+        for (TQClass_QuarvoObject* Site : ReadKernelObjects(Database(), EditorProjectID, "Q1GRANLY", 1, Kept))
+            if (ExecutionOf(*Site)->GUID() == GUID) Found = Site;
         return Found;
-    }
-    static TQClass_OstrelO_AnalyseExecute* Execution(const TQClass_QuarvoObject& AObject) {
-        return dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(AObject.GENDATA_GetQuarvoClassTable()->TableClassData());
     }
     static bool HasField(const TQClass_QuarvoObject& AObject, const char* AName) {
         return AObject.TABLES_FindGenDataStructure()->GetFieldDefs()->HasField(QLatin1String(AName));
@@ -162,7 +137,7 @@ protected:
 TEST_F(AnalysisGraphicDataTest, NamesKernelDataAndAFoundationWithoutTypeOrGroundModel) {
     TQClass_QuarvoObject* Object = Generator(QStringLiteral("{NO-SUCH-MODEL}"), AddFoundation(QString(), 0));
     ASSERT_NE(Object, nullptr);
-    Execution(*Object)->QObjectClassData_PrepareForGraphic(&Database(), QString());
+    ExecutionOf(*Object)->QObjectClassData_PrepareForGraphic(&Database(), QString());
 
     EXPECT_EQ(Field(*Object, "%ANALYSIS_NAME"), QStringLiteral("Run"));
     EXPECT_EQ(Object->TABLES_FindGenDataStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("%ANALYSIS_TREE_NAME"))
@@ -185,7 +160,11 @@ TEST_F(AnalysisGraphicDataTest, NamesKernelDataAndAFoundationWithoutTypeOrGround
 TEST_F(AnalysisGraphicDataTest, SectionsGroundModelAndItsUnitSystem) {
     TQClass_QuarvoObject* Object = Generator(AddGroundMass(), AddFoundation(QStringLiteral("{T}"), 12));
     ASSERT_NE(Object, nullptr);
-    Execution(*Object)->QObjectClassData_PrepareForGraphic(&Database(), USCustomaryUnitSystem);
+    ExecutionOf(*Object)->SetPVTDateTime(17, EncodeDate(2027, 1, 2) + EncodeTime(10, 20, 30, 0));
+    ExecutionOf(*Object)->SetPVString(13, QStringLiteral("Fixture kernel"));
+    ExecutionOf(*Object)->QObjectClassData_PrepareForGraphic(&Database(), USCustomaryUnitSystem);
+    EXPECT_EQ(Field(*Object, "%KERNELRUN"), QStringLiteral("02.01.2027 10:20:30"));
+    EXPECT_EQ(Field(*Object, "%KERNELNAME"), QStringLiteral("Fixture kernel"));
 
     // sections 01 to 10 and the last one, the twelfth
     EXPECT_EQ(Field(*Object, "%FOUNDATIONTYPENAME"), QStringLiteral("Pile"));
@@ -225,7 +204,7 @@ TEST_F(AnalysisGraphicDataTest, SectionsGroundModelAndItsUnitSystem) {
 
     // a second preparation adds nothing twice
     const int Count = Object->TABLES_FindGenDataStructure()->GetFieldDefs()->Count();
-    Execution(*Object)->QObjectClassData_PrepareForGraphic(&Database(), USCustomaryUnitSystem);
+    ExecutionOf(*Object)->QObjectClassData_PrepareForGraphic(&Database(), USCustomaryUnitSystem);
     EXPECT_EQ(Object->TABLES_FindGenDataStructure()->GetFieldDefs()->Count(), Count);
     EXPECT_EQ(Object->TABLES_FindTable(QStringLiteral("%GROUNDMODEL"))->RecordCount(), 1);
 }

@@ -2,6 +2,7 @@
 // result objects of a run, the summary's answer, the debug run, a missing program, failing and hanging kernels, and
 // deleting the results again.
 #include "analyses/KernelConfigFixture.h"
+#include "analyses/KernelObjectsFixture.h"
 #include "analyses/TQClass_OstrelO_AnalyseExecute.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
@@ -51,15 +52,7 @@ protected:
             ASSERT_TRUE(Database().OBJECTTYPE_Register(QLatin1String(Type), nullptr, {})) << Type;
         Config = CreateRoot<TQClass_Ostrel_Config>();
         FillKernelConfig(*Config);
-        // the bottom of a ground unit, which every unit needs, under the kernel's name
-        auto* Bottom = Config->InputProperties()->AddClassToCollection<TQClass_InputProperty>();
-        Bottom->SetPVString(1, OstrelBottomDepthGUID);
-        Bottom->SetPVString(7, QStringLiteral("zBot"));
-        Bottom->SetMacroName(QStringLiteral("GMM_ZBOT"));
-        Bottom->SetPropertyType(TInputPropertyType::iptp_numeric);
-        Bottom->NumericDefinitions()->SetPVString(1, QStringLiteral("m"));
-        Bottom->NumericDefinitions()->SetPVByte(2, 2);
-        Bottom->NumericDefinitions()->SetPVReal(4, 1000);
+        AddBottomDepthProperty(*Config);
         // an analysis of its own, which no other one needs
         auto* Extra = Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>();
         Extra->SetGUID(QStringLiteral("{E}"));
@@ -89,20 +82,7 @@ protected:
 
     template <class T>
     QString AddKernelObject(const char* AType, const QString& AName, const std::function<void(T&)>& ASet) {
-        QString GUID;
-        WriteNewObject(
-            Database(), EditorProjectID, QLatin1String(AType),
-            [&](TQClass_QuarvoObject& AObject) {
-                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), AName, true);
-                TQClass_Table* ClassTable = AObject.GENDATA_GetQuarvoClassTable();
-                auto* Data = dynamic_cast<T*>(ClassTable->TableClassData());
-                ASSERT_NE(Data, nullptr);
-                ASet(*Data);
-                ClassTable->TableData()->WasUpdateC = true;
-                GUID = Data->GUID();
-            },
-            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-        return GUID;
+        return test::AddKernelObject<T>(Database(), EditorProjectID, AType, AName, ASet);
     }
     QString AddGroundMass(const QString& AName) {
         return AddKernelObject<TQClass_OstrelO_GroundMass>("Q1GRGRM", AName, [&](TQClass_OstrelO_GroundMass& AMass) {
@@ -144,21 +124,10 @@ protected:
         return nullptr;
     }
     std::vector<TQClass_QuarvoObject*> Objects(const char* AType, int AOption) {
-        std::vector<std::unique_ptr<TQ_Quarvo>> Read;
-        CreateRoot<TQClass_DBData_Object>()->OSTREL_ReadObjects(Database(), EditorProjectID, QLatin1String(AType), Read,
-                                                                AOption, QString(), true);
-        std::vector<TQClass_QuarvoObject*> Result;
-        for (auto& Object : Read) {
-            if (auto* Site = dynamic_cast<TQClass_QuarvoObject*>(Object.get())) Result.push_back(Site);
-            Kept.push_back(std::move(Object));
-        }
-        return Result;
+        return ReadKernelObjects(Database(), EditorProjectID, AType, AOption, Kept);
     }
     int ResultCount() {
         return int(Objects("Q1GRANLY", 2).size() + Objects("Q1GRGRM", 2).size() + Objects("Q1GRACTN", 2).size());
-    }
-    static TQClass_OstrelO_AnalyseExecute* ExecutionOf(const TQClass_QuarvoObject& AObject) {
-        return dynamic_cast<TQClass_OstrelO_AnalyseExecute*>(AObject.GENDATA_GetQuarvoClassTable()->TableClassData());
     }
     static QString Field(TQClass_QuarvoObject& AObject, const char* AName) {
         return AObject.GENDATA_GetFieldContent(QLatin1String(AName));
