@@ -72,6 +72,14 @@ public:
     void QObjectClassData_SetName(const QString& NewName) override { SetName(NewName); }
     QString QObjectClassData_GetVersion() const override { return ConfigVersion(); }
     void QObjectClassData_SetVersion() override;
+    // Before the owning object is drawn: its names, input values, first ground model and first foundation (in the
+    // graphic's unit system) and the kernel data as general-data fields, the tables "%GROUNDMODEL" and
+    // "%FOUNDATION", and the foundation core table with a copy of the foundation (OstrelGraphicData.cpp). Nothing
+    // without an owning site object with general data; a ground model or foundation that cannot be loaded adds
+    // nothing of its own.
+    void QObjectClassData_PrepareForGraphic(TQ_Quarvo* ADatabase, const QString& AUnitSystem) override;
+    // The object goes: its results go with it.
+    void QObjectClassData_ObjectDeleted() override { DeleteAnalysisResults(); }
 
     // ---- stored properties
     QString GUID() const { return GetPVString(1); }
@@ -172,6 +180,12 @@ public:
     // Runs every analysis through the external kernel; with a DebugXMLFileName only the input files are written
     // beside it. 0: no messages, or stopped; 1: messages shown and not wanted; 2: the user wants to see them.
     int ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos);
+    // Starts the kernel program with the input file as its one argument (no shell) and waits for it in 100 ms
+    // steps while the progress window's cancel is not set; after a cancel the kernel is ended (terminated, killed
+    // after 2 s). A kernel that cannot start is not reported. Its exit code is not read.
+    void ExecuteKernel(const QString& AProgram, const QString& AInputFile, int MaxResults);
+    // The last kernel start as a command line: the program, one blank and the quoted input file.
+    QString KernelCommandLine;
 
     // ---- kernel results (OstrelResultFiles.cpp)
     // Reads the summary file and its per-result files FileName's folder + name + "_" + i + ".xml" (i = 1, 2, ...

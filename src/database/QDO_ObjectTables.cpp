@@ -181,6 +181,16 @@ int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID,
     return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
 }
 
+int QDO_ReadKernelChildObjects(TQDOBASDatabase& ADatabase, const QString& AParentGUID, TQClass_Table& ARows) {
+    const QString options = ADatabase.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Q1GROOPT")).trimmed();
+    const TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("PARENTGUID = %1"), AParentGUID);
+    const TQDO_SQLClause statement =
+        QDO_SQLText(QStringLiteral("SELECT PRJ_ID,LOCID,OBJECTGUID FROM ") + options + QStringLiteral(" WHERE ") +
+                        condition.Text() + QStringLiteral(" ORDER BY LOCID"),
+                    condition.Values());
+    return ADatabase.ReadTableContent(statement, ARows, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
 int QDO_ReadAnalysisResults(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QStringList& ATypeGUIDs,
                             TQClass_Table& ARows) {
     const QString registryName = ADatabase.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));

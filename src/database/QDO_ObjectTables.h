@@ -69,6 +69,10 @@ void QDO_AppendGeometryRowInsert(TQDOBASDatabase& ADatabase, const QString& APre
 int QDO_ReadKernelObjects(TQDOBASDatabase& ADatabase, const QString& AProjectID, const QString& AObjectType,
                           int AObjectOpt, const QString& AObjectGUID, TQClass_Table& ARows);
 
+// The kernel objects below a kernel object: PRJ_ID, LOCID and OBJECTGUID of every row of "LOC_Q1GROOPT" whose
+// PARENTGUID is AParentGUID (the parent's OBJECTGUID), ordered by LOCID. The GUID is bound. Returns the row count.
+int QDO_ReadKernelChildObjects(TQDOBASDatabase& ADatabase, const QString& AParentGUID, TQClass_Table& ARows);
+
 // The results of the analyses of a project: per result analysis whose generator is an analysis object ("Q1GRANLY")
 // of the project, the generator's INVID and LONGNAME from "LOC_LOCREG" and the result's ANTYPEGUID, RESOBJNAME and
 // OBJECTGUID from a second instance of "LOC_Q1GROOPT" (alias suffix "_1", joined on its PARENTGUID = the generator's

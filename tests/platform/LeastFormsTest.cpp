@@ -21,8 +21,6 @@ struct TLeastForm {
 };
 
 const TLeastForm RemainingLeastForms[] = {
-    {"analyses/OstrelExecute.cpp", "running an analysis with the external kernel",
-     "Running an analysis with the external kernel, and analysis data for graphics"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
