@@ -145,6 +145,8 @@ constexpr WPARAM MQ3_StartObjectEditor = 8;
 constexpr WPARAM MQ3_NewObjectThroughEditor = 21;
 constexpr WPARAM MQ3_LoadGraphicFile = 16;
 constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
+// The object of the selected node refreshes itself with forced expansion (after a run added objects below it).
+constexpr WPARAM MQ3_RefreshSelectedNode = 69;
 constexpr WPARAM MQ3_RunOnlineUpdate = 74;
 constexpr WPARAM MQ3_InstallLoctypes = 82;
 // The start type ltst_Update of the object-type manager, the argument of code 82.
@@ -856,6 +858,9 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_RemoveSelectedObject:
         if (TQOM_Elementar* Node = QOM_GetSelectedNode(ActiveTree())) FMethodHandler->Methods().QOMClassRemove(Node);
+        break;
+    case MQ3_RefreshSelectedNode:
+        if (TQOM_Elementar* Node = QOM_GetSelectedNode(ActiveTree())) Node->Refresh(true, false);
         break;
     case MQ3_ShowMethods:
         QOM_ShowMethods();
