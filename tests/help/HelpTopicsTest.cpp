@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "support/QuarvoTest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -246,6 +247,34 @@ TEST_F(HelpTopicsTest, AFaultyTableNamesItsLine) {
             EXPECT_TRUE(E.Message.contains(QStringLiteral("line "))) << E.Message.toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuarvoTest, ThePictureOfTheDocumentedFrameOrWindow) {
+    TQ_QuarvoHelpTopic T;
+    EXPECT_TRUE(T.GetControlClassImage().isNull());
+    T.HelpCtrlClass = QStringLiteral("TNoSuchClass");
+    EXPECT_TRUE(T.GetControlClassImage().isNull());
+
+    T.HelpCtrlClass = QStringLiteral("TQFRM_PDF_Settings");
+    const QImage Frame = T.GetControlClassImage();
+    ASSERT_FALSE(Frame.isNull());
+    // The form the picture was taken on is gone with its frame.
+    EXPECT_TRUE(qApp->findChildren<QWidget*>(QStringLiteral("PropFrame")).isEmpty());
+    for (QWidget* W : QApplication::topLevelWidgets()) EXPECT_TRUE(W->findChildren<QWidget*>(QStringLiteral("PropFrame")).isEmpty());
+    T.HelpCtrlPanel = QStringLiteral("NoSuchPanel");
+    EXPECT_TRUE(T.GetControlClassImage().isNull());
+
+    T.HelpCtrlClass = QStringLiteral("TMethDatabaseCreateConnection");
+    T.HelpCtrlPanel.clear();
+    const QImage Form = T.GetControlClassImage();
+    ASSERT_FALSE(Form.isNull());
+    // A panel name that the window lacks gives the whole window.
+    T.HelpCtrlPanel = QStringLiteral("NoSuchPanel");
+    EXPECT_EQ(T.GetControlClassImage().size(), Form.size());
 }
 
 } // namespace

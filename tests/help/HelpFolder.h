@@ -1,0 +1,97 @@
+// A help folder for the tests of the help: pages of a language folder and archives written with the program's ZIP
+// layer, the configuration pointing at it, and the help service made over it.
+#pragma once
+
+#include "base/QuarvoLanguages.h"
+#include "base/QuarvoNumberTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/TQ_Quarvo.h"
+#include "help/TQ_QuarvoHelpService.h"
+#include "help/TQ_QuarvoHelpTopic.h"
+#include "runtime/io/QuarvoZip.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/QuarvoTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace quarvo::test {
+
+// A page: an RTF text with the plain text as its only paragraph.
+inline QByteArray HelpPage(const QString& Text) {
+    return QByteArrayLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + Text.toLatin1() +
+           QByteArrayLiteral("\\par}");
+}
+
+inline QString PageName(int ID) {
+    return QStringLiteral("H") + IntToStrZeroPad(ID, 10) + QStringLiteral(".RTF");
+}
+
+// The archive's bytes with one entry per page, named Keyword + "/" + page file name.
+inline QByteArray HelpArchive(const QString& Folder, const QString& Keyword, const std::map<int, QString>& Pages) {
+    const QString File = Folder + QStringLiteral("/archive-%1.zip").arg(Keyword);
+    {
+        TZipEntryWriter Writer(File);
+        for (const auto& [ID, Text] : Pages) Writer.AddEntry(Keyword + QLatin1Char('/') + PageName(ID), HelpPage(Text));
+        Writer.Close();
+    }
+    QFile Read(File);
+    Read.open(QIODevice::ReadOnly);
+    const QByteArray Result = Read.readAll();
+    Read.close();
+    QFile::remove(File);
+    return Result;
+}
+
+class HelpFolderTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(Temp.isValid());
+        Folder = Temp.path() + QStringLiteral("/help/");
+        QDir().mkpath(Folder);
+        QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+        QuarvoConfig->LocalRTFFolder = Folder;
+        CurrentUILanguage = TResourceLanguage::gstr_english;
+        ExecModalHandler = [this](QDialog& D) {
+            for (QLabel* Label : D.findChildren<QLabel*>())
+                if (!Label->text().isEmpty()) Messages << Label->text().simplified();
+            Captions << D.windowTitle();
+            return int(mrOk);
+        };
+    }
+    void TearDown() override {
+        Service.reset();
+    }
+
+    void WriteFile(const QString& Name, const QByteArray& Data) {
+        QDir().mkpath(QFileInfo(Folder + Name).path());
+        QFile File(Folder + Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Data);
+    }
+    void WritePage(const QString& LanguageFolder, int ID, const QString& Text) {
+        WriteFile(LanguageFolder + QLatin1Char('/') + PageName(ID), HelpPage(Text));
+    }
+    void WriteArchive(const QString& Name, const QString& Keyword, const std::map<int, QString>& Pages) {
+        WriteFile(Name, HelpArchive(Temp.path(), Keyword, Pages));
+    }
+    TQ_QuarvoHelpService& MakeService() {
+        Service = std::make_unique<TQ_QuarvoHelpService>();
+        return *Service;
+    }
+
+    QTemporaryDir Temp;
+    QString Folder;
+    QStringList Messages;   // the texts of the dialogs shown, white space simplified
+    QStringList Captions;
+    std::unique_ptr<TQ_QuarvoHelpService> Service;
+};
+
+} // namespace quarvo::test
