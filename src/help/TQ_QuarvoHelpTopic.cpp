@@ -228,7 +228,7 @@ QImage TQ_QuarvoHelpTopic::GetFormBitMap() const {
     std::unique_ptr<TQuarvoMethodForm> Form(FormClass(nullptr));
     if (!Form) return QImage();
     Form->SetHelpCtrlClassMode();
-    QWidget* Panel = HelpCtrlPanel.isEmpty() ? nullptr : Form->findChild<TQuarvoPanel*>(HelpCtrlPanel);
+    QWidget* Panel = HelpCtrlPanel.isEmpty() ? nullptr : Form->FindPanel(HelpCtrlPanel);
     const QSize Screen = ScreenSize();
     Form->move(Screen.width() + 10, Screen.height() + 10);
     Form->show();
