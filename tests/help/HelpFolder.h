@@ -3,18 +3,18 @@
 #pragma once
 
 #include "base/QuarvoLanguages.h"
-#include "base/QuarvoNumberTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQ_Quarvo.h"
+#include "help/HelpPages.h"
 #include "help/TQ_QuarvoHelpService.h"
 #include "help/TQ_QuarvoHelpTopic.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -22,32 +22,6 @@
 #include <memory>
 
 namespace quarvo::test {
-
-// A page: an RTF text with the plain text as its only paragraph.
-inline QByteArray HelpPage(const QString& Text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + Text.toLatin1() +
-           QByteArrayLiteral("\\par}");
-}
-
-inline QString PageName(int ID) {
-    return QStringLiteral("H") + IntToStrZeroPad(ID, 10) + QStringLiteral(".RTF");
-}
-
-// The archive's bytes with one entry per page, named Keyword + "/" + page file name.
-inline QByteArray HelpArchive(const QString& Folder, const QString& Keyword, const std::map<int, QString>& Pages) {
-    const QString File = Folder + QStringLiteral("/archive-%1.zip").arg(Keyword);
-    {
-        TZipEntryWriter Writer(File);
-        for (const auto& [ID, Text] : Pages) Writer.AddEntry(Keyword + QLatin1Char('/') + PageName(ID), HelpPage(Text));
-        Writer.Close();
-    }
-    QFile Read(File);
-    Read.open(QIODevice::ReadOnly);
-    const QByteArray Result = Read.readAll();
-    Read.close();
-    QFile::remove(File);
-    return Result;
-}
 
 class HelpFolderTest : public QuarvoTest {
 protected:
