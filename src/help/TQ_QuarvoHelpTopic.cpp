@@ -44,6 +44,14 @@ void SetTopicData(QTreeWidgetItem& Node, const TQ_QuarvoHelp* Topic) {
     Node.setData(0, HelpItemRole, quintptr(Topic));
 }
 
+// An item of the index or of the search results: the extended name, the topic as data, its image.
+void AddListItem(QListWidget& LV, const TQ_QuarvoHelpTopic& Topic) {
+    auto* Item = new QListWidgetItem(Topic.ExtendedHelpClassName());
+    Item->setData(HelpItemRole, quintptr(static_cast<const TQ_QuarvoHelp*>(&Topic)));
+    Item->setIcon(TopicIcon(Topic.ImageIndex));
+    LV.addItem(Item);
+}
+
 // The screen's size, for the place outside it where pictures are taken.
 QSize ScreenSize() {
     const QScreen* Screen = QGuiApplication::primaryScreen();
@@ -178,12 +186,7 @@ void TQ_QuarvoHelpTopic::ListViewFill(QListWidget& LV, const QString& SearchBy) 
     const QString Search = Locale.toUpper(SearchBy);
     const std::function<void(TQ_QuarvoHelpTopic*)> Visit = [&](TQ_QuarvoHelpTopic* Topic) {
         if (!Topic->Visible) return;
-        if (Search.isEmpty() || Locale.toUpper(Topic->HelpClassName()).contains(Search)) {
-            auto* Item = new QListWidgetItem(Topic->ExtendedHelpClassName());
-            Item->setData(HelpItemRole, quintptr(static_cast<TQ_QuarvoHelp*>(Topic)));
-            Item->setIcon(TopicIcon(Topic->ImageIndex));
-            LV.addItem(Item);
-        }
+        if (Search.isEmpty() || Locale.toUpper(Topic->HelpClassName()).contains(Search)) AddListItem(LV, *Topic);
         for (TQ_QuarvoHelpTopic* Child : Topic->FItems) Visit(Child);
     };
     Visit(this);
@@ -425,12 +428,7 @@ bool TQ_QuarvoHelpTopic::SearchRTF(const QPointer<QTextBrowser>& aRichEdit, cons
     } catch (const std::exception&) {
         // A page that cannot be read is no hit.
     }
-    if (Hit) {
-        auto* Item = new QListWidgetItem(ExtendedHelpClassName());
-        Item->setData(HelpItemRole, quintptr(static_cast<TQ_QuarvoHelp*>(this)));
-        Item->setIcon(TopicIcon(ImageIndex));
-        LV->addItem(Item);
-    }
+    if (Hit) AddListItem(*LV, *this);
     for (TQ_QuarvoHelpTopic* Item : FItems)
         if (!Item->SearchRTF(aRichEdit, LV, SearchBy, ProgressBar)) return false;
     return true;
