@@ -8,6 +8,7 @@
 #include "admin/RegisterClassIds_admin.h"
 #include "analyses/RegisterClassIds_analyses.h"
 #include "archive/RegisterClassIds_archive.h"
+#include "help/RegisterClassIds_help.h"
 #include "charts/RegisterClassIds_charts.h"
 #include "reports/RegisterClassIds_reports.h"
 #include "config/RegisterClassIds_config.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_admin();
     RegisterClassIds_analyses();
     RegisterClassIds_archive();
+    RegisterClassIds_help();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -49,6 +49,7 @@
 #include "analyses/RegisterClassIds_analyses.h"
 #include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
+#include "help/RegisterClassIds_help.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +139,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_analyses();
     RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
+    RegisterClassIds_help();
     RegisterOlderGenerationClasses();
 }
 

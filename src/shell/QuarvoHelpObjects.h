@@ -80,8 +80,8 @@ public:
     // The root of the topics.
     virtual TQ_QuarvoHelp* HelpRoot() = 0;
     virtual TQ_QuarvoHelpHistory& HelpHistory() = 0;
-    // Updates the help files online.
-    virtual void UpdateHelp() = 0;
+    // Updates the help files online; whether the download succeeded.
+    virtual bool UpdateHelp() = 0;
     // Looks the help archive of the current language up again (after a language change).
     virtual void CheckCurrentHelpZip() = 0;
 };

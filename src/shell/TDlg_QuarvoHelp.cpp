@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -97,6 +98,7 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     EDSearchIndex->setObjectName(QStringLiteral("EDSearchIndex"));
     LVIndex = new QListWidget(PageSearchTheme);
     LVIndex->setObjectName(QStringLiteral("LVIndex"));
+    LVIndex->setSortingEnabled(true);
     ThemeLayout->addWidget(LBSearch1);
     ThemeLayout->addWidget(EDSearchIndex);
     ThemeLayout->addWidget(LVIndex, 1);
@@ -110,6 +112,7 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     FullTextProg = new QProgressBar(PageSearchRTF);
     LVRTF = new QListWidget(PageSearchRTF);
     LVRTF->setObjectName(QStringLiteral("LVRTF"));
+    LVRTF->setSortingEnabled(true);
     auto* SearchRow = new QHBoxLayout;
     SearchRow->addWidget(EdSearchRTF, 1);
     SearchRow->addWidget(BTSearchRTFStart);
@@ -403,7 +406,11 @@ void TDlg_QuarvoHelp::BTSearchRTFStartClick() {
     HelpFullTextCancelled = false;
     BTSearchRTFStart->setText(GetText(3341));
     InFullTextSearch = true;
-    const auto Done = qScopeGuard([this] {
+    // The search lets events run after every topic: the window may be freed meanwhile (a new help request recreates
+    // it), and then the search ends and nothing of the window is touched any more.
+    const QPointer<TDlg_QuarvoHelp> Self(this);
+    const auto Done = qScopeGuard([this, Self] {
+        if (!Self) return;
         BTSearchRTFStart->setText(GetText(2367));
         InFullTextSearch = false;
     });
@@ -411,6 +418,7 @@ void TDlg_QuarvoHelp::BTSearchRTFStartClick() {
     FdxREC->hide();
     LVRTF->clear();
     QuarvoHelper->HelpRoot()->ListViewSearchRTF(*FdxREC, *LVRTF, Text, *FullTextProg);
+    if (!Self) return;
     FdxREC->clear();
     FdxREC->show();
     if (LVRTF->count() == 0) {

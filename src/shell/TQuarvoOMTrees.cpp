@@ -23,6 +23,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/IQuarvoGraphicsWindow.h"
+#include "shell/QuarvoHelpObjects.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoShutDownHooks.h"
 #include "shell/TQOM_Elementar.h"
@@ -426,7 +427,8 @@ void TQuarvoOM::FileMenuLanguageClick(int AWindowsLanguage) {
     Methods.LanguageChanged();
     QOM_ShowMethods();
     QOM_RefreshActiveMethodList();
-    // The help archive of the new language is checked by the help object when it shows a topic.
+    // The help archive of the new language.
+    if (QuarvoHelper) QuarvoHelper->CheckCurrentHelpZip();
     if (Failure) std::rethrow_exception(Failure);
 }
 

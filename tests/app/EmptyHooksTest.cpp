@@ -32,8 +32,6 @@ const std::map<std::string, std::string> EmptyHooks = {
     {"UIHandler.DatatypeModelChangeQuestion", ObjectTypes},
     {"UIHandler.ObjectTypeVersionDialog", ObjectTypes},
     {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
-    {"QuarvoHelperFactory", "Context help: the topic tree of 1,127 topics, help pages with links and full-text search, "
-                            "the help archives and the history"},
 };
 
 // A table that grows by a hook must grow here too: every member is a std::function of the same size.

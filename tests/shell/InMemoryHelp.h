@@ -121,7 +121,10 @@ class TTestHelper : public TQ_QuarvoHelper {
 public:
     TQ_QuarvoHelp* HelpRoot() override { return &Root; }
     TQ_QuarvoHelpHistory& HelpHistory() override { return History; }
-    void UpdateHelp() override { ++Updates; }
+    bool UpdateHelp() override {
+        ++Updates;
+        return true;
+    }
     void CheckCurrentHelpZip() override {}
     TTestRoot Root;
     TTestHistory History;

@@ -6,15 +6,12 @@
 #include "base/QuarvoLanguages.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "shell/InMemoryHelp.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/QuarvoShellDialogs.h"
 #include "shell/QuarvoValueDialogs.h"
-#include "shell/TDlg_QuarvoHelp.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoErrorDlg.h"
 #include "shell/TQuarvoOM.h"
@@ -151,23 +148,6 @@ QImage ErrorDialogScene(TShotSession&) {
     const EQuarvoError Cause = EQuarvoError::CreateResFmt(1044, {QStringLiteral("/data/projects/Archive.sqlite")});
     const EQuarvoError Error = EQuarvoError::CreateEResFmt(Cause, 2354, {QStringLiteral("Archive")});
     return PictureOfModal([&] { Dialog.ShowException(Error); });
-}
-
-// The help window over three topics held in memory (the program's help texts come with the help subsystem): the
-// third topic shown after the first, so that the way back is open.
-QImage HelpWindowScene(TShotSession& Session) {
-    // The program's configuration, which names the help folder, comes with the main window's start.
-    Session.MainWindow();
-    test::TTestHelper Helper;
-    const ScopedValue UseHelper(QuarvoHelper, static_cast<TQ_QuarvoHelper*>(&Helper));
-    const ScopedValue HelpFolder(QuarvoConfig->LocalRTFFolder, QStringLiteral("/help/"));
-    OpenHelpWindow(1);
-    if (!Dlg_QuarvoHelp) throw Exception(QStringLiteral("The help window did not open."));
-    Dlg_QuarvoHelp->TryGoToHelpID(3, true);
-    Dlg_QuarvoHelp->resize(900, 600);
-    const QImage Image = Picture(*Dlg_QuarvoHelp);
-    FreeHelpWindow();
-    return Image;
 }
 
 // The frame dialog over a numbered text with its German and English wording, the hint line shown.

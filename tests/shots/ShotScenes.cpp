@@ -21,6 +21,8 @@ constexpr TShotScene Scenes[] = {
     {"splash", &SplashScene},
     {"error-dialog", &ErrorDialogScene},
     {"help-window", &HelpWindowScene},
+    {"help-index", &HelpIndexScene},
+    {"help-fulltext-results", &HelpFullTextResultsScene},
     {"sep3-syntax-dialog", &Sep3SyntaxDialogScene},
     {"sep3-tree-dialog", &Sep3TreeDialogScene},
     {"export-all-dictionaries", &ExportAllDictionariesScene},

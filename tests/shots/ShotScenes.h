@@ -138,7 +138,6 @@ QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
 QImage ErrorDialogScene(TShotSession& Session);
-QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage SystemQueryPageScene(TShotSession& Session);
 QImage QueryConditionPageScene(TShotSession& Session);
@@ -707,5 +706,10 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+
+// HelpScenes.cpp
+QImage HelpWindowScene(TShotSession& Session);
+QImage HelpIndexScene(TShotSession& Session);
+QImage HelpFullTextResultsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

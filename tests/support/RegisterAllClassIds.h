@@ -34,6 +34,7 @@
 #include "analyses/RegisterClassIds_analyses.h"
 #include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
+#include "help/RegisterClassIds_help.h"
 
 namespace quarvo::test {
 
@@ -69,6 +70,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_analyses();
     RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
+    RegisterClassIds_help();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

@@ -8,6 +8,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/TQAction.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -583,6 +584,43 @@ void TZipEntryWriter::Close() {
     state->Archive.release(); // closed and freed
     state->Written.SetWritten();
     state->Written.Commit();
+}
+
+// ---- reading a whole archive in memory ----
+
+struct TZipMemoryReader::TState {
+    explicit TState(const QByteArray& Bytes) : Archive(Bytes) {}
+    TMemoryArchive Archive;
+};
+
+TZipMemoryReader::TZipMemoryReader(const QByteArray& Bytes) : FState(std::make_unique<TState>(Bytes)) {}
+
+TZipMemoryReader::~TZipMemoryReader() = default;
+
+qint64 TZipMemoryReader::FindEntry(const QString& EntryName) const {
+    zip_t* Archive = FState->Archive.Archive();
+    const zip_int64_t Count = zip_get_num_entries(Archive, 0);
+    for (zip_int64_t i = 0; i < Count; ++i)
+        if (const char* Name = zip_get_name(Archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+            Name && QString::fromUtf8(Name) == EntryName)
+            return i;
+    return -1;
+}
+
+QByteArray TZipMemoryReader::ReadEntry(const QString& EntryName) const {
+    zip_t* Archive = FState->Archive.Archive();
+    const qint64 Index = FindEntry(EntryName);
+    if (Index < 0) throw ZipError(ZIP_ER_NOENT);
+    if (StatedEntrySize(Archive, zip_uint64_t(Index)) > zip_uint64_t(MaxZipEntrySize)) throw ZipError(ZIP_ER_MEMORY);
+    QByteArray Data;
+    QBuffer Buffer(&Data);
+    Buffer.open(QIODevice::WriteOnly);
+    CopyEntry(Archive, zip_uint64_t(Index), Buffer);
+    return Data;
+}
+
+int TZipMemoryReader::EntryCount() const {
+    return int(zip_get_num_entries(FState->Archive.Archive(), 0));
 }
 
 } // namespace quarvo

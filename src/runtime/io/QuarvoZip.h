@@ -105,4 +105,25 @@ private:
     std::unique_ptr<TState> FState;
 };
 
+// A whole archive read from bytes in memory: entries are found by their exact name and read whole. Opening bytes
+// that are no archive raises EZipException; the reader keeps its own copy of the bytes while it lives.
+class TZipMemoryReader {
+public:
+    explicit TZipMemoryReader(const QByteArray& Bytes);
+    ~TZipMemoryReader();
+    TZipMemoryReader(const TZipMemoryReader&) = delete;
+    TZipMemoryReader& operator=(const TZipMemoryReader&) = delete;
+
+    // The entry's index, -1 when the archive has none of that name.
+    qint64 FindEntry(const QString& EntryName) const;
+    // The entry's data. A missing entry, one whose stated size is above MaxZipEntrySize (refused before anything is
+    // read) and damaged data raise EZipException.
+    QByteArray ReadEntry(const QString& EntryName) const;
+    int EntryCount() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
 } // namespace quarvo
