@@ -1,10 +1,11 @@
 // The pages of the grain-size configuration's items and the Koehn analysis page, opened through the frame registry:
-// each page's stored value and one change with its code; the hydrometer's older scale, its total correction and its
-// refusal; the sieves kept once and largest first; rule ranges that join; reading hours capped; the Koehn set's rows
+// each page's stored value and one change with its code; the hydrometer's older scale, its total correction, its
+// refusal and its picture; the sieves kept once and largest first; rule ranges that join; reading hours capped; the Koehn set's rows
 // with the pan, residues entered cumulatively, percentages without initial weight, the weight taken from the sieve
 // analysis and the rows the user cannot add.
 #include "pages/PageHost.h"
 
+#include "analyses/grain/AnalysisPagePictures.h"
 #include "analyses/grain/TQFRM_GrainConfPages.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
@@ -25,6 +26,7 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -127,6 +129,58 @@ TEST_F(GrainConfPagesTest, TheHydrometerPage) {
     EXPECT_FALSE(Page->FrameIsValid(true));
     EXPECT_TRUE(Shown.startsWith(GetText(2787) + QLatin1Char('|'))) << Shown.toStdString();
     EXPECT_TRUE(Shown.contains(GetText(5791))) << Shown.toStdString();
+}
+
+// The picture beside the geometry edits: the body and stem in the suspension, glass above it, and the measures
+// beside the cylinder.
+TEST_F(GrainConfPagesTest, TheHydrometerPictureStandsBesideTheGeometry) {
+    auto* H = Add<TQClass_GrainConfAreometer>(QuarvoGrainConfiguration->GetAreometers());
+    std::unique_ptr<TQFRM_GrainConfAreometer> Page(Host.Open<TQFRM_GrainConfAreometer>(H));
+    ASSERT_TRUE(Page);
+    Host.Window.resize(640, 800);
+    Page->resize(620, Page->height());
+    // as the frame handler places a page
+    Page->AdjustToFramePanel();
+    Host.Window.show();
+    QCoreApplication::processEvents();
+    TAreometerPicture* Picture = Page->img_Areometer;
+    ASSERT_TRUE(Picture->isVisible());
+    EXPECT_GE(Picture->height(), Picture->minimumSizeHint().height());
+    const QRect Shown(Picture->mapTo(Page.get(), QPoint(0, 0)), Picture->size());
+    const QRect Edit(Page->tbx_Scale->mapTo(Page.get(), QPoint(0, 0)), Page->tbx_Scale->size());
+    EXPECT_GT(Shown.left(), Edit.right());
+    EXPECT_LE(Shown.top(), Edit.top());
+    EXPECT_GE(Shown.bottom(), Page->tbx_HeightBody->mapTo(Page.get(), QPoint(0, 0)).y());
+
+    const QImage Image = Picture->grab().toImage();
+    const QRectF Body = Picture->BodyRect();
+    const QRectF Cylinder = Picture->CylinderRect();
+    const QRectF Liquid = Picture->LiquidRect();
+    const double BesideBody = (Cylinder.left() + Body.left()) / 2;
+    using P = TAreometerPicture;
+    const struct {
+        const char* Where;
+        QPointF At;
+        QColor Expected;
+    } Points[] = {
+        {"body", Body.center(), P::BodyColor},
+        {"stem below the scale", {Picture->StemRect().center().x(), (Picture->ScaleRect().bottom() + Body.top()) / 2},
+         P::BodyColor},
+        {"suspension", {BesideBody, Body.center().y()}, P::LiquidColor},
+        {"glass above it", {BesideBody, (Cylinder.top() + Liquid.top()) / 2}, P::GlassColor},
+        {"outside", {Picture->MeasureX() + 12, Body.center().y()}, P::PaperColor},
+    };
+    for (const auto& Point : Points) {
+        const QColor C = Image.pixelColor(Point.At.toPoint());
+        EXPECT_EQ(C, Point.Expected) << Point.Where << ": " << C.name().toStdString();
+    }
+    // the measure of the body's height runs beside the cylinder
+    int Marked = 0;
+    for (int x = int(Picture->MeasureX()) - 1; x <= int(Picture->MeasureX()) + 1; ++x) {
+        const QColor C = Image.pixelColor(x, int(Body.center().y()));
+        if (C.red() > 150 && C.green() < 120 && C.blue() < 120) ++Marked;
+    }
+    EXPECT_GT(Marked, 0);
 }
 
 // Two sieves of mesh size 2.0 leave one, and the sieves are stored largest first.

@@ -1,8 +1,9 @@
 // The setting pages of a time line's regression, opened through the frame registry: the t-test's formula and alpha
-// labels, one-sided and two-sided; the F-test's formula; the chi-square bins; the excluded slots swapped when
+// labels, one-sided and two-sided, and its picture of the t distribution; the F-test's formula; the chi-square bins; the excluded slots swapped when
 // entered backwards and dropped without length; log options that report no change while they cannot log.
 #include "pages/PageHost.h"
 
+#include "analyses/grain/AnalysisPagePictures.h"
 #include "analyses/grain/TQFRM_RegressionSettings.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
@@ -14,10 +15,13 @@
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace quarvo::test {
@@ -45,6 +49,51 @@ TEST(RegressionSettingsPagesTest, TheTTestLabelsFollowTheLevelAndTheSides) {
     Page->RB_TwoSided->click();
     EXPECT_EQ(Page->LB_AlphaT_Minus->text(), QStringLiteral("a = 0.050"));
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+}
+
+bool Near(const QColor& A, const QColor& B) {
+    return std::abs(A.red() - B.red()) <= 8 && std::abs(A.green() - B.green()) <= 8 && std::abs(A.blue() - B.blue()) <= 8;
+}
+
+// Both tails beyond the critical values are shaded, the bell between them is not, and each alpha label stands over
+// its own tail with the axis name under the axis end.
+TEST(RegressionSettingsPagesTest, ThePictureShadesBothTailsUnderTheirAlphas) {
+    TPageHost Host;
+    auto Settings = CreateRoot<TQClass_RegressionTTestSettings>();
+    std::unique_ptr<TQFRM_RegressionTTestSettings> Page(Host.Open<TQFRM_RegressionTTestSettings>(Settings.get()));
+    ASSERT_TRUE(Page);
+    // as the frame handler places a page
+    Page->AdjustToFramePanel();
+    Host.Window.show();
+    QCoreApplication::processEvents();
+    TTDistributionPicture* Picture = Page->PB_TDistribution;
+    ASSERT_GE(Picture->height(), Picture->minimumSizeHint().height());
+    const QImage Image = Picture->grab().toImage();
+    ASSERT_GE(Image.width(), Picture->minimumSizeHint().width());
+    // a point of the curve's area at t, at a share of the curve's height
+    const auto Pixel = [&](double t, double AShare) {
+        return Image.pixelColor(Picture->CurvePoint(t, AShare * TTDistributionPicture::RelativeDensity(t)).toPoint());
+    };
+    using P = TTDistributionPicture;
+    const struct {
+        double t, Share;
+        QColor Expected;
+    } Points[] = {{-2.6, 0.5, P::TailColor}, {2.6, 0.5, P::TailColor},  {-1.8, 0.5, P::BellColor},
+                  {0, 0.5, P::BellColor},    {1.8, 0.5, P::BellColor}, {-1.5, 1.4, P::PaperColor}};
+    for (const auto& Point : Points)
+        EXPECT_TRUE(Near(Pixel(Point.t, Point.Share), Point.Expected))
+            << "t " << Point.t << ": " << Pixel(Point.t, Point.Share).name().toStdString();
+    // the curve itself is drawn dark
+    EXPECT_LT(Pixel(0, 1).lightness(), 120);
+
+    for (QLabel* Label : {Page->LB_AlphaT_Minus, Page->LB_AlphaT_Plus, Page->LB_T}) {
+        EXPECT_EQ(Label->parentWidget(), Picture);
+        EXPECT_TRUE(Label->isVisible());
+    }
+    EXPECT_LT(Page->LB_AlphaT_Minus->geometry().center().x(), Picture->CurvePoint(-P::CriticalT, 0).x());
+    EXPECT_GT(Page->LB_AlphaT_Plus->geometry().center().x(), Picture->CurvePoint(P::CriticalT, 0).x());
+    EXPECT_GT(Page->LB_T->geometry().center().x(), Picture->CurvePoint(P::CriticalT, 0).x());
+    EXPECT_GE(Page->LB_T->geometry().top(), Picture->CurvePoint(0, 0).y());
 }
 
 TEST(RegressionSettingsPagesTest, TheFTestAndChiSquarePages) {

@@ -1,10 +1,11 @@
-// The grain-size configuration's commands and the Koehn analysis page: the properties dialog on the sieve set "DIN",
-// the import window after a file that is no configuration was chosen, and the page of a Koehn analysis with residues;
+// The grain-size configuration's commands and the Koehn analysis page: the properties dialog on the sieve set "DIN"
+// and on a hydrometer with its picture, the import window after a file that is no configuration was chosen, and the page of a Koehn analysis with residues;
 // and the test setting pages of a time line's regression.
 #include "ShotScenes.h"
 
 #include "analyses/grain/TFunc_EditGrainConfiguration.h"
 #include "base/EQuarvoError.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
@@ -52,34 +53,63 @@ TQOMSY_GrainConfiguration* GrainNode(TQuarvoOM& AWindow) {
     throw EQuarvoError::CreateStr(QStringLiteral("no grain-size configuration node"));
 }
 
+// The configuration's properties dialog, opened by the edit command on the system node, with the item selected.
+QImage ConfigurationDialogPicture(TQuarvoOM& AWindow, TQ_Quarvo* AItem) {
+    const ScopedValue Loaded(Configuration().LoadedFromFile, true);
+    return PictureOfModal(
+        [&] {
+            GrainNode(AWindow)->TreeViewUI_SelectNode();
+            AWindow.QOM_StartMethod(TMethodIdent::CWT_GrainConfiguration, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft,
+                                    {}, nullptr);
+        },
+        [&](QDialog& ADialog) {
+            if (auto* Form = qobject_cast<TDlg_TGProp*>(&ADialog)) {
+                QCoreApplication::processEvents();
+                Form->ClassEditPanel->FrameHandler()->DoTVSelectNodeByObject(AItem);
+                QCoreApplication::processEvents();
+            }
+        });
+}
+
+// Closing the dialog gives the configuration its collections anew: the item added for the picture is looked for
+// again by its name and freed.
+template <class T, class C, class N> void FreeByName(C* ACollection, const QString& AName, N AItemName) {
+    for (int i = ACollection->Count() - 1; i >= 0; --i)
+        if (auto* Added = dynamic_cast<T*>(ACollection->At(i)); Added && (Added->*AItemName)() == AName) {
+            Added->FreeMySelf();
+            return;
+        }
+}
+
 } // namespace
 
 QImage GrainConfigurationScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TQClass_GrainConfiguration& Config = Configuration();
     auto* Set = AddSieveSet(Config.GetFilterSets(), QStringLiteral("DIN"), {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.063});
-    const ScopedValue Loaded(Config.LoadedFromFile, true);
-    QImage Image = PictureOfModal(
-        [&] {
-            GrainNode(Window)->TreeViewUI_SelectNode();
-            Window.QOM_StartMethod(TMethodIdent::CWT_GrainConfiguration, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft,
-                                   {}, nullptr);
-        },
-        [&](QDialog& ADialog) {
-            if (auto* Form = qobject_cast<TDlg_TGProp*>(&ADialog)) {
-                QCoreApplication::processEvents();
-                Form->ClassEditPanel->FrameHandler()->DoTVSelectNodeByObject(Set);
-                QCoreApplication::processEvents();
-            }
-        });
-    // closing the dialog gives the configuration its collections anew: the set is looked for again by its name
-    TQClass_GrainConfFilterSets* Sets = Config.GetFilterSets();
-    for (int i = Sets->Count() - 1; i >= 0; --i)
-        if (auto* Added = dynamic_cast<TQClass_GrainConfFilterSet*>(Sets->At(i));
-            Added && Added->FilterSetName() == QStringLiteral("DIN")) {
-            Added->FreeMySelf();
-            break;
-        }
+    QImage Image = ConfigurationDialogPicture(Window, Set);
+    FreeByName<TQClass_GrainConfFilterSet>(Config.GetFilterSets(), QStringLiteral("DIN"),
+                                           &TQClass_GrainConfFilterSet::FilterSetName);
+    return Image;
+}
+
+// A hydrometer of common measures: the page with the picture beside its geometry.
+QImage GrainHydrometerScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQClass_GrainConfiguration& Config = Configuration();
+    auto* H = Config.GetAreometers()->AddClassToCollection<TQClass_GrainConfAreometer>();
+    H->SetName(QStringLiteral("H 152"));
+    H->SetMenKorr(0.5);
+    H->SetAreoKorr(0.25);
+    H->SetFullKorr(0.75);
+    H->SetScale(2.1);
+    H->SetHeightScale(13.5);
+    H->SetVolume(72);
+    H->SetCrossSectionSurface(28.3);
+    H->SetHeightBody(14.2);
+    QImage Image = ConfigurationDialogPicture(Window, H);
+    FreeByName<TQClass_GrainConfAreometer>(Config.GetAreometers(), QStringLiteral("H 152"),
+                                           &TQClass_GrainConfAreometer::Name);
     return Image;
 }
 

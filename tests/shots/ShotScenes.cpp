@@ -469,6 +469,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-and-time-line-pages", &ChartAndTimeLinePagesScene},
     {"chart-option-and-axis-pages", &ChartOptionAndAxisPagesScene},
     {"grain-configuration", &GrainConfigurationScene},
+    {"grain-hydrometer", &GrainHydrometerScene},
     {"grain-import", &GrainImportScene},
     {"koehn-page", &KoehnPageScene},
     {"regression-ttest", &RegressionTestPagesScene},

@@ -702,6 +702,7 @@ QImage DocumentBrowseScene(TShotSession& Session);
 QImage DocImportDepthsScene(TShotSession& Session);
 // GrainConfigurationScenes.cpp
 QImage GrainConfigurationScene(TShotSession& Session);
+QImage GrainHydrometerScene(TShotSession& Session);
 QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);

@@ -1,6 +1,7 @@
 // Small control helpers that the grain-size configuration pages and the regression setting pages share.
 #pragma once
 
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 
@@ -22,6 +23,13 @@ inline QVBoxLayout* PageLayout(QWidget* APage, QWidget* APanel) {
     Outer->setContentsMargins(0, 0, 0, 0);
     Outer->addWidget(APanel);
     return new QVBoxLayout(APanel);
+}
+
+// The page's height fitted to its content, and the panel given the page's size: the frame handler keeps the panel's
+// height when it places the page, and the layout has not sized the panel of a page not yet shown.
+inline void FitPage(QWidget* APage, QWidget* APanel) {
+    dictionaryframes::FitHeight(APage);
+    APanel->resize(APage->size());
 }
 
 } // namespace quarvo::analysispages

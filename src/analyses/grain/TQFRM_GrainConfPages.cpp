@@ -1,6 +1,7 @@
 #include "analyses/grain/TQFRM_GrainConfPages.h"
 
 #include "analyses/grain/AnalysisPageKit.h"
+#include "analyses/grain/AnalysisPagePictures.h"
 
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
@@ -29,6 +30,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using analysispages::FitPage;
 using analysispages::PageLabel;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainConfFilterSet)
@@ -390,7 +392,8 @@ TQFRM_GrainConfAreometer::TQFRM_GrainConfAreometer(QWidget* AOwner)
       tbx_Scale(NumberEdit(FramePanel, "tbx_Scale", 2)), tbx_HeightScale(NumberEdit(FramePanel, "tbx_HeightScale", 2)),
       tbx_Volume(NumberEdit(FramePanel, "tbx_Volume", 2)),
       tbx_CrossSectionSurface(NumberEdit(FramePanel, "tbx_CrossSectionSurface", 2)),
-      tbx_HeightBody(NumberEdit(FramePanel, "tbx_HeightBody", 2)) {
+      tbx_HeightBody(NumberEdit(FramePanel, "tbx_HeightBody", 2)),
+      img_Areometer(NamedWidget<TAreometerPicture>(FramePanel, "img_Areometer")) {
     SetAutoClassValid(true);
     auto* Outer = new QVBoxLayout(this);
     Outer->setContentsMargins(0, 0, 0, 0);
@@ -407,6 +410,7 @@ TQFRM_GrainConfAreometer::TQFRM_GrainConfAreometer(QWidget* AOwner)
     Add("lbl_MenKorr", GetText(5782), tbx_MenKorr, "lbl_MenUnit");
     Add("lbl_AreoKorr", GetText(5783), tbx_AreoKorr, "lbl_AreoUnit");
     Add("lbl_FullKorr", GetText(5784), tbx_FullKorr, "lbl_FullUnit");
+    const int PictureRow = Row;
     Grid->addWidget(PageLabel(FramePanel, "lbl_Reading", GetText(5693)), Row++, 0, 1, 3);
     Add("lbl_height1", GetText(1149), tbx_Height1);
     Add("lbl_height8", GetText(1150), tbx_Height8);
@@ -415,6 +419,8 @@ TQFRM_GrainConfAreometer::TQFRM_GrainConfAreometer(QWidget* AOwner)
     Add("lbl_Volume", Joined(5787, 5306), tbx_Volume);
     Add("lbl_CrossSectionSurface", Joined(5789, 5305), tbx_CrossSectionSurface);
     Add("lbl_HeightBody", Joined(5790, 5304), tbx_HeightBody);
+    // the picture beside the reading interval and the geometry
+    Grid->addWidget(img_Areometer, PictureRow, 3, Row - PictureRow, 1);
     Grid->setColumnStretch(1, 1);
     OnText(this, tbx_Name, FInSetup, [this] { NameChange(); });
     for (TQuarvoSpinEdit* Edit : {tbx_MenKorr, tbx_AreoKorr, tbx_FullKorr})
@@ -423,7 +429,7 @@ TQFRM_GrainConfAreometer::TQFRM_GrainConfAreometer(QWidget* AOwner)
         OnText(this, Edit, FInSetup, [this] { GeometryChange(); });
     OnText(this, tbx_Height1, FInSetup, [this] { Height1Change(); });
     OnText(this, tbx_Height8, FInSetup, [this] { Height8Change(); });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_GrainConfAreometer* TQFRM_GrainConfAreometer::Areometer() const {
@@ -513,7 +519,7 @@ TQFRM_GrainConfDispersion::TQFRM_GrainConfDispersion(QWidget* AOwner)
     connect(mem_Toughness, &QPlainTextEdit::textChanged, this, [this] {
         if (!FInSetup) GuardedCall([&] { ToughnessChange(); });
     });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_GrainConfDispersion* TQFRM_GrainConfDispersion::Dispersion() const {

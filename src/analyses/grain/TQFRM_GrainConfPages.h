@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace quarvo {
 
+class TAreometerPicture;
 class TQClass_GrainConfAreometer;
 class TQClass_GrainConfAreometerDefaultTimesSet;
 class TQClass_GrainConfCurveAreas;
@@ -126,8 +127,8 @@ public:
     TQuarvoCheckBox* cbx_IsDefault;
 };
 
-// One hydrometer: name, corrections, reading interval and geometry. A stored upper reading of 8.x is the older
-// scale and is shown (and kept) as 0.995 to 1.03.
+// One hydrometer: name, corrections, reading interval and geometry, with a picture of a hydrometer beside the
+// geometry. A stored upper reading of 8.x is the older scale and is shown (and kept) as 0.995 to 1.03.
 class TQFRM_GrainConfAreometer : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(TQFRM_GrainConfAreometer, TQ3PropertyFrame)
 public:
@@ -154,6 +155,7 @@ public:
     TQuarvoSpinEdit* tbx_Volume;
     TQuarvoSpinEdit* tbx_CrossSectionSurface;
     TQuarvoSpinEdit* tbx_HeightBody;
+    TAreometerPicture* img_Areometer;
 };
 
 // One dispersing agent: its name and the temperature formulas of density and viscosity.

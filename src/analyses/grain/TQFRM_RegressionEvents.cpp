@@ -27,6 +27,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using analysispages::FitPage;
 using analysispages::PageLabel;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionMesValueEvent)
@@ -82,7 +83,7 @@ TQFRM_RegressionMesValueEvent::TQFRM_RegressionMesValueEvent(QWidget* AOwner)
     }
     Grid->setColumnStretch(1, 1);
     OnChoice(this, DropDown_Datatypes, FInSetup, [this] { DataTypeChange(); });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_RegressionMesValueEvent* TQFRM_RegressionMesValueEvent::Event() const {
@@ -173,7 +174,7 @@ TQFRM_EventFieldAction::TQFRM_EventFieldAction(QWidget* AOwner)
     OnChoice(this, CBX_DestFieldNames, FInSetup, [this] { DestFieldChange(); });
     OnChoice(this, CBX_AlarmValues, FInSetup, [this] { AlarmValueChange(); });
     OnText(this, Edit_DestFieldValue, FInSetup, [this] { DestFieldValueChange(); });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_EventFieldAction* TQFRM_EventFieldAction::Action() const {

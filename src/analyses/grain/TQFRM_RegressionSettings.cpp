@@ -1,6 +1,7 @@
 #include "analyses/grain/TQFRM_RegressionSettings.h"
 
 #include "analyses/grain/AnalysisPageKit.h"
+#include "analyses/grain/AnalysisPagePictures.h"
 #include "analyses/grain/TQFRM_RegressionEvents.h"
 
 #include "base/QuarvoNumberTexts.h"
@@ -26,6 +27,7 @@
 namespace quarvo {
 
 using namespace dictionaryframes;
+using analysispages::FitPage;
 using analysispages::PageLabel;
 using analysispages::PageLayout;
 
@@ -79,7 +81,8 @@ TQFRM_RegressionTTestSettings::TQFRM_RegressionTTestSettings(QWidget* AOwner)
       LB_Formel(PageLabel(FramePanel, "LB_Formel", QString())),
       LB_AlphaT_Plus(PageLabel(FramePanel, "LB_AlphaT_Plus", QString())),
       LB_AlphaT_Minus(PageLabel(FramePanel, "LB_AlphaT_Minus", QString())),
-      LB_T(PageLabel(FramePanel, "LB_T", QStringLiteral("t"))) {
+      LB_T(PageLabel(FramePanel, "LB_T", QStringLiteral("t"))),
+      PB_TDistribution(NamedWidget<TTDistributionPicture>(FramePanel, "PB_TDistribution")) {
     RB_OneSided->setText(GetText(10018));
     RB_TwoSided->setText(GetText(10019));
     auto* Grid = new QGridLayout;
@@ -88,14 +91,18 @@ TQFRM_RegressionTTestSettings::TQFRM_RegressionTTestSettings(QWidget* AOwner)
     Grid->addWidget(RB_OneSided, 1, 0);
     Grid->addWidget(RB_TwoSided, 1, 1);
     Grid->addWidget(LB_Formel, 2, 0, 1, 2);
-    Grid->addWidget(LB_AlphaT_Minus, 3, 0);
-    Grid->addWidget(LB_T, 3, 1, Qt::AlignHCenter);
-    Grid->addWidget(LB_AlphaT_Plus, 3, 2);
+    // the alpha of each side above its tail, the axis name under the axis end
+    PB_TDistribution->Labels()->addWidget(LB_AlphaT_Minus, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    PB_TDistribution->Labels()->addWidget(LB_AlphaT_Plus, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    PB_TDistribution->Labels()->addWidget(LB_T, 2, 2, Qt::AlignRight | Qt::AlignBottom);
+    Grid->addWidget(PB_TDistribution, 3, 0, 1, 2);
     PageLayout(this, FramePanel)->addLayout(Grid);
     OnText(this, Spin_Signifikanz, FInSetup, [this] { SignifikanzChange(); });
     OnClick(this, RB_OneSided, FInSetup, [this] { CuttingTypeClick(); });
     OnClick(this, RB_TwoSided, FInSetup, [this] { CuttingTypeClick(); });
-    FitHeight(this);
+    // the labels hold text before the height is taken
+    RefreshLabels();
+    FitPage(this, FramePanel);
 }
 
 TQClass_RegressionTTestSettings* TQFRM_RegressionTTestSettings::Settings() const {
@@ -155,7 +162,8 @@ TQFRM_RegressionFTestSettings::TQFRM_RegressionFTestSettings(QWidget* AOwner)
     Grid->addWidget(LB_Formel, 1, 0, 1, 2);
     PageLayout(this, FramePanel)->addLayout(Grid);
     OnText(this, Spin_Probability, FInSetup, [this] { ProbabilityChange(); });
-    FitHeight(this);
+    LB_Formel->setText(FormulaText(10079, Spin_Probability));
+    FitPage(this, FramePanel);
 }
 
 TQClass_RegressionFTestSettings* TQFRM_RegressionFTestSettings::Settings() const {
@@ -198,7 +206,7 @@ TQFRM_RegressionChiTestSettings::TQFRM_RegressionChiTestSettings(QWidget* AOwner
     Grid->addWidget(Spin_BinCount, 0, 1);
     PageLayout(this, FramePanel)->addLayout(Grid);
     OnText(this, Spin_BinCount, FInSetup, [this] { BinCountChange(); });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_RegressionChiTestSettings* TQFRM_RegressionChiTestSettings::Settings() const {
@@ -325,7 +333,7 @@ TQFRM_RegressionLogOptions::TQFRM_RegressionLogOptions(QWidget* AOwner)
         OnClick(this, Box, FInSetup, [this] { OptionsChange(); });
     OnText(this, Edit_DestPath, FInSetup, [this] { OptionsChange(); });
     connect(Edit_DestPath, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { FolderButtonClick(); }); });
-    FitHeight(this);
+    FitPage(this, FramePanel);
 }
 
 TQClass_RegressionLogOptions* TQFRM_RegressionLogOptions::Options() const {

@@ -22,8 +22,10 @@ class TQuarvoCxGrid;
 class TQuarvoLabel;
 class TQuarvoPanel;
 class TQuarvoSpinEdit;
+class TTDistributionPicture;
 
-// The significance level, one- or two-sided, with the formula and the alpha of each side.
+// The significance level, one- or two-sided, with the formula, and the alpha of each side over the tails of the
+// t distribution's picture.
 class TQFRM_RegressionTTestSettings : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(TQFRM_RegressionTTestSettings, TQ3PropertyFrame)
 public:
@@ -43,6 +45,7 @@ public:
     TQuarvoLabel* LB_AlphaT_Plus;
     TQuarvoLabel* LB_AlphaT_Minus;
     TQuarvoLabel* LB_T;
+    TTDistributionPicture* PB_TDistribution;
 
 private:
     void RefreshLabels();
