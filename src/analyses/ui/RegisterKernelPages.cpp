@@ -1,12 +1,16 @@
 #include "analyses/ui/KernelPageSupport.h"
 #include "analyses/ui/TQFRM_OstrelO_AnalyseExecute.h"
 #include "analyses/ui/TQFRM_OstrelO_Analyse_ExeResults.h"
+#include "analyses/ui/TQFRM_OstrelO_GroundPages.h"
 
 namespace quarvo {
 
 void RegisterKernelPages() {
     RegisterPropertyFrameClass(TQFRM_OstrelO_AnalyseExecute::Class());
     RegisterPropertyFrameClass(TQFRM_OstrelO_Analyse_ExeResults::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_GroundMass::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_GroundUnit::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_Coordinates::Class());
 }
 
 } // namespace quarvo
