@@ -1,6 +1,7 @@
 #include "analyses/ui/KernelPageSupport.h"
 #include "analyses/ui/TQFRM_OstrelO_AnalyseExecute.h"
 #include "analyses/ui/TQFRM_OstrelO_Analyse_ExeResults.h"
+#include "analyses/ui/TQFRM_OstrelO_AnalysePages.h"
 #include "analyses/ui/TQFRM_OstrelO_GroundPages.h"
 
 namespace quarvo {
@@ -11,6 +12,10 @@ void RegisterKernelPages() {
     RegisterPropertyFrameClass(TQFRM_OstrelO_GroundMass::Class());
     RegisterPropertyFrameClass(TQFRM_OstrelO_GroundUnit::Class());
     RegisterPropertyFrameClass(TQFRM_OstrelO_Coordinates::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_Foundation::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_Analyse::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_ModelNorms::Class());
+    RegisterPropertyFrameClass(TQFRM_OstrelO_ModelNorm::Class());
 }
 
 } // namespace quarvo
