@@ -3,6 +3,7 @@
 #include "analyses/ui/TQFRM_OstrelO_Analyse_ExeResults.h"
 #include "analyses/ui/TQFRM_OstrelO_AnalysePages.h"
 #include "analyses/ui/TQFRM_OstrelO_GroundPages.h"
+#include "analyses/ui/TQFRM_Ostrel_DefinitionPages.h"
 
 namespace quarvo {
 
@@ -16,6 +17,7 @@ void RegisterKernelPages() {
     RegisterPropertyFrameClass(TQFRM_OstrelO_Analyse::Class());
     RegisterPropertyFrameClass(TQFRM_OstrelO_ModelNorms::Class());
     RegisterPropertyFrameClass(TQFRM_OstrelO_ModelNorm::Class());
+    RegisterKernelDefinitionPages();
 }
 
 } // namespace quarvo
