@@ -32,7 +32,6 @@ constexpr WPARAM MainCodeSaveObject = 67;
 constexpr WPARAM MainCodeShowEditorPage = 59;
 constexpr LPARAM EditorPageTable = 6;
 constexpr int LabelLeft = 6;
-constexpr int EditLeft = 160;
 constexpr int RowHeight = 27;
 
 bool EditOstrelConfigSwitch() {
@@ -69,6 +68,10 @@ TQFRM_OstrelO_AnalyseExecute::TQFRM_OstrelO_AnalyseExecute(QWidget* AOwner)
     CBCopyResultFiles->setText(QStringLiteral("Copy engine result files to C:\\TEMP"));
     btn_ReadXML->setText(QStringLiteral("ReadResultXML"));
     Edit_Name->setMaxLength(40);
+    for (TQuarvoLabel* Label : {LB_Name, LBUnitSystem, LBComment, LBExeResults}) Label->adjustSize();
+    int EditLeft = 160;
+    for (const TQuarvoLabel* Label : {LB_Name, LBUnitSystem, LBComment})
+        EditLeft = std::max(EditLeft, LabelLeft + Label->width() + 12);
 
     // the top panel by pixel, so that a result object's page can move the comment up
     const int Width = 260;
@@ -162,6 +165,7 @@ void TQFRM_OstrelO_AnalyseExecute::SetPropertyClassObject(TQ_Quarvo* AProperty, 
 void TQFRM_OstrelO_AnalyseExecute::PlacePanels() {
     const int Width = width();
     Panel_Top->resize(Width, Panel_Top->height());
+    if (SubFrameProps) SubFrameProps->resize(Width, SubFrameProps->height());
     const int PropsHeight = SubFrameProps ? SubFrameProps->y() + SubFrameProps->height() : 0;
     Panel_InputSection->setGeometry(0, Panel_Top->height(), Width, PropsHeight);
     int ChoiceBottom = 0;

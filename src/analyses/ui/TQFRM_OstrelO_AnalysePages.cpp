@@ -187,6 +187,7 @@ TQFRM_OstrelO_Analyse::TQFRM_OstrelO_Analyse(QWidget* AOwner)
     LBTyp->setText(GetTextColon(2854));
     BTAll->setText(GetText(4655));
     BTReset->setText(GetText(4656));
+    LBTyp->adjustSize();
     LBTyp->move(6, 8);
     LBName->setGeometry(120, 8, 400, 18);
     PNType->setGeometry(0, 0, 600, 30);

@@ -113,6 +113,9 @@ TQFRM_OstrelO_GroundUnit::TQFRM_OstrelO_GroundUnit(QWidget* AOwner)
     LB_Behaviour2->setText(GetTextColon(4985));
     Edit_DepthTop->setEnabled(false);
     LB_Depth_Bottom->hide();
+    for (TQuarvoLabel* Label : {LB_Depth_top, LB_Depth_top2, LB_Depth_Bottom, LB_Depth_Bottom2, LB_GroundType,
+                                LB_GroundType2, LB_Behaviour, LB_Behaviour2})
+        Label->adjustSize();
 
     // edit panel: top depth, the bottom sub-page in the bottom row, ground type, behaviour
     LB_Depth_top->move(LabelLeft, 8);
@@ -131,9 +134,11 @@ TQFRM_OstrelO_GroundUnit::TQFRM_OstrelO_GroundUnit(QWidget* AOwner)
                                                                      {LB_GroundType2, Edit_GroundType2},
                                                                      {LB_Behaviour2, Edit_GroundBehaviour2}};
     int Row = 0;
+    int ReadOnlyLeft = 160;
+    for (const auto& [Label, Edit] : ReadOnlyRows) ReadOnlyLeft = std::max(ReadOnlyLeft, LabelLeft + Label->width() + 12);
     for (const auto& [Label, Edit] : ReadOnlyRows) {
         Label->move(LabelLeft, 8 + Row * RowHeight);
-        Edit->setGeometry(160, 5 + Row * RowHeight, EditWidth, 22);
+        Edit->setGeometry(ReadOnlyLeft, 5 + Row * RowHeight, EditWidth, 22);
         Edit->setReadOnly(true);
         ++Row;
     }
@@ -161,7 +166,11 @@ void TQFRM_OstrelO_GroundUnit::SetPropertyClassObject(TQ_Quarvo* AProperty, TObj
     Unit->PrepareInputBottomDepth();
     if (SubFrameBottom) {
         SubFrameBottom->SetPropertyClassObject(Unit->BottomVariant(), AParentFrameHandler);
-        SubFrameBottom->HorAlignInputPropertyValue(SubFrameBottom->IPVLabelLength());
+        // the labels of the edit panel share the column of the bottom's label
+        int LabelWidth = SubFrameBottom->IPVLabelLength();
+        for (const QWidget* Label : {LB_Depth_top, LB_GroundType, LB_Behaviour})
+            LabelWidth = std::max(LabelWidth, Label->x() + Label->width());
+        SubFrameBottom->HorAlignInputPropertyValue(LabelWidth);
         WatchValue(Unit->BottomVariant(), this, [this] { SubFrameBottomValueChange(); });
         const int Left = SubFrameBottom->IPVInputStartLeft() + 6;
         for (QWidget* Control : std::initializer_list<QWidget*>{Edit_DepthTop, CB_GroundBehaviour, CB_GroundTypeName})
@@ -181,6 +190,14 @@ void TQFRM_OstrelO_GroundUnit::BindProps() {
     AdjustFrameHandlerHeight();
 }
 
+void TQFRM_OstrelO_GroundUnit::resizeEvent(QResizeEvent* Event) {
+    inherited::resizeEvent(Event);
+    for (QWidget* Panel : std::initializer_list<QWidget*>{PNEdit, PNReadOnly, PNProps})
+        Panel->resize(width(), Panel->height());
+    for (QWidget* Sub : std::initializer_list<QWidget*>{SubFrameBottom, SubFrameProps})
+        if (Sub) Sub->resize(width(), Sub->height());
+}
+
 void TQFRM_OstrelO_GroundUnit::AdjustFrameHandlerHeight() {
     const int PropsHeight = SubFrameProps ? SubFrameProps->height() : 0;
     PNProps->resize(width(), PropsHeight);
@@ -195,6 +212,7 @@ void TQFRM_OstrelO_GroundUnit::RefreshDepthTopLabel() {
     if (!Bottom) return;
     LB_Depth_top->setText(GetText(4824) + QLatin1Char(' ') + Bottom->GetCurrentUnitAbbreviationInBrackets() +
                           QLatin1Char(':'));
+    LB_Depth_top->adjustSize();
 }
 
 void TQFRM_OstrelO_GroundUnit::SetupEdits() {

@@ -80,6 +80,10 @@ public:
     TQ3PropertyFrame* SubFrameBottom = nullptr;
     TQ3PropertyFrame* SubFrameProps = nullptr;
 
+protected:
+    // The panels and sub-pages take the page's width.
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     // A new parameter page bound to the unit's values (the old one freed).
     void BindProps();

@@ -17,7 +17,6 @@ using namespace kernelpages;
 
 namespace {
 constexpr int LabelLeft = 6;
-constexpr int EditLeft = 160;
 constexpr int EditWidth = 260;
 constexpr int RowHeight = 27;
 } // namespace
@@ -38,6 +37,10 @@ TQFRM_OstrelO_NamedObject::TQFRM_OstrelO_NamedObject(QWidget* AOwner, const char
     LBUnitSystem->setText(GetTextColon(4586));
     LBComment->setText(GetTextColon(2778));
     NameEdit->setMaxLength(40);
+    for (TQuarvoLabel* Label : {NameLabel, LBUnitSystem, LBComment}) Label->adjustSize();
+    int EditLeft = 160;
+    for (const TQuarvoLabel* Label : {NameLabel, LBUnitSystem, LBComment})
+        EditLeft = std::max(EditLeft, LabelLeft + Label->width() + 12);
     NameLabel->move(LabelLeft, 8);
     NameEdit->setGeometry(EditLeft, 5, EditWidth, 22);
     LBUnitSystem->move(LabelLeft, 8 + RowHeight);

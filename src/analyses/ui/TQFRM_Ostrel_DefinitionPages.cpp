@@ -137,6 +137,9 @@ TQuarvoLabel* TQFRM_Ostrel_DefinitionPage::AddGUIDLabel(QWidget* AParent) {
 
 void TQFRM_Ostrel_DefinitionPage::FinishRows() {
     FGrid->setRowStretch(FRow, 1);
+    // the frame handler keeps the frame panel's height as it finds it
+    const QSize Needed = FramePanel->sizeHint();
+    FramePanel->resize(std::max(FramePanel->width(), Needed.width()), Needed.height());
     FitHeight(this);
 }
 
