@@ -1,5 +1,6 @@
 // The foundation, analysis and model-norm pages bound without a frame handler: a pre-defined foundation against one
 // of a result object, the buttons that choose all or the default norms, and one norm page per model.
+#include "analyses/KernelPagesTestSupport.h"
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/ui/TQFRM_OstrelO_AnalysePages.h"
 #include "base/QuarvoTexts.h"
@@ -26,13 +27,6 @@ protected:
         AddNorm(Sliding, QStringLiteral("{S1}"), QStringLiteral("S1"));
         AddNorm(Sliding, QStringLiteral("{S2}"), QStringLiteral("S2"), true);
     }
-    template <class Page> static std::unique_ptr<Page> PageOn(TQ_Quarvo* AObject) {
-        auto Frame = std::make_unique<Page>(nullptr);
-        Frame->resize(600, Frame->height());
-        Frame->SetPropertyClassObject(AObject, nullptr);
-        Frame->SetupEdits();
-        return Frame;
-    }
     static QStringList Chosen(const TQClass_OstrelO_Analyse& AAnalyse) {
         QStringList Norms;
         for (int i = 0; i < AAnalyse.ModelNorms()->Count(); ++i) Norms << AAnalyse.ModelNorms()->ModelNorm(i)->NormGUIDs();
@@ -43,7 +37,7 @@ protected:
 TEST_F(KernelAnalysisPagesTest, APreDefinedFoundationIsEditedWithItsCustomSwitchAResultOneShowsItsTreeName) {
     TQClass_OstrelO_Foundation* Template = AddPreDefinedFoundation(AddFoundationType(QStringLiteral("{C}"), QStringLiteral("{T}")));
     Template->SetName(QStringLiteral("Standard pile"));
-    auto Page = PageOn<TQFRM_OstrelO_Foundation>(Template);
+    auto Page = KernelPageOn<TQFRM_OstrelO_Foundation>(Template);
     EXPECT_EQ(Page->Edit_Name()->objectName(), QStringLiteral("Edit_Name"));
     EXPECT_EQ(Page->Edit_Name()->text(), QStringLiteral("Standard pile"));
     EXPECT_FALSE(Page->Edit_Name()->isReadOnly());
@@ -58,7 +52,7 @@ TEST_F(KernelAnalysisPagesTest, APreDefinedFoundationIsEditedWithItsCustomSwitch
     auto Result = CreateRoot<TQClass_OstrelO_Foundation>();
     Result->SetName(QStringLiteral("Pile"));
     Result->SetPVString(7, QStringLiteral("Quay / Pile"));
-    auto ResultPage = PageOn<TQFRM_OstrelO_Foundation>(Result.get());
+    auto ResultPage = KernelPageOn<TQFRM_OstrelO_Foundation>(Result.get());
     EXPECT_EQ(ResultPage->Edit_Name()->text(), QStringLiteral("Quay / Pile"));
     EXPECT_TRUE(ResultPage->Edit_Name()->isReadOnly());
     EXPECT_TRUE(ResultPage->CBCustom->isHidden());
@@ -70,7 +64,7 @@ TEST_F(KernelAnalysisPagesTest, AllModelsThenResetLeaveExactlyTheDefaultNormsAnd
     auto Run = CreateRoot<TQClass_OstrelO_AnalyseExecute>();
     TQClass_OstrelO_Analyse* Analyse = UserAdds(Run->OstrelO_Analyses(), QStringLiteral("{A}"));
     ASSERT_EQ(Chosen(*Analyse), QStringList({"{N1},{N3}", "{S2}"}));
-    auto Page = PageOn<TQFRM_OstrelO_Analyse>(Analyse);
+    auto Page = KernelPageOn<TQFRM_OstrelO_Analyse>(Analyse);
     EXPECT_EQ(Page->LBName->text(), QStringLiteral("Bearing capacity"));
     EXPECT_EQ(Page->LBTyp->text(), GetTextColon(2854));
     EXPECT_FALSE(Page->PNButtons->isHidden());
@@ -95,12 +89,12 @@ TEST_F(KernelAnalysisPagesTest, AllModelsThenResetLeaveExactlyTheDefaultNormsAnd
 TEST_F(KernelAnalysisPagesTest, TheButtonsAreHiddenInAResultObjectAndDisabledWithoutGUID) {
     TestAnalysisObject Result = AnalysisObject(QStringLiteral("Q1GRANLY"), 2);
     TQClass_OstrelO_Analyse* Stored = UserAdds(Result.Execution->OstrelO_Analyses(), QStringLiteral("{A}"));
-    EXPECT_TRUE(PageOn<TQFRM_OstrelO_Analyse>(Stored)->PNButtons->isHidden());
+    EXPECT_TRUE(KernelPageOn<TQFRM_OstrelO_Analyse>(Stored)->PNButtons->isHidden());
 
     auto Run = CreateRoot<TQClass_OstrelO_AnalyseExecute>();
     TQClass_OstrelO_Analyse* Unnamed = UserAdds(Run->OstrelO_Analyses(), QStringLiteral("{A}"));
     Unnamed->SetGUID(QString());
-    auto Page = PageOn<TQFRM_OstrelO_Analyse>(Unnamed);
+    auto Page = KernelPageOn<TQFRM_OstrelO_Analyse>(Unnamed);
     EXPECT_FALSE(Page->PNButtons->isHidden());
     EXPECT_FALSE(Page->BTAll->isEnabled());
     EXPECT_FALSE(Page->BTReset->isEnabled());

@@ -1,6 +1,7 @@
 // The definition pages of the kernel configuration in the properties dialog over a configuration built in the test:
 // each page shows its stored values and writes changes back under its blank rule, the analysis page's process type
 // and dependency, the ground-behaviour list, the result-type limits and the sub-level switch of a foundation type.
+#include "analyses/KernelPagesTestSupport.h"
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/TQClass_Ostrel_AnalyseRefs.h"
 #include "analyses/ui/TQFRM_Ostrel_DefinitionPages.h"
@@ -78,11 +79,6 @@ protected:
             for (int i = 0; i < Node->Count(); ++i) Texts << Node->Items(i)->Texts(0);
         return Texts;
     }
-    static QStringList Items(const QComboBox& AList) {
-        QStringList Texts;
-        for (int i = 0; i < AList.count(); ++i) Texts << AList.itemText(i);
-        return Texts;
-    }
 
     TQClass_Ostrel_Analyse* A = nullptr;
     TQClass_Ostrel_Analyse* B = nullptr;
@@ -136,7 +132,7 @@ TEST_F(KernelDefinitionPagesTest, TheAnalysisPageSwitchesTheChildNodesAndItsDepe
         auto* Page = dynamic_cast<TQFRM_Ostrel_Analyse*>(PageOf(A));
         ASSERT_NE(Page, nullptr);
         EXPECT_TRUE(Page->RBBasic->isChecked());
-        EXPECT_EQ(Items(*Page->CbxDepAnalysis), QStringList({"Bearing capacity", "Settlement", ""}));
+        EXPECT_EQ(ListTexts(*Page->CbxDepAnalysis), QStringList({"Bearing capacity", "Settlement", ""}));
         EXPECT_EQ(Page->CbxDepAnalysis->currentIndex(), -1);
         EXPECT_EQ(Page->LBGUID->text(), QStringLiteral("GUID: {A}"));
         EXPECT_TRUE(ChildTexts(A).contains(ModelsNode));
@@ -164,7 +160,7 @@ TEST_F(KernelDefinitionPagesTest, BehaviourResultTypeFoundationTypeAndTheRadioPa
     InDialog([&](const auto& PageOf) {
         auto* BehaviourPage = dynamic_cast<TQFRM_Ostrel_Analyse_GM_GBehaviour*>(PageOf(Behaviour));
         ASSERT_NE(BehaviourPage, nullptr);
-        EXPECT_EQ(Items(*BehaviourPage->CB_GroundBehaviour), QStringList({"Cohesive", "Frictional"}));
+        EXPECT_EQ(ListTexts(*BehaviourPage->CB_GroundBehaviour), QStringList({"Cohesive", "Frictional"}));
         EXPECT_EQ(BehaviourPage->CB_GroundBehaviour->currentText(), QStringLiteral("Frictional"));
         BehaviourPage->CB_GroundBehaviour->setCurrentIndex(0);
         EXPECT_EQ(Behaviour->GBehaviourCode(), QStringLiteral("c"));

@@ -1,5 +1,6 @@
 // The ground-mass and ground-unit pages bound without a frame handler: what a generator and a result object show,
 // the trimmed names, the depths of the units, and the parameter page built again for a new behaviour.
+#include "analyses/KernelPagesTestSupport.h"
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/ui/TQFRM_OstrelO_GroundPages.h"
 #include "base/QuarvoTexts.h"
@@ -65,18 +66,6 @@ protected:
         Unit->SetGroundBehaviour(QLatin1String(ABehaviour));
         return Unit;
     }
-    template <class Page> static std::unique_ptr<Page> PageOn(TQ_Quarvo* AObject) {
-        auto Frame = std::make_unique<Page>(nullptr);
-        Frame->resize(600, Frame->height());
-        Frame->SetPropertyClassObject(AObject, nullptr);
-        Frame->SetupEdits();
-        return Frame;
-    }
-    static QStringList Items(const QComboBox& AList) {
-        QStringList Texts;
-        for (int i = 0; i < AList.count(); ++i) Texts << AList.itemText(i);
-        return Texts;
-    }
     // The macro names of the unit's values.
     static QStringList Parameters(const TQClass_OstrelO_GroundUnit& AUnit) {
         QStringList Names;
@@ -91,10 +80,10 @@ protected:
 TEST_F(KernelGroundPagesTest, TheGroundMassNameIsTrimmedAtOnceAndAStoredUntrimmedNameAtValidation) {
     Mass->SetName(QStringLiteral("GM 1"));
     Mass->SetUnitSystemGUID(QStringLiteral("{GMU}"));
-    auto Page = PageOn<TQFRM_OstrelO_GroundMass>(Mass.get());
+    auto Page = KernelPageOn<TQFRM_OstrelO_GroundMass>(Mass.get());
     EXPECT_EQ(Page->EDName()->objectName(), QStringLiteral("EDName"));
     EXPECT_EQ(Page->EDName()->text(), QStringLiteral("GM 1"));
-    EXPECT_EQ(Items(*Page->CBUnitSystem), QStringList{"Ground metric"});
+    EXPECT_EQ(ListTexts(*Page->CBUnitSystem), QStringList{"Ground metric"});
     EXPECT_EQ(Page->CBUnitSystem->currentText(), QStringLiteral("Ground metric"));
     EXPECT_FALSE(Page->LBVarCount->isHidden());
     EXPECT_EQ(Page->LBVarCount->text(), GetTextColon(4242) + QStringLiteral(" 1"));
@@ -112,7 +101,7 @@ TEST_F(KernelGroundPagesTest, AResultGroundMassShowsItsTreeNameReadOnlyAndNoUnit
     Mass->Generator = false;
     Mass->SetName(QStringLiteral("GM 1"));
     Mass->SetTreeName(QStringLiteral("Site / GM 1"));
-    auto Page = PageOn<TQFRM_OstrelO_GroundMass>(Mass.get());
+    auto Page = KernelPageOn<TQFRM_OstrelO_GroundMass>(Mass.get());
     EXPECT_EQ(Page->EDName()->text(), QStringLiteral("Site / GM 1"));
     EXPECT_TRUE(Page->EDName()->isReadOnly());
     EXPECT_TRUE(Page->CBUnitSystem->isHidden());
@@ -126,24 +115,24 @@ TEST_F(KernelGroundPagesTest, UnitsShowTheirTopAsThePreviousBottomAndAResultUnit
     AddUnit(2.5, "c");
     AddUnit(7.25, "f");
     Mass->PrepareGroundUnitProperties();
-    auto First = PageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(0));
+    auto First = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(0));
     EXPECT_EQ(First->Edit_DepthTop->text(), QStringLiteral("0.0"));
     EXPECT_FALSE(First->Edit_DepthTop->isEnabled());
-    auto Second = PageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(1));
+    auto Second = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(1));
     EXPECT_EQ(Second->Edit_DepthTop->text(), QStringLiteral("2.5"));
     EXPECT_EQ(Second->Edit_DepthBottom2->text(), QStringLiteral("7.3"));
     EXPECT_TRUE(Second->LB_Depth_top->text().startsWith(GetText(4824) + QLatin1Char(' ')));
     EXPECT_TRUE(Second->LB_Depth_top->text().endsWith(QLatin1Char(':')));
-    EXPECT_EQ(Items(*Second->CB_GroundBehaviour), QStringList({"Cohesive", "Frictional"}));
+    EXPECT_EQ(ListTexts(*Second->CB_GroundBehaviour), QStringList({"Cohesive", "Frictional"}));
     EXPECT_EQ(Second->CB_GroundBehaviour->currentText(), QStringLiteral("Frictional"));
-    EXPECT_EQ(Items(*Second->CB_GroundTypeName), QStringList({"Clay", "Sand"}));
+    EXPECT_EQ(ListTexts(*Second->CB_GroundTypeName), QStringList({"Clay", "Sand"}));
     EXPECT_FALSE(Second->PNEdit->isHidden());
     EXPECT_TRUE(Second->PNReadOnly->isHidden());
     Second->CB_GroundTypeName->setCurrentText(QStringLiteral("Silty sand"));
     EXPECT_EQ(Mass->OstrelO_GroundUnits()->Unit(1)->GroundType(), QStringLiteral("Silty sand"));
 
     Mass->Generator = false;
-    auto Result = PageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(1));
+    auto Result = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(1));
     EXPECT_TRUE(Result->PNEdit->isHidden());
     EXPECT_FALSE(Result->PNReadOnly->isHidden());
     EXPECT_EQ(Result->Edit_DepthTop2->text(), QStringLiteral("2.5"));
@@ -155,7 +144,7 @@ TEST_F(KernelGroundPagesTest, ANewBehaviourRebuildsTheParameterPageAndNoAnalysis
     TQClass_OstrelO_GroundUnit* Unit = AddUnit(3.0, "c");
     Mass->PrepareGroundUnitProperties();
     ASSERT_EQ(Parameters(*Unit), QStringList{"COH"});
-    auto Page = PageOn<TQFRM_OstrelO_GroundUnit>(Unit);
+    auto Page = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Unit);
     const QPointer<TQ3PropertyFrame> Before = Page->SubFrameProps;
     ASSERT_FALSE(Before.isNull());
     Page->CB_GroundBehaviour->setCurrentIndex(1);
@@ -169,8 +158,8 @@ TEST_F(KernelGroundPagesTest, ANewBehaviourRebuildsTheParameterPageAndNoAnalysis
     // without analyses nothing is possible: the list offers "-unknown-", which names no code
     auto Bare = CreateRoot<TestGroundMass>();
     auto* Lone = Bare->OstrelO_GroundUnits()->AddClassToCollection<TQClass_OstrelO_GroundUnit>();
-    auto LonePage = PageOn<TQFRM_OstrelO_GroundUnit>(Lone);
-    EXPECT_EQ(Items(*LonePage->CB_GroundBehaviour), QStringList{"-unknown-"});
+    auto LonePage = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Lone);
+    EXPECT_EQ(ListTexts(*LonePage->CB_GroundBehaviour), QStringList{"-unknown-"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The page of an analysis run and the page of a post-processing run's earlier results, bound without a frame
 // handler: what a generator, a result object and a post-processing generator show, the edits written into the run
 // and its site object, and the result tree with its delete button.
+#include "analyses/KernelPagesTestSupport.h"
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/TQClass_OstrelO_Analyse_ExeResults.h"
 #include "analyses/ui/TQFRM_OstrelO_AnalyseExecute.h"
@@ -45,18 +46,6 @@ protected:
         System->SetPVString(2, AName);
         System->SetPVBoolean(6, AForAnalysis);
     }
-    static std::unique_ptr<TQFRM_OstrelO_AnalyseExecute> PageOn(TQClass_OstrelO_AnalyseExecute* ARun) {
-        auto Page = std::make_unique<TQFRM_OstrelO_AnalyseExecute>(nullptr);
-        Page->resize(700, Page->height());
-        Page->SetPropertyClassObject(ARun, nullptr);
-        Page->SetupEdits();
-        return Page;
-    }
-    static QStringList Items(const QComboBox& AList) {
-        QStringList Texts;
-        for (int i = 0; i < AList.count(); ++i) Texts << AList.itemText(i);
-        return Texts;
-    }
 };
 
 TEST_F(KernelRunPagesTest, AGeneratorShowsItsNameUnitSystemsAndRunPanelAndWritesItsEdits) {
@@ -68,10 +57,10 @@ TEST_F(KernelRunPagesTest, AGeneratorShowsItsNameUnitSystemsAndRunPanelAndWrites
         Run->SetName(QStringLiteral("Quay wall"));
         Run->SetTreeName(QStringLiteral("tree name"));
         Run->SetUnitSystemGUID(QStringLiteral("{US3}"));
-        auto Page = PageOn(Run);
+        auto Page = KernelPageOn<TQFRM_OstrelO_AnalyseExecute>(Run);
         EXPECT_EQ(Page->Edit_Name->text(), QStringLiteral("Quay wall"));
         EXPECT_FALSE(Page->Edit_Name->isReadOnly());
-        EXPECT_EQ(Items(*Page->CBUnitSystem), QStringList({"Metric", "Imperial"})) << "those valid for analyses";
+        EXPECT_EQ(ListTexts(*Page->CBUnitSystem), QStringList({"Metric", "Imperial"})) << "those valid for analyses";
         EXPECT_EQ(Page->CBUnitSystem->currentText(), QStringLiteral("Imperial"));
         EXPECT_FALSE(Page->LBUnitSystem->isHidden());
         EXPECT_FALSE(Page->LBVarCount->isHidden());
@@ -109,7 +98,7 @@ TEST_F(KernelRunPagesTest, AResultObjectShowsTheTreeNameReadOnlyWithoutUnitSyste
     TQClass_OstrelO_AnalyseExecute* Run = Site.Execution;
     Run->SetName(QStringLiteral("Quay wall"));
     Run->SetTreeName(QStringLiteral("Quay wall / GM1 / Pile 2"));
-    auto Page = PageOn(Run);
+    auto Page = KernelPageOn<TQFRM_OstrelO_AnalyseExecute>(Run);
     EXPECT_EQ(Page->Edit_Name->text(), QStringLiteral("Quay wall / GM1 / Pile 2"));
     EXPECT_TRUE(Page->Edit_Name->isReadOnly());
     EXPECT_TRUE(Page->LBUnitSystem->isHidden());
@@ -124,7 +113,7 @@ TEST_F(KernelRunPagesTest, AResultObjectShowsTheTreeNameReadOnlyWithoutUnitSyste
 
 TEST_F(KernelRunPagesTest, APostProcessingGeneratorShowsTheResultsPanelInPlaceOfTheChoices) {
     TestAnalysisObject Site = AnalysisObject(QStringLiteral("Q1GRPANL"));
-    auto Page = PageOn(Site.Execution);
+    auto Page = KernelPageOn<TQFRM_OstrelO_AnalyseExecute>(Site.Execution);
     EXPECT_FALSE(Page->PN_PostProcResults->isHidden());
     EXPECT_EQ(Page->PN_PostProcResults->height(), 250);
     EXPECT_TRUE(Page->Panel_ActionAndGroundMass->isHidden());
@@ -134,7 +123,7 @@ TEST_F(KernelRunPagesTest, APostProcessingGeneratorShowsTheResultsPanelInPlaceOf
 
     // a post-processing result object shows neither
     TestAnalysisObject Result = AnalysisObject(QStringLiteral("Q1GRPANL"), 2);
-    auto ResultPage = PageOn(Result.Execution);
+    auto ResultPage = KernelPageOn<TQFRM_OstrelO_AnalyseExecute>(Result.Execution);
     EXPECT_TRUE(ResultPage->PN_PostProcResults->isHidden());
 }
 
