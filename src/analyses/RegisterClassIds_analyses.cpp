@@ -14,6 +14,7 @@
 #include "analyses/TQClass_Ostrel_FoundationClasses.h"
 #include "analyses/grain/TFunc_EditGrainConfiguration.h"
 #include "analyses/grain/TQFRM_RegressionSettings.h"
+#include "analyses/ui/KernelPageSupport.h"
 #include "analyses/ui/TFunc_EditOstrelConfiguration.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
@@ -60,6 +61,7 @@ void RegisterClassIds_analyses() {
     RegisterQuarvoClass(TQClass_Ostrel_DrivingSystem::Class(), 1221);
     RegisterQuarvoClass(TQClass_Ostrel_DrivingSystems::Class(), 1222);
     RegisterOstrelConfigCommand();
+    RegisterKernelPages();
     RegisterGrainConfigurationCommands();
     RegisterRegressionSettingsPages();
     RegisterFrameKeyClass(TQFrame_OstrelO_AnalysePostProcessing::Class());

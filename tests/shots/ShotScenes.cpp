@@ -439,6 +439,11 @@ constexpr TShotScene Scenes[] = {
     {"kernel-template-dialog", &KernelTemplateDialogScene},
     // the kernel configuration command
     {"kernel-configuration", &KernelConfigurationScene},
+    // the pages of the kernel's definitions and objects
+    {"kernel-analysis-definition", &KernelAnalysisDefinitionScene},
+    {"analysis-run", &AnalysisRunScene},
+    {"ground-unit", &GroundUnitScene},
+    {"foundation", &KernelFoundationScene},
     // the text and picture pages
     {"text-pages", &TextPagesScene},
     {"variable-text-page", &VariableTextPageScene},

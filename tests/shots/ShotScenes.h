@@ -648,6 +648,11 @@ QImage SpudcanFoundationPreviewScene(TShotSession& Session);
 QImage KernelTemplateDialogScene(TShotSession& Session);
 // KernelConfigurationScenes.cpp
 QImage KernelConfigurationScene(TShotSession& Session);
+// KernelPageScenes.cpp: the pages of an analysis definition, an analysis run, a ground unit and a foundation
+QImage KernelAnalysisDefinitionScene(TShotSession& Session);
+QImage AnalysisRunScene(TShotSession& Session);
+QImage GroundUnitScene(TShotSession& Session);
+QImage KernelFoundationScene(TShotSession& Session);
 // src/pages/texts/ and src/pages/pictures/ (TextPictureScenes.cpp)
 QImage TextPagesScene(TShotSession& Session);
 QImage VariableTextPageScene(TShotSession& Session);

@@ -514,10 +514,11 @@ void TQFRM_InputPropertyValue::SetupEdits() {
     FInSetup = true;
     const auto EndSetup = qScopeGuard([this] { FInSetup = false; });
     const QString Result = Value->ResultValue();
-    if (Result.isEmpty())
+    // a pick-list value's text (norm or object names) is no number: the integer spin could not show it
+    if (const double Real = Value->RealValue(); Result.isEmpty() || std::isnan(Real))
         IPVInputNumericValue->clear();
     else
-        IPVInputNumericValue->SetValue(Value->RealValue());
+        IPVInputNumericValue->SetValue(Real);
     IPVIncFrom->SetValue(Value->IncrementStart());
     IPVIncTo->SetValue(Value->IncrementEnd());
     IPVInc->SetValue(Value->Increment());
