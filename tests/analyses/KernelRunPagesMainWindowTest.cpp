@@ -22,6 +22,7 @@
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,8 +44,8 @@ protected:
         auto* Analyse = Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>();
         Analyse->SetGUID(QStringLiteral("{A}"));
         Analyse->SetName(QStringLiteral("Bearing capacity"));
-        // the kernel program of the kernel tests
-        Analyse->SetExecuteApplication(QStringLiteral(QUARVO_SOURCE_DIR "/tests/analyses/kernel/fixture-kernel"));
+        // the fixture kernel of the run tests
+        Analyse->SetExecuteApplication(QStringLiteral(QUARVO_FIXTURE_KERNEL_PROGRAM));
         auto* System =
             Config->Ostrel_UnitConfig()->OstrelUnitSystems()->AddClassToCollection<TQClass_Ostrel_UnitSystem>();
         System->SetPVString(1, QStringLiteral("{SI}"));
@@ -122,6 +123,7 @@ protected:
     void WithRunPage(TQClass_OstrelO_AnalyseExecute* ARun, const std::function<void(TQFRM_OstrelO_AnalyseExecute&)>& ADrive) {
         const auto Others = ExecModalHandler;
         bool Shown = false;
+        bool Found = false;
         ExecModalHandler = [&](QDialog& ADialog) -> int {
             auto* Form = qobject_cast<TDlg_TGProp*>(&ADialog);
             if (!Form || Shown) return Others(ADialog);
@@ -130,6 +132,7 @@ protected:
             QCoreApplication::processEvents();
             for (QWidget* Child : Form->findChildren<QWidget*>())
                 if (auto* Page = dynamic_cast<TQFRM_OstrelO_AnalyseExecute*>(Child); Page && Page->isVisible()) {
+                    Found = true;
                     ADrive(*Page);
                     break;
                 }
@@ -140,6 +143,7 @@ protected:
                                 {TPropertyEditOption::trpop_EditWithoutBackup}, 1000, 700, 300, nullptr, QEvent::None);
         ExecModalHandler = Others;
         EXPECT_TRUE(Shown);
+        EXPECT_TRUE(Found) << Errors.join(u'\n').toStdString();
     }
     int ResultRows() const {
         return Rows(QStringLiteral("LOC_Q1GROOPT"), QStringLiteral("PARENTGUID = ?"), {RunGUID});
@@ -151,8 +155,7 @@ protected:
     QStringList Errors;
 };
 
-// The run's page over the run of the object as the window's database gives it; the kernel run itself waits for the
-// run's operations.
+// The run's page over the run of the object as the window's database gives it.
 TEST_F(KernelRunPagesMainWindowTest, TheRunPageShowsTheRunAndRunsTheKernelAskingBeforeEarlierResultsGo) {
     const int Number = WriteProject();
     ASSERT_FALSE(HasFatalFailure());
@@ -170,12 +173,6 @@ TEST_F(KernelRunPagesMainWindowTest, TheRunPageShowsTheRunAndRunsTheKernelAsking
         EXPECT_FALSE(Page.LBVarCount->isHidden());
         EXPECT_FALSE(Page.Panel_Run->isHidden());
     });
-
-    try {
-        Run->CanExecute();
-    } catch (const std::exception& E) {
-        GTEST_SKIP() << "the kernel run (CanExecute, ExecuteAnalyse) is not available yet: " << E.what();
-    }
 
     // Run computes and stores the result rows under the run's GUID
     int Stored = 0;
@@ -207,10 +204,14 @@ TEST_F(KernelRunPagesMainWindowTest, TheRunPageShowsTheRunAndRunsTheKernelAsking
         }
         return Others(ADialog);
     };
-    WithRunPage(Run, [&](TQFRM_OstrelO_AnalyseExecute& Page) { Page.BTDebug->click(); });
-    const QString Input = Folder.filePath(QStringLiteral("Debug_Bearing_capacity.xml"));
-    ASSERT_TRUE(QFileInfo::exists(Input));
-    EXPECT_EQ(QFileInfo(Folder.filePath(QStringLiteral("Debug_Bearing_capacity_OstrelOut.xml"))).size(), 0);
+    WithRunPage(Run, [&](TQFRM_OstrelO_AnalyseExecute& Page) {
+        EXPECT_FALSE(Page.BTDebug->isHidden());
+        Page.BTDebug->click();
+    });
+    const QString Input = Folder.filePath(QStringLiteral("Debug_Bearing capacity.xml"));
+    ASSERT_TRUE(QFileInfo::exists(Input)) << QDir(Folder.path()).entryList().join(u' ').toStdString() << " | "
+        << Messages.join(u'\n').toStdString() << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(QFileInfo(Folder.filePath(QStringLiteral("Debug_Bearing capacity_OstrelOut.xml"))).size(), 0);
     EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Input}), 0);
     EXPECT_EQ(ResultRows(), Stored);
 }
