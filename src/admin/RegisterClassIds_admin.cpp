@@ -13,6 +13,11 @@
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
 #include "core/TQ_ClassRegistry.h"
+#include "admin/dialogs/EditConnectionStringDialog.h"
+#include "admin/dialogs/TQDOLoginDialog.h"
+#include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "database/TQDODatabase.h"
+#include "shell/TQuarvoUIHandler.h"
 
 namespace quarvo {
 
@@ -39,6 +44,12 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the database settings, login, users and groups, restrictions and field-definition pages
+    QuarvoUIHandlerHooks().DatabaseLoginDialog = ExecuteDatabaseLoginDialog;
+    QDOConnectionEditor = EditConnectionStringDialog;
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocuments::Class());
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocType::Class());
 }
 
 } // namespace quarvo
