@@ -16,6 +16,8 @@
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_UserRestrictions.h"
+#include "admin/frames/TQFRM_UsersAndGroups.h"
 #include "database/TQDODatabase.h"
 #include "shell/TQuarvoUIHandler.h"
 
@@ -50,6 +52,9 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_DatabaseSettings::Class());
     RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocuments::Class());
     RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocType::Class());
+    RegisterPropertyFrameClass(TQFRM_User::Class());
+    RegisterPropertyFrameClass(TQFRM_UserGroup::Class());
+    RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
 }
 
 } // namespace quarvo
