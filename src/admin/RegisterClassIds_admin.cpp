@@ -16,6 +16,7 @@
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
 #include "database/TQDODatabase.h"
@@ -55,6 +56,8 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_User::Class());
     RegisterPropertyFrameClass(TQFRM_UserGroup::Class());
     RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDependencyDef::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDependency::Class());
 }
 
 } // namespace quarvo
