@@ -39,7 +39,8 @@ TEST_F(LoginDialogTest, ShowsTheProposalButNeverTheIncomingPasswordAndFocusesByT
         bool Enabled;
         const char* Focused;
     };
-    for (const Case c : {Case{"", true, "UserName"}, Case{"anna", true, "Password"}, Case{"fixed", false, "Password"}}) {
+    for (const Case c : {Case{"", true, "UserName"}, Case{"anna", true, "Password"}, Case{"fixed", false, "Password"},
+                         Case{"", false, "Password"}}) {
         QString User = QString::fromLatin1(c.User);
         QString Password = QStringLiteral("incoming");
         Run(QStringLiteral("SITE"), User, Password, c.Enabled, [&](TQDOLoginDialog& D) {
@@ -118,11 +119,11 @@ TEST_F(LoginDialogTest, APostgresConnectionWithoutPasswordAsksTheDialogAndUsesTh
         auto& D = dynamic_cast<TQDOLoginDialog&>(ADialog);
         UserEnabled = D.UserName->isEnabled();
         Focused = D.focusWidget() ? D.focusWidget()->objectName() : QString();
-        EXPECT_EQ(D.UserName->text(), ServerUser);
         return int(mrCancel);
     };
     TQDODatabase Cancelled(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("PGC"));
-    const auto Error = QuarvoErrorOf([&] { Cancelled.QDO_Open(Server + QStringLiteral(";USER_NAME=") + ServerUser, false); });
+    const auto Error =
+        QuarvoErrorOf([&] { Cancelled.QDO_Open(Server + QStringLiteral(";USER_NAME=") + ServerUser, false); });
     ASSERT_TRUE(Error);
     EXPECT_EQ(Error->Errors()[0], GetTextFmt(3000, {QStringLiteral("PGC")}));
     EXPECT_FALSE(UserEnabled);

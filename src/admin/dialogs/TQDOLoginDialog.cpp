@@ -79,7 +79,8 @@ bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName
     Dialog.FitDatabaseName();
     Dialog.UserName->setText(AUserName);
     Dialog.UserName->setEnabled(UserEnabled);
-    (AUserName.isEmpty() ? Dialog.UserName : Dialog.Password)->setFocus();
+    // a user name that may not be changed never takes the focus, also when it is empty
+    (AUserName.isEmpty() && UserEnabled ? Dialog.UserName : Dialog.Password)->setFocus();
     if (ApplicationMainForm)
         Dialog.move(ApplicationMainForm->geometry().center() - QPoint(Dialog.width() / 2, Dialog.height() / 2));
     if (ExecModal(Dialog) != mrOk) return false;

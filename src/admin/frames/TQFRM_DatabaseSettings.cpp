@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 
+#include "admin/frames/AdminPageControls.h"
 #include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
@@ -36,13 +37,6 @@ TQuarvoCheckBox* NewCheck(QWidget* AParent, const char* AName, int AText) {
     return Check;
 }
 
-TQuarvoLabel* NewLabel(QWidget* AParent, const char* AName, const QString& ACaption) {
-    auto* Label = new TQuarvoLabel(AParent);
-    Label->setObjectName(QString::fromLatin1(AName));
-    Label->SetCaption(ACaption);
-    return Label;
-}
-
 TQuarvoBevel* NewSeparator(QWidget* AParent) {
     auto* Line = new TQuarvoBevel(AParent);
     Line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -70,20 +64,20 @@ void RevealWhileHeld(TQuarvoSpeedButton* AButton, QLineEdit* AEdit) {
 
 TQFRM_DatabaseSettings::TQFRM_DatabaseSettings(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner),
-      LB_ConnectionString(NewLabel(this, "LB_ConnectionString", GetTextColon(7669))),
+      LB_ConnectionString(NewPageLabel(this, "LB_ConnectionString", GetTextColon(7669))),
       BtnEdit_ConnectionString(new TQuarvoButtonEdit(this)),
-      LB_Schema(NewLabel(this, "LB_Schema", GetTextColon(11071))), Edit_Schema(new TQuarvoEdit(this)),
+      LB_Schema(NewPageLabel(this, "LB_Schema", GetTextColon(11071))), Edit_Schema(new TQuarvoEdit(this)),
       Check_AutoOpen(NewCheck(this, "Check_AutoOpen", 11037)),
       Check_HideLocationTypes(NewCheck(this, "Check_HideLocationTypes", 11038)),
       Check_HideEmptyLocationTypes(NewCheck(this, "Check_HideEmptyLocationTypes", 11039)),
       Check_HideMesPointTypes(NewCheck(this, "Check_HideMesPointTypes", 11040)),
       Check_HideEmptyMesPointTypes(NewCheck(this, "Check_HideEmptyMesPointTypes", 11041)),
       Check_HideDBSysQueries(NewCheck(this, "Check_HideDBSysQueries", 11042)),
-      LB_Group(NewLabel(this, "LB_Group", GetTextColon(11056))), Cbx_DatabaseGroup(new TQuarvoCBDropDownList(this)),
+      LB_Group(NewPageLabel(this, "LB_Group", GetTextColon(11056))), Cbx_DatabaseGroup(new TQuarvoCBDropDownList(this)),
       Btn_ClearZIVGroup(NewSmallButton(this, "Btn_ClearZIVGroup", 93)),
       Check_UseStoredPassword(NewCheck(this, "Check_UseStoredPassword", 11043)),
-      LB_UserName(NewLabel(this, "LB_UserName", GetText(3001))), Edit_UserName(new TQuarvoEdit(this)),
-      LB_Password(NewLabel(this, "LB_Password", GetText(2503))), Edit_Password(new TQuarvoEdit(this)),
+      LB_UserName(NewPageLabel(this, "LB_UserName", GetText(3001))), Edit_UserName(new TQuarvoEdit(this)),
+      LB_Password(NewPageLabel(this, "LB_Password", GetText(2503))), Edit_Password(new TQuarvoEdit(this)),
       Btn_ShowPassword(NewSmallButton(this, "Btn_ShowPassword", 106)), Memo_Compatibility(new TQuarvoMemo(this)) {
     SetAlignClient(true);
     BtnEdit_ConnectionString->setObjectName(QStringLiteral("BtnEdit_ConnectionString"));
@@ -315,15 +309,15 @@ void TQFRM_DatabaseSettingsDocuments::SetupEdits() {
 // ---- the document-type page
 
 TQFRM_DatabaseSettingsDocType::TQFRM_DatabaseSettingsDocType(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LB_DocExtension(NewLabel(this, "LB_DocExtension", GetTextColon(11057))),
-      Edit_DocExtension(new TQuarvoEdit(this)), LB_Compression(NewLabel(this, "LB_Compression", GetText(11031))),
+    : TQ3PropertyFrame(AOwner), LB_DocExtension(NewPageLabel(this, "LB_DocExtension", GetTextColon(11057))),
+      Edit_DocExtension(new TQuarvoEdit(this)), LB_Compression(NewPageLabel(this, "LB_Compression", GetText(11031))),
       RB_Userdefined(new TQuarvoRadioButton(this)), RB_CompressedOnly(new TQuarvoRadioButton(this)),
       RB_UnCompressedOnly(new TQuarvoRadioButton(this)),
       Check_AllowStoreDB(NewCheck(this, "Check_AllowStoreDB", 11067)),
       Check_AllowLinks(NewCheck(this, "Check_AllowLinks", 11068)),
       Check_AllowEdit(NewCheck(this, "Check_AllowEdit", 11069)),
-      LB_MaxDBSize(NewLabel(this, "LB_MaxDBSize", GetText(11070))), SpinEdit_MaxDBSize(new TQuarvoSpinEdit(this)),
-      LB_PossibleDescriptors(NewLabel(this, "LB_PossibleDescriptors", GetTextColon(11066))),
+      LB_MaxDBSize(NewPageLabel(this, "LB_MaxDBSize", GetText(11070))), SpinEdit_MaxDBSize(new TQuarvoSpinEdit(this)),
+      LB_PossibleDescriptors(NewPageLabel(this, "LB_PossibleDescriptors", GetTextColon(11066))),
       Edit_DocDescriptors(new TQuarvoEdit(this)) {
     SetAutoClassValid(true);
     Edit_DocExtension->setObjectName(QStringLiteral("Edit_DocExtension"));

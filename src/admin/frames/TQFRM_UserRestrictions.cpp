@@ -1,6 +1,7 @@
 #include "admin/frames/TQFRM_UserRestrictions.h"
 
 #include "admin/dialogs/TDlg_SelectCollectionItem.h"
+#include "admin/frames/AdminPageControls.h"
 #include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
@@ -20,23 +21,6 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_UserRestrictions)
 
 namespace {
 
-TQuarvoButton* NewImageButton(QWidget* AParent, const char* AName, int AImage, int AHint) {
-    auto* Button = new TQuarvoButton(AParent);
-    Button->setObjectName(QString::fromLatin1(AName));
-    Button->SetQuarvoImage(AImage);
-    Button->setToolTip(GetText(quint16(AHint)));
-    return Button;
-}
-
-TQuarvoListView* NewList(QWidget* AParent, const char* AName) {
-    auto* View = new TQuarvoListView(AParent);
-    View->setObjectName(QString::fromLatin1(AName));
-    View->setHeaderHidden(true);
-    View->setRootIsDecorated(false);
-    View->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return View;
-}
-
 // The GUID of a group or user (property 1 of both).
 QString GUIDOf(const TObject* AObject) {
     if (const auto* Group = dynamic_cast<const TQClass_UserGroup*>(AObject)) return Group->GUID();
@@ -49,10 +33,10 @@ QString GUIDOf(const TObject* AObject) {
 TQFRM_UserRestrictions::TQFRM_UserRestrictions(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LB_HelpText(new TQuarvoLabel(this)), RB_All(new TQuarvoRadioButton(this)),
       RB_UserGroups(new TQuarvoRadioButton(this)), LB_Goups(new TQuarvoLabel(this)),
-      GroupView(NewList(this, "GroupView")), Btn_AddGroup(NewImageButton(this, "Btn_AddGroup", 154, 1084)),
-      Btn_DeleteGroup(NewImageButton(this, "Btn_DeleteGroup", 93, 1086)), LB_Users(new TQuarvoLabel(this)),
-      UserView(NewList(this, "UserView")), Btn_AddUser(NewImageButton(this, "Btn_AddUser", 154, 1084)),
-      Btn_DeleteUser(NewImageButton(this, "Btn_DeleteUser", 93, 1086)) {
+      GroupView(NewPageList(this, "GroupView")), Btn_AddGroup(NewPageImageButton(this, "Btn_AddGroup", 154, 1084)),
+      Btn_DeleteGroup(NewPageImageButton(this, "Btn_DeleteGroup", 93, 1086)), LB_Users(new TQuarvoLabel(this)),
+      UserView(NewPageList(this, "UserView")), Btn_AddUser(NewPageImageButton(this, "Btn_AddUser", 154, 1084)),
+      Btn_DeleteUser(NewPageImageButton(this, "Btn_DeleteUser", 93, 1086)) {
     SetAlignClient(true);
     LB_HelpText->setObjectName(QStringLiteral("LB_HelpText"));
     RB_All->setObjectName(QStringLiteral("RB_All"));

@@ -1,6 +1,7 @@
 #include "admin/frames/TQFRM_UsersAndGroups.h"
 
 #include "admin/dialogs/TDlg_SelectCollectionItem.h"
+#include "admin/frames/AdminPageControls.h"
 #include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
@@ -26,41 +27,20 @@ constexpr int ValidMark = 364;
 constexpr int ErrorMark = 420;
 constexpr int DuplicateMark = 442;
 
-TQuarvoLabel* NewLabel(QWidget* AParent, const char* AName, const QString& ACaption) {
-    auto* Label = new TQuarvoLabel(AParent);
-    Label->setObjectName(QString::fromLatin1(AName));
-    Label->SetCaption(ACaption);
-    return Label;
-}
-
-TQuarvoEdit* NewEdit(QWidget* AParent, const char* AName) {
-    auto* Edit = new TQuarvoEdit(AParent);
-    Edit->setObjectName(QString::fromLatin1(AName));
-    return Edit;
-}
-
-TQuarvoButton* NewImageButton(QWidget* AParent, const char* AName, int AImage, int AHint) {
-    auto* Button = new TQuarvoButton(AParent);
-    Button->setObjectName(QString::fromLatin1(AName));
-    Button->SetQuarvoImage(AImage);
-    Button->setToolTip(GetText(quint16(AHint)));
-    return Button;
-}
-
 } // namespace
 
 // ---- the user page
 
 TQFRM_User::TQFRM_User(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LB_DisplayName(NewLabel(this, "LB_DisplayName", GetTextColon(2051))),
-      Edit_DisplayName(NewEdit(this, "Edit_DisplayName")),
-      LB_LoginName(NewLabel(this, "LB_LoginName",
+    : TQ3PropertyFrame(AOwner), LB_DisplayName(NewPageLabel(this, "LB_DisplayName", GetTextColon(2051))),
+      Edit_DisplayName(NewPageEdit(this, "Edit_DisplayName")),
+      LB_LoginName(NewPageLabel(this, "LB_LoginName",
                             GetText(3001) + QLatin1Char(' ') + GetTextColon(4209) + QStringLiteral(" (") +
                                 GetTextColon(4223) + QLatin1Char(' ') + GetWindowsUserName() + QLatin1Char(')'))),
-      Edit_LoginName(NewEdit(this, "Edit_LoginName")), Check_AllowWebLogin(new TQuarvoCheckBox(this)),
-      LB_WebLogin(NewLabel(this, "LB_WebLogin", GetTextColon(3001))), Edit_WebLogin(NewEdit(this, "Edit_WebLogin")),
-      LB_WebPassword(NewLabel(this, "LB_WebPassword", GetTextColon(2503))),
-      Edit_WebPassword(NewEdit(this, "Edit_WebPassword")), Btn_ShowPassword(new TQuarvoSpeedButton(this)) {
+      Edit_LoginName(NewPageEdit(this, "Edit_LoginName")), Check_AllowWebLogin(new TQuarvoCheckBox(this)),
+      LB_WebLogin(NewPageLabel(this, "LB_WebLogin", GetTextColon(3001))), Edit_WebLogin(NewPageEdit(this, "Edit_WebLogin")),
+      LB_WebPassword(NewPageLabel(this, "LB_WebPassword", GetTextColon(2503))),
+      Edit_WebPassword(NewPageEdit(this, "Edit_WebPassword")), Btn_ShowPassword(new TQuarvoSpeedButton(this)) {
     SetAutoClassValid(true);
     Check_AllowWebLogin->setObjectName(QStringLiteral("Check_AllowWebLogin"));
     Check_AllowWebLogin->setText(GetText(11112));
@@ -187,16 +167,12 @@ void TQFRM_User::Edit_WebPasswordChange() {
 // ---- the group page
 
 TQFRM_UserGroup::TQFRM_UserGroup(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), LB_GroupName(NewLabel(this, "LB_GroupName", GetTextColon(2051))),
-      Edit_UserGroupName(NewEdit(this, "Edit_UserGroupName")),
-      LB_Users(NewLabel(this, "LB_Users", GetTextColon(1163))), UserView(new TQuarvoListView(this)),
-      Btn_Add(NewImageButton(this, "Btn_Add", 154, 1084)), Btn_Delete(NewImageButton(this, "Btn_Delete", 93, 1086)) {
+    : TQ3PropertyFrame(AOwner), LB_GroupName(NewPageLabel(this, "LB_GroupName", GetTextColon(2051))),
+      Edit_UserGroupName(NewPageEdit(this, "Edit_UserGroupName")),
+      LB_Users(NewPageLabel(this, "LB_Users", GetTextColon(1163))), UserView(NewPageList(this, "UserView")),
+      Btn_Add(NewPageImageButton(this, "Btn_Add", 154, 1084)), Btn_Delete(NewPageImageButton(this, "Btn_Delete", 93, 1086)) {
     SetAutoClassValid(true);
     SetAlignClient(true);
-    UserView->setObjectName(QStringLiteral("UserView"));
-    UserView->setHeaderHidden(true);
-    UserView->setRootIsDecorated(false);
-    UserView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* Layout = new QGridLayout(this);
     Layout->setContentsMargins(8, 8, 8, 8);
     Layout->addWidget(LB_GroupName, 0, 0, 1, 2);
