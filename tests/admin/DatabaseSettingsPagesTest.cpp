@@ -21,8 +21,7 @@
 namespace quarvo::test {
 namespace {
 
-template <class TFrame>
-std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
+template <class TFrame> std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
     auto Frame = std::make_unique<TFrame>(nullptr);
     Frame->SetPropertyClassObject(&AObject, nullptr);
     Frame->SetupEdits();
@@ -144,7 +143,7 @@ TEST_F(DatabaseSettingsPagesTest, TheEditorGivesTheEditedStringAndCancelKeepsIt)
         D.Grid_Items->item(1, 0)->setText(QStringLiteral("Password"));
         D.Grid_Items->item(1, 1)->setText(QStringLiteral("a;b"));
         EXPECT_EQ(D.Grid_Items->item(1, 1)->text(), QStringLiteral("*****")) << "a password is shown masked";
-        D.Btn_AddClick();   // a row left without a name is dropped
+        D.Btn_AddClick(); // a row left without a name is dropped
         return int(mrOk);
     };
     Page->BtnEdit_ConnectionString->PickButtonClick();
@@ -191,7 +190,8 @@ TEST_F(DatabaseSettingsPagesTest, TheDocumentsPageWritesEachBoxIntoItsProperty) 
 class DocTypePageTest : public DatabaseSettingsPagesTest {
 protected:
     TQClass_DatabaseSettingsDocType* AddType(const QString& AExtension) {
-        auto* Type = Settings->DocumentSettings()->DatabaseSettingsDocTypes()
+        auto* Type = Settings->DocumentSettings()
+                         ->DatabaseSettingsDocTypes()
                          ->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
         Type->SetDocExtension(AExtension);
         return Type;
@@ -234,7 +234,8 @@ TEST_F(DocTypePageTest, ADuplicateExtensionIsRefusedAlsoInAnotherCaseAndTheOldOn
         Page->Edit_DocExtension->setText(QString::fromLatin1(Typed));
         EXPECT_EQ(Type->DocExtension(), QStringLiteral("PDF")) << Typed;
         EXPECT_EQ(Page->Edit_DocExtension->text(), QStringLiteral("PDF")) << Typed;
-        EXPECT_EQ(Messages, QStringList({GetText(1635) + QLatin1Char('|') + GetTextFmt(1036, {QString::fromLatin1(Typed)})}))
+        EXPECT_EQ(Messages,
+                  QStringList({GetText(1635) + QLatin1Char('|') + GetTextFmt(1036, {QString::fromLatin1(Typed)})}))
             << Typed;
     }
 }

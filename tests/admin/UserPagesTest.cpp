@@ -21,8 +21,7 @@
 namespace quarvo::test {
 namespace {
 
-template <class TFrame>
-std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
+template <class TFrame> std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
     auto Frame = std::make_unique<TFrame>(nullptr);
     Frame->SetPropertyClassObject(&AObject, nullptr);
     Frame->SetupEdits();
@@ -88,8 +87,8 @@ TEST_F(UserPagesTest, WebLoginSwitchesItsEditsAndTheValuesStay) {
     TQClass_User* User = AddUser(QStringLiteral("Ann"), QStringLiteral("ann"));
     User->SetWebLogin(QStringLiteral("annweb"));
     auto Page = PageOn<TQFRM_User>(*User);
-    for (QWidget* W : std::initializer_list<QWidget*>{Page->Edit_WebLogin, Page->Edit_WebPassword,
-                                                     Page->Btn_ShowPassword})
+    for (QWidget* W :
+         std::initializer_list<QWidget*>{Page->Edit_WebLogin, Page->Edit_WebPassword, Page->Btn_ShowPassword})
         EXPECT_FALSE(W->isEnabled()) << W->objectName().toStdString();
     EXPECT_EQ(Page->Edit_WebLogin->text(), QStringLiteral("annweb"));
     Page->Check_AllowWebLogin->click();
@@ -213,7 +212,7 @@ class RestrictionPageTest : public UserPagesTest {
 protected:
     void SetUp() override {
         UserPagesTest::SetUp();
-        QuarvoUsersAndGroups = Everybody.release();   // the global instance owns itself; the reset frees it
+        QuarvoUsersAndGroups = Everybody.release(); // the global instance owns itself; the reset frees it
     }
     void TearDown() override {
         Settings.reset();
@@ -228,7 +227,7 @@ TEST_F(RestrictionPageTest, ANewRestrictionIsForAllAndSwitchingEnablesTheLists) 
     EXPECT_EQ(Page->LB_HelpText->text(), GetTextFmt(11054, {QStringLiteral("Harbour")}) + QLatin1Char(':'));
     EXPECT_TRUE(Page->RB_All->isChecked());
     for (QWidget* W : std::initializer_list<QWidget*>{Page->GroupView, Page->UserView, Page->Btn_AddGroup,
-                                                     Page->Btn_DeleteGroup, Page->Btn_AddUser, Page->Btn_DeleteUser})
+                                                      Page->Btn_DeleteGroup, Page->Btn_AddUser, Page->Btn_DeleteUser})
         EXPECT_FALSE(W->isEnabled()) << W->objectName().toStdString();
     Page->RB_UserGroups->click();
     EXPECT_TRUE(Settings->UserRestrictions()->RestrictionsEnabled());
@@ -247,7 +246,7 @@ TEST_F(RestrictionPageTest, AGroupAddedTwiceIsListedTwiceAndOneDeleteRemovesOne)
     User->SetDisplayName(QStringLiteral("Ann"));
     TQClass_UserRestrictions& R = *Settings->UserRestrictions();
     R.SetRestrictionsEnabled(true);
-    R.SingleUserRefs()->AddString(QStringLiteral("{00000000-0000-0000-0000-000000000001}"));   // no such user
+    R.SingleUserRefs()->AddString(QStringLiteral("{00000000-0000-0000-0000-000000000001}")); // no such user
     auto Page = PageOn<TQFRM_UserRestrictions>(R);
     EXPECT_TRUE(Page->RB_UserGroups->isChecked());
     EXPECT_EQ(Page->UserView->ItemCount(), 0) << "a reference to a user that does not exist is not shown";
@@ -272,7 +271,7 @@ TEST_F(RestrictionPageTest, AGroupAddedTwiceIsListedTwiceAndOneDeleteRemovesOne)
     EXPECT_EQ(R.SingleUserRefs()->Count(), 1);
     EXPECT_FALSE(R.SingleUserRefs()->HasString(User->GUID(), false));
 
-    PickEach(QString());   // a picker closed without a choice adds nothing
+    PickEach(QString()); // a picker closed without a choice adds nothing
     Page->Btn_AddGroup->click();
     EXPECT_EQ(R.UserGroupRefs()->Count(), 1);
 }

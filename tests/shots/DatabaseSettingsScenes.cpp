@@ -22,8 +22,7 @@ namespace quarvo::shots {
 namespace {
 
 // The page on the object, filled, at its size.
-template <class TFrame>
-QImage PagePicture(TQ_Quarvo& AObject, QSize ASize) {
+template <class TFrame> QImage PagePicture(TQ_Quarvo& AObject, QSize ASize) {
     TFrame Page(nullptr);
     Page.SetPropertyClassObject(&AObject, nullptr);
     Page.SetupEdits();
@@ -61,7 +60,8 @@ QImage DatabaseSettingsScene(TShotSession&) {
     Settings->SetUserName(QStringLiteral("surveyor"));
     Settings->SetPassword(QStringLiteral("secret"));
     Settings->SetCompatibilityString(QStringLiteral("Timeout=30"));
-    auto* Type = Settings->DocumentSettings()->DatabaseSettingsDocTypes()
+    auto* Type = Settings->DocumentSettings()
+                     ->DatabaseSettingsDocTypes()
                      ->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
     Type->SetDocExtension(QStringLiteral("*.JPG"));
     Type->SetAllowStoreDB(false);
@@ -71,9 +71,10 @@ QImage DatabaseSettingsScene(TShotSession&) {
             EditConnectionStringDialog(Text);
         },
         [](QDialog& ADialog) { ADialog.resize(480, 240); });
-    return StackedPictures({PagePicture<TQFRM_DatabaseSettings>(*Settings, QSize(420, 520)),
-                            PagePicture<TQFRM_DatabaseSettingsDocuments>(*Settings->DocumentSettings(), QSize(420, 300)),
-                            PagePicture<TQFRM_DatabaseSettingsDocType>(*Type, QSize(420, 320)), Editor});
+    return StackedPictures(
+        {PagePicture<TQFRM_DatabaseSettings>(*Settings, QSize(420, 520)),
+         PagePicture<TQFRM_DatabaseSettingsDocuments>(*Settings->DocumentSettings(), QSize(420, 300)),
+         PagePicture<TQFRM_DatabaseSettingsDocType>(*Type, QSize(420, 320)), Editor});
 }
 
 QImage DatabaseLoginScene(TShotSession&) {
@@ -100,7 +101,7 @@ QImage UserGroupPageScene(TShotSession&) {
 }
 
 QImage UserRestrictionsScene(TShotSession&) {
-    QuarvoUsersAndGroups = SampleUsers().release();   // the global instance; the session's reset frees it
+    QuarvoUsersAndGroups = SampleUsers().release(); // the global instance; the session's reset frees it
     auto Settings = CreateRoot<TQClass_DatabaseSettings>();
     Settings->DisplayName = QStringLiteral("Harbour");
     TQClass_UserRestrictions& R = *Settings->UserRestrictions();

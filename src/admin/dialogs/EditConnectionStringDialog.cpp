@@ -25,7 +25,7 @@ namespace {
 const QString DriverIDName = QStringLiteral("DriverID");
 constexpr int NameColumn = 0;
 constexpr int ValueColumn = 1;
-constexpr int SecretRole = Qt::UserRole + 1;   // the clear value of a password cell
+constexpr int SecretRole = Qt::UserRole + 1; // the clear value of a password cell
 
 bool IsPasswordName(const QString& AName) {
     return Trim(AName).compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0;
@@ -52,6 +52,7 @@ public:
         else
             QStyledItemDelegate::setEditorData(AEditor, AIndex);
     }
+
 private:
     static bool IsSecret(const QModelIndex& AIndex) {
         return AIndex.column() == ValueColumn && IsPasswordName(AIndex.siblingAtColumn(NameColumn).data().toString());
@@ -71,7 +72,7 @@ TDlgEditConnectionString::TDlgEditConnectionString(QWidget* AOwner)
       Btn_Add(new TQuarvoButton(this)), Btn_Delete(new TQuarvoButton(this)), ButtonOk(new TQuarvoButton(this)),
       ButtonCancel(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("DlgEditConnectionString"));
-    setWindowTitle(GetText(7669));   // "Connection string"
+    setWindowTitle(GetText(7669)); // "Connection string"
     Cbx_Driver->setObjectName(QStringLiteral("Cbx_Driver"));
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Btn_Add->setObjectName(QStringLiteral("Btn_Add"));
@@ -82,22 +83,22 @@ TDlgEditConnectionString::TDlgEditConnectionString(QWidget* AOwner)
         Cbx_Driver->addItem(QString::fromLatin1(Provider.DriverID) + QStringLiteral(" - ") +
                                 QDO_ProviderTypeName(Provider.ProviderType),
                             QString::fromLatin1(Provider.DriverID));
-    Grid_Items->setHorizontalHeaderLabels({GetText(2051), GetText(5734)});   // "Name", "Value"
+    Grid_Items->setHorizontalHeaderLabels({GetText(2051), GetText(5734)}); // "Name", "Value"
     Grid_Items->horizontalHeader()->setStretchLastSection(true);
     Grid_Items->verticalHeader()->hide();
     Grid_Items->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid_Items->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_Items->setItemDelegateForColumn(ValueColumn, new TConnectionValueDelegate(Grid_Items));
     Btn_Add->SetQuarvoImage(154);
-    Btn_Add->setToolTip(GetText(1084));      // "New"
+    Btn_Add->setToolTip(GetText(1084)); // "New"
     Btn_Delete->SetQuarvoImage(93);
-    Btn_Delete->setToolTip(GetText(1086));   // "Delete"
+    Btn_Delete->setToolTip(GetText(1086)); // "Delete"
     ButtonOk->setText(GetText(1651));
     ButtonOk->setDefault(true);
     ButtonCancel->setText(GetText(1652));
 
     auto* Form = new QFormLayout;
-    Form->addRow(GetTextColon(2360), Cbx_Driver);   // "Database type"
+    Form->addRow(GetTextColon(2360), Cbx_Driver); // "Database type"
     auto* Side = new QVBoxLayout;
     Side->addWidget(Btn_Add);
     Side->addWidget(Btn_Delete);

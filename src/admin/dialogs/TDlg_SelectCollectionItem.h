@@ -3,7 +3,7 @@
 // changed.
 #pragma once
 
-#include "pages/reports/TDlg_SelectReportCol.h"   // TDisplayNameType
+#include "pages/reports/TDlg_SelectReportCol.h" // TDisplayNameType
 #include "shell/Q3BForm.h"
 
 namespace quarvo {

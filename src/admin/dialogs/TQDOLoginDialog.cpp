@@ -1,15 +1,15 @@
 #include "admin/dialogs/TQDOLoginDialog.h"
 
-#include "platform/SysUtils.h"
 #include "base/QuarvoTexts.h"
+#include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFrame>
-#include <utility>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace quarvo {
 
@@ -24,26 +24,32 @@ TQDOLoginDialog::TQDOLoginDialog(QWidget* AOwner)
       Bevel(new QFrame(Panel)), Label1(new QLabel(Panel)), UserName(new QLineEdit(Panel)), Label2(new QLabel(Panel)),
       Password(new QLineEdit(Panel)), OKButton(new QPushButton(this)), CancelButton(new QPushButton(this)) {
     setObjectName(QStringLiteral("QDOLoginDialog"));
-    setWindowTitle(GetText(11200));   // "Login"
+    setWindowTitle(GetText(11200)); // "Login"
     setFixedSize(290, 147);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel->setGeometry(8, 8, 274, 97);
-    for (auto [Widget, Name] : {std::pair<QWidget*, const char*>{Label3, "Label3"}, {DatabaseName, "DatabaseName"},
-                                {Bevel, "Bevel"}, {Label1, "Label1"}, {UserName, "UserName"}, {Label2, "Label2"},
-                                {Password, "Password"}, {OKButton, "OKButton"}, {CancelButton, "CancelButton"}})
+    for (auto [Widget, Name] : {std::pair<QWidget*, const char*>{Label3, "Label3"},
+                                {DatabaseName, "DatabaseName"},
+                                {Bevel, "Bevel"},
+                                {Label1, "Label1"},
+                                {UserName, "UserName"},
+                                {Label2, "Label2"},
+                                {Password, "Password"},
+                                {OKButton, "OKButton"},
+                                {CancelButton, "CancelButton"}})
         Widget->setObjectName(QString::fromLatin1(Name));
-    Label3->setText(GetTextColon(2324));   // "Database"
+    Label3->setText(GetTextColon(2324)); // "Database"
     Label3->setGeometry(10, 9, 75, 16);
     DatabaseName->setGeometry(90, 9, 10, 16);
     Bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel->setGeometry(8, 30, 258, 2);
-    Label1->setText(GetTextColon(3001));   // "Username"
+    Label1->setText(GetTextColon(3001)); // "Username"
     Label1->setGeometry(10, 42, 75, 16);
     Label1->setBuddy(UserName);
     UserName->setGeometry(90, 39, 172, 21);
     UserName->setMaxLength(MaxLoginLength);
-    Label2->setText(GetTextColon(2503));   // "Password"
+    Label2->setText(GetTextColon(2503)); // "Password"
     Label2->setGeometry(10, 69, 75, 16);
     Label2->setBuddy(Password);
     Password->setGeometry(90, 66, 172, 21);

@@ -37,10 +37,9 @@ protected:
 };
 
 // The dialog on the database's name and the proposed user name (editable only when UserEnabled; the user name edit
-// has the focus when the proposal is empty and it is editable, else the password edit). True on OK with both texts written back
-// without trailing blanks; false on Cancel or closing, and both stay as they were. APassword's incoming value is
-// never shown.
-bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword,
-                                bool UserEnabled);
+// has the focus when the proposal is empty and it is editable, else the password edit). True on OK with both texts
+// written back without trailing blanks; false on Cancel or closing, and both stay as they were. APassword's incoming
+// value is never shown.
+bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled);
 
 } // namespace quarvo

@@ -6,10 +6,10 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "database/TQDODatabase.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
-#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -54,8 +54,7 @@ TQuarvoSpeedButton* NewSmallButton(QWidget* AParent, const char* AName, int AIma
 // Shows the password edit's characters while the button is held down.
 void RevealWhileHeld(TQuarvoSpeedButton* AButton, QLineEdit* AEdit) {
     QObject::connect(AButton, &QAbstractButton::pressed, AEdit, [AEdit] { AEdit->setEchoMode(QLineEdit::Normal); });
-    QObject::connect(AButton, &QAbstractButton::released, AEdit,
-                     [AEdit] { AEdit->setEchoMode(QLineEdit::Password); });
+    QObject::connect(AButton, &QAbstractButton::released, AEdit, [AEdit] { AEdit->setEchoMode(QLineEdit::Password); });
 }
 
 } // namespace
@@ -63,8 +62,7 @@ void RevealWhileHeld(TQuarvoSpeedButton* AButton, QLineEdit* AEdit) {
 // ---- the connection page
 
 TQFRM_DatabaseSettings::TQFRM_DatabaseSettings(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner),
-      LB_ConnectionString(NewPageLabel(this, "LB_ConnectionString", GetTextColon(7669))),
+    : TQ3PropertyFrame(AOwner), LB_ConnectionString(NewPageLabel(this, "LB_ConnectionString", GetTextColon(7669))),
       BtnEdit_ConnectionString(new TQuarvoButtonEdit(this)),
       LB_Schema(NewPageLabel(this, "LB_Schema", GetTextColon(11071))), Edit_Schema(new TQuarvoEdit(this)),
       Check_AutoOpen(NewCheck(this, "Check_AutoOpen", 11037)),
@@ -340,7 +338,7 @@ TQFRM_DatabaseSettingsDocType::TQFRM_DatabaseSettingsDocType(QWidget* AOwner)
     Layout->addWidget(Edit_DocExtension);
     Layout->addWidget(LB_Compression);
     for (QWidget* W : std::initializer_list<QWidget*>{RB_Userdefined, RB_CompressedOnly, RB_UnCompressedOnly,
-                                                     Check_AllowStoreDB, Check_AllowLinks, Check_AllowEdit})
+                                                      Check_AllowStoreDB, Check_AllowLinks, Check_AllowEdit})
         Layout->addWidget(W);
     auto* SizeRow = new QHBoxLayout;
     SizeRow->addWidget(LB_MaxDBSize);

@@ -14,7 +14,7 @@ namespace quarvo {
 ::quarvo::TQ3PropertyFrameClass TQFRM_FieldDependencyName::Class() {
     // an abstract base: made only through its two descendants
     static const ::quarvo::TQ3PropertyFrameClassInfo Info{QStringLiteral("TQFRM_FieldDependencyName"),
-                                                         TQ3PropertyFrame::Class(), nullptr};
+                                                          TQ3PropertyFrame::Class(), nullptr};
     return &Info;
 }
 QUARVO_FRAME_CLASS_IMPL(TQFRM_FieldDependencyDef)

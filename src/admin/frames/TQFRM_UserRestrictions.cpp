@@ -118,7 +118,7 @@ void TQFRM_UserRestrictions::SetControlsEnabled() {
     const TQClass_UserRestrictions* R = Restrictions();
     const bool Enabled = R && R->RestrictionsEnabled();
     for (QWidget* W : std::initializer_list<QWidget*>{GroupView, UserView, Btn_AddGroup, Btn_DeleteGroup, Btn_AddUser,
-                                                     Btn_DeleteUser})
+                                                      Btn_DeleteUser})
         W->setEnabled(Enabled);
 }
 

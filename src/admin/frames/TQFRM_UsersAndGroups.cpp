@@ -35,10 +35,11 @@ TQFRM_User::TQFRM_User(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LB_DisplayName(NewPageLabel(this, "LB_DisplayName", GetTextColon(2051))),
       Edit_DisplayName(NewPageEdit(this, "Edit_DisplayName")),
       LB_LoginName(NewPageLabel(this, "LB_LoginName",
-                            GetText(3001) + QLatin1Char(' ') + GetTextColon(4209) + QStringLiteral(" (") +
-                                GetTextColon(4223) + QLatin1Char(' ') + GetWindowsUserName() + QLatin1Char(')'))),
+                                GetText(3001) + QLatin1Char(' ') + GetTextColon(4209) + QStringLiteral(" (") +
+                                    GetTextColon(4223) + QLatin1Char(' ') + GetWindowsUserName() + QLatin1Char(')'))),
       Edit_LoginName(NewPageEdit(this, "Edit_LoginName")), Check_AllowWebLogin(new TQuarvoCheckBox(this)),
-      LB_WebLogin(NewPageLabel(this, "LB_WebLogin", GetTextColon(3001))), Edit_WebLogin(NewPageEdit(this, "Edit_WebLogin")),
+      LB_WebLogin(NewPageLabel(this, "LB_WebLogin", GetTextColon(3001))),
+      Edit_WebLogin(NewPageEdit(this, "Edit_WebLogin")),
       LB_WebPassword(NewPageLabel(this, "LB_WebPassword", GetTextColon(2503))),
       Edit_WebPassword(NewPageEdit(this, "Edit_WebPassword")), Btn_ShowPassword(new TQuarvoSpeedButton(this)) {
     SetAutoClassValid(true);
@@ -170,7 +171,8 @@ TQFRM_UserGroup::TQFRM_UserGroup(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LB_GroupName(NewPageLabel(this, "LB_GroupName", GetTextColon(2051))),
       Edit_UserGroupName(NewPageEdit(this, "Edit_UserGroupName")),
       LB_Users(NewPageLabel(this, "LB_Users", GetTextColon(1163))), UserView(NewPageList(this, "UserView")),
-      Btn_Add(NewPageImageButton(this, "Btn_Add", 154, 1084)), Btn_Delete(NewPageImageButton(this, "Btn_Delete", 93, 1086)) {
+      Btn_Add(NewPageImageButton(this, "Btn_Add", 154, 1084)),
+      Btn_Delete(NewPageImageButton(this, "Btn_Delete", 93, 1086)) {
     SetAutoClassValid(true);
     SetAlignClient(true);
     auto* Layout = new QGridLayout(this);
@@ -228,8 +230,8 @@ void TQFRM_UserGroup::Edit_UserGroupNameChange() {
 
 void TQFRM_UserGroup::Btn_AddClick() {
     TQClass_UserGroup* G = Group();
-    auto* Owner = G ? dynamic_cast<TQClass_UsersAndGroups*>(G->ParentQuarvo ? G->ParentQuarvo->ParentQuarvo : nullptr)
-                    : nullptr;
+    auto* Owner =
+        G ? dynamic_cast<TQClass_UsersAndGroups*>(G->ParentQuarvo ? G->ParentQuarvo->ParentQuarvo : nullptr) : nullptr;
     if (!Owner) return;
     TQ_Quarvo* Chosen = nullptr;
     if (!ExecuteSelectCollectionItemDialog(1163, Owner->Users(), Chosen)) return;
