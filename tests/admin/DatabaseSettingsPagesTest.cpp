@@ -1,5 +1,6 @@
 // The pages of a system database connection: the connection page with its account, group and further lines, the
 // connection string editor, the document-archive page and the document-type page.
+#include "admin/UserPageHost.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 #include "base/QuarvoTexts.h"
@@ -20,13 +21,6 @@
 
 namespace quarvo::test {
 namespace {
-
-template <class TFrame> std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
-    auto Frame = std::make_unique<TFrame>(nullptr);
-    Frame->SetPropertyClassObject(&AObject, nullptr);
-    Frame->SetupEdits();
-    return Frame;
-}
 
 class DatabaseSettingsPagesTest : public QuarvoTest {
 protected:

@@ -1,4 +1,5 @@
 // The user and user-group pages, the picker of a collection item and the restriction page.
+#include "admin/UserPageHost.h"
 #include "admin/dialogs/TDlg_SelectCollectionItem.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
@@ -20,13 +21,6 @@
 
 namespace quarvo::test {
 namespace {
-
-template <class TFrame> std::unique_ptr<TFrame> PageOn(TQ_Quarvo& AObject) {
-    auto Frame = std::make_unique<TFrame>(nullptr);
-    Frame->SetPropertyClassObject(&AObject, nullptr);
-    Frame->SetupEdits();
-    return Frame;
-}
 
 QStringList Captions(const TQuarvoListView& AView) {
     QStringList Result;
