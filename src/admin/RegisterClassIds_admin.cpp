@@ -13,6 +13,14 @@
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
 #include "core/TQ_ClassRegistry.h"
+#include "admin/dialogs/EditConnectionStringDialog.h"
+#include "admin/dialogs/TQDOLoginDialog.h"
+#include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_FieldDependency.h"
+#include "admin/frames/TQFRM_UserRestrictions.h"
+#include "admin/frames/TQFRM_UsersAndGroups.h"
+#include "database/TQDODatabase.h"
+#include "shell/TQuarvoUIHandler.h"
 
 namespace quarvo {
 
@@ -39,6 +47,17 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the database settings, login, users and groups, restrictions and field-definition pages
+    QuarvoUIHandlerHooks().DatabaseLoginDialog = ExecuteDatabaseLoginDialog;
+    QDOConnectionEditor = EditConnectionStringDialog;
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocuments::Class());
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocType::Class());
+    RegisterPropertyFrameClass(TQFRM_User::Class());
+    RegisterPropertyFrameClass(TQFRM_UserGroup::Class());
+    RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDependencyDef::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDependency::Class());
 }
 
 } // namespace quarvo

@@ -82,8 +82,8 @@ constexpr qint32 QDO_Status_NoProjectCreateDelete = 0x20;
 constexpr qint32 QDO_Status_UserRightsNeeded = 0x40;
 
 
-// The editor of a connection string (a dialog of the user interface), set by the shell: true and the edited text in
-// AConnectionString when the user confirmed. Nil while no shell runs.
+// The editor of a connection string (a dialog of the user interface), set by the administration's registration: true
+// and the edited text in AConnectionString when the user confirmed. Nil while none is registered.
 inline bool (*QDOConnectionEditor)(QString& AConnectionString) = nullptr;
 
 // The open QtSql connection of a TQDODatabase: a QSqlDatabase of the database system's driver under a connection
@@ -198,7 +198,7 @@ public:
     // own whatever it holds (quoted where it needs it, QDO_ConnectionItem): a ";" in it opens that file and sets no
     // option.
     static QString QDO_SQLiteConnectionString(const QString& AFileName);
-    // The connection string as the editor of the shell (QDOConnectionEditor) returns it when confirmed; unchanged
+    // The connection string as the registered editor (QDOConnectionEditor) returns it when confirmed; unchanged
     // without an editor or when cancelled.
     static QString QDO_EditConnectionString(const QString& AConnectionString);
 

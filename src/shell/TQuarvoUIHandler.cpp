@@ -13,14 +13,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -28,12 +22,6 @@ namespace {
 
 QPoint RectCentre(const QRect& R) {
     return QPoint(R.left() + R.width() / 2, R.top() + R.height() / 2);
-}
-
-void CentreOnActiveCentre(QWidget& Dialog) {
-    QPoint TopLeft;
-    if (FitPointToMonitor(TQuarvoUIHandler::GetCurrentActiveCenter(), 2, Dialog.width(), Dialog.height(), TopLeft))
-        Dialog.move(TopLeft);
 }
 
 } // namespace
@@ -168,7 +156,8 @@ bool TQuarvoUIHandler::SelectLinkObject(TQ_Quarvo* ADatabase, TQ_Quarvo* ALnkTab
 
 bool TQuarvoUIHandler::DatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword,
                                      bool UserEnabled) {
-    return ExecuteDatabaseLoginDialog(ADatabaseName, AUserName, APassword, UserEnabled);
+    const auto& Dialog = QuarvoUIHandlerHooks().DatabaseLoginDialog;
+    return Dialog && Dialog(ADatabaseName, AUserName, APassword, UserEnabled);
 }
 
 void TQuarvoUIHandler::ShowDBDataSequenceError(TQ_Quarvo* ADatabase, const TStringList& AErrorList) {
@@ -210,42 +199,6 @@ void BindUIHandler(TQuarvoUIBridge& ABridge) {
     ABridge.UIOnDatabaseLogin = H::DatabaseLogin;
     ABridge.UIOnShowDBDataSequenceError = H::ShowDBDataSequenceError;
     ABridge.UIOnShowErrorMessage = H::ShowErrorMessage;
-}
-
-// ---- the two small dialogs ----
-
-bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword,
-                                bool AUserNameEnabled) {
-    QDialog Dialog(ApplicationMainForm);
-    Dialog.setObjectName(QStringLiteral("DatabaseLoginDlg"));
-    Dialog.setWindowTitle(GetText(11200));   // "Login"
-    auto* Form = new QFormLayout;
-    auto* Database = new QLabel(ADatabaseName, &Dialog);
-    Database->setObjectName(QStringLiteral("LBDatabase"));
-    auto* UserName = new QLineEdit(AUserName, &Dialog);
-    UserName->setObjectName(QStringLiteral("EDUserName"));
-    UserName->setEnabled(AUserNameEnabled);
-    auto* Password = new QLineEdit(APassword, &Dialog);
-    Password->setObjectName(QStringLiteral("EDPassword"));
-    Password->setEchoMode(QLineEdit::Password);
-    Form->addRow(GetTextColon(2324), Database);   // "Database"
-    Form->addRow(GetTextColon(3001), UserName);   // "Username"
-    Form->addRow(GetTextColon(2503), Password);   // "Password"
-    auto* Buttons = new QDialogButtonBox(&Dialog);
-    Buttons->addButton(GetText(1651), QDialogButtonBox::AcceptRole);
-    Buttons->addButton(GetText(1652), QDialogButtonBox::RejectRole);
-    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, [&Dialog] { Dialog.done(mrOk); });
-    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, [&Dialog] { Dialog.done(mrCancel); });
-    auto* Layout = new QVBoxLayout(&Dialog);
-    Layout->addLayout(Form);
-    Layout->addWidget(Buttons);
-    (AUserNameEnabled && AUserName.isEmpty() ? UserName : Password)->setFocus();
-    Dialog.adjustSize();
-    CentreOnActiveCentre(Dialog);
-    if (ExecModal(Dialog) != mrOk) return false;
-    AUserName = UserName->text();
-    APassword = Password->text();
-    return true;
 }
 
 } // namespace quarvo

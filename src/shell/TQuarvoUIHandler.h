@@ -50,6 +50,8 @@ struct TQuarvoUIHandlerHooks {
     // The data-sequence error dialog: the error lines and whether the database is a Microsoft Access database;
     // true when the user asks for the repair.
     std::function<bool(const TStringList& AErrorList, bool AIsMSAccess)> DataSequenceErrorDialog;
+    // The database login dialog, given the callback's four arguments unchanged.
+    TUIOnDatabaseLogin DatabaseLoginDialog;
 };
 
 // The one hook table of the process.
@@ -94,7 +96,7 @@ public:
                                      QString& ADestinationDescriptionTypeMacro);
     static bool SelectLinkObject(TQ_Quarvo* ADatabase, TQ_Quarvo* ALnkTabStr, int AObjectID, const QString& AObjectInvT,
                                  QString& AInv, QString& AInvT);
-    // The database login dialog (ExecuteDatabaseLoginDialog).
+    // The database login dialog of the hook DatabaseLoginDialog; false while it is empty.
     static bool DatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled);
     // The data-sequence error dialog; when the user asks for the repair, the database's data sequences are
     // repaired and text 1043 "Executed successfully" is shown under text 10564 "Repair database". An empty hook
@@ -106,10 +108,5 @@ public:
 
 // Binds the 22 callbacks of the bridge to the handler, in field order.
 void BindUIHandler(TQuarvoUIBridge& ABridge);
-
-// The database login dialog: the database's name, the user name (editable only when AUserNameEnabled) and the
-// password. True on OK, and the two texts written back; false otherwise, and they stay.
-bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword,
-                                bool AUserNameEnabled);
 
 } // namespace quarvo

@@ -35,7 +35,7 @@ const std::map<std::string, std::string> EmptyHooks = {
 };
 
 // A table that grows by a hook must grow here too: every member is a std::function of the same size.
-static_assert(sizeof(TQuarvoUIHandlerHooks) == 14 * sizeof(std::function<void()>),
+static_assert(sizeof(TQuarvoUIHandlerHooks) == 15 * sizeof(std::function<void()>),
               "a hook of the user-interface handler is missing from the list below");
 static_assert(sizeof(TGraphicsWindowHooks) == 20 * sizeof(std::function<void()>),
               "a hook of the graphics window is missing from the list below");
@@ -62,6 +62,7 @@ std::map<std::string, bool> Hooks() {
         QUARVO_HOOK(ui, "UIHandler", DescriptionTypeDialog),
         QUARVO_HOOK(ui, "UIHandler", LinkObjectDialog),
         QUARVO_HOOK(ui, "UIHandler", DataSequenceErrorDialog),
+        QUARVO_HOOK(ui, "UIHandler", DatabaseLoginDialog),
         QUARVO_HOOK(graphics, "GraphicsWindow", CreateCrossSectionObjectsTool),
         QUARVO_HOOK(graphics, "GraphicsWindow", CreateCrossSectionLineTool),
         QUARVO_HOOK(graphics, "GraphicsWindow", CreateSitePlanObjectsTool),

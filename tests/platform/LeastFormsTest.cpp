@@ -23,10 +23,6 @@ struct TLeastForm {
 const TLeastForm RemainingLeastForms[] = {
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
-    {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
-     "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
-    {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
-     "Database settings pages and login dialog, users, groups and their restrictions, and the field-definition pages"},
     {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
      "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
      "data-sequence type pages"},

@@ -276,25 +276,23 @@ TEST_F(UIHandlerHooksTest, AConfirmedDataSequenceRepairRunsAndReportsSuccessOnce
     EXPECT_EQ(Dialogs.size(), 1);
 }
 
-TEST_F(UIHandlerHooksTest, TheLoginDialogWritesBackOnlyOnOK) {
+TEST_F(UIHandlerHooksTest, TheLoginGoesToItsHookUnchangedAndIsFalseWithoutOne) {
     QString User = QStringLiteral("anna");
-    QString Password = QStringLiteral("old");
-    bool UserEditable = true;
-    Answer = [&](QDialog& D) {
-        UserEditable = D.findChild<QLineEdit*>(QStringLiteral("EDUserName"))->isEnabled();
-        D.findChild<QLineEdit*>(QStringLiteral("EDPassword"))->setText(QStringLiteral("secret"));
-        return mrCancel;
+    QString Password;
+    EXPECT_FALSE(QuarvoUIBridge().UIOnDatabaseLogin(QStringLiteral("SITE"), User, Password, true));
+    QString SeenName;
+    bool SeenEnabled = true;
+    QuarvoUIHandlerHooks().DatabaseLoginDialog = [&](const QString& AName, QString& AUser, QString& APassword,
+                                                     bool AEnabled) {
+        SeenName = AName;
+        SeenEnabled = AEnabled;
+        AUser = QStringLiteral("ben");
+        APassword = QStringLiteral("secret");
+        return true;
     };
-    EXPECT_FALSE(QuarvoUIBridge().UIOnDatabaseLogin(QStringLiteral("SITE"), User, Password, false));
-    EXPECT_FALSE(UserEditable);
-    EXPECT_EQ(Password, QStringLiteral("old"));
-    Answer = [&](QDialog& D) {
-        EXPECT_EQ(D.findChild<QLabel*>(QStringLiteral("LBDatabase"))->text(), QStringLiteral("SITE"));
-        D.findChild<QLineEdit*>(QStringLiteral("EDUserName"))->setText(QStringLiteral("ben"));
-        D.findChild<QLineEdit*>(QStringLiteral("EDPassword"))->setText(QStringLiteral("secret"));
-        return mrOk;
-    };
-    EXPECT_TRUE(QuarvoUIBridge().UIOnDatabaseLogin(QStringLiteral("SITE"), User, Password, true));
+    EXPECT_TRUE(QuarvoUIBridge().UIOnDatabaseLogin(QStringLiteral("SITE"), User, Password, false));
+    EXPECT_EQ(SeenName, QStringLiteral("SITE"));
+    EXPECT_FALSE(SeenEnabled);
     EXPECT_EQ(User, QStringLiteral("ben"));
     EXPECT_EQ(Password, QStringLiteral("secret"));
 }

@@ -489,6 +489,12 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    // the pages of a database connection, the login dialog, users, groups and restrictions
+    {"database-settings", &DatabaseSettingsScene},
+    {"database-login", &DatabaseLoginScene},
+    {"user-page", &UserPageScene},
+    {"user-group-page", &UserGroupPageScene},
+    {"user-restrictions", &UserRestrictionsScene},
 };
 
 } // namespace

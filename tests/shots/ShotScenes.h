@@ -712,6 +712,12 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+// DatabaseSettingsScenes.cpp
+QImage DatabaseSettingsScene(TShotSession& Session);
+QImage DatabaseLoginScene(TShotSession& Session);
+QImage UserPageScene(TShotSession& Session);
+QImage UserGroupPageScene(TShotSession& Session);
+QImage UserRestrictionsScene(TShotSession& Session);
 
 // HelpScenes.cpp
 QImage HelpWindowScene(TShotSession& Session);

@@ -4,10 +4,10 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -25,6 +25,7 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/frames/QuarvoFrameDialogs.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -91,9 +92,7 @@ TMethBuildObjectGroup::TMethBuildObjectGroup(QWidget* AOwner) : TManagementMetho
     Buttons->addStretch(1);
     ListRow->addLayout(Buttons);
     Body->addLayout(ListRow, 1);
-    // the queries carry no user restrictions yet: nothing to edit
-    QUARVO_LEAST_FORM("the user restrictions of stored queries");
-    Btn_Properties->setEnabled(false);
+    connect(Btn_Properties, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnPropertiesClick(); }); });
     connect(Btn_Delete, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnDeleteClick(); }); });
     connect(Btn_Up, &QPushButton::clicked, this, [this] { GuardedCall([&] { MoveSelected(-1); }); });
     connect(Btn_Down, &QPushButton::clicked, this, [this] { GuardedCall([&] { MoveSelected(1); }); });
@@ -289,7 +288,11 @@ void TMethBuildObjectGroup::BtnRefreshClick() {
 }
 
 void TMethBuildObjectGroup::BtnPropertiesClick() {
-    QUARVO_LEAST_FORM("the user restrictions of stored queries");
+    // the restrictions of the working copy, stored with the group by Apply or OK
+    TQClass_UserRestrictions* Restrictions = FWorkQuery ? FWorkQuery->UserRestrictions() : nullptr;
+    if (!Restrictions) return;
+    ExecuteFrameDialog(Restrictions, Btn_Properties->mapToGlobal(QPoint(0, Btn_Properties->height())), 400, {},
+                       GetText(11053));   // "User management"
 }
 
 void TMethBuildObjectGroup::SaveGroup() {
