@@ -12,7 +12,9 @@
 #include "admin/commands/Meth_DatabaseConfig.h"
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
+#include "config/TQClass_SystemConfig.h"
 #include "core/TQ_ClassRegistry.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
 
 namespace quarvo {
 
@@ -39,6 +41,10 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the preferences and the method restrictions
+    RegisterQuarvoClass(TQClass_User_Config::Class(), 863);
+    RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
+    BindSystemLibraryHooks_MethodRestrictions();
 }
 
 } // namespace quarvo
