@@ -1,5 +1,6 @@
 #include "admin/RegisterClassIds_admin.h"
 
+#include "admin/TQClass_DatabaseActions.h"
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
@@ -45,6 +46,12 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_User_Config::Class(), 863);
     RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
     BindSystemLibraryHooks_MethodRestrictions();
+    // the database actions and the list of database settings
+    RegisterQuarvoClass(TQClass_DatabaseActions::Class(), 1664);
+    RegisterQuarvoClass(TQClass_DatabaseAction::Class(), 1665);
+    RegisterQuarvoClass(TQClass_DatabaseAction_ADC_Optimize::Class(), 1666);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsList::Class(), 1673);
+    RegisterQuarvoClass(TQClass_DatabaseAction_QueryGroupRestrictionView::Class(), 1674);
 }
 
 } // namespace quarvo
