@@ -1,5 +1,6 @@
 #include "admin/RegisterClassIds_admin.h"
 
+#include "admin/TFunc_EditSystemConfig.h"
 #include "admin/TQClass_DatabaseActions.h"
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
@@ -46,6 +47,7 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_User_Config::Class(), 863);
     RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
     BindSystemLibraryHooks_MethodRestrictions();
+    RegisterSystemConfigCommand();
     // the database actions and the list of database settings
     RegisterQuarvoClass(TQClass_DatabaseActions::Class(), 1664);
     RegisterQuarvoClass(TQClass_DatabaseAction::Class(), 1665);

@@ -205,7 +205,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes",
-        "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
+        "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
