@@ -2,6 +2,7 @@
 
 #include "admin/TFunc_EditSystemConfig.h"
 #include "admin/TQClass_DatabaseActions.h"
+#include "admin/TQFRM_PluginPages.h"
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
@@ -48,6 +49,7 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
     BindSystemLibraryHooks_MethodRestrictions();
     RegisterSystemConfigCommand();
+    RegisterPluginPages();
     // the database actions and the list of database settings
     RegisterQuarvoClass(TQClass_DatabaseActions::Class(), 1664);
     RegisterQuarvoClass(TQClass_DatabaseAction::Class(), 1665);

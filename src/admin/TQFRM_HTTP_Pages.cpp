@@ -1,8 +1,9 @@
 #include "admin/TQFRM_HTTP_Pages.h"
 
+#include "admin/AdminPageKit.h"
+
 #include "base/QuarvoTexts.h"
 #include "platform/Paths.h"
-#include "platform/ScopedValue.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/TQClass_HTTP_ProxyConfig.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace quarvo {
 
@@ -26,37 +26,10 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_HTTP_WebApp)
 
 namespace {
 
-// The setup flag raised while a page fills its controls, and lowered again on every way out.
-class TSetupFlag {
-public:
-    explicit TSetupFlag(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TSetupFlag() { FFlag = false; }
-    TSetupFlag(const TSetupFlag&) = delete;
-    TSetupFlag& operator=(const TSetupFlag&) = delete;
-
-private:
-    bool& FFlag;
-};
+using namespace adminpages;
 
 constexpr quint16 PortChanged = 330;
 constexpr quint16 SettingChanged = 331;
-
-// A text with a colon added when it has none.
-QString WithColon(const QString& AText) {
-    return AText.endsWith(QLatin1Char(':')) ? AText : AText + QLatin1Char(':');
-}
-
-template <class T>
-T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
-
-TQuarvoLabel* NewLabel(QWidget* AParent, const char* AName, const QString& ACaption) {
-    auto* Label = Named(new TQuarvoLabel(AParent), AName);
-    Label->SetCaption(WithColon(ACaption));
-    return Label;
-}
 
 // The frame's own layout: label over control, one pair a row, filling from the top.
 QGridLayout* PageGrid(QWidget* AFrame) {
@@ -71,15 +44,6 @@ void AddRow(QGridLayout& AGrid, QWidget* ALabel, QWidget* AControl) {
     const int Row = AGrid.rowCount();
     if (ALabel) AGrid.addWidget(ALabel, Row, 0);
     AGrid.addWidget(AControl, Row + 1, 0);
-}
-
-// A handler that does nothing while the frame fills its controls and runs guarded otherwise.
-template <class F>
-auto WhenEditing(TQ3PropertyFrame* AFrame, const bool& AInSetup, F AHandler) {
-    return [AFrame, &AInSetup, AHandler = std::move(AHandler)] {
-        if (!AInSetup) GuardedCall([&] { AHandler(); });
-        Q_UNUSED(AFrame);
-    };
 }
 
 TQuarvoButtonEdit* NewPathEdit(QWidget* AParent, const char* AName, TSimpleCheckMethod ACheck) {
@@ -144,20 +108,20 @@ TQFRM_HTTP_ProxyConfig::TQFRM_HTTP_ProxyConfig(QWidget* AOwner)
     AddRow(*Grid, LBPort, EDPort);
     AddRow(*Grid, LBUserID, EDUserID);
     AddRow(*Grid, LBPassword, EDPassword);
-    connect(CBUseProxy, &QCheckBox::toggled, this, WhenEditing(this, FInSetup, [this] {
+    connect(CBUseProxy, &QCheckBox::toggled, this, WhenEditing(FInSetup, [this] {
                 if (TQClass_HTTP_ProxyConfig* P = Proxy()) P->SetUseProxy(CBUseProxy->isChecked());
                 SetState();
             }));
-    connect(EDServer, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(EDServer, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQClass_HTTP_ProxyConfig* P = Proxy()) P->SetProxyServer(EDServer->text().trimmed());
             }));
-    connect(EDPort, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(EDPort, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQClass_HTTP_ProxyConfig* P = Proxy()) P->SetProxyPort(quint16(EDPort->CheckedIntValue()));
             }));
-    connect(EDUserID, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(EDUserID, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQClass_HTTP_ProxyConfig* P = Proxy()) P->SetProxyUserName(EDUserID->text().trimmed());
             }));
-    connect(EDPassword, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(EDPassword, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQClass_HTTP_ProxyConfig* P = Proxy()) P->SetDecodedProxyPassword(EDPassword->text().trimmed());
             }));
     resize(sizeHint().expandedTo(QSize(360, 0)));
@@ -218,12 +182,12 @@ TQFRM_HTTP_ServerConfig::TQFRM_HTTP_ServerConfig(QWidget* AOwner)
     AddRow(*Grid, LB_LoninPageHTML, BtnEdit_LoginPage);
     AddRow(*Grid, nullptr, Check_AllowHTTPAdmin);
     const auto Object = [this] { return GetPropertyClassObject(); };
-    connect(Edit_Port, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this, Object] {
+    connect(Edit_Port, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this, Object] {
                 if (TQ_Quarvo* O = Object()) O->SetPVWord32(1, quint32(std::max(0, Edit_Port->IntValue())));
                 PropertyChange(PortChanged);
             }));
     const auto Text = [this, Object](TQuarvoEdit* AEdit, int AIdent) {
-        connect(AEdit, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this, Object, AEdit, AIdent] {
+        connect(AEdit, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this, Object, AEdit, AIdent] {
                     if (TQ_Quarvo* O = Object()) O->SetPVString(AIdent, AEdit->text());
                     PropertyChange(SettingChanged);
                 }));
@@ -232,7 +196,7 @@ TQFRM_HTTP_ServerConfig::TQFRM_HTTP_ServerConfig(QWidget* AOwner)
     Text(Edit_MainPageTitle, 9);
     const auto Path = [this, Object](TQuarvoButtonEdit* AEdit, int AIdent) {
         connect(AEdit, &QLineEdit::textChanged, this, [AEdit] { AEdit->Notify()->DoChange(AEdit->text()); });
-        connect(AEdit, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this, Object, AEdit, AIdent] {
+        connect(AEdit, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this, Object, AEdit, AIdent] {
                     if (TQ_Quarvo* O = Object()) StorePath(*O, AIdent, *AEdit);
                     PropertyChange(SettingChanged);
                 }));
@@ -246,7 +210,7 @@ TQFRM_HTTP_ServerConfig::TQFRM_HTTP_ServerConfig(QWidget* AOwner)
             [this] { GuardedCall([&] { PickFile(*BtnEdit_ErrorPage, 8846); }); });
     connect(BtnEdit_LoginPage, &TQuarvoButtonEdit::ButtonClick, this,
             [this] { GuardedCall([&] { PickFile(*BtnEdit_LoginPage, 8846); }); });
-    connect(Check_AllowHTTPAdmin, &QCheckBox::toggled, this, WhenEditing(this, FInSetup, [this, Object] {
+    connect(Check_AllowHTTPAdmin, &QCheckBox::toggled, this, WhenEditing(FInSetup, [this, Object] {
                 if (TQ_Quarvo* O = Object()) {
                     O->SetPVBoolean(11, Check_AllowHTTPAdmin->isChecked());
                     O->TreeViewUI_RefreshChildNodes(false);
@@ -290,7 +254,7 @@ TQFRM_HTTP_ResourceConfiguration::TQFRM_HTTP_ResourceConfiguration(QWidget* AOwn
     AddRow(*Grid, LB_HTMLMasterTemplate, BtnEdit_HTMLMasterTemplate);
     for (TQuarvoButtonEdit* Edit : {BtnEdit_JScriptFolder, BtnEdit_HTMLMasterTemplate})
         connect(Edit, &QLineEdit::textChanged, this, [Edit] { Edit->Notify()->DoChange(Edit->text()); });
-    connect(BtnEdit_JScriptFolder, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(BtnEdit_JScriptFolder, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 TQ_Quarvo* O = GetPropertyClassObject();
                 if (!O) return;
                 // the folder always ends with a path delimiter
@@ -304,7 +268,7 @@ TQFRM_HTTP_ResourceConfiguration::TQFRM_HTTP_ResourceConfiguration(QWidget* AOwn
                 StorePath(*O, 1, *BtnEdit_JScriptFolder);
                 PropertyChange(SettingChanged);
             }));
-    connect(BtnEdit_HTMLMasterTemplate, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(BtnEdit_HTMLMasterTemplate, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQ_Quarvo* O = GetPropertyClassObject()) StorePath(*O, 2, *BtnEdit_HTMLMasterTemplate);
                 PropertyChange(SettingChanged);
             }));
@@ -343,7 +307,7 @@ TQFRM_HTTP_QVCs::TQFRM_HTTP_QVCs(QWidget* AOwner)
     for (auto [Label, Memo, Ident] : {std::tuple{LB_BeforeQVC, Memo_BeforeQVC, 7}, std::tuple{LB_AfterQVC, Memo_AfterQVC, 8}}) {
         Memo->setFont(Fixed);
         AddRow(*Grid, Label, Memo);
-        connect(Memo, &QPlainTextEdit::textChanged, this, WhenEditing(this, FInSetup, [this, Memo = Memo, Ident = Ident] {
+        connect(Memo, &QPlainTextEdit::textChanged, this, WhenEditing(FInSetup, [this, Memo = Memo, Ident = Ident] {
                     if (TQ_Quarvo* O = GetPropertyClassObject()) O->SetPVString(Ident, Memo->toPlainText());
                     PropertyChange(SettingChanged);
                 }));
@@ -378,18 +342,18 @@ TQFRM_HTTP_Snippet::TQFRM_HTTP_Snippet(QWidget* AOwner)
     AddRow(*Grid, LB_Name, Edit_Name);
     AddRow(*Grid, LB_Content, Memo_Content);
     AddRow(*Grid, nullptr, Group1);
-    connect(Edit_Name, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(Edit_Name, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQ_Quarvo* O = GetPropertyClassObject()) {
                     O->SetPVString(1, Edit_Name->text());
                     O->TreeViewUI_RefreshNodeName();
                 }
                 PropertyChange(SettingChanged);
             }));
-    connect(Memo_Content, &QPlainTextEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(Memo_Content, &QPlainTextEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQ_Quarvo* O = GetPropertyClassObject()) O->SetPVString(2, Memo_Content->toPlainText());
                 PropertyChange(SettingChanged);
             }));
-    const auto Section = WhenEditing(this, FInSetup, [this] {
+    const auto Section = WhenEditing(FInSetup, [this] {
         if (TQ_Quarvo* O = GetPropertyClassObject()) {
             if (RB_WholeHTML->isChecked())
                 O->SetPVByte(3, 0);
@@ -436,7 +400,7 @@ TQFRM_HTTP_WebApp::TQFRM_HTTP_WebApp(QWidget* AOwner)
     AddRow(*Grid, LB_Name, Edit_Name);
     AddRow(*Grid, LB_IndexPage, BtnEdit_IndexPageFile);
     connect(Edit_Name, &QLineEdit::textChanged, this, [this](const QString& AText) { CheckRequestValueEncoding(AText); });
-    connect(Edit_Name, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(Edit_Name, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQ_Quarvo* O = GetPropertyClassObject()) {
                     O->SetPVString(1, Edit_Name->text());
                     O->TreeViewUI_RefreshNodeName();
@@ -445,7 +409,7 @@ TQFRM_HTTP_WebApp::TQFRM_HTTP_WebApp(QWidget* AOwner)
             }));
     connect(BtnEdit_IndexPageFile, &QLineEdit::textChanged, this,
             [this] { BtnEdit_IndexPageFile->Notify()->DoChange(BtnEdit_IndexPageFile->text()); });
-    connect(BtnEdit_IndexPageFile, &QLineEdit::textChanged, this, WhenEditing(this, FInSetup, [this] {
+    connect(BtnEdit_IndexPageFile, &QLineEdit::textChanged, this, WhenEditing(FInSetup, [this] {
                 if (TQ_Quarvo* O = GetPropertyClassObject()) StorePath(*O, 2, *BtnEdit_IndexPageFile);
                 PropertyChange(SettingChanged);
             }));
