@@ -481,6 +481,12 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    // the preferences, the plug-in pages, an HTTP server page and the permissions of stored queries
+    {"preferences-proxy", &PreferencesProxyScene},
+    {"plugin-configuration", &PluginConfigurationScene},
+    {"plugin-node", &PluginNodeScene},
+    {"http-server-config", &HttpServerConfigScene},
+    {"database-actions-permissions", &DatabaseActionsPermissionsScene},
 };
 
 } // namespace

@@ -707,5 +707,11 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+// PreferencesScenes.cpp
+QImage PreferencesProxyScene(TShotSession& Session);
+QImage PluginConfigurationScene(TShotSession& Session);
+QImage PluginNodeScene(TShotSession& Session);
+QImage HttpServerConfigScene(TShotSession& Session);
+QImage DatabaseActionsPermissionsScene(TShotSession& Session);
 
 } // namespace quarvo::shots
