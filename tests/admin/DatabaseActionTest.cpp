@@ -44,9 +44,13 @@ protected:
     }
     void Run(const QString& AStatement, const QVariantList& AValues = {}) const {
         QSqlQuery Query(Database().Connection().QDO_SqlDatabase());
-        Query.prepare(AStatement);
-        for (const QVariant& Value : AValues) Query.addBindValue(Value);
-        if (!Query.exec()) throw Exception(Query.lastError().text());
+        // a statement without values runs as it stands (the PostgreSQL driver prepares no DDL)
+        const bool Done = AValues.isEmpty() ? Query.exec(AStatement) : [&] {
+            Query.prepare(AStatement);
+            for (const QVariant& Value : AValues) Query.addBindValue(Value);
+            return Query.exec();
+        }();
+        if (!Done) throw Exception(Query.lastError().text());
     }
     QString DefinitionsTable() const { return QDO_StoredDefinitionsTable(Database().Connection()); }
     void Store(int AObjID, const QString& AProject, const QString& AKind, const QString& AName,
