@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quarvo {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_HTTP_ProxyConfig)
@@ -31,19 +33,29 @@ using namespace adminpages;
 constexpr quint16 PortChanged = 330;
 constexpr quint16 SettingChanged = 331;
 
-// The frame's own layout: label over control, one pair a row, filling from the top.
-QGridLayout* PageGrid(QWidget* AFrame) {
-    auto* Outer = new QVBoxLayout(AFrame);
-    auto* Grid = new QGridLayout;
-    Outer->addLayout(Grid);
-    Outer->addStretch(1);
+// The frame's own layout: a label beside its control, one pair a row, filling from the top.
+QGridLayout* PageGrid(TQ3PropertyFrame* AFrame) {
+    // the page fills its host
+    AFrame->SetAlignClient(true);
+    auto* Grid = new QGridLayout(AFrame);
+    Grid->setRowStretch(99, 1);
     return Grid;
 }
 
 void AddRow(QGridLayout& AGrid, QWidget* ALabel, QWidget* AControl) {
-    const int Row = AGrid.rowCount();
-    if (ALabel) AGrid.addWidget(ALabel, Row, 0);
-    AGrid.addWidget(AControl, Row + 1, 0);
+    // the next row after the rows in use (the last row, 99, only stretches)
+    const int Next = [&] {
+        int Used = 0;
+        for (int i = 0; i < AGrid.count(); ++i) {
+            int R = 0, C = 0, RS = 0, CS = 0;
+            AGrid.getItemPosition(i, &R, &C, &RS, &CS);
+            if (R < 99) Used = std::max(Used, R + 1);
+        }
+        return Used;
+    }();
+    if (ALabel)
+        AGrid.addWidget(ALabel, Next, 0);
+    AGrid.addWidget(AControl, Next, ALabel ? 1 : 0, 1, ALabel ? 1 : 2);
 }
 
 TQuarvoButtonEdit* NewPathEdit(QWidget* AParent, const char* AName, TSimpleCheckMethod ACheck) {

@@ -232,6 +232,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_OstrelConfig", "TDlg_TGProp", mrCancel},
         // the grain-size configuration opens in the properties dialog
         {"CWT_GrainConfiguration", "TDlg_TGProp", mrCancel},
+        // the preferences open in the properties dialog
+        {"CWT_SystemConfig", "TDlg_TGProp", mrCancel},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };
