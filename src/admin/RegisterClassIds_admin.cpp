@@ -1,25 +1,30 @@
 #include "admin/RegisterClassIds_admin.h"
 
+#include "admin/TFunc_EditSystemConfig.h"
+#include "admin/TQClass_DatabaseActions.h"
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
-#include "admin/frames/TQFRM_UGL_Borehole.h"
-#include "admin/frames/TQFRM_UGL_GroundType.h"
-#include "admin/frames/TQFRM_UGL_Layer.h"
-#include "admin/frames/TQFRM_InputPropertiesValues.h"
-#include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/TQFRM_PluginPages.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
-#include "admin/update/TMethOnlineUpdate.h"
-#include "admin/update/TQfrm_ObjectTypeUpdates.h"
-#include "core/TQ_ClassRegistry.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
+#include "admin/frames/TQFRM_InputPropertiesValues.h"
+#include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_GroundType.h"
+#include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
+#include "admin/update/TMethOnlineUpdate.h"
+#include "admin/update/TQfrm_ObjectTypeUpdates.h"
+#include "config/TQClass_SystemConfig.h"
+#include "core/TQ_ClassRegistry.h"
 #include "database/TQDODatabase.h"
+#include "shell/TQClass_MethodRestrictionConfig.h"
 #include "shell/TQuarvoUIHandler.h"
 
 namespace quarvo {
@@ -58,6 +63,18 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependencyDef::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependency::Class());
+    // the preferences and the method restrictions
+    RegisterQuarvoClass(TQClass_User_Config::Class(), 863);
+    RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
+    BindSystemLibraryHooks_MethodRestrictions();
+    RegisterSystemConfigCommand();
+    RegisterPluginPages();
+    // the database actions and the list of database settings
+    RegisterQuarvoClass(TQClass_DatabaseActions::Class(), 1664);
+    RegisterQuarvoClass(TQClass_DatabaseAction::Class(), 1665);
+    RegisterQuarvoClass(TQClass_DatabaseAction_ADC_Optimize::Class(), 1666);
+    RegisterQuarvoClass(TQClass_DatabaseSettingsList::Class(), 1673);
+    RegisterQuarvoClass(TQClass_DatabaseAction_QueryGroupRestrictionView::Class(), 1674);
 }
 
 } // namespace quarvo

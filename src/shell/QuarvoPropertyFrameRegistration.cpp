@@ -89,6 +89,12 @@ constexpr TPropertyFrameRegistration Registrations[] = {
     {"TQClass_GraphicUnitSystems", "TQFRM_GraphicUnitSystems"},
     {"TQClass_GWaterGraphicOptions", "TQFRM_GWaterGraphicOptions"},
     {"TQClass_HTTP_ProxyConfig", "TQFRM_HTTP_ProxyConfig"},
+    // the pages of an HTTP server module, whose objects no class of this program defines
+    {"TQClass_HTTP_ServerConfig", "TQFRM_HTTP_ServerConfig"},
+    {"TQClass_HTTP_ResourceConfiguration", "TQFRM_HTTP_ResourceConfiguration"},
+    {"TQClass_HTTP_QVCs", "TQFRM_HTTP_QVCs"},
+    {"TQClass_HTTP_Snippet", "TQFRM_HTTP_Snippet"},
+    {"TQClass_HTTP_WebApp", "TQFRM_HTTP_WebApp"},
     {"TQClass_InputMaskRegistrationItem", "TQFRM_InputMaskRegistrationItem"},
     {"TQClass_InputMasksRef", "TQFRM_InputMasksRef"},
     {"TQClass_InputPropertiesValues", "TQFRM_InputPropertiesValues"},

@@ -22,7 +22,7 @@ struct TPropertyFrameRegistration {
     const char* FrameClassName;
 };
 
-inline constexpr size_t PropertyFrameRegistrationCount = 801;
+inline constexpr size_t PropertyFrameRegistrationCount = 806;
 inline constexpr size_t MapPropertyFrameRegistrationCount = 56;
 
 // The pairs of the program but the map, and the map's pairs.

@@ -207,19 +207,20 @@ TEST_F(ProgramTest, AStartWritesTheMissingFilesOfTheSystemLibraryAndKeepsTheOthe
     EXPECT_TRUE(QFile::exists(Syslib + QStringLiteral("DICREG.SYS")));
 }
 
-// A plug-in configuration, which this program cannot read yet, and a damaged build list of the online update are
-// each reported once in the log, the list with its header error; the start goes on without them.
+// A damaged plug-in configuration and a damaged build list of the online update are each reported once in the log,
+// the list with its header error; the start goes on without them.
 TEST_F(ProgramTest, AStartWithAPluginConfigurationAndABuildListNamesEachOnceInTheLogAndGoesOn) {
     RunOnce();
     for (const QString& File :
          {DataFolder() + QStringLiteral("CONFIG/plugins.cfg"), DataFolder() + QStringLiteral("builds.qol")}) {
         QFile F(File);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly)) << File.toStdString();
-        F.write("not read yet");
+        F.write("damaged");
     }
     QByteArray Log;
     RunOnce({}, &Log);
-    EXPECT_EQ(Log.count("plugins.cfg"), 1) << Log.toStdString();
+    EXPECT_EQ(Log.count("The plug-in configuration is skipped"), 1) << Log.toStdString();
+    EXPECT_TRUE(Log.contains("plugins.cfg")) << Log.toStdString();
     EXPECT_EQ(Log.count("The build list of the online update is skipped"), 1) << Log.toStdString();
     EXPECT_TRUE(Log.contains("builds.qol") && Log.contains("QUARVO-UPDATES")) << Log.toStdString();
     EXPECT_TRUE(QFile::exists(DataFolder() + QStringLiteral("builds.qol"))) << "the list is left as it was";

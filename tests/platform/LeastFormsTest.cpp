@@ -28,8 +28,6 @@ const TLeastForm RemainingLeastForms[] = {
      "data-sequence type pages"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
-    {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
-     "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
      "the window classes that the later subsystems register for their commands; the command walk lists the commands "
      "still without one"},

@@ -205,7 +205,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes",
-        "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
+        "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
@@ -232,6 +232,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_OstrelConfig", "TDlg_TGProp", mrCancel},
         // the grain-size configuration opens in the properties dialog
         {"CWT_GrainConfiguration", "TDlg_TGProp", mrCancel},
+        // the preferences open in the properties dialog
+        {"CWT_SystemConfig", "TDlg_TGProp", mrCancel},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

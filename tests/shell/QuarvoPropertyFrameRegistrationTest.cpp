@@ -45,9 +45,9 @@ std::map<QString, int> Shapes(std::span<const TPropertyFrameRegistration> Rows) 
 TEST(QuarvoPropertyFrameRegistrationTest, TablesHaveTheirShapesAndEveryKeyOnce) {
     const auto Program = PropertyFrameRegistrations();
     const auto Map = MapPropertyFrameRegistrations();
-    ASSERT_EQ(Program.size(), 801u);
+    ASSERT_EQ(Program.size(), 806u);
     ASSERT_EQ(Map.size(), 56u);
-    const std::map<QString, int> ProgramShapes{{QStringLiteral("TQClass/TQFRM"), 440},
+    const std::map<QString, int> ProgramShapes{{QStringLiteral("TQClass/TQFRM"), 445},
                                                {QStringLiteral("TQClass/TQfrm"), 11},
                                                {QStringLiteral("TQFrame/TQFRM"), 40},
                                                {QStringLiteral("TQFrame/TQfrm"), 2},
@@ -69,10 +69,10 @@ TEST(QuarvoPropertyFrameRegistrationTest, TablesHaveTheirShapesAndEveryKeyOnce) 
 
     QSet<QString> Keys;
     for (const auto& Row : Program) Keys.insert(Key(Row));
-    EXPECT_EQ(Keys.size(), 801);
+    EXPECT_EQ(Keys.size(), 806);
     for (const auto& Row : Map) EXPECT_FALSE(Keys.contains(Key(Row))) << Key(Row);
     for (const auto& Row : Map) Keys.insert(Key(Row));
-    EXPECT_EQ(Keys.size(), 857);
+    EXPECT_EQ(Keys.size(), 862);
     // The three keys that another place also gives to the hint frame have frames of their own here.
     const QSet<QString> OwnFrames{QStringLiteral("TQClass_DataSeqGraphic"), QStringLiteral("TQClass_QDChartTriangleDurov"),
                                   QStringLiteral("TQClass_PluginContainer")};
@@ -101,7 +101,7 @@ TEST(QuarvoPropertyFrameRegistrationTest, ReportedAndRegisteredPairsMakeTheWhole
     RegisterPropertyFrames(Classes);
     RegisterMapPropertyFrames(Classes);
     const auto Unresolved = UnresolvedPropertyFrameRegistrations();
-    EXPECT_EQ(Classes.Count() + int(Unresolved.size()), 857);
+    EXPECT_EQ(Classes.Count() + int(Unresolved.size()), 862);
     for (const auto& Pair : Unresolved) {
         ASSERT_FALSE(Pair.MissingNames.isEmpty()) << Pair.KeyClassName;
         for (const QString& Name : Pair.MissingNames) {

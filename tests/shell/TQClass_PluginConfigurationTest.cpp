@@ -24,7 +24,7 @@ void ExpectDefaults(const TQClass_PluginConfiguration& Config) {
                     .hasMatch())
         << Config.PluginGUID();
     EXPECT_TRUE(Config.Active());
-    EXPECT_FALSE(Config.OfficialQuarvoPlugin());
+    EXPECT_FALSE(Config.InstalledFromCatalog());
     EXPECT_TRUE(Config.DLLFileHint().isEmpty());
     ASSERT_NE(Config.UserRestrictions(), nullptr);
     EXPECT_FALSE(Config.UserRestrictions()->RestrictionsEnabled());
@@ -56,13 +56,13 @@ TEST_F(QuarvoTest, ANewPluginConfigurationKeepsItsClassAndDefaultsThroughTheClas
     ExpectDefaults(*Read);
     EXPECT_EQ(Read->PluginGUID(), Config->PluginGUID());
 
-    Config->SetOfficialQuarvoPlugin(true);
+    Config->SetInstalledFromCatalog(true);
     Config->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Borehole export"));
     auto* Copy =
         static_cast<TQClass_PluginConfiguration*>(Container->PluginConfigurations()->AddClassCopyToCollection(Config));
     Copy->AfterUserDuplicateCollectionItem(Config);
     EXPECT_NE(Copy->PluginGUID(), Config->PluginGUID());
-    EXPECT_FALSE(Copy->OfficialQuarvoPlugin());
+    EXPECT_FALSE(Copy->InstalledFromCatalog());
     EXPECT_EQ(Copy->GetUserClassName(), QStringLiteral("Borehole export"));
 }
 

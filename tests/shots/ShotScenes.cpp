@@ -495,6 +495,12 @@ constexpr TShotScene Scenes[] = {
     {"user-page", &UserPageScene},
     {"user-group-page", &UserGroupPageScene},
     {"user-restrictions", &UserRestrictionsScene},
+    // the preferences, the plug-in pages, an HTTP server page and the permissions of stored queries
+    {"preferences-proxy", &PreferencesProxyScene},
+    {"plugin-configuration", &PluginConfigurationScene},
+    {"plugin-node", &PluginNodeScene},
+    {"http-server-config", &HttpServerConfigScene},
+    {"database-actions-permissions", &DatabaseActionsPermissionsScene},
 };
 
 } // namespace

@@ -723,5 +723,11 @@ QImage UserRestrictionsScene(TShotSession& Session);
 QImage HelpWindowScene(TShotSession& Session);
 QImage HelpIndexScene(TShotSession& Session);
 QImage HelpFullTextResultsScene(TShotSession& Session);
+// PreferencesScenes.cpp
+QImage PreferencesProxyScene(TShotSession& Session);
+QImage PluginConfigurationScene(TShotSession& Session);
+QImage PluginNodeScene(TShotSession& Session);
+QImage HttpServerConfigScene(TShotSession& Session);
+QImage DatabaseActionsPermissionsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

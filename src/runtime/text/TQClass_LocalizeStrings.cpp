@@ -10,14 +10,14 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL_EX(TQClass_LocalizeString, {},
+QUARVO_CLASS_IMPL_EX(TQClass_LocalizeString, {{1, "Language", "TQ_PropertyByte"}, {2, "Content", "TQ_PropertyString"}},
                      {{"Language", TTypeKind::tkEnumeration, "TResourceLanguage",
                        [](const TObject* o) {
                            return QVariant(int(static_cast<const TQClass_LocalizeString*>(o)->Language()));
                        }},
                       {"Content", TTypeKind::tkUString, "string",
                        [](const TObject* o) { return QVariant(static_cast<const TQClass_LocalizeString*>(o)->Content()); }}})
-QUARVO_CLASS_IMPL(TQClass_LocalizeStrings)
+QUARVO_CLASS_IMPL_EX(TQClass_LocalizeStrings, {{0, "Items", "TQClass_LocalizeString"}})
 
 namespace {
 

@@ -1,0 +1,33 @@
+#include "admin/TFunc_EditSystemConfig.h"
+
+#include "admin/TQFRM_HTTP_Pages.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_SystemConfig.h"
+#include "shell/TDlg_TGProp.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/tree/TQOMSY_System.h"
+
+namespace quarvo {
+
+bool TFunc_EditSystemConfig::PrepareNode() {
+    return dynamic_cast<TQOMSY_System*>(QOMClass()) != nullptr;
+}
+
+void TFunc_EditSystemConfig::ExecuteModalOK(bool& TreeFocus) {
+    TreeFocus = true;
+    auto Config = CreateRoot<TQClass_SystemConfig>();
+    Config->LoadFromConfig();
+    if (!ExecutePropertiesDialog(Config.get(), GetText(1545), nullptr, mapToGlobal(QPoint(0, 0)),
+                                 TEW_PosType::ewpt_TopLeft, TPropertyEditOptions{}, 600, 450, 200, nullptr,
+                                 QEvent::None))
+        return;
+    Config->SaveToConfig();
+}
+
+void RegisterSystemConfigCommand() {
+    RegisterMethodWindowClass(QStringLiteral("TFunc_EditSystemConfig"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_EditSystemConfig(AOwner); });
+    RegisterHTTPPages();
+}
+
+} // namespace quarvo
