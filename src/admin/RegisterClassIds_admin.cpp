@@ -12,6 +12,19 @@
 #include "admin/commands/Meth_DatabaseConfig.h"
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
+#include "admin/commands/TLTManager.h"
+#include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
+#include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
+#include "admin/dialogs/TDlgShowObjectTypeVersion.h"
+#include "admin/dialogs/TDlg_Sys_ObjectTypeWeb.h"
+#include "admin/dialogs/TFrmDatMakAsk.h"
+#include "admin/frames/TQFRM_DataSequenceNameObj.h"
+#include "admin/frames/TQFRM_DataSequenceType.h"
+#include "admin/frames/TQFRM_DataSequenceTypesHolder.h"
+#include "admin/frames/TQFRM_ObjectTypeVersionOptionSet.h"
+#include "admin/frames/TQfrm_ObjectTypeSystem.h"
+#include "archive/TDlgAddADCReg.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
@@ -39,6 +52,19 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the object types: installer, database structure, dialogs of the lower layers, system pages
+    RegisterObjectTypeUpdatesDBClass();
+    RegisterObjectTypeInstallerClass();
+    ShowObjectTypeInstallerHook = [](QWidget* AParent, const QStringList&) { ShowObjectTypeInstaller(AParent); };
+    QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = ExecuteInstallObjectTypeDialog;
+    QuarvoUIHandlerHooks().DatatypeModelChangeQuestion = ExecuteDataTypeModelChangeDialog;
+    QuarvoUIHandlerHooks().ObjectTypeVersionDialog = ShowObjectTypeVersionDialog;
+    QuarvoUIHandlerHooks().DataSequenceErrorDialog = ExecuteDataSequenceRepairDialog;
+    RegisterPropertyFrameClass(TQfrm_ObjectTypeSystem::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVersionOptionSet::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceTypesHolder::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceType::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceNameObj::Class());
 }
 
 } // namespace quarvo

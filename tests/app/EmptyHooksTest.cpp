@@ -23,15 +23,8 @@
 namespace quarvo::test {
 namespace {
 
-const char* const ObjectTypes = "Object types: the installer, the database structure update, the database-layer "
-                                "dialogs, the object-type and data-sequence type pages";
-
 // Every hook that stays empty, with the work that fills it.
 const std::map<std::string, std::string> EmptyHooks = {
-    {"UIHandler.ObjectTypeDownloadDialog", ObjectTypes},
-    {"UIHandler.DatatypeModelChangeQuestion", ObjectTypes},
-    {"UIHandler.ObjectTypeVersionDialog", ObjectTypes},
-    {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
     {"QuarvoHelperFactory", "Context help: the topic tree of 1,127 topics, help pages with links and full-text search, "
                             "the help archives and the history"},
 };

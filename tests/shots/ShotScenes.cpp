@@ -481,6 +481,11 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    {"object-type-installer", &ObjectTypeInstallerScene},
+    {"database-structure-update", &DatabaseStructureUpdateScene},
+    {"install-object-type-dialog", &InstallObjectTypeDialogScene},
+    {"object-type-system-page", &ObjectTypeSystemPageScene},
+    {"data-sequence-types", &DataSequenceTypesScene},
 };
 
 } // namespace

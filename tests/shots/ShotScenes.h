@@ -707,5 +707,11 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+// ObjectTypeAdminScenes.cpp
+QImage ObjectTypeInstallerScene(TShotSession& Session);
+QImage DatabaseStructureUpdateScene(TShotSession& Session);
+QImage InstallObjectTypeDialogScene(TShotSession& Session);
+QImage ObjectTypeSystemPageScene(TShotSession& Session);
+QImage DataSequenceTypesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
