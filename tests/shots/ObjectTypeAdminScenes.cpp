@@ -6,6 +6,7 @@
 #include "admin/commands/TLTManager.h"
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
 #include "admin/dialogs/TDlg_Sys_ObjectTypeWeb.h"
+#include "base/QuarvoTexts.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_DataSequenceTypes.h"

@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -194,14 +195,9 @@ TLTManager::TLTManager(QWidget* AOwner)
     Timer1 = new QTimer(this);
     Timer1->setInterval(2500);
     Timer1->setSingleShot(true);
-    // The list's hints: the description link of a row, or that a disabled row is up to date.
-    FObjectTypeTree->OnGetCellStyle = [](const TQuarvoCxTreeListNode& ANode, int,
-                                         TQuarvoCxTreeList::TCellStyle& AStyle) {
-        if (!ANode.Enabled())
-            AStyle.Hint = GetText(10420);
-        else if (const TObjectTypeEntry* Entry = EntryOf(&ANode); Entry && !Entry->LinkInfo.isEmpty())
-            AStyle.Hint = GetText(10456);
-    };
+    connect(Timer1, &QTimer::timeout, this, [] { QToolTip::hideText(); });
+    FObjectTypeTree->setMouseTracking(true);
+    FObjectTypeTree->viewport()->installEventFilter(this);
     connect(FObjectTypeTree, &TQuarvoCxTreeList::NodeCheckChanged, this,
             [this] { GuardedCall([&] { NodeCheckChanged(); }); });
     connect(FObjectTypeTree, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& AIndex) {
@@ -226,6 +222,7 @@ TLTManager::TLTManager(QWidget* AOwner)
 
 TLTManager::~TLTManager() {
     // the rows point to the entries
+    FLastHitNode = nullptr;
     FObjectTypeTree->Clear();
     m_SourceColl.reset();
     for (const QString& Folder : m_DelList)
@@ -281,6 +278,7 @@ QString TLTManager::WorkFolder(const QString& AName) {
 void TLTManager::ListObjectTypes(const QString& ASourceFolder, bool AFromCatalogue) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto Restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    FLastHitNode = nullptr;
     FObjectTypeTree->Clear();
     m_SourceColl->Clear();
     QuarvoTree = CreateRoot<TQClass_QuarvoTree>();
@@ -425,6 +423,38 @@ void TLTManager::lbl_InfoClick() {
     const QString Web = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->WebAddress : QString();
     ShellOpenFile(Web + (CurrentUILanguage == TResourceLanguage::gstr_german ? QStringLiteral("/deutsch/support/")
                                                                               : QStringLiteral("/english/support/")));
+}
+
+void TLTManager::ShowRowHint(const QPoint& APos) {
+    const QModelIndex Index = FObjectTypeTree->indexAt(APos);
+    TQuarvoCxTreeListNode* Node = Index.isValid() ? FObjectTypeTree->NodeOfIndex(Index) : nullptr;
+    if (!Node) {
+        QToolTip::hideText();
+        Timer1->stop();
+        FLastHitNode = nullptr;
+        return;
+    }
+    if (Node == FLastHitNode) return;
+    QToolTip::hideText();
+    FLastHitNode = Node;
+    QString Hint;
+    if (!Node->Enabled())
+        Hint = GetText(10420);
+    else if (const TObjectTypeEntry* Entry = EntryOf(Node); Entry && !Entry->LinkInfo.isEmpty())
+        Hint = GetText(10456);
+    if (Hint.isEmpty()) return;
+    QToolTip::showText(FObjectTypeTree->viewport()->mapToGlobal(APos), Hint, FObjectTypeTree->viewport());
+    Timer1->start();
+}
+
+bool TLTManager::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == FObjectTypeTree->viewport()) {
+        if (AEvent->type() == QEvent::MouseMove)
+            GuardedCall([&] { ShowRowHint(static_cast<QMouseEvent*>(AEvent)->position().toPoint()); });
+        else if (AEvent->type() == QEvent::ToolTip)
+            return true;
+    }
+    return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
 }
 
 void TLTManager::NodeCheckChanged() {

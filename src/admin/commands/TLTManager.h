@@ -98,8 +98,14 @@ public:
     std::unique_ptr<TQClass_QuarvoTree> QuarvoTree;
     bool FInNodeCheck = false;
 
+protected:
+    // The list's hints: 10420 over a disabled row, 10456 over a row with a description page, each for 2500 ms.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     void NodeCheckChanged();
+    void ShowRowHint(const QPoint& APos);
+    TQuarvoCxTreeListNode* FLastHitNode = nullptr;
     // A new folder below the window's private temporary folder (made at first use), with its closing "/".
     QString WorkFolder(const QString& AName);
     std::unique_ptr<QTemporaryDir> FWorkRoot;

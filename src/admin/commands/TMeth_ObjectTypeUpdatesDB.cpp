@@ -37,6 +37,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -82,6 +83,23 @@ public:
 
 private:
     TQuarvoCxTreeList* FList;
+};
+
+// Rows of the fixed height, without a focus rectangle.
+class TRowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        return {QStyledItemDelegate::sizeHint(AOption, AIndex).width(), RowHeight};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        AOption->state &= ~QStyle::State_HasFocus;
+        AOption->displayAlignment = (AOption->displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        if (AIndex.column() == DetailsColumn) AOption->decorationAlignment = Qt::AlignCenter;
+    }
 };
 
 // Runs the body with the progress window and the wait cursor, both restored on every way out.
@@ -194,6 +212,8 @@ TMeth_ObjectTypeUpdatesDB::TMeth_ObjectTypeUpdatesDB(QWidget* AOwner)
     OTList->setRootIsDecorated(false);
     OTList->setSelectionMode(QAbstractItemView::NoSelection);
     OTList->setUniformRowHeights(false);
+    OTList->setWordWrap(true);
+    OTList->setItemDelegate(new TRowHeightDelegate(OTList));
     OTList->AddColumn(quint16(10404));
     OTList->AddColumn(quint16(8768));
     OTList->AddColumn(quint16(8769));
@@ -332,10 +352,6 @@ void TMeth_ObjectTypeUpdatesDB::FillUpdateList() {
         Update->NeedSndConvert = NeedSndConvert;
         Row->SetData(Update);
         Row->SetChecked(false);
-    }
-    for (int i = 0; i < OTList->Root()->Count(); ++i) {
-        const QModelIndex Index = OTList->IndexOfNode(OTList->Root()->Items(i));
-        OTList->model()->setData(Index, QSize(0, RowHeight), Qt::SizeHintRole);
     }
     UpdateOKButton();
 }
