@@ -6,14 +6,15 @@
 #include "admin/dialogs/TFrmDatMakAsk.h"
 
 #include "base/EQuarvoError.h"
+#include "ObjectTypeTestConfig.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QLabel>
@@ -25,24 +26,8 @@ using namespace quarvo;
 
 namespace {
 
-class ObjectTypeDialogsTest : public QuarvoTest {
+class ObjectTypeDialogsTest : public test::ObjectTypeConfigTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        if (!QuarvoConfig) {
-            QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
-            OwnConfig = true;
-        }
-    }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        SilentAutomation = false;
-        if (OwnConfig) {
-            delete QuarvoConfig;
-            QuarvoConfig = nullptr;
-        }
-        QuarvoTest::TearDown();
-    }
     // Every dialog goes to the handler; the handler's answer is the result.
     template <class D> void OnDialog(std::function<int(D&)> AHandler) {
         ExecModalHandler = [this, AHandler](QDialog& ADialog) -> int {
@@ -59,7 +44,6 @@ protected:
         return Type;
     }
 
-    bool OwnConfig = false;
     int Shown = 0;
 };
 
@@ -90,7 +74,7 @@ TEST_F(ObjectTypeDialogsTest, TheInstallDialogOffersInstallWithPermissionOnlyClo
     EXPECT_FALSE(ExecuteInstallObjectTypeDialog(QStringLiteral("QVTESTPK"), QStringLiteral("Test probe [QVTESTPK]")));
     EXPECT_EQ(Shown, 2);
 
-    SilentAutomation = true;
+    const ScopedValue<bool> Silent(SilentAutomation, true);
     EXPECT_FALSE(ExecuteInstallObjectTypeDialog(QStringLiteral("QVTESTPK"), QStringLiteral("x")));
     EXPECT_EQ(Shown, 2) << "silent mode shows nothing";
 }

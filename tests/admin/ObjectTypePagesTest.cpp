@@ -6,6 +6,7 @@
 #include "admin/frames/TQFRM_ObjectTypeVersionOptionSet.h"
 #include "admin/frames/TQfrm_ObjectTypeSystem.h"
 
+#include "ObjectTypeTestConfig.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
@@ -13,7 +14,6 @@
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QCheckBox>
@@ -31,23 +31,8 @@ using namespace quarvo;
 
 namespace {
 
-class ObjectTypePagesTest : public QuarvoTest {
+class ObjectTypePagesTest : public test::ObjectTypeConfigTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        if (!QuarvoConfig) {
-            QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
-            OwnConfig = true;
-        }
-    }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        if (OwnConfig) {
-            delete QuarvoConfig;
-            QuarvoConfig = nullptr;
-        }
-        QuarvoTest::TearDown();
-    }
     template <class F> static std::unique_ptr<F> Page(TQ_Quarvo& AObject) {
         auto Frame = std::make_unique<F>(nullptr);
         Frame->SetPropertyClassObject(&AObject, nullptr);
@@ -88,7 +73,6 @@ protected:
         return Rows;
     }
 
-    bool OwnConfig = false;
 };
 
 TEST_F(ObjectTypePagesTest, TheObjectTypePageStoresBothCreationOptionsOnlyWhereTheSystemMayChange) {

@@ -1,5 +1,7 @@
 #include "admin/commands/TLTManager.h"
 
+#include "admin/commands/AdminFormParts.h"
+
 #include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
@@ -171,22 +173,8 @@ TLTManager::TLTManager(QWidget* AOwner)
     cbx_Layout->setChecked(true);
     Main->addWidget(cbx_Layout);
     // the buttons
-    auto* Bottom = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
-    ButtonHelp->setAutoDefault(false);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
+    Main->addLayout(HelpOkCancelRow(this, ButtonHelp, ButtonOK, ButtonCancel));
     ButtonOK->setEnabled(false);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setAutoDefault(false);
-    Bottom->addWidget(ButtonHelp);
-    Bottom->addStretch(1);
-    Bottom->addWidget(ButtonOK);
-    Bottom->addWidget(ButtonCancel);
-    Main->addLayout(Bottom);
 
     // the creation step
     BtnEdit_SelDir->setText(GetText(2491));

@@ -1,5 +1,7 @@
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
 
+#include "admin/commands/AdminFormParts.h"
+
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -182,33 +184,12 @@ TMeth_ObjectTypeUpdatesDB::TMeth_ObjectTypeUpdatesDB(QWidget* AOwner)
     Top->addLayout(Titles, 1);
     Main->addWidget(PN1);
     // the list
-    pan_OT = new TQuarvoPanel(this);
-    pan_OT->setObjectName(QStringLiteral("pan_OT"));
-    auto* ListLayout = new QVBoxLayout(pan_OT);
-    ListLayout->setContentsMargins(0, 0, 0, 0);
-    OTList = new TQuarvoCxTreeList(pan_OT);
-    OTList->setObjectName(QStringLiteral("OTList"));
-    ListLayout->addWidget(OTList);
+    OTList = ListInPanel(this, pan_OT, QStringLiteral("OTList"), 0);
     Main->addWidget(pan_OT, 1);
     // the buttons
-    auto* Bottom = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
-    ButtonHelp->setAutoDefault(false);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setAutoDefault(false);
-    Bottom->addWidget(ButtonHelp);
-    Bottom->addStretch(1);
-    Bottom->addWidget(ButtonOK);
-    Bottom->addWidget(ButtonCancel);
-    Main->addLayout(Bottom);
+    Main->addLayout(HelpOkCancelRow(this, ButtonHelp, ButtonOK, ButtonCancel));
 
     // the list's columns and events
-    OTList->SimpleView();
     OTList->setRootIsDecorated(false);
     OTList->setSelectionMode(QAbstractItemView::NoSelection);
     OTList->setUniformRowHeights(false);

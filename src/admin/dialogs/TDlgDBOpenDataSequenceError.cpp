@@ -1,5 +1,7 @@
 #include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
 
+#include "admin/commands/AdminFormParts.h"
+
 #include "base/QuarvoTexts.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -21,17 +23,10 @@ TDlgDBOpenDataSequenceError::TDlgDBOpenDataSequenceError(QWidget* AOwner) : TQua
     lbl_Hint->setObjectName(QStringLiteral("lbl_Hint"));
     lbl_Hint->setWordWrap(true);
     Main->addWidget(lbl_Hint);
-    pan_OT = new TQuarvoPanel(this);
-    pan_OT->setObjectName(QStringLiteral("pan_OT"));
-    auto* ListLayout = new QVBoxLayout(pan_OT);
-    ListLayout->setContentsMargins(6, 0, 6, 0);
-    TreeList = new TQuarvoCxTreeList(pan_OT);
-    TreeList->setObjectName(QStringLiteral("TreeList"));
-    TreeList->SimpleView();
+    TreeList = ListInPanel(this, pan_OT, QStringLiteral("TreeList"), 6);
     TreeList->AddColumn(quint16(2084));
     TreeList->AddColumn(quint16(2226));
     TreeList->AddColumn(quint16(1066));
-    ListLayout->addWidget(TreeList);
     Main->addWidget(pan_OT, 1);
     auto* Buttons = new QHBoxLayout;
     ButtonOK = new QPushButton(GetText(1651), this);

@@ -1,5 +1,7 @@
 #include "admin/dialogs/TDlgShowObjectTypeVersion.h"
 
+#include "admin/commands/AdminFormParts.h"
+
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
@@ -23,13 +25,7 @@ TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* AOwner) : TQuarvoD
     lbl_Hint->setObjectName(QStringLiteral("lbl_Hint"));
     lbl_Hint->setWordWrap(true);
     Main->addWidget(lbl_Hint);
-    pan_OT = new TQuarvoPanel(this);
-    pan_OT->setObjectName(QStringLiteral("pan_OT"));
-    auto* ListLayout = new QVBoxLayout(pan_OT);
-    ListLayout->setContentsMargins(0, 0, 0, 0);
-    OTList = new TQuarvoCxTreeList(pan_OT);
-    OTList->setObjectName(QStringLiteral("OTList"));
-    OTList->SimpleView();
+    OTList = ListInPanel(this, pan_OT, QStringLiteral("OTList"), 0);
     OTList->setRootIsDecorated(false);
     OTList->setWordWrap(true);
     OTList->setUniformRowHeights(false);
@@ -38,7 +34,6 @@ TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* AOwner) : TQuarvoD
     OTList->AddColumn(quint16(8768), 70);
     OTList->AddColumn(quint16(8769), 60);
     OTList->AddColumn(quint16(5293), 200);
-    ListLayout->addWidget(OTList);
     Main->addWidget(pan_OT, 1);
     auto* Buttons = new QHBoxLayout;
     ButtonOK = new QPushButton(GetText(1651), this);
