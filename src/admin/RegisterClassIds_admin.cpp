@@ -8,19 +8,31 @@
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
+#include "admin/commands/TLTManager.h"
+#include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
+#include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
+#include "admin/dialogs/TDlgShowObjectTypeVersion.h"
+#include "admin/dialogs/TDlg_Sys_ObjectTypeWeb.h"
+#include "admin/dialogs/TFrmDatMakAsk.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
+#include "admin/frames/TQFRM_DataSequenceNameObj.h"
+#include "admin/frames/TQFRM_DataSequenceType.h"
+#include "admin/frames/TQFRM_DataSequenceTypesHolder.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_ObjectTypeVersionOptionSet.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
+#include "admin/frames/TQfrm_ObjectTypeSystem.h"
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
+#include "archive/TDlgAddADCReg.h"
 #include "config/TQClass_SystemConfig.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/TQDODatabase.h"
@@ -75,6 +87,19 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_DatabaseAction_ADC_Optimize::Class(), 1666);
     RegisterQuarvoClass(TQClass_DatabaseSettingsList::Class(), 1673);
     RegisterQuarvoClass(TQClass_DatabaseAction_QueryGroupRestrictionView::Class(), 1674);
+    // the object types: installer, database structure, dialogs of the lower layers, system pages
+    RegisterObjectTypeUpdatesDBClass();
+    RegisterObjectTypeInstallerClass();
+    ShowObjectTypeInstallerHook = [](QWidget* AParent, const QStringList&) { ShowObjectTypeInstaller(AParent); };
+    QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = ExecuteInstallObjectTypeDialog;
+    QuarvoUIHandlerHooks().DatatypeModelChangeQuestion = ExecuteDataTypeModelChangeDialog;
+    QuarvoUIHandlerHooks().ObjectTypeVersionDialog = ShowObjectTypeVersionDialog;
+    QuarvoUIHandlerHooks().DataSequenceErrorDialog = ExecuteDataSequenceRepairDialog;
+    RegisterPropertyFrameClass(TQfrm_ObjectTypeSystem::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVersionOptionSet::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceTypesHolder::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceType::Class());
+    RegisterPropertyFrameClass(TQFRM_DataSequenceNameObj::Class());
 }
 
 } // namespace quarvo

@@ -222,6 +222,16 @@ bool InstallObjectTypesFromWeb(const TStringList& AObjectTypes) {
     return installed;
 }
 
+bool DownloadObjectTypeArchives(const QStringList& AFileNames, const QString& ATargetFolder, quint16 ACaption) {
+    TPackageDownloads downloads;
+    for (const QString& name : AFileNames) {
+        QByteArray bytes;
+        if (!downloads.Fetch(ACaption, name, bytes)) return false;
+        Unpack(bytes, ATargetFolder);
+    }
+    return true;
+}
+
 void ApplyObjectTypeUpdates(const TQClass_ObjectTypeUpdates& AUpdates) {
     TWorkFolder work;
     TPackageDownloads downloads;

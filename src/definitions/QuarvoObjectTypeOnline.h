@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -41,6 +42,11 @@ std::map<QString, TPublishedArchive> ParseObjectTypeChecksums(const QByteArray& 
 // CR LF and 2909; object types installed before it stay. True when at least one was installed; then main-window
 // command 70 is posted also when a later step fails.
 bool InstallObjectTypesFromWeb(const TStringList& AObjectTypes);
+
+// Downloads each named archive of the object-type folder, checked against the checksum list (read once), and
+// unpacks it into ATargetFolder, with the progress caption; the names as the package files above. False when a
+// transfer was stopped; the archives unpacked before stay.
+bool DownloadObjectTypeArchives(const QStringList& AFileNames, const QString& ATargetFolder, quint16 ACaption);
 
 // Downloads the package of every pending update once into a sub-folder of the work folder named after the package
 // file without its extension, then installs each update's object type (the descriptor of its source object type)

@@ -5,6 +5,7 @@
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_Updates.h"
+#include "shell/IQuarvoObjectTypeUpdatesDB.h"
 #include "shell/IQuarvoOnlineUpdate.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
@@ -974,13 +975,18 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             nullptr);
         break;
     }
-    case MQ3_ObjectTypeUpdatesDB:
+    case MQ3_ObjectTypeUpdatesDB: {
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
-        QUARVO_LEAST_FORM("the window class of the object-type updates");
-        // The window's database name (FForceDatabaseName) is set by its creation hook, which comes with its class.
-        QOM_StartMethod(TMethodIdent::CWT_ObjectTypeUpdatesDB, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
-                        nullptr);
+        const QString DatabaseName = COMMethodParams;
+        QOM_StartMethod(
+            TMethodIdent::CWT_ObjectTypeUpdatesDB, -1, geometry().center(), TEW_PosType::ewpt_Center,
+            [DatabaseName](TQuarvoMethodForm* Form) {
+                if (auto* Updates = dynamic_cast<IQuarvoObjectTypeUpdatesDB*>(Form))
+                    Updates->SetForceDatabaseName(DatabaseName);
+            },
+            nullptr);
         break;
+    }
     case MQ3_ShowInstance:
         BringApplicationToFront();
         Message.Result = 1;

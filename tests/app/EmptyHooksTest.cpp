@@ -23,15 +23,8 @@
 namespace quarvo::test {
 namespace {
 
-const char* const ObjectTypes = "Object types: the installer, the database structure update, the database-layer "
-                                "dialogs, the object-type and data-sequence type pages";
-
 // Every hook that stays empty, with the work that fills it.
 const std::map<std::string, std::string> EmptyHooks = {
-    {"UIHandler.ObjectTypeDownloadDialog", ObjectTypes},
-    {"UIHandler.DatatypeModelChangeQuestion", ObjectTypes},
-    {"UIHandler.ObjectTypeVersionDialog", ObjectTypes},
-    {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
 };
 
 // A table that grows by a hook must grow here too: every member is a std::function of the same size.

@@ -31,9 +31,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
      "the window classes that the later subsystems register for their commands; the command walk lists the commands "
      "still without one"},
-    {"shell/TQuarvoOM.cpp", "the window class of the object-type updates",
-     "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
-     "to the update file exchanger"},
 };
 
 using TMarkerCounts = std::map<std::pair<std::string, std::string>, int>;

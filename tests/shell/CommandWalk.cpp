@@ -200,10 +200,9 @@ QString CommandName(TMethodIdent AMethod) {
 
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
-        "CWT_ObjectTypeUpdatesDB",
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
-        "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
+        "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes",
         "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",

@@ -417,7 +417,7 @@ TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopup
 // "Publish and export" stands for a command without class: its class is taken away for the test.
 TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHint) {
     const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
-    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication"}, TQ3MethodClass());
+    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication", "TMeth_ObjectTypeUpdatesDB"}, TQ3MethodClass());
     RebuildCommands();
     Site().TreeViewUI_SelectNode();
     QStringList Listed;
@@ -445,7 +445,7 @@ TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHin
 // program) reports text 2469 in the status bar; a built command reports nothing.
 TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatusBar) {
     const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
-    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication"}, TQ3MethodClass());
+    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication", "TMeth_ObjectTypeUpdatesDB"}, TQ3MethodClass());
     RebuildCommands();
     Site().TreeViewUI_SelectNode();
     const auto Process = [] {

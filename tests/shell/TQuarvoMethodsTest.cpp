@@ -141,13 +141,12 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     // clang-format off
     const QStringList Expected = {
         "TMethDatabaseActions",
-        "TMeth_ObjectTypeUpdatesDB",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
         "TSysPass", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TMethSendSysData",
-        "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTsDelete", "TFunc_ObjectTypeSystem",
+        "TFunc_OnlineObjectTypeUpdateForce", "TLTsDelete", "TFunc_ObjectTypeSystem",
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
         "TSEP3DictDlg",
         "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",

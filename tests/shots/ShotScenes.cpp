@@ -501,6 +501,11 @@ constexpr TShotScene Scenes[] = {
     {"plugin-node", &PluginNodeScene},
     {"http-server-config", &HttpServerConfigScene},
     {"database-actions-permissions", &DatabaseActionsPermissionsScene},
+    {"object-type-installer", &ObjectTypeInstallerScene},
+    {"database-structure-update", &DatabaseStructureUpdateScene},
+    {"install-object-type-dialog", &InstallObjectTypeDialogScene},
+    {"object-type-system-page", &ObjectTypeSystemPageScene},
+    {"data-sequence-types", &DataSequenceTypesScene},
 };
 
 } // namespace

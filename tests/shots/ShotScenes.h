@@ -729,5 +729,11 @@ QImage PluginConfigurationScene(TShotSession& Session);
 QImage PluginNodeScene(TShotSession& Session);
 QImage HttpServerConfigScene(TShotSession& Session);
 QImage DatabaseActionsPermissionsScene(TShotSession& Session);
+// ObjectTypeAdminScenes.cpp
+QImage ObjectTypeInstallerScene(TShotSession& Session);
+QImage DatabaseStructureUpdateScene(TShotSession& Session);
+QImage InstallObjectTypeDialogScene(TShotSession& Session);
+QImage ObjectTypeSystemPageScene(TShotSession& Session);
+QImage DataSequenceTypesScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -5,6 +5,7 @@
 #include "ShotScenes.h"
 
 #include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/MaskTestSupport.h"
 #include "map/WizardTestSupport.h"
 #include "map/editor/wizard/TGeometryEditorSessionVariables.h"
@@ -37,6 +38,9 @@ QImage WizardStepsScene(TShotSession& Session) {
         QString Type;
         ~TRemoveType() { Definitions.RemoveObjectType(Type); }
     } removeType{definitions, type};
+    // the system library has the type too, as it has every type of a database: nobody is asked to install it
+    QuarvoObjectTypeDefinitions->AddObjectType(fixture.Definitions(), type, false, true);
+    TRemoveType removeSystemType{*QuarvoObjectTypeDefinitions, type};
 
     QTemporaryDir folder;
     auto viewer = std::make_shared<TGIS_ViewerBmp>();
