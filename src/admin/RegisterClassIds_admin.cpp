@@ -7,6 +7,10 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_ObjectType.h"
+#include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
+#include "admin/frames/TQFRM_ObjectTypeVars.h"
+#include "admin/frames/TQFRM_TableStructure.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
@@ -39,6 +43,15 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the editing frames of the object-type definitions
+    RegisterPropertyFrameClass(TQFRM_ObjectType::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVars::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVarsCompare::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVar::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeInputCategory::Class());
+    RegisterPropertyFrameClass(TQFRM_TableStructure::Class());
+    RegisterPropertyFrameClass(TQFRM_TableDescription::Class());
+    RegisterPropertyFrameClass(TQFRM_TableStructuresRef::Class());
 }
 
 } // namespace quarvo
