@@ -414,10 +414,10 @@ TQClass_StringList* TQFRM_TableStructuresRef::Names() const {
 
 void TQFRM_TableStructuresRef::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    const bool wasInSetup = FInSetup;
     FInSetup = true;
     BuildTablesList();
-    FInSetup = wasInSetup;
+    // there is nothing more to show: the list takes checks from here on
+    FInSetup = false;
 }
 
 void TQFRM_TableStructuresRef::BuildTablesList() {
