@@ -296,6 +296,9 @@ TEST_F(ObjectTypeVarsEditorTest, TheGridShowsOneTaggedRowPerVariableInTheFieldOr
     ASSERT_NE(Types, nullptr);
     EXPECT_EQ(Types->SEARCH_DefaultLong(QStringLiteral("28"), false),
               QStringLiteral("Makros GENERELLES Überschreiben von Datenfeldinhalten"));
+    // the grid shows the captions of kind and language
+    EXPECT_EQ(F->VarsTable()->Edit_ContentToDisplayControl(Second, 2), QStringLiteral("Well: Standard-Bohrlochtext"));
+    EXPECT_EQ(F->VarsTable()->Edit_ContentToDisplayControl(Second, 4), QStringLiteral("Standardsprache der Objektart"));
     ASSERT_NE(FindLoadedDictionary(QStringLiteral("%IMDVTL")), nullptr);
     EXPECT_EQ(FindLoadedDictionary(QStringLiteral("%IMDVTL"))->SEARCH_DefaultLong(QStringLiteral("0"), false),
               QStringLiteral("Standardsprache der Objektart"));
@@ -375,6 +378,17 @@ TEST_F(ObjectTypeVarsEditorTest, APostedNameBecomesThePlainNameAndTheInterfaceTr
     EXPECT_EQ(Var->DisplayName_LocalizeStrings()->GetUIString(CurrentUILanguage), QStringLiteral("Renamed text"));
     EXPECT_EQ(Var->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_german), QStringLiteral("Deutsch"));
     EXPECT_TRUE(F->FrameIsValid(true));
+}
+
+TEST_F(ObjectTypeVarsEditorTest, AVariableNamedOnlyByTranslationsKeepsItsNameThroughAWriteBack) {
+    TQClass_ObjectTypeVar* Translated = AddVar("TRANS", "", 3, 0);
+    Translated->DisplayName_LocalizeStrings()->SetUIString(QStringLiteral("Translated name"));
+    auto F = Show();
+    EXPECT_EQ(F->VarsTable()->GetRecord(3)->GetValue(1), QStringLiteral("Translated name"));
+    F->WriteTableBack();
+    EXPECT_EQ(Vars->Var(3)->DisplayNameCLDefault(), QStringLiteral("Translated name"));
+    EXPECT_EQ(Vars->Var(3)->DisplayName_LocalizeStrings()->GetString(TResourceLanguage::gstr_german),
+              QStringLiteral("Deutsch"));
 }
 
 TEST_F(ObjectTypeVarsEditorTest, TwoStandardsOfOneNameGetTheirIdsInTheLanguageDictionary) {

@@ -481,6 +481,13 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    // the object-type editing frames
+    {"object-type-frame", &ObjectTypeFrameScene},
+    {"object-type-variables", &ObjectTypeVariablesScene},
+    {"object-type-variables-compare", &ObjectTypeVariablesCompareScene},
+    {"input-category-frame", &InputCategoryFrameScene},
+    {"table-description-frame", &TableDescriptionFrameScene},
+    {"table-structures-ref", &TableStructuresRefScene},
 };
 
 } // namespace

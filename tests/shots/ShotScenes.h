@@ -707,5 +707,12 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+// ObjectTypeEditorScenes.cpp
+QImage ObjectTypeFrameScene(TShotSession& Session);
+QImage ObjectTypeVariablesScene(TShotSession& Session);
+QImage ObjectTypeVariablesCompareScene(TShotSession& Session);
+QImage InputCategoryFrameScene(TShotSession& Session);
+QImage TableDescriptionFrameScene(TShotSession& Session);
+QImage TableStructuresRefScene(TShotSession& Session);
 
 } // namespace quarvo::shots

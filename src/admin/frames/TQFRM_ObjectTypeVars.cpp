@@ -8,9 +8,12 @@
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/dialogs/TQFRM_LocalizeStrings.h"
@@ -19,6 +22,8 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -139,14 +144,26 @@ void TQFRM_ObjectTypeVarsGridBase::SetPropertyClassObject(TQ_Quarvo* AProperty, 
     FreeGrid();
     CreateObjectTypeVarDictionaries();
     FTable = TQClass_Table::CreateFromSystemStructure(QStringLiteral("LOCVARS"));
+    // The kind and the language are chosen by their captions from the two dictionaries; the codes are stored.
+    for (const int field : {FieldType, FieldLanguage})
+        if (TQClass_FieldDef* def = FTable->TableStructure()->FieldDefs()->FieldDef(field))
+            def->SetDictionaryInputType(TVAL_InpFldType::TVKK_NoEditC);
     Grid = new TQuarvoCxGrid(pan_Client);
     Grid->setObjectName(QStringLiteral("Grid"));
     pan_Client->layout()->addWidget(Grid);
     ConnectGridEvents();
     FTable->CollectionClassToTable(ObjectTypeVars(), VarProperties);
+    // A variable named only by its translations shows that name: the write-back takes this field as the name in
+    // the interface language, which must not become empty.
+    for (int i = 0; i < FTable->RecordCount(); ++i)
+        if (TQClass_Record* record = FTable->GetRecord(i); record->GetValue(FieldName).isEmpty())
+            if (const auto* var = dynamic_cast<const TQClass_ObjectTypeVar*>(static_cast<TQ_Quarvo*>(record->QuarvoTag)))
+                record->SetValue(FieldName, var->DisplayNameCLDefault());
     TQuarvoCxTableView* view = Grid->QuarvoRootLevelView();
     for (const quint32 field : ShownFields) view->FieldList()->AddID(field);
     view->Initialize(FTable.get(), true);
+    view->MainView()->resizeColumnsToContents();
+    view->MainView()->horizontalHeader()->setStretchLastSection(true);
     Grid->WithoutCustomization();
     Grid->BeginDataEdit();
 }
