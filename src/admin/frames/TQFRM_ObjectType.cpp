@@ -1,6 +1,6 @@
 #include "admin/frames/TQFRM_ObjectType.h"
 
-#include "admin/frames/TQFRM_ObjectTypeCheckList.h"
+#include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"

@@ -1,5 +1,7 @@
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
 
+#include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
+
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -21,7 +23,6 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QTableView>
 #include <QHBoxLayout>
@@ -351,19 +352,11 @@ TQFRM_ObjectTypeVar::TQFRM_ObjectTypeVar(QWidget* AOwner)
     lbl_Language->SetCaption(GetTextColon(4982));
     lbl_Value->SetCaption(GetTextColon(5734));
     tbx_Desc->setMaxLength(8);
-    auto* layout = new QGridLayout(this);
-    const std::pair<TQuarvoLabel*, QWidget*> rows[] = {{lbl_Desc, tbx_Desc},
-                                                       {lbl_TabName, tbx_TabName},
-                                                       {lbl_Type, tbx_Type},
-                                                       {lbl_Language, tbx_Language},
-                                                       {lbl_Value, mem_Value}};
-    int row = 0;
-    for (const auto& [label, control] : rows) {
-        layout->addWidget(label, row, 0, Qt::AlignTop);
-        layout->addWidget(control, row++, 1);
-    }
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(row - 1, 1);
+    LayOutLabelledRows(this, {{lbl_Desc, tbx_Desc},
+                              {lbl_TabName, tbx_TabName},
+                              {lbl_Type, tbx_Type},
+                              {lbl_Language, tbx_Language},
+                              {lbl_Value, mem_Value}});
     SetAlignClient(true);
 }
 

@@ -1,6 +1,6 @@
 #include "admin/frames/TQFRM_TableStructure.h"
 
-#include "admin/frames/TQFRM_ObjectTypeCheckList.h"
+#include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -18,7 +18,6 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -157,20 +156,12 @@ TQFRM_TableDescription::TQFRM_TableDescription(QWidget* AOwner)
     OptionsList->SetImages(nullptr);
     OptionsList->header()->setStretchLastSection(true);
 
-    auto* layout = new QGridLayout(this);
-    const std::pair<TQuarvoLabel*, QWidget*> rows[] = {{lbl_TabName, tbx_TabName},
-                                                       {lbl_Desc, tbx_Desc},
-                                                       {lbl_Type, ddl_Type},
-                                                       {lbl_LanguageType, ddl_LanguageType},
-                                                       {lbl_InvestigationType, tbx_InvestigationType},
-                                                       {lbl_Options, OptionsList}};
-    int row = 0;
-    for (const auto& [label, control] : rows) {
-        layout->addWidget(label, row, 0, Qt::AlignTop);
-        layout->addWidget(control, row++, 1);
-    }
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(row - 1, 1);
+    LayOutLabelledRows(this, {{lbl_TabName, tbx_TabName},
+                              {lbl_Desc, tbx_Desc},
+                              {lbl_Type, ddl_Type},
+                              {lbl_LanguageType, ddl_LanguageType},
+                              {lbl_InvestigationType, tbx_InvestigationType},
+                              {lbl_Options, OptionsList}});
     SetAlignClient(true);
 
     ConnectText(this, tbx_TabName, FInSetup, [this] { tbx_TabNameChange(); });

@@ -1,6 +1,9 @@
-#include "admin/frames/TQFRM_ObjectTypeCheckList.h"
+#include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 
+#include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+
+#include <QGridLayout>
 
 #include <algorithm>
 
@@ -28,6 +31,17 @@ void FillCheckedFirst(TQuarvoCxTreeList& AList, std::vector<TObjectTypeCheckList
                          return A.Caption.compare(B.Caption, Qt::CaseInsensitive) < 0;
                      });
     FillCheckList(AList, AEntries);
+}
+
+void LayOutLabelledRows(QWidget* AFrame, std::initializer_list<std::pair<TQuarvoLabel*, QWidget*>> ARows) {
+    auto* layout = new QGridLayout(AFrame);
+    int row = 0;
+    for (const auto& [label, control] : ARows) {
+        layout->addWidget(label, row, 0, Qt::AlignTop);
+        layout->addWidget(control, row++, 1);
+    }
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(row - 1, 1);
 }
 
 } // namespace quarvo
