@@ -251,9 +251,10 @@ void TQFRM_ObjectTypeVars::ConnectGridEvents() {
 
 void TQFRM_ObjectTypeVars::FreeSubFrameLoc() {
     if (!SubFrameLoc) return;
-    // The translations grid may be the sender of the event that drops it: it goes once that event is over.
+    // The translations grid may be the sender of the event that drops it: it goes once that event is over, or with
+    // its panel when the frame goes first.
     SubFrameLoc->hide();
-    SubFrameLoc->setParent(nullptr);
+    SubFrameLoc->setObjectName(QString());
     SubFrameLoc->deleteLater();
     SubFrameLoc = nullptr;
 }
