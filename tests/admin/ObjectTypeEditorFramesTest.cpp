@@ -5,6 +5,8 @@
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
 
+#include "admin/ObjectTypeEditorFixture.h"
+
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -45,18 +47,10 @@ using namespace quarvo::test;
 
 namespace {
 
-class ObjectTypeEditorTest : public SystemLibraryTest {
+class ObjectTypeEditorTest : public ObjectTypeDefinitionsTest {
 protected:
     void SetUp() override {
-        SystemLibraryTest::SetUp();
-        if (!QuarvoSystemStructures) CreateSystemStructures();
-        if (!GlobalTranslationTypes) GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
-        Holder = CreateRoot<TQClass_ObjectTypeDefinitionsHolder>();
-        Holder->LoadStructures(SyslibFolder);
-        QuarvoObjectTypeDefinitions = Holder->ObjectTypeDefinitions();
-        QuarvoMeasurementDescription = Holder->MeasurementDescription();
-        QuarvoDictionaryRegistration = Holder->DictionaryRegistration();
-        RegisterProgramPropertyFrames();
+        ObjectTypeDefinitionsTest::SetUp();
         Types = Holder->ObjectTypeDefinitions()->ObjectTypes();
         ASSERT_GE(Types->Count(), 2);
         Existing = Types->ObjectType(0);
@@ -64,15 +58,6 @@ protected:
         Edited->SetDescriptor(QStringLiteral("TSTOT"));
         Edited->DisplayName_LocalizeStrings()->SetUIString(QStringLiteral("Test type"));
     }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        QuarvoObjectTypeDefinitions = nullptr;
-        QuarvoMeasurementDescription = nullptr;
-        QuarvoDictionaryRegistration = nullptr;
-        Holder.reset();
-        SystemLibraryTest::TearDown();
-    }
-
     // The rows of a list whose caption ends with "[descriptor]" or equals it.
     static TQuarvoCxTreeListNode* RowEndingWith(const TQuarvoCxTreeList& AList, const QString& AText) {
         for (TQuarvoCxTreeListNode* node : AList.AllNodes())
@@ -89,7 +74,6 @@ protected:
         emit AList.NodeCheckChanged(&ANode);
     }
 
-    std::unique_ptr<TQClass_ObjectTypeDefinitionsHolder> Holder;
     TQClass_ObjectTypes* Types = nullptr;
     TQClass_ObjectType* Existing = nullptr;
     TQClass_ObjectType* Edited = nullptr;

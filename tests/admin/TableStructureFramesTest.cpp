@@ -3,6 +3,8 @@
 // object types' references), the structure frame and the check list of an object type's core tables.
 #include "admin/frames/TQFRM_TableStructure.h"
 
+#include "admin/ObjectTypeEditorFixture.h"
+
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -29,14 +31,10 @@ using namespace quarvo::test;
 
 namespace {
 
-class TableStructureFramesTest : public SystemLibraryTest {
+class TableStructureFramesTest : public ObjectTypeDefinitionsTest {
 protected:
     void SetUp() override {
-        SystemLibraryTest::SetUp();
-        if (!QuarvoSystemStructures) CreateSystemStructures();
-        if (!GlobalTranslationTypes) GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
-        Holder = CreateRoot<TQClass_ObjectTypeDefinitionsHolder>();
-        Holder->LoadStructures(SyslibFolder);
+        ObjectTypeDefinitionsTest::SetUp();
         Definitions = Holder->ObjectTypeDefinitions();
         ObjectType = Definitions->ObjectTypes()->ObjectType(0);
         ASSERT_NE(ObjectType, nullptr);
@@ -49,12 +47,6 @@ protected:
             return Answer;
         };
     }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        Holder.reset();
-        SystemLibraryTest::TearDown();
-    }
-
     static TQuarvoCxTreeListNode* Group(const TQuarvoCxTreeList& AList, quint16 AHeading) {
         for (int i = 0; i < AList.Root()->Count(); ++i)
             if (AList.Root()->Items(i)->Texts(0) == GetText(AHeading)) return AList.Root()->Items(i);
@@ -86,7 +78,6 @@ protected:
         return Count;
     }
 
-    std::unique_ptr<TQClass_ObjectTypeDefinitionsHolder> Holder;
     TQClass_ObjectTypeDefinitions* Definitions = nullptr;
     TQClass_ObjectType* ObjectType = nullptr;
     TQClass_TableStructure* Structure = nullptr;
