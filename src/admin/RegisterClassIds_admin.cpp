@@ -23,7 +23,11 @@
 #include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_ObjectType.h"
+#include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
+#include "admin/frames/TQFRM_ObjectTypeVars.h"
 #include "admin/frames/TQFRM_ObjectTypeVersionOptionSet.h"
+#include "admin/frames/TQFRM_TableStructure.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
@@ -100,6 +104,15 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_DataSequenceTypesHolder::Class());
     RegisterPropertyFrameClass(TQFRM_DataSequenceType::Class());
     RegisterPropertyFrameClass(TQFRM_DataSequenceNameObj::Class());
+    // the editing frames of the object-type definitions
+    RegisterPropertyFrameClass(TQFRM_ObjectType::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVars::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVarsCompare::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeVar::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectTypeInputCategory::Class());
+    RegisterPropertyFrameClass(TQFRM_TableStructure::Class());
+    RegisterPropertyFrameClass(TQFRM_TableDescription::Class());
+    RegisterPropertyFrameClass(TQFRM_TableStructuresRef::Class());
 }
 
 } // namespace quarvo

@@ -180,6 +180,8 @@ void TQClass_ObjectType::TreeViewUI_CreateChildNodes() {
 }
 
 TQ_QuarvoClass TQClass_ObjectType::GetFrameClass(TQ_Quarvo*) const {
+    // In the editing tree of the definitions the object type gets its own editor, elsewhere the overview.
+    if (HasAsParent(ObjectTypeDefinitionsHolderClass)) return Class();
     return TQFrame_ObjectTypeSystem::Class();
 }
 

@@ -88,7 +88,9 @@ public:
     // The descriptor.
     bool CollectionCompareItemID(QString& ID) const override;
     void TreeViewUI_CreateChildNodes() override;
-    // TQFrame_ObjectTypeSystem, whatever the reference class.
+    // Inside an object-type definitions holder (class 1256) its own class, so that the object-type editor opens in
+    // the editing tree of the definitions; elsewhere TQFrame_ObjectTypeSystem (the overview), whatever the
+    // reference class.
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     // ---- stored items

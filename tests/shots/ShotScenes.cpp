@@ -506,6 +506,13 @@ constexpr TShotScene Scenes[] = {
     {"install-object-type-dialog", &InstallObjectTypeDialogScene},
     {"object-type-system-page", &ObjectTypeSystemPageScene},
     {"data-sequence-types", &DataSequenceTypesScene},
+    // the object-type editing frames
+    {"object-type-frame", &ObjectTypeFrameScene},
+    {"object-type-variables", &ObjectTypeVariablesScene},
+    {"object-type-variables-compare", &ObjectTypeVariablesCompareScene},
+    {"input-category-frame", &InputCategoryFrameScene},
+    {"table-description-frame", &TableDescriptionFrameScene},
+    {"table-structures-ref", &TableStructuresRefScene},
 };
 
 } // namespace

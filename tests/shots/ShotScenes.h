@@ -735,5 +735,12 @@ QImage DatabaseStructureUpdateScene(TShotSession& Session);
 QImage InstallObjectTypeDialogScene(TShotSession& Session);
 QImage ObjectTypeSystemPageScene(TShotSession& Session);
 QImage DataSequenceTypesScene(TShotSession& Session);
+// ObjectTypeEditorScenes.cpp
+QImage ObjectTypeFrameScene(TShotSession& Session);
+QImage ObjectTypeVariablesScene(TShotSession& Session);
+QImage ObjectTypeVariablesCompareScene(TShotSession& Session);
+QImage InputCategoryFrameScene(TShotSession& Session);
+QImage TableDescriptionFrameScene(TShotSession& Session);
+QImage TableStructuresRefScene(TShotSession& Session);
 
 } // namespace quarvo::shots
