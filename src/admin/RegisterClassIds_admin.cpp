@@ -7,6 +7,11 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_XML_TemplatePages.h"
+#include "admin/frames/TQFRM_UGL_Conf_Pages.h"
+#include "admin/frames/TQFRM_DocumentImportRegExStandard.h"
+#include "admin/frames/TQFRM_DRIL_LinkInfo.h"
+#include "admin/frames/TQFRM_XML_TransformMethodPages.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
@@ -39,6 +44,13 @@ void RegisterClassIds_admin() {
     // the online update window and its object-type updates
     RegisterOnlineUpdateClass();
     RegisterPropertyFrameClass(TQfrm_ObjectTypeUpdates::Class());
+    // the pages of the XML export templates and their transform methods
+    RegisterXMLTemplatePages();
+    RegisterXMLTransformMethodPages();
+    // the ground-description standard pages, the document-import rule page and the dictionary link page
+    RegisterUGLConfPages();
+    RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
+    RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
 }
 
 } // namespace quarvo

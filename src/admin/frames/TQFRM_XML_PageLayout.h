@@ -1,0 +1,93 @@
+// What the template, ground-description, document-import and dictionary-link pages share while they build their
+// controls: a column of captioned controls in the frame's panel, change handlers that keep still while a page fills
+// its controls, and the descriptor inside the last square brackets of a list line.
+#pragma once
+
+#include "base/QuarvoStrings.h"
+#include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+
+#include <QFrame>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace quarvo::xmlpages {
+
+template <class T> T* Named(T* AWidget, const char* AName) {
+    AWidget->setObjectName(QLatin1String(AName));
+    return AWidget;
+}
+
+// The frame's panel ("FramePanel") with a column layout, filling the frame.
+inline QVBoxLayout* MakeColumn(QFrame* AFrame, TQuarvoPanel*& APanel) {
+    APanel = Named(new TQuarvoPanel(AFrame), "FramePanel");
+    APanel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
+    auto* outer = new QVBoxLayout(AFrame);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(APanel);
+    auto* column = new QVBoxLayout(APanel);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(3);
+    return column;
+}
+
+// A label with its caption, added to the column.
+inline TQuarvoLabel* AddLabel(QVBoxLayout* AColumn, const char* AName, const QString& ACaption) {
+    auto* label = Named(new TQuarvoLabel(AColumn->parentWidget()), AName);
+    label->SetCaption(ACaption);
+    AColumn->addWidget(label);
+    return label;
+}
+
+// A control named AName under its label, added to the column.
+template <class T> T* AddCaptioned(QVBoxLayout* AColumn, TQuarvoLabel*& ALabel, const char* ALabelName,
+                                   const QString& ACaption, const char* AName) {
+    ALabel = AddLabel(AColumn, ALabelName, ACaption);
+    auto* control = Named(new T(AColumn->parentWidget()), AName);
+    AColumn->addWidget(control);
+    return control;
+}
+
+template <class T> T* AddControl(QVBoxLayout* AColumn, const char* AName) {
+    auto* control = Named(new T(AColumn->parentWidget()), AName);
+    AColumn->addWidget(control);
+    return control;
+}
+
+// A text number as a label caption: with a colon unless it ends with one.
+inline QString LabelText(quint16 AText) {
+    return GetTextColon(AText);
+}
+
+// The text with a colon added unless it ends with one.
+inline QString ColonAdded(QString AText) {
+    if (!AText.endsWith(QLatin1Char(':'))) AText += QLatin1Char(':');
+    return AText;
+}
+
+// Runs the handler unless the page is filling its controls; errors go to the error dialog.
+template <class F> auto Guarded(const bool& AInSetup, F AHandler) {
+    return [&AInSetup, AHandler](auto&&...) {
+        if (!AInSetup) GuardedCall(AHandler);
+    };
+}
+
+// The text inside the last pair of square brackets ("Borehole [ABDBSEP3]" gives "ABDBSEP3"); empty without one.
+inline QString LastBracketContent(const QString& ALine) {
+    return ::quarvo::LastBracketContent(ALine, QLatin1Char('['), QLatin1Char(']'));
+}
+
+// Sets the flag for a scope and clears it on every way out.
+class TSetupScope {
+public:
+    explicit TSetupScope(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
+    ~TSetupScope() { FFlag = false; }
+    TSetupScope(const TSetupScope&) = delete;
+    TSetupScope& operator=(const TSetupScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace quarvo::xmlpages
