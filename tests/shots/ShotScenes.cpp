@@ -481,6 +481,12 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    // the pages of the XML templates, a ground-description standard and a document-import rule
+    {"xml-template-document", &XMLTemplateDocumentScene},
+    {"xml-transform-item", &XMLTransformItemScene},
+    {"xml-transform-simple", &XMLTransformSimpleScene},
+    {"ugl-standard", &UGLStandardScene},
+    {"doc-import-rule", &DocImportRuleScene},
 };
 
 } // namespace

@@ -707,5 +707,11 @@ QImage GrainImportScene(TShotSession& Session);
 QImage KoehnPageScene(TShotSession& Session);
 QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
+// XmlTemplatePageScenes.cpp
+QImage XMLTemplateDocumentScene(TShotSession& Session);
+QImage XMLTransformItemScene(TShotSession& Session);
+QImage XMLTransformSimpleScene(TShotSession& Session);
+QImage UGLStandardScene(TShotSession& Session);
+QImage DocImportRuleScene(TShotSession& Session);
 
 } // namespace quarvo::shots
