@@ -116,7 +116,6 @@ TEST_F(DocumentImportRulePageTest, TheControlsStoreAndLeavingWithMissingGroupsIs
         shown << text.simplified();
         return mrOk;
     };
-    page->SetAutoClassValid(true);
     EXPECT_FALSE(page->CheckFrameValid(true)) << "a general rule needs a suffix group";
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Suffix"))) << shown[0].toStdString();

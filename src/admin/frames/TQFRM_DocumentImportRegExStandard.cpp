@@ -33,6 +33,8 @@ TQFRM_DocumentImportRegExStandard::TQFRM_DocumentImportRegExStandard(QWidget* AO
     test->addWidget(lbl_ShowInfo, 1);
     column->addLayout(test);
     column->addStretch(1);
+    // leaving the page tests the rule's groups
+    SetAutoClassValid(true);
 
     connect(tbx_Name, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] {
                 if (!Rule()) return;

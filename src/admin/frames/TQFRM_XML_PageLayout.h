@@ -1,11 +1,13 @@
 // What the template, ground-description, document-import and dictionary-link pages share while they build their
-// controls: a column of captioned controls in the frame's panel, change handlers that keep still while a page fills
-// its controls, and the descriptor inside the last square brackets of a list line.
+// controls: a column of captioned controls in the frame's panel and the descriptor inside the last square brackets of
+// a list line. Named controls and change handlers that keep still while a page fills its controls are the
+// publication frames' own.
 #pragma once
 
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "exchange/publications/PublicationFrameParts.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QFrame>
@@ -14,10 +16,8 @@
 
 namespace quarvo::xmlpages {
 
-template <class T> T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
+using publicationframes::Guarded;
+using publicationframes::Named;
 
 // The frame's panel ("FramePanel") with a column layout, filling the frame.
 inline QVBoxLayout* MakeColumn(QFrame* AFrame, TQuarvoPanel*& APanel) {
@@ -64,13 +64,6 @@ inline QString LabelText(quint16 AText) {
 inline QString ColonAdded(QString AText) {
     if (!AText.endsWith(QLatin1Char(':'))) AText += QLatin1Char(':');
     return AText;
-}
-
-// Runs the handler unless the page is filling its controls; errors go to the error dialog.
-template <class F> auto Guarded(const bool& AInSetup, F AHandler) {
-    return [&AInSetup, AHandler](auto&&...) {
-        if (!AInSetup) GuardedCall(AHandler);
-    };
 }
 
 // The text inside the last pair of square brackets ("Borehole [ABDBSEP3]" gives "ABDBSEP3"); empty without one.
