@@ -15,6 +15,9 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
@@ -415,6 +418,33 @@ TEST_F(XmlTemplatePagesTest, TheCoordinateAndColourPagesStoreTheirChoices) {
     EXPECT_EQ(page->LB_SourceEPSGMacro->text(),
               GetText(5084) + QStringLiteral(" (") + GetText(8469) + QStringLiteral("):"));
     EXPECT_EQ(PostedKinds(), (std::vector<int>{320, 320}));
+}
+
+// The common-parent page over a registration with one loaded dictionary that has a code tree.
+class XmlTreeMatchPageTest : public EmptyDictionaryLibraryTest {};
+
+TEST_F(XmlTreeMatchPageTest, ALoadedTreeDictionaryListedByItsDescriptorIsShownAndStored) {
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("XSOIL"));
+    dictionary->Codes()->CODE_Add(QStringLiteral("x"), QStringLiteral("x"), QString());
+    dictionary->REFRESH_CodesRuntimes();
+    TQClass_DictionaryTreeNode& root = *dictionary->DictionaryTree()->RootNode();
+    root.SetNodeName(QStringLiteral("Soils"));
+    root.ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("x"));
+    Registration->AddLoadedDictionary(std::move(dictionary));
+    Registration->RegistrationItems()->AddClassToCollection<TQClass_DictionaryRegistrationItem>()->SetDescriptor(
+        QStringLiteral("XSOIL"));
+
+    auto item = CreateRoot<TQClass_XML_TransformItem_TreeMatch>();
+    item->SetDicDescriptor(QStringLiteral("xsoil"));
+    TQFRM_XML_TransformItem_TreeMatch page(nullptr);
+    page.SetPropertyClassObject(item.get(), nullptr);
+    page.SetupEdits();
+    ASSERT_EQ(page.Cbx_Dictionary->count(), 1);
+    EXPECT_EQ(page.Cbx_Dictionary->currentText(), QStringLiteral("XSOIL")) << "chosen without regard to case";
+    page.Cbx_Dictionary->setCurrentIndex(-1);
+    page.Cbx_Dictionary->setCurrentIndex(0);
+    EXPECT_EQ(item->DicDescriptor(), QStringLiteral("XSOIL"));
 }
 
 } // namespace

@@ -63,8 +63,10 @@ void CheckOfValue(TQuarvoRadioButton* AZero, TQuarvoRadioButton* AOne, int AValu
     for (TQuarvoRadioButton* button : {AZero, AOne}) button->setAutoExclusive(true);
 }
 
-QVBoxLayout* MacroMemoColumn(TQ3PropertyFrame* AFrame, TQuarvoPanel*& APanel) {
-    return MakeColumn(AFrame, APanel);
+// The descriptor of a dictionary line: the content of its last square brackets; a loaded dictionary is listed as its
+// bare descriptor.
+QString DictionaryOfLine(const QString& ALine) {
+    return ALine.contains(QLatin1Char(']')) ? LastBracketContent(ALine) : ALine.trimmed();
 }
 
 } // namespace
@@ -148,7 +150,7 @@ void TQFRM_XML_TransformItem_Simple::RBClick() {
 // ---- macro
 
 TQFRM_XML_TransformItem_Macro::TQFRM_XML_TransformItem_Macro(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    QVBoxLayout* column = MacroMemoColumn(this, FramePanel);
+    QVBoxLayout* column = MakeColumn(this, FramePanel);
     Memo1 = AddCaptioned<TQuarvoMemo>(column, LB1, "LB1", LabelText(5935), "Memo1");
     Edit_Condition = AddCaptioned<TQuarvoEdit>(column, LB2, "LB2", LabelText(1948), "Edit_Condition");
     column->addStretch(1);
@@ -561,7 +563,7 @@ void TQFRM_XML_TransformItem_GeneseSEP3::SetHelpCtrlClassMode(bool HelpCtrlClass
 // ---- WKT coordinates
 
 TQFRM_XML_TransformItem_WKTCoords::TQFRM_XML_TransformItem_WKTCoords(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    QVBoxLayout* column = MacroMemoColumn(this, FramePanel);
+    QVBoxLayout* column = MakeColumn(this, FramePanel);
     Memo1 = AddCaptioned<TQuarvoMemo>(column, LB1, "LB1", LabelText(5935), "Memo1");
     column->addStretch(1);
     connect(Memo1, &QPlainTextEdit::textChanged, this, Guarded(FInSetup, [this] {
@@ -593,7 +595,7 @@ void TQFRM_XML_TransformItem_WKTCoords::SetHelpCtrlClassMode(bool HelpCtrlClassM
 // ---- common-parent search
 
 TQFRM_XML_TransformItem_TreeMatch::TQFRM_XML_TransformItem_TreeMatch(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
-    QVBoxLayout* column = MacroMemoColumn(this, FramePanel);
+    QVBoxLayout* column = MakeColumn(this, FramePanel);
     Memo1 = AddCaptioned<TQuarvoMemo>(column, LB1, "LB1", LabelText(5935), "Memo1");
     Edit_Separator = AddCaptioned<TQuarvoEdit>(column, LB2, "LB2", LabelText(1791), "Edit_Separator");
     Cbx_Dictionary = AddCaptioned<TQuarvoCBDropDown>(column, LB3, "LB3", LabelText(5832), "Cbx_Dictionary");
@@ -611,7 +613,7 @@ TQFRM_XML_TransformItem_TreeMatch::TQFRM_XML_TransformItem_TreeMatch(QWidget* AO
             }));
     connect(Cbx_Dictionary, &QComboBox::currentTextChanged, this, Guarded(FInSetup, [this] {
                 if (!Item()) return;
-                Item()->SetDicDescriptor(LastBracketContent(Cbx_Dictionary->currentText()));
+                Item()->SetDicDescriptor(DictionaryOfLine(Cbx_Dictionary->currentText()));
                 PropertyChange(320);
             }));
     connect(Edit_ListName, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] {
@@ -639,7 +641,7 @@ void TQFRM_XML_TransformItem_TreeMatch::SetupEdits() {
     int selected = -1;
     for (int i = 0; i < dictionaries.Count(); ++i) {
         Cbx_Dictionary->addItem(dictionaries[i]);
-        if (selected < 0 && LastBracketContent(dictionaries[i]).compare(item->DicDescriptor(), Qt::CaseInsensitive) == 0)
+        if (selected < 0 && DictionaryOfLine(dictionaries[i]).compare(item->DicDescriptor(), Qt::CaseInsensitive) == 0)
             selected = i;
     }
     Cbx_Dictionary->setCurrentIndex(selected);
