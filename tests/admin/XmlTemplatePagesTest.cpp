@@ -137,11 +137,14 @@ protected:
     QStringList Dialogs;
 };
 
-TEST_F(XmlTemplatePagesTest, EveryTemplatePageIsTheRegisteredFrameOfItsClass) {
+TEST_F(XmlTemplatePagesTest, EveryPageIsTheRegisteredFrameOfItsClass) {
     QStringList unresolved;
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
-        if (pair.FrameClassName.startsWith(QLatin1String("TQFRM_XML_")) && pair.FrameClassName != QLatin1String("TQFRM_XML_TransformNode"))
-            unresolved << pair.FrameClassName;
+        for (const char* frame : {"TQFRM_XML_", "TQFRM_UGL_Conf_Standard", "TQFRM_UGL_Conf_Property",
+                                  "TQFRM_UGL_Conf_GroundType", "TQFRM_DocumentImportRegExStandard", "TQFRM_DRIL_LinkInfo"})
+            if (pair.FrameClassName.startsWith(QLatin1String(frame)) &&
+                pair.FrameClassName != QLatin1String("TQFRM_XML_TransformNode"))
+                unresolved << pair.FrameClassName;
     EXPECT_EQ(unresolved, QStringList{});
 }
 
