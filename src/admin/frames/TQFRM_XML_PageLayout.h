@@ -4,10 +4,11 @@
 // publication frames' own.
 #pragma once
 
+#include "admin/frames/TQFRM_UGL_SetupScope.h"
 #include "base/QuarvoStrings.h"
+#include "exchange/publications/PublicationFrameParts.h"
 #include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "exchange/publications/PublicationFrameParts.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QFrame>
@@ -71,16 +72,7 @@ inline QString LastBracketContent(const QString& ALine) {
     return ::quarvo::LastBracketContent(ALine, QLatin1Char('['), QLatin1Char(']'));
 }
 
-// Sets the flag for a scope and clears it on every way out.
-class TSetupScope {
-public:
-    explicit TSetupScope(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TSetupScope() { FFlag = false; }
-    TSetupScope(const TSetupScope&) = delete;
-    TSetupScope& operator=(const TSetupScope&) = delete;
-
-private:
-    bool& FFlag;
-};
+// The setup flag set for a scope and cleared on every way out (the ground-description frames' own).
+using TSetupScope = TUGLSetupScope;
 
 } // namespace quarvo::xmlpages
