@@ -16,10 +16,12 @@
 #include "admin/dialogs/TDlg_Sys_ObjectTypeWeb.h"
 #include "admin/dialogs/TFrmDatMakAsk.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
+#include "admin/frames/TQFRM_DRIL_LinkInfo.h"
 #include "admin/frames/TQFRM_DataSequenceNameObj.h"
 #include "admin/frames/TQFRM_DataSequenceType.h"
 #include "admin/frames/TQFRM_DataSequenceTypesHolder.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_DocumentImportRegExStandard.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
@@ -29,10 +31,13 @@
 #include "admin/frames/TQFRM_ObjectTypeVersionOptionSet.h"
 #include "admin/frames/TQFRM_TableStructure.h"
 #include "admin/frames/TQFRM_UGL_Borehole.h"
+#include "admin/frames/TQFRM_UGL_Conf_Pages.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
+#include "admin/frames/TQFRM_XML_TemplatePages.h"
+#include "admin/frames/TQFRM_XML_TransformMethodPages.h"
 #include "admin/frames/TQfrm_ObjectTypeSystem.h"
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
@@ -113,6 +118,13 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_TableStructure::Class());
     RegisterPropertyFrameClass(TQFRM_TableDescription::Class());
     RegisterPropertyFrameClass(TQFRM_TableStructuresRef::Class());
+    // the pages of the XML export templates and their transform methods
+    RegisterXMLTemplatePages();
+    RegisterXMLTransformMethodPages();
+    // the ground-description standard pages, the document-import rule page and the dictionary link page
+    RegisterUGLConfPages();
+    RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
+    RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
 }
 
 } // namespace quarvo

@@ -513,6 +513,12 @@ constexpr TShotScene Scenes[] = {
     {"input-category-frame", &InputCategoryFrameScene},
     {"table-description-frame", &TableDescriptionFrameScene},
     {"table-structures-ref", &TableStructuresRefScene},
+    // the pages of the XML templates, a ground-description standard and a document-import rule
+    {"xml-template-document", &XMLTemplateDocumentScene},
+    {"xml-transform-item", &XMLTransformItemScene},
+    {"xml-transform-simple", &XMLTransformSimpleScene},
+    {"ugl-standard", &UGLStandardScene},
+    {"doc-import-rule", &DocImportRuleScene},
 };
 
 } // namespace

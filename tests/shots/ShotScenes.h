@@ -742,5 +742,11 @@ QImage ObjectTypeVariablesCompareScene(TShotSession& Session);
 QImage InputCategoryFrameScene(TShotSession& Session);
 QImage TableDescriptionFrameScene(TShotSession& Session);
 QImage TableStructuresRefScene(TShotSession& Session);
+// XmlTemplatePageScenes.cpp
+QImage XMLTemplateDocumentScene(TShotSession& Session);
+QImage XMLTransformItemScene(TShotSession& Session);
+QImage XMLTransformSimpleScene(TShotSession& Session);
+QImage UGLStandardScene(TShotSession& Session);
+QImage DocImportRuleScene(TShotSession& Session);
 
 } // namespace quarvo::shots
