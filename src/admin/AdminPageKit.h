@@ -2,6 +2,8 @@
 // handlers that do nothing while it is raised.
 #pragma once
 
+#include "admin/frames/FrameSetupScope.h"
+
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
@@ -26,18 +28,6 @@ inline TQuarvoLabel* NewLabel(QWidget* AParent, const char* AName, const QString
     Label->SetCaption(WithColon(ACaption));
     return Label;
 }
-
-// The setup flag raised while a page fills its controls, and lowered again on every way out.
-class TSetupFlag {
-public:
-    explicit TSetupFlag(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TSetupFlag() { FFlag = false; }
-    TSetupFlag(const TSetupFlag&) = delete;
-    TSetupFlag& operator=(const TSetupFlag&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 // A handler that does nothing while the page fills its controls and runs guarded otherwise.
 template <class F>

@@ -147,7 +147,7 @@ void TQFRM_HTTP_ProxyConfig::SetupEdits() {
     const TQClass_HTTP_ProxyConfig* P = Proxy();
     if (!P) return;
     {
-        TSetupFlag Setup(FInSetup);
+        TFrameSetupScope Setup(FInSetup);
         CBUseProxy->setChecked(P->UseProxy());
         EDServer->setText(P->ProxyServer());
         EDPort->SetIntValue(P->ProxyPort());
@@ -235,7 +235,7 @@ TQFRM_HTTP_ServerConfig::TQFRM_HTTP_ServerConfig(QWidget* AOwner)
 void TQFRM_HTTP_ServerConfig::SetupEdits() {
     const TQ_Quarvo* O = GetPropertyClassObject();
     if (!O) return;
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Port->SetIntValue(int(O->GetPVWord32(1)));
     Edit_BaseURL->setText(O->GetPVString(5));
     Edit_MainPageTitle->setText(O->GetPVString(9));
@@ -247,7 +247,7 @@ void TQFRM_HTTP_ServerConfig::SetupEdits() {
 
 void TQFRM_HTTP_ServerConfig::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Port->SetIntValue(8080);
     BtnEdit_LogFiles->setText(QStringLiteral("D:\\WebServer\\Quarvo\\Logfiles\\"));
     BtnEdit_ErrorPage->clear();
@@ -272,7 +272,7 @@ TQFRM_HTTP_ResourceConfiguration::TQFRM_HTTP_ResourceConfiguration(QWidget* AOwn
                 // the folder always ends with a path delimiter
                 const QString Text = BtnEdit_JScriptFolder->text();
                 if (!Text.endsWith(QLatin1Char('/')) && !Text.endsWith(QLatin1Char('\\'))) {
-                    TSetupFlag Setup(FInSetup);
+                    TFrameSetupScope Setup(FInSetup);
                     const int Caret = BtnEdit_JScriptFolder->cursorPosition();
                     BtnEdit_JScriptFolder->setText(IncludeTrailingPathDelimiter(Text));
                     BtnEdit_JScriptFolder->setCursorPosition(Caret);
@@ -294,14 +294,14 @@ TQFRM_HTTP_ResourceConfiguration::TQFRM_HTTP_ResourceConfiguration(QWidget* AOwn
 void TQFRM_HTTP_ResourceConfiguration::SetupEdits() {
     const TQ_Quarvo* O = GetPropertyClassObject();
     if (!O) return;
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     ShowPath(*O, 1, *BtnEdit_JScriptFolder);
     ShowPath(*O, 2, *BtnEdit_HTMLMasterTemplate);
 }
 
 void TQFRM_HTTP_ResourceConfiguration::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     BtnEdit_JScriptFolder->setText(QStringLiteral("D:\\Quarvo\\wwwroot\\jquery.mobile-1.4.5\\"));
     BtnEdit_HTMLMasterTemplate->setText(QStringLiteral("D:\\Quarvo\\wwwroot\\templates\\masterpage.html"));
 }
@@ -330,7 +330,7 @@ TQFRM_HTTP_QVCs::TQFRM_HTTP_QVCs(QWidget* AOwner)
 void TQFRM_HTTP_QVCs::SetupEdits() {
     const TQ_Quarvo* O = GetPropertyClassObject();
     if (!O) return;
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Memo_BeforeQVC->setPlainText(O->GetPVString(7));
     Memo_AfterQVC->setPlainText(O->GetPVString(8));
 }
@@ -382,7 +382,7 @@ TQFRM_HTTP_Snippet::TQFRM_HTTP_Snippet(QWidget* AOwner)
 void TQFRM_HTTP_Snippet::SetupEdits() {
     const TQ_Quarvo* O = GetPropertyClassObject();
     if (!O) return;
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Name->setText(O->GetPVString(1));
     Memo_Content->setPlainText(O->GetPVString(2));
     const quint8 Kind = O->GetPVByte(3);
@@ -396,7 +396,7 @@ void TQFRM_HTTP_Snippet::SetupEdits() {
 
 void TQFRM_HTTP_Snippet::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Name->clear();
     Memo_Content->clear();
 }
@@ -445,7 +445,7 @@ void TQFRM_HTTP_WebApp::CheckRequestValueEncoding(const QString& AValue) {
 void TQFRM_HTTP_WebApp::SetupEdits() {
     const TQ_Quarvo* O = GetPropertyClassObject();
     if (!O) return;
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Name->setText(O->GetPVString(1));
     CheckRequestValueEncoding(Edit_Name->text());
     ShowPath(*O, 2, *BtnEdit_IndexPageFile);
@@ -453,7 +453,7 @@ void TQFRM_HTTP_WebApp::SetupEdits() {
 
 void TQFRM_HTTP_WebApp::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     Edit_Name->setText(QStringLiteral("MyCompanyWelcome"));
     BtnEdit_IndexPageFile->setText(QStringLiteral("D:\\wwwroot\\Quarvo\\CompanyApp\\welcome.html"));
 }

@@ -136,7 +136,7 @@ void TQFRM_PluginConfiguration::SetupEdits() {
     const TQClass_PluginConfiguration* C = Configuration();
     if (!C) return;
     {
-        TSetupFlag Setup(FInSetup);
+        TFrameSetupScope Setup(FInSetup);
         CB_PluginType->clear();
         for (const TPluginKindRow& R : PluginKindRows) {
             CB_PluginType->addItem(GetText(R.TextID));
@@ -191,7 +191,7 @@ bool TQFRM_PluginConfiguration::eventFilter(QObject* AWatched, QEvent* AEvent) {
 
 void TQFRM_PluginConfiguration::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     BtnEdit_DLLFile->setText(QStringLiteral("C:\\ProgramData\\Quarvo\\PLUGIN\\SiteReport\\SiteReport.exe"));
     Edit_DLLVersion->setText(QStringLiteral("1.1.2"));
     Edit_RequiredQuarvoVersion->setText(QStringLiteral("9.0"));
@@ -288,7 +288,7 @@ void TQFRM_PluginNode::SetupEdits() {
     const TQClass_PluginNode* N = Node();
     if (!N) return;
     {
-        TSetupFlag Setup(FInSetup);
+        TFrameSetupScope Setup(FInSetup);
         const auto Select = [](quint8 AState, const std::initializer_list<TQuarvoRadioButton*> AButtons) {
             quint8 State = 0;
             // a stored state outside the three selects none of them
@@ -322,7 +322,7 @@ void TQFRM_PluginNode::UpdateControls() {
 
 void TQFRM_PluginNode::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    TSetupFlag Setup(FInSetup);
+    TFrameSetupScope Setup(FInSetup);
     RB_DBAlways->setChecked(true);
 }
 

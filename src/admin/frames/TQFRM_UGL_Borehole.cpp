@@ -1,6 +1,6 @@
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 
-#include "admin/frames/TQFRM_UGL_SetupScope.h"
+#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
@@ -62,7 +62,7 @@ void TQFRM_UGL_Borehole::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* A
 }
 
 void TQFRM_UGL_Borehole::SetupEdits() {
-    TUGLSetupScope setup(FInSetup);
+    TFrameSetupScope setup(FInSetup);
     FillList();
 }
 
@@ -136,7 +136,7 @@ void TQFRM_UGL_Borehole::CB1Change() {
         // the description's own older standard, or "unknown"
         return;
     }
-    TUGLSetupScope setup(FInSetup);
+    TFrameSetupScope setup(FInSetup);
     auto assign = [&] {
         if (byStandard) {
             borehole->SetStandardID(entry.Standard->StandardID());

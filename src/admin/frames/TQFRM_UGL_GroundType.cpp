@@ -1,6 +1,6 @@
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 
-#include "admin/frames/TQFRM_UGL_SetupScope.h"
+#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_QuarvoCompare.h"
@@ -90,7 +90,7 @@ void TQFRM_UGL_GroundType::FreeMask() {
 }
 
 void TQFRM_UGL_GroundType::SetupEdits() {
-    TUGLSetupScope setup(FInSetup);
+    TFrameSetupScope setup(FInSetup);
     CB1->clear();
     FEntries.clear();
     TQClass_UGL_GroundType* groundType = GroundType();
@@ -204,7 +204,7 @@ void TQFRM_UGL_GroundType::CB1Change() {
     const int index = CB1->currentIndex();
     if (FInSetup || !groundType || index < 0 || index >= int(FEntries.size()) || !FEntries[std::size_t(index)])
         return;
-    TUGLSetupScope setup(FInSetup);
+    TFrameSetupScope setup(FInSetup);
     const quint16 newID = FEntries[std::size_t(index)]->GroundTypeID();
     if (EditNote && LayerDataRecord) {
         EditNote->PostDataEdit();

@@ -1,6 +1,6 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 
-#include "admin/frames/TQFRM_UGL_SetupScope.h"
+#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/Paths.h"
@@ -236,7 +236,7 @@ void TQFRM_UGL_Layer::ShowDepth(TQuarvoSpinEdit& AEdit, double AValue, bool ADef
 }
 
 void TQFRM_UGL_Layer::SetupEdits() {
-    TUGLSetupScope setup(FInSetup);
+    TFrameSetupScope setup(FInSetup);
     if (ParentUGL_Borehole) {
         if (const TQClass_UGL_Layer* layer = Layer()) {
             ShowDepth(*EDUK, layer->Bottom(), true);
@@ -320,7 +320,7 @@ void TQFRM_UGL_Layer::ShowDescriptionStatus() {
 
 void TQFRM_UGL_Layer::AfterDataChange() {
     {
-        TUGLSetupScope setup(FInSetup);
+        TFrameSetupScope setup(FInSetup);
         if (TQClass_UGL_Layer* layer = Layer())
             layer->CheckAutoCalcDescription();
         else if (TQClass_UGL_SubLayer* subLayer = SubLayer())
@@ -338,7 +338,7 @@ void TQFRM_UGL_Layer::RBAtClick() {
     const bool at = RBAt->isChecked();
     subLayer->SetAtDefined(at);
     {
-        TUGLSetupScope setup(FInSetup);
+        TFrameSetupScope setup(FInSetup);
         if (at) {
             subLayer->SetBottom(0);
             subLayer->SetBottomDefined(false);
@@ -437,7 +437,7 @@ void TQFRM_UGL_Layer::EDInterChange() {
     if (code == QLatin1String("no") && description->IsInterbedded() &&
         MsgDlgButtons(GetText(5837) + QLatin1Char(' ') + GetText(5839), GetText(1732),
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes) {
-        TUGLSetupScope setup(FInSetup);
+        TFrameSetupScope setup(FInSetup);
         EDInter->setText(description->InterbeddedCode());
         return;
     }
@@ -472,7 +472,7 @@ void TQFRM_UGL_Layer::BTDescClick() {
                          TMsgDlgType::mtConfirmation) != mrYes)
         return;
     {
-        TUGLSetupScope setup(FInSetup);
+        TFrameSetupScope setup(FInSetup);
         if (TQClass_UGL_Layer* layer = Layer())
             layer->GenerateDescription();
         else if (TQClass_UGL_SubLayer* subLayer = SubLayer())

@@ -4,7 +4,7 @@
 // publication frames' own.
 #pragma once
 
-#include "admin/frames/TQFRM_UGL_SetupScope.h"
+#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoStrings.h"
 #include "exchange/publications/PublicationFrameParts.h"
 #include "base/QuarvoTexts.h"
@@ -73,6 +73,6 @@ inline QString LastBracketContent(const QString& ALine) {
 }
 
 // The setup flag set for a scope and cleared on every way out (the ground-description frames' own).
-using TSetupScope = TUGLSetupScope;
+using TSetupScope = TFrameSetupScope;
 
 } // namespace quarvo::xmlpages
