@@ -2,6 +2,8 @@
 // object whose run combines them, read from the window's database. The run's page shows the name, the unit system
 // and the variation count; Run computes through the kernel and stores the result rows, a second Run
 // asks before deleting them, and the XML button writes the kernel's input file without running it.
+#include "analyses/KernelConfigFixture.h"
+#include "analyses/KernelObjectsFixture.h"
 #include "analyses/TQClass_OstrelO_AnalyseExecute.h"
 #include "analyses/TQClass_OstrelO_Analyses.h"
 #include "analyses/TQClass_OstrelO_Foundation.h"
@@ -16,6 +18,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -40,9 +43,14 @@ class KernelRunPagesMainWindowTest : public ManagementTest {
 protected:
     void SetUp() override {
         ManagementTest::SetUp();
+        // the window is never shown, so its first activation, which registers the pages, does not come
+        RegisterProgramPropertyFrames();
         Config = CreateRoot<TQClass_Ostrel_Config>();
-        auto* Analyse = Config->Ostrel_Analyses()->AddClassToCollection<TQClass_Ostrel_Analyse>();
-        Analyse->SetGUID(QStringLiteral("{A}"));
+        // the configuration of the run tests (a foundation type, models with default norms, the bottom depth)
+        FillKernelConfig(*Config);
+        AddBottomDepthProperty(*Config);
+        auto* Analyse = Config->Ostrel_Analyses()->FindAnalysis(QStringLiteral("{A}"));
+        ASSERT_NE(Analyse, nullptr);
         Analyse->SetName(QStringLiteral("Bearing capacity"));
         // the fixture kernel of the run tests
         Analyse->SetExecuteApplication(QStringLiteral(QUARVO_FIXTURE_KERNEL_PROGRAM));
@@ -86,14 +94,20 @@ protected:
             AMass.SetName(QStringLiteral("GM 1"));
             AMass.OstrelO_Analyses()->template AddClassToCollection<TQClass_OstrelO_Analyse>()->SetGUID(
                 QStringLiteral("{A}"));
+            AMass.OstrelO_GroundUnits()->template AddClassToCollection<TQClass_OstrelO_GroundUnit>()->SetGroundType(
+                QStringLiteral("Clay"));
+            AMass.PrepareProperties();
             AObject.GENDATA_SetLongName(QStringLiteral("GM 1"));
             MassGUID = AMass.GUID();
         });
         WriteKernelObject<TQClass_OstrelO_Foundation>(*Db, QStringLiteral("Q1GRACTN"), [&](auto& AFoundation,
                                                                                           auto& AObject) {
             AFoundation.SetName(QStringLiteral("Pile"));
+            // without a foundation type of the configuration the kernel gets no foundation to compute
+            AFoundation.SetFoundationTypeGUID(QStringLiteral("{T}"));
             AFoundation.OstrelO_Analyses()->template AddClassToCollection<TQClass_OstrelO_Analyse>()->SetGUID(
                 QStringLiteral("{A}"));
+            AFoundation.PrepareProperties();
             AObject.GENDATA_SetLongName(QStringLiteral("Pile"));
             FoundationGUID = AFoundation.GUID();
         });
@@ -101,11 +115,13 @@ protected:
             WriteKernelObject<TQClass_OstrelO_AnalyseExecute>(*Db, AnalysisType, [&](auto& ARun, auto& AObject) {
                 ARun.SetName(QStringLiteral("Quay wall"));
                 ARun.SetUnitSystemGUID(QStringLiteral("{SI}"));
-                ARun.OstrelO_Analyses()->template AddClassToCollection<TQClass_OstrelO_Analyse>()->SetGUID(
-                    QStringLiteral("{A}"));
+                auto* Chosen = ARun.OstrelO_Analyses()->template AddClassToCollection<TQClass_OstrelO_Analyse>();
+                Chosen->SetGUID(QStringLiteral("{A}"));
+                Chosen->AfterNewUserCollectionItem();
                 ARun.SetActionGUIDs(FoundationGUID);
                 ARun.SetGroundMassGUIDs(MassGUID);
                 AObject.GENDATA_SetLongName(QStringLiteral("Quay wall"));
+                ARun.PrepareProperties();
                 RunGUID = ARun.GUID();
             });
         Db->Connection().QDO_CloseDataBase();
@@ -168,20 +184,22 @@ TEST_F(KernelRunPagesMainWindowTest, TheRunPageShowsTheRunAndRunsTheKernelAsking
     WithRunPage(Run, [&](TQFRM_OstrelO_AnalyseExecute& Page) {
         EXPECT_EQ(Page.Edit_Name->text(), QStringLiteral("Quay wall"));
         EXPECT_EQ(Page.CBUnitSystem->currentText(), QStringLiteral("SI units"));
-        EXPECT_TRUE(Page.LBVarCount->text().startsWith(GetTextColon(4242) + QLatin1Char(' ')))
-            << Page.LBVarCount->text().toStdString();
+        // one analysis over one ground model and one foundation
+        EXPECT_EQ(Page.LBVarCount->text(), GetTextColon(4242) + QStringLiteral(" 1"));
         EXPECT_FALSE(Page.LBVarCount->isHidden());
         EXPECT_FALSE(Page.Panel_Run->isHidden());
     });
 
-    // Run computes and stores the result rows under the run's GUID
+    // Run computes and stores the result under the run's GUID; the kernel's warning is summed up
     int Stored = 0;
     WithRunPage(Run, [&](TQFRM_OstrelO_AnalyseExecute& Page) {
         Messages.clear();
         Page.Btn_Run->click();
         QCoreApplication::processEvents();
         Stored = ResultRows();
-        EXPECT_GT(Stored, 0) << Messages.join(u'\n').toStdString() << Errors.join(u'\n').toStdString();
+        EXPECT_EQ(Stored, 1) << Messages.join(u'\n').toStdString() << Errors.join(u'\n').toStdString();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.first().contains(GetText(4334))) << Messages.first().toStdString();
     });
     // a second Run asks before the earlier results go; No keeps them
     WithRunPage(Run, [&](TQFRM_OstrelO_AnalyseExecute& Page) {
