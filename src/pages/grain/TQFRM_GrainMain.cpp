@@ -10,6 +10,7 @@
 #include "charts/grain/TQ_GrainMain.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/grain/GrainPageKit.h"
 #include "platform/DateTime.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -142,7 +143,7 @@ TQFRM_GrainMain::TQFRM_GrainMain(QWidget* AOwner)
     for (QDateTimeEdit* Picker : {dtp_Completed, dtp_ExtractionDate})
         if (QLineEdit* Edit = Picker->findChild<QLineEdit*>()) Edit->installEventFilter(this);
     connect(tbx_Rates, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { RatesButtonClick(); }); });
-    FitHeight(this);
+    grainpages::FitPage(this, FramePanel);
 }
 
 TQClass_GrainMain* TQFRM_GrainMain::Analysis() const {
@@ -185,6 +186,8 @@ void TQFRM_GrainMain::SetupEdits() {
             ddl_AnalysisType->setCurrentIndex(-1);
         }
     });
+    // the Koehn row of a combined analysis: the page is placed after its first set-up
+    grainpages::FitPage(this, FramePanel);
 }
 
 void TQFRM_GrainMain::Refill() {
