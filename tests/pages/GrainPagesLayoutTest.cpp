@@ -11,6 +11,7 @@
 #include "pages/grain/TQFRM_PolyCurve.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
@@ -110,6 +111,21 @@ TEST_F(GrainPagesLayoutTest, TheKoehnRowOfACombinedAnalysisFitsOnTheAnalysisPage
     ASSERT_NE(Page, nullptr);
     ASSERT_TRUE(Page->cbx_FilterPortion->isVisible());
     ExpectNotSqueezed(*Page, "TQFRM_GrainMain");
+}
+
+// Switching a shown analysis page to a combined analysis gives the page the Koehn row's height as well.
+TEST_F(GrainPagesLayoutTest, SwitchingToACombinedAnalysisMakesRoomForTheKoehnRow) {
+    Open(TTrialType::an_Filter);
+    TQFRM_GrainMain* Page = Select<TQFRM_GrainMain>(Sample.get());
+    ASSERT_NE(Page, nullptr);
+    Page->ddl_AnalysisType->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    Page = Select<TQFRM_GrainMain>(Sample.get());
+    ASSERT_NE(Page, nullptr);
+    ASSERT_TRUE(Page->cbx_FilterPortion->isVisible());
+    ExpectNotSqueezed(*Page, "TQFRM_GrainMain");
+    // the box around the page grew with it
+    EXPECT_GE(Page->parentWidget()->height(), Page->y() + Page->height());
 }
 
 } // namespace

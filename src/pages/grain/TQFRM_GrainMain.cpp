@@ -153,6 +153,7 @@ TQClass_GrainMain* TQFRM_GrainMain::Analysis() const {
 void TQFRM_GrainMain::SetupEdits() {
     TQClass_GrainMain* A = Analysis();
     if (!A) return;
+    const bool KoehnShown = !cbx_FilterPortion->isHidden();
     InSetup(FInSetup, [&] {
         cbx_PreSieve->setChecked(A->PreSieve());
         tbx_Number->setText(A->Number());
@@ -186,8 +187,17 @@ void TQFRM_GrainMain::SetupEdits() {
             ddl_AnalysisType->setCurrentIndex(-1);
         }
     });
-    // the Koehn row of a combined analysis: the page is placed after its first set-up
+    // The Koehn row comes and goes with the kind. The page is placed after its first set-up; a placed page's panel
+    // keeps a fixed height, taken again with or without the row.
+    const bool Placed = FramePanel->minimumHeight() == FramePanel->maximumHeight();
+    if (Placed && KoehnShown == !cbx_FilterPortion->isHidden()) return;
+    FramePanel->setMinimumHeight(0);
+    FramePanel->setMaximumHeight(QWIDGETSIZE_MAX);
     grainpages::FitPage(this, FramePanel);
+    if (Placed) {
+        AdjustToFramePanel();
+        AdjustFrameHandlerHeight();
+    }
 }
 
 void TQFRM_GrainMain::Refill() {
