@@ -3,6 +3,7 @@
 
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/grain/GrainPageKit.h"
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QString>
@@ -25,11 +26,6 @@ inline QVBoxLayout* PageLayout(QWidget* APage, QWidget* APanel) {
     return new QVBoxLayout(APanel);
 }
 
-// The page's height fitted to its content, and the panel given the page's size: the frame handler keeps the panel's
-// height when it places the page, and the layout has not sized the panel of a page not yet shown.
-inline void FitPage(QWidget* APage, QWidget* APanel) {
-    dictionaryframes::FitHeight(APage);
-    APanel->resize(APage->size());
-}
+using grainpages::FitPage;
 
 } // namespace quarvo::analysispages

@@ -5,6 +5,7 @@
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_Quarvo.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -22,6 +23,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarvo::grainpages {
 
@@ -151,6 +154,16 @@ QGridLayout* CaptionRows(QWidget* APanel, std::initializer_list<std::pair<QStrin
     }
     Grid->setColumnStretch(1, 1);
     return Grid;
+}
+
+void FitPage(QWidget* APage, QWidget* AFramePanel) {
+    // a spin edit takes its least height when it is first sized, which a page not yet shown has not done
+    for (TQuarvoSpinEdit* Spin : APage->findChildren<TQuarvoSpinEdit*>())
+        Spin->setMinimumHeight(std::max(Spin->minimumHeight(), Spin->GetMinHeight()));
+    // the panel's layout told of controls shown or hidden since it was last measured
+    if (QLayout* Layout = AFramePanel->layout()) Layout->activate();
+    dictionaryframes::FitHeight(APage);
+    AFramePanel->resize(APage->size());
 }
 
 void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_list<QWidget*> APanels, QWidget* AGrid) {

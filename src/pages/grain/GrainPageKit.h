@@ -71,6 +71,11 @@ QGridLayout* CaptionRows(QWidget* APanel, std::initializer_list<std::pair<QStrin
 // the focus the number dialog hands back.
 void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_list<QWidget*> APanels, QWidget* AGrid);
 
+// The page's height fitted to its content, and its frame panel given the page's size: the frame handler keeps the
+// panel's height when it places the page, and the layout has not sized the panel of a page not yet shown. Called
+// again after controls were shown or hidden (a placed page frees its panel's fixed height first).
+void FitPage(QWidget* APage, QWidget* AFramePanel);
+
 // A hydrometer test on the sieve analysis's own sample: Md is the sieve analysis's dry weight and Mu follows from
 // the grain density (0 without one).
 void TakeSingleSampleMasses(TQClass_GrainAlluviumAnalysis& AAnalysis);

@@ -5,6 +5,7 @@
 #include "charts/grain/TQ_GrainAddon.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/grain/GrainPageKit.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -135,7 +136,7 @@ TQFRM_GrainAddon::TQFRM_GrainAddon(QWidget* AOwner)
     OnText(this, tbx_Roll, FInSetup, [this] {
         if (Addon()) Addon()->SetRoll(tbx_Roll->Value());
     });
-    FitHeight(this);
+    grainpages::FitPage(this, FramePanel);
 }
 
 QStringList TQFRM_GrainAddon::GrainGroups() {

@@ -87,7 +87,7 @@ TQFRM_GrainChartSetup::TQFRM_GrainChartSetup(QWidget* AOwner)
         if (!FInSetup) GuardedCall([&] { StorageTypeBeyerChange(AIndex); });
     });
     OnClick(this, cbx_ShowCurveAreas, FInSetup, [this] { ShowCurveAreasClick(); });
-    FitHeight(this);
+    grainpages::FitPage(this, FramePanel);
 }
 
 TQFRM_GrainChartSetup::~TQFRM_GrainChartSetup() = default;

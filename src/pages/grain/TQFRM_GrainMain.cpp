@@ -10,6 +10,7 @@
 #include "charts/grain/TQ_GrainMain.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
+#include "pages/grain/GrainPageKit.h"
 #include "platform/DateTime.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -142,7 +143,7 @@ TQFRM_GrainMain::TQFRM_GrainMain(QWidget* AOwner)
     for (QDateTimeEdit* Picker : {dtp_Completed, dtp_ExtractionDate})
         if (QLineEdit* Edit = Picker->findChild<QLineEdit*>()) Edit->installEventFilter(this);
     connect(tbx_Rates, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { RatesButtonClick(); }); });
-    FitHeight(this);
+    grainpages::FitPage(this, FramePanel);
 }
 
 TQClass_GrainMain* TQFRM_GrainMain::Analysis() const {
@@ -152,6 +153,7 @@ TQClass_GrainMain* TQFRM_GrainMain::Analysis() const {
 void TQFRM_GrainMain::SetupEdits() {
     TQClass_GrainMain* A = Analysis();
     if (!A) return;
+    const bool KoehnShown = !cbx_FilterPortion->isHidden();
     InSetup(FInSetup, [&] {
         cbx_PreSieve->setChecked(A->PreSieve());
         tbx_Number->setText(A->Number());
@@ -185,6 +187,17 @@ void TQFRM_GrainMain::SetupEdits() {
             ddl_AnalysisType->setCurrentIndex(-1);
         }
     });
+    // The Koehn row comes and goes with the kind. The page is placed after its first set-up; a placed page's panel
+    // keeps a fixed height, taken again with or without the row.
+    const bool Placed = FramePanel->minimumHeight() == FramePanel->maximumHeight();
+    if (Placed && KoehnShown == !cbx_FilterPortion->isHidden()) return;
+    FramePanel->setMinimumHeight(0);
+    FramePanel->setMaximumHeight(QWIDGETSIZE_MAX);
+    grainpages::FitPage(this, FramePanel);
+    if (Placed) {
+        AdjustToFramePanel();
+        AdjustFrameHandlerHeight();
+    }
 }
 
 void TQFRM_GrainMain::Refill() {

@@ -40,9 +40,8 @@ TQFRM_PolyCurve::TQFRM_PolyCurve(QWidget* AOwner)
         if (!FInSetup) GuardedCall([&] { CurveTypeChange(AIndex); });
     });
     OnText(this, EDQ, FInSetup, [this] { QualityChange(); });
-    FitHeight(this);
-    // the frame panel at its laid-out height: a page that embeds this one keeps the panel's height as it is now
-    layout()->activate();
+    // a page that embeds this one keeps the panel's height as it is now
+    grainpages::FitPage(this, FramePanel);
 }
 
 TQClass_PolyCurve* TQFRM_PolyCurve::Curve() const {
