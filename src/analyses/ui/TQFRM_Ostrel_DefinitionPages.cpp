@@ -322,7 +322,7 @@ TQFRM_Ostrel_Analyse_ExeResultType::TQFRM_Ostrel_Analyse_ExeResultType(QWidget* 
     });
     const std::pair<TQuarvoSpinEdit*, int> Spins[] = {{EDMin, 2}, {EDMax, 3}};
     for (const auto& [Spin, Property] : Spins)
-        OnText(this, Spin, FInSetup, [this, Spin, Property] {
+        OnText(this, Spin, FInSetup, [this, Spin = Spin, Property = Property] {
             if (!FPropQuarvo) return;
             FPropQuarvo->SetPVInt32(Property, Spin->CheckedIntValue());
             Changed(false);
