@@ -16,6 +16,7 @@
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
@@ -58,6 +59,7 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependencyDef::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependency::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDefs_LocStrs::Class());
 }
 
 } // namespace quarvo

@@ -495,6 +495,7 @@ constexpr TShotScene Scenes[] = {
     {"user-page", &UserPageScene},
     {"user-group-page", &UserGroupPageScene},
     {"user-restrictions", &UserRestrictionsScene},
+    {"field-definitions", &FieldDefinitionsScene},
 };
 
 } // namespace
