@@ -18,6 +18,7 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -210,6 +211,34 @@ TEST_F(FieldDefsPageTest, TheOptionsDialogChangesTheCellOnlyWhenItsBitsChanged) 
     Tick = true;
     EXPECT_TRUE(Page->Grid_OptionsButton(Cell));
     EXPECT_EQ(Cell, QStringLiteral("7"));
+}
+
+TEST_F(FieldDefsPageTest, TheDictionaryInputChosenInTheListGoesIntoTheOptionsCell) {
+    Add("SOIL", "C", 0, 1)->SetField_Dic(QStringLiteral("SOILS"));
+    auto Page = PageOn<TQFRM_FieldDefs_LocStrs>(*Defs);
+    Page->show();
+    QCoreApplication::processEvents();
+    Page->EditGrid->SetFocusedQuarvoRecordIndex(0);
+    ASSERT_EQ(Page->EditGrid->FocusedQuarvoRecordIndex(), 0);
+    TQClass_Record* Record = Page->EditTable()->GetRecord(0);
+    int Preselected = -2;
+    int Choice = -1;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto& Form = dynamic_cast<TDlgChooseName&>(ADialog);
+        Preselected = Form.CBDropDownList_Names->currentIndex();
+        if (Choice < 0) return int(mrCancel);
+        Form.CBDropDownList_Names->setCurrentIndex(Choice);
+        return int(mrOk);
+    };
+    auto Probe = CreateRoot<TQClass_FieldDef>();
+    Probe->SetField_Dic(QStringLiteral("SOILS"));
+    Page->Btn_DictionaryInput->click();
+    EXPECT_EQ(Preselected, int(Probe->DictionaryInputType()) - 1);
+    EXPECT_EQ(Record->GetValue(6), QStringLiteral("0")) << "cancelled";
+    Choice = 2;
+    Page->Btn_DictionaryInput->click();
+    Probe->SetField_Opt(Record->GetValue(6).toUInt());
+    EXPECT_EQ(Probe->DictionaryInputType(), TVAL_InpFldType(3));
 }
 
 TEST_F(FieldDefsPageTest, TheFieldDefinitionsOfAStructureOpenThisPage) {

@@ -134,6 +134,15 @@ QString DisplayUnitMissingText(const TQClass_FieldDef& ADef) {
     return GetTextFmt(9354, {ADef.Field_Long() + QStringLiteral(" [") + ADef.Field_Name() + QLatin1Char(']')});
 }
 
+// The definitions in ascending Field_Cnt; equal positions keep their order.
+void SortByPosition(TQClass_FieldDefs& ADefs) {
+    std::vector<TQClass_FieldDef*> Sorted;
+    for (int i = 0; i < ADefs.Count(); ++i) Sorted.push_back(ADefs.FieldDef(i));
+    std::stable_sort(Sorted.begin(), Sorted.end(),
+                     [](const TQClass_FieldDef* A, const TQClass_FieldDef* B) { return A->Field_Cnt() < B->Field_Cnt(); });
+    for (int i = 0; i < int(Sorted.size()); ++i) ADefs.MoveItem(ADefs.IndexOf(Sorted[size_t(i)]), i);
+}
+
 } // namespace
 
 TQFRM_FieldDefs_LocStrs::TQFRM_FieldDefs_LocStrs(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
@@ -241,12 +250,9 @@ void TQFRM_FieldDefs_LocStrs::BuildGrid() {
         Options->SetField_Len(20);
         Options->SetField_Dic(QStringLiteral("@BTNDICT"));
     }
-    std::vector<TQClass_FieldDef*> Sorted;
-    for (int i = 0; i < Defs->Count(); ++i) Sorted.push_back(Defs->FieldDef(i));
-    std::stable_sort(Sorted.begin(), Sorted.end(),
-                     [](const TQClass_FieldDef* A, const TQClass_FieldDef* B) { return A->Field_Cnt() < B->Field_Cnt(); });
-    for (int i = 0; i < int(Sorted.size()); ++i) Defs->MoveItem(Defs->IndexOf(Sorted[size_t(i)]), i);
-    for (TQClass_FieldDef* Def : Sorted) {
+    SortByPosition(*Defs);
+    for (int i = 0; i < Defs->Count(); ++i) {
+        TQClass_FieldDef* Def = Defs->FieldDef(i);
         TQClass_Record* Record = FTable->AppendRecord();
         FillRecord(*Record, *Def);
         Record->QuarvoTag = Def;
@@ -256,7 +262,8 @@ void TQFRM_FieldDefs_LocStrs::BuildGrid() {
     EditGrid->setObjectName(QStringLiteral("EditGrid"));
     FGridPanel->layout()->addWidget(EditGrid);
     EditGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord, int) {
-        if (!FInSetup) Grid_FocusedRecordChanged(ARecord);
+        // not while the grid is being freed
+        if (EditGrid) Grid_FocusedRecordChanged(ARecord);
     };
     EditGrid->QGrid_OnAfterInsertRecord = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord, bool) {
         Grid_AfterInsertRecord(ARecord);
@@ -425,11 +432,7 @@ bool TQFRM_FieldDefs_LocStrs::FrameIsValid(bool ShowErrorMessage) {
             return false;
         }
     }
-    std::vector<TQClass_FieldDef*> Sorted;
-    for (int i = 0; i < Defs->Count(); ++i) Sorted.push_back(Defs->FieldDef(i));
-    std::stable_sort(Sorted.begin(), Sorted.end(),
-                     [](const TQClass_FieldDef* A, const TQClass_FieldDef* B) { return A->Field_Cnt() < B->Field_Cnt(); });
-    for (int i = 0; i < int(Sorted.size()); ++i) Defs->MoveItem(Defs->IndexOf(Sorted[size_t(i)]), i);
+    SortByPosition(*Defs);
     if (EditGrid) EditGrid->EndDataEdit();
     return true;
 }
