@@ -241,6 +241,38 @@ TEST_F(FieldDefsPageTest, TheDictionaryInputChosenInTheListGoesIntoTheOptionsCel
     EXPECT_EQ(Probe->DictionaryInputType(), TVAL_InpFldType(3));
 }
 
+TEST_F(FieldDefsPageTest, TheDisplayUnitsDialogGivesUnitAndFormatBackAndIsReadOnlyOutsideTheEditMode) {
+    Add("DEPTH", "N", 2, 1, "m");
+    auto Page = PageOn<TQFRM_FieldDefs_LocStrs>(*Defs);
+    Page->show();
+    QCoreApplication::processEvents();
+    Page->EditGrid->SetFocusedQuarvoRecordIndex(0);
+    ASSERT_TRUE(Page->Btn_Unit->isEnabled());
+    bool OkShown = false;
+    QString Caption;
+    ExecModalHandler = PropertiesDialogHandler(
+        [&](TDlg_TGProp& AForm) {
+            OkShown = !AForm.ButtonOK->isHidden();
+            Caption = AForm.windowTitle();
+            if (!OkShown) return AForm.ButtonCancel->click();
+            Defs->FieldDef(0)->SetField_Unit(QStringLiteral("cm"));
+            Defs->FieldDef(0)->SetField_Fmt(QStringLiteral("0.00"));
+            AForm.ButtonOKClick();
+        },
+        Messages, Answer);
+    Page->Btn_Unit->click();
+    EXPECT_TRUE(OkShown);
+    EXPECT_EQ(Caption, GetText(8354));
+    TQClass_Record* Record = Page->EditTable()->GetRecord(0);
+    EXPECT_EQ(Record->GetValue(10), QStringLiteral("cm"));
+    EXPECT_EQ(Record->GetValue(11), QStringLiteral("0.00"));
+    EXPECT_EQ(Defs->FieldDef(0)->Field_Unit(), QStringLiteral("cm"));
+    Page->SetFrameEditMode(false);
+    Page->Btn_UnitClick();
+    EXPECT_FALSE(OkShown) << "read-only";
+    EXPECT_EQ(Defs->FieldDef(0)->Field_Unit(), QStringLiteral("cm"));
+}
+
 TEST_F(FieldDefsPageTest, TheFieldDefinitionsOfAStructureOpenThisPage) {
     EXPECT_EQ(FindPropertyFrameClass(QStringLiteral("TQFRM_FieldDefs_LocStrs")), TQFRM_FieldDefs_LocStrs::Class());
     for (const TUnresolvedFrameRegistration& Pair : UnresolvedPropertyFrameRegistrations())
