@@ -173,6 +173,7 @@ TQFRM_FieldDefs_LocStrs::TQFRM_FieldDefs_LocStrs(QWidget* AOwner) : TQ3PropertyF
     auto* ButtonLayout = new QVBoxLayout(Buttons);
     ButtonLayout->setContentsMargins(0, 6, 6, 6);
     Btn_Delete = NewPageImageButton(Buttons, "Btn_Delete", 93, 0);
+    Btn_Delete->setToolTip(QString()); // the delete button has no hint
     Btn_Unit = NewPageImageButton(Buttons, "Btn_Unit", 666, 8354);
     Btn_DictionaryInput = NewPageImageButton(Buttons, "Btn_DictionaryInput", 649, 8614);
     for (TQuarvoButton* Button : {Btn_Delete, Btn_Unit, Btn_DictionaryInput}) ButtonLayout->addWidget(Button);
