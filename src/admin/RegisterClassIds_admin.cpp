@@ -22,6 +22,7 @@
 #include "admin/frames/TQFRM_DataSequenceTypesHolder.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 #include "admin/frames/TQFRM_DocumentImportRegExStandard.h"
+#include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
@@ -125,6 +126,7 @@ void RegisterClassIds_admin() {
     RegisterUGLConfPages();
     RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
     RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDefs_LocStrs::Class());
 }
 
 } // namespace quarvo

@@ -1,17 +1,24 @@
 // The pages of a system database connection (connection, documents, one document type) with its connection string
-// editor, the login dialog, the user and user-group pages with the picker, and the restriction page.
+// editor, the login dialog, the user and user-group pages with the picker, the restriction page and the page of the
+// field definitions of a table structure.
 #include "ShotScenes.h"
 
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TDlg_SelectCollectionItem.h"
 #include "admin/dialogs/TQDOLoginDialog.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQClass_StringList.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QDialog>
 
@@ -114,6 +121,26 @@ QImage UserRestrictionsScene(TShotSession&) {
     delete QuarvoUsersAndGroups;
     QuarvoUsersAndGroups = nullptr;
     return Page;
+}
+
+// Three fields of a layer table, the depth focused: the units button is enabled and its translations are shown.
+QImage FieldDefinitionsScene(TShotSession&) {
+    if (!QuarvoSystemStructures) CreateSystemStructures();
+    auto Defs = CreateRoot<TQClass_FieldDefs>();
+    Defs->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0, 2, 0, QStringLiteral("Soil"))
+        ->SetField_Dic(QStringLiteral("SOILS"));
+    TQClass_FieldDef* Depth =
+        Defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2, 1, 1, QStringLiteral("Depth"));
+    Depth->SetField_Unit(QStringLiteral("m"));
+    Defs->AddField(QStringLiteral("REMARK"), QStringLiteral("C"), 120, 0, 3, 0, QStringLiteral("Remark"));
+    TQFRM_FieldDefs_LocStrs Page(nullptr);
+    Page.SetPropertyClassObject(Defs.get(), nullptr);
+    Page.SetupEdits();
+    Page.resize(900, 560);
+    Page.show();
+    Page.EditGrid->SetFocusedQuarvoRecordIndex(0);
+    Page.Grid_FocusedRecordChanged(Page.EditTable()->GetRecord(0));
+    return Picture(Page);
 }
 
 } // namespace quarvo::shots

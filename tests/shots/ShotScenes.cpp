@@ -519,6 +519,7 @@ constexpr TShotScene Scenes[] = {
     {"xml-transform-simple", &XMLTransformSimpleScene},
     {"ugl-standard", &UGLStandardScene},
     {"doc-import-rule", &DocImportRuleScene},
+    {"field-definitions", &FieldDefinitionsScene},
 };
 
 } // namespace

@@ -718,6 +718,7 @@ QImage DatabaseLoginScene(TShotSession& Session);
 QImage UserPageScene(TShotSession& Session);
 QImage UserGroupPageScene(TShotSession& Session);
 QImage UserRestrictionsScene(TShotSession& Session);
+QImage FieldDefinitionsScene(TShotSession& Session);
 
 // HelpScenes.cpp
 QImage HelpWindowScene(TShotSession& Session);
