@@ -85,6 +85,7 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependencyDef::Class());
     RegisterPropertyFrameClass(TQFRM_FieldDependency::Class());
+    RegisterPropertyFrameClass(TQFRM_FieldDefs_LocStrs::Class());
     // the preferences and the method restrictions
     RegisterQuarvoClass(TQClass_User_Config::Class(), 863);
     RegisterQuarvoClass(TQClass_SystemConfig::Class(), 1408);
@@ -126,7 +127,6 @@ void RegisterClassIds_admin() {
     RegisterUGLConfPages();
     RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
     RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
-    RegisterPropertyFrameClass(TQFRM_FieldDefs_LocStrs::Class());
 }
 
 } // namespace quarvo
