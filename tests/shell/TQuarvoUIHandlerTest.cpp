@@ -279,6 +279,7 @@ TEST_F(UIHandlerHooksTest, AConfirmedDataSequenceRepairRunsAndReportsSuccessOnce
 TEST_F(UIHandlerHooksTest, TheLoginGoesToItsHookUnchangedAndIsFalseWithoutOne) {
     QString User = QStringLiteral("anna");
     QString Password;
+    QuarvoUIHandlerHooks().DatabaseLoginDialog = nullptr;
     EXPECT_FALSE(QuarvoUIBridge().UIOnDatabaseLogin(QStringLiteral("SITE"), User, Password, true));
     QString SeenName;
     bool SeenEnabled = true;

@@ -147,6 +147,9 @@ void ResetGlobalState() {
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
+    // The login to a server database is the program's own dialog, shown through ExecModal like any other; a test
+    // answers it there or binds the bridge's login itself.
+    QuarvoUIHandlerHooks().DatabaseLoginDialog = RegisteredHooks().UIHandler.DatabaseLoginDialog;
     QuarvoQueryHooks() = TQuarvoQueryHooks();
     QueryWindowHooks() = TQueryWindowHooks();
     CoordinateServiceFailureShown = false;
