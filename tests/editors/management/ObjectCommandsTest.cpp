@@ -9,6 +9,7 @@
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "editors/management/TreeNodeDrop.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
@@ -191,6 +192,25 @@ TEST_F(ObjectCommandsTest, TheDuplicateSkipSetsFollowTheUncheckedOptionsOnly) {
     for (int Type : {2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 18, 19, 26, 27, 28, 29, 30, 31, 32})
         EXPECT_TRUE(All.Contains(quint8(Type))) << Type;
     EXPECT_FALSE(All.Contains(quint8(1)));
+}
+
+// Code 69 of the main window, which a kernel run sends when it has written its results: the selected node reads
+// again what the database holds, also objects written behind the tree's back.
+TEST_F(ObjectCommandsTest, CodeSixtyNineRefreshesTheSelectedNodeFromTheDatabase) {
+    MakeDatabase(1);
+    OpenWindow();
+    TQOMDB_ObjectQuery& All = AllObjects();
+    ASSERT_NE(All.GetLocationNode(SiteProject, 1), nullptr);
+    const int Number =
+        WriteNewObject(Database(), SiteProject, BoreholeType,
+                       [](TQClass_QuarvoObject& AObject) { AObject.GENDATA_SetLongName(QStringLiteral("B2")); },
+                       {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    EXPECT_EQ(All.GetLocationNode(SiteProject, Number), nullptr);
+    All.TreeViewUI_SelectNode();
+    PostToMainWindow(69, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_NE(All.GetLocationNode(SiteProject, Number), nullptr);
+    EXPECT_NE(All.GetLocationNode(SiteProject, 1), nullptr);
 }
 
 } // namespace
