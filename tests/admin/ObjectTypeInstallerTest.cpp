@@ -12,6 +12,7 @@
 #include "editors/management/SystemTreeTestSupport.h"
 #include "platform/StringList.h"
 #include "runtime/io/QuarvoZip.h"
+#include "runtime/io/TQuarvoHTTP.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/LoopbackHttpsServer.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -218,19 +219,42 @@ TEST_F(ObjectTypeInstallerCatalogueTest, TwoCheckedTypesOfOneFolderDownloadItsPa
         EXPECT_TRUE(AForm.m_Http);
         const QStringList Listed = Rows(AForm);
         ASSERT_EQ(Listed.size(), 2) << Listed.join(QLatin1Char(',')).toStdString();
-        for (const QString& Descriptor : {Package, QStringLiteral("QVTESTP2")}) Row(AForm, Descriptor)->SetChecked(true);
+        for (const QString& Descriptor : {Package, QStringLiteral("QVTESTP2")})
+            Row(AForm, Descriptor)->SetChecked(true);
         AForm.UpdateInstallButton();
         EXPECT_EQ(AForm.CheckedPackages(), QStringList{Package + QStringLiteral(".zip")});
         Server.Requests.clear();
         AForm.ButtonOK->click();
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(Server.Requests.filter(QStringLiteral(".zip")), QStringList{Prefix + Package + QStringLiteral(".zip")});
+        EXPECT_EQ(Server.Requests.filter(QStringLiteral(".zip")),
+                  QStringList{Prefix + Package + QStringLiteral(".zip")});
         EXPECT_TRUE(Messages.contains(GetText(8669)));
         WorkFolders = AForm.m_DelList;
     });
     EXPECT_NE(QuarvoObjectTypeDefinitions->FindObjectType(Package, false), nullptr);
     EXPECT_NE(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTP2"), false), nullptr);
     for (const QString& Work : WorkFolders) EXPECT_FALSE(QFileInfo::exists(Work)) << Work.toStdString();
+}
+
+// Stopping the package's download (the busy window's cancel) installs nothing and reports no installation; the
+// list stays.
+TEST_F(ObjectTypeInstallerCatalogueTest, AStoppedPackageDownloadInstallsNothing) {
+    Run(ObjectTypesNode(), [&](TLTManager& AForm) {
+        AForm.BtnEdit_WebButton->click();
+        ASSERT_EQ(Rows(AForm).size(), 2);
+        Row(AForm, Package)->SetChecked(true);
+        AForm.UpdateInstallButton();
+        Server.OnRequest = [&](const QString& APath) {
+            if (APath.endsWith(Package + QStringLiteral(".zip"))) QuarvoHTTP->Abort();
+        };
+        AForm.ButtonOK->click();
+        Server.OnRequest = nullptr;
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Server.Requests.filter(QStringLiteral(".zip")).size(), 2);
+        EXPECT_FALSE(Messages.contains(GetText(8669)));
+        EXPECT_EQ(Rows(AForm).size(), 2);
+    });
+    EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(Package, false), nullptr);
 }
 
 } // namespace

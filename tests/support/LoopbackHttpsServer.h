@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,13 +35,14 @@ public:
     std::map<QString, QByteArray> Files;
     // The paths asked for, in order.
     QStringList Requests;
+    // Called with each path asked for, before it is answered.
+    std::function<void(const QString&)> OnRequest;
 
     bool Start() {
         QProcess OpenSsl;
-        OpenSsl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", FFolder + "key.pem", "-out",
-                       FFolder + "cert.pem"});
+        OpenSsl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                                  "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                                  "-keyout", FFolder + "key.pem", "-out", FFolder + "cert.pem"});
         if (!OpenSsl.waitForFinished(60000) || OpenSsl.exitCode() != 0) return false;
         const QSslCertificate Certificate(ReadAll(FFolder + "cert.pem"));
         const QSslKey Key(ReadAll(FFolder + "key.pem"), QSsl::Rsa);
@@ -55,6 +57,7 @@ public:
             Q_UNUSED(APath);
             const QString Path = ARequest.url().path();
             Requests << Path;
+            if (OnRequest) OnRequest(Path);
             const auto File = Files.find(Path);
             if (File == Files.end()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
             return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), File->second);

@@ -331,13 +331,16 @@ void TLTManager::BtnEdit_SelZipButtonClick() {
 void TLTManager::BtnEdit_WebButtonClick() {
     const QString Target = WorkFolder(CatalogueFolder);
     if (QFileInfo(Target).isDir()) QDir(Target).removeRecursively();
+    bool Completed = false;
     try {
-        DownloadObjectTypeArchives({CatalogueFile}, Target, 1994);
+        Completed = DownloadObjectTypeArchives({CatalogueFile}, Target, 1994);
     } catch (...) {
         if (QFileInfo(Target).isDir() && !m_DelList.contains(Target)) m_DelList << Target;
         throw;
     }
     if (QFileInfo(Target).isDir() && !m_DelList.contains(Target)) m_DelList << Target;
+    // a stopped download of the catalogue leaves the list as it was
+    if (!Completed) return;
     ListObjectTypes(Target, true);
     m_Http = true;
     BtnEdit_SelDir->setText(GetText(2491));
@@ -356,9 +359,8 @@ QStringList TLTManager::CheckedPackages() const {
     QStringList Packages;
     for (const TQuarvoCxTreeListNode* Node : FObjectTypeTree->AllNodes()) {
         if (Node->HasChildren() || !Node->Checked() || !EntryOf(Node)) continue;
-        const TQuarvoCxTreeListNode* Folder = Node->Parent() && Node->Parent() != FObjectTypeTree->Root()
-                                                  ? Node->Parent()
-                                                  : Node;
+        const TQuarvoCxTreeListNode* Folder =
+            Node->Parent() && Node->Parent() != FObjectTypeTree->Root() ? Node->Parent() : Node;
         const QString Package = Folder->Texts(0) + QStringLiteral(".zip");
         if (!Packages.contains(Package)) Packages << Package;
     }
@@ -377,7 +379,11 @@ void TLTManager::ButtonOKClick() {
     try {
         if (m_Http) {
             PackageFolder = WorkFolder(CatalogueFolder);
-            DownloadObjectTypeArchives(CheckedPackages(), PackageFolder, 1994);
+            // a download the user stopped installs nothing and reports nothing
+            if (!DownloadObjectTypeArchives(CheckedPackages(), PackageFolder, 1994)) {
+                CleanUp();
+                return;
+            }
         }
         for (const TObjectTypeEntry* Entry : Entries) {
             if (QAction) QAction->SetActionTxtInc(Entry->LTPName);
@@ -410,7 +416,7 @@ void TLTManager::RefreshNodes() {
 void TLTManager::lbl_InfoClick() {
     const QString Web = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->WebAddress : QString();
     ShellOpenFile(Web + (CurrentUILanguage == TResourceLanguage::gstr_german ? QStringLiteral("/deutsch/support/")
-                                                                              : QStringLiteral("/english/support/")));
+                                                                             : QStringLiteral("/english/support/")));
 }
 
 void TLTManager::ShowRowHint(const QPoint& APos) {
