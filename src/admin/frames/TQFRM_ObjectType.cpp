@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_ObjectType.h"
 
+#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoStrings.h"
@@ -12,6 +13,7 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeDefinitionsHolder.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -80,28 +82,27 @@ TQFRM_ObjectType::TQFRM_ObjectType(QWidget* AOwner)
       lbl_InputMasks(new TQuarvoLabel(this)), InputMasksList(new TQuarvoCxTreeList(this)),
       lbl_LinkedObjectTypes(new TQuarvoLabel(this)), LinkedObjectTypesList(new TQuarvoCxTreeList(this)),
       lbl_SystemDataTypes(new TQuarvoLabel(this)), SystemDataTypesList(new TQuarvoCxTreeList(this)) {
-    const std::pair<const char*, QWidget*> named[] = {
-        {"pan_Top", pan_Top},
-        {"lbl_Desc", lbl_Desc},
-        {"tbx_Desc", tbx_Desc},
-        {"lbl_Version", lbl_Version},
-        {"tbx_Version", tbx_Version},
-        {"cbx_CanInstall", cbx_CanInstall},
-        {"lbl_DisplayName", lbl_DisplayName},
-        {"tbx_DisplayName", tbx_DisplayName},
-        {"btn_ObjectTypeDictionaries", btn_ObjectTypeDictionaries},
-        {"lbl_Options", lbl_Options},
-        {"OptionsList", OptionsList},
-        {"lbl_TRC", lbl_TRC},
-        {"TRCList", TRCList},
-        {"lbl_Tables", lbl_Tables},
-        {"TablesList", TablesList},
-        {"lbl_InputMasks", lbl_InputMasks},
-        {"InputMasksList", InputMasksList},
-        {"lbl_LinkedObjectTypes", lbl_LinkedObjectTypes},
-        {"LinkedObjectTypesList", LinkedObjectTypesList},
-        {"lbl_SystemDataTypes", lbl_SystemDataTypes},
-        {"SystemDataTypesList", SystemDataTypesList}};
+    const std::pair<const char*, QWidget*> named[] = {{"pan_Top", pan_Top},
+                                                      {"lbl_Desc", lbl_Desc},
+                                                      {"tbx_Desc", tbx_Desc},
+                                                      {"lbl_Version", lbl_Version},
+                                                      {"tbx_Version", tbx_Version},
+                                                      {"cbx_CanInstall", cbx_CanInstall},
+                                                      {"lbl_DisplayName", lbl_DisplayName},
+                                                      {"tbx_DisplayName", tbx_DisplayName},
+                                                      {"btn_ObjectTypeDictionaries", btn_ObjectTypeDictionaries},
+                                                      {"lbl_Options", lbl_Options},
+                                                      {"OptionsList", OptionsList},
+                                                      {"lbl_TRC", lbl_TRC},
+                                                      {"TRCList", TRCList},
+                                                      {"lbl_Tables", lbl_Tables},
+                                                      {"TablesList", TablesList},
+                                                      {"lbl_InputMasks", lbl_InputMasks},
+                                                      {"InputMasksList", InputMasksList},
+                                                      {"lbl_LinkedObjectTypes", lbl_LinkedObjectTypes},
+                                                      {"LinkedObjectTypesList", LinkedObjectTypesList},
+                                                      {"lbl_SystemDataTypes", lbl_SystemDataTypes},
+                                                      {"SystemDataTypesList", SystemDataTypesList}};
     for (const auto& [name, widget] : named) widget->setObjectName(QLatin1String(name));
     pan_Top->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
 
@@ -183,15 +184,13 @@ TQClass_ObjectType* TQFRM_ObjectType::ObjectType() const {
 
 void TQFRM_ObjectType::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    const bool wasInSetup = FInSetup;
-    FInSetup = true;
+    const ScopedValue<bool> Setup(FInSetup, true);
     FillOptionList();
     FillTablesList();
     FillInputMaskList();
     FillLinkedObjectTypesList();
     FillSystemDataTypesList();
     FillStandardsList();
-    FInSetup = wasInSetup;
 }
 
 void TQFRM_ObjectType::FillOptionList() {
@@ -206,9 +205,8 @@ void TQFRM_ObjectType::FillOptionList() {
     // the bit of an option row is its state index
     for (int i = 0; i < OptionsList->Root()->Count(); ++i) {
         TQuarvoCxTreeListNode* node = OptionsList->Root()->Items(i);
-        const auto at = std::find_if(entries.begin(), entries.end(), [&](const TObjectTypeCheckListEntry& E) {
-            return E.Caption == node->Texts(0);
-        });
+        const auto at = std::find_if(entries.begin(), entries.end(),
+                                     [&](const TObjectTypeCheckListEntry& E) { return E.Caption == node->Texts(0); });
         node->SetStateIndex(int(at - entries.begin()));
     }
 }
@@ -256,8 +254,8 @@ void TQFRM_ObjectType::FillLinkedObjectTypesList() {
             if (const QString stored = linked->GetString(i); !joined.contains(stored))
                 entries.push_back({Bracketed(stored), UnknownEntryImage, nullptr, true});
         for (const QString& entry : std::as_const(all))
-            entries.push_back({entry, objectType->GetImageIndex(), nullptr,
-                               linked && linked->HasString(LastBracket(entry), true)});
+            entries.push_back(
+                {entry, objectType->GetImageIndex(), nullptr, linked && linked->HasString(LastBracket(entry), true)});
     }
     FillCheckList(*LinkedObjectTypesList, entries);
 }
@@ -306,13 +304,12 @@ void TQFRM_ObjectType::FillStandardsList() {
 void TQFRM_ObjectType::SetupEdits() {
     const TQClass_ObjectType* objectType = ObjectType();
     if (!objectType) return;
-    FInSetup = true;
+    const TFrameSetupScope Setup(FInSetup);
     tbx_DisplayName->setText(objectType->DisplayNameCLDefault());
     tbx_Desc->setText(objectType->Descriptor());
     tbx_Version->setText(objectType->VersionStr());
     cbx_CanInstall->setChecked(objectType->CanInstall());
     UpdateDictionariesButton();
-    FInSetup = false;
 }
 
 void TQFRM_ObjectType::UpdateDictionariesButton() {

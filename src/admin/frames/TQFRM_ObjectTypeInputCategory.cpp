@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 
+#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -44,10 +45,9 @@ TQClass_ObjectTypeInputCategory* TQFRM_ObjectTypeInputCategory::Category() const
 void TQFRM_ObjectTypeInputCategory::SetupEdits() {
     const TQClass_ObjectTypeInputCategory* category = Category();
     if (!category) return;
-    FInSetup = true;
+    const TFrameSetupScope Setup(FInSetup);
     EDCode->setText(category->CategoryCode());
     EDName->setText(category->CategoryName());
-    FInSetup = false;
 }
 
 void TQFRM_ObjectTypeInputCategory::EDCodeChange() {

@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
 
+#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 
 #include "base/QuarvoTexts.h"
@@ -23,9 +24,9 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -111,7 +112,8 @@ void CreateObjectTypeVarDictionaries() {
     TStringList languages;
     languages.Add(DictionaryLine(0, QStringLiteral("Standardsprache der Objektart")));
     for (int i = 0; GlobalTranslationTypes && i < GlobalTranslationTypes->Count(); ++i)
-        if (const auto* type = dynamic_cast<const TQClass_TranslationType*>(GlobalTranslationTypes->CollectionItemClass(i)))
+        if (const auto* type =
+                dynamic_cast<const TQClass_TranslationType*>(GlobalTranslationTypes->CollectionItemClass(i)))
             languages.Add(DictionaryLine(type->TranslationID(), type->TranslationName()));
     QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("%IMDVTL"), QString(), 0, languages);
 }
@@ -127,7 +129,9 @@ TQFRM_ObjectTypeVarsGridBase::TQFRM_ObjectTypeVarsGridBase(QWidget* AOwner)
     SetAlignClient(true);
 }
 
-TQFRM_ObjectTypeVarsGridBase::~TQFRM_ObjectTypeVarsGridBase() { FreeGrid(); }
+TQFRM_ObjectTypeVarsGridBase::~TQFRM_ObjectTypeVarsGridBase() {
+    FreeGrid();
+}
 
 TQClass_ObjectTypeVars* TQFRM_ObjectTypeVarsGridBase::ObjectTypeVars() const {
     return dynamic_cast<TQClass_ObjectTypeVars*>(FPropQuarvo);
@@ -158,7 +162,8 @@ void TQFRM_ObjectTypeVarsGridBase::SetPropertyClassObject(TQ_Quarvo* AProperty, 
     // the interface language, which must not become empty.
     for (int i = 0; i < FTable->RecordCount(); ++i)
         if (TQClass_Record* record = FTable->GetRecord(i); record->GetValue(FieldName).isEmpty())
-            if (const auto* var = dynamic_cast<const TQClass_ObjectTypeVar*>(static_cast<TQ_Quarvo*>(record->QuarvoTag)))
+            if (const auto* var =
+                    dynamic_cast<const TQClass_ObjectTypeVar*>(static_cast<TQ_Quarvo*>(record->QuarvoTag)))
                 record->SetValue(FieldName, var->DisplayNameCLDefault());
     TQuarvoCxTableView* view = Grid->QuarvoRootLevelView();
     for (const quint32 field : ShownFields) view->FieldList()->AddID(field);
@@ -341,11 +346,11 @@ TQFRM_ObjectTypeVar::TQFRM_ObjectTypeVar(QWidget* AOwner)
       lbl_TabName(new TQuarvoLabel(this)), tbx_TabName(new TQuarvoEdit(this)), lbl_Type(new TQuarvoLabel(this)),
       tbx_Type(new TQuarvoNumericEdit(this)), lbl_Language(new TQuarvoLabel(this)),
       tbx_Language(new TQuarvoNumericEdit(this)), lbl_Value(new TQuarvoLabel(this)), mem_Value(new TQuarvoMemo(this)) {
-    const std::pair<const char*, QWidget*> named[] = {
-        {"lbl_Desc", lbl_Desc},         {"tbx_Desc", tbx_Desc},       {"lbl_TabName", lbl_TabName},
-        {"tbx_TabName", tbx_TabName},   {"lbl_Type", lbl_Type},       {"tbx_Type", tbx_Type},
-        {"lbl_Language", lbl_Language}, {"tbx_Language", tbx_Language}, {"lbl_Value", lbl_Value},
-        {"mem_Value", mem_Value}};
+    const std::pair<const char*, QWidget*> named[] = {{"lbl_Desc", lbl_Desc},         {"tbx_Desc", tbx_Desc},
+                                                      {"lbl_TabName", lbl_TabName},   {"tbx_TabName", tbx_TabName},
+                                                      {"lbl_Type", lbl_Type},         {"tbx_Type", tbx_Type},
+                                                      {"lbl_Language", lbl_Language}, {"tbx_Language", tbx_Language},
+                                                      {"lbl_Value", lbl_Value},       {"mem_Value", mem_Value}};
     for (const auto& [name, widget] : named) widget->setObjectName(QLatin1String(name));
     lbl_Desc->SetCaption(GetTextColon(1201));
     lbl_TabName->SetCaption(GetTextColon(8124));
@@ -364,7 +369,7 @@ TQFRM_ObjectTypeVar::TQFRM_ObjectTypeVar(QWidget* AOwner)
 void TQFRM_ObjectTypeVar::SetupEdits() {
     const auto* var = dynamic_cast<const TQClass_ObjectTypeVar*>(FPropQuarvo);
     if (!var) return;
-    FInSetup = true;
+    const TFrameSetupScope Setup(FInSetup);
     // A descriptor stored longer than the edit's limit is shown whole: the limit only restricts typing.
     tbx_Desc->setMaxLength(std::max(8, int(var->Descriptor().size())));
     tbx_Desc->setText(var->Descriptor());
@@ -372,7 +377,6 @@ void TQFRM_ObjectTypeVar::SetupEdits() {
     tbx_Type->setText(QString::number(var->VarType()));
     tbx_Language->setText(QString::number(var->VarLanguage()));
     mem_Value->setPlainText(var->ObjectTypeVarValue());
-    FInSetup = false;
 }
 
 } // namespace quarvo

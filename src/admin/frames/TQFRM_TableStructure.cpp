@@ -1,5 +1,6 @@
 #include "admin/frames/TQFRM_TableStructure.h"
 
+#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
@@ -7,6 +8,7 @@
 #include "definitions/TQClass_Compare_ObjectType.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -66,21 +68,35 @@ constexpr TGeometryOption GeometryOptions[] = {
 
 bool GeometryOptionValue(const TQClass_TableExtOption_Geometry& AGeometry, int ACode) {
     switch (ACode) {
-    case 1001: return AGeometry.SupportsPoint();
-    case 1002: return AGeometry.SupportsLine();
-    case 1003: return AGeometry.SupportsMultiPoint();
-    case 1004: return AGeometry.SupportsPolygon();
-    default: return false;
+    case 1001:
+        return AGeometry.SupportsPoint();
+    case 1002:
+        return AGeometry.SupportsLine();
+    case 1003:
+        return AGeometry.SupportsMultiPoint();
+    case 1004:
+        return AGeometry.SupportsPolygon();
+    default:
+        return false;
     }
 }
 
 void SetGeometryOption(TQClass_TableExtOption_Geometry& AGeometry, int ACode, bool AValue) {
     switch (ACode) {
-    case 1001: AGeometry.SetSupportsPoint(AValue); break;
-    case 1002: AGeometry.SetSupportsLine(AValue); break;
-    case 1003: AGeometry.SetSupportsMultiPoint(AValue); break;
-    case 1004: AGeometry.SetSupportsPolygon(AValue); break;
-    default: break;
+    case 1001:
+        AGeometry.SetSupportsPoint(AValue);
+        break;
+    case 1002:
+        AGeometry.SetSupportsLine(AValue);
+        break;
+    case 1003:
+        AGeometry.SetSupportsMultiPoint(AValue);
+        break;
+    case 1004:
+        AGeometry.SetSupportsPolygon(AValue);
+        break;
+    default:
+        break;
     }
 }
 
@@ -116,8 +132,10 @@ bool TableTypeHasInvestigationType(int ATableType) {
     case 8:
     case 9:
     case 29:
-    case 31: return true;
-    default: return false;
+    case 31:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -178,7 +196,9 @@ TQFRM_TableDescription::TQFRM_TableDescription(QWidget* AOwner)
     });
 }
 
-TQClass_TableDescription* TQFRM_TableDescription::Description() const { return FDescription; }
+TQClass_TableDescription* TQFRM_TableDescription::Description() const {
+    return FDescription;
+}
 
 void TQFRM_TableDescription::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
@@ -187,8 +207,7 @@ void TQFRM_TableDescription::SetPropertyClassObject(TQ_Quarvo* AProperty, TObjec
     else
         FDescription = dynamic_cast<TQClass_TableDescription*>(AProperty);
     FOldDesc = FDescription ? FDescription->Tab_Desc() : QString();
-    const bool wasInSetup = FInSetup;
-    FInSetup = true;
+    const ScopedValue<bool> Setup(FInSetup, true);
     ddl_Type->clear();
     for (const int type : OfferedTableTypes()) {
         QString name = QString::number(type);
@@ -202,7 +221,6 @@ void TQFRM_TableDescription::SetPropertyClassObject(TQ_Quarvo* AProperty, TObjec
         ddl_LanguageType->addItem(type ? type->GetUserClassName() : QString());
     }
     BuildOptionsList();
-    FInSetup = wasInSetup;
 }
 
 void TQFRM_TableDescription::BuildOptionsList() {
@@ -238,8 +256,7 @@ void TQFRM_TableDescription::BuildOptionsList() {
 void TQFRM_TableDescription::SetupEdits() {
     const TQClass_TableDescription* description = Description();
     if (!description) return;
-    FInSetup = true;
-    const auto done = qScopeGuard([this] { FInSetup = false; });
+    const TFrameSetupScope Setup(FInSetup);
     tbx_Desc->setText(description->Tab_Desc());
     tbx_TabName->setText(description->DisplayNameCLDefault());
     tbx_InvestigationType->setText(description->Tab_InvestigationType());
@@ -253,11 +270,9 @@ void TQFRM_TableDescription::UpdateInvestigationType() {
     const bool enabled = description && TableTypeHasInvestigationType(description->Tab_Type());
     tbx_InvestigationType->setEnabled(enabled);
     if (enabled || !description) return;
-    const bool wasInSetup = FInSetup;
-    FInSetup = true;
+    const ScopedValue<bool> Setup(FInSetup, true);
     tbx_InvestigationType->clear();
     description->SetTab_InvestigationType(QString());
-    FInSetup = wasInSetup;
 }
 
 void TQFRM_TableDescription::tbx_TabNameChange() {
@@ -303,9 +318,8 @@ void TQFRM_TableDescription::OptionCheckChanged(TQuarvoCxTreeListNode* ANode) {
     if (option == ComponentsBit && description->IsLayerDataTable() &&
         MsgDlgButtons(GetText(9340), GetText(8122), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                       TMsgDlgType::mtConfirmation) != mrYes) {
-        FInSetup = true;
+        const TFrameSetupScope Setup(FInSetup);
         ANode->SetChecked(!ANode->Checked());
-        FInSetup = false;
         return;
     }
     description->SetItemOption(3, option, ANode->Checked());
@@ -317,14 +331,14 @@ bool TQFRM_TableDescription::FrameIsValid(bool ShowErrorMessage) {
     const QString descriptor = description->Tab_Desc();
     if (description->DescriptorDuplicate()) {
         if (ShowErrorMessage)
-            MsgDlgButtons(GetText(5532).replace(QStringLiteral("%s"), descriptor), GetText(2787),
-                          {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK, TMsgDlgType::mtError);
+            MsgDlgButtons(GetText(5532).replace(QStringLiteral("%s"), descriptor), GetText(2787), {TMsgDlgBtn::mbOK},
+                          TMsgDlgBtn::mbOK, TMsgDlgType::mtError);
         return false;
     }
     if (!FOldDesc.isEmpty() && FOldDesc.compare(descriptor, Qt::CaseInsensitive) != 0) {
         if (TQClass_ObjectTypeDefinitions* definitions = EnclosingDefinitions(description)) {
             definitions->ObjectTypes()->SetTableDescs(FOldDesc, descriptor,
-                                                     definitions->HasDefinitionsCoreStructure(FOldDesc));
+                                                      definitions->HasDefinitionsCoreStructure(FOldDesc));
             // The object types follow each change once: a second validation must not append or replace again.
             FOldDesc = descriptor;
         }
@@ -375,9 +389,8 @@ void TQFRM_TableStructure::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject*
 }
 
 void TQFRM_TableStructure::SetupEdits() {
-    FInSetup = true;
+    const TFrameSetupScope Setup(FInSetup);
     FTableDescriptionFrame->SetupEdits();
-    FInSetup = false;
 }
 
 // ---- the core-table list of an object type ----
@@ -405,10 +418,9 @@ TQClass_StringList* TQFRM_TableStructuresRef::Names() const {
 
 void TQFRM_TableStructuresRef::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FInSetup = true;
+    const TFrameSetupScope Setup(FInSetup);
     BuildTablesList();
     // there is nothing more to show: the list takes checks from here on
-    FInSetup = false;
 }
 
 void TQFRM_TableStructuresRef::BuildTablesList() {
