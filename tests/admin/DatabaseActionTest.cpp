@@ -120,11 +120,13 @@ TEST_P(DatabaseActionTest, TheViewListsQueriesAndGroupsWithTheirProjectsAndPermi
         EXPECT_FALSE(Stored->UserRestrictions()->RestrictionsEnabled());
         EXPECT_EQ(Stored->UserRestrictions()->UserGroupRefs()->GetString(0), Surveyors->GUID());
     }
-    View().BuildList(List);
+    // a fresh view (the first one goes with its actions) reads the rewritten permissions
+    TQClass_DatabaseAction_QueryGroupRestrictionView& Fresh = View();
+    Fresh.BuildList(List);
     EXPECT_EQ(List.Root()->Count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Row(i)[4], QStringLiteral("visible for everybody"));
 
-    Permissions.DeleteQuery(2);
+    Fresh.DeleteQuery(2);
     EXPECT_EQ(Definitions(), 2);
     EXPECT_EQ(StoredData(2), QByteArray());
     EXPECT_FALSE(StoredData(1).isEmpty());

@@ -14,6 +14,7 @@
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQClass_StringList.h"
+#include "platform/ScopedValue.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -108,7 +109,9 @@ QImage UserGroupPageScene(TShotSession&) {
 }
 
 QImage UserRestrictionsScene(TShotSession&) {
-    QuarvoUsersAndGroups = SampleUsers().release(); // the global instance; the session's reset frees it
+    // the sample users stand in for the system library's while the page is drawn
+    const auto Users = SampleUsers();
+    const ScopedValue<TQClass_UsersAndGroups*> Global(QuarvoUsersAndGroups, Users.get());
     auto Settings = CreateRoot<TQClass_DatabaseSettings>();
     Settings->DisplayName = QStringLiteral("Harbour");
     TQClass_UserRestrictions& R = *Settings->UserRestrictions();
@@ -117,10 +120,7 @@ QImage UserRestrictionsScene(TShotSession&) {
         static_cast<TQClass_UserGroup*>(QuarvoUsersAndGroups->UserGroups()->CollectionItemClass(0))->GUID());
     R.SingleUserRefs()->AddString(
         static_cast<TQClass_User*>(QuarvoUsersAndGroups->Users()->CollectionItemClass(1))->GUID());
-    const QImage Page = PagePicture<TQFRM_UserRestrictions>(R, QSize(420, 420));
-    delete QuarvoUsersAndGroups;
-    QuarvoUsersAndGroups = nullptr;
-    return Page;
+    return PagePicture<TQFRM_UserRestrictions>(R, QSize(420, 420));
 }
 
 // Three fields of a layer table, the depth focused: the units button is enabled and its translations are shown.

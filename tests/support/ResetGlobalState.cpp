@@ -235,6 +235,7 @@ void ResetGlobalState() {
     MethodPlaceHolder = nullptr;
     QOMDB_DatabasesRoot = nullptr;
     QOMSY_SystemRoot = nullptr;
+    delete QuarvoMethodRestrictions;
     QuarvoMethodRestrictions = nullptr;
     delete QuarvoSystemQueries;
     QuarvoSystemQueries = nullptr;
