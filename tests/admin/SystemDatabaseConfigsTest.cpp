@@ -222,6 +222,32 @@ TEST_F(SystemDatabaseConfigsTest, AnExistingFileIsReplacedOnlyAfterYes) {
     }
 }
 
+// A connection name is a file name inside the configuration folder: a name that would lead out of it or into a
+// sub-folder is refused and nothing is written.
+TEST_F(SystemDatabaseConfigsTest, ANameWithAFolderDelimiterOrDriveIsRefused) {
+    for (const char* Name : {"../Outside", "sub\\dir", "C:Archive", "a/b"}) {
+        SCOPED_TRACE(Name);
+        Messages.clear();
+        bool StayedOpen = false;
+        OnDialog = [&](QDialog& ADialog) -> int {
+            auto& Form = dynamic_cast<TMeth_AddSystemDatabaseConfig&>(ADialog);
+            Form.EDName->setText(QLatin1String(Name));
+            Form.BtnOK->click();
+            StayedOpen = Form.isVisible();
+            Form.BtnCancel->click();
+            return Form.result();
+        };
+        Run(Configs(), TMethodIdent::CWT_AddSystemDatabaseConfig);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].startsWith(GetText(7672) + QLatin1Char('|'))) << Messages[0].toStdString();
+        EXPECT_TRUE(StayedOpen);
+    }
+    EXPECT_FALSE(QFile::exists(Folder.path() + QStringLiteral("/Outside.CON")));
+    EXPECT_EQ(QDir(Folder.path() + QStringLiteral("/CONFIG")).entryList({QStringLiteral("*.CON")}, QDir::Files),
+              QStringList{QStringLiteral("Demo.CON")});
+    EXPECT_EQ(ConfigNames(), QStringList{QStringLiteral("Demo")});
+}
+
 TEST_F(SystemDatabaseConfigsTest, TheImportListsTheConnectionsOfAnOlderIniFileAndWritesTheCheckedOnes) {
     const QString OldIni = FixturePath(QStringLiteral("admin/OLDQUARVO.INI"));
     OnDialog = [&](QDialog& ADialog) -> int {
@@ -233,7 +259,16 @@ TEST_F(SystemDatabaseConfigsTest, TheImportListsTheConnectionsOfAnOlderIniFileAn
         Form.BtnEdit_QuarvoINI->setText(Folder.path() + QStringLiteral("/missing.ini"));
         EXPECT_EQ(Form.Listbox_Connections->count(), 0);
 
-        Form.BtnEdit_QuarvoINI->setText(OldIni);
+        // the browse button offers the INI files and takes the chosen one
+        QString AskedFilter;
+        QuarvoUIBridge().UIOnGetOpenFileName = [&](const QString& AFilters, QString& AFileName, const QString&) {
+            AskedFilter = AFilters;
+            AFileName = OldIni;
+            return true;
+        };
+        Form.BtnEdit_QuarvoINI->PickButtonClick();
+        EXPECT_EQ(AskedFilter, GetText(8958));
+        EXPECT_EQ(Form.BtnEdit_QuarvoINI->text(), OldIni);
         QListWidget* List = Form.Listbox_Connections;
         EXPECT_EQ(List->count(), 2);
         if (List->count() != 2) return mrCancel;
