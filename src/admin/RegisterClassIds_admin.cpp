@@ -8,8 +8,10 @@
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
+#include "admin/commands/Meth_SystemDatabaseConfigs.h"
 #include "admin/commands/TLTManager.h"
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
+#include "admin/commands/TSysPass.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
 #include "admin/dialogs/TDlgShowObjectTypeVersion.h"
@@ -21,6 +23,7 @@
 #include "admin/frames/TQFRM_DataSequenceType.h"
 #include "admin/frames/TQFRM_DataSequenceTypesHolder.h"
 #include "admin/frames/TQFRM_DatabaseSettings.h"
+#include "admin/frames/TQFRM_DatabaseSettingsDDL.h"
 #include "admin/frames/TQFRM_DocumentImportRegExStandard.h"
 #include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
@@ -80,6 +83,10 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_DatabaseSettings::Class());
     RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocuments::Class());
     RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDocType::Class());
+    // the system password and the connections of the system databases with their DDL page
+    RegisterSysPassClass();
+    RegisterSystemDatabaseConfigClasses();
+    RegisterPropertyFrameClass(TQFRM_DatabaseSettingsDDL::Class());
     RegisterPropertyFrameClass(TQFRM_User::Class());
     RegisterPropertyFrameClass(TQFRM_UserGroup::Class());
     RegisterPropertyFrameClass(TQFRM_UserRestrictions::Class());

@@ -15,7 +15,33 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_DatabaseSettingsDDL)
+namespace {
+using TDDL = TQClass_DatabaseSettingsDDL;
+// A keyword property, readable and writable by name (the managed bindings of the DDL page).
+template <QString (TDDL::*Get)() const, void (TDDL::*Set)(const QString&)>
+PublishedProperty DDLKeywordProperty(const char* AName) {
+    return {QLatin1String(AName), TTypeKind::tkUString, QStringLiteral("string"),
+            [](const TObject* o) { return QVariant((static_cast<const TDDL*>(o)->*Get)()); }, nullptr,
+            [](TObject* o, const QVariant& v) { (static_cast<TDDL*>(o)->*Set)(v.toString()); }};
+}
+} // namespace
+
+QUARVO_CLASS_IMPL_EX(
+    TQClass_DatabaseSettingsDDL, {},
+    {DDLKeywordProperty<&TDDL::UserDDLSMALLINT, &TDDL::SetUserDDLSMALLINT>("UserDDLSMALLINT"),
+     DDLKeywordProperty<&TDDL::UserDDLINTEGER, &TDDL::SetUserDDLINTEGER>("UserDDLINTEGER"),
+     DDLKeywordProperty<&TDDL::UserDDLFLOAT, &TDDL::SetUserDDLFLOAT>("UserDDLFLOAT"),
+     DDLKeywordProperty<&TDDL::UserDDLVARCHAR, &TDDL::SetUserDDLVARCHAR>("UserDDLVARCHAR"),
+     DDLKeywordProperty<&TDDL::UserDDLBLOB, &TDDL::SetUserDDLBLOB>("UserDDLBLOB"),
+     DDLKeywordProperty<&TDDL::UserDDLDATE, &TDDL::SetUserDDLDATE>("UserDDLDATE"),
+     DDLKeywordProperty<&TDDL::UserDDLTIMESTAMP, &TDDL::SetUserDDLTIMESTAMP>("UserDDLTIMESTAMP"),
+     DDLKeywordProperty<&TDDL::UserDDLMEMO, &TDDL::SetUserDDLMEMO>("UserDDLMEMO"),
+     DDLKeywordProperty<&TDDL::UserDDLADDCOLUMN, &TDDL::SetUserDDLADDCOLUMN>("UserDDLADDCOLUMN"),
+     DDLKeywordProperty<&TDDL::UserDDLALTERCOLUMN, &TDDL::SetUserDDLALTERCOLUMN>("UserDDLALTERCOLUMN"),
+     DDLKeywordProperty<&TDDL::UserDDLDROPCOLUMN, &TDDL::SetUserDDLDROPCOLUMN>("UserDDLDROPCOLUMN"),
+     {QStringLiteral("UserDefined"), TTypeKind::tkEnumeration, QStringLiteral("Boolean"),
+      [](const TObject* o) { return QVariant(static_cast<const TDDL*>(o)->UserDefined()); }, nullptr,
+      [](TObject* o, const QVariant& v) { static_cast<TDDL*>(o)->SetUserDefined(v.toBool()); }}})
 namespace {
 const TQClass_DatabaseSettings* SettingsOf(const TObject* o) {
     return static_cast<const TQClass_DatabaseSettings*>(o);

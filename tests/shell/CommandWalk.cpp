@@ -201,15 +201,14 @@ QString CommandName(TMethodIdent AMethod) {
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
-        "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
+        "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes",
         "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
-        "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
-        "CWT_ImortSystemDatabaseConfigs", "CWT_DeleteConfigFile", "CWT_MethodRestrictionConfig",
+        "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_MethodRestrictionConfig",
         "CWT_GraphicWindow10",
     };
     return Commands;
@@ -233,6 +232,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_GrainConfiguration", "TDlg_TGProp", mrCancel},
         // the preferences open in the properties dialog
         {"CWT_SystemConfig", "TDlg_TGProp", mrCancel},
+        // a system database's connection opens in the properties dialog
+        {"CWT_SystemDatabaseConfig", "TDlg_TGProp", mrCancel},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

@@ -489,6 +489,11 @@ constexpr TShotScene Scenes[] = {
     {"document-preview-window", &DocumentPreviewWindowScene},
     {"document-browse", &DocumentBrowseScene},
     {"doc-import-depths", &DocImportDepthsScene},
+    // the system password, the windows that create and import system database connections, and the DDL page
+    {"system-password", &SystemPasswordScene},
+    {"add-system-database", &AddSystemDatabaseScene},
+    {"import-system-databases", &ImportSystemDatabasesScene},
+    {"database-settings-ddl", &DatabaseSettingsDDLScene},
     // the pages of a database connection, the login dialog, users, groups and restrictions
     {"database-settings", &DatabaseSettingsScene},
     {"database-login", &DatabaseLoginScene},

@@ -714,6 +714,11 @@ QImage RegressionTestPagesScene(TShotSession& Session);
 QImage RegressionEventPagesScene(TShotSession& Session);
 // DatabaseSettingsScenes.cpp
 QImage DatabaseSettingsScene(TShotSession& Session);
+// SystemPasswordScenes.cpp
+QImage SystemPasswordScene(TShotSession& Session);
+QImage AddSystemDatabaseScene(TShotSession& Session);
+QImage ImportSystemDatabasesScene(TShotSession& Session);
+QImage DatabaseSettingsDDLScene(TShotSession& Session);
 QImage DatabaseLoginScene(TShotSession& Session);
 QImage UserPageScene(TShotSession& Session);
 QImage UserGroupPageScene(TShotSession& Session);

@@ -409,7 +409,7 @@ void TQ3PropertyFrame::QuarvoManagedBinding(QWidget* AControl, TQ_Quarvo* AQuarv
     const PublishedProperty* Property = nullptr;
     for (TQ_QuarvoClass Cls = AQuarvoClass ? AQuarvoClass->ClassType() : nullptr; Cls && !Property; Cls = Cls->Parent)
         for (const PublishedProperty& P : Cls->Published)
-            if (P.Name == APropertyName && P.Set) Property = &P;
+            if (P.Set && P.Name.compare(APropertyName, Qt::CaseInsensitive) == 0) Property = &P;
     if (!Property)
         throw EQuarvoError::CreateStr(
             QStringLiteral("The property %1.%2 cannot be bound: it is not published with a setter.")

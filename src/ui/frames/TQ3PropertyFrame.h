@@ -170,8 +170,8 @@ public:
     // under 1635, restores the previous value into property and edit and is false.
     bool CheckDuplicateName(QWidget* EDName, int PropertyIdent, bool AllowEmptyName);
     // A TQuarvoCustomEdit or TQuarvoComboBox writes its text, a TQuarvoCheckBox its state, into the published
-    // property APropertyName of AQuarvoClass on each change; other controls are ignored. The binding lives as long
-    // as the frame. A property that the object's class does not publish with a setter raises EQuarvoError.
+    // property APropertyName (found without regard to case) of AQuarvoClass on each change; other controls are
+    // ignored. The binding lives as long as the frame. A property that the object's class does not publish with a setter raises EQuarvoError.
     void QuarvoManagedBinding(QWidget* AControl, TQ_Quarvo* AQuarvoClass, const QString& AQuarvoClassName,
                               const QString& APropertyName);
     // Input scope and expression ("ED.Text", "CB.Checked") and output scope and expression ("Settings.Server") of
