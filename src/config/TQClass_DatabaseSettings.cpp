@@ -20,28 +20,30 @@ using TDDL = TQClass_DatabaseSettingsDDL;
 // A keyword property, readable and writable by name (the managed bindings of the DDL page).
 template <QString (TDDL::*Get)() const, void (TDDL::*Set)(const QString&)>
 PublishedProperty DDLKeywordProperty(const char* AName) {
-    return {QLatin1String(AName), TTypeKind::tkUString, QStringLiteral("string"),
-            [](const TObject* o) { return QVariant((static_cast<const TDDL*>(o)->*Get)()); }, nullptr,
+    return {QLatin1String(AName),
+            TTypeKind::tkUString,
+            QStringLiteral("string"),
+            [](const TObject* o) { return QVariant((static_cast<const TDDL*>(o)->*Get)()); },
+            nullptr,
             [](TObject* o, const QVariant& v) { (static_cast<TDDL*>(o)->*Set)(v.toString()); }};
 }
 } // namespace
 
-QUARVO_CLASS_IMPL_EX(
-    TQClass_DatabaseSettingsDDL, {},
-    {DDLKeywordProperty<&TDDL::UserDDLSMALLINT, &TDDL::SetUserDDLSMALLINT>("UserDDLSMALLINT"),
-     DDLKeywordProperty<&TDDL::UserDDLINTEGER, &TDDL::SetUserDDLINTEGER>("UserDDLINTEGER"),
-     DDLKeywordProperty<&TDDL::UserDDLFLOAT, &TDDL::SetUserDDLFLOAT>("UserDDLFLOAT"),
-     DDLKeywordProperty<&TDDL::UserDDLVARCHAR, &TDDL::SetUserDDLVARCHAR>("UserDDLVARCHAR"),
-     DDLKeywordProperty<&TDDL::UserDDLBLOB, &TDDL::SetUserDDLBLOB>("UserDDLBLOB"),
-     DDLKeywordProperty<&TDDL::UserDDLDATE, &TDDL::SetUserDDLDATE>("UserDDLDATE"),
-     DDLKeywordProperty<&TDDL::UserDDLTIMESTAMP, &TDDL::SetUserDDLTIMESTAMP>("UserDDLTIMESTAMP"),
-     DDLKeywordProperty<&TDDL::UserDDLMEMO, &TDDL::SetUserDDLMEMO>("UserDDLMEMO"),
-     DDLKeywordProperty<&TDDL::UserDDLADDCOLUMN, &TDDL::SetUserDDLADDCOLUMN>("UserDDLADDCOLUMN"),
-     DDLKeywordProperty<&TDDL::UserDDLALTERCOLUMN, &TDDL::SetUserDDLALTERCOLUMN>("UserDDLALTERCOLUMN"),
-     DDLKeywordProperty<&TDDL::UserDDLDROPCOLUMN, &TDDL::SetUserDDLDROPCOLUMN>("UserDDLDROPCOLUMN"),
-     {QStringLiteral("UserDefined"), TTypeKind::tkEnumeration, QStringLiteral("Boolean"),
-      [](const TObject* o) { return QVariant(static_cast<const TDDL*>(o)->UserDefined()); }, nullptr,
-      [](TObject* o, const QVariant& v) { static_cast<TDDL*>(o)->SetUserDefined(v.toBool()); }}})
+QUARVO_CLASS_IMPL_EX(TQClass_DatabaseSettingsDDL, {},
+                     {DDLKeywordProperty<&TDDL::UserDDLSMALLINT, &TDDL::SetUserDDLSMALLINT>("UserDDLSMALLINT"),
+                      DDLKeywordProperty<&TDDL::UserDDLINTEGER, &TDDL::SetUserDDLINTEGER>("UserDDLINTEGER"),
+                      DDLKeywordProperty<&TDDL::UserDDLFLOAT, &TDDL::SetUserDDLFLOAT>("UserDDLFLOAT"),
+                      DDLKeywordProperty<&TDDL::UserDDLVARCHAR, &TDDL::SetUserDDLVARCHAR>("UserDDLVARCHAR"),
+                      DDLKeywordProperty<&TDDL::UserDDLBLOB, &TDDL::SetUserDDLBLOB>("UserDDLBLOB"),
+                      DDLKeywordProperty<&TDDL::UserDDLDATE, &TDDL::SetUserDDLDATE>("UserDDLDATE"),
+                      DDLKeywordProperty<&TDDL::UserDDLTIMESTAMP, &TDDL::SetUserDDLTIMESTAMP>("UserDDLTIMESTAMP"),
+                      DDLKeywordProperty<&TDDL::UserDDLMEMO, &TDDL::SetUserDDLMEMO>("UserDDLMEMO"),
+                      DDLKeywordProperty<&TDDL::UserDDLADDCOLUMN, &TDDL::SetUserDDLADDCOLUMN>("UserDDLADDCOLUMN"),
+                      DDLKeywordProperty<&TDDL::UserDDLALTERCOLUMN, &TDDL::SetUserDDLALTERCOLUMN>("UserDDLALTERCOLUMN"),
+                      DDLKeywordProperty<&TDDL::UserDDLDROPCOLUMN, &TDDL::SetUserDDLDROPCOLUMN>("UserDDLDROPCOLUMN"),
+                      {QStringLiteral("UserDefined"), TTypeKind::tkEnumeration, QStringLiteral("Boolean"),
+                       [](const TObject* o) { return QVariant(static_cast<const TDDL*>(o)->UserDefined()); }, nullptr,
+                       [](TObject* o, const QVariant& v) { static_cast<TDDL*>(o)->SetUserDefined(v.toBool()); }}})
 namespace {
 const TQClass_DatabaseSettings* SettingsOf(const TObject* o) {
     return static_cast<const TQClass_DatabaseSettings*>(o);
@@ -51,7 +53,8 @@ const TQClass_DatabaseSettings* SettingsOf(const TObject* o) {
 // The JSON export is a report for outside readers: the connection string goes out with its password masked.
 QUARVO_CLASS_IMPL_EX(
     TQClass_DatabaseSettings, {},
-    {{"DisplayName", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(SettingsOf(o)->DisplayName); }},
+    {{"DisplayName", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(SettingsOf(o)->DisplayName); }},
      {"ConnectionString", TTypeKind::tkUString, "string",
       [](const TObject* o) { return QVariant(QDO_MaskPassword(SettingsOf(o)->ConnectionString())); }},
      {"Schema", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(SettingsOf(o)->Schema()); }},
@@ -216,11 +219,13 @@ bool TQClass_DatabaseSettingsDDL::HasUserDDLSetting() const {
 
 // ---- TQClass_DatabaseSettings
 
+// The tree of a connection's editor shows the DDL keywords, the user restriction and the document settings, in this
+// order (their sort ids).
 void TQClass_DatabaseSettings::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
     if (InitProperty<TQ_PropertyByte>(2)) SetDatabaseType(TQDO_DataBaseType::FDC_DataBase);
-    InitQuarvoClass(TQClass_DatabaseSettingsDocuments::Class(), 3);
+    InitQuarvoClass(TQClass_DatabaseSettingsDocuments::Class(), 3, 3);
     if (InitProperty<TQ_PropertyByte>(4)) SetAutoOpen(false);
     if (InitProperty<TQ_PropertyByte>(5)) SetHideLocationTypes(false);
     if (InitProperty<TQ_PropertyByte>(6)) SetHideEmptyLocationTypes(true);
@@ -230,9 +235,9 @@ void TQClass_DatabaseSettings::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(10)) SetUseStoredPassword(false);
     if (InitProperty<TQ_PropertyString>(11)) SetUserName(QStringLiteral(" "));
     if (InitProperty<TQ_PropertyString>(12)) SetPassword(QStringLiteral(" "));
-    InitQuarvoClass(TQClass_DatabaseSettingsDDL::Class(), 13);
+    InitQuarvoClass(TQClass_DatabaseSettingsDDL::Class(), 13, 1);
     InitProperty<TQ_PropertyString>(14);
-    InitQuarvoClass(TQClass_UserRestrictions::Class(), 15);
+    InitQuarvoClass(TQClass_UserRestrictions::Class(), 15, 2);
     InitProperty<TQ_PropertyString>(16);
     InitProperty<TQ_PropertyString>(17);
 }

@@ -122,7 +122,7 @@ void TQClass_DatabaseSettingsDocuments::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(6)) SetAllowOnLocation(true);
     if (InitProperty<TQ_PropertyByte>(7)) SetAllowOnMeasurementpoint(true);
     InitProperty<TQ_PropertyString>(8);
-    InitQuarvoClass(TQClass_DatabaseSettingsDocTypes::Class(), 9);
+    InitQuarvoClass(TQClass_DatabaseSettingsDocTypes::Class(), 9, 1); // a node of the editor's tree
     if (InitProperty<TQ_PropertyByte>(10)) SetRegisteredDocTypesOnly(false);
     if (InitProperty<TQ_PropertyByte>(11)) SetAllowURL(true);
     if (InitProperty<TQ_PropertyByte>(12)) SetAllowLinks(true);

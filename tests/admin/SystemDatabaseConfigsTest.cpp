@@ -4,12 +4,16 @@
 // only while unlocked and with OK, deleting removes file and node; and the DDL page of a connection.
 #include "admin/UserPageHost.h"
 #include "admin/commands/Meth_SystemDatabaseConfigs.h"
+#include "admin/dialogs/EditConnectionStringDialog.h"
+#include "admin/frames/TQFRM_DatabaseSettings.h"
 #include "admin/frames/TQFRM_DatabaseSettingsDDL.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -29,6 +33,8 @@
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +43,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -403,6 +411,94 @@ TEST_F(SystemDatabaseConfigsTest, TheDDLPageEnablesItsEditsWithCustomAndWarnsWhe
     EXPECT_TRUE(Page->CBUserDefined->isChecked());
     EXPECT_FALSE(Page->Edits[0]->isEnabled());
     EXPECT_FALSE(Page->BtnAutoFill->isEnabled());
+}
+
+// The page of that class among those the dialog shows (the frames are told apart by their run-time type).
+template <class T> T* ShownPage(const TQuarvoFrameHandler& AHandler) {
+    for (const TQuarvoCaptionPanel* Panel : AHandler.ActivePropertyFrames())
+        if (auto* Page = dynamic_cast<T*>(TQuarvoFrameHandler::PanelFrame(Panel))) return Page;
+    return nullptr;
+}
+
+// The pages of a connection, opened on its node of the system tree while the system objects are unlocked: the
+// connection page shows the stored string, a typed "{Database=x}" is kept as "Database=x" and its "..." editor gives
+// back an edited string; the document-type page below stores "jpg" as "JPG"; OK writes them into the file.
+TEST_F(SystemDatabaseConfigsTest, TheConnectionsPagesShowAndWriteItsSettingsThroughTheSystemTree) {
+    {
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=/data/a.db"));
+        Settings->DocumentSettings()
+            ->DatabaseSettingsDocTypes()
+            ->AddClassToCollection<TQClass_DatabaseSettingsDocType>()
+            ->SetDocExtension(QStringLiteral("PDF"));
+        Settings->SaveQuarvoClassToFile(ConfigFile(QStringLiteral("Archive")));
+        RefreshSystemDatabases(Configs(), Window->DatabaseRoot());
+    }
+    System()->SystemEdit = true;
+    QDOConnectionEditor = EditConnectionStringDialog; // as the program's start binds it
+    QStringList Shown;
+    OnDialog = [&](QDialog& ADialog) -> int {
+        auto& Editor = dynamic_cast<TDlg_TGProp&>(ADialog);
+        TQuarvoFrameHandler* Handler = Editor.ClassEditPanel->FrameHandler();
+        auto* Page = ShownPage<TQFRM_DatabaseSettings>(*Handler);
+        if (!Page) {
+            ADD_FAILURE() << "no connection page";
+            return int(mrCancel);
+        }
+        Shown << Page->BtnEdit_ConnectionString->text();
+        // the connection's node holds its DDL keywords, its user restriction and its document settings, in this order
+        if (auto* Tree = Editor.findChild<QTreeView*>(QStringLiteral("PropertyTV"))) {
+            const QModelIndex Root = Tree->model()->index(0, 0);
+            QStringList Children;
+            for (int Row = 0; Row < Tree->model()->rowCount(Root); ++Row)
+                Children << Tree->model()->index(Row, 0, Root).data().toString();
+            auto& Settings = dynamic_cast<TQClass_DatabaseSettings&>(*Editor.WorkParams);
+            EXPECT_EQ(Children, QStringList({GetText(11044), Settings.UserRestrictions()->GetUserClassName(),
+                                             Settings.DocumentSettings()->GetUserClassName()}));
+        } else {
+            ADD_FAILURE() << "no property tree";
+        }
+        Page->BtnEdit_ConnectionString->setText(QStringLiteral("{Database=x}"));
+        auto& Work = dynamic_cast<TQClass_DatabaseSettings&>(*Editor.WorkParams);
+        Shown << Work.ConnectionString();
+        const TExecModalHandler Outer = ExecModalHandler;
+        ExecModalHandler = [](QDialog& AEditor) {
+            auto& D = dynamic_cast<TDlgEditConnectionString&>(AEditor);
+            D.Grid_Items->item(0, 1)->setText(QStringLiteral("site.db"));
+            return int(mrOk);
+        };
+        Page->BtnEdit_ConnectionString->PickButtonClick();
+        ExecModalHandler = Outer;
+        Shown << Work.ConnectionString();
+
+        auto* Type = static_cast<TQClass_DatabaseSettingsDocType*>(
+            Work.DocumentSettings()->DatabaseSettingsDocTypes()->CollectionItemClass(0));
+        // down the tree as a user opens it: the documents, their types, the type
+        for (TQ_Quarvo* Node : std::initializer_list<TQ_Quarvo*>{
+                 Work.DocumentSettings(), Work.DocumentSettings()->DatabaseSettingsDocTypes(), Type}) {
+            Handler->DoTVSelectNodeByObject(Node);
+            QCoreApplication::processEvents();
+        }
+        auto* TypePage = ShownPage<TQFRM_DatabaseSettingsDocType>(*Handler);
+        if (!TypePage) {
+            ADD_FAILURE() << "no document-type page";
+            return int(mrCancel);
+        }
+        Shown << TypePage->Edit_DocExtension->text();
+        TypePage->Edit_DocExtension->setText(QStringLiteral("jpg"));
+        Editor.ButtonOK->click();
+        return Editor.result();
+    };
+    Run(ConfigNode(QStringLiteral("Archive")), TMethodIdent::CWT_SystemDatabaseConfig);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+    EXPECT_EQ(Shown, QStringList({"DriverID=SQLite;Database=/data/a.db", "Database=x", "Database=site.db", "PDF"}));
+    auto Stored = CreateRoot<TQClass_DatabaseSettings>();
+    Stored->LoadQuarvoClassFromFile(ConfigFile(QStringLiteral("Archive")), true);
+    EXPECT_EQ(Stored->ConnectionString(), QStringLiteral("Database=site.db"));
+    const auto* Types = Stored->DocumentSettings()->DatabaseSettingsDocTypes();
+    ASSERT_EQ(Types->Count(), 1);
+    EXPECT_EQ(static_cast<const TQClass_DatabaseSettingsDocType*>(Types->CollectionItemClass(0))->DocExtension(),
+              QStringLiteral("JPG"));
 }
 
 } // namespace
