@@ -5,11 +5,14 @@
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/TQFRM_PluginPages.h"
+#include "admin/commands/ConfigEditorFunctions.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
 #include "admin/commands/TLTManager.h"
+#include "admin/commands/TMethSendSysData.h"
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
+#include "admin/commands/TMeth_QuarvoMethodRestrictionConfig.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
 #include "admin/dialogs/TDlgShowObjectTypeVersion.h"
@@ -127,6 +130,10 @@ void RegisterClassIds_admin() {
     RegisterUGLConfPages();
     RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
     RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
+    // the configuration editors of the system tree, the method restrictions and the system-file export
+    RegisterConfigEditorFunctions();
+    RegisterMethodRestrictionConfigClass();
+    RegisterSendSysDataClass();
 }
 
 } // namespace quarvo

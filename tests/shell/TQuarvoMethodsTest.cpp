@@ -144,18 +144,14 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
-        "TSysPass", "TMethSystemEditUGLConfig",
-        "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TMethSendSysData",
-        "TFunc_OnlineObjectTypeUpdateForce", "TLTsDelete", "TFunc_ObjectTypeSystem",
-        "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
+        "TSysPass",
+        "TFunc_OnlineObjectTypeUpdateForce", "TLTsDelete",
         "TSEP3DictDlg",
         "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TMeth_KolvenImportWst",
         "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
         "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile",
-        "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
-        "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
-        "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
+        "TMethGraphicWindow10"
     };
     // clang-format on
     QStringList Unbuilt;
