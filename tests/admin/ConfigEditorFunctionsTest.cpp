@@ -219,6 +219,36 @@ TEST_F(ConfigEditorFunctionsTest, EditingAllLocalDictionaryOptionsWritesOnlyTheC
     EXPECT_TRUE(Items->Item(0)->DictionaryRegistrationItemLocal()->DRIL_LinkInfo()->LinkInfoBaseURL().isEmpty());
 }
 
+// The options of one dictionary are edited on its node's copy and taken over into the program's item of that
+// descriptor, whose ".dril" alone is written.
+TEST_F(ConfigEditorFunctionsTest, EditingTheLocalOptionsOfOneDictionaryWritesOnlyItsFile) {
+    TQOMSY_Dictionary* Node = nullptr;
+    for (TQ_Object* Item : SystemNode(TQOMSY_Dictionaries::Class()).Items())
+        if ((Node = dynamic_cast<TQOMSY_Dictionary*>(Item))) break;
+    ASSERT_NE(Node, nullptr);
+    ASSERT_NE(Node->RegistrationItem, nullptr);
+    const QString Descriptor = Node->RegistrationItem->Descriptor();
+    OnProperties = [&](TDlg_TGProp& AForm) {
+        auto* Local = dynamic_cast<TQClass_DictionaryRegistrationItemLocal*>(AForm.WorkParams);
+        if (!Local) return int(mrCancel);
+        Local->DRIL_LinkInfo()->SetUseLinkInfo(true);
+        return ConfirmOK(AForm);
+    };
+    StartOn(*Node, TMethodIdent::CWT_DRIL_EditSingle);
+    EXPECT_EQ(Dialogs, QStringList{GetText(10547)});
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QDir(Syslib).entryList({QStringLiteral("*.dril")}), QStringList{Descriptor + QStringLiteral(".dril")});
+    const TQClass_DictionaryRegistrationItem* Global =
+        QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(Descriptor);
+    ASSERT_NE(Global, nullptr);
+    EXPECT_TRUE(Global->DictionaryRegistrationItemLocal()->DRIL_LinkInfo()->UseLinkInfo());
+
+    // unchanged options write nothing
+    QFile::remove(Syslib + Descriptor + QStringLiteral(".dril"));
+    StartOn(*Node, TMethodIdent::CWT_DRIL_EditSingle);
+    EXPECT_TRUE(QDir(Syslib).entryList({QStringLiteral("*.dril")}).isEmpty());
+}
+
 // With one loaded configuration the list is skipped: the copy opens at once, and what the dialog does is never kept.
 TEST_F(ConfigEditorFunctionsTest, TheGroundDescriptionViewerWithOneConfigurationOpensItDirectlyAndSavesNothing) {
     ASSERT_NE(QuarvoUGLConfigs, nullptr);

@@ -15,6 +15,7 @@
 #include "shell/tree/TQOMSY_System.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace quarvo::shots {
 
@@ -29,7 +30,21 @@ void StartAtSystemRoot(TQuarvoOM& AWindow, TMethodIdent ACommand) {
 
 QImage MethodRestrictionsScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
-    if (!QuarvoMethodRestrictions || !QuarvoUsersAndGroups) throw Exception(QStringLiteral("no method restrictions"));
+    // an earlier scene may have freed the system library's restrictions or users: the scene then brings its own
+    std::unique_ptr<TQClass_MethodRestrictionConfig> OwnRestrictions;
+    std::unique_ptr<TQClass_UsersAndGroups> OwnUsers;
+    if (!QuarvoMethodRestrictions) {
+        OwnRestrictions = CreateRoot<TQClass_MethodRestrictionConfig>();
+        QuarvoMethodRestrictions = OwnRestrictions.get();
+    }
+    if (!QuarvoUsersAndGroups) {
+        OwnUsers = CreateRoot<TQClass_UsersAndGroups>();
+        QuarvoUsersAndGroups = OwnUsers.get();
+    }
+    const auto Release = qScopeGuard([&] {
+        if (OwnRestrictions) QuarvoMethodRestrictions = nullptr;
+        if (OwnUsers) QuarvoUsersAndGroups = nullptr;
+    });
     // the later scenes see the restrictions and groups of before
     const auto KeptRestrictions = QuarvoMethodRestrictions->CreateCopy<TQClass_MethodRestrictionConfig>();
     auto* Group = QuarvoUsersAndGroups->UserGroups()->AddClassToCollection<TQClass_UserGroup>();
@@ -38,7 +53,7 @@ QImage MethodRestrictionsScene(TShotSession& Session) {
     TQClass_MethodRestrictions* List = QuarvoMethodRestrictions->GetMethodRestrictions();
     for (int i = 0; i < List->Count(); ++i) {
         TQClass_UserRestrictions* Restrictions = List->Item(i)->GetUserRestrictions();
-        if (List->Item(i)->GetMethodIdent() == quint32(TMethodIdent::CWT_CreateLoc)) {
+        if (List->Item(i)->GetMethodIdent() == quint32(TMethodIdent::CWT_ProjectCopyAll)) {
             Restrictions->SetRestrictionsEnabled(true);
             Restrictions->UserGroupRefs()->AddString(Group->GUID());
         } else if (List->Item(i)->GetMethodIdent() == quint32(TMethodIdent::CWT_ProjectDelete)) {
