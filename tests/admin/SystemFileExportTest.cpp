@@ -8,12 +8,15 @@
 #include "editors/management/ArchiveFileChoice.h"
 #include "editors/management/ArchiveTestSupport.h"
 #include "editors/management/SystemTreeTestSupport.h"
+#include "runtime/ui/TQAction.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -105,6 +108,25 @@ TEST_F(SystemFileExportTest, OKStaysDisabledWhileTheTargetFolderIsMissing) {
     EXPECT_FALSE(Ready);
     EXPECT_FALSE(QFileInfo::exists(Archive));
     EXPECT_TRUE(Messages.isEmpty());
+}
+
+// Cancelled in the busy window while the files are gathered: no archive is left and nothing is said.
+TEST_F(SystemFileExportTest, ACancelledExportLeavesNoArchiveAndNoMessage) {
+    auto Busy = std::make_unique<TQAction>();
+    quarvo::QAction = Busy.get();
+    const auto Restore = qScopeGuard([] { quarvo::QAction = nullptr; });
+    // the user's cancel, seen each time the busy window lets events through
+    QTimer Cancel;
+    Cancel.setInterval(0);
+    QObject::connect(&Cancel, &QTimer::timeout, [] { ProgressCancelled = true; });
+    Cancel.start();
+    Export(false);
+    Cancel.stop();
+    ASSERT_TRUE(Ready);
+    EXPECT_TRUE(ProgressCancelled);
+    EXPECT_FALSE(QFileInfo::exists(Archive));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SystemFileExportTest, AFailedWriteReachesTheErrorDialogAndSaysNoExportFinished) {
