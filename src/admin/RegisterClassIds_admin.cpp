@@ -5,12 +5,15 @@
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/TQFRM_PluginPages.h"
+#include "admin/commands/ConfigEditorFunctions.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
 #include "admin/commands/Meth_SystemDatabaseConfigs.h"
 #include "admin/commands/TLTManager.h"
+#include "admin/commands/TMethSendSysData.h"
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
+#include "admin/commands/TMeth_QuarvoMethodRestrictionConfig.h"
 #include "admin/commands/TSysPass.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
 #include "admin/dialogs/TDlgDBOpenDataSequenceError.h"
@@ -134,6 +137,10 @@ void RegisterClassIds_admin() {
     RegisterUGLConfPages();
     RegisterPropertyFrameClass(TQFRM_DocumentImportRegExStandard::Class());
     RegisterPropertyFrameClass(TQFRM_DRIL_LinkInfo::Class());
+    // the configuration editors of the system tree, the method restrictions and the system-file export
+    RegisterConfigEditorFunctions();
+    RegisterMethodRestrictionConfigClass();
+    RegisterSendSysDataClass();
 }
 
 } // namespace quarvo

@@ -17,9 +17,9 @@ void TFunc_EditSystemConfig::ExecuteModalOK(bool& TreeFocus) {
     TreeFocus = true;
     auto Config = CreateRoot<TQClass_SystemConfig>();
     Config->LoadFromConfig();
-    if (!ExecutePropertiesDialog(Config.get(), GetText(1545), nullptr, mapToGlobal(QPoint(0, 0)),
-                                 TEW_PosType::ewpt_TopLeft, TPropertyEditOptions{}, 600, 450, 200, nullptr,
-                                 QEvent::None))
+    // captioned by the object's own name
+    if (!ExecutePropertiesDialog(Config.get(), QString(), nullptr, GetLeftTopPos(), TEW_PosType::ewpt_TopLeft,
+                                 {TPropertyEditOption::trpop_EffectDesign}, 700, 500, 220, nullptr, QEvent::None))
         return;
     Config->SaveToConfig();
 }

@@ -201,14 +201,9 @@ QString CommandName(TMethodIdent AMethod) {
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
-        "CWT_EditUGLConfig", "CWT_TARVDict",
-        "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_LTProp", "CWT_ObjectTypeUnits",
-        "CWT_DataSequenceTypes",
-        "CWT_SEP3Dict", "CWT_XMLConfig", "CWT_QuarvoUsersConfig",
-        "CWT_SendSysData", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
-        "CWT_PaperSizes",
-        "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
-        "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_MethodRestrictionConfig",
+        "CWT_TARVDict", "CWT_SEP3Dict", "CWT_KolvenImportWst",
+        "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
+        "CWT_PluginConfig", "CWT_DatabaseActions",
         "CWT_GraphicWindow10",
     };
     return Commands;
@@ -234,6 +229,22 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_SystemConfig", "TDlg_TGProp", mrCancel},
         // a system database's connection opens in the properties dialog
         {"CWT_SystemDatabaseConfig", "TDlg_TGProp", mrCancel},
+        // the configuration editors of the system tree open in the properties dialog
+        {"CWT_UnitSystemsConfig", "TDlg_TGProp", mrCancel},
+        {"CWT_QuarvoUsersConfig", "TDlg_TGProp", mrCancel},
+        {"CWT_DataSequenceTypes", "TDlg_TGProp", mrCancel},
+        {"CWT_ObjectTypeUnits", "TDlg_TGProp", mrCancel},
+        {"CWT_LTProp", "TDlg_TGProp", mrCancel},
+        {"CWT_XMLConfig", "TDlg_TGProp", mrCancel},
+        {"CWT_PaperSizes", "TDlg_TGProp", mrCancel},
+        {"CWT_DRIL_Edit", "TDlg_TGProp", mrCancel},
+        {"CWT_DRIL_EditSingle", "TDlg_TGProp", mrCancel},
+        {"CWT_EditUGLConfig", "TDlg_TGProp", mrCancel},
+        // the measurement units refuse while a database is open, the users and the ground-description viewer while
+        // another command window is
+        {"CWT_ObjectTypeUnits", "close all open databases", mrOk},
+        {"CWT_QuarvoUsersConfig", "close all open Quarvo-Systems methods", mrOk},
+        {"CWT_EditUGLConfig", "close all open Quarvo-Systems methods", mrOk},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

@@ -144,17 +144,8 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
-        "TMethSystemEditUGLConfig",
-        "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TMethSendSysData",
-        "TFunc_OnlineObjectTypeUpdateForce", "TLTsDelete", "TFunc_ObjectTypeSystem",
-        "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
-        "TSEP3DictDlg",
-        "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
-        "TMeth_KolvenImportWst",
-        "TFunc_EditPluginConfig",
-        "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
-        "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
-        "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
+        "TFunc_OnlineObjectTypeUpdateForce", "TLTsDelete", "TSEP3DictDlg", "TPUSN_ImpExt", "TTARVDictDlg",
+        "TMeth_BORV_UpdateArchive", "TMeth_KolvenImportWst", "TFunc_EditPluginConfig", "TMethGraphicWindow10"
     };
     // clang-format on
     QStringList Unbuilt;

@@ -525,6 +525,9 @@ constexpr TShotScene Scenes[] = {
     {"ugl-standard", &UGLStandardScene},
     {"doc-import-rule", &DocImportRuleScene},
     {"field-definitions", &FieldDefinitionsScene},
+    {"method-restrictions", &MethodRestrictionsScene},
+    {"send-system-files", &SendSystemFilesScene},
+    {"unit-systems-read-only", &UnitSystemsReadOnlyScene},
 };
 
 } // namespace

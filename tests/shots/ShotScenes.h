@@ -754,5 +754,9 @@ QImage XMLTransformItemScene(TShotSession& Session);
 QImage XMLTransformSimpleScene(TShotSession& Session);
 QImage UGLStandardScene(TShotSession& Session);
 QImage DocImportRuleScene(TShotSession& Session);
+// ConfigEditorScenes.cpp
+QImage MethodRestrictionsScene(TShotSession& Session);
+QImage SendSystemFilesScene(TShotSession& Session);
+QImage UnitSystemsReadOnlyScene(TShotSession& Session);
 
 } // namespace quarvo::shots
