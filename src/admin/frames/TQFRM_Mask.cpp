@@ -231,32 +231,28 @@ void TQFRM_MaskItem_Position::SetupEdits() {
     EDHeight->setText(QString::number(position->Height()));
 }
 
-void TQFRM_MaskItem_Position::EDLeftChange() {
+void TQFRM_MaskItem_Position::StoreValue(void (TQClass_MaskItem_Position::*ASetter)(qint16),
+                                         const TQuarvoSpinEdit& AEdit) {
     if (TQClass_MaskItem_Position* position = Position()) {
-        position->SetLeft(StoredValue(*EDLeft));
+        (position->*ASetter)(StoredValue(AEdit));
         PropertyChange(MaskChangeCode);
     }
+}
+
+void TQFRM_MaskItem_Position::EDLeftChange() {
+    StoreValue(&TQClass_MaskItem_Position::SetLeft, *EDLeft);
 }
 
 void TQFRM_MaskItem_Position::EDTopChange() {
-    if (TQClass_MaskItem_Position* position = Position()) {
-        position->SetTop(StoredValue(*EDTop));
-        PropertyChange(MaskChangeCode);
-    }
+    StoreValue(&TQClass_MaskItem_Position::SetTop, *EDTop);
 }
 
 void TQFRM_MaskItem_Position::EDWidthChange() {
-    if (TQClass_MaskItem_Position* position = Position()) {
-        position->SetWidth(StoredValue(*EDWidth));
-        PropertyChange(MaskChangeCode);
-    }
+    StoreValue(&TQClass_MaskItem_Position::SetWidth, *EDWidth);
 }
 
 void TQFRM_MaskItem_Position::EDHeightChange() {
-    if (TQClass_MaskItem_Position* position = Position()) {
-        position->SetHeight(StoredValue(*EDHeight));
-        PropertyChange(MaskChangeCode);
-    }
+    StoreValue(&TQClass_MaskItem_Position::SetHeight, *EDHeight);
 }
 
 } // namespace quarvo

@@ -98,6 +98,10 @@ public:
     TQuarvoSpinEdit* EDWidth;
     TQuarvoLabel* LBHeight;
     TQuarvoSpinEdit* EDHeight;
+
+private:
+    // StoredValue of the edit through the setter, then the change is reported.
+    void StoreValue(void (TQClass_MaskItem_Position::*ASetter)(qint16), const TQuarvoSpinEdit& AEdit);
 };
 
 } // namespace quarvo
