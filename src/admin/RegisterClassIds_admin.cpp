@@ -30,8 +30,11 @@
 #include "admin/frames/TQFRM_DocumentImportRegExStandard.h"
 #include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 #include "admin/frames/TQFRM_FieldDependency.h"
+#include "admin/frames/TQFRM_InputMaskRegistrationItem.h"
+#include "admin/frames/TQFRM_InputMasksRef.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
+#include "admin/frames/TQFRM_Mask.h"
 #include "admin/frames/TQFRM_ObjectType.h"
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
@@ -130,6 +133,13 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_TableStructure::Class());
     RegisterPropertyFrameClass(TQFRM_TableDescription::Class());
     RegisterPropertyFrameClass(TQFRM_TableStructuresRef::Class());
+    // the input masks: the mask lists of object types and structures, the registered masks, masks, pages and
+    // item positions
+    RegisterPropertyFrameClass(TQFRM_InputMasksRef::Class());
+    RegisterPropertyFrameClass(TQFRM_InputMaskRegistrationItem::Class());
+    RegisterPropertyFrameClass(TQFRM_Mask::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskPage::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_Position::Class());
     // the pages of the XML export templates and their transform methods
     RegisterXMLTemplatePages();
     RegisterXMLTransformMethodPages();

@@ -518,6 +518,10 @@ constexpr TShotScene Scenes[] = {
     {"input-category-frame", &InputCategoryFrameScene},
     {"table-description-frame", &TableDescriptionFrameScene},
     {"table-structures-ref", &TableStructuresRefScene},
+    // the input-mask frames
+    {"mask-list-frame", &MaskListFrameScene},
+    {"mask-registration-frame", &MaskRegistrationFrameScene},
+    {"mask-frame", &MaskFrameScene},
     // the pages of the XML templates, a ground-description standard and a document-import rule
     {"xml-template-document", &XMLTemplateDocumentScene},
     {"xml-transform-item", &XMLTransformItemScene},

@@ -748,6 +748,10 @@ QImage ObjectTypeVariablesCompareScene(TShotSession& Session);
 QImage InputCategoryFrameScene(TShotSession& Session);
 QImage TableDescriptionFrameScene(TShotSession& Session);
 QImage TableStructuresRefScene(TShotSession& Session);
+// MaskFrameScenes.cpp
+QImage MaskListFrameScene(TShotSession& Session);
+QImage MaskRegistrationFrameScene(TShotSession& Session);
+QImage MaskFrameScene(TShotSession& Session);
 // XmlTemplatePageScenes.cpp
 QImage XMLTemplateDocumentScene(TShotSession& Session);
 QImage XMLTransformItemScene(TShotSession& Session);
