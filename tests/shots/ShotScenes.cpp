@@ -520,6 +520,11 @@ constexpr TShotScene Scenes[] = {
     {"ugl-standard", &UGLStandardScene},
     {"doc-import-rule", &DocImportRuleScene},
     {"field-definitions", &FieldDefinitionsScene},
+    // the frames of input-mask items
+    {"mask-edit-item-frame", &MaskEditItemFrameScene},
+    {"mask-valid-float-frame", &MaskValidFloatFrameScene},
+    {"mask-valid-dictionary-frame", &MaskValidDictionaryFrameScene},
+    {"mask-label-frame", &MaskLabelFrameScene},
 };
 
 } // namespace

@@ -749,5 +749,10 @@ QImage XMLTransformItemScene(TShotSession& Session);
 QImage XMLTransformSimpleScene(TShotSession& Session);
 QImage UGLStandardScene(TShotSession& Session);
 QImage DocImportRuleScene(TShotSession& Session);
+// MaskItemFrameScenes.cpp
+QImage MaskEditItemFrameScene(TShotSession& Session);
+QImage MaskValidFloatFrameScene(TShotSession& Session);
+QImage MaskValidDictionaryFrameScene(TShotSession& Session);
+QImage MaskLabelFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots
