@@ -312,6 +312,42 @@ TEST_F(MaskItemFramesTest, InThePropertiesDialogTheParameterNodeFollowsTheKind) 
     EXPECT_GE(Changes, 4);
 }
 
+// In the properties dialog over a mask: pages below the mask, items below their page, and each item opens its frame.
+TEST_F(MaskItemFramesTest, TheTreeOfAMaskLeadsToTheFramesOfItsItems) {
+    auto* Label = Page->MaskItems()->AddClassToCollection<TQClass_MaskItem_Label>();
+    Label->LabelLocalizeStrings()->SetupNew(QStringLiteral("Depth"));
+    TQClass_MaskItem_Edit* Edit = AddMaskEdit(*Page, QStringLiteral("MDBL"), VRealV);
+    auto* Radio = Page->MaskItems()->AddClassToCollection<TQClass_MaskItem_Radio>();
+    TQClass_MaskPage* Second = AddMaskPage(*Mask, QStringLiteral("Second"));
+    auto* Button = Second->MaskItems()->AddClassToCollection<TQClass_MaskItem_Button>();
+    int Answer = mrOk;
+    QStringList DialogMessages;
+    QStringList Opened;
+    ExecModalHandler = PropertiesDialogHandler(
+        [&](TDlg_TGProp& Form) {
+            for (TQ_Quarvo* Node : std::initializer_list<TQ_Quarvo*>{Page, Second, Label, Edit, Radio, Button,
+                                                                     Edit->EditValidFloat(), Label->Position()})
+                EXPECT_TRUE(Node->TreeViewUI_HasConnection()) << Node->GetUserClassName().toStdString();
+            EXPECT_FALSE(Edit->EditValidRange()->TreeViewUI_HasConnection());
+            for (TQ_Quarvo* Node :
+                 std::initializer_list<TQ_Quarvo*>{Label, Edit, Edit->EditValidFloat(), Radio, Button}) {
+                Form.ClassEditPanel->FrameHandler()->DoTVSelectNodeByObject(Node);
+                QCoreApplication::processEvents();
+                for (QWidget* Child : Form.findChildren<QWidget*>())
+                    if (auto* Frame = dynamic_cast<TQ3PropertyFrame*>(Child);
+                        Frame && Frame->isVisible() && Frame->GetPropertyClassObject() == Node)
+                        Opened << Frame->FrameClassType()->Name;
+            }
+            Form.done(mrCancel);
+        },
+        DialogMessages, Answer);
+    ExecutePropertiesDialog(Mask.get(), QString(), Mask.get(), QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 900, 600,
+                            420, nullptr, QEvent::None);
+    EXPECT_EQ(Opened, (QStringList{"TQFRM_MaskItem_Label", "TQFRM_MaskItem_Edit", "TQFRM_MaskItem_EditValidFloat",
+                                   "TQFRM_MaskItem_Radio", "TQFRM_MaskItem_Button"}));
+    EXPECT_TRUE(DialogMessages.isEmpty()) << DialogMessages.join('\n').toStdString();
+}
+
 // ---- the parameters of the kinds ----
 
 TEST_F(MaskItemFramesTest, TheFloatAndRangeLimitsAreStoredWithinTheirSpinsAndChecked) {

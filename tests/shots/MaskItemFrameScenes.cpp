@@ -1,11 +1,12 @@
-// The scenes of the frames of input-mask items, each in the properties dialog over the item: an input field bound to
-// a general-data field of the session's system library, the decimal limits of a number field, the dictionary input
-// of a field with a dictionary, and a text item.
+// The scenes of the frames of input-mask items in the properties dialog: an input field of the library's borehole
+// mask in the tree of that mask, and, each over its item, the decimal limits of a number field, the dictionary input
+// of a field with a dictionary of the session's system library, and a text item.
 #include "ShotScenes.h"
 
 #include "base/EQuarvoError.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -58,14 +59,16 @@ QImage ItemDialogPicture(TQ_Quarvo* AItem, TQ_Quarvo* ASelected) {
 } // namespace
 
 QImage MaskEditItemFrameScene(TShotSession& Session) {
-    TQClass_FieldDef& Field = GeneralDataField(Session, [](const TQClass_FieldDef& F) {
-        return F.FieldTypeType() == TQuarvoFieldType::quarft_Int && !F.Field_Name().contains(QLatin1String("ID"));
-    });
-    auto Item = EditItem(Field, TVAL_VType::VRangeV);
-    Item->SetRequired(true);
-    Item->EditValidRange()->SetMin(0);
-    Item->EditValidRange()->SetMax(100);
-    return ItemDialogPicture(Item.get(), Item.get());
+    // the borehole's general-data mask of the library, its easting field selected in the mask's tree
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    TQClass_Mask* Library =
+        QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LoadQuarvoMask(QStringLiteral("QVBMGEN")) : nullptr;
+    if (!Library) throw EQuarvoError::CreateStr(QStringLiteral("the system library has no general-data mask"));
+    auto Mask = Library->CreateCopy<TQClass_Mask>();
+    TQClass_MaskItem_Edit* Item = Mask->FindItem_Edit(QStringLiteral("XCOORD"));
+    if (!Item) throw EQuarvoError::CreateStr(QStringLiteral("the general-data mask has no easting field"));
+    return ItemDialogPicture(Mask.get(), Item);
 }
 
 QImage MaskValidFloatFrameScene(TShotSession& Session) {
