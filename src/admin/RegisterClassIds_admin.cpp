@@ -35,6 +35,9 @@
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
 #include "admin/frames/TQFRM_Mask.h"
+#include "admin/frames/TQFRM_MaskItem_Edit.h"
+#include "admin/frames/TQFRM_MaskItem_EditValid.h"
+#include "admin/frames/TQFRM_MaskItem_Label.h"
 #include "admin/frames/TQFRM_ObjectType.h"
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
@@ -69,6 +72,16 @@ void RegisterClassIds_admin() {
     // the input values of the analyses
     RegisterPropertyFrameClass(TQFRM_InputPropertiesValues::Class());
     RegisterPropertyFrameClass(TQFRM_InputPropertyValue::Class());
+    // the items of input masks: input fields with their validation parameters, texts, radio buttons and buttons
+    RegisterPropertyFrameClass(TQFRM_MaskItem_Edit::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidFloat::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidRange::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidFormat::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidLookup::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidDictionary::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_Label::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_Radio::Class());
+    RegisterPropertyFrameClass(TQFRM_MaskItem_Button::Class());
     RegisterDatabaseFunctionClasses();
     RegisterDatabaseConfigClass();
     RegisterDatabaseAddObjectsClass();

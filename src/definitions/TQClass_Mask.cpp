@@ -143,6 +143,10 @@ void TQClass_MaskItem_Basic::ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, in
         position->SetBounds(kept.Left, kept.Top, kept.Right, kept.Bottom);
 }
 
+void TQClass_MaskItem_Basic::TreeViewUI_CreateChildNodes() {
+    TreeViewUI_AddChildClass(Position());
+}
+
 TQClass_MaskItem_Position* TQClass_MaskItem_Basic::Position() const {
     return GetObjectAs<TQClass_MaskItem_Position>(1);
 }
@@ -395,6 +399,12 @@ QString TQClass_MaskPage::GetUserClassName() const {
     return caption ? caption->GetUIString(CurrentUILanguage) : QString();
 }
 
+void TQClass_MaskPage::TreeViewUI_CreateChildNodes() {
+    if (const TQClass_MaskItems* items = MaskItems())
+        for (TQ_Object* item : items->Items())
+            if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) TreeViewUI_AddChildClass(child);
+}
+
 void TQClass_MaskPage::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
     ClipboardInfo = TTG_ClipboardInfo();
 }
@@ -567,6 +577,12 @@ void TQClass_Mask::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& Clipboard
 
 TSTMIdf TQClass_Mask::GetStmIdf(quint16& OldStreamClassID) const {
     return StreamIdentifierRecord(TStreamIdentifier::stmid_MASK, OldStreamClassID);
+}
+
+void TQClass_Mask::TreeViewUI_CreateChildNodes() {
+    if (const TQClass_MaskPages* pages = MaskPages())
+        for (int i = 0; i < pages->Count(); ++i)
+            if (TQClass_MaskPage* page = pages->Page(i)) TreeViewUI_AddChildClass(page);
 }
 
 TQClass_LocalizeStrings* TQClass_Mask::CaptionLocalizeStrings() const {

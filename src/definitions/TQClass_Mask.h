@@ -75,6 +75,8 @@ public:
     void InitProperties() override;
     // Pasting another item (tclpo_PasteClass) takes its properties but keeps this item's position.
     void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;
+    // In the configuration tree: the position.
+    void TreeViewUI_CreateChildNodes() override;
 
     TQClass_MaskItem_Position* Position() const;
 };
@@ -322,6 +324,9 @@ public:
     int GetImageIndex() const override { return 107; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
 
+    // In the configuration tree: the items in their order.
+    void TreeViewUI_CreateChildNodes() override;
+
     TQClass_LocalizeStrings* CaptionLocalizeStrings() const;
     TQClass_MaskItems* MaskItems() const;
     // The item at the index of MaskItems; none outside.
@@ -375,6 +380,8 @@ public:
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // "Quarvo20-MASK" 6.0, old class number 2022.
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // In the configuration tree: the pages in their order.
+    void TreeViewUI_CreateChildNodes() override;
 
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }

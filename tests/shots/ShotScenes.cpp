@@ -532,6 +532,11 @@ constexpr TShotScene Scenes[] = {
     {"method-restrictions", &MethodRestrictionsScene},
     {"send-system-files", &SendSystemFilesScene},
     {"unit-systems-read-only", &UnitSystemsReadOnlyScene},
+    // the frames of input-mask items
+    {"mask-edit-item-frame", &MaskEditItemFrameScene},
+    {"mask-valid-float-frame", &MaskValidFloatFrameScene},
+    {"mask-valid-dictionary-frame", &MaskValidDictionaryFrameScene},
+    {"mask-label-frame", &MaskLabelFrameScene},
 };
 
 } // namespace

@@ -762,5 +762,10 @@ QImage DocImportRuleScene(TShotSession& Session);
 QImage MethodRestrictionsScene(TShotSession& Session);
 QImage SendSystemFilesScene(TShotSession& Session);
 QImage UnitSystemsReadOnlyScene(TShotSession& Session);
+// MaskItemFrameScenes.cpp
+QImage MaskEditItemFrameScene(TShotSession& Session);
+QImage MaskValidFloatFrameScene(TShotSession& Session);
+QImage MaskValidDictionaryFrameScene(TShotSession& Session);
+QImage MaskLabelFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots
