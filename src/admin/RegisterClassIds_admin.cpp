@@ -33,6 +33,7 @@
 #include "admin/frames/TQFRM_InputMaskRegistrationItem.h"
 #include "admin/frames/TQFRM_InputMasksRef.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
+#include "admin/frames/TQFRM_InputPropertyDefinitions.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
 #include "admin/frames/TQFRM_Mask.h"
 #include "admin/frames/TQFRM_MaskItem_Edit.h"
@@ -72,6 +73,11 @@ void RegisterClassIds_admin() {
     // the input values of the analyses
     RegisterPropertyFrameClass(TQFRM_InputPropertiesValues::Class());
     RegisterPropertyFrameClass(TQFRM_InputPropertyValue::Class());
+    // the definitions under the kernel configuration's input properties and the references to them
+    RegisterPropertyFrameClass(TQFRM_InputPropertyString::Class());
+    RegisterPropertyFrameClass(TQFRM_InputPropertyFileName::Class());
+    RegisterPropertyFrameClass(TQFRM_InputPropertyDependence::Class());
+    RegisterPropertyFrameClass(TQFRM_InputPropertyRef::Class());
     // the items of input masks: input fields with their validation parameters, texts, radio buttons and buttons
     RegisterPropertyFrameClass(TQFRM_MaskItem_Edit::Class());
     RegisterPropertyFrameClass(TQFRM_MaskItem_EditValidFloat::Class());
