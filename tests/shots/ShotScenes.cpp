@@ -537,6 +537,9 @@ constexpr TShotScene Scenes[] = {
     {"mask-valid-float-frame", &MaskValidFloatFrameScene},
     {"mask-valid-dictionary-frame", &MaskValidDictionaryFrameScene},
     {"mask-label-frame", &MaskLabelFrameScene},
+    // the frames of the input-property definitions of the kernel configuration
+    {"input-property-string-frame", &InputPropertyStringFrameScene},
+    {"input-property-ref-frame", &InputPropertyRefFrameScene},
 };
 
 } // namespace

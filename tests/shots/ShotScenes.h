@@ -767,5 +767,8 @@ QImage MaskEditItemFrameScene(TShotSession& Session);
 QImage MaskValidFloatFrameScene(TShotSession& Session);
 QImage MaskValidDictionaryFrameScene(TShotSession& Session);
 QImage MaskLabelFrameScene(TShotSession& Session);
+// InputPropertyDefinitionScenes.cpp
+QImage InputPropertyStringFrameScene(TShotSession& Session);
+QImage InputPropertyRefFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots
