@@ -13,6 +13,10 @@
 #include "admin/commands/TLTManager.h"
 #include "admin/commands/TMethSendSysData.h"
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
+#include "admin/commands/TLTsDelete.h"
+#include "admin/commands/TFunc_OnlineObjectTypeUpdateForce.h"
+#include "core/QuarvoFrameKeys.h"
+#include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "admin/commands/TMeth_QuarvoMethodRestrictionConfig.h"
 #include "admin/commands/TSysPass.h"
 #include "admin/dialogs/EditConnectionStringDialog.h"
@@ -133,6 +137,11 @@ void RegisterClassIds_admin() {
     // the object types: installer, database structure, dialogs of the lower layers, system pages
     RegisterObjectTypeUpdatesDBClass();
     RegisterObjectTypeInstallerClass();
+    // the removal of object types and the forced update of critical ones
+    RegisterObjectTypeRemovalClass();
+    RegisterOnlineObjectTypeUpdateForceClass();
+    // the pending updates have no class number: their list is the key of its frame in the forced update's dialog
+    RegisterFrameKeyClass(TQClass_ObjectTypeUpdates::Class());
     ShowObjectTypeInstallerHook = [](QWidget* AParent, const QStringList&) { ShowObjectTypeInstaller(AParent); };
     QuarvoUIHandlerHooks().ObjectTypeDownloadDialog = ExecuteInstallObjectTypeDialog;
     QuarvoUIHandlerHooks().DatatypeModelChangeQuestion = ExecuteDataTypeModelChangeDialog;

@@ -975,6 +975,19 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             nullptr);
         break;
     }
+    case MQ3_InstallLoctypes: {
+        // the start-up step for critical object-type updates: on the object-types node of the system page
+        PageControl->setCurrentIndex(PageControl->indexOf(SY_TreeView->parentWidget()));
+        FSystem->TreeViewUI_ExpandNode(false);
+        TQOM_Elementar* ObjectTypes = FSystem->GetSystemClass(TQOMSY_ObjectTypes::Class());
+        if (!ObjectTypes) break;
+        ObjectTypes->TreeViewUI_SelectNode();
+        SY_TreeView->setFocus();
+        QOM_StartMethod(Message.LParam == LoctypeStartUpdate ? TMethodIdent::CWT_OnlineObjectTypeUpdateForce
+                                                             : TMethodIdent::CWT_ManagLT,
+                        -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        break;
+    }
     case MQ3_ObjectTypeUpdatesDB: {
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
         const QString DatabaseName = COMMethodParams;

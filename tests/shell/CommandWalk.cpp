@@ -202,7 +202,6 @@ const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_TARVDict", "CWT_SEP3Dict", "CWT_KolvenImportWst",
-        "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
         "CWT_PluginConfig", "CWT_DatabaseActions",
         "CWT_GraphicWindow10",
     };
@@ -245,6 +244,10 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_ObjectTypeUnits", "close all open databases", mrOk},
         {"CWT_QuarvoUsersConfig", "close all open Quarvo-Systems methods", mrOk},
         {"CWT_EditUGLConfig", "close all open Quarvo-Systems methods", mrOk},
+        // the forced object-type update refuses while a database is open; its list is accepted, since any other
+        // answer ends the program
+        {"CWT_OnlineObjectTypeUpdateForce", "close all open databases", mrOk},
+        {"CWT_OnlineObjectTypeUpdateForce", "TDlg_TGProp", mrOk},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

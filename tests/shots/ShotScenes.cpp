@@ -511,6 +511,9 @@ constexpr TShotScene Scenes[] = {
     {"install-object-type-dialog", &InstallObjectTypeDialogScene},
     {"object-type-system-page", &ObjectTypeSystemPageScene},
     {"data-sequence-types", &DataSequenceTypesScene},
+    // the removal of object types and the forced update of critical ones
+    {"deinstall-object-types", &DeinstallObjectTypesScene},
+    {"forced-object-type-update", &ForcedObjectTypeUpdateScene},
     // the object-type editing frames
     {"object-type-frame", &ObjectTypeFrameScene},
     {"object-type-variables", &ObjectTypeVariablesScene},

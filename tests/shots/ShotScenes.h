@@ -741,6 +741,9 @@ QImage DatabaseStructureUpdateScene(TShotSession& Session);
 QImage InstallObjectTypeDialogScene(TShotSession& Session);
 QImage ObjectTypeSystemPageScene(TShotSession& Session);
 QImage DataSequenceTypesScene(TShotSession& Session);
+// ObjectTypeRemovalScenes.cpp
+QImage DeinstallObjectTypesScene(TShotSession& Session);
+QImage ForcedObjectTypeUpdateScene(TShotSession& Session);
 // ObjectTypeEditorScenes.cpp
 QImage ObjectTypeFrameScene(TShotSession& Session);
 QImage ObjectTypeVariablesScene(TShotSession& Session);

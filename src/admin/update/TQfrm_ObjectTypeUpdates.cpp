@@ -51,6 +51,8 @@ QString VersionOf(const TQClass_ObjectType* AObjectType) {
 
 TQfrm_ObjectTypeUpdates::TQfrm_ObjectTypeUpdates(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     setObjectName(QStringLiteral("TQfrm_ObjectTypeUpdates"));
+    // in the properties dialog the list takes the whole frame panel
+    SetAlignClient(true);
     FramePanel = new TQuarvoPanel(this);
     FramePanel->setObjectName(QStringLiteral("FramePanel"));
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
