@@ -537,6 +537,10 @@ constexpr TShotScene Scenes[] = {
     {"mask-valid-float-frame", &MaskValidFloatFrameScene},
     {"mask-valid-dictionary-frame", &MaskValidDictionaryFrameScene},
     {"mask-label-frame", &MaskLabelFrameScene},
+    // the pages of object conversions and the name page
+    {"object-conversion-frame", &ObjectConversionFrameScene},
+    {"object-convert-options", &ObjectConvertOptionsScene},
+    {"name-frame", &NameFrameScene},
 };
 
 } // namespace

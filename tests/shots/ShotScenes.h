@@ -767,5 +767,9 @@ QImage MaskEditItemFrameScene(TShotSession& Session);
 QImage MaskValidFloatFrameScene(TShotSession& Session);
 QImage MaskValidDictionaryFrameScene(TShotSession& Session);
 QImage MaskLabelFrameScene(TShotSession& Session);
+// SmallConfigFrameScenes.cpp
+QImage ObjectConversionFrameScene(TShotSession& Session);
+QImage ObjectConvertOptionsScene(TShotSession& Session);
+QImage NameFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots

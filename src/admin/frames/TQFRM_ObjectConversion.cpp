@@ -115,7 +115,8 @@ TQFRM_ObjectConvertOptions::TQFRM_ObjectConvertOptions(QWidget* AOwner)
                 WhenEditing(FInSetup, [this, Box = Row.Box, Store = Row.Store] { CBx_Click(*Box, Store); }));
     }
     Layout->addStretch(1);
-    resize(QSize(DesignedWidth, heightForWidth(DesignedWidth)).expandedTo(QSize(DesignedWidth, sizeHint().height())));
+    // as high as the wrapped explanations need at the designed width
+    resize(DesignedWidth, Layout->totalHeightForWidth(DesignedWidth));
 }
 
 TQClass_ObjectConvertOptions* TQFRM_ObjectConvertOptions::Options() const {
