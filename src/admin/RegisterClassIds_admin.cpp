@@ -43,6 +43,7 @@
 #include "admin/frames/TQFRM_MaskItem_Edit.h"
 #include "admin/frames/TQFRM_MaskItem_EditValid.h"
 #include "admin/frames/TQFRM_MaskItem_Label.h"
+#include "admin/frames/TQFRM_ObjectConversion.h"
 #include "admin/frames/TQFRM_ObjectType.h"
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
@@ -52,6 +53,7 @@
 #include "admin/frames/TQFRM_UGL_Conf_Pages.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
+#include "admin/frames/TQFRM_UserClassName.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
 #include "admin/frames/TQFRM_XML_TemplatePages.h"
@@ -70,6 +72,10 @@ namespace quarvo {
 
 void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_PDF_Settings::Class());
+    // the object conversions with their options, and the name of named signs, symbols and section layers
+    RegisterPropertyFrameClass(TQFRM_ObjectConversion::Class());
+    RegisterPropertyFrameClass(TQFRM_ObjectConvertOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_UserClassName::Class());
     // the ground-description entry frames
     RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());

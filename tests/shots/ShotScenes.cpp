@@ -543,6 +543,10 @@ constexpr TShotScene Scenes[] = {
     // the frames of the input-property definitions of the kernel configuration
     {"input-property-string-frame", &InputPropertyStringFrameScene},
     {"input-property-ref-frame", &InputPropertyRefFrameScene},
+    // the pages of object conversions and the name page
+    {"object-conversion-frame", &ObjectConversionFrameScene},
+    {"object-convert-options", &ObjectConvertOptionsScene},
+    {"name-frame", &NameFrameScene},
 };
 
 } // namespace

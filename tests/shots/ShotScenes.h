@@ -773,5 +773,9 @@ QImage MaskLabelFrameScene(TShotSession& Session);
 // InputPropertyDefinitionScenes.cpp
 QImage InputPropertyStringFrameScene(TShotSession& Session);
 QImage InputPropertyRefFrameScene(TShotSession& Session);
+// SmallConfigFrameScenes.cpp
+QImage ObjectConversionFrameScene(TShotSession& Session);
+QImage ObjectConvertOptionsScene(TShotSession& Session);
+QImage NameFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots
