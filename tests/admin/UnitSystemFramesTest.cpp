@@ -110,6 +110,7 @@ TEST_F(UnitSystemFramesTest, PredefinedAndUserDefinedUnitSystemsThroughTheEditor
         EXPECT_TRUE(Metric->tbx_Name->isReadOnly());
         EXPECT_FALSE(Metric->tbx_Name->isEnabled());
         EXPECT_FALSE(Metric->tbx_CreatedBy->isEnabled());
+        const int PredefinedHeight = Metric->FramePanel->height();
         QString Hint;
         int Image = -1;
         Metric->tbx_CreatedByRefreshValidationImage(QStringLiteral("quarvo"), Image, Hint);
@@ -121,6 +122,7 @@ TEST_F(UnitSystemFramesTest, PredefinedAndUserDefinedUnitSystemsThroughTheEditor
         auto* Page = ShownPage<TQfrm_UnitSystem>(AHandler, User);
         ASSERT_NE(Page, nullptr);
         EXPECT_FALSE(Page->pan_Warning->isHidden());
+        EXPECT_GT(Page->FramePanel->height(), PredefinedHeight) << "the warning adds its height";
         EXPECT_EQ(Page->lbl_Warning->text(), GetText(8716) + QLatin1Char(' ') + GetText(8717));
         EXPECT_FALSE(Page->tbx_Name->isReadOnly());
         EXPECT_TRUE(Page->tbx_Name->isEnabled());
@@ -161,6 +163,7 @@ TEST_F(UnitSystemFramesTest, PredefinedAndUserDefinedUnitSystemsThroughTheEditor
         Page = ShownPage<TQfrm_UnitSystem>(AHandler, User);
         ASSERT_NE(Page, nullptr);
         EXPECT_TRUE(Page->pan_Warning->isHidden());
+        EXPECT_EQ(Page->FramePanel->height(), PredefinedHeight);
     });
     auto Stored = CreateRoot<TQClass_UnitSystemsHolder>();
     Stored->LoadQuarvoClassFromFile(Syslib + QString(UnitSystemsFileName), true);

@@ -537,6 +537,10 @@ constexpr TShotScene Scenes[] = {
     {"mask-valid-float-frame", &MaskValidFloatFrameScene},
     {"mask-valid-dictionary-frame", &MaskValidDictionaryFrameScene},
     {"mask-label-frame", &MaskLabelFrameScene},
+    // the pages of the unit-systems editor and the value-transform pair of the XML templates
+    {"unit-systems-frame", &UnitSystemsFrameScene},
+    {"unit-system-frame", &UnitSystemFrameScene},
+    {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
 };
 
 } // namespace

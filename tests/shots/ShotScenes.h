@@ -767,5 +767,9 @@ QImage MaskEditItemFrameScene(TShotSession& Session);
 QImage MaskValidFloatFrameScene(TShotSession& Session);
 QImage MaskValidDictionaryFrameScene(TShotSession& Session);
 QImage MaskLabelFrameScene(TShotSession& Session);
+// UnitSystemScenes.cpp
+QImage UnitSystemsFrameScene(TShotSession& Session);
+QImage UnitSystemFrameScene(TShotSession& Session);
+QImage XMLTransformNodeFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots

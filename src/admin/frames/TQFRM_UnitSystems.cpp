@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 namespace quarvo {
 
 using namespace xmlpages;
@@ -21,6 +23,18 @@ QUARVO_FRAME_CLASS_IMPL(TQfrm_UnitSystem)
 namespace {
 
 const QString ReservedCreator = QStringLiteral("Quarvo");
+
+// The frame and its panel as high as their controls need, at least 400 pixels wide: the frame handler takes the
+// panel's height as the page's.
+void FitHeight(QWidget& AFrame, QWidget& APanel) {
+    APanel.setMinimumHeight(0);
+    APanel.setMaximumHeight(QWIDGETSIZE_MAX);
+    // a panel hidden before the frame was ever shown counts only once the layout forgets its sizes
+    APanel.layout()->invalidate();
+    const QSize size(std::max(AFrame.width(), 400), APanel.sizeHint().height());
+    AFrame.resize(size);
+    APanel.setGeometry(QRect(QPoint(0, 0), size));
+}
 
 TQuarvoPanel* NewPanel(QWidget* AParent, const char* AName) {
     auto* panel = Named(new TQuarvoPanel(AParent), AName);
@@ -60,6 +74,7 @@ TQFRM_Unitsystems::TQFRM_Unitsystems(QWidget* AOwner) : TQ3PropertyFrame(AOwner)
     client->addWidget(CollectionFrame);
     CollectionFrame->ClientAlignFramePanel();
     SetAlignClient(true);
+    FitHeight(*this, *FramePanel);
 
     connect(Btn_DownloadUnits, &QPushButton::clicked, this,
             [this] { GuardedCall([this] { Btn_DownloadUnitsClick(); }); });
@@ -113,6 +128,8 @@ TQfrm_UnitSystem::TQfrm_UnitSystem(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
         });
     column->addStretch(1);
 
+    FitHeight(*this, *FramePanel);
+
     connect(tbx_Name, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] { tbx_NameChange(); }));
     connect(tbx_Name, &TQuarvoButtonEdit::ButtonClick, this, Guarded(FInSetup, [this] { tbx_NameButtonClick(); }));
     connect(tbx_CreatedBy, &QLineEdit::textChanged, this, [this] {
@@ -136,7 +153,11 @@ void TQfrm_UnitSystem::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* APa
     tbx_Name->setEnabled(!predefined);
     tbx_CreatedBy->setEnabled(!predefined);
     // the warning only for a user-defined unit system that nothing maps
-    pan_Warning->setVisible(!predefined && !unitSystem->IsMapped());
+    const bool warn = !predefined && !unitSystem->IsMapped();
+    if (warn == pan_Warning->isHidden()) {
+        pan_Warning->setVisible(warn);
+        FitHeight(*this, *FramePanel);
+    }
 }
 
 void TQfrm_UnitSystem::SetupEdits() {

@@ -4,6 +4,8 @@
 #include "exchange/publications/TQClass_XML_KeyLists.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 using namespace xmlpages;
@@ -15,6 +17,10 @@ TQFRM_XML_TransformNode::TQFRM_XML_TransformNode(QWidget* AOwner) : TQ3PropertyF
     Edit_SourceKey = AddCaptioned<TQuarvoEdit>(column, LB_SourceKey, "LB_SourceKey", LabelText(5720), "Edit_SourceKey");
     Edit_DestKey = AddCaptioned<TQuarvoEdit>(column, LB_DestKey, "LB_DestKey", LabelText(5719), "Edit_DestKey");
     column->addStretch(1);
+    // the frame handler takes the panel's height as the page's
+    const QSize size(std::max(width(), 400), sizeHint().height());
+    resize(size);
+    FramePanel->setGeometry(QRect(QPoint(0, 0), size));
     connect(Edit_SourceKey, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] { Edit_SourceKeyChange(); }));
     connect(Edit_DestKey, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] { Edit_DestKeyChange(); }));
     FInSetup = false;
