@@ -153,6 +153,20 @@ TEST_F(UnitSystemFramesTest, PredefinedAndUserDefinedUnitSystemsThroughTheEditor
         ASSERT_NE(Node, nullptr);
         EXPECT_EQ(Node->Texts(0), QStringLiteral("North site"));
 
+        // the name button edits every language in the translations dialog; the caption follows what it kept
+        const TExecModalHandler Outer = ExecModalHandler;
+        QString Title;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            Title = ADialog.windowTitle();
+            User->Name()->SetUIString(QStringLiteral("North field"));
+            return int(mrOk);
+        };
+        Page->tbx_Name->PickButtonClick();
+        ExecModalHandler = Outer;
+        EXPECT_EQ(Title, GetText(1880));
+        EXPECT_EQ(Node->Texts(0), QStringLiteral("North field"));
+        TypeInto(Page->tbx_Name, QStringLiteral("North site"));
+
         // a data type maps it: the warning is gone the next time the page is shown
         ASSERT_NE(QuarvoMeasurementDescription, nullptr);
         const TQClass_MeasurementDataTypes* Types = QuarvoMeasurementDescription->DataTypes();
