@@ -53,11 +53,13 @@
 #include "admin/frames/TQFRM_UGL_Conf_Pages.h"
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 #include "admin/frames/TQFRM_UGL_Layer.h"
+#include "admin/frames/TQFRM_UnitSystems.h"
 #include "admin/frames/TQFRM_UserClassName.h"
 #include "admin/frames/TQFRM_UserRestrictions.h"
 #include "admin/frames/TQFRM_UsersAndGroups.h"
 #include "admin/frames/TQFRM_XML_TemplatePages.h"
 #include "admin/frames/TQFRM_XML_TransformMethodPages.h"
+#include "admin/frames/TQFRM_XML_TransformNode.h"
 #include "admin/frames/TQfrm_ObjectTypeSystem.h"
 #include "admin/update/TMethOnlineUpdate.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
@@ -185,6 +187,10 @@ void RegisterClassIds_admin() {
     RegisterConfigEditorFunctions();
     RegisterMethodRestrictionConfigClass();
     RegisterSendSysDataClass();
+    // the pages of the unit-systems editor and the value-transform pair of the XML templates
+    RegisterPropertyFrameClass(TQFRM_Unitsystems::Class());
+    RegisterPropertyFrameClass(TQfrm_UnitSystem::Class());
+    RegisterPropertyFrameClass(TQFRM_XML_TransformNode::Class());
 }
 
 } // namespace quarvo

@@ -142,8 +142,7 @@ TEST_F(XmlTemplatePagesTest, EveryPageIsTheRegisteredFrameOfItsClass) {
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         for (const char* frame : {"TQFRM_XML_", "TQFRM_UGL_Conf_Standard", "TQFRM_UGL_Conf_Property",
                                   "TQFRM_UGL_Conf_GroundType", "TQFRM_DocumentImportRegExStandard", "TQFRM_DRIL_LinkInfo"})
-            if (pair.FrameClassName.startsWith(QLatin1String(frame)) &&
-                pair.FrameClassName != QLatin1String("TQFRM_XML_TransformNode"))
+            if (pair.FrameClassName.startsWith(QLatin1String(frame)))
                 unresolved << pair.FrameClassName;
     EXPECT_EQ(unresolved, QStringList{});
 }

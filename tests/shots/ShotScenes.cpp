@@ -547,6 +547,10 @@ constexpr TShotScene Scenes[] = {
     {"object-conversion-frame", &ObjectConversionFrameScene},
     {"object-convert-options", &ObjectConvertOptionsScene},
     {"name-frame", &NameFrameScene},
+    // the pages of the unit-systems editor and the value-transform pair of the XML templates
+    {"unit-systems-frame", &UnitSystemsFrameScene},
+    {"unit-system-frame", &UnitSystemFrameScene},
+    {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
 };
 
 } // namespace

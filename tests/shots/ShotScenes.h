@@ -777,5 +777,9 @@ QImage InputPropertyRefFrameScene(TShotSession& Session);
 QImage ObjectConversionFrameScene(TShotSession& Session);
 QImage ObjectConvertOptionsScene(TShotSession& Session);
 QImage NameFrameScene(TShotSession& Session);
+// UnitSystemScenes.cpp
+QImage UnitSystemsFrameScene(TShotSession& Session);
+QImage UnitSystemFrameScene(TShotSession& Session);
+QImage XMLTransformNodeFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots
