@@ -1,6 +1,7 @@
 // The input-values page and the input-value frame: sub-frames by the values of a set, the stack following the
 // dependence conditions, validation in set order; the frame's variation kinds, input controls and file dialog; the
 // profile and parameter-group grids. No kernel configuration is loaded, so unit look-ups find nothing.
+#include "admin/ChangeCodeRecorder.h"
 #include "admin/frames/TQFRM_InputPropertiesValues.h"
 #include "admin/frames/TQFRM_InputPropertyValue.h"
 
@@ -11,6 +12,7 @@
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
+#include "platform/Messages.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -22,7 +24,6 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
-#include "platform/Messages.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
@@ -37,18 +38,6 @@ namespace quarvo::test {
 namespace {
 
 using enum TInputPropertyVariationType;
-
-// The change codes a frame handler passes on.
-class CodeRecorder : public QWidget {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() != QClassPropertyChangeMessage()) return QWidget::event(E);
-        const auto* M = static_cast<QuarvoMessageEvent*>(E);
-        Codes.emplace_back(M->WParam, M->LParam);
-        return true;
-    }
-};
 
 class InputValueFramesTest : public QuarvoTest {
 protected:
@@ -74,8 +63,8 @@ protected:
     void Prepare() const { Set->PrepareFromConfig(Params.get(), nullptr, QString(), {}); }
     TQClass_InputPropertyValue* ByMacro(const char* AMacro) const {
         for (int i = 0; i < Set->Count(); ++i)
-            if (TQClass_InputPropertyValue* Item = Set->Value(i); Item->PropertyDefinitions()->MacroName() ==
-                                                                  QLatin1String(AMacro))
+            if (TQClass_InputPropertyValue* Item = Set->Value(i);
+                Item->PropertyDefinitions()->MacroName() == QLatin1String(AMacro))
                 return Item;
         return nullptr;
     }
@@ -188,7 +177,8 @@ TEST_F(InputValueFramesTest, ThePageValidatesTheVisibleValuesInOrderAndReportsOn
     auto Page = PageOn(Set.get());
     EXPECT_FALSE(Page->FrameIsValid(true));
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_EQ(Messages[0], (GetText(2787) + u'|' + ByMacro("B")->GetDisplayName() + QStringLiteral(": ") + GetText(5908)));
+    EXPECT_EQ(Messages[0],
+              (GetText(2787) + u'|' + ByMacro("B")->GetDisplayName() + QStringLiteral(": ") + GetText(5908)));
 
     ByMacro("A")->SetInputValue(QStringLiteral("1"));
     Set->CheckDependencies();
@@ -231,9 +221,8 @@ TEST_F(InputValueFramesTest, AnEmbeddedPageHandsEveryChangeToItsOwnerWithTheSubF
     TQ3PropertyFrame Owner(nullptr);
     auto* Panel = new TQuarvoPanel(&Owner);
     Panel->setObjectName(QStringLiteral("pan_Props"));
-    auto* Page = dynamic_cast<TQFRM_InputPropertiesValues*>(
-        CreateLinkedSubFrame(TQFRM_InputPropertiesValues::Class(), Panel, QStringLiteral("SubFrameProps"), 0, 0,
-                             &Owner));
+    auto* Page = dynamic_cast<TQFRM_InputPropertiesValues*>(CreateLinkedSubFrame(
+        TQFRM_InputPropertiesValues::Class(), Panel, QStringLiteral("SubFrameProps"), 0, 0, &Owner));
     ASSERT_NE(Page, nullptr);
     std::vector<TQ3PropertyFrame*> Senders;
     Page->FValueChangeNotify = [&](TQ3PropertyFrame* Sender) { Senders.push_back(Sender); };
@@ -346,9 +335,9 @@ TEST_F(InputValueFramesTest, TheVariationMenuOffersTheAllowedKindsAndTheirSwitch
     EXPECT_TRUE(N->UseInAnalysisName());
     EXPECT_FALSE(Frame->PNIPVIncrement->isHidden());
     Frame->PU_Statistic->trigger();
-    for (QWidget* Panel : {Frame->PNIPVNumericValue, Frame->PNIPVIncrement, Frame->PNIPVPickupValue,
-                           Frame->PNIPVEditText, Frame->PNIPVPickupList, Frame->PNIPVEditNumericList,
-                           Frame->PNIPVFilename})
+    for (QWidget* Panel :
+         {Frame->PNIPVNumericValue, Frame->PNIPVIncrement, Frame->PNIPVPickupValue, Frame->PNIPVEditText,
+          Frame->PNIPVPickupList, Frame->PNIPVEditNumericList, Frame->PNIPVFilename})
         EXPECT_TRUE(Panel->isHidden()) << "a statistic has no input control: " << Panel->objectName();
     Frame->PU_NoValue->trigger();
     EXPECT_EQ(N->InputValue(), QString());
@@ -503,9 +492,9 @@ TEST_F(InputValueUnitsTest, AnotherUnitRereadsDecimalsLimitsStepAndEnumeration) 
     TQFRM_InputPropertyValue Frame(nullptr);
     Frame.SetPropertyClassObject(Value, nullptr);
     Frame.SetupEdits();
-    EXPECT_EQ(Frame.btn_Unit->width(),
-              std::max(Frame.fontMetrics().horizontalAdvance(QStringLiteral("[kN]")),
-                       Frame.fontMetrics().horizontalAdvance(QStringLiteral("[MN]"))) + 20);
+    EXPECT_EQ(Frame.btn_Unit->width(), std::max(Frame.fontMetrics().horizontalAdvance(QStringLiteral("[kN]")),
+                                                Frame.fontMetrics().horizontalAdvance(QStringLiteral("[MN]"))) +
+                                           20);
     EXPECT_EQ(Frame.btn_Unit->text(), QStringLiteral("[kN]"));
     QStringList Units;
     for (const QAction* Action : Frame.PopupUnit->actions()) Units << Action->objectName() + u'=' + Action->text();

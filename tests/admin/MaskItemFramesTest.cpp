@@ -2,6 +2,7 @@
 // of our own whose general-data table has a field of every type: the input field with its field list, flags and
 // validation kinds (also in the properties dialog, where the kind's parameter node follows the kind), the five
 // parameter frames of the kinds, and the text, radio and button items.
+#include "admin/ChangeCodeRecorder.h"
 #include "admin/frames/TQFRM_MaskItem_Edit.h"
 #include "admin/frames/TQFRM_MaskItem_EditValid.h"
 #include "admin/frames/TQFRM_MaskItem_Label.h"
@@ -44,23 +45,6 @@ using namespace quarvo::test;
 namespace {
 
 using enum TVAL_VType;
-
-// The change codes a frame handler passes on.
-class CodeRecorder : public QWidget {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() != QClassPropertyChangeMessage()) return QWidget::event(E);
-        const auto* M = static_cast<QuarvoMessageEvent*>(E);
-        Codes.emplace_back(M->WParam, M->LParam);
-        return true;
-    }
-    // The codes since the last call, the posted ones delivered first.
-    std::vector<std::pair<WPARAM, LPARAM>> Take() {
-        QCoreApplication::processEvents();
-        return std::exchange(Codes, {});
-    }
-};
 
 const std::vector<std::pair<WPARAM, LPARAM>> Reported201{{100, 201}};
 const std::vector<std::pair<WPARAM, LPARAM>> NothingReported;

@@ -1,6 +1,7 @@
 // The small configuration pages: the pages of an object conversion and of its options, and the name page of named
 // signs, symbols and section layers; on their own over a recording handler, in the properties dialog, and the
 // conversion pages in the conversion editor that the system tree starts from the main window.
+#include "admin/ChangeCodeRecorder.h"
 #include "admin/frames/TQFRM_ObjectConversion.h"
 #include "admin/frames/TQFRM_UserClassName.h"
 
@@ -32,24 +33,7 @@ using namespace quarvo::test;
 
 namespace {
 
-using TCodes = std::vector<std::pair<WPARAM, LPARAM>>;
-
-// The change codes a frame handler passes on.
-class CodeRecorder : public QWidget {
-public:
-    TCodes Codes;
-    bool event(QEvent* E) override {
-        if (E->type() != QClassPropertyChangeMessage()) return QWidget::event(E);
-        const auto* M = static_cast<QuarvoMessageEvent*>(E);
-        Codes.emplace_back(M->WParam, M->LParam);
-        return true;
-    }
-    // The codes since the last call, the posted ones delivered first.
-    TCodes Take() {
-        QCoreApplication::processEvents();
-        return std::exchange(Codes, {});
-    }
-};
+using TCodes = CodeRecorder::TCodes;
 
 // The visible frame of type F in the window, bound to the object.
 template <class F> F* ShownFrame(QWidget& AWindow, const TQ_Quarvo* AObject) {

@@ -1,6 +1,7 @@
 // The frames of an input property's definitions in the kernel configuration: the text settings of a soil-type
 // parameter chosen from an enumeration, and an analysis's reference to the foundation depth. The configuration is
 // the program's one while a scene runs.
+#include "KernelSceneConfig.h"
 #include "ShotScenes.h"
 
 #include "analyses/TQClass_Ostrel_Analyses.h"
@@ -8,9 +9,6 @@
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_InputPropertyRef.h"
-#include "shell/QuarvoPropertyFrameRegistration.h"
-
-#include <QScopeGuard>
 
 namespace quarvo::shots {
 
@@ -48,13 +46,7 @@ std::unique_ptr<TQClass_Ostrel_Config> SceneConfig() {
 }
 
 QImage WithSceneConfig(TShotSession& Session, const std::function<QImage(TQClass_Ostrel_Config&)>& AScene) {
-    Session.MainWindow();
-    RegisterProgramPropertyFrames();
-    TQ_Quarvo* Before = OstrelConfigRoot();
-    auto Config = SceneConfig();
-    SetOstrelConfigRoot(Config.get());
-    const auto Restore = qScopeGuard([Before] { SetOstrelConfigRoot(Before); });
-    return AScene(*Config);
+    return WithKernelSceneConfig(Session, SceneConfig, AScene);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The pages of the kernel objects in the properties dialog: an analysis definition of a small configuration, an
 // analysis run, a ground unit of a generator ground mass and a pre-defined foundation. The configuration is the
 // program's one while a scene runs and the installation's afterwards.
+#include "KernelSceneConfig.h"
 #include "ShotScenes.h"
 
 #include "analyses/TQClass_OstrelO_AnalyseExecute.h"
@@ -108,15 +109,8 @@ std::unique_ptr<TQClass_Ostrel_Config> SceneConfig() {
     return Config;
 }
 
-// The scene with the configuration as the program's.
 QImage WithSceneConfig(TShotSession& Session, const std::function<QImage(TQClass_Ostrel_Config&)>& AScene) {
-    Session.MainWindow();
-    RegisterProgramPropertyFrames();
-    TQ_Quarvo* Before = OstrelConfigRoot();
-    auto Config = SceneConfig();
-    SetOstrelConfigRoot(Config.get());
-    const auto Restore = qScopeGuard([Before] { SetOstrelConfigRoot(Before); });
-    return AScene(*Config);
+    return WithKernelSceneConfig(Session, SceneConfig, AScene);
 }
 
 } // namespace
@@ -167,6 +161,18 @@ QImage KernelFoundationScene(TShotSession& Session) {
             AConfig.Ostrel_FoundationClasses()->FoundFoundationType(QStringLiteral("{PILE}"));
         return FrameDialogPicture(Type->PreDefinedFoundations()->Foundation(0));
     });
+}
+
+QImage WithKernelSceneConfig(TShotSession& Session,
+                             const std::function<std::unique_ptr<TQClass_Ostrel_Config>()>& AMake,
+                             const std::function<QImage(TQClass_Ostrel_Config&)>& AScene) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    TQ_Quarvo* Before = OstrelConfigRoot();
+    auto Config = AMake();
+    SetOstrelConfigRoot(Config.get());
+    const auto Restore = qScopeGuard([Before] { SetOstrelConfigRoot(Before); });
+    return AScene(*Config);
 }
 
 } // namespace quarvo::shots
