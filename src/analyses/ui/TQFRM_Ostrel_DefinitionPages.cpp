@@ -528,9 +528,9 @@ TQFRM_Ostrel_InputObject::TQFRM_Ostrel_InputObject(QWidget* AOwner) : TQFRM_Ostr
     LB_SelectedFrom = AddLabel("LB_SelectedFrom", GetTextColon(10026));
     const std::pair<TQuarvoRadioButton**, std::pair<const char*, quint16>> Buttons[] = {
         {&RB_Analyse, {"RB_Analyse", 10027}}, {&RB_Project, {"RB_Project", 10028}}, {&RB_Database, {"RB_Database", 10029}}};
-    for (const auto& [Field, Spec] : Buttons) {
-        *Field = NamedWidget<TQuarvoRadioButton>(FramePanel, Spec.first);
-        (*Field)->setText(GetText(Spec.second));
+    for (const auto& [Field, NameAndText] : Buttons) {
+        *Field = NamedWidget<TQuarvoRadioButton>(FramePanel, NameAndText.first);
+        (*Field)->setText(GetText(NameAndText.second));
         AddRow(*Field);
         OnClick(this, *Field, FInSetup, [this] { SelectedFromClick(); });
     }
