@@ -2,7 +2,7 @@
 // handlers that do nothing while it is raised.
 #pragma once
 
-#include "admin/frames/FrameSetupScope.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"

@@ -3,9 +3,9 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>

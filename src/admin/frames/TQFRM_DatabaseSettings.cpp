@@ -1,7 +1,6 @@
 #include "admin/frames/TQFRM_DatabaseSettings.h"
 
 #include "admin/frames/AdminPageControls.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
@@ -12,6 +11,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

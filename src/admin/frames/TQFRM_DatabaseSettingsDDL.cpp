@@ -1,13 +1,13 @@
 #include "admin/frames/TQFRM_DatabaseSettingsDDL.h"
 
 #include "admin/frames/AdminPageControls.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

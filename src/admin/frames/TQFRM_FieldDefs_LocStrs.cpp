@@ -1,7 +1,6 @@
 #include "admin/frames/TQFRM_FieldDefs_LocStrs.h"
 
 #include "admin/frames/AdminPageControls.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
@@ -20,6 +19,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/dialogs/TQFRM_LocalizeStrings.h"
+#include "ui/frames/FrameSetupScope.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"

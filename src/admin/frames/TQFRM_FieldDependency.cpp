@@ -1,11 +1,11 @@
 #include "admin/frames/TQFRM_FieldDependency.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,5 @@
 #include "admin/frames/TQFRM_ObjectType.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoStrings.h"
@@ -24,6 +23,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "admin/frames/TQFRM_ObjectTypeInputCategory.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 

@@ -1,7 +1,7 @@
 #include "admin/frames/TQFRM_ObjectTypeVars.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"

@@ -3,11 +3,11 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_ObjectTypeVersionOptionSets.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoValueDialogs.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,5 @@
 #include "admin/frames/TQFRM_TableStructure.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "admin/frames/TQFRM_ObjectTypeFrameKit.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
@@ -19,6 +18,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QHeaderView>
 #include <QScopeGuard>

@@ -1,6 +1,5 @@
 #include "admin/frames/TQFRM_UGL_Borehole.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
@@ -11,6 +10,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

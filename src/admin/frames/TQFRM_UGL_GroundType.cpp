@@ -1,6 +1,5 @@
 #include "admin/frames/TQFRM_UGL_GroundType.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_QuarvoCompare.h"
@@ -21,6 +20,7 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

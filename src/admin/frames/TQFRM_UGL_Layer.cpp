@@ -1,19 +1,19 @@
 #include "admin/frames/TQFRM_UGL_Layer.h"
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoTexts.h"
-#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
-#include "platform/Paths.h"
+#include "core/TQ_QuarvoCompare.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "platform/Paths.h"
 #include "runtime/io/QuarvoFileDialogs.h"
-#include "shell/TDlgSearchCode.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
-#include "core/TQ_QuarvoCompare.h"
+#include "shell/TDlgSearchCode.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

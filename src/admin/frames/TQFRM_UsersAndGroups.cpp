@@ -2,7 +2,6 @@
 
 #include "admin/dialogs/TDlg_SelectCollectionItem.h"
 #include "admin/frames/AdminPageControls.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_UsersAndGroups.h"
@@ -11,6 +10,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

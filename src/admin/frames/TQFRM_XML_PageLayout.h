@@ -4,12 +4,12 @@
 // publication frames' own.
 #pragma once
 
-#include "admin/frames/FrameSetupScope.h"
 #include "base/QuarvoStrings.h"
-#include "exchange/publications/PublicationFrameParts.h"
 #include "base/QuarvoTexts.h"
+#include "exchange/publications/PublicationFrameParts.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QFrame>
 #include <QString>

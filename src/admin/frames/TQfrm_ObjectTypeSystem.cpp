@@ -6,10 +6,10 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "admin/frames/FrameSetupScope.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "queries/ui/QueryPageSupport.h"
+#include "ui/frames/FrameSetupScope.h"
 
 #include <QButtonGroup>
 #include <QList>
@@ -39,17 +40,8 @@ class TQuarvoRadioButton;
 // The change code of the layer-query pages.
 inline constexpr quint16 LayerQueryPageChangeCode = 305;
 
-// Sets the flag for its lifetime: a page's setup is marked as running also when it fails.
-class TSetupScope {
-public:
-    explicit TSetupScope(bool& AInSetup) : FInSetup(AInSetup) { FInSetup = true; }
-    ~TSetupScope() { FInSetup = false; }
-    TSetupScope(const TSetupScope&) = delete;
-    TSetupScope& operator=(const TSetupScope&) = delete;
-
-private:
-    bool& FInSetup;
-};
+// The set-up bracket of the pages (the property pages' own).
+using TSetupScope = TFrameSetupScope;
 
 // A word-wrapped caption label.
 TQuarvoLabel* NewCaption(QWidget* AParent, const QString& AText);
