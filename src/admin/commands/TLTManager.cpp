@@ -1,5 +1,6 @@
 #include "admin/commands/TLTManager.h"
 
+#include "admin/MethodHeading.h"
 #include "admin/commands/AdminFormParts.h"
 
 #include "base/EQuarvoError.h"
@@ -102,20 +103,10 @@ TLTManager::TLTManager(QWidget* AOwner)
     resize(520, 560);
     auto* Main = new QVBoxLayout(this);
     // the top panel
-    auto* Top = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    if (MethodImages48 && MethodImages48->size() > 38) MethodIcon->setPixmap(MethodImages48->at(38).pixmap(48, 48));
-    auto* Titles = new QVBoxLayout;
-    TracingLabel = new QLabel(this);
-    TracingLabel->setObjectName(QStringLiteral("TracingLabel"));
-    QFont Bold = TracingLabel->font();
-    Bold.setBold(true);
-    TracingLabel->setFont(Bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setObjectName(QStringLiteral("LBHelp"));
-    LBHelp->setWordWrap(true);
+    const TMethodHeading Heading = AddMethodHeading(this, Main, 38);
+    MethodIcon = Heading.Icon;
+    TracingLabel = Heading.Title;
+    LBHelp = Heading.Help;
     auto* Link = new TLinkLabel(this);
     Link->setObjectName(QStringLiteral("lbl_Info"));
     QFont Underlined = Link->font();
@@ -125,12 +116,7 @@ TLTManager::TLTManager(QWidget* AOwner)
     Link->setCursor(Qt::PointingHandCursor);
     Link->OnClick = [this] { lbl_InfoClick(); };
     lbl_Info = Link;
-    Titles->addWidget(TracingLabel);
-    Titles->addWidget(LBHelp);
-    Titles->addWidget(lbl_Info);
-    Top->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Top->addLayout(Titles, 1);
-    Main->addLayout(Top);
+    Heading.Titles->addWidget(lbl_Info);
     // the three sources
     auto* Sources = new QGridLayout;
     Image_Folder = SourceImage(this, QStringLiteral("Image_Folder"), 129);

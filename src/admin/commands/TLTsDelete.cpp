@@ -1,5 +1,6 @@
 #include "admin/commands/TLTsDelete.h"
 
+#include "admin/MethodHeading.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -38,27 +39,11 @@ TLTsDelete::TLTsDelete(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
     setObjectName(QStringLiteral("LTsDelete"));
     resize(460, 520);
     auto* Main = new QVBoxLayout(this);
-    auto* Top = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    if (MethodImages48 && MethodImages48->size() > MethodIconIndex)
-        MethodIcon->setPixmap(MethodImages48->at(MethodIconIndex).pixmap(48, 48));
-    auto* Titles = new QVBoxLayout;
-    TracingLabel = new QLabel(this);
-    TracingLabel->setObjectName(QStringLiteral("TracingLabel"));
-    QFont Bold = TracingLabel->font();
-    Bold.setBold(true);
-    TracingLabel->setFont(Bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setObjectName(QStringLiteral("LBHelp"));
-    LBHelp->setWordWrap(true);
-    Titles->addWidget(TracingLabel);
-    Titles->addWidget(LBHelp);
-    Titles->addStretch(1);
-    Top->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Top->addLayout(Titles, 1);
-    Main->addLayout(Top);
+    const TMethodHeading Heading = AddMethodHeading(this, Main, MethodIconIndex);
+    MethodIcon = Heading.Icon;
+    TracingLabel = Heading.Title;
+    LBHelp = Heading.Help;
+    Heading.Titles->addStretch(1);
     TV = new TQuarvoCxTreeList(this);
     TV->setObjectName(QStringLiteral("TV"));
     TV->SimpleView();

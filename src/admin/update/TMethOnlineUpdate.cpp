@@ -1,5 +1,6 @@
 #include "admin/update/TMethOnlineUpdate.h"
 
+#include "admin/MethodHeading.h"
 #include "admin/update/TQfrm_ObjectTypeUpdates.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
@@ -82,27 +83,14 @@ TMethOnlineUpdate::TMethOnlineUpdate(QWidget* AOwner) : TQuarvoMethodForm(AOwner
     setObjectName(QStringLiteral("MethOnlineUpdate"));
     resize(518, DefaultClientHeight);
     auto* Main = new QVBoxLayout(this);
-    // the top panel
-    auto* Top = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    if (MethodImages48 && MethodImages48->size() > 126) MethodIcon->setPixmap(MethodImages48->at(126).pixmap(48, 48));
-    auto* Titles = new QVBoxLayout;
-    TracingLabel = new QLabel(this);
-    TracingLabel->setObjectName(QStringLiteral("TracingLabel"));
-    QFont Bold = TracingLabel->font();
-    Bold.setBold(true);
-    Bold.setUnderline(true);
-    TracingLabel->setFont(Bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setObjectName(QStringLiteral("LBHelp"));
-    LBHelp->setWordWrap(true);
-    Titles->addWidget(TracingLabel);
-    Titles->addWidget(LBHelp);
-    Top->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Top->addLayout(Titles, 1);
-    Main->addLayout(Top);
+    // the top panel; the title is also underlined
+    const TMethodHeading Heading = AddMethodHeading(this, Main, 126);
+    MethodIcon = Heading.Icon;
+    TracingLabel = Heading.Title;
+    LBHelp = Heading.Help;
+    QFont TitleFont = TracingLabel->font();
+    TitleFont.setUnderline(true);
+    TracingLabel->setFont(TitleFont);
     // the step panel
     lbl_VersionInfo = new QLabel(this);
     lbl_VersionInfo->setObjectName(QStringLiteral("lbl_VersionInfo"));
