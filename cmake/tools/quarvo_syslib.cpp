@@ -9,6 +9,7 @@
 #include "analyses/RegisterClassIds_analyses.h"
 #include "archive/RegisterClassIds_archive.h"
 #include "help/RegisterClassIds_help.h"
+#include "plugins/RegisterClassIds_plugins.h"
 #include "charts/RegisterClassIds_charts.h"
 #include "reports/RegisterClassIds_reports.h"
 #include "config/RegisterClassIds_config.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_analyses();
     RegisterClassIds_archive();
     RegisterClassIds_help();
+    RegisterClassIds_plugins();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -50,6 +50,7 @@
 #include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 #include "help/RegisterClassIds_help.h"
+#include "plugins/RegisterClassIds_plugins.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,6 +141,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
     RegisterClassIds_help();
+    RegisterClassIds_plugins();
     RegisterOlderGenerationClasses();
 }
 

@@ -35,6 +35,7 @@
 #include "archive/RegisterClassIds_archive.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 #include "help/RegisterClassIds_help.h"
+#include "plugins/RegisterClassIds_plugins.h"
 
 namespace quarvo::test {
 
@@ -71,6 +72,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_archive();
     RegisterClassIds_documentlegacy();
     RegisterClassIds_help();
+    RegisterClassIds_plugins();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }
