@@ -1,6 +1,7 @@
 #include "plugins/THTTP_SystemHelper.h"
 
 #include "base/EQuarvoError.h"
+#include "platform/LeastForm.h"
 
 #include <QRegularExpression>
 
@@ -8,8 +9,8 @@ namespace quarvo {
 
 THTTP_SystemHelper::THTTP_SystemHelper() = default;
 
-// QUARVO_LEAST_FORM: the request table and its answers are not built yet; a request is refused, never answered.
 QString THTTP_SystemHelper::PLUGIN_ProduceSystemDataResult(const QStringList& ARequestParams) {
+    QUARVO_LEAST_FORM("the request table of the system-data requests and its answers");
     Q_UNUSED(ARequestParams);
     throw EQuarvoError::CreateStr(QStringLiteral("System-data requests are not available yet."));
 }
