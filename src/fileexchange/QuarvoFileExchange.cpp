@@ -57,9 +57,11 @@ void ShowMessage(const QString& AText) {
     Box.exec();
 }
 
-// AFolder + "/" + AName, without doubling a "/" that ends AFolder.
+// AFolder + "/" + AName, without doubling a "/" that ends AFolder; AName alone for an empty AFolder (not "/" + AName
+// in the root folder).
 QString JoinPath(const QString& AFolder, const QString& AName) {
-    return AFolder.endsWith(QLatin1Char('/')) ? AFolder + AName : AFolder + QLatin1Char('/') + AName;
+    if (AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/'))) return AFolder + AName;
+    return AFolder + QLatin1Char('/') + AName;
 }
 
 // Copies AFrom over ATo so that ATo is never left half written: the bytes go to a temporary file beside ATo, which
@@ -126,13 +128,14 @@ void ExchangeProgramFile(const QStringList& AArguments) {
     const QString SourceFile = PathOf(*Source);
     const QString DestFile = PathOf(*Dest);
     const QString UpdateFolderPath = PathOf(*UpdateFolder);
+    // An empty backup folder cannot be created (with a "/" added it would be the root folder).
     QString BackupFolder = PathOf(*BackupValue);
-    if (!BackupFolder.endsWith(QLatin1Char('/'))) BackupFolder += QLatin1Char('/');
+    if (!BackupFolder.isEmpty() && !BackupFolder.endsWith(QLatin1Char('/'))) BackupFolder += QLatin1Char('/');
 
     ConsoleLine(FillPlaceholders(Texts.Replacing, {DestFile}));
     QThread::msleep(ExitPauseMs);
 
-    if (!QDir().mkpath(BackupFolder)) {
+    if (BackupFolder.isEmpty() || !QDir().mkpath(BackupFolder)) {
         ConsoleLine(Texts.BackupFailed);
         ShowMessage(Texts.BackupFailed + QStringLiteral("  ") + BackupFolder);
         return;

@@ -220,7 +220,7 @@ TEST_F(FileExchangeRunTest, AFailedExchangeKeepsTheUpdateFolderAndTheBuildList) 
 }
 
 // Runs that end before the exchange: a missing switch silently, an uncreatable backup folder (below a plain file,
-// which stops root too) with its message.
+// which stops root too, or an empty name) with its message.
 TEST_F(FileExchangeRunTest, AMissingSwitchOrAnUncreatableBackupFolderTouchesNoFile) {
     WriteFile(QStringLiteral("plain"), "a file", 0644);
     const QMap<QString, QByteArray> Before = Tree();
@@ -234,15 +234,22 @@ TEST_F(FileExchangeRunTest, AMissingSwitchOrAnUncreatableBackupFolderTouchesNoFi
     EXPECT_EQ(Silent.Err, QString());
     EXPECT_EQ(Tree(), Before);
 
-    QStringList BelowFile = Switches(Dest, QStringLiteral("1"));
-    BelowFile[3] = QStringLiteral("-BackupFolder=") + P + QStringLiteral("plain\\BACKUP");
-    const TRun Refused = Run(BelowFile);
     const QString Text = QStringLiteral("Unable to create a backup folder. Please make sure, that you have the "
                                         "nessecary filesystem rights in the Quarvo folder and restart the update.");
-    EXPECT_EQ(Refused.ExitCode, 0);
-    EXPECT_EQ(Refused.Out, QStringLiteral("replacing ") + Dest + QStringLiteral(".\n") + Text + QLatin1Char('\n'));
-    EXPECT_EQ(Refused.Err, Text + QStringLiteral("  ") + P + QStringLiteral("plain/BACKUP/\n"));
-    EXPECT_EQ(Tree(), Before);
+    // the backup folder as given, and as the box shows it
+    const std::vector<std::pair<QString, QString>> Uncreatable = {
+        {P + QStringLiteral("plain\\BACKUP"), P + QStringLiteral("plain/BACKUP/")},
+        {QString(), QString()}, // not the root folder
+    };
+    for (const auto& [Given, Shown] : Uncreatable) {
+        QStringList Arguments = Switches(Dest, QStringLiteral("1"));
+        Arguments[3] = QStringLiteral("-BackupFolder=") + Given;
+        const TRun Refused = Run(Arguments);
+        EXPECT_EQ(Refused.ExitCode, 0);
+        EXPECT_EQ(Refused.Out, QStringLiteral("replacing ") + Dest + QStringLiteral(".\n") + Text + QLatin1Char('\n'));
+        EXPECT_EQ(Refused.Err, Text + QStringLiteral("  ") + Shown + QLatin1Char('\n'));
+        EXPECT_EQ(Tree(), Before) << Given;
+    }
     EXPECT_FALSE(QFileInfo::exists(Marker()));
 }
 
