@@ -551,6 +551,9 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
+    // the pages of a ground-description standard's description type and mask header
+    {"ugl-description-type-frame", &UGLDescriptionTypeFrameScene},
+    {"ugl-mask-header-frame", &UGLMaskHeaderFrameScene},
 };
 
 } // namespace

@@ -781,5 +781,8 @@ QImage NameFrameScene(TShotSession& Session);
 QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
+// UGLConfFrameScenes.cpp
+QImage UGLDescriptionTypeFrameScene(TShotSession& Session);
+QImage UGLMaskHeaderFrameScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,0 +1,62 @@
+// The pages of a ground-description standard's description type and of a mask header, in the properties dialog over
+// a configuration made here: standard "DIN" with the named style-sheet set "Short", the description type "Field"
+// that uses it, and the ground type "Soil" with the title "Composition" before property 3.
+#include "ShotScenes.h"
+
+#include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TDlg_TGProp.h"
+
+namespace quarvo::shots {
+
+namespace {
+
+struct TSceneConfiguration {
+    std::unique_ptr<TQClass_UGL_Conf> Conf;
+    TQClass_UGL_Conf_DescriptionType* Field = nullptr;
+    TQClass_UGL_Conf_MaskHeader* Header = nullptr;
+};
+
+TSceneConfiguration SceneConfiguration(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    TSceneConfiguration scene;
+    scene.Conf = CreateRoot<TQClass_UGL_Conf>();
+    TQClass_UGL_Conf_Standard* din = test::AddStandard(*scene.Conf, 2, "DIN", 1);
+    auto* sheets = din->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TQClass_UGL_Conf_TransStyleSheets>();
+    sheets->SetName(QStringLiteral("Short"));
+    sheets->SetMacroName(QStringLiteral("SHORT"));
+    scene.Field = test::AddDescriptionType(*din, "Field", "$FIELD$");
+    scene.Field->SetDescriptionTypeStylesheetRef(QStringLiteral("SHORT"));
+    scene.Field->SetBoreholeFullTextMacro(QStringLiteral("$DEPTH$ m: $DESC$"));
+    auto* soil = din->UGL_Conf_GroundTypes()->AddClassToCollection<TQClass_UGL_Conf_GroundType>();
+    soil->SetGroundTypeID(1);
+    soil->Name_LocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QStringLiteral("Soil"));
+    scene.Header = soil->MaskHeaders()->AddClassToCollection<TQClass_UGL_Conf_MaskHeader>();
+    scene.Header->SetGUID(3);
+    scene.Header->MaskItem_Label()->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_english,
+                                                                      QStringLiteral("Composition"));
+    return scene;
+}
+
+QImage ConfigurationDialogPicture(TQ_Quarvo* AConf, TQ_Quarvo* ASelected) {
+    return PictureOfModal([&] {
+        ExecutePropertiesDialog(AConf, QString(), ASelected, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 900, 640, 300,
+                                nullptr, QEvent::None);
+    });
+}
+
+} // namespace
+
+QImage UGLDescriptionTypeFrameScene(TShotSession& Session) {
+    TSceneConfiguration scene = SceneConfiguration(Session);
+    return ConfigurationDialogPicture(scene.Conf.get(), scene.Field);
+}
+
+QImage UGLMaskHeaderFrameScene(TShotSession& Session) {
+    TSceneConfiguration scene = SceneConfiguration(Session);
+    return ConfigurationDialogPicture(scene.Conf.get(), scene.Header);
+}
+
+} // namespace quarvo::shots
