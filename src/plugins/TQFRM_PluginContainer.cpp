@@ -173,6 +173,7 @@ TQFRM_PluginContainer::TQFRM_PluginContainer(QWidget* AOwner)
     Whole->setContentsMargins(0, 0, 0, 0);
     Whole->addWidget(FramePanel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    SetAlignClient(true);
 
     connect(Btn_Connect, &QPushButton::clicked, this, [this] { GuardedCall([&] { Btn_ConnectClick(); }); });
     UpdateListState();

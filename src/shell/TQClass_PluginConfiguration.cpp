@@ -185,6 +185,10 @@ void TQClass_PluginConfigurations::InitProperties() {
     LoadClassCollection(TQClass_PluginConfiguration::Class());
 }
 
+QString TQClass_PluginConfigurations::GetUserClassName() const {
+    return GetText(5859);
+}
+
 void TQClass_PluginConfigurations::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_onlymovedeletebuttons};

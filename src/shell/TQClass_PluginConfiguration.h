@@ -111,6 +111,9 @@ class TQClass_PluginConfigurations : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_PluginConfigurations, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 5859 "Plugins", the name of its node in the configuration dialog.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 341; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_PluginConfiguration* Item(int Index) const { return static_cast<TQClass_PluginConfiguration*>(At(Index)); }
 };
