@@ -86,6 +86,13 @@ QString PluginPublisherURL(const QString& AWebsite) {
     return URL;
 }
 
+QString PluginPublisherAddressToOpen(const QString& AShown) {
+    const QUrl URL(AShown.trimmed(), QUrl::StrictMode);
+    const QString Scheme = URL.scheme().toLower();
+    if (!URL.isValid() || URL.host().isEmpty() || (Scheme != u"https" && Scheme != u"http")) return QString();
+    return URL.toString();
+}
+
 // ---- one item of the list ----
 
 TPluginListItem::TPluginListItem(TQFRM_PluginContainer& AFrame, int AIndex, QWidget* AParent)
@@ -319,11 +326,8 @@ void TQFRM_PluginContainer::Btn_ActionClick(int AIndex) {
 }
 
 void TQFRM_PluginContainer::LB_PublisherURLClick(const TQuarvoLabel& ALabel) {
-    // the address comes from the catalogue: only a web address is handed to the desktop, never a file or program
-    const QUrl URL(ALabel.Caption().trimmed(), QUrl::StrictMode);
-    const QString Scheme = URL.scheme().toLower();
-    if (!URL.isValid() || URL.host().isEmpty() || (Scheme != u"https" && Scheme != u"http")) return;
-    ShellOpenFile(URL.toString());
+    const QString Address = PluginPublisherAddressToOpen(ALabel.Caption());
+    if (!Address.isEmpty()) ShellOpenFile(Address);
 }
 
 void RegisterPluginCatalogueFrame() {

@@ -39,6 +39,10 @@ bool LoadPluginCatalog(TQClass_Table& ATable, const QByteArray& AText);
 // "english" under any other.
 QString PluginPublisherURL(const QString& AWebsite);
 
+// The address that clicking the shown web address opens: an http or https address with a host, else empty (the
+// text comes from the catalogue and must not name a file or program).
+QString PluginPublisherAddressToOpen(const QString& AShown);
+
 // One item of the plug-in list, 180 pixels high.
 class TPluginListItem : public QFrame {
 public:
@@ -86,8 +90,8 @@ public:
     void PluginListEnableControl(int AIndex);
     // Installs the item's plug-in; on success shows 11156 under 3189 and refreshes the list.
     void Btn_ActionClick(int AIndex);
-    // Opens the label's web address with the desktop's program; only an http or https address is opened.
-    void LB_PublisherURLClick(const TQuarvoLabel& ALabel);
+    // Opens the label's web address with the desktop's program (PluginPublisherAddressToOpen).
+    static void LB_PublisherURLClick(const TQuarvoLabel& ALabel);
 
     int PluginListItemCount() const { return int(FItems.size()); }
     TPluginListItem* PluginListItem(int AIndex) const;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScrollArea>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -133,6 +134,21 @@ TEST_F(QuarvoTest, ThePublishersAddressTakesTheInterfaceLanguage) {
         CurrentUILanguage = C.Language;
         EXPECT_EQ(PluginPublisherURL(Website), QLatin1String(C.Expected)) << int(C.Language);
     }
+}
+
+// The web address comes from the catalogue: only an http or https address with a host reaches the desktop.
+TEST(PluginCatalogueTextTest, OnlyAWebAddressOfThePublisherIsOpened) {
+    struct Case {
+        const char* Shown;
+        const char* Opened;
+    };
+    for (const Case& C :
+         {Case{"https://example.org/logger", "https://example.org/logger"},
+          Case{" http://example.org ", "http://example.org"}, Case{"HTTPS://example.org", "https://example.org"},
+          Case{"file:///usr/bin/xterm", ""}, Case{"/usr/bin/xterm", ""}, Case{"xterm", ""},
+          Case{"ftp://example.org/x", ""}, Case{"javascript:alert(1)", ""}, Case{"smb://server/share", ""},
+          Case{"https:///no-host", ""}, Case{"", ""}})
+        EXPECT_EQ(PluginPublisherAddressToOpen(QLatin1String(C.Shown)), QLatin1String(C.Opened)) << C.Shown;
 }
 
 class PluginCatalogueTest : public QuarvoTest {
@@ -264,6 +280,7 @@ TEST_F(PluginCatalogueTest, ConnectingListsTheEntriesAndInstallingMarksThemInsta
 }
 
 TEST_F(PluginCatalogueTest, AMissingOrBrokenCatalogueLeavesTheListEmptyAndConnectUsableWithoutAMessage) {
+    const QSslConfiguration Untrusting = QSslConfiguration::defaultConfiguration();
     ASSERT_TRUE(StartServer());
     // no catalogue on the server, then one that is no array
     const QByteArray NotAnArray = "{}";
@@ -279,6 +296,19 @@ TEST_F(PluginCatalogueTest, AMissingOrBrokenCatalogueLeavesTheListEmptyAndConnec
     EXPECT_EQ(Server.Requests.count(QStringLiteral("/plugins/PluginCatalog.json")), 2);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join('\n').toStdString();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+
+    // a server whose certificate is not trusted is not asked at all
+    ServeCatalogue(QStringLiteral("1.2"));
+    const QSslConfiguration Trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration::setDefaultConfiguration(Untrusting);
+    Server.Requests.clear();
+    TQFRM_PluginContainer& Untrusted = OpenPage();
+    Untrusted.Btn_Connect->click();
+    QSslConfiguration::setDefaultConfiguration(Trusting);
+    EXPECT_TRUE(Untrusted.Btn_Connect->isEnabled());
+    EXPECT_EQ(Untrusted.PluginListItemCount(), 0);
+    EXPECT_TRUE(Server.Requests.isEmpty()) << Server.Requests.join(' ').toStdString();
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join('\n').toStdString();
 
     // without a download server nothing is asked
     QuarvoConfig->GetConfigSystem()->UpdateServer.clear();
