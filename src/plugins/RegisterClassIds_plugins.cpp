@@ -1,9 +1,13 @@
 #include "plugins/RegisterClassIds_plugins.h"
 
+#include "plugins/TFunc_EditPluginConfig.h"
+
 namespace quarvo {
 
 void RegisterClassIds_plugins() {
     // The plug-in commands.
+    // the plug-in configuration command and the catalogue page of the plug-in container
+    RegisterPluginConfigCommand();
 
     // The customer commands (plugins/customer/).
 }

@@ -56,6 +56,17 @@ QUARVO_CLASS_IMPL(TQClass_PluginContainer)
 
 namespace {
 
+// The picture with its pure white pixels transparent.
+QImage WhiteTransparent(QImage APicture) {
+    QImage Picture = std::move(APicture).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < Picture.height(); ++y) {
+        auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(y));
+        for (int x = 0; x < Picture.width(); ++x)
+            if ((Line[x] & 0x00FFFFFFu) == 0x00FFFFFFu) Line[x] = 0;
+    }
+    return Picture;
+}
+
 // A new GUID as text without its braces.
 QString NewPluginGUID() {
     QString Text = NewGUIDText();
@@ -174,6 +185,10 @@ void TQClass_PluginConfigurations::InitProperties() {
     LoadClassCollection(TQClass_PluginConfiguration::Class());
 }
 
+QString TQClass_PluginConfigurations::GetUserClassName() const {
+    return GetText(5859);
+}
+
 void TQClass_PluginConfigurations::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_onlymovedeletebuttons};
@@ -202,7 +217,9 @@ QString TQClass_PluginContainer::ConfigFileName() {
 }
 
 QString TQClass_PluginContainer::PluginBaseAddress() {
-    const QString Server = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->UpdateServer : QString();
+    const QString Server =
+        QuarvoConfig ? TQClass_QuarvoConfigSystem::CheckedUpdateServer(QuarvoConfig->GetConfigSystem()->UpdateServer)
+                     : QString();
     return Server.isEmpty() ? QString() : Server + QStringLiteral("/plugins/");
 }
 
@@ -219,7 +236,11 @@ bool TQClass_PluginContainer::IsGUIDText(const QString& AText) {
 bool TQClass_PluginContainer::InitFromConfig() {
     const QString File = ConfigFileName();
     if (File.isEmpty() || !QFileInfo::exists(File)) return false;
-    LoadQuarvoClassFromFile(File, true);
+    try {
+        LoadQuarvoClassFromFile(File, true);
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 2, 5811, {File}, TQuarvoErrorCategorie::EC_IOError, -1);
+    }
     return true;
 }
 
@@ -261,8 +282,8 @@ void TQClass_PluginContainer::PrepareImages() {
         QImage Picture;
         if (!Picture.loadFromData(Body.data(), "PNG"))
             throw EQuarvoError::CreateResFmt(2816, {Base + CurrentGUID() + QStringLiteral(".png")});
-        FImageList.append(QIcon(QPixmap::fromImage(
-            Picture.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        FImageList.append(QIcon(QPixmap::fromImage(WhiteTransparent(std::move(Picture))
+                                                       .scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
     }
 }
 

@@ -111,6 +111,9 @@ class TQClass_PluginConfigurations : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_PluginConfigurations, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Text 5859 "Plugins", the name of its node in the configuration dialog.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 341; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_PluginConfiguration* Item(int Index) const { return static_cast<TQClass_PluginConfiguration*>(At(Index)); }
 };
@@ -132,21 +135,22 @@ public:
 
     // The configuration folder + "plugins.cfg"; empty without a program configuration.
     static QString ConfigFileName();
-    // The download server's UpdateServer + "/plugins/"; empty while the installation names no server.
+    // The download server's UpdateServer + "/plugins/"; empty while the installation names no HTTPS server.
     static QString PluginBaseAddress();
     // The plug-in folder + AGUID, the folder a catalogue plug-in is unpacked into.
     static QString PluginInstallFolder(const QString& AGUID);
     // Whether the text is a GUID: hex digits in the groups 8-4-4-4-12, with or without braces.
     static bool IsGUIDText(const QString& AText);
 
-    // Reads plugins.cfg (with its header check) and answers true; false, changing nothing, without the file.
+    // Reads plugins.cfg (with its header check) and answers true; false, changing nothing, without the file. A file
+    // that cannot be read raises the reader's error with 5811 naming the file added.
     bool InitFromConfig();
     // Writes the whole container to plugins.cfg, creating or replacing it.
     void SaveToConfig();
 
-    // For each catalogue record in order, the picture at base + GUID + ".png" as a 128 x 128 icon. An entry whose
-    // picture cannot be fetched gets an empty icon, so that every entry keeps the icon of its own position; a body
-    // that is no PNG picture raises 2816 and stops.
+    // For each catalogue record in order, the picture at base + GUID + ".png" as a 128 x 128 icon, its white
+    // transparent. An entry whose picture cannot be fetched gets an empty icon, so that every entry keeps the icon
+    // of its own position; a body that is no PNG picture raises 2816 and stops.
     void PrepareImages();
     // For each catalogue record in order, base + GUID + "/config.json" read as class JSON into a new configuration
     // of FOnlineConfigs; the record's Name and Description become its display name and description. A failed fetch

@@ -202,7 +202,7 @@ const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_TARVDict", "CWT_SEP3Dict", "CWT_KolvenImportWst",
-        "CWT_PluginConfig", "CWT_DatabaseActions",
+        "CWT_DatabaseActions",
         "CWT_GraphicWindow10",
     };
     return Commands;
@@ -239,6 +239,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_DRIL_Edit", "TDlg_TGProp", mrCancel},
         {"CWT_DRIL_EditSingle", "TDlg_TGProp", mrCancel},
         {"CWT_EditUGLConfig", "TDlg_TGProp", mrCancel},
+        // the plug-in configuration opens in the properties dialog
+        {"CWT_PluginConfig", "TDlg_TGProp", mrCancel},
         // the measurement units refuse while a database is open, the users and the ground-description viewer while
         // another command window is
         {"CWT_ObjectTypeUnits", "close all open databases", mrOk},

@@ -504,6 +504,8 @@ constexpr TShotScene Scenes[] = {
     {"preferences-proxy", &PreferencesProxyScene},
     {"plugin-configuration", &PluginConfigurationScene},
     {"plugin-node", &PluginNodeScene},
+    // the plug-in configuration dialog with the catalogue page
+    {"plugin-catalogue", &PluginCatalogueScene},
     {"http-server-config", &HttpServerConfigScene},
     {"database-actions-permissions", &DatabaseActionsPermissionsScene},
     {"object-type-installer", &ObjectTypeInstallerScene},
