@@ -506,6 +506,8 @@ constexpr TShotScene Scenes[] = {
     {"plugin-node", &PluginNodeScene},
     {"http-server-config", &HttpServerConfigScene},
     {"database-actions-permissions", &DatabaseActionsPermissionsScene},
+    // the window of the database actions
+    {"database-actions", &DatabaseActionsScene},
     {"object-type-installer", &ObjectTypeInstallerScene},
     {"database-structure-update", &DatabaseStructureUpdateScene},
     {"install-object-type-dialog", &InstallObjectTypeDialogScene},

@@ -735,6 +735,8 @@ QImage PluginConfigurationScene(TShotSession& Session);
 QImage PluginNodeScene(TShotSession& Session);
 QImage HttpServerConfigScene(TShotSession& Session);
 QImage DatabaseActionsPermissionsScene(TShotSession& Session);
+// DatabaseActionsScenes.cpp
+QImage DatabaseActionsScene(TShotSession& Session);
 // ObjectTypeAdminScenes.cpp
 QImage ObjectTypeInstallerScene(TShotSession& Session);
 QImage DatabaseStructureUpdateScene(TShotSession& Session);

@@ -28,6 +28,7 @@ TMethDatabaseActions::TMethDatabaseActions(QWidget* AOwner) : TQuarvoMethodForm(
     ActionListView->setIconSize(QSize(48, 48));
     ActionListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ActionListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ActionListView->setWordWrap(true);
     ActionListView->SetImages(MethodImages48);
     PNClass = new TQuarvoPanel(this);
     PNClass->setObjectName(QStringLiteral("PNClass"));

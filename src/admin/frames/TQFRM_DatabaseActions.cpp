@@ -63,6 +63,8 @@ TQFRM_DatabaseAction_QueryGroupRestrictionView::TQFRM_DatabaseAction_QueryGroupR
         1, EditImage, quint16(6439), [this](QWidget*) { GuardedCall([&] { EditSelected(); }); },
         TToolButtonStyle::tbsButton);
     TBtn_EditProperties->setObjectName(QStringLiteral("TBtn_EditProperties"));
+    // the tool bar places its buttons itself: the layout keeps its size
+    ToolBar->setFixedSize(ToolBar->LastUsedPos() + 5, TQuarvoToolbar::ButtonHeight);
     Main->addWidget(ToolBar);
     Panel_ListView = new TQuarvoPanel(this);
     Panel_ListView->setObjectName(QStringLiteral("Panel_ListView"));
@@ -83,6 +85,7 @@ TQFRM_DatabaseAction_QueryGroupRestrictionView::TQFRM_DatabaseAction_QueryGroupR
     connect(ListView, &QAbstractItemView::doubleClicked, this, [this] { GuardedCall([&] { EditSelected(); }); });
     connect(ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardedCall([&] { UpdateButtons(); }); });
+    resize(560, 380);
     UpdateButtons();
 }
 
