@@ -7,6 +7,8 @@
 #include "admin/TQFRM_PluginPages.h"
 #include "admin/commands/ConfigEditorFunctions.h"
 #include "admin/commands/DatabaseFunctions.h"
+#include "admin/commands/TMethDatabaseActions.h"
+#include "admin/frames/TQFRM_DatabaseActions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
 #include "admin/commands/Meth_SystemDatabaseConfigs.h"
@@ -142,6 +144,10 @@ void RegisterClassIds_admin() {
     RegisterQuarvoClass(TQClass_DatabaseAction_ADC_Optimize::Class(), 1666);
     RegisterQuarvoClass(TQClass_DatabaseSettingsList::Class(), 1673);
     RegisterQuarvoClass(TQClass_DatabaseAction_QueryGroupRestrictionView::Class(), 1674);
+    // the window of the database actions and the frames of its actions
+    RegisterDatabaseActionsClass();
+    RegisterPropertyFrameClass(TQFRM_DatabaseAction_QueryGroupRestrictionView::Class());
+    RegisterPropertyFrameClass(TQFRM_DatabaseAction_ADC_Optimize::Class());
     // the object types: installer, database structure, dialogs of the lower layers, system pages
     RegisterObjectTypeUpdatesDBClass();
     RegisterObjectTypeInstallerClass();

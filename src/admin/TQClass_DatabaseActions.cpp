@@ -85,11 +85,14 @@ void TQClass_DatabaseAction_QueryGroupRestrictionView::BuildList(TQuarvoCxTreeLi
         FQueries.push_back(std::move(Query));
         FMemTable.RecordValueToQuarvoClass(DataField, Loaded);
         Node->SetData(&Loaded);
-        const TQClass_UserRestrictions* Restrictions = Loaded.UserRestrictions();
-        Node->SetTexts(3, Restrictions && Restrictions->RestrictionsEnabled()
-                              ? Restrictions->GetUserGroupNamesCommaSeparated()
-                              : GetText(11077));
+        Node->SetTexts(3, PermissionsText(Loaded));
     }
+}
+
+QString TQClass_DatabaseAction_QueryGroupRestrictionView::PermissionsText(const TQClass_QQQuery& AQuery) {
+    const TQClass_UserRestrictions* Restrictions = AQuery.UserRestrictions();
+    return Restrictions && Restrictions->RestrictionsEnabled() ? Restrictions->GetUserGroupNamesCommaSeparated()
+                                                               : GetText(11077);
 }
 
 void TQClass_DatabaseAction_QueryGroupRestrictionView::UpdateQuery(int AObjID, TQClass_QQQuery& AQuery) {

@@ -75,6 +75,8 @@ public:
     void UpdateQuery(int AObjID, TQClass_QQQuery& AQuery);
     // Deletes the stored definition.
     void DeleteQuery(int AObjID);
+    // The permissions column of a definition: its groups' names while its restriction is on, else text 11077.
+    static QString PermissionsText(const TQClass_QQQuery& AQuery);
 
     TQuarvoMemTable FMemTable;
     std::vector<std::unique_ptr<TQClass_QQQuery>> FQueries;

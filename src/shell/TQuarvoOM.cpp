@@ -163,6 +163,8 @@ constexpr WPARAM MQ3_ExecuteMethodByNumber = 58;
 constexpr WPARAM MQ3_AddProjectConvertDB = 64;
 constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
 constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
+// The database actions on the selected node, centred.
+constexpr WPARAM MQ3_DatabaseActions = 87;
 constexpr WPARAM MQ3_ShowClassHelp = 83;
 constexpr WPARAM MQ3_CloseCurrentDatabase = 81;
 constexpr WPARAM MQ3_HideFull = 63;
@@ -1000,6 +1002,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             nullptr);
         break;
     }
+    case MQ3_DatabaseActions:
+        ActiveTree()->setFocus();
+        QOM_StartMethod(TMethodIdent::CWT_DatabaseActions, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
+                        nullptr);
+        break;
     case MQ3_ShowInstance:
         BringApplicationToFront();
         Message.Result = 1;

@@ -508,6 +508,8 @@ constexpr TShotScene Scenes[] = {
     {"plugin-catalogue", &PluginCatalogueScene},
     {"http-server-config", &HttpServerConfigScene},
     {"database-actions-permissions", &DatabaseActionsPermissionsScene},
+    // the window of the database actions
+    {"database-actions", &DatabaseActionsScene},
     {"object-type-installer", &ObjectTypeInstallerScene},
     {"database-structure-update", &DatabaseStructureUpdateScene},
     {"install-object-type-dialog", &InstallObjectTypeDialogScene},

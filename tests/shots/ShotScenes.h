@@ -737,6 +737,8 @@ QImage HttpServerConfigScene(TShotSession& Session);
 QImage DatabaseActionsPermissionsScene(TShotSession& Session);
 // PluginCatalogueScenes.cpp
 QImage PluginCatalogueScene(TShotSession& Session);
+// DatabaseActionsScenes.cpp
+QImage DatabaseActionsScene(TShotSession& Session);
 // ObjectTypeAdminScenes.cpp
 QImage ObjectTypeInstallerScene(TShotSession& Session);
 QImage DatabaseStructureUpdateScene(TShotSession& Session);

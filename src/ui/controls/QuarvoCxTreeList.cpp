@@ -96,7 +96,7 @@ public:
         }
         case Qt::DecorationRole: {
             const int image = imageColumn ? FList->ColumnImage(column, node->Values(column))
-                                          : (column == 0 ? node->ImageIndex() : -1);
+                                          : (column == FList->NodeImageColumn() ? node->ImageIndex() : -1);
             const QList<QIcon>* images = imageColumn ? PropertyImages : FList->Images();
             if (images && image >= 0 && image < images->size()) return images->at(image);
             return {};
@@ -376,6 +376,12 @@ int TQuarvoCxTreeList::AddImageColumn(quint16 ColumnCaption, int ColumnWidth, co
 
 int TQuarvoCxTreeList::ColumnCount() const {
     return int(FModel->Columns.size());
+}
+
+int TQuarvoCxTreeList::NodeImageColumn() const {
+    for (int Column = 0; Column < ColumnCount(); ++Column)
+        if (!isColumnHidden(Column)) return Column;
+    return 0;
 }
 
 QString TQuarvoCxTreeList::ColumnCaption(int Column) const {

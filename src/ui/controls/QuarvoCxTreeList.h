@@ -145,6 +145,8 @@ public:
     int AddImageColumn(const QString& ColumnCaption, int ColumnWidth, const std::vector<int>& Images);
     int AddImageColumn(quint16 ColumnCaption, int ColumnWidth, const std::vector<int>& Images);
     int ColumnCount() const;
+    // The column in which the rows show their images: the first column not hidden (0 when every column is).
+    int NodeImageColumn() const;
     QString ColumnCaption(int Column) const;
     int ColumnWidth(int Column) const { return columnWidth(Column); }
     TQuarvoColumnSortOrder ColumnSortOrder(int Column) const;

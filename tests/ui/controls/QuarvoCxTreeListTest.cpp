@@ -328,6 +328,13 @@ TEST_F(TreeListTest, PopupPositionAndPropertyImages) {
     const QRect row = list->visualRect(list->IndexOfNode(rock));
     EXPECT_EQ(list->PopupPos(2), list->viewport()->mapToGlobal(QPoint(200, row.bottom() + 1)));
     EXPECT_FALSE(list->model()->data(list->IndexOfNode(rock), Qt::DecorationRole).isNull());
+    // a hidden first column hands the picture to the first column shown
+    const QModelIndex second = list->IndexOfNode(rock).siblingAtColumn(1);
+    EXPECT_TRUE(list->model()->data(second, Qt::DecorationRole).isNull());
+    list->setColumnHidden(0, true);
+    EXPECT_FALSE(list->model()->data(second, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(list->model()->data(list->IndexOfNode(rock), Qt::DecorationRole).isNull());
+    list->setColumnHidden(0, false);
 
     QImage image(40, 40, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
