@@ -15,6 +15,8 @@
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
 #include "admin/commands/TLTsDelete.h"
 #include "admin/commands/TFunc_OnlineObjectTypeUpdateForce.h"
+#include "admin/commands/TDlg_ShowODTChangeProtocol.h"
+#include "exchange/publications/TQClass_ODTChangeProtocol.h"
 #include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "admin/commands/TMeth_QuarvoMethodRestrictionConfig.h"
@@ -78,6 +80,8 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_ObjectConversion::Class());
     RegisterPropertyFrameClass(TQFRM_ObjectConvertOptions::Class());
     RegisterPropertyFrameClass(TQFRM_UserClassName::Class());
+    // the replacement protocol of a report run
+    ShowODTChangeProtocol = ExecuteShowODTChangeProtocol;
     // the ground-description entry frames
     RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());
