@@ -551,7 +551,9 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
-    // the replacement protocol of a report
+    // the pages of the online update's build lists, and the replacement protocol of a report
+    {"build-update-frame", &BuildUpdateFrameScene},
+    {"update-action-frame", &UpdateActionFrameScene},
     {"replacement-protocol", &ReplacementProtocolScene},
 };
 

@@ -781,6 +781,9 @@ QImage NameFrameScene(TShotSession& Session);
 QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
+// BuildListFrameScenes.cpp
+QImage BuildUpdateFrameScene(TShotSession& Session);
+QImage UpdateActionFrameScene(TShotSession& Session);
 // ReplacementProtocolScenes.cpp
 QImage ReplacementProtocolScene(TShotSession& Session);
 
