@@ -112,6 +112,9 @@ TEST_F(ReplacementProtocolDialogTest, SavingWritesOneLinePerEntryAndKeepsTheMess
                         QStringLiteral("Ton, weich"));
     Protocols->AddEntry(TODTMakroType::odtmt_ProduceImage, odtmet_error, QStringLiteral("$LOG$"),
                         QStringLiteral("Bild fehlt\r\nDatei: Schürf.png"));
+    // a line break without its carriage return would break the one-entry-a-line file as well
+    Protocols->AddEntry(TODTMakroType::odtmt_ImageFormat, odtmet_warning, QStringLiteral("$MAP$"),
+                        QStringLiteral("Format\nunbekannt"));
     QTemporaryDir Folder;
     const QString FileName = Folder.filePath(QStringLiteral("protocol.csv"));
     EXPECT_TRUE(Show(
@@ -123,7 +126,8 @@ TEST_F(ReplacementProtocolDialogTest, SavingWritesOneLinePerEntryAndKeepsTheMess
     EXPECT_TRUE(Filters.join(u';').contains(QStringLiteral("*.csv"))) << Filters.join(u';').toStdString();
     QFile File(FileName);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_EQ(File.readAll(), QByteArray("Bild fehlt Datei: Sch\xFCrf.png,$LOG$\r\nTon, weich,$SOIL$\r\n"));
+    EXPECT_EQ(File.readAll(),
+              QByteArray("Bild fehlt Datei: Sch\xFCrf.png,$LOG$\r\nFormat unbekannt,$MAP$\r\nTon, weich,$SOIL$\r\n"));
     EXPECT_EQ(Protocols->Entry(0)->ProtocolText(), QStringLiteral("Bild fehlt Datei: Schürf.png"));
 
     // a cancelled file dialog writes nothing
