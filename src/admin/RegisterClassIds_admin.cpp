@@ -17,6 +17,9 @@
 #include "admin/commands/TMeth_ObjectTypeUpdatesDB.h"
 #include "admin/commands/TLTsDelete.h"
 #include "admin/commands/TFunc_OnlineObjectTypeUpdateForce.h"
+#include "admin/commands/TDlg_ShowODTChangeProtocol.h"
+#include "admin/frames/TQFRM_Update.h"
+#include "exchange/publications/TQClass_ODTChangeProtocol.h"
 #include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_ObjectTypeUpdates.h"
 #include "admin/commands/TMeth_QuarvoMethodRestrictionConfig.h"
@@ -80,6 +83,11 @@ void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_ObjectConversion::Class());
     RegisterPropertyFrameClass(TQFRM_ObjectConvertOptions::Class());
     RegisterPropertyFrameClass(TQFRM_UserClassName::Class());
+    // the pages of the online update's build lists, and the replacement protocol of a report run
+    RegisterPropertyFrameClass(TQFRM_Update::Class());
+    RegisterPropertyFrameClass(TQFRM_BuildUpdate::Class());
+    RegisterPropertyFrameClass(TQFRM_UpdateAction::Class());
+    ShowODTChangeProtocol = ExecuteShowODTChangeProtocol;
     // the ground-description entry frames
     RegisterPropertyFrameClass(TQFRM_UGL_Borehole::Class());
     RegisterPropertyFrameClass(TQFRM_UGL_Layer::Class());

@@ -210,7 +210,8 @@ void TQClass_BuildUpdate::InitProperties() {
     InitProperty<TQ_PropertyString>(1);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyDateTime>(3);
-    InitQuarvoClass(TQClass_UpdateActions::Class(), 4);
+    // a node of the properties tree: a build's files are edited one by one below it
+    InitQuarvoClass(TQClass_UpdateActions::Class(), 4, 1);
     InitProperty<TQ_PropertyString>(5);
 }
 
@@ -344,7 +345,8 @@ TQClass_BuildUpdate* TQClass_BuildUpdates::GetLastUpdateByUpdateFile(const QStri
 void TQClass_Update::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyByte>(1);
-    InitQuarvoClass(TQClass_BuildUpdates::Class(), 2);
+    // a node of the properties tree: the builds of the major version
+    InitQuarvoClass(TQClass_BuildUpdates::Class(), 2, 1);
 }
 
 TQClass_BuildUpdates* TQClass_Update::GetBuildUpdates() const {

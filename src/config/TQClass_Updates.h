@@ -26,7 +26,7 @@ class TQClass_UpdateActions;
 
 // Class 903: one file of a build's package.
 // 1 FileName, 2 Status, 3 ErrorMsg, 4 FileDate, 5 Updatemode (copy rule 0-3, default 2), 6 Done, 7 NameGerman,
-// 8 NameEnglish. Status, FileDate and NameEnglish are only carried.
+// 8 NameEnglish. Status and FileDate are only carried; NameEnglish is only shown and edited by the page of an action.
 class TQClass_UpdateAction : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_UpdateAction, TQ_Quarvo)
 public:
@@ -48,6 +48,7 @@ public:
     QString NameGerman() const { return GetPVString(7); }
     void SetNameGerman(const QString& Value) { SetPVString(7, Value); }
     QString NameEnglish() const { return GetPVString(8); }
+    void SetNameEnglish(const QString& Value) { SetPVString(8, Value); }
 
     // The text after the last "\" or "/" of FileName.
     QString FileNamePart() const;

@@ -1,6 +1,7 @@
 // The hooks through which lower folders reach the windows of higher ones, as the running program binds them: the
 // registrations at start-up and the main window's start. Every hook that stays empty is listed with the later work
 // that builds its window; a hook that is filled or emptied without the list changing fails the test.
+#include "exchange/publications/TQClass_ODTChangeProtocol.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MainWindowStart.h"
 #include "shell/QuarvoHelpObjects.h"
@@ -78,6 +79,7 @@ std::map<std::string, bool> Hooks() {
         QUARVO_HOOK(graphics, "GraphicsWindow", SitePlanStartStop),
         {"QuarvoHelperFactory", bool(QuarvoHelperFactory)},
         {"QuarvoSystemPublications", QuarvoSystemPublications != nullptr},
+        {"ShowODTChangeProtocol", bool(ShowODTChangeProtocol)},
     };
 }
 

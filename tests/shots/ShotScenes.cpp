@@ -558,6 +558,10 @@ constexpr TShotScene Scenes[] = {
     // the pages of a ground-description standard's description type and mask header
     {"ugl-description-type-frame", &UGLDescriptionTypeFrameScene},
     {"ugl-mask-header-frame", &UGLMaskHeaderFrameScene},
+    // the pages of the online update's build lists, and the replacement protocol of a report
+    {"build-update-frame", &BuildUpdateFrameScene},
+    {"update-action-frame", &UpdateActionFrameScene},
+    {"replacement-protocol", &ReplacementProtocolScene},
 };
 
 } // namespace

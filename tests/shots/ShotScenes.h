@@ -788,5 +788,10 @@ QImage XMLTransformNodeFrameScene(TShotSession& Session);
 // UGLConfFrameScenes.cpp
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session);
 QImage UGLMaskHeaderFrameScene(TShotSession& Session);
+// BuildListFrameScenes.cpp
+QImage BuildUpdateFrameScene(TShotSession& Session);
+QImage UpdateActionFrameScene(TShotSession& Session);
+// ReplacementProtocolScenes.cpp
+QImage ReplacementProtocolScene(TShotSession& Session);
 
 } // namespace quarvo::shots

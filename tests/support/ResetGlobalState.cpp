@@ -118,11 +118,12 @@ struct TRegisteredHooks {
     quarvo::TQuarvoUIHandlerHooks UIHandler;
     std::function<std::unique_ptr<quarvo::TQ_QuarvoHelper>()> HelperFactory;
     quarvo::ISystemTreePublications* Publications = nullptr;
+    std::function<bool(quarvo::TQClass_ODTChangeProtocols&)> ODTChangeProtocol;
 };
 
 const TRegisteredHooks& RegisteredHooks() {
     static const TRegisteredHooks hooks{quarvo::QuarvoUIHandlerHooks(), quarvo::QuarvoHelperFactory,
-                                        quarvo::QuarvoSystemPublications};
+                                        quarvo::QuarvoSystemPublications, quarvo::ShowODTChangeProtocol};
     return hooks;
 }
 
@@ -134,6 +135,7 @@ void RestoreRegisteredHooks() {
     QuarvoUIHandlerHooks() = RegisteredHooks().UIHandler;
     QuarvoHelperFactory = RegisteredHooks().HelperFactory;
     QuarvoSystemPublications = RegisteredHooks().Publications;
+    ShowODTChangeProtocol = RegisteredHooks().ODTChangeProtocol;
 }
 
 } // namespace quarvo::test

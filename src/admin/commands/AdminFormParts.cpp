@@ -3,8 +3,11 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -17,6 +20,32 @@ QPushButton* NewButton(QWidget* AOwner, const char* AName) {
     Button->setAutoDefault(false);
     return Button;
 }
+
+class TGridLineDelegate : public QStyledItemDelegate {
+public:
+    TGridLineDelegate(QObject* AParent, int AImageColumn) : QStyledItemDelegate(AParent), FImageColumn(AImageColumn) {}
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (AIndex.column() != FImageColumn) return;
+        AOption->text.clear();
+        AOption->features &= ~QStyleOptionViewItem::HasDisplay;
+        // above an empty text the picture has the cell's whole width to be centred in
+        AOption->decorationPosition = QStyleOptionViewItem::Top;
+        AOption->decorationAlignment = Qt::AlignCenter;
+    }
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::paint(APainter, AOption, AIndex);
+        APainter->save();
+        APainter->setPen(AOption.palette.color(QPalette::Mid));
+        const QRect& Cell = AOption.rect;
+        APainter->drawLine(Cell.bottomLeft(), Cell.bottomRight());
+        APainter->drawLine(Cell.topRight(), Cell.bottomRight());
+        APainter->restore();
+    }
+
+private:
+    int FImageColumn;
+};
 
 } // namespace
 
@@ -43,6 +72,10 @@ TQuarvoCxTreeList* ListInPanel(QWidget* AOwner, TQuarvoPanel*& APanel, const QSt
     List->SimpleView();
     Layout->addWidget(List);
     return List;
+}
+
+void ShowGridLines(QAbstractItemView* AView, int AImageColumn) {
+    AView->setItemDelegate(new TGridLineDelegate(AView, AImageColumn));
 }
 
 } // namespace quarvo

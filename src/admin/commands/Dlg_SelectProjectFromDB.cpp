@@ -1,5 +1,6 @@
 #include "admin/commands/Dlg_SelectProjectFromDB.h"
 
+#include "admin/commands/AdminFormParts.h"
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -11,31 +12,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quarvo {
-
-namespace {
-
-// Draws each cell with a thin line at its right and bottom edge: the list's grid lines.
-class TGridLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
-        QStyledItemDelegate::paint(APainter, AOption, AIndex);
-        APainter->save();
-        APainter->setPen(AOption.palette.color(QPalette::Mid));
-        const QRect& Cell = AOption.rect;
-        APainter->drawLine(Cell.bottomLeft(), Cell.bottomRight());
-        APainter->drawLine(Cell.topRight(), Cell.bottomRight());
-        APainter->restore();
-    }
-};
-
-} // namespace
 
 TDlgSelectProject::TDlgSelectProject(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     setObjectName(QStringLiteral("DlgSelectProject"));
@@ -58,7 +38,7 @@ TDlgSelectProject::TDlgSelectProject(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     PrjView->setRootIsDecorated(false);
     PrjView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PrjView->setSelectionMode(QAbstractItemView::SingleSelection);
-    PrjView->setItemDelegate(new TGridLineDelegate(PrjView));
+    ShowGridLines(PrjView);
     Group->addWidget(PrjView);
     Main->addWidget(GBDest, 1);
     CBx_KeepDestination = new QCheckBox(GetText(9242), this);
