@@ -551,6 +551,8 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
+    // the plug-ins
+    {"plugin-process-dialog", &PluginProcessDialogScene},
 };
 
 } // namespace

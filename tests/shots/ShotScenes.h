@@ -781,5 +781,7 @@ QImage NameFrameScene(TShotSession& Session);
 QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
+// PluginScenes.cpp
+QImage PluginProcessDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
