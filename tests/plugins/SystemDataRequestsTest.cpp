@@ -4,13 +4,20 @@
 // database kinds as action results.
 #include "plugins/PluginsMainWindow.h"
 
+#include "base/EQuarvoError.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "plugins/THTTP_SystemHelper.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -157,6 +164,39 @@ TEST_F(SystemDataRequestsTest, RefusalsAnswerActionResultsWithTheirTexts) {
         EXPECT_EQ(ActionResult(Ask(Case.Request)), Case.Expected) << Case.Request.toStdString();
 }
 
+TEST_F(SystemDataRequestsTest, TheStandardsOfAGroundDescriptionAreAnsweredWholeOrByTheirID) {
+    // two ground descriptions of the definitions, one of them with a loaded configuration of two standards
+    for (const char* Descriptor : {"QTGROUND", "QTNOCONF"}) {
+        TQClass_TableDescription* Description =
+            QuarvoObjectTypeDefinitions->AddCoreTableStructure(QLatin1String(Descriptor))->Description();
+        Description->SetTab_Type(2);
+        Description->SetTab_Opt(1u << 10);
+    }
+    auto File = std::make_unique<TUGLFile>();
+    File->UGL_Descriptor = QStringLiteral("QTGROUND");
+    File->UGL_Conf = CreateRoot<TQClass_UGL_Conf>();
+    for (const quint16 ID : {1, 7}) {
+        auto* Standard = File->UGL_Conf->UGL_Conf_Standards()->AddClassToCollection<TQClass_UGL_Conf_Standard>();
+        Standard->SetStandardID(ID);
+        Standard->SetName(QStringLiteral("Standard %1").arg(ID));
+    }
+    QuarvoUGLConfigs->Add(std::move(File));
+
+    const QString Request = QStringLiteral("RequestData=UGLConfStandards&GroundDesc=QTGROUND");
+    const QJsonArray All = Parsed(Ask(Request)).value(QStringLiteral("TQClass_UGL_Conf_Standards")).toArray();
+    ASSERT_EQ(All.size(), 2);
+    EXPECT_EQ(All.at(1).toObject().value(QStringLiteral("Name")).toString(), QStringLiteral("Standard 7"));
+    const QJsonObject One = Parsed(Ask(Request + QStringLiteral("&StandardID=7")))
+                                .value(QStringLiteral("TQClass_UGL_Conf_Standard"))
+                                .toObject();
+    EXPECT_EQ(One.value(QStringLiteral("StandardID")).toInt(), 7);
+    EXPECT_EQ(One.value(QStringLiteral("Name")).toString(), QStringLiteral("Standard 7"));
+    EXPECT_EQ(ActionResult(Ask(Request + QStringLiteral("&StandardID=9"))),
+              (QPair<QString, QString>{"false", GetTextFmt(9364, {"9"})}));
+    // no loaded configuration: no refusal, the error reaches the plug-in window
+    EXPECT_THROW(Ask(QStringLiteral("RequestData=UGLConfStandards&GroundDesc=QTNOCONF")), EQuarvoError);
+}
+
 TEST_F(SystemDataRequestsTest, TheDatabaseKindsAnswerForTheBoundNode) {
     TQOMDB_Database& Node = DemoNode();
     Helper.SetQOMClass(&Node);
@@ -184,9 +224,8 @@ TEST_F(SystemDataRequestsTest, TheDatabaseKindsAnswerForTheBoundNode) {
     DemoDatabase(true);
     EXPECT_EQ(ActionResult(Ask(QStringLiteral("RequestData=DatabaseActionAddObjectType&ObjectTypeDesc=QVBORE"))),
               (QPair<QString, QString>{"true", GetText(10403)}));
-    EXPECT_TRUE(Parsed(Ask(QStringLiteral("RequestData=Database_GetDatatypes")))
-                    .value(QStringLiteral("TQClass_MeasurementDataTypes"))
-                    .isArray());
+    EXPECT_EQ(Ask(QStringLiteral("RequestData=Database_GetDatatypes")),
+              Database.MeasurementDescription()->DataTypes()->SaveToJSONExportString());
     // a step that raises answers the error's lines, oldest first, one per line, never "Completed"
     EXPECT_EQ(ActionResult(Ask(QStringLiteral("RequestData=DatabaseActionAddObjectType&ObjectTypeDesc=NOSUCHTYPE"))),
               (QPair<QString, QString>{"false", GetTextFmt(1928, {"NOSUCHTYPE"}) + "\r\n" +
