@@ -25,16 +25,16 @@ QUARVO_CLASS_IMPL(TQClass_DRI_DBOption)
 QUARVO_CLASS_IMPL(TQClass_DRIL_LinkInfo)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocal)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocals)
-QUARVO_CLASS_IMPL_EX(TQClass_DictionaryRegistrationItem, {},
-                     {{"Descriptor", TTypeKind::tkUString, "string",
-                       [](const TObject* o) {
-                           return QVariant(static_cast<const TQClass_DictionaryRegistrationItem*>(o)->Descriptor());
-                       }},
-                      {"DisplayName_LocalizeStrings", TTypeKind::tkClass, "TQClass_LocalizeStrings", nullptr,
-                       [](const TObject* o) -> TObject* {
-                           return static_cast<const TQClass_DictionaryRegistrationItem*>(o)
-                               ->DisplayName_LocalizeStrings();
-                       }}})
+QUARVO_CLASS_IMPL_EX(
+    TQClass_DictionaryRegistrationItem, {},
+    {{"Descriptor", TTypeKind::tkUString, "string",
+      [](const TObject* o) {
+          return QVariant(static_cast<const TQClass_DictionaryRegistrationItem*>(o)->Descriptor());
+      }},
+     {"DisplayName_LocalizeStrings", TTypeKind::tkClass, "TQClass_LocalizeStrings", nullptr,
+      [](const TObject* o) -> TObject* {
+          return static_cast<const TQClass_DictionaryRegistrationItem*>(o)->DisplayName_LocalizeStrings();
+      }}})
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItems)
 QUARVO_CLASS_IMPL_EX(TQClass_DictionaryRegistration, {},
                      {{"RegistrationItems", TTypeKind::tkClass, "TQClass_DictionaryRegistrationItems", nullptr,

@@ -40,19 +40,16 @@ QUARVO_CLASS_IMPL_EX(TQClass_MeasurementDataType, {},
                        }}})
 QUARVO_CLASS_IMPL(TQFrame_MeasurementDataTypeDB)
 QUARVO_CLASS_IMPL(TQClass_MeasurementDataTypes)
-QUARVO_CLASS_IMPL_EX(TQClass_MeasurementDataTypeGroup, {},
-                     {{"GUID", TTypeKind::tkUString, "string",
-                       [](const TObject* o) {
-                           return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->GUID());
-                       }},
-                      {"Name", TTypeKind::tkUString, "string",
-                       [](const TObject* o) {
-                           return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->Name());
-                       }},
-                      {"MeasurementDataTypes", TTypeKind::tkClass, "TQClass_MeasurementDataTypes", nullptr,
-                       [](const TObject* o) -> TObject* {
-                           return static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->MeasurementDataTypes();
-                       }}})
+QUARVO_CLASS_IMPL_EX(
+    TQClass_MeasurementDataTypeGroup, {},
+    {{"GUID", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->GUID()); }},
+     {"Name", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->Name()); }},
+     {"MeasurementDataTypes", TTypeKind::tkClass, "TQClass_MeasurementDataTypes", nullptr,
+      [](const TObject* o) -> TObject* {
+          return static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->MeasurementDataTypes();
+      }}})
 QUARVO_CLASS_IMPL(TQClass_MeasurementDataTypeGroups)
 
 namespace {
