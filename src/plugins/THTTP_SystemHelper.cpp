@@ -3,6 +3,7 @@
 #include "admin/TQClass_DatabaseActions.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/QDO_ConnectionKinds.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -161,8 +162,14 @@ QString THTTP_SystemHelper::Databases(const QStringList&) const {
     if (QuarvoApplication && QuarvoApplication->Databases()) {
         const TQClass_Databases& All = *QuarvoApplication->Databases();
         for (int i = 0; i < All.Count(); ++i)
-            if (const TQClass_Database* Database = All.Database(i); Database && Database->QDODatabase())
-                List->AddClassCopyToCollection(&Database->QDODatabase()->DatabaseSettings());
+            if (const TQClass_Database* Database = All.Database(i); Database && Database->QDODatabase()) {
+                auto* Copy = static_cast<TQClass_DatabaseSettings*>(
+                    List->AddClassCopyToCollection(&Database->QDODatabase()->DatabaseSettings()));
+                // The answer may be shown in the plug-in window: no login leaves in the clear.
+                if (const QString Masked = QDO_MaskPassword(Copy->ConnectionString());
+                    Masked != Copy->ConnectionString())
+                    Copy->SetConnectionString(Masked);
+            }
     }
     return List->SaveToJSONExportString();
 }

@@ -10,6 +10,7 @@
 // of one object: the asked data, or a TQClass_SystemDataActionResult for the actions and for every refusal
 // (Success false with its message). An error that is no refusal (a dictionary that cannot be exported, a ground
 // description without a loaded configuration, a database that fails while exporting) passes on to the caller.
+// The connection strings of the database settings are answered with their passwords masked.
 #pragma once
 
 #include "platform/EnumSet.h"

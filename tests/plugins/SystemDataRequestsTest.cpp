@@ -5,6 +5,7 @@
 #include "plugins/PluginsMainWindow.h"
 
 #include "base/EQuarvoError.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -218,6 +219,14 @@ TEST_F(SystemDataRequestsTest, TheDatabaseKindsAnswerForTheBoundNode) {
     for (const QJsonValue& Item : Settings) Names << Item.toObject().value(QStringLiteral("DisplayName")).toString();
     EXPECT_TRUE(Names.contains(QStringLiteral("Demo"))) << Names.join(',').toStdString();
     EXPECT_TRUE(Settings.at(0).toObject().contains(QStringLiteral("ConnectionString")));
+    // a login in the connection string does not leave in the clear
+    TQClass_DatabaseSettings& Own = Database.QDODatabase()->DatabaseSettings();
+    const QString Connection = Own.ConnectionString();
+    Own.SetConnectionString(Connection + QStringLiteral(";User_Name=site;Password=s3cret"));
+    const QString WithLogin = Ask(QStringLiteral("RequestData=Databases"));
+    Own.SetConnectionString(Connection);
+    EXPECT_FALSE(WithLogin.contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(WithLogin.contains(QStringLiteral(";User_Name=site;Password=*****\"")));
 
     EXPECT_EQ(Ask(QStringLiteral("RequestData=StartupInformation")), Node.CollectPluginNodeInfo());
 
