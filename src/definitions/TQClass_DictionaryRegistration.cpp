@@ -25,9 +25,22 @@ QUARVO_CLASS_IMPL(TQClass_DRI_DBOption)
 QUARVO_CLASS_IMPL(TQClass_DRIL_LinkInfo)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocal)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocals)
-QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItem)
+QUARVO_CLASS_IMPL_EX(
+    TQClass_DictionaryRegistrationItem, {},
+    {{"Descriptor", TTypeKind::tkUString, "string",
+      [](const TObject* o) {
+          return QVariant(static_cast<const TQClass_DictionaryRegistrationItem*>(o)->Descriptor());
+      }},
+     {"DisplayName_LocalizeStrings", TTypeKind::tkClass, "TQClass_LocalizeStrings", nullptr,
+      [](const TObject* o) -> TObject* {
+          return static_cast<const TQClass_DictionaryRegistrationItem*>(o)->DisplayName_LocalizeStrings();
+      }}})
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItems)
-QUARVO_CLASS_IMPL(TQClass_DictionaryRegistration)
+QUARVO_CLASS_IMPL_EX(TQClass_DictionaryRegistration, {},
+                     {{"RegistrationItems", TTypeKind::tkClass, "TQClass_DictionaryRegistrationItems", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_DictionaryRegistration*>(o)->RegistrationItems();
+                       }}})
 
 namespace {
 
@@ -367,6 +380,11 @@ void TQClass_DictionaryRegistration::BeforeDeleteCollectionItem(TQ_Quarvo* Item,
     RegistrationItems()->FreeI(item);
     ItemRemoved = true;
     SaveDictionaryRegistration(folder);
+}
+
+void TQClass_DictionaryRegistration::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    AList.Add(QStringLiteral("RegistrationItems"));
 }
 
 TQClass_DictionaryRegistrationItems* TQClass_DictionaryRegistration::RegistrationItems() const {

@@ -195,6 +195,8 @@ using TDictionaryUsedEvent = std::function<bool(const TQClass_DictionaryRegistra
 class TQClass_DictionaryRegistration : public TQ_Quarvo, public IQuarvoDictionaryRegistration, public IQuarvoStream {
     QUARVO_CLASS(TQClass_DictionaryRegistration, TQ_Quarvo)
 public:
+    // "RegistrationItems".
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     // The loaded dictionary whose descriptor equals ADescriptor without regard to case; none when it is not loaded.
     // Never loads.
     TQClass_Dictionary* GetDictionaryByDescriptor(const QString& ADescriptor) const override;

@@ -24,10 +24,32 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_MeasurementParameterGroup)
 QUARVO_CLASS_IMPL(TQClass_MeasurementParameterGroups)
-QUARVO_CLASS_IMPL(TQClass_MeasurementDataType)
+// The JSON exports of a data type and of its groups.
+QUARVO_CLASS_IMPL_EX(TQClass_MeasurementDataType, {},
+                     {{"Descriptor", TTypeKind::tkUString, "string",
+                       [](const TObject* o) {
+                           return QVariant(static_cast<const TQClass_MeasurementDataType*>(o)->Descriptor());
+                       }},
+                      {"DisplayName_LocalizeStrings", TTypeKind::tkClass, "TQClass_LocalizeStrings", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_MeasurementDataType*>(o)->DisplayName_LocalizeStrings();
+                       }},
+                      {"MeasurementDataTypeGroups", TTypeKind::tkClass, "TQClass_MeasurementDataTypeGroups", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_MeasurementDataType*>(o)->MeasurementDataTypeGroups();
+                       }}})
 QUARVO_CLASS_IMPL(TQFrame_MeasurementDataTypeDB)
 QUARVO_CLASS_IMPL(TQClass_MeasurementDataTypes)
-QUARVO_CLASS_IMPL(TQClass_MeasurementDataTypeGroup)
+QUARVO_CLASS_IMPL_EX(
+    TQClass_MeasurementDataTypeGroup, {},
+    {{"GUID", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->GUID()); }},
+     {"Name", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->Name()); }},
+     {"MeasurementDataTypes", TTypeKind::tkClass, "TQClass_MeasurementDataTypes", nullptr,
+      [](const TObject* o) -> TObject* {
+          return static_cast<const TQClass_MeasurementDataTypeGroup*>(o)->MeasurementDataTypes();
+      }}})
 QUARVO_CLASS_IMPL(TQClass_MeasurementDataTypeGroups)
 
 namespace {

@@ -1,6 +1,7 @@
 #include "plugins/RegisterClassIds_plugins.h"
 
 #include "plugins/TFunc_EditPluginConfig.h"
+#include "plugins/TMeth_ExecuteExePlugin.h"
 
 namespace quarvo {
 
@@ -8,6 +9,8 @@ void RegisterClassIds_plugins() {
     // The plug-in commands.
     // the plug-in configuration command and the catalogue page of the plug-in container
     RegisterPluginConfigCommand();
+    // the program plug-ins
+    RegisterExePluginMethod();
 
     // The customer commands (plugins/customer/).
 }

@@ -154,8 +154,10 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     EXPECT_EQ(Unbuilt, Expected);
     std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
               << std::endl;
-    for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteExePlugin", "TMeth_ExecuteWPFPlugin"})
+    for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteWPFPlugin"})
         EXPECT_FALSE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
+    // the program plug-ins' command is registered by the plug-ins
+    EXPECT_TRUE(FindMethodWindowClass(QStringLiteral("TMeth_ExecuteExePlugin")));
 
     // Starting such a command opens nothing, shows no dialog and reports the command once.
     Handler->RegisterMethodClasses(nullptr);

@@ -562,6 +562,8 @@ constexpr TShotScene Scenes[] = {
     {"build-update-frame", &BuildUpdateFrameScene},
     {"update-action-frame", &UpdateActionFrameScene},
     {"replacement-protocol", &ReplacementProtocolScene},
+    // the plug-ins
+    {"plugin-process-dialog", &PluginProcessDialogScene},
 };
 
 } // namespace

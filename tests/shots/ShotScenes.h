@@ -793,5 +793,7 @@ QImage BuildUpdateFrameScene(TShotSession& Session);
 QImage UpdateActionFrameScene(TShotSession& Session);
 // ReplacementProtocolScenes.cpp
 QImage ReplacementProtocolScene(TShotSession& Session);
+// PluginScenes.cpp
+QImage PluginProcessDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -31,7 +31,35 @@ QUARVO_CLASS_IMPL(TQClass_UGL_Conf_DescriptionType)
 QUARVO_CLASS_IMPL(TQClass_UGL_Conf_DescriptionTypes)
 QUARVO_CLASS_IMPL(TQClass_UGL_Conf_DefaultMacro)
 QUARVO_CLASS_IMPL(TQClass_UGL_Conf_DefaultMacros)
-QUARVO_CLASS_IMPL(TQClass_UGL_Conf_Standard)
+namespace {
+const TQClass_UGL_Conf_Standard* AsStandard(const TObject* o) {
+    return static_cast<const TQClass_UGL_Conf_Standard*>(o);
+}
+} // namespace
+// The first level of the JSON export of a standard.
+QUARVO_CLASS_IMPL_EX(
+    TQClass_UGL_Conf_Standard, {},
+    {{"StandardID", TTypeKind::tkInteger, "Word",
+      [](const TObject* o) { return QVariant(int(AsStandard(o)->StandardID())); }},
+     {"Name", TTypeKind::tkUString, "string", [](const TObject* o) { return QVariant(AsStandard(o)->Name()); }},
+     {"UGL_Conf_Properties", TTypeKind::tkClass, "TQClass_UGL_Conf_Properties", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_Properties(); }},
+     {"UGL_Conf_GroundTypes", TTypeKind::tkClass, "TQClass_UGL_Conf_GroundTypes", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_GroundTypes(); }},
+     {"InterbeddedDictionary", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(AsStandard(o)->InterbeddedDictionary()); }},
+     {"UGL_Conf_TransStyleSheets", TTypeKind::tkClass, "TQClass_UGL_Conf_TransStyleSheets", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_TransStyleSheets(); }},
+     {"UGL_Conf_Samples", TTypeKind::tkClass, "TQClass_UGL_Conf_Samples", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_Samples(); }},
+     {"UGL_Conf_ExtendedTransStyleSheets", TTypeKind::tkClass, "TQClass_UGL_Conf_ExtendedTransStyleSheets", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_ExtendedTransStyleSheets(); }},
+     {"UnitSymbolDictionary", TTypeKind::tkUString, "string",
+      [](const TObject* o) { return QVariant(AsStandard(o)->UnitSymbolDictionary()); }},
+     {"UGL_Conf_DescriptionTypes", TTypeKind::tkClass, "TQClass_UGL_Conf_DescriptionTypes", nullptr,
+      [](const TObject* o) -> TObject* { return AsStandard(o)->UGL_Conf_DescriptionTypes(); }},
+     {"ClassLanguage", TTypeKind::tkInteger, "Integer",
+      [](const TObject* o) { return QVariant(AsStandard(o)->ClassLanguage()); }}})
 QUARVO_CLASS_IMPL(TQClass_UGL_Conf_Standards)
 QUARVO_CLASS_IMPL(TQClass_UGL_Conf)
 

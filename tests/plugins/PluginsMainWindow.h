@@ -1,0 +1,98 @@
+// The real main window on a first-start installation with its demo database, for the tests of the plug-ins: plug-in
+// configurations are made in code and registered with the command handler as the start-up registers those of
+// plugins.cfg.
+#pragma once
+
+#include "base/QuarvoTexts.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/MainWindowStart.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/TQClass_PluginConfiguration.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace quarvo::test {
+
+class PluginsMainWindowTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(Folder.isValid());
+        Arguments = {QStringLiteral("-af") + Folder.path()};
+        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+        Images = std::make_unique<TGLOBAL_Images>();
+        GLOBAL_Images = Images.get();
+        Window = std::make_unique<TQuarvoOM>(Arguments);
+        Window->show();
+        WaitForStart(*Window);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        Window.reset();
+        FreeReleasedForms();
+        Images.reset();
+        GLOBAL_Images = nullptr;
+        QuarvoTest::TearDown();
+    }
+
+    // The node of the demo database.
+    TQOMDB_Database& DemoNode() const {
+        TQOMDB_Database* Node = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+        if (!Node) throw Exception(QStringLiteral("no demo database node"));
+        return *Node;
+    }
+
+    // A configuration of that kind and name, offered at database nodes, with AFile as its plug-in file.
+    static std::unique_ptr<TQClass_PluginConfiguration> MakeConfiguration(TPluginType AType, const QString& AName,
+                                                                          const QString& AFile) {
+        auto Config = CreateRoot<TQClass_PluginConfiguration>();
+        Config->SetPluginType(AType);
+        Config->SetDLLFile(AFile);
+        Config->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, AName);
+        return Config;
+    }
+    // Registers the configurations as the start-up does; the position of the first in the command references.
+    int Register(std::initializer_list<TQClass_PluginConfiguration*> AConfigs) {
+        auto Container = CreateRoot<TQClass_PluginContainer>();
+        for (TQClass_PluginConfiguration* Config : AConfigs)
+            Container->PluginConfigurations()->AddClassCopyToCollection(Config);
+        const int First = QuarvoMethods->MethodReferenzes.Count();
+        QuarvoMethodHandler->PLUGINS_RegisterConfigurations(*Container);
+        return First;
+    }
+
+    // Runs the events until the condition holds or AMilliseconds have passed; whether it holds.
+    static bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 5000) {
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!ACondition() && Timer.elapsed() < AMilliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return ACondition();
+    }
+
+    QTemporaryDir Folder;
+    QStringList Arguments;
+    std::unique_ptr<TGLOBAL_Images> Images;
+    std::unique_ptr<TQuarvoOM> Window;
+    QStringList Errors;
+};
+
+} // namespace quarvo::test
