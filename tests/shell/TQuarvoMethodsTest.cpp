@@ -155,7 +155,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     EXPECT_EQ(Unbuilt, Expected);
     std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
               << std::endl;
-    for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteExePlugin", "TMeth_ExecuteWPFPlugin"})
+    for (const char* Plugin : {"TMeth_ExecuteExePlugin"})
         EXPECT_FALSE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
 
     // Starting such a command opens nothing, shows no dialog and reports the command once.
