@@ -551,6 +551,8 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
+    // the window of a .NET plug-in after a run
+    {"net-plugin-window", &NETPluginWindowScene},
 };
 
 } // namespace

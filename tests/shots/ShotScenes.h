@@ -781,5 +781,7 @@ QImage NameFrameScene(TShotSession& Session);
 QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
+// PluginWindowScenes.cpp
+QImage NETPluginWindowScene(TShotSession& Session);
 
 } // namespace quarvo::shots
