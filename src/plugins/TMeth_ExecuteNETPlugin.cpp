@@ -174,11 +174,8 @@ TQClass_PluginConfiguration* TMeth_ExecuteNETPlugin::PluginConfig() const {
 }
 
 bool TMeth_ExecuteNETPlugin::PrepareNode() {
-    // The reference that started the window is the command list's entry of that index.
-    const TQ3_MethodReferenz* Ref = nullptr;
-    if (QuarvoMethods && GlobalMethodIndex >= 0 && GlobalMethodIndex < QuarvoMethods->MethodReferenzes.Count())
-        Ref = QuarvoMethods->MethodReferenzes.Item(GlobalMethodIndex);
-    if (!Ref || !Ref->PluginConfig()) return true;
+    const TQ3_MethodReferenz* Ref = StartingPluginReference(*this);
+    if (!Ref) return true;
     if (FSystemHelper) FSystemHelper->SetQOMClass(QOMClass());
     FPluginMethod = Ref;
     const TQClass_PluginConfiguration* Config = Ref->PluginConfig();
@@ -187,12 +184,7 @@ bool TMeth_ExecuteNETPlugin::PrepareNode() {
     setWindowTitle(Config->DisplayName());
     const TQClass_LocalizeStrings* Description = Config->DescriptionLocalizeStrings();
     LB_Help->setText(Description ? Description->GetUIString(TResourceLanguage::gstr_automatic) : QString());
-    const TQClass_PluginNode* Node = Config->PluginNode();
-    if (Node && !Node->AllowOpenMethods() && QuarvoMethods && QuarvoMethods->ActiveMethodCount() >= 2) {
-        MsgDlg(GetText(2570), Config->DisplayName(), TMsgDlgType::mtInformation);
-        return false;
-    }
-    return true;
+    return PluginMayOpenBesideOthers(*Config);
 }
 
 void TMeth_ExecuteNETPlugin::InitAfterShow() {
@@ -320,6 +312,21 @@ const char16_t* NETPlugin_SystemDataCallback(const char16_t* ARequest) {
         LastSystemDataAnswer().clear();
     }
     return reinterpret_cast<const char16_t*>(LastSystemDataAnswer().utf16());
+}
+
+const TQ3_MethodReferenz* StartingPluginReference(const TQuarvoMethodForm& AForm) {
+    if (!QuarvoMethods || AForm.GlobalMethodIndex < 0 ||
+        AForm.GlobalMethodIndex >= QuarvoMethods->MethodReferenzes.Count())
+        return nullptr;
+    const TQ3_MethodReferenz* Ref = QuarvoMethods->MethodReferenzes.Item(AForm.GlobalMethodIndex);
+    return Ref->PluginConfig() ? Ref : nullptr;
+}
+
+bool PluginMayOpenBesideOthers(const TQClass_PluginConfiguration& AConfig) {
+    const TQClass_PluginNode* Node = AConfig.PluginNode();
+    if (!Node || Node->AllowOpenMethods() || !QuarvoMethods || QuarvoMethods->ActiveMethodCount() < 2) return true;
+    MsgDlg(GetText(2570), AConfig.DisplayName(), TMsgDlgType::mtInformation);
+    return false;
 }
 
 void RegisterNETPluginWindowClass() {

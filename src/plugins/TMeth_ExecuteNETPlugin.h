@@ -107,6 +107,13 @@ private:
 void NETPlugin_ProgressCallback(std::int32_t APercentage, const char16_t* AMessage);
 const char16_t* NETPlugin_SystemDataCallback(const char16_t* ARequest);
 
+// The method reference that started a plug-in window: the command list's entry at the window's GlobalMethodIndex
+// when it holds a plug-in configuration; null otherwise.
+const TQ3_MethodReferenz* StartingPluginReference(const TQuarvoMethodForm& AForm);
+// False, after text 2570 with the display name as its caption, when the configuration's AllowOpenMethods is off and
+// two or more command windows are open (the asking window counted).
+bool PluginMayOpenBesideOthers(const TQClass_PluginConfiguration& AConfig);
+
 void RegisterNETPluginWindowClass();
 
 } // namespace quarvo

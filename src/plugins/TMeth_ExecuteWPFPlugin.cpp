@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "platform/Format.h"
 #include "plugins/THTTP_SystemHelper.h"
+#include "plugins/TMeth_ExecuteNETPlugin.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -68,20 +69,13 @@ TQClass_PluginConfiguration* TMeth_ExecuteWPFPlugin::PluginConfig() const {
 }
 
 bool TMeth_ExecuteWPFPlugin::PrepareNode() {
-    const TQ3_MethodReferenz* Ref = nullptr;
-    if (QuarvoMethods && GlobalMethodIndex >= 0 && GlobalMethodIndex < QuarvoMethods->MethodReferenzes.Count())
-        Ref = QuarvoMethods->MethodReferenzes.Item(GlobalMethodIndex);
-    if (!Ref || !Ref->PluginConfig()) return true;
+    const TQ3_MethodReferenz* Ref = StartingPluginReference(*this);
+    if (!Ref) return true;
     if (FSystemHelper) FSystemHelper->SetQOMClass(QOMClass());
     FPluginMethod = Ref;
     const TQClass_PluginConfiguration* Config = Ref->PluginConfig();
     setWindowTitle(Config->DisplayName());
-    const TQClass_PluginNode* Node = Config->PluginNode();
-    if (Node && !Node->AllowOpenMethods() && QuarvoMethods && QuarvoMethods->ActiveMethodCount() >= 2) {
-        MsgDlg(GetText(2570), Config->DisplayName(), TMsgDlgType::mtInformation);
-        return false;
-    }
-    return true;
+    return PluginMayOpenBesideOthers(*Config);
 }
 
 void TMeth_ExecuteWPFPlugin::InitAfterShow() {
