@@ -185,8 +185,6 @@ QVariant TClrBaseObject::InvokeMethod(const QString& AMethodName, const QVariant
     if (!Result) return {};
     MonoClass* Kind = mono_object_get_class(Result);
     if (Kind == mono_get_int32_class()) return *static_cast<std::int32_t*>(mono_object_unbox(Result));
-    if (Kind == mono_get_boolean_class()) return *static_cast<quint8*>(mono_object_unbox(Result)) != 0;
-    if (Kind == mono_get_double_class()) return *static_cast<double*>(mono_object_unbox(Result));
     if (Kind == mono_get_string_class()) return ToQString(reinterpret_cast<MonoString*>(Result));
     return {};
 }

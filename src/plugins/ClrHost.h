@@ -43,8 +43,8 @@ public:
     virtual ~TClrBaseObject();
 
     // Invokes the object's public or private method of that name and number of arguments. Arguments: int
-    // (System.Int32) and QString (System.String); other kinds raise. The result: int, bool, double, QString, or an
-    // empty QVariant for void, null and other kinds.
+    // (System.Int32) and QString (System.String); other kinds raise. The result: int or QString, or an empty
+    // QVariant for void, null and other kinds.
     QVariant InvokeMethod(const QString& AMethodName, const QVariantList& AArgs) const;
 
 protected:

@@ -62,4 +62,25 @@ namespace QuarvoTest
 
         public void RegisterCallbacks(int progressAddress, int systemDataAddress) { }
     }
+
+    // The calls of the host by name with their arguments and results.
+    public class HostProbe
+    {
+        public string Describe(string text, int count)
+        {
+            return text + " x" + count;
+        }
+
+        public int Length(string text)
+        {
+            return text.Length;
+        }
+
+        public void Nothing() { }
+
+        public string Fail(string reason)
+        {
+            throw new ArgumentException(reason);
+        }
+    }
 }
