@@ -33,7 +33,8 @@ class TMeth_ExecuteNETPlugin : public TQuarvoMethodForm {
     Q_OBJECT
 public:
     explicit TMeth_ExecuteNETPlugin(QWidget* AOwner = nullptr);
-    // Waits for a running plug-in call (the window is closed before, so only the end of the program gets here).
+    // Does not wait for a call under way (the window cannot be closed during one): that call keeps the plug-in object
+    // alive and finds the window gone when it returns.
     ~TMeth_ExecuteNETPlugin() override;
 
     void InitMethodForm() override;
