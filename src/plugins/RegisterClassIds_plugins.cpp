@@ -2,6 +2,8 @@
 
 #include "plugins/TFunc_EditPluginConfig.h"
 #include "plugins/TMeth_ExecuteExePlugin.h"
+#include "plugins/TMeth_ExecuteNETPlugin.h"
+#include "plugins/TMeth_ExecuteWPFPlugin.h"
 
 namespace quarvo {
 
@@ -11,6 +13,9 @@ void RegisterClassIds_plugins() {
     RegisterPluginConfigCommand();
     // the program plug-ins
     RegisterExePluginMethod();
+    // the .NET and WPF plug-ins
+    RegisterNETPluginWindowClass();
+    RegisterWPFPluginWindowClass();
 
     // The customer commands (plugins/customer/).
 }

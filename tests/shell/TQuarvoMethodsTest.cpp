@@ -154,10 +154,9 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     EXPECT_EQ(Unbuilt, Expected);
     std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
               << std::endl;
-    for (const char* Plugin : {"TMeth_ExecuteNETPlugin", "TMeth_ExecuteWPFPlugin"})
-        EXPECT_FALSE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
-    // the program plug-ins' command is registered by the plug-ins
-    EXPECT_TRUE(FindMethodWindowClass(QStringLiteral("TMeth_ExecuteExePlugin")));
+    // the plug-in commands are registered by the plug-ins
+    for (const char* Plugin : {"TMeth_ExecuteExePlugin", "TMeth_ExecuteNETPlugin", "TMeth_ExecuteWPFPlugin"})
+        EXPECT_TRUE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
 
     // Starting such a command opens nothing, shows no dialog and reports the command once.
     Handler->RegisterMethodClasses(nullptr);

@@ -564,6 +564,8 @@ constexpr TShotScene Scenes[] = {
     {"replacement-protocol", &ReplacementProtocolScene},
     // the plug-ins
     {"plugin-process-dialog", &PluginProcessDialogScene},
+    // the window of a .NET plug-in after a run
+    {"net-plugin-window", &NETPluginWindowScene},
 };
 
 } // namespace

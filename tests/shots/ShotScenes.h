@@ -795,5 +795,7 @@ QImage UpdateActionFrameScene(TShotSession& Session);
 QImage ReplacementProtocolScene(TShotSession& Session);
 // PluginScenes.cpp
 QImage PluginProcessDialogScene(TShotSession& Session);
+// PluginWindowScenes.cpp
+QImage NETPluginWindowScene(TShotSession& Session);
 
 } // namespace quarvo::shots
