@@ -199,7 +199,7 @@ TEST_F(PluginWindowTest, ThePluginConnectsAtTheDatabaseNodeAndRunsOnAPoolThreadW
         EXPECT_EQ(AForm.FStatusBar->Progress(), 70);
         EXPECT_TRUE(After.contains(QStringLiteral("Node: database, limit \u2265 5 \u00b5m")))
             << After.join('\n').toStdString();
-        EXPECT_FALSE(After.contains(QString()));
+        EXPECT_FALSE(After.contains(QString())) << After.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(After.filter(QStringLiteral("Request: ")).size()) << "no request lines without extended view";
         EXPECT_FALSE(After.contains(GetText(10386)));
         EXPECT_TRUE(AForm.FStatusBar->Text().isEmpty());

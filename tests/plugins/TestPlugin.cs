@@ -14,7 +14,7 @@ namespace QuarvoTest
 
     // Half way with "half", a request for the databases, one second of work, then an empty message at 70 and a
     // message with characters beyond Latin-1 outside the progress range. A non-empty answer comes back as a message
-    // "Answer: " + answer.
+    // "Answer: " + answer, without the answer's final line break.
     public class ProgressPlugin
     {
         ProgressCallback progress;
@@ -32,7 +32,7 @@ namespace QuarvoTest
         {
             progress(50, "half");
             string answer = Marshal.PtrToStringUni(systemData("RequestData=Databases"));
-            if (!string.IsNullOrEmpty(answer)) progress(-1, "Answer: " + answer);
+            if (!string.IsNullOrEmpty(answer)) progress(-1, "Answer: " + answer.TrimEnd());
             Thread.Sleep(1000);
             progress(70, "");
             progress(-1, "Node: " + (parameters.Contains("\"TQOMDB_Database\"") ? "database" : "other") +
