@@ -551,6 +551,9 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
+    // the dictionary comparisons from master databases
+    {"sep3-dictionary-comparison", &SEP3DictionaryComparisonScene},
+    {"tarv-dictionary-comparison", &TARVDictionaryComparisonScene},
 };
 
 } // namespace

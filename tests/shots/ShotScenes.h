@@ -782,4 +782,8 @@ QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
 
+// DictionaryComparisonScenes.cpp
+QImage SEP3DictionaryComparisonScene(TShotSession& Session);
+QImage TARVDictionaryComparisonScene(TShotSession& Session);
+
 } // namespace quarvo::shots
