@@ -15,6 +15,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
 #include <QLabel>
@@ -81,6 +82,15 @@ const QStringList GoodPetroRows{
     PetroRow({"2", "", "Festgestein"}),
     PetroRow({"2.1", "F", "Fels", "Fels"}),
 };
+
+// The Access master of tests/scripts/make_dictionary_mdb.py: the good rows of S3PETRO without the point code and the
+// second group, S3KOERN, and the code table of the agency comparison.
+QString MakeAccessMaster(const QString& AFile) {
+    const TToolRun Run = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/make_dictionary_mdb.py"), AFile});
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Output;
+    return AFile;
+}
 
 QList<quint32> Ids(const TQClass_IDList& AList) {
     QList<quint32> Result;
@@ -287,6 +297,25 @@ TEST_F(DictionaryComparisonTest, AllDictionariesAreComparedAndAViewWithoutCatego
     EXPECT_EQ(ReadBack(QStringLiteral("S3PETRO"))->Codes()->Count(), 5);
 }
 
+TEST_F(DictionaryComparisonTest, AnAccessMasterIsReadWholeAndCheckedWithoutSQL) {
+    Archive = MakeAccessMaster(Folder.filePath(QStringLiteral("master.mdb")));
+    ASSERT_TRUE(RunSEP3([&](TSEP3DictDlg& AForm) {
+        AForm.Btn_DBSelect->click();
+        ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(AForm.FDatabase->AccessSource(), nullptr);
+        EXPECT_EQ(AForm.TabList->count(), 2);
+        AForm.BtnDoItAll->click();
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    }));
+    const auto Petro = ReadBack(QStringLiteral("S3PETRO"));
+    EXPECT_EQ(Petro->Codes()->Count(), 4);
+    EXPECT_EQ(Ids(*Petro->Codes()->FindCode(QStringLiteral("S"), false)->CodeTypes()->Types()),
+              (QList<quint32>{1000, 82}));
+    EXPECT_EQ(TreeText(*Petro->DictionaryTree()->RootNode()),
+              QStringLiteral("<Petrography>(<Lockergestein>(G{BY,BW}(S{BY})))"));
+    EXPECT_EQ(ReadBack(QStringLiteral("S3KOERN"))->Codes()->Count(), 2);
+}
+
 // Each error stops the run at S3PETRO: S3KOERN, compared before it, stays written; S3PETRO's file is unchanged.
 TEST_F(DictionaryComparisonTest, AnErrorStopsTheRunAndLeavesTheDictionaryUnwritten) {
     struct TCase {
@@ -463,6 +492,24 @@ TEST_F(AgencyDictionaryComparisonTest, EachDictionaryTakesTheRowsOfItsKeyInRankO
     EXPECT_EQ(Area->Codes()->Count(), 1);
     EXPECT_TRUE(Area->SEARCH_CODEExists(QStringLiteral("S")));
     EXPECT_TRUE(Database().QDODatabase()->IsOpen()) << "the object manager shows the database: it stays open";
+}
+
+// An Access source runs no SQL: the whole table is read, sorted in memory and cut to the rows of the key.
+TEST_F(AgencyDictionaryComparisonTest, AnAccessSourceIsFilteredInMemory) {
+    auto Source = CreateRoot<TQClass_Database>();
+    Source->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Codes"));
+    Source->Connection().QDO_OpenMSAccessDataBase(MakeAccessMaster(Folder.filePath(QStringLiteral("codes.mdb"))));
+    auto Rock = ReadBack(QStringLiteral("BL30100"));
+    {
+        TTARVDictDlg Form(nullptr);
+        Form.QuellDB = Source.get();
+        Form.RefreshDictionaryFromTable(*Rock, QStringLiteral("CODETAB"));
+        Form.QuellDB = nullptr;
+    }
+    EXPECT_EQ(Rock->Codes()->Count(), 3);
+    EXPECT_FALSE(Rock->SEARCH_CODEExists(QStringLiteral("ZZ")));
+    EXPECT_EQ(Rock->DefaultNormText(QStringLiteral("BA")), QStringLiteral("Ba"));
+    EXPECT_EQ(TreeText(*Rock->DictionaryTree()->RootNode()), QStringLiteral("<Rock>(BA GR(GR1))"));
 }
 
 TEST_F(AgencyDictionaryComparisonTest, AMissingParentOrAKeyThatIsNoNumberStopsTheDictionary) {
