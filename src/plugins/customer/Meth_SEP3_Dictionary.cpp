@@ -40,43 +40,6 @@ const QString TypesView = QStringLiteral("Typen");
 constexpr int MethodIconIndex = 71;
 constexpr int SelectFileImage = 129;
 
-// The columns of a dictionary view, by position.
-constexpr int ColGroupKey = 1;
-constexpr int ColCode = 2;
-constexpr int ColLongText = 3;
-constexpr int ColTypes = 4;
-constexpr int ColAttributes = 5;
-constexpr int ColTransitions = 6;
-constexpr int ColMoreTypes = 7;
-// The first SEP3 type of the view "Typen".
-constexpr quint32 FirstViewTypeID = 1000;
-
-// The fixed type parameters that follow those of the view "Typen".
-struct TFixedTypeParam {
-    quint32 TypeID;
-    const char* TypeName;
-    quint32 TypeOption;
-    quint32 TypesList;       // 0: none
-    quint32 TransitionsList; // 0: none
-};
-constexpr TFixedTypeParam FixedTypeParams[] = {
-    {29, "hauptbestandteil", 2, 0, 0},
-    {52, "nebenbestandteil", 7, 0, 0},
-    {24, "grad", 4, 82, 82},
-    {72, "tiefe", 4, 82, 82},
-    {82, "zahl", 4, 82, 82},
-    {63, "prozentzahl", 5, 63, 63},
-    {6, "color", 6, 6, 12},
-    {86, "sart", 1, 0, 0},
-    {89, "ergaenz", 1, 0, 0},
-};
-
-// The parameters of dictionaries with external and internal codes, each with its default content.
-constexpr const char* NumberWordParams[][2] = {
-    {"$TRCODE1F", "vereinzelte"}, {"$TRCODE2F", "mehrere"},    {"$TRCODE3F", "etliche"},
-    {"$TRCODE4F", "viele"},       {"$TRCODE5F", "sehr viele"},
-};
-
 class TWaitCursor {
 public:
     TWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -94,28 +57,6 @@ QString DescriptorOfLine(const QString& ALine) {
 
 QString NotSelectedText() {
     return QLatin1Char('<') + GetText(2454) + QLatin1Char('>');
-}
-
-// A field of the table by position; empty past its last field.
-QString Field(const TQClass_Table& ATable, int ARecord, int AField) {
-    return AField < ATable.GetFieldDefsCount_Intf() ? ATable.GetRecordFieldData(ARecord, AField) : QString();
-}
-
-// Empties the list and fills it with the ids of the type names of the comma-separated text; a name without a type
-// raises the message naming the code and the kind.
-void ReplaceTypeList(const TQClass_Dictionary& ADictionary, TQClass_IDList& AList, const QString& AText,
-                     const QString& ACode, const QString& AKind) {
-    AList.FreeAll();
-    for (const QString& Part : AText.split(QLatin1Char(','))) {
-        const QString Entry = Part.trimmed();
-        if (Entry.isEmpty()) continue;
-        const TQClass_DictionaryTypeParam* Type = ADictionary.TypeParams()->FindParamByTypeName(Entry);
-        if (!Type)
-            throw EQuarvoError::CreateStr(QStringLiteral("Kürzel ") + ACode + QStringLiteral(" -> ") + AKind +
-                                          QStringLiteral("der Eintrag \"") + Entry +
-                                          QStringLiteral("\" ist ungültig!"));
-        AList.AddID(Type->TypeID());
-    }
 }
 
 } // namespace
@@ -314,21 +255,14 @@ void TSEP3DictDlg::CompareDictionary(const QString& ALine) {
     const int Categories = FDicTab->FindFieldIndex(QStringLiteral("Bundesland"));
     if (Categories < 0) WBOhneBundesland.Add(Descriptor);
     Dictionary->Codes()->RemoveCodeCategories();
-    Dictionary_RefreshCodes(*FDicTab, *Dictionary, ColCode, ColLongText,
+    Dictionary_RefreshCodes(*FDicTab, *Dictionary, SEP3ColCode, SEP3ColLongText,
                             FDicTab->FindFieldIndex(QStringLiteral("Normtext")), Categories, 0, InputCategories, true,
                             &WBErrors);
-    if (Dictionary->Description()->UseExtIntCodes()) {
-        for (const auto& Param : NumberWordParams) {
-            if (Dictionary->Params()->FindParam(QLatin1String(Param[0]))) continue;
-            auto* Added = Dictionary->Params()->AddClassToCollection<TQClass_DictionaryParam>();
-            Added->SetParamName(QLatin1String(Param[0]));
-            Added->SetDefaultContent(QString::fromUtf8(Param[1]));
-        }
-    }
+    if (Dictionary->Description()->UseExtIntCodes()) SEP3_AddNumberWordParams(*Dictionary);
     if (SEP3) ApplyCodeTypes(*Dictionary);
     FZSList.Clear();
     for (int r = 0; r < FDicTab->RecordCount(); ++r) {
-        const QString Key = TrimRight(Field(*FDicTab, r, ColGroupKey));
+        const QString Key = TrimRight(TableField(*FDicTab, r, SEP3ColGroupKey));
         if (!Key.isEmpty()) FZSList.Add(Key);
     }
     if (FZSList.Count() > 0) BuildDictionaryTree(*Dictionary);
@@ -351,79 +285,15 @@ void TSEP3DictDlg::CheckStr(const QString& AViewName, const TQClass_FieldDefs& A
 }
 
 void TSEP3DictDlg::BuildTypeParams(TQClass_Dictionary& ADictionary) const {
-    TQClass_DictionaryTypeParams& Types = *ADictionary.TypeParams();
-    Types.FreeAll();
-    for (int r = 0; r < FTypTab->RecordCount(); ++r) {
-        auto* Type = Types.AddClassToCollection<TQClass_DictionaryTypeParam>();
-        Type->SetTypeID(FirstViewTypeID + quint32(r));
-        Type->SetTypeName(TrimRight(Field(*FTypTab, r, 1)));
-        Type->SetTypeOption(0);
-    }
-    for (const TFixedTypeParam& Fixed : FixedTypeParams) {
-        auto* Type = Types.AddClassToCollection<TQClass_DictionaryTypeParam>();
-        Type->SetTypeID(Fixed.TypeID);
-        Type->SetTypeName(QLatin1String(Fixed.TypeName));
-        Type->SetTypeOption(Fixed.TypeOption);
-        if (Fixed.TypesList) Type->TypeTypes()->Types()->AddID(Fixed.TypesList);
-        if (Fixed.TransitionsList) Type->TypeTypes()->Transitions()->AddID(Fixed.TransitionsList);
-    }
+    SEP3_BuildTypeParams(*FTypTab, ADictionary);
 }
 
 void TSEP3DictDlg::ApplyCodeTypes(TQClass_Dictionary& ADictionary) const {
-    for (int r = 0; r < FDicTab->RecordCount(); ++r) {
-        const QString Code = TrimRight(Field(*FDicTab, r, ColCode));
-        if (Code.isEmpty() || IsPositiveNumberCode(Code) || Code.contains(QLatin1Char('.'))) continue;
-        TQClass_DictionaryCode* Entry = ADictionary.Codes()->FindCode(Code, false);
-        if (!Entry) continue;
-        QString TypesText = Field(*FDicTab, r, ColTypes);
-        const QString MoreTypes = Field(*FDicTab, r, ColMoreTypes);
-        if (!MoreTypes.isEmpty()) TypesText += QLatin1Char(',') + MoreTypes;
-        const QString Attributes = Field(*FDicTab, r, ColAttributes);
-        TQClass_DictionaryCodeTypes& Lists = *Entry->CodeTypes();
-        ReplaceTypeList(ADictionary, *Lists.Types(), TypesText, Code, QStringLiteral("Typen: "));
-        ReplaceTypeList(ADictionary, *Lists.Transitions(), Field(*FDicTab, r, ColTransitions), Code,
-                        QStringLiteral("Übergänge: "));
-        ReplaceTypeList(ADictionary, *Lists.Attributes(), Attributes, Code, QStringLiteral("Attribute: "));
-        if (Attributes.contains(QLatin1String("Quant_M")))
-            Entry->SetTranslateNumberType(TDictCodeTranslateNumberType::dctnu_Menge1);
-        else if (Attributes.contains(QLatin1String("Quant_S")))
-            Entry->SetTranslateNumberType(TDictCodeTranslateNumberType::dctnu_Anteil1);
-        else if (Attributes.contains(QLatin1String("Quant_Q")))
-            Entry->SetTranslateNumberType(TDictCodeTranslateNumberType::dctnu_Qualitaet);
-        else if (Attributes.contains(QLatin1String("Quant_A")))
-            Entry->SetTranslateNumberType(TDictCodeTranslateNumberType::dctnu_Menge3);
-    }
+    SEP3_ApplyCodeTypes(*FDicTab, ADictionary);
 }
 
 void TSEP3DictDlg::BuildDictionaryTree(TQClass_Dictionary& ADictionary) const {
-    ADictionary.TREE_Reset();
-    TQClass_DictionaryTreeNode* Root = ADictionary.DictionaryTree()->RootNode();
-    Root->SetNodeType(TDictTreeNodeType::dicttn_class);
-    Root->SetNodeName(ADictionary.Description()->DisplayName());
-    const int Categories = FDicTab->FindFieldIndex(QStringLiteral("Bundesland"));
-    for (int r = 0; r < FDicTab->RecordCount(); ++r) {
-        const QString Key = TrimRight(Field(*FDicTab, r, ColGroupKey));
-        if (Key.isEmpty()) continue;
-        TQClass_DictionaryTreeNode* Parent = Root;
-        const int Dot = Key.lastIndexOf(QLatin1Char('.'));
-        if (Dot >= 0) {
-            const QString ParentKey = Key.left(Dot);
-            Parent = ADictionary.TREE_GetTreeNodeByNodeData(ParentKey);
-            if (!Parent)
-                throw EQuarvoError::CreateStr(QStringLiteral("ParentNode mit der ID: ") + ParentKey +
-                                              QStringLiteral(" für ID: ") + Key + QStringLiteral(" nicht gefunden!"));
-        }
-        const QString Code = TrimRight(Field(*FDicTab, r, ColCode));
-        TQClass_DictionaryTreeNode* Node =
-            ADictionary.SEARCH_CODEExists(Code)
-                ? Parent->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, Code)
-                : Parent->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class, Field(*FDicTab, r, ColLongText));
-        QString NodeCategories = Categories < 0 ? QString() : FDicTab->GetRecordFieldData(r, Categories);
-        NodeCategories.remove(QLatin1Char(' '));
-        Node->SetNodeCategories(NodeCategories);
-        Node->SetNodeData(Key);
-    }
-    ADictionary.TREE_ClearNodeData();
+    SEP3_BuildDictionaryTree(*FDicTab, ADictionary);
 }
 
 void TSEP3DictDlg::ReportProblems() const {

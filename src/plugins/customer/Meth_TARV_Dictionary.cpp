@@ -33,11 +33,6 @@ namespace quarvo {
 namespace {
 
 constexpr int MethodIconIndex = 71;
-// The columns of the rows read.
-constexpr int ColBID = 0;
-constexpr int ColKURZ = 1;
-constexpr int ColLANG = 2;
-constexpr int ColVATER = 3;
 // Read beside them from an Access source, where the condition is applied in memory.
 constexpr int ColMDEFID = 5;
 const QString ReadColumns = QStringLiteral("BID,KURZ,LANG,VATER,FOLGE");
@@ -201,20 +196,9 @@ void TTARVDictDlg::RefreshDictionaryFromTable(TQClass_Dictionary& ADictionary, c
                                          QDO_ClauseWithValue(TQDO_SQLClause(), QStringLiteral("MDEFID = %1"), Key),
                                          ReadOrder, false, *Rows, {});
     }
-    Dictionary_RefreshCodes(*Rows, ADictionary, ColBID, ColLANG, ColKURZ, -1, 0, QString(), false, nullptr);
-    ADictionary.TREE_Reset();
-    TQClass_DictionaryTreeNode* Root = ADictionary.DictionaryTree()->RootNode();
-    Root->SetNodeType(TDictTreeNodeType::dicttn_class);
-    Root->SetNodeName(ADictionary.Description()->DisplayName());
-    for (int r = 0; r < Rows->RecordCount(); ++r) {
-        const QString Code = TrimRight(Rows->GetRecordFieldData(r, ColBID));
-        const QString Parent = TrimRight(Rows->GetRecordFieldData(r, ColVATER));
-        TQClass_DictionaryTreeNode* Node = Parent.isEmpty() ? Root : ADictionary.TREE_GetTreeNodeByCode(Parent);
-        if (!Node)
-            throw EQuarvoError::CreateStr(QStringLiteral("ParentNode mit der ID: ") + Parent +
-                                          QStringLiteral(" für ID: ") + Code + QStringLiteral(" nicht gefunden!"));
-        Node->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, Code);
-    }
+    Dictionary_RefreshCodes(*Rows, ADictionary, AgencyColBID, AgencyColLANG, AgencyColKURZ, -1, 0, QString(), false,
+                            nullptr);
+    AGENCY_BuildDictionaryTree(*Rows, ADictionary);
 }
 
 void RegisterTARVDictionaryComparisonClass() {
