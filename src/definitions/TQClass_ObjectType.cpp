@@ -201,6 +201,11 @@ TQClass_ObjectTypeInputCategories* TQClass_ObjectType::InputCategories() const {
     return GetObjectAs<TQClass_ObjectTypeInputCategories>(8);
 }
 
+QString TQClass_ObjectType::GetInputCategoriesCodes() const {
+    const TQClass_ObjectTypeInputCategories* categories = InputCategories();
+    return categories ? categories->InputCategoriesCodes() : QString();
+}
+
 TQClass_StringList* TQClass_ObjectType::ObjectTypeDictionaries() const {
     return GetObjectAs<TQClass_StringList>(9);
 }

@@ -102,6 +102,8 @@ public:
     TQClass_ObjectTypeVars* ObjectTypeVars() const;
     TQClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
     TQClass_ObjectTypeInputCategories* InputCategories() const;
+    // The codes of the input categories joined by ",".
+    QString GetInputCategoriesCodes() const;
     TQClass_StringList* ObjectTypeDictionaries() const;
     TQClass_StringList* LinkedObjectTypes() const;
     TQClass_ObjectTypeVersionOptionSets* ObjectTypeVersionOptionSets() const;

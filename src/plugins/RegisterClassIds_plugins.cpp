@@ -4,6 +4,8 @@
 #include "plugins/TMeth_ExecuteExePlugin.h"
 #include "plugins/TMeth_ExecuteNETPlugin.h"
 #include "plugins/TMeth_ExecuteWPFPlugin.h"
+#include "plugins/customer/Meth_SEP3_Dictionary.h"
+#include "plugins/customer/Meth_TARV_Dictionary.h"
 
 namespace quarvo {
 
@@ -18,6 +20,9 @@ void RegisterClassIds_plugins() {
     RegisterWPFPluginWindowClass();
 
     // The customer commands (plugins/customer/).
+    // the dictionary comparisons from master databases (120, 71), made only while their switches are on
+    RegisterSEP3DictionaryComparisonClass();
+    RegisterTARVDictionaryComparisonClass();
 }
 
 } // namespace quarvo

@@ -566,6 +566,9 @@ constexpr TShotScene Scenes[] = {
     {"plugin-process-dialog", &PluginProcessDialogScene},
     // the window of a .NET plug-in after a run
     {"net-plugin-window", &NETPluginWindowScene},
+    // the dictionary comparisons from master databases
+    {"sep3-dictionary-comparison", &SEP3DictionaryComparisonScene},
+    {"tarv-dictionary-comparison", &TARVDictionaryComparisonScene},
 };
 
 } // namespace

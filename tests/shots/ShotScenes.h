@@ -798,4 +798,8 @@ QImage PluginProcessDialogScene(TShotSession& Session);
 // PluginWindowScenes.cpp
 QImage NETPluginWindowScene(TShotSession& Session);
 
+// DictionaryComparisonScenes.cpp
+QImage SEP3DictionaryComparisonScene(TShotSession& Session);
+QImage TARVDictionaryComparisonScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -689,6 +689,8 @@ public:
     void DATASEQ_DeleteSndData(const QString& ADescriptor, const QString& AProjectID, int AObjectID);
     // QOMVisible, and with the database's user restrictions on only for an allowed user.
     bool GetQOMVisible() const;
+    // Whether the object manager shows the database: GetQOMVisible.
+    bool GetZIVVisible() const { return GetQOMVisible(); }
     // The inventory ids of the filter wells of objects of type ENISO002.
     void GetENISO0002FilData(TStringList& AList);
 
