@@ -1,6 +1,7 @@
 #include "plugins/RegisterClassIds_plugins.h"
 
 #include "plugins/TFunc_EditPluginConfig.h"
+#include "plugins/customer/Meth_PUSN_ImportExt.h"
 
 namespace quarvo {
 
@@ -10,6 +11,8 @@ void RegisterClassIds_plugins() {
     RegisterPluginConfigCommand();
 
     // The customer commands (plugins/customer/).
+    // the map-sheet import of external boreholes (command 9; the registry offers it only with NetworkWESKB)
+    RegisterPUSNImportCommand();
 }
 
 } // namespace quarvo

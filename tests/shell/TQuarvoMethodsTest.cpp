@@ -144,7 +144,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
-        "TSEP3DictDlg", "TPUSN_ImpExt", "TTARVDictDlg",
+        "TSEP3DictDlg", "TTARVDictDlg",
         "TMeth_BORV_UpdateArchive", "TMeth_KolvenImportWst", "TMethGraphicWindow10"
     };
     // clang-format on
