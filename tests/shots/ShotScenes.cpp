@@ -556,6 +556,8 @@ constexpr TShotScene Scenes[] = {
     // the pages of a ground-description standard's description type and mask header
     {"ugl-description-type-frame", &UGLDescriptionTypeFrameScene},
     {"ugl-mask-header-frame", &UGLMaskHeaderFrameScene},
+    // the map-sheet import of external boreholes
+    {"pusn-import", &PUSNImportScene},
 };
 
 } // namespace

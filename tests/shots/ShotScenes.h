@@ -786,5 +786,7 @@ QImage XMLTransformNodeFrameScene(TShotSession& Session);
 // UGLConfFrameScenes.cpp
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session);
 QImage UGLMaskHeaderFrameScene(TShotSession& Session);
+// PUSNImportScenes.cpp
+QImage PUSNImportScene(TShotSession& Session);
 
 } // namespace quarvo::shots
