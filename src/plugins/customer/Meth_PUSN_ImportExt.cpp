@@ -164,8 +164,7 @@ void TPUSN_ImpExt::ButtonOKClick() {
     for (int i = 0; Cache && i < Cache->Count() && !Opened; ++i) Opened = Cache->Project(i) == Line.Project;
     if (!Opened) return;
 
-    FProtocol = std::make_unique<TPTO_Protokoll>();
-    TPTO_Protokoll& Protocol = *FProtocol;
+    TPTO_Protokoll Protocol;
     const QString SourceID = Line.Project->DatabaseProject_ProjectID();
     Protocol.Add(QStringLiteral("Import von \"[") + SourceID + QStringLiteral("] ") + Line.Project->ProjectName() +
                  QStringLiteral("\":"));

@@ -61,8 +61,6 @@ public:
     std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
     // One entry per line of PrjList.
     QList<TProjectLine> FLines;
-    // The protocol of the last run (for the tests; shown at its end).
-    std::unique_ptr<TPTO_Protokoll> FProtocol;
 
     QLabel* Image1 = nullptr;
     QLabel* LBHelp = nullptr;
