@@ -6,6 +6,7 @@
 #include "plugins/TMeth_ExecuteWPFPlugin.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
 #include "plugins/customer/Meth_TARV_Dictionary.h"
+#include "plugins/customer/Meth_PUSN_ImportExt.h"
 
 namespace quarvo {
 
@@ -23,6 +24,8 @@ void RegisterClassIds_plugins() {
     // the dictionary comparisons from master databases (120, 71), made only while their switches are on
     RegisterSEP3DictionaryComparisonClass();
     RegisterTARVDictionaryComparisonClass();
+    // the map-sheet import of external boreholes (command 9; the registry offers it only with NetworkWESKB)
+    RegisterPUSNImportCommand();
 }
 
 } // namespace quarvo

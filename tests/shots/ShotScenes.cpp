@@ -569,6 +569,8 @@ constexpr TShotScene Scenes[] = {
     // the dictionary comparisons from master databases
     {"sep3-dictionary-comparison", &SEP3DictionaryComparisonScene},
     {"tarv-dictionary-comparison", &TARVDictionaryComparisonScene},
+    // the map-sheet import of external boreholes
+    {"pusn-import", &PUSNImportScene},
 };
 
 } // namespace

@@ -801,5 +801,7 @@ QImage NETPluginWindowScene(TShotSession& Session);
 // DictionaryComparisonScenes.cpp
 QImage SEP3DictionaryComparisonScene(TShotSession& Session);
 QImage TARVDictionaryComparisonScene(TShotSession& Session);
+// PUSNImportScenes.cpp
+QImage PUSNImportScene(TShotSession& Session);
 
 } // namespace quarvo::shots
