@@ -554,6 +554,8 @@ constexpr TShotScene Scenes[] = {
     // the pages of a ground-description standard's description type and mask header
     {"ugl-description-type-frame", &UGLDescriptionTypeFrameScene},
     {"ugl-mask-header-frame", &UGLMaskHeaderFrameScene},
+    // the archive update of layer-description versions
+    {"borv-update-archive", &BorvUpdateArchiveScene},
 };
 
 } // namespace

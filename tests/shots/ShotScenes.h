@@ -784,5 +784,7 @@ QImage XMLTransformNodeFrameScene(TShotSession& Session);
 // UGLConfFrameScenes.cpp
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session);
 QImage UGLMaskHeaderFrameScene(TShotSession& Session);
+// BorvArchiveScenes.cpp
+QImage BorvUpdateArchiveScene(TShotSession& Session);
 
 } // namespace quarvo::shots
