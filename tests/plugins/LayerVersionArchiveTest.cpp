@@ -308,3 +308,46 @@ TEST_F(LayerVersionArchiveTest, NoTwinReturnsToTheArchiveChoiceAndNothingTickedR
     });
     EXPECT_EQ(Stored(Archive(), ArchiveProject, A9), QStringList({"ERST:5"}));
 }
+
+// A failing save ends the run: the twin saved before it keeps its new version, the one after it is not reached, and
+// the protocol ends with the error. The command is started on a single object node here.
+TEST_F(LayerVersionArchiveTest, AnErrorEndsTheRunAndKeepsTheTwinsSavedBefore) {
+    Write(Database(), SiteProject, {"W1", "{G1}", {{"NEU", {"1"}}}});
+    Write(Database(), SiteProject, {"W2", "{G2}", {{"NEU", {"2"}}}});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", {{"ERST", {"5"}}}});
+    const int A2 = Write(Archive(), ArchiveProject, {"A2", "{G2}", {{"ERST", {"6"}}}});
+    QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON QUARVO_LOC_S3SCHTIT WHEN NEW.LOCID = "
+                                          "%1 BEGIN SELECT RAISE(ABORT, 'archive refuses'); END")
+                               .arg(A1)));
+    // started on the object W1 alone first: its twin's save fails
+    OnWindow = [&](TQuarvoMethodForm& AForm) {
+        auto& Form = dynamic_cast<TMeth_BORV_UpdateArchive&>(AForm);
+        ChooseArchive(Form);
+        EXPECT_EQ(Form.ArchiveSearchResults.size(), 1u);
+        Form.BtnOptOk->click();
+        EXPECT_TRUE(Form.MemoProtokoll->toPlainText().contains(QStringLiteral("archive refuses")))
+            << Form.MemoProtokoll->toPlainText().toStdString();
+        return int(mrCancel);
+    };
+    StartOn(ObjectNode(1), TMethodIdent::CWT_BORV_UpdateArchive);
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringList({"ERST:5"})) << "the failed save is rolled back";
+
+    // over both objects with the refusal moved to the second twin: the first stays saved, the error ends the run
+    ASSERT_TRUE(Query.exec(QStringLiteral("DROP TRIGGER REFUSE")));
+    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON QUARVO_LOC_S3SCHTIT WHEN NEW.LOCID = "
+                                          "%1 BEGIN SELECT RAISE(ABORT, 'archive refuses'); END")
+                               .arg(A2)));
+    WindowsShown = 0;
+    Run([&](TMeth_BORV_UpdateArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.BtnOptOk->click();
+        const QStringList Lines = Memo(AForm);
+        const qsizetype Second = Lines.indexOf(QStringLiteral("QUARVOGUID: {G2}  (W2)"));
+        ASSERT_GE(Second, 0);
+        EXPECT_TRUE(Lines.mid(Second).join(QLatin1Char('\n')).contains(QStringLiteral("archive refuses")));
+        EXPECT_EQ(AForm.BtnOptOk->text(), GetText(1374));
+    });
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringList({"ERST:5", "NEU:1"}));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A2), QStringList({"ERST:6"}));
+}
