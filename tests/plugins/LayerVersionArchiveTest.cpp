@@ -7,6 +7,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -34,15 +35,24 @@ struct TFixtureBore {
 
 class LayerVersionArchiveTest : public ManagementTest {
 protected:
+    // The program's library with the SEP3 type and the version dictionary "S3INTGRP" (a long text for "ERST" only).
+    static void SetUpTestSuite() {
+        Library = std::make_unique<QTemporaryDir>();
+        const QString Sources = Library->path() + QStringLiteral("/sources");
+        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("borvarchive"))});
+        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
+    }
     void SetUp() override {
         ManagementTest::SetUp();
-        AddObjectTypesFromSources(*QuarvoObjectTypeDefinitions,
-                                  QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/borvarchive"));
         MakeDatabase(0);
         MakeArchive();
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkPEKO = true;
         OpenWindow();
+        // the dictionary files are read from the configured library folder
+        const QString Syslib = QuarvoConfig->GetConfigSystem()->SyslibFolder;
+        QDir().mkpath(Syslib);
+        QFile::copy(Library->path() + QStringLiteral("/SYSLIB/S3INTGRP.QSD"), Syslib + QStringLiteral("S3INTGRP.QSD"));
         QuarvoMethodHandler->UnRegisterMethodClasses();
         QuarvoMethodHandler->RegisterMethodClasses(Switches.get());
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
@@ -205,8 +215,8 @@ TEST_F(LayerVersionArchiveTest, TickedVersionsReplaceAndAddInTheUniqueTwinsOnly)
         EXPECT_EQ(AForm.LBHelp->text(), GetText(9345));
         EXPECT_EQ(AForm.ArchiveObjectsFounded, 2);
         // codes compared without case, each once; the archive-only code is listed disabled
-        EXPECT_EQ(Rows(AForm), QStringList({GetText(1735) + "|ERST|ERST|x|on|191", GetText(1436) + "||neu1|x|on|154",
-                                            "|ARCH||-|off|-1"}));
+        EXPECT_EQ(Rows(AForm), QStringList({GetText(1735) + "|Erstaufnahme|Erstaufnahme|x|on|191",
+                                            GetText(1436) + "||neu1|x|on|154", "|ARCH||-|off|-1"}));
         ASSERT_TRUE(AForm.BtnOptOk->isEnabled());
         // ticking the disabled row does not apply it
         AForm.CompareVersionList->Root()->Items(2)->SetChecked(true);
@@ -220,9 +230,9 @@ TEST_F(LayerVersionArchiveTest, TickedVersionsReplaceAndAddInTheUniqueTwinsOnly)
         EXPECT_EQ(Lines.value(0), QString()) << "the memo's first empty line stays";
         EXPECT_TRUE(Lines.value(1).startsWith(GetText(9114) + ": "));
         EXPECT_EQ(Lines.value(2), "Ausgewählte Datenbank: Archive");
-        EXPECT_EQ(Block("QUARVOGUID: {G1}  (W1)"), QStringList({"", "ERST: In Archivdatenbank ausgetauscht",
+        EXPECT_EQ(Block("QUARVOGUID: {G1}  (W1)"), QStringList({"", "Erstaufnahme: In Archivdatenbank ausgetauscht",
                                                                 "neu1: Der Archivdatenbank hinzugefügt", ""}));
-        EXPECT_EQ(Block("QUARVOGUID: {G2}  (W2)"), QStringList({"", "ERST: Der Archivdatenbank hinzugefügt",
+        EXPECT_EQ(Block("QUARVOGUID: {G2}  (W2)"), QStringList({"", "Erstaufnahme: Der Archivdatenbank hinzugefügt",
                                                                 "neu1: In Datenquelle nicht vorhanden", ""}));
         EXPECT_EQ(Block("QUARVOGUID: {G3}  (W3)").mid(0, 1),
                   QStringList({"Es wurden mehrere Objekte mit der angegebenen ID {G3} gefunden!"}));
