@@ -7,6 +7,8 @@
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
 #include "plugins/customer/Meth_TARV_Dictionary.h"
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
+#include "plugins/customer/Meth_BORV_UpdateArchive.h"
+#include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
 
@@ -26,6 +28,10 @@ void RegisterClassIds_plugins() {
     RegisterTARVDictionaryComparisonClass();
     // the map-sheet import of external boreholes (command 9; the registry offers it only with NetworkWESKB)
     RegisterPUSNImportCommand();
+    // The archive update of layer-description versions; its command row (161) is offered only while NetworkPEKO is on.
+    RegisterMethodWindowClass(QStringLiteral("TMeth_BORV_UpdateArchive"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
+        return new TMeth_BORV_UpdateArchive(AOwner);
+    });
 }
 
 } // namespace quarvo

@@ -108,6 +108,32 @@ TEST_F(LayerVersionsTest, AssignAddsThenReplacesAndRemoveDeletes) {
     EXPECT_EQ(master->RecordCount(), 0);
 }
 
+// A group code names a version in each object on its own: the twin may hold it under another number.
+TEST_F(LayerVersionsTest, AssignByGroupCodeFindsTheVersionOfEachObject) {
+    auto source = NewObject();
+    AddVersion(*source, 1, "1", {"9"});
+    AddVersion(*source, 2, "1", {"2", "3"});
+    source->CATTABS_GetMasterRecordByVersion(Cat::CatT_LayerDescription, 2)
+        ->SetValue(QStringLiteral("INTGRUPPE"), QStringLiteral("geol"));
+    TQClass_QuarvoObject& object = *Object;
+    AddVersion(object, 1, "1", {"7"});
+    AddVersion(object, 4, "1", {"8"});
+    object.CATTABS_GetMasterRecordByVersion(Cat::CatT_LayerDescription, 1)
+        ->SetValue(QStringLiteral("INTGRUPPE"), QStringLiteral("GEOL"));
+    // "GEOL" is the source's version 2 and this object's version 1 (case ignored): version 1 is replaced
+    EXPECT_EQ(object.LAYERS_BORV_AssignVersion(*source, QStringLiteral("Geol"), true),
+              TAssignLayerVersionResult::DestinationReplace);
+    const TQClass_Table* layers = object.TTABS_FindTempTable(Cat::CatT_LayerDescription, 1);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->RecordCount(), 2);
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(QStringLiteral("DEPTHTO")), "2");
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(QStringLiteral("INTV")), "1");
+    ASSERT_NE(object.TTABS_FindTempTable(Cat::CatT_LayerDescription, 4), nullptr);
+    EXPECT_EQ(object.TTABS_FindTempTable(Cat::CatT_LayerDescription, 4)->RecordCount(), 1) << "the other stays";
+    EXPECT_EQ(object.LAYERS_BORV_AssignVersion(*source, QStringLiteral("NONE"), true),
+              TAssignLayerVersionResult::SourceNotFound);
+}
+
 TEST_F(LayerVersionsTest, MasterRecordOfADataSourceAndAVersionTakenOverWithoutLayers) {
     auto source = NewObject();
     AddVersion(*source, 1, "4", {"2"});

@@ -571,6 +571,8 @@ constexpr TShotScene Scenes[] = {
     {"tarv-dictionary-comparison", &TARVDictionaryComparisonScene},
     // the map-sheet import of external boreholes
     {"pusn-import", &PUSNImportScene},
+    // the archive update of layer-description versions
+    {"borv-update-archive", &BorvUpdateArchiveScene},
 };
 
 } // namespace

@@ -803,5 +803,7 @@ QImage SEP3DictionaryComparisonScene(TShotSession& Session);
 QImage TARVDictionaryComparisonScene(TShotSession& Session);
 // PUSNImportScenes.cpp
 QImage PUSNImportScene(TShotSession& Session);
+// BorvArchiveScenes.cpp
+QImage BorvUpdateArchiveScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -38,6 +38,21 @@ void AssignByFieldName(const TQClass_Record* ASource, const TQClass_FieldDefs* A
     ADestination->SetRecordState(TRecordState::trst_update);
 }
 
+// The version of the object's layer description that the code names: the version whose master record carries the
+// code as its interpretation group ("INTGRUPPE", case ignored), else the number of the descriptor "SV_V" + code;
+// -1 when neither names a version of the object.
+int VersionOfCode(const TQClass_QuarvoObject& AObject, const QString& AVersionCode) {
+    const TQClass_Table* master = AObject.CATTABS_FindMasterTable(LayerVersions);
+    if (!master) return -1;
+    if (const int group = master->FindFieldIndex(QStringLiteral("INTGRUPPE")); group >= 0)
+        for (int i = 0; i < master->RecordCount(); ++i)
+            if (const TQClass_Record* record = master->GetRecord(i);
+                !AVersionCode.isEmpty() && SameText(record->GetValue(group).trimmed(), AVersionCode.trimmed()))
+                return record->GetValueInt(VersionFieldNr);
+    const int number = TQClass_QuarvoObject::CATTABS_GetTableVersion(QStringLiteral("SV_V") + AVersionCode);
+    return number >= 0 && AObject.CATTABS_GetMasterRecordByVersion(LayerVersions, number) ? number : -1;
+}
+
 } // namespace
 
 int TQClass_QuarvoObject::LAYERS_GetSVVersionCount() const {
@@ -123,19 +138,20 @@ int TQClass_QuarvoObject::LAYERS_CopyVersion(int AActVersion, int& AVersionRecor
 TAssignLayerVersionResult TQClass_QuarvoObject::LAYERS_BORV_AssignVersion(const TQClass_QuarvoObject& ASource,
                                                                           const QString& AVersionCode,
                                                                           bool ACopyLayers) {
-    const QString descriptor = QStringLiteral("SV_V") + AVersionCode;
-    const int sourceVersion = CATTABS_GetTableVersion(descriptor);
+    // each object finds the version of the code on its own: the two may hold it under different numbers
+    const int sourceVersion = VersionOfCode(ASource, AVersionCode);
     const TQClass_Table* sourceMaster = ASource.CATTABS_FindMasterTable(LayerVersions);
-    const TQClass_Record* sourceRecord =
-        sourceMaster ? ASource.CATTABS_GetMasterRecordByVersion(LayerVersions, sourceVersion) : nullptr;
+    const TQClass_Record* sourceRecord = sourceMaster && sourceVersion >= 0
+                                             ? ASource.CATTABS_GetMasterRecordByVersion(LayerVersions, sourceVersion)
+                                             : nullptr;
     TQClass_Table* master = sourceRecord ? CATTABS_MasterTableNeeded(LayerVersions) : nullptr;
     if (!master) return TAssignLayerVersionResult::SourceNotFound;
 
     TAssignLayerVersionResult result = TAssignLayerVersionResult::DestinationAdd;
     int version = -1;
-    if (CATTABS_GetMasterRecordByVersion(LayerVersions, sourceVersion)) {
-        CATTABS_DeleteVersion(LayerVersions, sourceVersion);
-        version = sourceVersion;
+    if (const int ownVersion = VersionOfCode(*this, AVersionCode); ownVersion >= 0) {
+        CATTABS_DeleteVersion(LayerVersions, ownVersion);
+        version = ownVersion;
         result = TAssignLayerVersionResult::DestinationReplace;
     } else {
         version = CATTABS_GetNewVersionNumber(LayerVersions);

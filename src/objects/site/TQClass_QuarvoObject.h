@@ -958,8 +958,9 @@ public:
     // "INTBASIS" 0) and of its layers; its number, or -1 without the version. AVersionRecordIndex: the new master
     // record's index, -1 when none was added.
     int LAYERS_CopyVersion(int AActVersion, int& AVersionRecordIndex);
-    // The source's version "SV_V" + code as this object's version of the same number (replacing it) or as a new
-    // one: its master record by field name and, with ACopyLayers, its layers by field name.
+    // The source's version of the code (the version whose master record has the code as "INTGRUPPE", case ignored,
+    // else the number of "SV_V" + code) as this object's version of that code (replacing it, its number kept) or as
+    // a new one: its master record by field name and, with ACopyLayers, its layers by field name.
     TAssignLayerVersionResult LAYERS_BORV_AssignVersion(const TQClass_QuarvoObject& ASource,
                                                         const QString& AVersionCode, bool ACopyLayers);
     // The master record of the version of the display data source (turned into its table descriptor), with that
