@@ -1,6 +1,7 @@
 #include "plugins/RegisterClassIds_plugins.h"
 
 #include "plugins/TFunc_EditPluginConfig.h"
+#include "plugins/customer/Meth_DBImportQueries.h"
 
 namespace quarvo {
 
@@ -10,6 +11,8 @@ void RegisterClassIds_plugins() {
     RegisterPluginConfigCommand();
 
     // The customer commands (plugins/customer/).
+    // the SEP1-to-SEP3 conversion of a database
+    RegisterImportQueriesClass();
 }
 
 } // namespace quarvo
