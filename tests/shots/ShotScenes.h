@@ -789,4 +789,7 @@ QImage XMLTransformNodeFrameScene(TShotSession& Session);
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session);
 QImage UGLMaskHeaderFrameScene(TShotSession& Session);
 
+// SepConversionScenes.cpp
+QImage SepConversionWindowScene(TShotSession& Session);
+
 } // namespace quarvo::shots
