@@ -142,7 +142,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     const QStringList Expected = {
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
-        "TImportQueriesDlg",
         "TSEP3DictDlg", "TPUSN_ImpExt", "TTARVDictDlg",
         "TMeth_BORV_UpdateArchive", "TMeth_KolvenImportWst", "TMethGraphicWindow10"
     };
