@@ -381,6 +381,25 @@ TEST_F(SepDatabaseConversionWithoutRulesTest, TheWindowIsNotMadeWithoutConversio
     EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ImportQueries), nullptr);
 }
 
+// Rules without a conversion for the network's type "SSGBENV1": the window is not made, 6097 names the type.
+TEST_F(SepDatabaseConversionWithoutRulesTest, TheWindowIsNotMadeWithoutAConversionOfTheNetworkType) {
+    auto Rules = CreateRoot<TQClass_ObjectConvertConfig>();
+    Rules->LoadFromFile(ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName);
+    for (int i = 0; i < Rules->ObjectConversions()->Count(); ++i)
+        Rules->ObjectConversions()->Conversion(i)->SetObjectTypes(QStringLiteral("SSGSTDV1"));
+    Rules->SaveQuarvoClassToFile(Data + QStringLiteral("CONFIG/") + StandardConversionFileName);
+    Demo().TreeViewUI_SelectNode();
+    QString Message;
+    try {
+        Window->QOM_StartMethod(TMethodIdent::CWT_ImportQueries, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                                nullptr);
+    } catch (const std::exception& E) {
+        Message = QString::fromUtf8(E.what());
+    }
+    EXPECT_EQ(Message.trimmed(), Format(GetText(6097), {QStringLiteral("SSGBENV1")}));
+    EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ImportQueries), nullptr);
+}
+
 // A project id is part of the report files' names: characters that a file name may not hold become "_", so that an
 // id never leads outside the report folder.
 TEST(SepDatabaseConversionFileNames, TheProjectIdIsMadeAFileName) {
