@@ -9,6 +9,7 @@
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_BORV_UpdateArchive.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "plugins/customer/Meth_DBImportQueries.h"
 
 namespace quarvo {
 
@@ -32,6 +33,8 @@ void RegisterClassIds_plugins() {
     RegisterMethodWindowClass(QStringLiteral("TMeth_BORV_UpdateArchive"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
         return new TMeth_BORV_UpdateArchive(AOwner);
     });
+    // the SEP1-to-SEP3 conversion of a database
+    RegisterImportQueriesClass();
 }
 
 } // namespace quarvo

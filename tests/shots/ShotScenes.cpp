@@ -510,6 +510,8 @@ constexpr TShotScene Scenes[] = {
     {"database-actions-permissions", &DatabaseActionsPermissionsScene},
     // the window of the database actions
     {"database-actions", &DatabaseActionsScene},
+    // the SEP1-to-SEP3 conversion of a database
+    {"sep-conversion-window", &SepConversionWindowScene},
     {"object-type-installer", &ObjectTypeInstallerScene},
     {"database-structure-update", &DatabaseStructureUpdateScene},
     {"install-object-type-dialog", &InstallObjectTypeDialogScene},

@@ -806,4 +806,7 @@ QImage PUSNImportScene(TShotSession& Session);
 // BorvArchiveScenes.cpp
 QImage BorvUpdateArchiveScene(TShotSession& Session);
 
+// SepConversionScenes.cpp
+QImage SepConversionWindowScene(TShotSession& Session);
+
 } // namespace quarvo::shots
