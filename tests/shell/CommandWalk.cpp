@@ -201,7 +201,7 @@ QString CommandName(TMethodIdent AMethod) {
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
-        "CWT_TARVDict", "CWT_SEP3Dict", "CWT_KolvenImportWst",
+        "CWT_TARVDict", "CWT_SEP3Dict",
         "CWT_PluginConfig", "CWT_DatabaseActions",
         "CWT_GraphicWindow10",
     };

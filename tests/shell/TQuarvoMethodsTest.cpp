@@ -145,7 +145,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
         "TSEP3DictDlg", "TPUSN_ImpExt", "TTARVDictDlg",
-        "TMeth_BORV_UpdateArchive", "TMeth_KolvenImportWst", "TFunc_EditPluginConfig", "TMethGraphicWindow10"
+        "TMeth_BORV_UpdateArchive", "TFunc_EditPluginConfig", "TMethGraphicWindow10"
     };
     // clang-format on
     QStringList Unbuilt;

@@ -96,6 +96,7 @@ bool TKolvenWaterLevelImport::ImportRecords(const TQClass_Table& AImportTable) {
         QString Current;
         for (int i = 0; i < Max; ++i) {
             if (QAction) QAction->SetActionTxtInc(GetTextFmt(3293, {i + 1, Max}));
+            if (OnRecordProgress) OnRecordProgress(i);
             if (ProgressCancelled) {
                 Cancelled = true;
                 break;
@@ -183,8 +184,9 @@ void TKolvenWaterLevelImport::ImportMeasuringPoint(const QString& ANumber, TQCla
                     ++Updated;
                 }
                 Copy.SetValue(F.FldINVTYPE, QStringLiteral("FIL"));
-                const double Below = Copy.GetValueReal(F.FldWASSPROK);
-                if (Copy.GetValueEmpty(F.FldWASSPNHN) && Below != 0 && FFilter.INVMBEG != 0)
+                // An empty level below the reference point counts as 0: nothing to compute from.
+                const double Below = Copy.GetValueEmpty(F.FldWASSPROK) ? 0 : Copy.GetValueReal(F.FldWASSPROK);
+                if (Copy.GetValueEmpty(F.FldWASSPNHN) && Below != 0 && !std::isnan(Below) && FFilter.INVMBEG != 0)
                     Copy.SetValueReal(F.FldWASSPNHN, FFilter.INVMBEG - Below, 2);
                 CheckPlausibility(Copy, Key, Prefix);
                 if (StoredRecord) StoredRecord->SetValue(FStoredFields.FldWASSPNHN, Copy.GetValue(F.FldWASSPNHN));

@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo {
@@ -60,6 +61,9 @@ public:
 
     // The protocol lines of the points imported so far.
     TStringList Protocol;
+    // Called after the progress advanced for a record, with its position, before the cancel flag is read (where
+    // the progress window lets the user cancel; tests cancel there).
+    std::function<void(int)> OnRecordProgress;
 
     // The key of a reading: "yyyymmdd hh:nn" from its date (dd.mm.yyyy) and time (00:00 when it has none).
     static QString ReadingKey(const QString& ADate, const QString& ATime);
