@@ -551,6 +551,8 @@ constexpr TShotScene Scenes[] = {
     {"unit-systems-frame", &UnitSystemsFrameScene},
     {"unit-system-frame", &UnitSystemFrameScene},
     {"xml-transform-node-frame", &XMLTransformNodeFrameScene},
+    // the water-level import of the customer commands, a file read
+    {"kolven-water-levels", &KolvenWaterLevelsScene},
 };
 
 } // namespace

@@ -781,5 +781,7 @@ QImage NameFrameScene(TShotSession& Session);
 QImage UnitSystemsFrameScene(TShotSession& Session);
 QImage UnitSystemFrameScene(TShotSession& Session);
 QImage XMLTransformNodeFrameScene(TShotSession& Session);
+// KolvenWaterLevelScenes.cpp
+QImage KolvenWaterLevelsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -63,7 +65,8 @@ TMeth_KolvenImportWst::TMeth_KolvenImportWst(QWidget* AOwner) : TManagementMetho
     connect(BtClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
     CreateHintsAndTags();
     InitMethodForm();
-    resize(557, 267);
+    // 557 x 267, taller where the wrapped help needs it.
+    resize(557, std::max(267, heightForWidth(557)));
 }
 
 TMeth_KolvenImportWst::~TMeth_KolvenImportWst() = default;
