@@ -429,6 +429,41 @@ TEST_F(WaterLevelImportTest, AStoredReadingIsKeptUncheckedOrReplaced) {
     }
 }
 
+TEST_F(WaterLevelImportTest, TheReadingsOfOneImportAreNeighboursInDateOrder) {
+    // The lines sort by day first: 1 April comes before 2 March, yet 2 March is checked between 1 March and 1 April.
+    Import(WriteFile(
+        QStringLiteral("order.dat"),
+        "YOV\n101 01.03.2025 08:00 250 9750\n101 02.03.2025 08:00 255 9745\n101 01.04.2025 08:00 1000 9000\n"));
+    EXPECT_EQ(Stored(Filter101),
+              (QStringList{"101|01.03.2025|08:00|2.50|97.50||G", "101|01.04.2025|08:00|10.00|90.00||",
+                           "101|02.03.2025|08:00|2.55|97.45||"}));
+    EXPECT_EQ(Sections(), Section("101", 3, 0, 0,
+                                  {"01.04.2025 08:00    Importwert: 90 / Differenz: 7.50 / zum 01.03.2025", "",
+                                   "02.03.2025 08:00    Importwert: 97.45 / Differenz: 7.45 / zum 01.04.2025", ""}));
+}
+
+TEST_F(WaterLevelImportTest, AReadingRepeatedInOneFileIsKeptOnceOrReplacesTheFirst) {
+    // The line with two blanks sorts first and is read as its own reading of the same date and time.
+    const QString File =
+        WriteFile(QStringLiteral("twice.dat"), "YOV\n101 02.03.2025 08:00 260 9740\n101  02.03.2025 08:00 270 9730\n");
+    struct TCase {
+        bool Replace;
+        QStringList Records;
+        QStringList Section;
+    };
+    const TCase Cases[] = {
+        {false, {"101|02.03.2025|08:00|2.70|97.30||G"}, Section("101", 1, 1, 0)},
+        {true, {"101|02.03.2025|08:00|2.60|97.40||G"}, Section("101", 1, 0, 1)},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Replace ? "replace" : "keep");
+        Import(File, Case.Replace);
+        EXPECT_EQ(Stored(Filter101), Case.Records);
+        EXPECT_EQ(Sections(), Case.Section);
+        ClearReadings();
+    }
+}
+
 TEST_F(WaterLevelImportTest, ToleranceZeroWritesUncheckedAndAnUnknownPointWritesNothing) {
     SetTolerance(QStringLiteral("102"), 0);
     Store(Filter102, QStringLiteral("01.03.2025"), QStringLiteral("08:00"), QStringLiteral("10.00"));

@@ -19,11 +19,14 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QHash>
 #include <QSqlQuery>
+#include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace quarvo {
@@ -44,9 +47,18 @@ QString KeyTime(const QString& ATime) {
     return ATime.isEmpty() ? QStringLiteral("00:00") : ATime.left(5);
 }
 
-// The moment of a key; invalid for a key of a damaged date.
-QDateTime KeyMoment(const QString& AKey) {
-    return QDateTime::fromString(AKey, QStringLiteral("yyyyMMdd HH:mm"));
+// The minutes of a key since the start of the calendar, as a wall-clock time without time zone; false for a key
+// of a damaged date or time.
+bool KeyMinutes(const QString& AKey, qint64& AMinutes) {
+    bool Ok[5] = {};
+    const QDate Day(AKey.mid(0, 4).toInt(&Ok[0]), AKey.mid(4, 2).toInt(&Ok[1]), AKey.mid(6, 2).toInt(&Ok[2]));
+    const int Hour = AKey.mid(9, 2).toInt(&Ok[3]);
+    const int Minute = AKey.mid(12, 2).toInt(&Ok[4]);
+    if (!std::all_of(std::begin(Ok), std::end(Ok), [](bool A) { return A; }) || !Day.isValid() ||
+        !QTime::isValid(Hour, Minute, 0))
+        return false;
+    AMinutes = Day.toJulianDay() * 1440 + Hour * 60 + Minute;
+    return true;
 }
 
 // Releases the progress owner token on every exit.
@@ -158,6 +170,10 @@ void TKolvenWaterLevelImport::ImportMeasuringPoint(const QString& ANumber, TQCla
         }
         FIndex->SortUp();
         int NewCount = 0, NotImported = 0, Updated = 0;
+        // The new readings, written together at the end of the point; a later reading of the same key replaces a
+        // pending one in place.
+        auto Inserts = NewWaterLevelTable(FDataType);
+        QHash<QString, int> Pending;
         TQDOBASDatabase& Connection = FDestinationDB.Connection();
         const bool OwnTransaction = !Connection.QDO_InTransaction();
         if (OwnTransaction) Connection.QDO_BeginTransaction();
@@ -173,6 +189,9 @@ void TKolvenWaterLevelImport::ImportMeasuringPoint(const QString& ANumber, TQCla
                 const int StoredID = FIndex->FindStringID(Key);
                 TQClass_Record* StoredRecord = StoredID >= 0 ? Stored.GetRecord(StoredID) : nullptr;
                 TExeCmdAction Action = TExeCmdAction::tecmd_insert;
+                // A key of a reading of this import that is still to be written.
+                const int PendingRow =
+                    StoredRecord && StoredRecord->GetValueEmpty(FStoredFields.FldSMPID) ? Pending.value(Key, -1) : -1;
                 if (!StoredRecord) {
                     ++NewCount;
                 } else if (!FReplace) {
@@ -190,10 +209,19 @@ void TKolvenWaterLevelImport::ImportMeasuringPoint(const QString& ANumber, TQCla
                     Copy.SetValueReal(F.FldWASSPNHN, FFilter.INVMBEG - Below, 2);
                 CheckPlausibility(Copy, Key, Prefix);
                 if (StoredRecord) StoredRecord->SetValue(FStoredFields.FldWASSPNHN, Copy.GetValue(F.FldWASSPNHN));
-                Copy.SetRecordState(Action == TExeCmdAction::tecmd_insert ? TRecordState::trst_new
-                                                                          : TRecordState::trst_update);
-                FWriter->MesRecordAction(FDestinationDB, FDataType, Copy, Action, {});
+                if (Action == TExeCmdAction::tecmd_insert) {
+                    Pending.insert(Key, Inserts->RecordCount());
+                    Inserts->AddRecord(&Copy)->SetRecordState(TRecordState::trst_new);
+                } else if (PendingRow >= 0) {
+                    TQClass_Record& Row = *Inserts->GetRecord(PendingRow);
+                    for (int Field = 0; Field < Inserts->GetFieldDefsCount_Intf(); ++Field)
+                        Row.SetValue(Field, Copy.GetValue(Field));
+                } else {
+                    Copy.SetRecordState(TRecordState::trst_update);
+                    FWriter->MesRecordAction(FDestinationDB, FDataType, Copy, Action, {});
+                }
             }
+            FWriter->InsertMesTableData(FDestinationDB, FDataType, *Inserts, 7123, {TMESSaveOption::msop_NewSMPID});
             if (OwnTransaction) Connection.QDO_CommitTransaction();
         } catch (...) {
             if (OwnTransaction) Connection.QDO_RollbackTransaction();
@@ -219,8 +247,7 @@ void TKolvenWaterLevelImport::CheckPlausibility(TQClass_Record& ACopy, const QSt
                                        std::pair{F.FldSMPDATE, S.FldSMPDATE}, std::pair{F.FldSMPTIME, S.FldSMPTIME},
                                        std::pair{F.FldWASSPNHN, S.FldWASSPNHN}})
             if (From >= 0) Added.SetValue(To, ACopy.GetValue(From));
-        FIndex->AddStringID(AKey, Stored.RecordCount() - 1);
-        FIndex->SortUp();
+        FIndex->InsertStringIDSorted(AKey, Stored.RecordCount() - 1);
     }
     bool Failed = false;
     for (const int Neighbour : {FIndex->FindPrevID(AKey), FIndex->FindNextID(AKey)})
@@ -247,10 +274,11 @@ bool TKolvenWaterLevelImport::CompareWithNeighbour(const TQClass_Record& ACopy, 
     const QString Other = ANeighbour.GetValue(S.FldWASSPNHN);
     // A missing level never exceeds the allowed difference.
     if (Own.isEmpty() || Other.isEmpty()) return true;
-    const QDateTime From = KeyMoment(AKey);
-    const QDateTime To = KeyMoment(ReadingKey(ANeighbour.GetValue(S.FldSMPDATE), ANeighbour.GetValue(S.FldSMPTIME)));
-    const double Days =
-        From.isValid() && To.isValid() ? std::nearbyint(std::abs(double(From.secsTo(To))) / 86400.0) : 0;
+    qint64 From = 0, To = 0;
+    const bool Dated = KeyMinutes(AKey, From) &&
+                       KeyMinutes(ReadingKey(ANeighbour.GetValue(S.FldSMPDATE), ANeighbour.GetValue(S.FldSMPTIME)), To);
+    // A reading of a damaged date counts as a neighbour of the same day.
+    const double Days = Dated ? std::nearbyint(std::abs(double(From - To)) / 1440.0) : 0;
     const double Allowed = Days < 2 ? FFilter.INVTOLER : Days * FFilter.INVTOLER;
     const double Difference =
         std::abs(ACopy.GetValueReal(FImportFields.FldWASSPNHN) - ANeighbour.GetValueReal(S.FldWASSPNHN));
