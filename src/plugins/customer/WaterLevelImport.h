@@ -6,7 +6,9 @@
 // Per reading: a reading whose date and time are not stored yet is inserted; one that is stored is kept as it is
 // (not imported, not checked) or, with Replace, updated in the stored record. The level above sea level is computed
 // from the filter's reference height where the file lacks it. A reading that passes the check is marked "G" in
-// GEPRUEFT; one that fails is written all the same, without the mark, and its differences are protocol lines.
+// GEPRUEFT; one that fails is written all the same, without the mark, and its differences are protocol lines. The
+// new readings of a point are written together once all of its readings are checked; a reading repeated in the
+// file under the same date and time counts as stored by then (kept, or replacing the first one).
 //
 // Failures: a number without filter row is a protocol line and nothing of that point is written; the other points
 // are imported. The readings of one point are written in one transaction: a database error rolls that point back
