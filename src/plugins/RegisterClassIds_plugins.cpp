@@ -4,12 +4,13 @@
 #include "plugins/TMeth_ExecuteExePlugin.h"
 #include "plugins/TMeth_ExecuteNETPlugin.h"
 #include "plugins/TMeth_ExecuteWPFPlugin.h"
+#include "plugins/customer/Meth_BORV_UpdateArchive.h"
+#include "plugins/customer/Meth_DBImportQueries.h"
+#include "plugins/customer/Meth_KolvenImportWst.h"
+#include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
 #include "plugins/customer/Meth_TARV_Dictionary.h"
-#include "plugins/customer/Meth_PUSN_ImportExt.h"
-#include "plugins/customer/Meth_BORV_UpdateArchive.h"
 #include "shell/TQuarvoMethodHandler.h"
-#include "plugins/customer/Meth_DBImportQueries.h"
 
 namespace quarvo {
 
@@ -29,12 +30,14 @@ void RegisterClassIds_plugins() {
     RegisterTARVDictionaryComparisonClass();
     // the map-sheet import of external boreholes (command 9; the registry offers it only with NetworkWESKB)
     RegisterPUSNImportCommand();
-    // The archive update of layer-description versions; its command row (161) is offered only while NetworkPEKO is on.
+    // the archive update of layer-description versions (161; offered only while NetworkPEKO is on)
     RegisterMethodWindowClass(QStringLiteral("TMeth_BORV_UpdateArchive"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
         return new TMeth_BORV_UpdateArchive(AOwner);
     });
     // the SEP1-to-SEP3 conversion of a database
     RegisterImportQueriesClass();
+    // the water-level import (142; the database node offers it only with NetworkKolven)
+    RegisterKolvenImportWstClass();
 }
 
 } // namespace quarvo

@@ -575,6 +575,8 @@ constexpr TShotScene Scenes[] = {
     {"pusn-import", &PUSNImportScene},
     // the archive update of layer-description versions
     {"borv-update-archive", &BorvUpdateArchiveScene},
+    // the water-level import of the customer commands, a file read
+    {"kolven-water-levels", &KolvenWaterLevelsScene},
 };
 
 } // namespace

@@ -808,5 +808,7 @@ QImage BorvUpdateArchiveScene(TShotSession& Session);
 
 // SepConversionScenes.cpp
 QImage SepConversionWindowScene(TShotSession& Session);
+// KolvenWaterLevelScenes.cpp
+QImage KolvenWaterLevelsScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -9,9 +9,18 @@ void TQClass_StringSearchIDs::AddStringID(const QString& ASearchString, int AStr
 }
 
 void TQClass_StringSearchIDs::SortUp() {
-    std::stable_sort(FItems.begin(), FItems.end(), [](const TQClass_StringSearchID& A, const TQClass_StringSearchID& B) {
-        return QString::compare(A.SearchString, B.SearchString, Qt::CaseSensitive) < 0;
-    });
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const TQClass_StringSearchID& A, const TQClass_StringSearchID& B) {
+                         return QString::compare(A.SearchString, B.SearchString, Qt::CaseSensitive) < 0;
+                     });
+}
+
+void TQClass_StringSearchIDs::InsertStringIDSorted(const QString& ASearchString, int AStringID) {
+    const auto Position = std::upper_bound(
+        FItems.begin(), FItems.end(), ASearchString, [](const QString& AString, const TQClass_StringSearchID& AItem) {
+            return QString::compare(AString, AItem.SearchString, Qt::CaseSensitive) < 0;
+        });
+    FItems.insert(Position, {ASearchString, AStringID});
 }
 
 int TQClass_StringSearchIDs::FindIndex(const QString& ASearchString) const {

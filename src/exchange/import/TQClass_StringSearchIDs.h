@@ -23,6 +23,9 @@ public:
     void AddStringID(const QString& ASearchString, int AStringID);
     // Ascending by character code; entries with equal strings keep their order.
     void SortUp();
+    // Into a sorted index: the entry goes after every entry whose string is not greater, where AddStringID and
+    // SortUp would put it, without sorting the whole index again.
+    void InsertStringIDSorted(const QString& ASearchString, int AStringID);
     void Clear() { FItems.clear(); }
     int Count() const { return int(FItems.size()); }
     const TQClass_StringSearchID& Item(int AIndex) const { return FItems[size_t(AIndex)]; }
