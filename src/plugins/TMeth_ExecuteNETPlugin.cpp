@@ -146,12 +146,7 @@ void TMeth_ExecuteNETPlugin::InitMethodForm() {
     FStartupValues.clear();
     FSystemHelper = std::make_unique<THTTP_SystemHelper>();
     if (!FStatusBar) {
-        FStatusBar = new TQuarvoStatusBar(Panel_Progress);
-        FStatusBar->setObjectName(QStringLiteral("StatusBar"));
-        FStatusBar->AddStandardControl(TStateControlType::ct_StateProgress, TStatebarAlignment::alLeft,
-                                       ProgressPartWidth);
-        FStatusBar->AddStandardControl(TStateControlType::ct_StateText, TStatebarAlignment::alLeft,
-                                       ClientWidth - ProgressPartWidth - 10);
+        FStatusBar = NewPluginStatusBar(Panel_Progress, ClientWidth);
     }
     UpdateButtons();
 }
@@ -312,6 +307,15 @@ const char16_t* NETPlugin_SystemDataCallback(const char16_t* ARequest) {
         LastSystemDataAnswer().clear();
     }
     return reinterpret_cast<const char16_t*>(LastSystemDataAnswer().utf16());
+}
+
+TQuarvoStatusBar* NewPluginStatusBar(QWidget* AProgressPanel, int AClientWidth) {
+    auto* Bar = new TQuarvoStatusBar(AProgressPanel);
+    Bar->setObjectName(QStringLiteral("StatusBar"));
+    Bar->AddStandardControl(TStateControlType::ct_StateProgress, TStatebarAlignment::alLeft, ProgressPartWidth);
+    Bar->AddStandardControl(TStateControlType::ct_StateText, TStatebarAlignment::alLeft,
+                            AClientWidth - ProgressPartWidth - 10);
+    return Bar;
 }
 
 const TQ3_MethodReferenz* StartingPluginReference(const TQuarvoMethodForm& AForm) {

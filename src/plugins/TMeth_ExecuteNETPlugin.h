@@ -114,6 +114,9 @@ const TQ3_MethodReferenz* StartingPluginReference(const TQuarvoMethodForm& AForm
 // False, after text 2570 with the display name as its caption, when the configuration's AllowOpenMethods is off and
 // two or more command windows are open (the asking window counted).
 bool PluginMayOpenBesideOthers(const TQClass_PluginConfiguration& AConfig);
+// The status bar of a plug-in window in its progress panel: the progress part (100 pixels) and the text part beside
+// it, for a window AClientWidth wide.
+TQuarvoStatusBar* NewPluginStatusBar(QWidget* AProgressPanel, int AClientWidth);
 
 void RegisterNETPluginWindowClass();
 

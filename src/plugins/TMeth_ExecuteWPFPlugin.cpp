@@ -17,7 +17,6 @@ namespace quarvo {
 namespace {
 constexpr int ClientWidth = 474;
 constexpr int ClientHeight = 293;
-constexpr int ProgressPartWidth = 100;
 } // namespace
 
 TMeth_ExecuteWPFPlugin::TMeth_ExecuteWPFPlugin(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
@@ -50,12 +49,7 @@ void TMeth_ExecuteWPFPlugin::InitMethodForm() {
     FPluginMethod = nullptr;
     FSystemHelper = std::make_unique<THTTP_SystemHelper>();
     if (!FStatusBar) {
-        FStatusBar = new TQuarvoStatusBar(Panel_Progress);
-        FStatusBar->setObjectName(QStringLiteral("StatusBar"));
-        FStatusBar->AddStandardControl(TStateControlType::ct_StateProgress, TStatebarAlignment::alLeft,
-                                       ProgressPartWidth);
-        FStatusBar->AddStandardControl(TStateControlType::ct_StateText, TStatebarAlignment::alLeft,
-                                       ClientWidth - ProgressPartWidth - 10);
+        FStatusBar = NewPluginStatusBar(Panel_Progress, ClientWidth);
         FStatusBar->SetProgressbarVisible(false);
     }
 }
