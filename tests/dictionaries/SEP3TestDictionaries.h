@@ -220,6 +220,28 @@ inline std::vector<std::unique_ptr<TQClass_Dictionary>> MakeSEP3ConversionDictio
     return all;
 }
 
+// The SEP1 additional-information dictionary of the groundwater codes: "gw" a groundwater level, "gwf" a fallen
+// level, "ow" cleft water.
+inline std::unique_ptr<TQClass_Dictionary> MakeSEP1Zusatz() {
+    auto D = CreateRoot<TQClass_Dictionary>();
+    FillSEP3Dictionary(*D, QStringLiteral("SEP1ZUS"), QStringLiteral(",-()"), {{1, "Zusatz", 0}},
+                       {{"U", "Ufer", {1}, {}, {}},
+                        {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
+                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2},
+                        {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
+    const std::pair<const char*, quint16> Kinds[] = {{"gw", 1}, {"gwf", 2}, {"ow", 14}};
+    for (const auto& [Code, Kind] : Kinds)
+        D->SEARCH_SearchCode(QLatin1String(Code), true)->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(Kind);
+    return D;
+}
+
+// The dictionaries of the conversion tests: those of the SEP3 conversion and "SEP1ZUS".
+inline std::vector<std::unique_ptr<TQClass_Dictionary>> ConversionDictionaries() {
+    auto Dictionaries = MakeSEP3ConversionDictionaries();
+    Dictionaries.push_back(MakeSEP1Zusatz());
+    return Dictionaries;
+}
+
 // Writes the dictionaries as .QSD files into the system library folder AFolder (which the configuration is pointed
 // at), registers them in the registration as SEP3 dictionaries and loads them from their files.
 inline void LoadSEP3Dictionaries(TQClass_DictionaryRegistration& ARegistration, const QString& AFolder,

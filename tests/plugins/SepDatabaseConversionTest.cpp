@@ -30,11 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -55,37 +51,6 @@ struct TBorehole {
     const char* Name;
     std::vector<std::array<const char*, 3>> Layers = {{"1.5", "q", "S,u"}, {"3", "qh", "G"}};
 };
-
-void CopyFolder(const QString& ASource, const QString& ADestination) {
-    QDirIterator It(ASource, QDir::Files, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QString File = It.next();
-        const QString Target = ADestination + File.mid(ASource.size());
-        QDir().mkpath(QFileInfo(Target).path());
-        QFile::copy(File, Target);
-    }
-}
-
-// The conversion object type's source written into the folder without its fields of more than ten characters, which
-// a database's structure table cannot name.
-void InstallObjectType(const QString& AType, const QString& AFolder) {
-    QFile Source(ConversionObjectTypesFolder() + QStringLiteral("/objecttypes/") + AType + QStringLiteral(".json"));
-    ASSERT_TRUE(Source.open(QIODevice::ReadOnly));
-    QJsonObject Type = QJsonDocument::fromJson(Source.readAll()).object();
-    QJsonArray Tables = Type[QStringLiteral("tables")].toArray();
-    for (qsizetype t = 0; t < Tables.size(); ++t) {
-        QJsonObject Table = Tables[t].toObject();
-        QJsonArray Fields;
-        for (const QJsonValue& Field : Table[QStringLiteral("fields")].toArray())
-            if (Field.toObject()[QStringLiteral("name")].toString().size() <= 10) Fields.append(Field);
-        Table[QStringLiteral("fields")] = Fields;
-        Tables[t] = Table;
-    }
-    Type[QStringLiteral("tables")] = Tables;
-    QFile Target(AFolder + AType + QStringLiteral(".json"));
-    ASSERT_TRUE(Target.open(QIODevice::WriteOnly));
-    Target.write(QJsonDocument(Type).toJson());
-}
 
 // The lines of a report file, split at CR LF; empty when it is missing.
 QStringList ReportLines(const QString& AFileName) {
@@ -115,9 +80,7 @@ protected:
             Ini.write("\r\n[SpecialFunctions]\r\nDBSep3Convert=1\r\n");
         }
         const QString Sources = Data + QStringLiteral("sources");
-        CopyFolder(SystemLibrarySourceFolder(), Sources);
-        for (const char* Type : {"SSGSTDV1", "ABDBSEP3"})
-            InstallObjectType(QLatin1String(Type), Sources + QStringLiteral("/objecttypes/"));
+        AddConversionObjectTypes(SystemLibrarySourceFolder(), Sources, {"SSGSTDV1", "ABDBSEP3"});
         GenerateSystemLibrary(Sources, Data + QStringLiteral("SYSLIB/"));
 
         const QString BoresFile = Data + QStringLiteral("Bores.sqlite");

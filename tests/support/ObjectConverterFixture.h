@@ -18,15 +18,12 @@
 #include "dictionaries/SEP3TestDictionaries.h"
 #include "exchange/conversion/TQClass_QuarvoObjectConverter.h"
 #include "runtime/text/TQClass_StringResources.h"
+#include "support/ConversionObjectTypes.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
 namespace quarvo::test {
-
-inline QString ConversionObjectTypesFolder() {
-    return QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/conversion");
-}
 
 // The values of one field over the table's records; none without a table.
 inline QStringList ConvertedColumn(const TQClass_Table* ATable, const char* AField) {
@@ -34,28 +31,6 @@ inline QStringList ConvertedColumn(const TQClass_Table* ATable, const char* AFie
     for (int i = 0; ATable && i < ATable->RecordCount(); ++i)
         Values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
     return Values;
-}
-
-// The SEP1 additional-information dictionary of the groundwater codes: "gw" a groundwater level, "gwf" a fallen
-// level, "ow" cleft water.
-inline std::unique_ptr<TQClass_Dictionary> MakeSEP1Zusatz() {
-    auto D = CreateRoot<TQClass_Dictionary>();
-    FillSEP3Dictionary(*D, QStringLiteral("SEP1ZUS"), QStringLiteral(",-()"), {{1, "Zusatz", 0}},
-                       {{"U", "Ufer", {1}, {}, {}},
-                        {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
-                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2},
-                        {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
-    const std::pair<const char*, quint16> Kinds[] = {{"gw", 1}, {"gwf", 2}, {"ow", 14}};
-    for (const auto& [Code, Kind] : Kinds)
-        D->SEARCH_SearchCode(QLatin1String(Code), true)->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(Kind);
-    return D;
-}
-
-// The dictionaries of the conversion tests: those of the SEP3 conversion and "SEP1ZUS".
-inline std::vector<std::unique_ptr<TQClass_Dictionary>> ConversionDictionaries() {
-    auto Dictionaries = MakeSEP3ConversionDictionaries();
-    Dictionaries.push_back(MakeSEP1Zusatz());
-    return Dictionaries;
 }
 
 // While it lives, text 9099 is a number format, so that writing the error line of a layer with errors raises; the

@@ -34,11 +34,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -66,38 +62,6 @@ struct TBorehole {
     std::vector<std::array<const char*, 3>> Layers = {{"1.5", "q", "S,u"}, {"3", "qh", "G"}};
 };
 
-// Copies the folder with its subfolders.
-void CopyFolder(const QString& ASource, const QString& ADestination) {
-    QDirIterator It(ASource, QDir::Files, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QString File = It.next();
-        const QString Target = ADestination + File.mid(ASource.size());
-        QDir().mkpath(QFileInfo(Target).path());
-        QFile::copy(File, Target);
-    }
-}
-
-// The conversion object type's source written into the folder without its fields of more than ten characters, which
-// a database's structure table cannot name.
-void InstallObjectType(const QString& AType, const QString& AFolder) {
-    QFile Source(ConversionObjectTypesFolder() + QStringLiteral("/objecttypes/") + AType + QStringLiteral(".json"));
-    ASSERT_TRUE(Source.open(QIODevice::ReadOnly));
-    QJsonObject Type = QJsonDocument::fromJson(Source.readAll()).object();
-    QJsonArray Tables = Type[QStringLiteral("tables")].toArray();
-    for (qsizetype t = 0; t < Tables.size(); ++t) {
-        QJsonObject Table = Tables[t].toObject();
-        QJsonArray Fields;
-        for (const QJsonValue& Field : Table[QStringLiteral("fields")].toArray())
-            if (Field.toObject()[QStringLiteral("name")].toString().size() <= 10) Fields.append(Field);
-        Table[QStringLiteral("fields")] = Fields;
-        Tables[t] = Table;
-    }
-    Type[QStringLiteral("tables")] = Tables;
-    QFile Target(AFolder + AType + QStringLiteral(".json"));
-    ASSERT_TRUE(Target.open(QIODevice::WriteOnly));
-    Target.write(QJsonDocument(Type).toJson());
-}
-
 // The values of a field over the table's records.
 QStringList Column(const TQClass_QuarvoObject& AObject, const char* ATable, const char* AField) {
     return ConvertedColumn(AObject.TABLES_FindTable(QLatin1String(ATable)), AField);
@@ -118,9 +82,7 @@ protected:
         ASSERT_EQ(Shown, QStringList());
         // then the system library gains two object types of the conversion, as by an object-type update
         const QString Sources = Data + QStringLiteral("sources");
-        CopyFolder(SystemLibrarySourceFolder(), Sources);
-        for (const char* Type : {"SSGSTDV1", "ABDBSEP3"})
-            InstallObjectType(QLatin1String(Type), Sources + QStringLiteral("/objecttypes/"));
+        AddConversionObjectTypes(SystemLibrarySourceFolder(), Sources, {"SSGSTDV1", "ABDBSEP3"});
         GenerateSystemLibrary(Sources, Data + QStringLiteral("SYSLIB/"));
 
         const QString BoresFile = Data + QStringLiteral("Bores.sqlite");
