@@ -1,0 +1,300 @@
+// The archive import of the KQ network through the real main window with NetworkKQ on: the working database "Site"
+// and the archive "Archive" (two SQLite files) hold SEP3 boreholes of a small type (general data with QUARVOGUID,
+// coordinates and a name field, version titles, versioned layers) and measurement values of the data type LAB; the
+// command starts on the all-objects query of Site's project.
+#include "plugins/customer/Meth_KQ_ImportToArchive.h"
+
+#include "admin/commands/Dlg_SelectProjectFromDB.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/object/MeasurementTestSupport.h"
+#include "editors/SystemLibraryOverlay.h"
+#include "editors/management/ManagementTestSupport.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString SepType = QStringLiteral("ABDBSEP3");
+const QString ArchiveProject = QStringLiteral("ARC001");
+const QString NewObjectsProject = QStringLiteral("ARC002");
+using Cat = TCategorieTableType;
+
+// A borehole: name, GUID, coordinates, the name field ANAME and the depths of the layers of its one version.
+struct TFixtureBore {
+    const char* Name;
+    const char* GUID;
+    double X = 0;
+    double Y = 0;
+    const char* AName = "";
+    std::vector<const char*> Layers = {};
+};
+
+class ArchiveImportTest : public ManagementTest {
+protected:
+    static void SetUpTestSuite() {
+        Library = std::make_unique<QTemporaryDir>();
+        const QString Sources = Library->path() + QStringLiteral("/sources");
+        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kqarchive"))});
+        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
+    }
+    void SetUp() override {
+        ManagementTest::SetUp();
+        MakeDatabase(0);
+        MakeArchive();
+        Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
+        Switches->NetworkKQ = true;
+        OpenWindow();
+        QuarvoMethodHandler->UnRegisterMethodClasses();
+        QuarvoMethodHandler->RegisterMethodClasses(Switches.get());
+        Description = CreateRoot<TQClass_MeasurementDescription>();
+        Description->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(
+            QStringLiteral("BRG"));
+        Lab = NewType(*Description->DataTypes(), "LAB", false);
+        for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
+            Node->TreeViewUI_ExpandNode(false);
+            TQClass_Database& Db = *Node->FDatabase;
+            Db.OBJECTTYPE_Register(SepType, nullptr, {});
+            for (const char* Table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+                Db.STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(Table),
+                                              TDDLAction::tddl_CheckOrCreate, {}, QString());
+            Db.STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                          TDDLAction::tddl_CheckOrCreate, {}, QString());
+            TStringList InvTypes;
+            InvTypes.Add(QStringLiteral("BRG"));
+            ASSERT_TRUE(Db.MEASUREMENTS_ROOT_AddDataType(*Lab, {}, InvTypes, nullptr));
+        }
+        Description->InvTypes()->FindInvType(QStringLiteral("BRG"))->DataTypes()->AddString(Lab->Descriptor());
+        QuarvoUIBridge().UIOnShowProtokoll = [this](const TStringList& ALines, const QString& ACaption,
+                                                    const QString& AComment) {
+            ++ProtocolsShown;
+            Protocol.clear();
+            for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines.Strings(i);
+            EXPECT_EQ(ACaption, GetText(9114));
+            EXPECT_EQ(AComment, GetText(1653));
+        };
+    }
+    void TearDown() override {
+        QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+        ManagementTest::TearDown();
+    }
+
+    void MakeArchive() {
+        ArchiveConnection = SQLiteConnectionString(Folder.filePath(QStringLiteral("Archive.sqlite")));
+        QFile(Folder.filePath(QStringLiteral("Archive.sqlite"))).open(QIODevice::WriteOnly);
+        auto Db = CreateRoot<TQClass_Database>();
+        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
+        Db->Connection().SetShowQDOCursor(false);
+        Db->Connection().QDO_Open(ArchiveConnection, true);
+        Db->STRUCTURE_PrepareDatabase();
+        for (const QString& Id : {ArchiveProject, NewObjectsProject}) {
+            auto Params = CreateRoot<TQClass_ProjectParams>();
+            QString Error;
+            ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, Id, Id, QStringLiteral("Ann"), {}, {}, {}, {}, {}, {},
+                                                        {}, {}, Error));
+            Db->PROJECT_Create(*Params);
+        }
+        Db->Connection().QDO_CloseDataBase();
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, ArchiveConnection);
+        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
+    }
+    TQOMDB_Database& ArchiveNode() const {
+        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
+        if (!Found) throw Exception(QStringLiteral("no node Archive"));
+        return *Found;
+    }
+    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
+
+    // The borehole written into the project, with one LAB value (AReading) when given; its number.
+    int Write(TQClass_Database& ADatabase, const QString& AProject, const TFixtureBore& ABore,
+              const char* AReading = nullptr, const QString& AType = SepType) {
+        return WriteNewObject(
+            ADatabase, AProject, AType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(ABore.Name), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QLatin1String(ABore.GUID), true);
+                AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), ABore.X, true);
+                AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), ABore.Y, true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
+                if (ABore.Layers.empty() || AType != SepType) return;
+                TQClass_Table* Titles = AObject.CATTABS_MasterTableNeeded(Cat::CatT_LayerDescription);
+                TQClass_Record* Title = Titles->AppendObjectRecord();
+                Title->SetValueInt(Titles->FindFieldIndex(QStringLiteral("INTV")), 1);
+                Title->SetValue(Titles->FindFieldIndex(QStringLiteral("INTGRUPPE")), QStringLiteral("ERST"));
+                TQClass_Table* Layers = AObject.TTABS_AddTempTable(Cat::CatT_LayerDescription, 1, QString());
+                for (const char* Depth : ABore.Layers) {
+                    TQClass_Record* Layer = Layers->AppendObjectRecord();
+                    Layer->SetValueInt(Layers->FindFieldIndex(QStringLiteral("INTV")), 1);
+                    Layer->SetValue(Layers->FindFieldIndex(QStringLiteral("DEPTHTO")), QLatin1String(Depth));
+                    Layer->SetValue(Layers->FindFieldIndex(QStringLiteral("INTGRUPPE")), QStringLiteral("ERST"));
+                }
+                AObject.TTABS_UpdateSummaryTable(Cat::CatT_LayerDescription);
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags},
+            [&](TQClass_QuarvoObject& AObject) {
+                if (!AReading) return;
+                const TQClass_MeasurementDataType& Type =
+                    *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+                auto Table = NewTable(Type);
+                TQClass_Record& Record = AddRecord(*Table, AObject.INVID_GetLocationINVID(), 0, QString(),
+                                                   QLatin1String(AReading), QStringLiteral("r"), QStringLiteral("BRG"));
+                CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(ADatabase, Type, Record,
+                                                                           TExeCmdAction::tecmd_insert, {});
+            });
+    }
+    // "X|Y|ANAME|layer depths" of the stored object.
+    static QString Stored(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        QStringList Depths;
+        if (const TQClass_Table* Layers = Object->TTABS_FindTempTable(Cat::CatT_LayerDescription, 1))
+            for (int l = 0; l < Layers->RecordCount(); ++l)
+                Depths << QString::number(
+                    Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTHTO"))).toDouble());
+        return QStringList{QString::number(Object->GENDATA_GetX()), QString::number(Object->GENDATA_GetY()),
+                           Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")), Depths.join(QLatin1Char(','))}
+            .join(QLatin1Char('|'));
+    }
+    // The archive's objects of the GUID as "project/number".
+    QStringList ArchiveObjects(const QString& AGUID) const {
+        TQDOBASDatabase& Db = Archive().Connection();
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        Query.prepare(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") +
+                      Db.QDO_GetPrefixTabName(QStringLiteral("LOC_S3STAMM")) +
+                      QStringLiteral(" WHERE QUARVOGUID = ? ORDER BY LOCID"));
+        Query.addBindValue(AGUID);
+        EXPECT_TRUE(Query.exec()) << Query.lastError().text().toStdString();
+        QStringList Result;
+        while (Query.next())
+            Result << Query.value(0).toString().trimmed() + QLatin1Char('/') + Query.value(1).toString();
+        return Result;
+    }
+    // The archive's LAB records of the object: "INVID|reading".
+    QStringList ArchiveReadings(const QString& AProject, int AObject) const {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+        Reader->OBJECT_LoadData(Archive(), *Object, AProject, AObject);
+        const QString Invid = Object->INVID_GetLocationINVID();
+        QStringList Result;
+        for (const QString& Line : Loaded(
+                 Archive(), *Archive().MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"))))
+            if (Line.contains(Invid)) Result << Line.section(QLatin1Char('|'), 3, 3);
+        return Result;
+    }
+
+    // Starts the command on the project's objects; AInWindow sees the open window. Each project dialog gets the
+    // next of ProjectChoices (a project id, or empty to cancel it), with the keep box as KeepChoice says.
+    void Run(const std::function<void(TMeth_KQ_ImportToArchive&)>& AInWindow) {
+        OnWindow = [&](TQuarvoMethodForm& AForm) {
+            AInWindow(dynamic_cast<TMeth_KQ_ImportToArchive&>(AForm));
+            return int(mrCancel);
+        };
+        const auto Handler = ExecModalHandler;
+        ExecModalHandler = [this, Handler](QDialog& ADialog) -> int {
+            auto* Dialog = dynamic_cast<TDlgSelectProject*>(&ADialog);
+            if (!Dialog) return Handler(ADialog);
+            ProjectTexts << Dialog->LabText->text();
+            const QString Choice = ProjectChoices.isEmpty() ? QString() : ProjectChoices.takeFirst();
+            if (Choice.isEmpty()) return int(mrCancel);
+            Dialog->PrjView->TrySelectItemByDesc(Choice);
+            Dialog->CBx_KeepDestination->setChecked(KeepChoice);
+            return int(mrOk);
+        };
+        StartOn(AllObjects(), TMethodIdent::CWT_KQ_ImportToArchive);
+        ExecModalHandler = Handler;
+        ASSERT_EQ(WindowsShown, 1);
+    }
+    static void ChooseArchive(TMeth_KQ_ImportToArchive& AForm) {
+        EXPECT_FALSE(AForm.ButtonOK->isEnabled());
+        ASSERT_EQ(AForm.DBListView->ItemCount(), 1) << "the working database is not offered";
+        TQuarvoTreeNode* Row = AForm.DBListView->FindItemByCaption(QStringLiteral("Archive"), true);
+        ASSERT_TRUE(Row);
+        AForm.DBListView->SelectItemByCaption(QStringLiteral("Archive"));
+        AForm.DBListViewClick();
+        ASSERT_TRUE(AForm.ButtonOK->isEnabled());
+    }
+    // The protocol block of the object's head line: the lines after it up to the next empty line.
+    QStringList Block(const QString& AHead) const {
+        const qsizetype At = Protocol.indexOf(AHead);
+        if (At < 0) return {QStringLiteral("<no block>")};
+        QStringList Result;
+        for (qsizetype i = At + 1; i < Protocol.size() && !Protocol[i].isEmpty(); ++i)
+            if (!Protocol[i].startsWith(QLatin1Char('_'))) Result << Protocol[i];
+        return Result;
+    }
+
+    QString ArchiveConnection;
+    std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
+    std::unique_ptr<TQClass_MeasurementDescription> Description;
+    TQClass_MeasurementDataType* Lab = nullptr;
+    QStringList Protocol;
+    int ProtocolsShown = 0;
+    QStringList ProjectChoices;
+    bool KeepChoice = false;
+    QStringList ProjectTexts;
+};
+
+} // namespace
+
+// The main path: the one twin is updated (without its coordinates, the coordinates box being off), the GUID found
+// twice leaves both twins, and the missing object goes with its value into the project chosen for it.
+TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObject) {
+    Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"1.5", "4"}}, "7");
+    Write(Database(), SiteProject, {"W2", "{G2}", 3, 4, "second"});
+    Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "third", {"2"}}, "9");
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name", {"8"}});
+    const int A2 = Write(Archive(), ArchiveProject, {"A2", "{G2}", 30, 40, "twin a"});
+    const int A2b = Write(Archive(), ArchiveProject, {"A2b", "{G2}", 31, 41, "twin b"});
+    ProjectChoices = {NewObjectsProject};
+
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        EXPECT_EQ(AForm.windowTitle(), GetText(9114));
+        for (QCheckBox* Box : {AForm.CBx_Coordinates, AForm.CBx_GenData, AForm.CBx_Layers, AForm.CBx_Casing,
+                               AForm.CBx_MESImport, AForm.CBADC_SYN, AForm.CBADC_COP})
+            EXPECT_TRUE(Box->isChecked()) << Box->objectName().toStdString();
+        EXPECT_TRUE(AForm.RBMes_Extend->isChecked());
+        AForm.CBx_MESImport->setChecked(false);
+        EXPECT_FALSE(AForm.RBMes_Replace->isEnabled());
+        AForm.CBx_MESImport->setChecked(true);
+        EXPECT_TRUE(AForm.RBMes_Replace->isEnabled());
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ProtocolsShown, 0) << "no run without a target";
+        ChooseArchive(AForm);
+        AForm.CBx_Coordinates->setChecked(false);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(AForm.result(), 0) << "the window stays open";
+    });
+
+    ASSERT_EQ(ProtocolsShown, 1);
+    EXPECT_TRUE(Protocol.value(0).startsWith(QStringLiteral("Aktualisierung von Stamm- und Schichtdaten am ")));
+    EXPECT_EQ(Protocol.value(1), QStringLiteral("Ausgewählte Datenbank: Archive"));
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G2}  (W2)")),
+              QStringList({"Es wurden 2 Objekte mit der angegebenen ID {G2} gefunden!", GetText(9228)}));
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G3}  (W3)")),
+              QStringList({"Das Objekt mit der ID {G3} wurde erfolgreich importiert"}));
+
+    // general data and layers without the coordinates; the value joins the twin
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("10|20|new name|1.5,4"));
+    EXPECT_EQ(ArchiveReadings(ArchiveProject, A1), QStringList({"7.00"}));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A2), QStringLiteral("30|40|twin a|"));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A2b), QStringLiteral("31|41|twin b|"));
+    ASSERT_EQ(ProjectTexts.size(), 1);
+    EXPECT_EQ(ProjectTexts[0], Format(GetText(9241), {QStringLiteral("W3"), QStringLiteral("{G3}")}));
+    const QStringList Added = ArchiveObjects(QStringLiteral("{G3}"));
+    ASSERT_EQ(Added.size(), 1);
+    const int AddedNumber = Added[0].section(QLatin1Char('/'), 1).toInt();
+    EXPECT_EQ(Added[0].section(QLatin1Char('/'), 0, 0), NewObjectsProject);
+    EXPECT_EQ(Stored(Archive(), NewObjectsProject, AddedNumber), QStringLiteral("5|6|third|2"));
+    EXPECT_EQ(ArchiveReadings(NewObjectsProject, AddedNumber), QStringList({"9.00"}));
+}
