@@ -68,6 +68,7 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
     setWindowTitle(GetText(CaptionText));
     setFixedSize(613, 642);
     auto* Layout = new QVBoxLayout(this);
+    Layout->setSpacing(4);
 
     auto* Header = new QHBoxLayout;
     MethodIcon = new QLabel(this);
@@ -88,11 +89,13 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
     DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
     Layout->addWidget(LBDB);
-    Layout->addWidget(DBListView, 1);
+    DBListView->setFixedHeight(64);
+    Layout->addWidget(DBListView);
 
     GBLOC = new QGroupBox(this);
     GBLOC->setObjectName(QStringLiteral("GBLOC"));
     auto* Parts = new QGridLayout(GBLOC);
+    Parts->setVerticalSpacing(2);
     LBLOC1 = NewLabel(GBLOC, "LBLOC1", QString());
     CBx_Coordinates = NewBox<QCheckBox>(GBLOC, "CBx_Coordinates", true);
     CBx_GenData = NewBox<QCheckBox>(GBLOC, "CBx_GenData", true);
@@ -110,6 +113,7 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
     GBMes = new QGroupBox(this);
     GBMes->setObjectName(QStringLiteral("GBMes"));
     auto* Mes = new QVBoxLayout(GBMes);
+    Mes->setSpacing(2);
     CBx_MESImport = NewBox<QCheckBox>(GBMes, "CBx_MESImport", true);
     LBMES1 = NewLabel(GBMes, "LBMES1", QString());
     RBMes_Extend = NewBox<QRadioButton>(GBMes, "RBMes_Extend", true);
