@@ -24,6 +24,8 @@ using namespace quarvo::test;
 namespace {
 
 const QString SepType = QStringLiteral("ABDBSEP3");
+// a type that the archive import does not take
+const QString OtherType = QStringLiteral("KQPEGEL");
 const QString ArchiveProject = QStringLiteral("ARC001");
 const QString NewObjectsProject = QStringLiteral("ARC002");
 using Cat = TCategorieTableType;
@@ -62,7 +64,7 @@ protected:
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
             TQClass_Database& Db = *Node->FDatabase;
-            Db.OBJECTTYPE_Register(SepType, nullptr, {});
+            for (const QString& Type : {SepType, OtherType}) Db.OBJECTTYPE_Register(Type, nullptr, {});
             for (const char* Table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
                 Db.STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(Table),
                                               TDDLAction::tddl_CheckOrCreate, {}, QString());
@@ -297,4 +299,110 @@ TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObje
     EXPECT_EQ(Added[0].section(QLatin1Char('/'), 0, 0), NewObjectsProject);
     EXPECT_EQ(Stored(Archive(), NewObjectsProject, AddedNumber), QStringLiteral("5|6|third|2"));
     EXPECT_EQ(ArchiveReadings(NewObjectsProject, AddedNumber), QStringList({"9.00"}));
+}
+
+namespace {
+
+// The parts boxes of a run and what the twin holds afterwards ("X|Y|ANAME|layer depths"; the twin starts as
+// "10|20|old name|8", the working copy is "1|2|new name|" plus its layers).
+struct TPartsCase {
+    const char* Name;
+    bool Coordinates, GenData, Layers;
+    std::vector<const char*> SourceLayers;
+    const char* Expected;
+};
+
+class ArchiveImportPartsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TPartsCase> {};
+
+} // namespace
+
+TEST_P(ArchiveImportPartsTest, TheTickedPartsAloneReachTheTwin) {
+    const TPartsCase& Case = GetParam();
+    Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", Case.SourceLayers});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name", {"8"}});
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.CBx_Coordinates->setChecked(Case.Coordinates);
+        AForm.CBx_GenData->setChecked(Case.GenData);
+        AForm.CBx_Layers->setChecked(Case.Layers);
+        AForm.ButtonOK->click();
+    });
+    // the twin is saved and reported even when nothing of it was ticked
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QLatin1String(Case.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ArchiveImportPartsTest,
+    ::testing::Values(TPartsCase{"CoordinatesAlone", true, false, false, {"3"}, "1|2|old name|8"},
+                      TPartsCase{"GeneralDataKeepsCoordinates", false, true, false, {"3"}, "10|20|new name|8"},
+                      TPartsCase{"LayersAlone", false, false, true, {"3", "5"}, "10|20|old name|3,5"},
+                      TPartsCase{"NothingTicked", false, false, false, {"3"}, "10|20|old name|8"},
+                      TPartsCase{"NoSourceLayersKeepTheArchivedOnes", true, true, true, {}, "1|2|new name|8"}),
+    [](const ::testing::TestParamInfo<TPartsCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+// Refusals are protocol lines and the run goes on: a type the archive import does not take, an empty GUID, a GUID
+// that would end a pasted SQL text (found nothing, so its object is offered for adding), a cancelled project dialog
+// (the object skipped silently; the next object asks again), then the keep box: the last object goes to the same
+// project without asking. A second run asks again.
+TEST_F(ArchiveImportTest, RefusalsAreReportedAndTheProjectChoiceIsKeptOnlyWithinARun) {
+    Write(Database(), SiteProject, {"B1", "{B1}"}, nullptr, OtherType);
+    Write(Database(), SiteProject, {"W2", ""});
+    Write(Database(), SiteProject, {"W3", "x' OR '1'='1"});
+    Write(Database(), SiteProject, {"W4", "{G4}"});
+    Write(Database(), SiteProject, {"W5", "{G5}"});
+    Write(Archive(), ArchiveProject, {"A9", "{G9}"});
+    ProjectChoices = {QString(), NewObjectsProject};
+    KeepChoice = true;
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ProjectTexts.size(), 2) << ProjectTexts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {B1}  (B1)")),
+                  QStringList({"Das Objekt vom Typ 'Gauge' wird nicht in das Archiv übernommen."}));
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID:   (W2)")), QStringList({"Das Feld QUARVOGUID ist leer!"}));
+        // the skipped object has its head line only
+        EXPECT_EQ(Protocol.value(Protocol.indexOf(QStringLiteral("QUARVOGUID: x' OR '1'='1  (W3)")) + 1),
+                  QStringLiteral("QUARVOGUID: {G4}  (W4)"));
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G4}  (W4)")),
+                  QStringList({"Das Objekt mit der ID {G4} wurde erfolgreich importiert"}));
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G5}  (W5)")),
+                  QStringList({"Das Objekt mit der ID {G5} wurde erfolgreich importiert"}));
+        // the next run starts without a kept project
+        ProjectChoices = {QString(), QString(), QString()};
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ProjectTexts.size(), 2 + 1 + 0) << "W3 asks again; W4 and W5 are twins now";
+    });
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("x' OR '1'='1")), QStringList());
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G4}")).value(0).section(QLatin1Char('/'), 0, 0), NewObjectsProject);
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G5}")).value(0).section(QLatin1Char('/'), 0, 0), NewObjectsProject);
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G9}")).size(), 1);
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{B1}")), QStringList());
+}
+
+// A failing add ends the run: the object is rolled back and reported with 2013 and its name, the twin updated
+// before it stays saved, and the objects after it are not reached.
+TEST_F(ArchiveImportTest, AFailingAddIsRolledBackAndEndsTheRunAfterTheSavedTwin) {
+    Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name"});
+    Write(Database(), SiteProject, {"W2", "{G2}", 3, 4, "refused"});
+    Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "later"});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name"});
+    QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON QUARVO_LOC_S3STAMM WHEN "
+                                          "NEW.QUARVOGUID = '{G2}' BEGIN SELECT RAISE(ABORT, 'archive refuses'); END")))
+        << Query.lastError().text().toStdString();
+    ProjectChoices = {NewObjectsProject, NewObjectsProject};
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+    });
+    ASSERT_EQ(ProtocolsShown, 1);
+    const QString Text = Protocol.join(QLatin1Char('\n'));
+    EXPECT_TRUE(Text.contains(QStringLiteral("archive refuses"))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(GetText(2013) + QStringLiteral(" (W2)"))) << Text.toStdString();
+    EXPECT_LT(Text.indexOf(GetText(2013)), Text.indexOf(QStringLiteral("archive refuses"))) << "newest line first";
+    EXPECT_FALSE(Text.contains(QStringLiteral("{G3}"))) << "the run ends at the error";
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("1|2|new name|"));
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G2}")), QStringList());
+    EXPECT_EQ(RowsIn(Archive(), QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {NewObjectsProject}), 0);
 }
