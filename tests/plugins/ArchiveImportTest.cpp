@@ -38,6 +38,8 @@ struct TFixtureBore {
     double Y = 0;
     const char* AName = "";
     std::vector<const char*> Layers = {};
+    // the names of its filters, numbered 1, 2, ... in their INVIDs
+    std::vector<const char*> Filters = {};
 };
 
 class ArchiveImportTest : public ManagementTest {
@@ -127,7 +129,18 @@ protected:
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), ABore.X, true);
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), ABore.Y, true);
                 AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
-                if (ABore.Layers.empty() || AType != SepType) return;
+                if (AType != SepType) return;
+                if (!ABore.Filters.empty()) AObject.TABLES_CreateSpezialTables(8);
+                int Filter = 0;
+                for (const char* Name : ABore.Filters) {
+                    TQClass_Table* Filters = AObject.TABLES_FindTableByType(8);
+                    TQClass_Record* Record = Filters->AppendObjectRecord();
+                    Record->SetValue(Filters->FindFieldIndex(QStringLiteral("INVID")),
+                                     AObject.INVID_GetLocationINVID().left(10) +
+                                         QStringLiteral("FIL%1").arg(++Filter, 3, 10, QLatin1Char('0')));
+                    Record->SetValue(Filters->FindFieldIndex(QStringLiteral("INVNAME")), QLatin1String(Name));
+                }
+                if (ABore.Layers.empty()) return;
                 TQClass_Table* Titles = AObject.CATTABS_MasterTableNeeded(Cat::CatT_LayerDescription);
                 TQClass_Record* Title = Titles->AppendObjectRecord();
                 Title->SetValueInt(Titles->FindFieldIndex(QStringLiteral("INTV")), 1);
@@ -405,4 +418,22 @@ TEST_F(ArchiveImportTest, AFailingAddIsRolledBackAndEndsTheRunAfterTheSavedTwin)
     EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("1|2|new name|"));
     EXPECT_EQ(ArchiveObjects(QStringLiteral("{G2}")), QStringList());
     EXPECT_EQ(RowsIn(Archive(), QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = ?"), {NewObjectsProject}), 0);
+}
+
+// The measuring-point check of the well design: an archived well with a filter that the working copy lacks is not
+// saved at all while the well-design box is ticked (nothing of the twin changes), and is updated when it is not.
+TEST_F(ArchiveImportTest, AnArchivedWellWithMoreFiltersIsUpdatedOnlyWithoutTheWellDesign) {
+    Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"3"}, {"F1"}});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name", {"8"}, {"F1", "F2"}});
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")),
+                  QStringList({GetText(9312) + QLatin1Char(' ') + GetText(9313)}));
+        EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("10|20|old name|8"));
+        AForm.CBx_Casing->setChecked(false);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+        EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("1|2|new name|3"));
+    });
 }
