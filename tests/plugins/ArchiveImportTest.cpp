@@ -11,6 +11,7 @@
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -66,7 +67,10 @@ protected:
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
             TQClass_Database& Db = *Node->FDatabase;
-            for (const QString& Type : {SepType, OtherType}) Db.OBJECTTYPE_Register(Type, nullptr, {});
+            for (const QString& Type : {SepType, OtherType}) {
+                Db.OBJECTTYPE_Register(Type, nullptr, {});
+                Db.OBJECTTYPE_CheckObjectTypeLOCTables(Type);
+            }
             for (const char* Table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
                 Db.STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(Table),
                                               TDDLAction::tddl_CheckOrCreate, {}, QString());
@@ -219,6 +223,8 @@ protected:
             auto* Dialog = dynamic_cast<TDlgSelectProject*>(&ADialog);
             if (!Dialog) return Handler(ADialog);
             ProjectTexts << Dialog->LabText->text();
+            // the user cancels the progress window while the dialog is open
+            if (CancelAtDialog) ProgressCancelled = true;
             const QString Choice = ProjectChoices.isEmpty() ? QString() : ProjectChoices.takeFirst();
             if (Choice.isEmpty()) return int(mrCancel);
             Dialog->PrjView->TrySelectItemByDesc(Choice);
@@ -256,6 +262,7 @@ protected:
     int ProtocolsShown = 0;
     QStringList ProjectChoices;
     bool KeepChoice = false;
+    bool CancelAtDialog = false;
     QStringList ProjectTexts;
 };
 
@@ -436,4 +443,26 @@ TEST_F(ArchiveImportTest, AnArchivedWellWithMoreFiltersIsUpdatedOnlyWithoutTheWe
         EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
         EXPECT_EQ(Stored(Archive(), ArchiveProject, A1), QStringLiteral("1|2|new name|3"));
     });
+}
+
+// Cancelling the progress window stops the run before the next object: the object being handled is finished and
+// reported, the later ones are not reached, and the protocol is shown.
+TEST_F(ArchiveImportTest, CancellingStopsBeforeTheNextObject) {
+    for (const TFixtureBore& Bore :
+         {TFixtureBore{"W1", "{G1}"}, TFixtureBore{"W2", "{G2}"}, TFixtureBore{"W3", "{G3}"}})
+        Write(Database(), SiteProject, Bore);
+    ProjectChoices = {NewObjectsProject, NewObjectsProject, NewObjectsProject};
+    CancelAtDialog = true;
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+    });
+    ASSERT_EQ(ProtocolsShown, 1);
+    EXPECT_EQ(ProjectTexts.size(), 1);
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")),
+              QStringList({"Das Objekt mit der ID {G1} wurde erfolgreich importiert"}));
+    EXPECT_TRUE(Protocol.filter(QStringLiteral("{G2}")).isEmpty()) << Protocol.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G1}")).size(), 1);
+    EXPECT_EQ(ArchiveObjects(QStringLiteral("{G2}")), QStringList());
+    ProgressCancelled = false;
 }
