@@ -4,6 +4,10 @@
 // command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 
+#include "plugins/customer/ArchiveRun.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+
 #include "admin/commands/Dlg_SelectProjectFromDB.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -465,4 +469,34 @@ TEST_F(ArchiveImportTest, CancellingStopsBeforeTheNextObject) {
     EXPECT_EQ(ArchiveObjects(QStringLiteral("{G1}")).size(), 1);
     EXPECT_EQ(ArchiveObjects(QStringLiteral("{G2}")), QStringList());
     ProgressCancelled = false;
+}
+
+// The key lookup that the archive commands share, over all projects of the archive: a text key bound as text (a
+// quote in it is a character like any other), a numeric key bound as a number, and a numeric key that is no number
+// finds nothing.
+TEST_F(ArchiveImportTest, TheKeyLookupBindsTextAndNumbersOverAllProjects) {
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}"});
+    Write(Archive(), NewObjectsProject, {"B1", "{G1}"});
+    Write(Archive(), ArchiveProject, {"A2", "it's"});
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    const QString Table = QStringLiteral("LOC_S3STAMM");
+    const struct {
+        const char* Field;
+        QVariant Value;
+        int Matches;
+    } Cases[] = {
+        {"QUARVOGUID", QStringLiteral("{G1}"), 2},
+        {"QUARVOGUID", QStringLiteral("it's"), 1},
+        {"QUARVOGUID", QStringLiteral("x' OR '1'='1"), 0},
+        // the first object of each project
+        {"LOCID", QVariant(A1), 2},
+        {"LOCID", QVariant(A1 + 1), 1},
+        {"LOCID", QVariant(), 0},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(ArchiveLookup(*Query, Archive(), Table, QLatin1String(Case.Field), Case.Value), Case.Matches)
+            << Case.Field << " " << Case.Value.toString().toStdString();
+    }
+    ASSERT_EQ(ArchiveLookup(*Query, Archive(), Table, QStringLiteral("QUARVOGUID"), QStringLiteral("it's")), 1);
+    EXPECT_EQ(Query->QueryResult()->Objects()->ResultObject(0)->PRJID().trimmed(), ArchiveProject);
 }
