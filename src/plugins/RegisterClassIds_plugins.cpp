@@ -6,6 +6,7 @@
 #include "plugins/TMeth_ExecuteWPFPlugin.h"
 #include "plugins/customer/Meth_BORV_UpdateArchive.h"
 #include "plugins/customer/Meth_DBImportQueries.h"
+#include "plugins/customer/Meth_KQ_ImportToArchive.h"
 #include "plugins/customer/Meth_KolvenImportWst.h"
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
@@ -38,6 +39,8 @@ void RegisterClassIds_plugins() {
     RegisterImportQueriesClass();
     // the water-level import (142; the database node offers it only with NetworkKolven)
     RegisterKolvenImportWstClass();
+    // the archive import of the KQ network (133; offered only while NetworkKQ is on)
+    RegisterKQImportToArchiveClass();
 }
 
 } // namespace quarvo

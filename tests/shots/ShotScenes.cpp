@@ -577,6 +577,8 @@ constexpr TShotScene Scenes[] = {
     {"borv-update-archive", &BorvUpdateArchiveScene},
     // the water-level import of the customer commands, a file read
     {"kolven-water-levels", &KolvenWaterLevelsScene},
+    // the archive import of the KQ network, an archive chosen
+    {"kq-import-to-archive", &KQImportToArchiveScene},
 };
 
 } // namespace

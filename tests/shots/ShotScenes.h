@@ -810,5 +810,7 @@ QImage BorvUpdateArchiveScene(TShotSession& Session);
 QImage SepConversionWindowScene(TShotSession& Session);
 // KolvenWaterLevelScenes.cpp
 QImage KolvenWaterLevelsScene(TShotSession& Session);
+// KQArchiveImportScenes.cpp
+QImage KQImportToArchiveScene(TShotSession& Session);
 
 } // namespace quarvo::shots
