@@ -12,9 +12,10 @@ namespace QuarvoTest
     [UnmanagedFunctionPointer(CallingConvention.Cdecl)]
     public delegate IntPtr SystemDataCallback([MarshalAs(UnmanagedType.LPWStr)] string request);
 
-    // Half way with "half", a request for the databases, one second of work, then an empty message at 70 and a
-    // message with characters beyond Latin-1 outside the progress range. A non-empty answer comes back as a message
-    // "Answer: " + answer, without the answer's final line break.
+    // Half way with "half", a request for the databases, one second of work, then a non-empty answer as the message
+    // "Answer: " + answer (without its final line break) outside the progress range, an empty message at 70 and a
+    // message with characters beyond Latin-1 outside the progress range. Nothing but the request follows "half"
+    // before the second of work, so a test that has seen "half" sees the window half way.
     public class ProgressPlugin
     {
         ProgressCallback progress;
@@ -32,8 +33,8 @@ namespace QuarvoTest
         {
             progress(50, "half");
             string answer = Marshal.PtrToStringUni(systemData("RequestData=Databases"));
-            if (!string.IsNullOrEmpty(answer)) progress(-1, "Answer: " + answer.TrimEnd());
             Thread.Sleep(1000);
+            if (!string.IsNullOrEmpty(answer)) progress(-1, "Answer: " + answer.TrimEnd());
             progress(70, "");
             progress(-1, "Node: " + (parameters.Contains("\"TQOMDB_Database\"") ? "database" : "other") +
                          ", limit \u2265 5 \u00b5m");
