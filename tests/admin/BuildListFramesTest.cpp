@@ -51,12 +51,6 @@ struct TSampleList {
     }
 };
 
-template <class F> F* ShownFrame(QWidget& AWindow, const TQ_Quarvo* AObject) {
-    for (F* Frame : AWindow.findChildren<F*>())
-        if (Frame->isVisible() && Frame->GetPropertyClassObject() == AObject) return Frame;
-    return nullptr;
-}
-
 class BuildListFramesTest : public QuarvoTest {
 protected:
     void SetUp() override {

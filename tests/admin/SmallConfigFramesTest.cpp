@@ -35,15 +35,6 @@ namespace {
 
 using TCodes = CodeRecorder::TCodes;
 
-// The visible frame of type F in the window, bound to the object.
-template <class F> F* ShownFrame(QWidget& AWindow, const TQ_Quarvo* AObject) {
-    for (QWidget* Child : AWindow.findChildren<QWidget*>())
-        if (auto* Frame = dynamic_cast<F*>(Child);
-            Frame && Frame->isVisible() && Frame->GetPropertyClassObject() == AObject)
-            return Frame;
-    return nullptr;
-}
-
 class SmallConfigFramesTest : public QuarvoTest {
 protected:
     void SetUp() override {

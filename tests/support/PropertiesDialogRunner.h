@@ -14,6 +14,16 @@
 
 namespace quarvo::test {
 
+// The visible page of type F in the window that is bound to AObject. The page classes have no meta-object of their
+// own, so findChildren<F*> would take any widget: every widget is tried with dynamic_cast.
+template <class F> F* ShownFrame(QWidget& AWindow, const TQ_Quarvo* AObject) {
+    for (QWidget* Child : AWindow.findChildren<QWidget*>())
+        if (auto* Frame = dynamic_cast<F*>(Child);
+            Frame && Frame->isVisible() && Frame->GetPropertyClassObject() == AObject)
+            return Frame;
+    return nullptr;
+}
+
 // A message window as "caption|text": its title and the texts of its labels, white space simplified.
 inline QString MessageRecord(const QDialog& ADialog) {
     QString Text;
