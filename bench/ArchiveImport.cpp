@@ -5,7 +5,8 @@
 // archive by its QUARVOGUID: per object the load from the working database, the key lookup, the load of the twin,
 // general data and layers taken over, the twin saved, and the protocol. The coordinates, well design, measurement
 // and document boxes are off. Against loading and saving the same 200 archived objects with OBJECT_LoadData and
-// OBJECT_SaveData alone, in the same run. Goal: at most 1.5 times as long.
+// OBJECT_SaveData alone, in the same run (the save of an unchanged object writes nothing, so the reference is
+// mostly the load of the twins). Goal: at most 1.5 times as long.
 //
 // The program starts as at a user's first start, in fresh user folders, with the switch NetworkKQ on and the SEP3
 // borehole type of the archive fixtures in the system library; two SQLite databases "Site" and "Archive" hold the
@@ -226,9 +227,6 @@ int main(int argc, char** argv) {
         QuarvoUIBridge().UIOnShowProtokoll = [](const TStringList& ALines, const QString&, const QString&) {
             for (int i = 0; i < ALines.Count(); ++i)
                 if (ALines.Strings(i) == GetText(9222)) ++UpdatedLines;
-            if (UpdatedLines != Objects && qEnvironmentVariableIsSet("BENCH_PROTOCOL"))
-                for (int i = 0; i < ALines.Count() && i < 20; ++i)
-                    std::fprintf(stderr, "%s\n", qPrintable(ALines.Strings(i)));
         };
         TQOMDB_Database& Site = Node(*Window, QStringLiteral("Site"));
         TQOMDB_Database& ArchiveNode = Node(*Window, QStringLiteral("Archive"));
