@@ -2,6 +2,7 @@
 // database "Site" and the archive "Archive" (two SQLite files) hold boreholes of the type ABDBTARV (general data with
 // DVIDNR, ARNUM and coordinates); Site's projects are the sheet project TK5418 and WORKAB without a sheet, the
 // archive's the sheet projects TK5418 and TK5419.
+#include "plugins/customer/Meth_TARV_ImportExtData.h"
 #include "plugins/customer/Meth_TARV_MoveToArchive.h"
 
 #include "base/QuarvoTexts.h"
@@ -57,6 +58,9 @@ protected:
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkTARV = true;
         OpenWindow();
+        // the update reads its key table from the installation's switch
+        ASSERT_TRUE(QuarvoConfig);
+        QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = true;
         QuarvoMethodHandler->UnRegisterMethodClasses();
         QuarvoMethodHandler->RegisterMethodClasses(Switches.get());
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
@@ -68,11 +72,12 @@ protected:
                                                     const QString&) {
             Protocol.clear();
             for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines.Strings(i);
-            EXPECT_EQ(ACaption, GetText(9119));
+            EXPECT_EQ(ACaption, GetText(ProtocolCaption));
         };
     }
     void TearDown() override {
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+        if (QuarvoConfig) QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = false;
         ManagementTest::TearDown();
     }
     void AddProjects(const QString& AConnection, std::initializer_list<QString> AIds, bool APrepare = false) {
@@ -163,6 +168,7 @@ protected:
     QString ArchiveConnection;
     std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
     QStringList Protocol;
+    quint16 ProtocolCaption = 9119;
 };
 
 // Every refusal of one run over a query, each with its line, and the one borehole that may move.
@@ -232,6 +238,63 @@ TEST_F(MapSheetMoveTest, AnObjectMovedFromItsNodeIsGoneFromTheWorkingDatabase) {
     EXPECT_EQ(Stored(Archive()), QStringList{"TK5418/2"});
     EXPECT_FALSE(Working.GetLocationNode(SheetProject, Second));
     EXPECT_TRUE(Working.TreeViewUI_NodeIsSelected());
+}
+
+// A result object whose node the tree lacks still leaves the working database once it is in the archive.
+TEST_F(MapSheetMoveTest, AMovedObjectWithoutItsTreeNodeDoesNotStayInBothDatabases) {
+    Write(Database(), SheetProject, {"1", "1"});
+    const int Hidden = Write(Database(), SheetProject, {"2", "2"});
+    TQOMDB_ObjectQuery& Working = Objects(Site(), SheetProject);
+    TQOMDB_Object* Node = Working.GetLocationNode(SheetProject, Hidden);
+    ASSERT_TRUE(Node);
+    Working.TreeViewUI_RemoveChildNode(Node);
+    ASSERT_FALSE(Working.GetLocationNode(SheetProject, Hidden));
+    ASSERT_EQ(Shown(Working).size(), 2) << "the result object stays";
+
+    Run(Working);
+
+    EXPECT_EQ(Block(Head("2")), QStringList{QStringLiteral("Übertragung erfolgreich.")});
+    EXPECT_TRUE(Stored(Database()).isEmpty());
+    EXPECT_EQ(Stored(Archive()), (QStringList{"TK5418/1", "TK5418/2"}));
+    EXPECT_TRUE(Shown(Objects(Site(), SheetProject)).isEmpty());
+}
+
+// The update by DVIDNR: the one twin gets the working copy's general data; no twin, two twins and an empty number
+// are reported and change nothing. The window stays open for another run.
+TEST_F(MapSheetMoveTest, TheUpdateWritesOverTheOneTwinAndReportsTheOthers) {
+    ProtocolCaption = 9114;
+    const int Twin = Write(Archive(), SheetProject, {"1", "100"});
+    Write(Archive(), SheetProject, {"2", "200"});
+    Write(Archive(), NextSheetProject, {"2", "201"});
+    for (const TTarvBore& Bore :
+         {TTarvBore{"1", "555", 50, 35, 8, 51}, TTarvBore{"2", "556"}, TTarvBore{"3", "557"}, TTarvBore{"", "558"}})
+        Write(Database(), NoSheetProject, Bore);
+    OnWindow = [](TQuarvoMethodForm& AForm) {
+        auto& Form = dynamic_cast<TMeth_TARV_ImportExtData&>(AForm);
+        EXPECT_EQ(Form.windowTitle(), GetText(9114));
+        Form.DBListView->SelectItemByCaption(QStringLiteral("Archive"));
+        Form.DBListViewClick();
+        Form.ButtonOK->click();
+        EXPECT_FALSE(Form.isHidden() && Form.result() == int(mrOk)) << "the window stays open";
+        return int(mrCancel);
+    };
+    StartOn(Objects(Site(), NoSheetProject), TMethodIdent::CWT_TARV_ImportExtData);
+    ASSERT_EQ(WindowsShown, 1);
+
+    EXPECT_EQ(Protocol.value(1), QStringLiteral("Ausgewählte Archivdatenbank: Archive"));
+    EXPECT_EQ(Block(Head("1")), QStringList{QStringLiteral("Übernahme erfolgreich.")});
+    EXPECT_EQ(Block(Head("2")),
+              (QStringList{QStringLiteral("Es wurden 2 Bohrungen mit der angegebenen DVIDNR gefunden!"),
+                           QStringLiteral("Die Aktualisierung wird daher nicht durchgeführt!")}));
+    EXPECT_EQ(Block(Head("3")),
+              QStringList{QStringLiteral("Die Bohrung mit der angegebenen DVIDNR konnte nicht gefunden werden!")});
+    EXPECT_EQ(Block(QStringLiteral("DVIDNR:   (B)")), QStringList{QStringLiteral("Die DVIDNR ist leer!")});
+    EXPECT_EQ(RowsIn(Archive(), QStringLiteral("LOC_TARVSTM"),
+                     QStringLiteral("LOCID = ? AND PRJ_ID = ? AND ARNUM = 555"), {Twin, SheetProject}),
+              1)
+        << "the twin has the working copy's general data, in its own project";
+    EXPECT_EQ(RowsIn(Archive(), QStringLiteral("LOC_TARVSTM"), QStringLiteral("ARNUM IN (200, 201, 556)")), 2);
+    EXPECT_EQ(Stored(Database()).size(), 4) << "the working copies stay";
 }
 
 } // namespace
