@@ -11,6 +11,8 @@
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
 #include "plugins/customer/Meth_TARV_Dictionary.h"
+#include "plugins/customer/Meth_TARV_ImportExtData.h"
+#include "plugins/customer/Meth_TARV_MoveToArchive.h"
 #include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
@@ -41,6 +43,9 @@ void RegisterClassIds_plugins() {
     RegisterKolvenImportWstClass();
     // the archive import of the KQ network (133; offered only while NetworkKQ is on)
     RegisterKQImportToArchiveClass();
+    // the archive update and the move into the archive of the TARV network (34, 35; the switches decide the offer)
+    RegisterTARVImportExtDataClass();
+    RegisterTARVMoveToArchiveClass();
 }
 
 } // namespace quarvo

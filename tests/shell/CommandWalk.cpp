@@ -200,7 +200,6 @@ QString CommandName(TMethodIdent AMethod) {
 
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
-        "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_GraphicWindow10",
     };
     return Commands;

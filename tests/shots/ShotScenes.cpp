@@ -579,6 +579,9 @@ constexpr TShotScene Scenes[] = {
     {"kolven-water-levels", &KolvenWaterLevelsScene},
     // the archive import of the KQ network, an archive chosen
     {"kq-import-to-archive", &KQImportToArchiveScene},
+    // the archive update and the move into the archive of the TARV network, an archive chosen
+    {"tarv-update", &TarvUpdateScene},
+    {"tarv-move", &TarvMoveScene},
 };
 
 } // namespace

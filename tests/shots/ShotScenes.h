@@ -812,5 +812,8 @@ QImage SepConversionWindowScene(TShotSession& Session);
 QImage KolvenWaterLevelsScene(TShotSession& Session);
 // KQArchiveImportScenes.cpp
 QImage KQImportToArchiveScene(TShotSession& Session);
+// TarvArchiveScenes.cpp
+QImage TarvUpdateScene(TShotSession& Session);
+QImage TarvMoveScene(TShotSession& Session);
 
 } // namespace quarvo::shots

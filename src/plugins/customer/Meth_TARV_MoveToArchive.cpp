@@ -1,0 +1,317 @@
+#include "plugins/customer/Meth_TARV_MoveToArchive.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "editors/objectdata/QuarvoGaussKrueger.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
+#include "platform/SysUtils.h"
+#include "plugins/customer/ArchiveRun.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
+#include <QCoreApplication>
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+namespace {
+
+constexpr quint16 CaptionText = 9114;
+constexpr int MethodImage = 83;
+constexpr quint16 WindowCaptionText = 9119;
+const QString KeyField = QStringLiteral("DVIDNR");
+const QString ArchiveTable = QStringLiteral("LOC_TARVSTM");
+
+TQOMDB_ObjectQuery* QueryNodeOf(TQOM_Elementar* ANode) {
+    if (auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(ANode)) return Query;
+    for (TQ_Quarvo* Parent = ANode ? ANode->ParentQuarvo : nullptr; Parent; Parent = Parent->ParentQuarvo)
+        if (auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(Parent)) return Query;
+    return nullptr;
+}
+
+} // namespace
+
+int TK25SheetOfProjectID(const QString& AProjectID) {
+    // read in decimal only: a piece such as "X541" is no sheet number, though the platform's integer reading
+    // would take it as a hexadecimal one
+    for (int Start = 0; Start < 3; ++Start) {
+        const QString Piece = AProjectID.mid(Start, 4);
+        if (Piece.size() != 4 || !std::all_of(Piece.begin(), Piece.end(),
+                                              [](QChar C) { return C >= QLatin1Char('0') && C <= QLatin1Char('9'); }))
+            continue;
+        if (const int Sheet = Piece.toInt(); Sheet != 0) return Sheet;
+    }
+    return 0;
+}
+
+int TK25SheetOfPosition(double AEasting, double ANorthing) {
+    return TopographicSheetNumber(AEasting, ANorthing);
+}
+
+QString TK25ProjectID(int ASheet) {
+    return QStringLiteral("TK") + QString::number(ASheet);
+}
+
+TMeth_TARV_MoveToArchive::TMeth_TARV_MoveToArchive(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
+    setObjectName(QStringLiteral("Meth_TARV_MoveToArchive"));
+    setFixedSize(501, 193);
+    auto* Layout = new QVBoxLayout(this);
+    auto* Header = new QHBoxLayout;
+    MethodIcon = new QLabel(this);
+    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
+    MethodIcon->setFixedSize(48, 48);
+    LBHelp = new QLabel(this);
+    LBHelp->setObjectName(QStringLiteral("LBHelp"));
+    LBHelp->setWordWrap(true);
+    Header->addWidget(MethodIcon, 0, Qt::AlignTop);
+    Header->addWidget(LBHelp, 1);
+    Layout->addLayout(Header);
+    LBDB = new QLabel(this);
+    LBDB->setObjectName(QStringLiteral("LBDB"));
+    Layout->addWidget(LBDB);
+    DBListView = new TQuarvoListView(this);
+    DBListView->setObjectName(QStringLiteral("DBListView"));
+    DBListView->SetColumnCount(1);
+    DBListView->setHeaderHidden(true);
+    DBListView->setRootIsDecorated(false);
+    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
+    Layout->addWidget(DBListView, 1);
+    auto* Buttons = new QHBoxLayout;
+    ButtonOK = new QPushButton(this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    Buttons->addStretch(1);
+    Buttons->addWidget(ButtonOK);
+    Buttons->addWidget(ButtonCancel);
+    Layout->addLayout(Buttons);
+    CreateHintsAndTags();
+    InitMethodForm();
+}
+
+TMeth_TARV_MoveToArchive::~TMeth_TARV_MoveToArchive() {
+    DoneMethodForm();
+}
+
+void TMeth_TARV_MoveToArchive::CreateHintsAndTags() {
+    setWindowTitle(GetText(WindowCaptionText));
+    LBHelp->setText(GetText(9120));
+    LBDB->setText(GetTextColon(9116));
+    ButtonOK->setText(GetText(1651));
+    ButtonCancel->setText(GetText(1652));
+}
+
+void TMeth_TARV_MoveToArchive::InitMethodForm() {
+    if (MethodImages48 && MethodImage < MethodImages48->size())
+        MethodIcon->setPixmap(MethodImages48->at(MethodImage).pixmap(48, 48));
+    DestDB = nullptr;
+    TheQueryNode = nullptr;
+    DBListView->SetImages(PropertyImages);
+    ButtonOK->setEnabled(false);
+    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
+}
+
+void TMeth_TARV_MoveToArchive::DoneMethodForm() {
+    FDBData_Object.reset();
+}
+
+bool TMeth_TARV_MoveToArchive::PrepareNode() {
+    TQOM_Elementar* Node = QOMClass();
+    DBListView->Clear();
+    if (!dynamic_cast<TQOMDB_Object*>(Node) && !dynamic_cast<TQOMDB_ObjectQuery*>(Node)) return false;
+    TheQueryNode = QueryNodeOf(Node);
+    if (!TheQueryNode) return false;
+    if (!ArchiveAcceptNode(Node, DBListView->ListViewHandler(), SourceDB)) return false;
+    DBKnoten = Node;
+    return true;
+}
+
+void TMeth_TARV_MoveToArchive::DBListViewClick() {
+    DestDB = DBListView->SelectedObjectClass<TQOMDB_Database>();
+    ButtonOK->setEnabled(DestDB != nullptr);
+}
+
+void TMeth_TARV_MoveToArchive::ExecuteModalOK(bool& TreeFocus) {
+    if (TheQueryNode) TheQueryNode->TreeViewUI_SelectNode();
+    TreeFocus = true;
+}
+
+void TMeth_TARV_MoveToArchive::ButtonOKClick() {
+    if (!DestDB || !SourceDB || !TheQueryNode) return;
+    DestDB->TreeViewUI_ExpandNode(false);
+    TQClass_Database* Target = DestDB->GetDatabase();
+    if (!Target) return;
+    TPTO_Protokoll Protocol;
+    FProtocol = &Protocol;
+    FTouchedProjects.clear();
+    Protocol.Add(QStringLiteral("Übernahme in den Archivbestand am ") + DateTimeToText(Now()));
+    ArchiveAddSection(Protocol, QStringLiteral("Ausgewählte Archivdatenbank: ") + Target->DatabaseName());
+    ProgressCancelled = false;
+    if (QAction) QAction->Start(CaptionText, 100, {TQDActionOption::qdaOpt_AllowCancel});
+    const auto Load = [&](const QString& AProjectID, int AObjectID) {
+        auto Source = TQClass_QuarvoObject::Database_Create(SourceDB);
+        FDBData_Object->OBJECT_LoadData(*SourceDB, *Source, AProjectID, AObjectID);
+        return Source;
+    };
+    try {
+        if (DBKnoten == TheQueryNode) {
+            TQClass_QQQuery* Query = TheQueryNode->ExecutedObjectQueryNeeded();
+            if (Query && Query->IsExecuted() && !ProgressCancelled && Query->QueryResult()) {
+                if (QAction) QAction->SetMax(Query->QueryResult()->Objects()->Count() + 1);
+                int Position = 0;
+                while (!ProgressCancelled && Query->QueryResult() &&
+                       Position < Query->QueryResult()->Objects()->Count()) {
+                    const TQClass_QQResultObject* Object = Query->QueryResult()->Objects()->ResultObject(Position);
+                    const QString ProjectID = Object->PRJID();
+                    const int ObjectID = Object->LocationID();
+                    if (QAction) QAction->SetActionTxtInc(Object->VisName());
+                    auto Source = Load(ProjectID, ObjectID);
+                    // a moved object leaves the result list
+                    if (!MoveObjectToArchive(*Source, TheQueryNode->GetLocationNode(ProjectID, ObjectID))) ++Position;
+                    QCoreApplication::processEvents();
+                }
+            }
+        } else if (auto* Node = dynamic_cast<TQOMDB_Object*>(DBKnoten)) {
+            if (QAction) QAction->SetActionTxtInc(Node->UserClassName());
+            auto Source = Load(Node->PRJ_ID(), Node->LOC_ID());
+            TheQueryNode->TreeViewUI_SelectNode();
+            MoveObjectToArchive(*Source, Node);
+            DBKnoten = TheQueryNode;
+        }
+        TQOMDB_Databases* Root = nullptr;
+        for (TQ_Quarvo* Parent = DestDB->ParentQuarvo; Parent && !Root; Parent = Parent->ParentQuarvo)
+            Root = dynamic_cast<TQOMDB_Databases*>(Parent);
+        for (const QString& ProjectID : FTouchedProjects)
+            if (TQOMDB_Project* Project = Root ? Root->SearchProjektKnoten(ProjectID) : nullptr)
+                Project->RefreshOpenQuerys();
+    } catch (const std::exception& E) {
+        ArchiveProtocolError(Protocol, E);
+    }
+    if (QAction) QAction->Stop();
+    FProtocol = nullptr;
+    Protocol.Show(GetText(WindowCaptionText), GetText(1653));
+    done(mrOk);
+}
+
+bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource, TQOMDB_Object* ANode) {
+    TPTO_Protokoll& Protocol = *FProtocol;
+    TQClass_Database& Target = *DestDB->GetDatabase();
+    Protocol.Add(QStringLiteral("DVIDNR: ") + ASource.GENDATA_GetFieldContent(KeyField).trimmed() +
+                 QStringLiteral("  (") + ASource.GENDATA_GetLongName() + QLatin1Char(')'));
+    const QString Number = ASource.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).trimmed();
+    if (Number.isEmpty()) {
+        ArchiveAddSection(Protocol, QStringLiteral("Die Bohrung enthält keine Archivnummer!"));
+        return false;
+    }
+    const int Sheet = TK25SheetOfProjectID(ASource.ProjectID());
+    if (Sheet == 0) {
+        ArchiveAddSection(Protocol,
+                          QStringLiteral("Die Bohrung stammt nicht aus einem Projekt mit einer TK25-Blattnummer!"));
+        return false;
+    }
+    if (TK25SheetOfPosition(ASource.GENDATA_GetX(), ASource.GENDATA_GetY()) != Sheet) {
+        ArchiveAddSection(
+            Protocol, QStringLiteral("Die Koordinaten der Bohrung liegen nicht auf der TK25 des aktuellen Projektes!"));
+        return false;
+    }
+    const QString ProjectID = TK25ProjectID(Sheet);
+    TQOMDB_Project* ProjectNode = DestDB->SearchProjektKnoten(ProjectID);
+    if (!ProjectNode) {
+        ArchiveAddSection(Protocol, QStringLiteral("In der Archivdatenbank konnte kein Zielprojekt mit der Kennung ") +
+                                        ProjectID + QStringLiteral(" gefunden werden!"));
+        return false;
+    }
+    ProjectNode->TreeViewUI_ExpandNode(false);
+    if (!ProjectNode->ProjectParams() || !ProjectNode->GetDatabase()) {
+        ArchiveAddSection(Protocol, QStringLiteral("Das Zielprojekt ") + ProjectID +
+                                        QStringLiteral(" konnte nicht geöffnet werden!"));
+        return false;
+    }
+    // the project id and the archive number bound as values; a number that is none counts as present nowhere
+    bool IsNumber = false;
+    const double Archive = Number.toDouble(&IsNumber);
+    TQDO_SQLClause Condition = QDO_ClauseWithValue({}, QStringLiteral("PRJ_ID = %1"), ProjectID);
+    Condition = QDO_ClauseAnd(Condition, QDO_ClauseWithValue({}, QStringLiteral("ARNUM = %1"), Archive));
+    if (IsNumber && Target.Connection().GetRecordCountPrefix(ArchiveTable, QStringLiteral("ARNUM"), Condition) > 0) {
+        ArchiveAddSection(Protocol, QStringLiteral("Die Archivnummer ") + Number +
+                                        QStringLiteral(" ist im Zielprojekt mit der Kennung ") + ProjectID +
+                                        QStringLiteral(" bereits vorhanden!"));
+        return false;
+    }
+    for (const QString& Id : {ASource.ProjectID(), ProjectID})
+        if (!FTouchedProjects.contains(Id, Qt::CaseInsensitive)) FTouchedProjects << Id;
+    std::sort(FTouchedProjects.begin(), FTouchedProjects.end());
+    Target.OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("ABDBTARV"));
+    const QString SourceProject = ASource.ProjectID();
+    const int SourceObject = int(ASource.ObjectID());
+    TStringList Types;
+    Types.Add(ASource.ObjectDescriptor());
+    ASource.QOMClassName = ASource.GENDATA_GetLongName();
+    FDBData_Object->OBJECT_Add(SourceDB, Target, ASource, ProjectID, TAddObjectOptions::FromUInt64(69),
+                               TFormulaCalculationOptions::FromUInt64(16), Types);
+    // the added object: the one of the target project with the archive number, checked absent before
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    ArchiveLookup(*Query, Target, ArchiveTable, QStringLiteral("ARNUM"), QVariant(Archive));
+    int Added = -1;
+    for (int i = 0; Query->QueryResult() && i < Query->QueryResult()->Objects()->Count(); ++i)
+        if (SameText(Query->QueryResult()->Objects()->ResultObject(i)->PRJID().trimmed(), ProjectID))
+            Added = Query->QueryResult()->Objects()->ResultObject(i)->LocationID();
+    if (Added < 0) throw EQuarvoError::CreateRes(2014);
+    auto Reloaded = TQClass_QuarvoObject::Database_Create(&Target);
+    TLTO_TabSet Main;
+    Main.Include(1);
+    FDBData_Object->OBJECT_LoadData(Target, *Reloaded, ProjectID, Added, Main, {});
+    const QString DVIDNR = ASource.GENDATA_GetFieldContent(KeyField);
+    Reloaded->GENDATA_SetFieldContent(KeyField, QString(), true);
+    Reloaded->GENDATA_SetFieldContent(KeyField, DVIDNR, true);
+    FDBData_Object->OBJECT_SaveData(Target, *Reloaded, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    Protocol.Add(QStringLiteral("Übertragung erfolgreich."));
+    if (ANode) {
+        TheQueryNode->DeleteLocation(*ANode);
+    } else {
+        // without its node the object goes the same way, so that it never stays in both databases
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_Delete(*SourceDB, SourceProject, SourceObject,
+                                                           {TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups});
+        if (TQOMDB_Database* DatabaseNode = TheQueryNode->GetDataBaseKnoten())
+            DatabaseNode->ObjectWasDeleted(SourceProject, SourceObject);
+    }
+    Protocol.AddUnderEmptyLine(QLatin1Char('_'));
+    return true;
+}
+
+void RegisterTARVMoveToArchiveClass() {
+    RegisterMethodWindowClass(QStringLiteral("TMeth_TARV_MoveToArchive"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
+        return new TMeth_TARV_MoveToArchive(AOwner);
+    });
+}
+
+} // namespace quarvo
