@@ -7,6 +7,7 @@
 #include "plugins/customer/Meth_BORV_UpdateArchive.h"
 #include "plugins/customer/Meth_DBImportQueries.h"
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
+#include "plugins/customer/Meth_KUBSA_ImportExtData.h"
 #include "plugins/customer/Meth_KolvenImportWst.h"
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
@@ -41,6 +42,8 @@ void RegisterClassIds_plugins() {
     RegisterKolvenImportWstClass();
     // the archive import of the KQ network (133; offered only while NetworkKQ is on)
     RegisterKQImportToArchiveClass();
+    // the archive update by agency mode (132; offered only while NetworkDOLK, NetworkMIRT or NetworkWESKB is on)
+    RegisterKUBSAImportExtDataClass();
 }
 
 } // namespace quarvo

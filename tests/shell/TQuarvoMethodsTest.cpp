@@ -141,7 +141,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     // clang-format off
     const QStringList Expected = {
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
-        "TMeth_KUBSA_ImportExtData",
         "TMethGraphicWindow10"
     };
     // clang-format on
