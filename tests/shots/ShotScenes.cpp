@@ -579,6 +579,8 @@ constexpr TShotScene Scenes[] = {
     {"kolven-water-levels", &KolvenWaterLevelsScene},
     // the archive import of the KQ network, an archive chosen
     {"kq-import-to-archive", &KQImportToArchiveScene},
+    // the archive update by agency mode, an archive chosen
+    {"kubsa-import", &KUBSAImportScene},
 };
 
 } // namespace

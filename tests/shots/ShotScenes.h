@@ -812,5 +812,7 @@ QImage SepConversionWindowScene(TShotSession& Session);
 QImage KolvenWaterLevelsScene(TShotSession& Session);
 // KQArchiveImportScenes.cpp
 QImage KQImportToArchiveScene(TShotSession& Session);
+// KUBSAImportScenes.cpp
+QImage KUBSAImportScene(TShotSession& Session);
 
 } // namespace quarvo::shots
