@@ -83,6 +83,12 @@ void AppendVersionRecord(TQClass_Table& ATable, const TQClass_Record& ASource, i
     Data.WasUpdateC = true;
 }
 
+// The records of the object's table (made when missing); 0 for a table its type does not have.
+int RecordsOf(TQClass_QuarvoObject& AObject, const char* ATable) {
+    const TQClass_Table* Table = AObject.TABLES_TableNeeded(QLatin1String(ATable));
+    return Table ? Table->RecordCount() : 0;
+}
+
 } // namespace
 
 TModeImport ImportModeOfSwitches(const TQClass_QuarvoConfigSpecialFunctions* ASwitches) {
@@ -127,11 +133,13 @@ void AppendLayerDescriptionVersion(const TQClass_QuarvoObject& ASource, TQClass_
     // the first title record of the source is needed: without one the list's index error, as any list raises it
     if (!SourceTitles || SourceTitles->RecordCount() == 0) throw ListIndexError(0);
     TQClass_Table* Titles = AArchived.TABLES_TableNeeded(QStringLiteral("S3SCHTIT"));
+    TQClass_Table* Layers = AArchived.TABLES_TableNeeded(QStringLiteral("S3SCHDAT"));
+    // an archived type without the layer-description tables takes nothing, as a copy by field name would
+    if (!Titles || !Layers) return;
     const int Existing = Titles->RecordCount();
     const QString Name = Existing == 0 ? QStringLiteral("ERST") : QStringLiteral("SV0") + QString::number(Existing + 1);
     const int Number = Existing;
     AppendVersionRecord(*Titles, *SourceTitles->GetRecord(0), TitleVersionNameField, Name, Number);
-    TQClass_Table* Layers = AArchived.TABLES_TableNeeded(QStringLiteral("S3SCHDAT"));
     if (const TQClass_Table* SourceLayers = ASource.TABLES_FindTable(QStringLiteral("S3SCHDAT"))) {
         for (int i = 0; i < SourceLayers->RecordCount(); ++i) {
             // every appended record has a record id of its own
@@ -344,7 +352,7 @@ void TMeth_KUBSA_ImportExtData::UpdateKUBSA(TQClass_QuarvoObject& ASource, TQCla
                                             const QString& AKey) {
     AArchived.TABLES_AssignGENDATA(ASource);
     bool Exchange = true;
-    if (AArchived.TABLES_TableNeeded(QStringLiteral("KEVSCHGE"))->RecordCount() > 0 && FAsk)
+    if (RecordsOf(AArchived, "KEVSCHGE") > 0 && FAsk)
         Exchange = MsgDlgButtonsResFmt(9223, {AArchived.GENDATA_GetLongName(), AKey}, CaptionText,
                                        {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
                                        TMsgDlgType::mtConfirmation) == mrYes;
@@ -354,7 +362,7 @@ void TMeth_KUBSA_ImportExtData::UpdateKUBSA(TQClass_QuarvoObject& ASource, TQCla
 void TMeth_KUBSA_ImportExtData::UpdateMIRT(TQClass_QuarvoObject& ASource, TQClass_QuarvoObject& AArchived,
                                            const QString& AKey) {
     bool Exchange = FExchange;
-    if (AArchived.TABLES_TableNeeded(QStringLiteral("S3SCHDAT"))->RecordCount() > 0 && FAsk)
+    if (RecordsOf(AArchived, "S3SCHDAT") > 0 && FAsk)
         Exchange = MsgDlgButtonsResFmt(9224, {AArchived.GENDATA_GetLongName(), AKey}, CaptionText,
                                        {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
                                        TMsgDlgType::mtConfirmation) == mrYes;
