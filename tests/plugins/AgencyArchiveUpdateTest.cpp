@@ -22,6 +22,8 @@ using namespace quarvo::test;
 namespace {
 
 const QString SepType = QStringLiteral("ABDBSEP3");
+// the agency borehole of mode midKUBSA: general data KEVTITBA with T_ID, layer tables KEVSCHGE, KEVSCHS3, KEVGRWS3
+const QString KevType = QStringLiteral("KEVBOHR");
 const QString ArchiveProject = QStringLiteral("ARC001");
 
 // A borehole: long name, SHORTNAME, ANAME, and its layer versions as "name:depth,depth" (version numbers 0, 1, ...).
@@ -37,7 +39,7 @@ protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
         const QString Sources = Library->path() + QStringLiteral("/sources");
-        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kqarchive"))});
+        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kubsaarchive"))});
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
@@ -48,8 +50,10 @@ protected:
         SetMode(TModeImport::midMIRT);
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
-            Node->FDatabase->OBJECTTYPE_Register(SepType, nullptr, {});
-            Node->FDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(SepType);
+            for (const QString& Type : {SepType, KevType}) {
+                Node->FDatabase->OBJECTTYPE_Register(Type, nullptr, {});
+                Node->FDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
+            }
         }
         QuarvoUIBridge().UIOnShowProtokoll = [this](const TStringList& ALines, const QString&, const QString&) {
             Protocol.clear();
@@ -122,6 +126,34 @@ protected:
                 }
             },
             {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // An agency borehole with its T_ID, ANAME and the depths of its KEVSCHGE layers.
+    int WriteKev(TQClass_Database& ADatabase, const QString& AProject, const char* AName, int AID, const char* AAName,
+                 const QStringList& ALayers) {
+        return WriteNewObject(ADatabase, AProject, KevType,
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(AName),
+                                                                  true);
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("T_ID"), QString::number(AID), true);
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(AAName), true);
+                                  TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("KEVSCHGE"));
+                                  for (const QString& Depth : ALayers)
+                                      Layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), Depth);
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // "ANAME|layer depths" of the stored agency borehole.
+    QString StoredKev(int AObject) const {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+        Reader->OBJECT_LoadData(Archive(), *Object, ArchiveProject, AObject);
+        QStringList Depths;
+        if (const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("KEVSCHGE")))
+            for (int l = 0; l < Layers->RecordCount(); ++l)
+                Depths << QString::number(
+                    Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
+        return Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")) + QLatin1Char('|') +
+               Depths.join(QLatin1Char(','));
     }
     // The stored versions "number name" and layers "number name depth", and the layer record ids.
     QStringList Stored(int AObject, QList<int>* ALayerIDs = nullptr) const {
@@ -300,4 +332,34 @@ TEST_F(AgencyArchiveUpdateTest, RefusalsAreReportedAndAppendingWithoutTitlesEnds
     const QString Text = Protocol.join(QLatin1Char('\n'));
     EXPECT_TRUE(Text.contains(ListIndexError(0).Message)) << Text.toStdString();
     EXPECT_FALSE(Text.contains(QStringLiteral("(W5)"))) << "the run ends at the error";
+}
+
+// Mode midKUBSA, asking on: the general data are always taken; an archived borehole without KEVSCHGE records gets
+// the layers without a question, one with records asks 9223 and Yes exchanges, No keeps them.
+TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLayersAreEmpty) {
+    SetMode(TModeImport::midKUBSA);
+    // T_ID, the archived twin's layers, what it holds after; the questions are answered Yes, then No
+    const struct {
+        int ID;
+        QStringList Archived;
+        const char* Expected;
+    } Cases[] = {{17, {}, "new|3,5"}, {18, {"8"}, "new|3,5"}, {19, {"8"}, "new|8"}};
+    std::vector<int> Twins;
+    for (const auto& Case : Cases) {
+        WriteKev(Database(), SiteProject, "W", Case.ID, "new", {"3", "5"});
+        Twins.push_back(WriteKev(Archive(), ArchiveProject, "A", Case.ID, "old", Case.Archived));
+    }
+    Answers = {int(mrYes), int(mrNo)};
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) {
+        AForm.RdB_ActionAsk->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+    ASSERT_EQ(Messages.size(), 2) << Messages.join(QLatin1Char('\n')).toStdString();
+    // the general data, the long name with them, are taken before the question
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("Die Bohrung W (18) hat bereits"))) << Messages[0].toStdString();
+    for (size_t i = 0; i < Twins.size(); ++i) {
+        SCOPED_TRACE(Cases[i].ID);
+        EXPECT_EQ(Block(QStringLiteral("T_ID: %1  (W)").arg(Cases[i].ID)), QStringList({GetText(9222)}));
+        EXPECT_EQ(StoredKev(Twins[i]), QLatin1String(Cases[i].Expected));
+    }
 }
