@@ -24,6 +24,8 @@ namespace {
 const QString SepType = QStringLiteral("ABDBSEP3");
 // the agency borehole of mode midKUBSA: general data KEVTITBA with T_ID, layer tables KEVSCHGE, KEVSCHS3, KEVGRWS3
 const QString KevType = QStringLiteral("KEVBOHR");
+// the borehole of mode midWESK: general data PUS2STAM with GA_IDENT, layer tables PUS2SVST, PUS2SVDA
+const QString WeskType = QStringLiteral("PUS2BOHR");
 const QString ArchiveProject = QStringLiteral("ARC001");
 
 // A borehole: long name, SHORTNAME, ANAME, and its layer versions as "name:depth,depth" (version numbers 0, 1, ...).
@@ -50,7 +52,7 @@ protected:
         SetMode(TModeImport::midMIRT);
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
-            for (const QString& Type : {SepType, KevType}) {
+            for (const QString& Type : {SepType, KevType, WeskType}) {
                 Node->FDatabase->OBJECTTYPE_Register(Type, nullptr, {});
                 Node->FDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
             }
@@ -362,4 +364,42 @@ TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLa
         EXPECT_EQ(Block(QStringLiteral("T_ID: %1  (W)").arg(Cases[i].ID)), QStringList({GetText(9222)}));
         EXPECT_EQ(StoredKev(Twins[i]), QLatin1String(Cases[i].Expected));
     }
+}
+
+// Mode midWESK takes the coordinates, heights and long name alone of the general data, and the layer tables.
+TEST_F(AgencyArchiveUpdateTest, WeskChangesOnlyTheFiveFieldsAndTheNamedTables) {
+    SetMode(TModeImport::midWESK);
+    const auto WriteWesk = [&](TQClass_Database& ADatabase, const QString& AProject, const char* AName, double AValue,
+                               const char* AAName, const QStringList& ALayers) {
+        return WriteNewObject(
+            ADatabase, AProject, WeskType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(AName), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("GA_IDENT"), QStringLiteral("42"), true);
+                for (const char* Field : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE"})
+                    AObject.GENDATA_SetFieldContentReal(QLatin1String(Field), AValue, true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(AAName), true);
+                TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("PUS2SVST"));
+                for (const QString& Depth : ALayers)
+                    Layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), Depth);
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    };
+    WriteWesk(Database(), SiteProject, "W1", 7, "new", {"3", "5"});
+    const int A1 = WriteWesk(Archive(), ArchiveProject, "A1", 1, "old", {"8"});
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) { AForm.ButtonOK->click(); });
+    EXPECT_EQ(Block(QStringLiteral("GA_IDENT: 42  (W1)")), QStringList({GetText(9222)}));
+    auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Archive(), *Object, ArchiveProject, A1);
+    QStringList General{Object->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")),
+                        Object->GENDATA_GetFieldContent(QStringLiteral("ANAME"))};
+    for (const char* Field : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "GA_IDENT"})
+        General << QString::number(Object->GENDATA_GetFieldContent(QLatin1String(Field)).toDouble());
+    EXPECT_EQ(General.join(QLatin1Char(' ')), QStringLiteral("W1 old 7 7 7 7 42"));
+    QStringList Depths;
+    const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("PUS2SVST"));
+    for (int l = 0; Layers && l < Layers->RecordCount(); ++l)
+        Depths << QString::number(
+            Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
+    EXPECT_EQ(Depths, QStringList({"3", "5"}));
 }
