@@ -7,6 +7,7 @@
 #include "plugins/customer/Meth_BORV_UpdateArchive.h"
 #include "plugins/customer/Meth_DBImportQueries.h"
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
+#include "plugins/customer/Meth_KUBSA_ImportExtData.h"
 #include "plugins/customer/Meth_KolvenImportWst.h"
 #include "plugins/customer/Meth_PUSN_ImportExt.h"
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
@@ -46,6 +47,8 @@ void RegisterClassIds_plugins() {
     // the archive update and the move into the archive of the TARV network (34, 35; the switches decide the offer)
     RegisterTARVImportExtDataClass();
     RegisterTARVMoveToArchiveClass();
+    // the archive update by agency mode (132; offered only while NetworkDOLK, NetworkMIRT or NetworkWESKB is on)
+    RegisterKUBSAImportExtDataClass();
 }
 
 } // namespace quarvo

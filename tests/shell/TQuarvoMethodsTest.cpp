@@ -140,7 +140,6 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
     // clang-format off
     const QStringList Expected = {
-        "TMeth_KUBSA_ImportExtData",
         "TMethGraphicWindow10"
     };
     // clang-format on

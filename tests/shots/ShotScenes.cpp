@@ -582,6 +582,8 @@ constexpr TShotScene Scenes[] = {
     // the archive update and the move into the archive of the TARV network, an archive chosen
     {"tarv-update", &TarvUpdateScene},
     {"tarv-move", &TarvMoveScene},
+    // the archive update by agency mode, an archive chosen
+    {"kubsa-import", &KUBSAImportScene},
 };
 
 } // namespace

@@ -815,5 +815,7 @@ QImage KQImportToArchiveScene(TShotSession& Session);
 // TarvArchiveScenes.cpp
 QImage TarvUpdateScene(TShotSession& Session);
 QImage TarvMoveScene(TShotSession& Session);
+// KUBSAImportScenes.cpp
+QImage KUBSAImportScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,0 +1,405 @@
+// The archive update by agency mode through the real main window: the working database "Site" and the archive
+// "Archive" (two SQLite files) hold SEP3 boreholes of the small archive type (general data with SHORTNAME, version
+// titles S3SCHTIT and layers S3SCHDAT); the command starts on the all-objects query of Site's project.
+#include "plugins/customer/Meth_KUBSA_ImportExtData.h"
+
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "editors/SystemLibraryOverlay.h"
+#include "editors/management/ManagementTestSupport.h"
+#include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString SepType = QStringLiteral("ABDBSEP3");
+// the agency borehole of mode midKUBSA: general data KEVTITBA with T_ID, layer tables KEVSCHGE, KEVSCHS3, KEVGRWS3
+const QString KevType = QStringLiteral("KEVBOHR");
+// the borehole of mode midWESK: general data PUS2STAM with GA_IDENT, layer tables PUS2SVST, PUS2SVDA
+const QString WeskType = QStringLiteral("PUS2BOHR");
+const QString ArchiveProject = QStringLiteral("ARC001");
+
+// A borehole: long name, SHORTNAME, ANAME, and its layer versions as "name:depth,depth" (version numbers 0, 1, ...).
+struct TBore {
+    const char* Name;
+    const char* Short;
+    const char* AName = "";
+    std::vector<const char*> Versions = {};
+};
+
+class AgencyArchiveUpdateTest : public ManagementTest {
+protected:
+    static void SetUpTestSuite() {
+        Library = std::make_unique<QTemporaryDir>();
+        const QString Sources = Library->path() + QStringLiteral("/sources");
+        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kubsaarchive"))});
+        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
+    }
+    void SetUp() override {
+        ManagementTest::SetUp();
+        MakeDatabase(0);
+        MakeArchive();
+        OpenWindow();
+        SetMode(TModeImport::midMIRT);
+        for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
+            Node->TreeViewUI_ExpandNode(false);
+            for (const QString& Type : {SepType, KevType, WeskType}) {
+                Node->FDatabase->OBJECTTYPE_Register(Type, nullptr, {});
+                Node->FDatabase->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
+            }
+        }
+        QuarvoUIBridge().UIOnShowProtokoll = [this](const TStringList& ALines, const QString&, const QString&) {
+            Protocol.clear();
+            for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines.Strings(i);
+        };
+    }
+    void TearDown() override {
+        QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+        TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+        Special.NetworkDOLK = Special.NetworkMIRT = Special.NetworkWESKB = false;
+        ManagementTest::TearDown();
+    }
+    void SetMode(TModeImport AMode) {
+        TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+        Special.NetworkDOLK = AMode == TModeImport::midKUBSA;
+        Special.NetworkMIRT = AMode == TModeImport::midMIRT;
+        Special.NetworkWESKB = AMode == TModeImport::midWESK;
+        QuarvoMethodHandler->UnRegisterMethodClasses();
+        QuarvoMethodHandler->RegisterMethodClasses(&Special);
+    }
+    void MakeArchive() {
+        const QString File = Folder.filePath(QStringLiteral("Archive.sqlite"));
+        QFile(File).open(QIODevice::WriteOnly);
+        auto Db = CreateRoot<TQClass_Database>();
+        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
+        Db->Connection().SetShowQDOCursor(false);
+        Db->Connection().QDO_Open(SQLiteConnectionString(File), true);
+        Db->STRUCTURE_PrepareDatabase();
+        auto Params = CreateRoot<TQClass_ProjectParams>();
+        QString Error;
+        ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, ArchiveProject, ArchiveProject, QStringLiteral("Ann"), {},
+                                                    {}, {}, {}, {}, {}, {}, {}, Error));
+        Db->PROJECT_Create(*Params);
+        Db->Connection().QDO_CloseDataBase();
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, SQLiteConnectionString(File));
+        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
+    }
+    TQOMDB_Database& ArchiveNode() const {
+        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
+        if (!Found) throw Exception(QStringLiteral("no node Archive"));
+        return *Found;
+    }
+    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
+
+    int Write(TQClass_Database& ADatabase, const QString& AProject, const TBore& ABore) {
+        return WriteNewObject(
+            ADatabase, AProject, SepType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(ABore.Name), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QLatin1String(ABore.Short), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
+                int Number = 0;
+                for (const char* Version : ABore.Versions) {
+                    const QString Name = QString::fromLatin1(Version).section(QLatin1Char(':'), 0, 0);
+                    TQClass_Table* Titles = AObject.TABLES_TableNeeded(QStringLiteral("S3SCHTIT"));
+                    TQClass_Record* Title = Titles->AppendObjectRecord();
+                    Title->SetValueInt(QStringLiteral("INTV"), Number);
+                    Title->SetValue(QStringLiteral("INTGRUPPE"), Name);
+                    TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("S3SCHDAT"));
+                    for (const QString& Depth : QString::fromLatin1(Version)
+                                                    .section(QLatin1Char(':'), 1)
+                                                    .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                        TQClass_Record* Layer = Layers->AppendObjectRecord();
+                        Layer->SetValueInt(QStringLiteral("INTV"), Number);
+                        Layer->SetValue(QStringLiteral("DEPTHTO"), Depth);
+                        Layer->SetValue(QStringLiteral("INTGRUPPE"), Name);
+                    }
+                    ++Number;
+                }
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // An agency borehole with its T_ID, ANAME and the depths of its KEVSCHGE layers.
+    int WriteKev(TQClass_Database& ADatabase, const QString& AProject, const char* AName, int AID, const char* AAName,
+                 const QStringList& ALayers) {
+        return WriteNewObject(ADatabase, AProject, KevType,
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(AName),
+                                                                  true);
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("T_ID"), QString::number(AID), true);
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(AAName), true);
+                                  TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("KEVSCHGE"));
+                                  for (const QString& Depth : ALayers)
+                                      Layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), Depth);
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // "ANAME|layer depths" of the stored agency borehole.
+    QString StoredKev(int AObject) const {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+        Reader->OBJECT_LoadData(Archive(), *Object, ArchiveProject, AObject);
+        QStringList Depths;
+        if (const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("KEVSCHGE")))
+            for (int l = 0; l < Layers->RecordCount(); ++l)
+                Depths << QString::number(
+                    Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
+        return Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")) + QLatin1Char('|') +
+               Depths.join(QLatin1Char(','));
+    }
+    // The stored versions "number name" and layers "number name depth", and the layer record ids.
+    QStringList Stored(int AObject, QList<int>* ALayerIDs = nullptr) const {
+        TQDOBASDatabase& Db = Archive().Connection();
+        QStringList Result;
+        for (const char* Table : {"LOC_S3SCHTIT", "LOC_S3SCHDAT"}) {
+            const bool Layers = QLatin1String(Table) == QLatin1String("LOC_S3SCHDAT");
+            QSqlQuery Query(Db.QDO_SqlDatabase());
+            Query.prepare(QStringLiteral("SELECT INTV, INTGRUPPE, %1, RECID FROM %2 WHERE LOCID = ? ORDER BY RECID")
+                              .arg(Layers ? QStringLiteral("DEPTHTO") : QStringLiteral("''"),
+                                   Db.QDO_GetPrefixTabName(QLatin1String(Table))));
+            Query.addBindValue(AObject);
+            EXPECT_TRUE(Query.exec()) << Query.lastError().text().toStdString();
+            while (Query.next()) {
+                QString Line = Query.value(0).toString() + QLatin1Char(' ') + Query.value(1).toString().trimmed();
+                if (Layers) Line += QLatin1Char(' ') + QString::number(Query.value(2).toDouble());
+                Result << Line;
+                if (Layers && ALayerIDs) *ALayerIDs << Query.value(3).toInt();
+            }
+        }
+        return Result;
+    }
+    void Run(const std::function<void(TMeth_KUBSA_ImportExtData&)>& AInWindow) {
+        OnWindow = [&](TQuarvoMethodForm& AForm) {
+            auto& Form = dynamic_cast<TMeth_KUBSA_ImportExtData&>(AForm);
+            EXPECT_FALSE(Form.ButtonOK->isEnabled());
+            Form.DBListView->SelectItemByCaption(QStringLiteral("Archive"));
+            Form.DBListViewClick();
+            EXPECT_TRUE(Form.ButtonOK->isEnabled());
+            AInWindow(Form);
+            return int(mrCancel);
+        };
+        StartOn(AllObjects(), TMethodIdent::CWT_KUBSA_ImportExtData);
+        ASSERT_EQ(WindowsShown, 1);
+    }
+    // The protocol block of the object's head line, underlines left out.
+    QStringList Block(const QString& AHead) const {
+        const qsizetype At = Protocol.indexOf(AHead);
+        if (At < 0) return {QStringLiteral("<no block>")};
+        QStringList Result;
+        for (qsizetype i = At + 1; i < Protocol.size() && !Protocol[i].isEmpty(); ++i)
+            if (!Protocol[i].startsWith(QLatin1Char('_'))) Result << Protocol[i];
+        return Result;
+    }
+
+    QStringList Protocol;
+};
+
+} // namespace
+
+// The switches in the order DOLK, MIRT, WESKB, a later one winning; the key of each mode; the window's setup.
+TEST_F(AgencyArchiveUpdateTest, TheSwitchesSetTheModeItsKeyAndTheWindow) {
+    auto Owned = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
+    TQClass_QuarvoConfigSpecialFunctions& Switches = *Owned;
+    EXPECT_EQ(ImportModeOfSwitches(&Switches), TModeImport::midKUBSA);
+    Switches.NetworkWESKB = true;
+    Switches.NetworkDOLK = true;
+    EXPECT_EQ(ImportModeOfSwitches(&Switches), TModeImport::midWESK);
+    Switches.NetworkWESKB = false;
+    Switches.NetworkMIRT = true;
+    EXPECT_EQ(ImportModeOfSwitches(&Switches), TModeImport::midMIRT);
+
+    const struct {
+        TModeImport Mode;
+        const char *Key, *Table;
+        bool Text, Appends, AppendShown, DocumentsShown;
+    } Cases[] = {
+        {TModeImport::midKUBSA, "T_ID", "LOC_KEVTITBA", false, false, false, true},
+        {TModeImport::midMIRT, "SHORTNAME", "LOC_S3STAMM", true, true, true, false},
+        {TModeImport::midWESK, "GA_IDENT", "LOC_PUS2STAM", false, true, true, true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Key);
+        EXPECT_EQ(ImportModeKeyField(Case.Mode), QLatin1String(Case.Key));
+        EXPECT_EQ(ImportModeKeyTable(Case.Mode), QLatin1String(Case.Table));
+        EXPECT_EQ(ImportModeKeyIsText(Case.Mode), Case.Text);
+        SetMode(Case.Mode);
+        TMeth_KUBSA_ImportExtData Form;
+        EXPECT_EQ(Form.Mode(), Case.Mode);
+        EXPECT_TRUE(Form.RdB_ActionAutomatic->isChecked());
+        EXPECT_EQ(Form.RdB_SVAppend->isChecked(), Case.Appends);
+        EXPECT_EQ(Form.RdB_SVChange->isChecked(), !Case.Appends);
+        EXPECT_EQ(!Form.RdB_SVAppend->isHidden(), Case.AppendShown);
+        EXPECT_EQ(!Form.CBxADC->isHidden(), Case.DocumentsShown);
+        EXPECT_EQ(Form.CBxADC->isEnabled(), Case.DocumentsShown);
+        EXPECT_FALSE(Form.CBxMES->isChecked());
+        EXPECT_FALSE(Form.CBxADC->isChecked());
+    }
+}
+
+namespace {
+
+// A run in mode midMIRT over one working borehole "W1" (SHORTNAME "K1", layers 3 and 5 in version ERST): the
+// archived twin's versions, the window's choices, the answers to question 9224, and what the twin holds after.
+struct TMirtCase {
+    const char* Name;
+    std::vector<const char*> Archived;
+    bool Ask, Exchange;
+    QList<int> Answers;
+    int Questions;
+    QStringList Expected;
+};
+
+class AgencyMirtTest : public AgencyArchiveUpdateTest, public ::testing::WithParamInterface<TMirtCase> {};
+
+} // namespace
+
+TEST_P(AgencyMirtTest, TheLayerDescriptionIsExchangedOrAppended) {
+    const TMirtCase& Case = GetParam();
+    Write(Database(), SiteProject, {"W1", "K1", "new", {"ERST:3,5"}});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "K1", "old", Case.Archived});
+    Answers = Case.Answers;
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) {
+        (Case.Ask ? AForm.RdB_ActionAsk : AForm.RdB_ActionAutomatic)->setChecked(true);
+        (Case.Exchange ? AForm.RdB_SVChange : AForm.RdB_SVAppend)->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("SHORTNAME: K1  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Messages.size(), Case.Questions) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Case.Questions == 0 || Messages.value(0).contains(QStringLiteral("Die Bohrung A1 (K1) hat bereits")))
+        << Messages.value(0).toStdString();
+    QList<int> LayerIDs;
+    EXPECT_EQ(Stored(A1, &LayerIDs), Case.Expected);
+    // every layer record has an id of its own
+    EXPECT_EQ(QSet<int>(LayerIDs.begin(), LayerIDs.end()).size(), LayerIDs.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AgencyMirtTest,
+    ::testing::Values(
+        TMirtCase{"AskYesReplacesAllVersions",
+                  {"ERST:8", "SV02:9"},
+                  true,
+                  false,
+                  {int(mrYes)},
+                  1,
+                  {"0 ERST", "0 ERST 3", "0 ERST 5"}},
+        TMirtCase{"AskNoAppendsTheNextVersion",
+                  {"ERST:8", "SV02:9"},
+                  true,
+                  false,
+                  {int(mrNo)},
+                  1,
+                  {"0 ERST", "1 SV02", "2 SV03", "0 ERST 8", "1 SV02 9", "2 SV03 3", "2 SV03 5"}},
+        TMirtCase{"AutomaticAppendWithoutTitlesIsERST", {}, false, false, {}, 0, {"0 ERST", "0 ERST 3", "0 ERST 5"}},
+        TMirtCase{"AskWithoutArchivedLayersFollowsTheSecondChoice",
+                  {},
+                  true,
+                  true,
+                  {},
+                  0,
+                  {"0 ERST", "0 ERST 3", "0 ERST 5"}},
+        TMirtCase{"AutomaticExchange", {"ERST:8"}, false, true, {}, 0, {"0 ERST", "0 ERST 3", "0 ERST 5"}}),
+    [](const ::testing::TestParamInfo<TMirtCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+// Refusals are protocol lines and the run goes on: an empty key, a key without twin, a key found twice (both twins
+// left alone); appending from a working borehole without title records ends the run with the list-index error.
+TEST_F(AgencyArchiveUpdateTest, RefusalsAreReportedAndAppendingWithoutTitlesEndsTheRun) {
+    Write(Database(), SiteProject, {"W1", ""});
+    Write(Database(), SiteProject, {"W2", "K2"});
+    Write(Database(), SiteProject, {"W3", "it's", "new", {"ERST:1"}});
+    Write(Database(), SiteProject, {"W4", "K4", "new"});
+    Write(Database(), SiteProject, {"W5", "K5", "new", {"ERST:1"}});
+    const int A3 = Write(Archive(), ArchiveProject, {"A3", "it's", "old", {"ERST:7"}});
+    const int A3b = Write(Archive(), ArchiveProject, {"A3b", "it's", "old", {"ERST:7"}});
+    Write(Archive(), ArchiveProject, {"A4", "K4", "old", {"ERST:7"}});
+    Write(Archive(), ArchiveProject, {"A5", "K5", "old", {"ERST:7"}});
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) { AForm.ButtonOK->click(); });
+    EXPECT_EQ(Block(QStringLiteral("SHORTNAME:   (W1)")), QStringList({"Das Feld SHORTNAME ist leer!"}));
+    EXPECT_EQ(Block(QStringLiteral("SHORTNAME: K2  (W2)")),
+              QStringList({"Die Bohrung mit der angegebenen ID K2 konnte nicht gefunden werden!"}));
+    EXPECT_EQ(Block(QStringLiteral("SHORTNAME: it's  (W3)")),
+              QStringList({"Es wurden 2 Objekte mit der angegebenen ID it's gefunden!", GetText(9228)}));
+    EXPECT_EQ(Stored(A3), QStringList({"0 ERST", "0 ERST 7"}));
+    EXPECT_EQ(Stored(A3b), QStringList({"0 ERST", "0 ERST 7"}));
+    const QString Text = Protocol.join(QLatin1Char('\n'));
+    EXPECT_TRUE(Text.contains(ListIndexError(0).Message)) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("(W5)"))) << "the run ends at the error";
+}
+
+// Mode midKUBSA, asking on: the general data are always taken; an archived borehole without KEVSCHGE records gets
+// the layers without a question, one with records asks 9223 and Yes exchanges, No keeps them.
+TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLayersAreEmpty) {
+    SetMode(TModeImport::midKUBSA);
+    // T_ID, the archived twin's layers, what it holds after; the questions are answered Yes, then No
+    const struct {
+        int ID;
+        QStringList Archived;
+        const char* Expected;
+    } Cases[] = {{17, {}, "new|3,5"}, {18, {"8"}, "new|3,5"}, {19, {"8"}, "new|8"}};
+    std::vector<int> Twins;
+    for (const auto& Case : Cases) {
+        WriteKev(Database(), SiteProject, "W", Case.ID, "new", {"3", "5"});
+        Twins.push_back(WriteKev(Archive(), ArchiveProject, "A", Case.ID, "old", Case.Archived));
+    }
+    Answers = {int(mrYes), int(mrNo)};
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) {
+        AForm.RdB_ActionAsk->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+    ASSERT_EQ(Messages.size(), 2) << Messages.join(QLatin1Char('\n')).toStdString();
+    // the general data, the long name with them, are taken before the question
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("Die Bohrung W (18) hat bereits"))) << Messages[0].toStdString();
+    for (size_t i = 0; i < Twins.size(); ++i) {
+        SCOPED_TRACE(Cases[i].ID);
+        EXPECT_EQ(Block(QStringLiteral("T_ID: %1  (W)").arg(Cases[i].ID)), QStringList({GetText(9222)}));
+        EXPECT_EQ(StoredKev(Twins[i]), QLatin1String(Cases[i].Expected));
+    }
+}
+
+// Mode midWESK takes the coordinates, heights and long name alone of the general data, and the layer tables.
+TEST_F(AgencyArchiveUpdateTest, WeskChangesOnlyTheFiveFieldsAndTheNamedTables) {
+    SetMode(TModeImport::midWESK);
+    const auto WriteWesk = [&](TQClass_Database& ADatabase, const QString& AProject, const char* AName, double AValue,
+                               const char* AAName, const QStringList& ALayers) {
+        return WriteNewObject(
+            ADatabase, AProject, WeskType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(AName), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("GA_IDENT"), QStringLiteral("42"), true);
+                for (const char* Field : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE"})
+                    AObject.GENDATA_SetFieldContentReal(QLatin1String(Field), AValue, true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(AAName), true);
+                TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("PUS2SVST"));
+                for (const QString& Depth : ALayers)
+                    Layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), Depth);
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    };
+    WriteWesk(Database(), SiteProject, "W1", 7, "new", {"3", "5"});
+    const int A1 = WriteWesk(Archive(), ArchiveProject, "A1", 1, "old", {"8"});
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) { AForm.ButtonOK->click(); });
+    EXPECT_EQ(Block(QStringLiteral("GA_IDENT: 42  (W1)")), QStringList({GetText(9222)}));
+    auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Archive(), *Object, ArchiveProject, A1);
+    QStringList General{Object->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")),
+                        Object->GENDATA_GetFieldContent(QStringLiteral("ANAME"))};
+    for (const char* Field : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "GA_IDENT"})
+        General << QString::number(Object->GENDATA_GetFieldContent(QLatin1String(Field)).toDouble());
+    EXPECT_EQ(General.join(QLatin1Char(' ')), QStringLiteral("W1 old 7 7 7 7 42"));
+    QStringList Depths;
+    const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("PUS2SVST"));
+    for (int l = 0; Layers && l < Layers->RecordCount(); ++l)
+        Depths << QString::number(
+            Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
+    EXPECT_EQ(Depths, QStringList({"3", "5"}));
+}
