@@ -171,9 +171,11 @@ void TMeth_TARV_ImportExtData::UpdateArchiveObjectByDVIDNR(TQClass_QuarvoObject&
     auto Archived = TQClass_QuarvoObject::Database_Create(FTarget);
     FDBData_Object->OBJECT_LoadData(*FTarget, *Archived, Twin->PRJID(), Twin->LocationID());
     Archived->TABLES_AssignGENDATA(ASource);
-    for (const char* Table : TARV ? std::initializer_list<const char*>{"TARVST", "TARVSD", "TARVVHW"}
-                                  : std::initializer_list<const char*>{"NIFAST", "NIFASD", "NIFAVHW"})
-        Archived->TABLES_AssignDataByFieldName(ASource, QLatin1String(Table), QLatin1String(Table), nullptr);
+    // the list held by name: a list made inside the condition would end before the loop reads it
+    const QStringList Tables =
+        TARV ? QStringList{QStringLiteral("TARVST"), QStringLiteral("TARVSD"), QStringLiteral("TARVVHW")}
+             : QStringList{QStringLiteral("NIFAST"), QStringLiteral("NIFASD"), QStringLiteral("NIFAVHW")};
+    for (const QString& Table : Tables) Archived->TABLES_AssignDataByFieldName(ASource, Table, Table, nullptr);
     FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
     ArchiveAddSection(Protocol, QStringLiteral("Übernahme erfolgreich."));
 }
