@@ -88,8 +88,8 @@ public:
     TQ3_MethodReferenz* PluginMethod() const { return FPluginMethod; }
     TDlg_PluginProcess* PluginProcessDialog() const { return FPluginProcessDialog; }
 
-    // The command line of the Part's quoting, as text: the path, a blank, and the node information with every
-    // double quote preceded by a backslash, in double quotes.
+    // The command line as a Windows start would quote it, as text (for the failed-start message): the path, a blank,
+    // and the node information with every double quote preceded by a backslash, in double quotes.
     static QString PluginCommandLine(const QString& AProgram, const QString& ANodeInfo);
 
 private:

@@ -40,7 +40,7 @@ bool IsPositiveNumberCode(const QString& ACode);
 QString TableField(const TQClass_Table& ATable, int ARecord, int AField);
 
 // ---- the steps of the SEP3 comparison on the tables read from the master. Each raises the program's error with the
-// message of the Part it stands for; the dictionary is then half changed and must not be written.
+// message of the check it stands for; the dictionary is then half changed and must not be written.
 // The dictionary's type parameters: one per record of the types table (TypeID 1000 + position, TypeName its column
 // 1, TypeOption 0), then the nine fixed types with their code-type lists.
 void SEP3_BuildTypeParams(const TQClass_Table& ATypes, TQClass_Dictionary& ADictionary);
