@@ -16,11 +16,7 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
-#include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
 
@@ -29,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -63,34 +58,9 @@ bool TakenType(const QString& AType) {
 
 } // namespace
 
-TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
-    setObjectName(QStringLiteral("Meth_KQ_ImportToArchive"));
+TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner)
+    : TArchiveMethodForm(AOwner, QStringLiteral("Meth_KQ_ImportToArchive"), QSize(613, 642), 64) {
     setWindowTitle(GetText(CaptionText));
-    setFixedSize(613, 642);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setSpacing(4);
-
-    auto* Header = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    LBHelp = NewLabel(this, "LBHelp", QString());
-    Header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Header->addWidget(LBHelp, 1);
-    Layout->addLayout(Header);
-
-    LBDB = NewLabel(this, "LBDB", QString());
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
-    Layout->addWidget(LBDB);
-    DBListView->setFixedHeight(64);
-    Layout->addWidget(DBListView);
 
     GBLOC = new QGroupBox(this);
     GBLOC->setObjectName(QStringLiteral("GBLOC"));
@@ -108,7 +78,7 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
     Parts->addWidget(CBx_Layers, 2, 0);
     Parts->addWidget(CBx_Casing, 2, 1);
     Parts->addWidget(LBLOC2, 3, 0, 1, 2);
-    Layout->addWidget(GBLOC);
+    AddToBody(GBLOC);
 
     GBMes = new QGroupBox(this);
     GBMes->setObjectName(QStringLiteral("GBMes"));
@@ -126,7 +96,7 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
                                                             RBMes_Replace, LBMES3, RBMes_Ignore})
         Mes->addWidget(Control);
     connect(CBx_MESImport, &QCheckBox::toggled, this, [this] { GuardedCall([&] { CBx_MESImportClick(); }); });
-    Layout->addWidget(GBMes);
+    AddToBody(GBMes);
 
     GBADC = new QGroupBox(this);
     GBADC->setObjectName(QStringLiteral("GBADC"));
@@ -135,34 +105,17 @@ TMeth_KQ_ImportToArchive::TMeth_KQ_ImportToArchive(QWidget* AOwner) : TQuarvoMet
     CBADC_COP = NewBox<QCheckBox>(GBADC, "CBADC_COP", true);
     Documents->addWidget(CBADC_SYN);
     Documents->addWidget(CBADC_COP);
-    Layout->addWidget(GBADC);
-
-    auto* Buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Buttons->addStretch(1);
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
-    Layout->addLayout(Buttons);
+    AddToBody(GBADC);
 
     CreateHintsAndTags();
     InitMethodForm();
 }
 
-TMeth_KQ_ImportToArchive::~TMeth_KQ_ImportToArchive() {
-    DoneMethodForm();
-}
-
 void TMeth_KQ_ImportToArchive::CreateHintsAndTags() {
-    LBHelp->setText(QStringLiteral(
-        "Mit dieser Methode werden extern bearbeitete Daten von Objekten in die Archivdatenbank übertragen. Wählen "
-        "Sie die Archivdatenbank aus und treffen Sie Einstellungen für den Aktualisierungsvorgang."));
-    LBDB->setText(GetTextColon(9116));
+    SetFrameTexts(QStringLiteral("Mit dieser Methode werden extern bearbeitete Daten von Objekten in die "
+                                 "Archivdatenbank übertragen. Wählen Sie die Archivdatenbank aus und treffen Sie "
+                                 "Einstellungen für den Aktualisierungsvorgang."),
+                  1659);
     GBLOC->setTitle(GetText(2142));
     LBLOC1->setText(QStringLiteral("Folgende Daten werden für bereits im Archiv vorhandene Objekte aktualisiert:"));
     CBx_Coordinates->setText(GetText(2753));
@@ -188,34 +141,19 @@ void TMeth_KQ_ImportToArchive::CreateHintsAndTags() {
     GBADC->setTitle(GetText(2857));
     CBADC_SYN->setText(QStringLiteral("Vorhandene Dokumente aktualisieren"));
     CBADC_COP->setText(QStringLiteral("Neue Dokumente kopieren"));
-    ButtonOK->setText(GetText(1651));
-    ButtonCancel->setText(GetText(1659));
 }
 
 void TMeth_KQ_ImportToArchive::InitMethodForm() {
-    if (MethodImages48 && MethodImage < MethodImages48->size())
-        MethodIcon->setPixmap(MethodImages48->at(MethodImage).pixmap(48, 48));
+    InitFrame(MethodImage);
     DestinationDB = nullptr;
-    DBListView->SetImages(PropertyImages);
-    ButtonOK->setEnabled(false);
-    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
-}
-
-void TMeth_KQ_ImportToArchive::DoneMethodForm() {
-    FDBData_Object.reset();
 }
 
 bool TMeth_KQ_ImportToArchive::PrepareNode() {
-    TQOM_Elementar* Node = QOMClass();
-    DBListView->Clear();
-    if (!ArchiveAcceptNode(Node, DBListView->ListViewHandler(), SourceDatabase)) return false;
-    DBKnoten = Node;
-    return true;
+    return AcceptArchiveNode(SourceDatabase);
 }
 
 void TMeth_KQ_ImportToArchive::DBListViewClick() {
-    DestinationDB = DBListView->SelectedObjectClass<TQOMDB_Database>();
-    ButtonOK->setEnabled(DestinationDB != nullptr);
+    DestinationDB = ChosenTarget();
 }
 
 void TMeth_KQ_ImportToArchive::CBx_MESImportClick() {

@@ -5,42 +5,35 @@
 // the user picks. Several twins are reported and left alone. Every object gets its lines in the run's protocol.
 #pragma once
 
-#include "shell/Q3BForm.h"
-
-#include <memory>
+#include "plugins/customer/ArchiveMethodForm.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace quarvo {
 
 class TPTO_Protokoll;
 class TQClass_Database;
-class TQClass_DBData_Object;
 class TQClass_QQQuery;
 class TQClass_QuarvoObject;
 class TQOMDB_Database;
-class TQuarvoListView;
 
-class TMeth_KQ_ImportToArchive : public TQuarvoMethodForm {
+class TMeth_KQ_ImportToArchive : public TArchiveMethodForm {
 public:
     explicit TMeth_KQ_ImportToArchive(QWidget* AOwner = nullptr);
-    ~TMeth_KQ_ImportToArchive() override;
 
     void CreateHintsAndTags() override;
     void InitMethodForm() override;
-    void DoneMethodForm() override;
     // An object node or object-query node of a database below the database root, while the open windows allow a
     // change; the list shows the other databases of the tree.
     bool PrepareNode() override;
 
     // The chosen database node becomes the target; OK is enabled exactly when there is one.
-    void DBListViewClick();
+    void DBListViewClick() override;
     // One run over the node's objects into the target, its protocol shown at the end.
-    void ButtonOKClick();
+    void ButtonOKClick() override;
     // The three update types follow the measurement box.
     void CBx_MESImportClick();
 
@@ -52,15 +45,9 @@ public:
     // 8, plus 16 for updating present documents, plus 32 for copying new ones.
     int GetDocumentCopyOptions() const;
 
-    TQOM_Elementar* DBKnoten = nullptr;
     TQClass_Database* SourceDatabase = nullptr;
     TQOMDB_Database* DestinationDB = nullptr;
-    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
 
-    QLabel* MethodIcon = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBDB = nullptr;
-    TQuarvoListView* DBListView = nullptr;
     QGroupBox* GBLOC = nullptr;
     QLabel* LBLOC1 = nullptr;
     QCheckBox* CBx_Coordinates = nullptr;
@@ -80,8 +67,6 @@ public:
     QGroupBox* GBADC = nullptr;
     QCheckBox* CBADC_SYN = nullptr;
     QCheckBox* CBADC_COP = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonCancel = nullptr;
 
 private:
     // The state of one run.

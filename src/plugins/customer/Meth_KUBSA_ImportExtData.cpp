@@ -14,12 +14,8 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
-#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
@@ -30,9 +26,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -149,32 +143,10 @@ void AppendLayerDescriptionVersion(const TQClass_QuarvoObject& ASource, TQClass_
     Layers->TableData()->WasUpdateC = true;
 }
 
-TMeth_KUBSA_ImportExtData::TMeth_KUBSA_ImportExtData(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
-    setObjectName(QStringLiteral("Meth_KUBSA_ImportExtData"));
+TMeth_KUBSA_ImportExtData::TMeth_KUBSA_ImportExtData(QWidget* AOwner)
+    : TArchiveMethodForm(AOwner, QStringLiteral("Meth_KUBSA_ImportExtData"), QSize(501, 424)) {
     setWindowTitle(GetText(CaptionText));
-    setFixedSize(501, 424);
     FMode = ImportModeOfSwitches(QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setSpacing(4);
-
-    auto* Header = new QHBoxLayout;
-    MethodIcon = NewControl<QLabel>(this, "MethodIcon");
-    MethodIcon->setFixedSize(48, 48);
-    LBHelp = NewLabel(this, "LBHelp");
-    Header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Header->addWidget(LBHelp, 1);
-    Layout->addLayout(Header);
-
-    LBDB = NewLabel(this, "LBDB");
-    DBListView = NewControl<TQuarvoListView>(this, "DBListView");
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
-    Layout->addWidget(LBDB);
-    Layout->addWidget(DBListView, 1);
 
     GBx_Options = NewControl<QGroupBox>(this, "GBx_Options");
     auto* Options = new QVBoxLayout(GBx_Options);
@@ -197,30 +169,14 @@ TMeth_KUBSA_ImportExtData::TMeth_KUBSA_ImportExtData(QWidget* AOwner) : TQuarvoM
     for (QWidget* Control : std::initializer_list<QWidget*>{Lab_SVExists, RdB_ActionAsk, RdB_ActionAutomatic,
                                                             Pan_ActionAutomatic, CBxMES, CBxADC})
         Options->addWidget(Control);
-    Layout->addWidget(GBx_Options);
-
-    auto* Buttons = new QHBoxLayout;
-    ButtonOK = NewControl<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = NewControl<QPushButton>(this, "ButtonCancel");
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Buttons->addStretch(1);
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
-    Layout->addLayout(Buttons);
+    AddToBody(GBx_Options);
 
     CreateHintsAndTags();
     InitMethodForm();
 }
 
-TMeth_KUBSA_ImportExtData::~TMeth_KUBSA_ImportExtData() {
-    DoneMethodForm();
-}
-
 void TMeth_KUBSA_ImportExtData::CreateHintsAndTags() {
-    LBHelp->setText(GetText(9115));
-    LBDB->setText(GetTextColon(9116));
+    SetFrameTexts(GetText(9115), 1659);
     GBx_Options->setTitle(GetText(1545));
     Lab_SVExists->setText(GetText(9229));
     RdB_ActionAsk->setText(GetText(9230));
@@ -229,8 +185,6 @@ void TMeth_KUBSA_ImportExtData::CreateHintsAndTags() {
     RdB_SVAppend->setText(GetText(9233));
     CBxMES->setText(GetText(7374));
     CBxADC->setText(GetText(2968));
-    ButtonOK->setText(GetText(1651));
-    ButtonCancel->setText(GetText(1659));
     RdB_ActionAutomatic->setChecked(true);
     CBxMES->setChecked(false);
     CBxADC->setChecked(false);
@@ -243,29 +197,16 @@ void TMeth_KUBSA_ImportExtData::CreateHintsAndTags() {
 }
 
 void TMeth_KUBSA_ImportExtData::InitMethodForm() {
-    if (MethodImages48 && MethodImage < MethodImages48->size())
-        MethodIcon->setPixmap(MethodImages48->at(MethodImage).pixmap(48, 48));
+    InitFrame(MethodImage);
     m_DestDB = nullptr;
-    DBListView->SetImages(PropertyImages);
-    ButtonOK->setEnabled(false);
-    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
-}
-
-void TMeth_KUBSA_ImportExtData::DoneMethodForm() {
-    FDBData_Object.reset();
 }
 
 bool TMeth_KUBSA_ImportExtData::PrepareNode() {
-    TQOM_Elementar* Node = QOMClass();
-    DBListView->Clear();
-    if (!ArchiveAcceptNode(Node, DBListView->ListViewHandler(), m_SrcDatabase)) return false;
-    DBKnoten = Node;
-    return true;
+    return AcceptArchiveNode(m_SrcDatabase);
 }
 
 void TMeth_KUBSA_ImportExtData::DBListViewClick() {
-    m_DestDB = DBListView->SelectedObjectClass<TQOMDB_Database>();
-    ButtonOK->setEnabled(m_DestDB != nullptr);
+    m_DestDB = ChosenTarget();
 }
 
 void TMeth_KUBSA_ImportExtData::ButtonOKClick() {

@@ -6,14 +6,11 @@
 // when ticked. Every object gets its lines in the run's protocol.
 #pragma once
 
-#include "shell/Q3BForm.h"
-
-#include <memory>
+#include "plugins/customer/ArchiveMethodForm.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -21,12 +18,10 @@ namespace quarvo {
 
 class TPTO_Protokoll;
 class TQClass_Database;
-class TQClass_DBData_Object;
 class TQClass_QQQuery;
 class TQClass_QuarvoConfigSpecialFunctions;
 class TQClass_QuarvoObject;
 class TQOMDB_Database;
-class TQuarvoListView;
 
 enum class TModeImport : quint8 { midKUBSA = 0, midMIRT = 1, midWESK = 2 };
 
@@ -38,33 +33,25 @@ QString ImportModeKeyField(TModeImport AMode);
 QString ImportModeKeyTable(TModeImport AMode);
 bool ImportModeKeyIsText(TModeImport AMode);
 
-class TMeth_KUBSA_ImportExtData : public TQuarvoMethodForm {
+class TMeth_KUBSA_ImportExtData : public TArchiveMethodForm {
 public:
     explicit TMeth_KUBSA_ImportExtData(QWidget* AOwner = nullptr);
-    ~TMeth_KUBSA_ImportExtData() override;
 
     void CreateHintsAndTags() override;
     void InitMethodForm() override;
-    void DoneMethodForm() override;
     bool PrepareNode() override;
 
-    void DBListViewClick();
-    void ButtonOKClick();
+    void DBListViewClick() override;
+    void ButtonOKClick() override;
 
     // One source object: looked up by the key field and, found once, updated in the archive.
     void UpdateArchiveObjectByMode(TQClass_QuarvoObject& ASource, const QString& AKeyField);
 
     TModeImport Mode() const { return FMode; }
 
-    TQOM_Elementar* DBKnoten = nullptr;
     TQClass_Database* m_SrcDatabase = nullptr;
     TQOMDB_Database* m_DestDB = nullptr;
-    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
 
-    QLabel* MethodIcon = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBDB = nullptr;
-    TQuarvoListView* DBListView = nullptr;
     QGroupBox* GBx_Options = nullptr;
     QLabel* Lab_SVExists = nullptr;
     QRadioButton* RdB_ActionAsk = nullptr;
@@ -74,8 +61,6 @@ public:
     QRadioButton* RdB_SVAppend = nullptr;
     QCheckBox* CBxMES = nullptr;
     QCheckBox* CBxADC = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonCancel = nullptr;
 
 private:
     void UpdateKUBSA(TQClass_QuarvoObject& ASource, TQClass_QuarvoObject& AArchived, const QString& AKey);

@@ -12,18 +12,8 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
-#include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -39,84 +29,28 @@ bool NetworkTARVOn() {
 
 } // namespace
 
-TMeth_TARV_ImportExtData::TMeth_TARV_ImportExtData(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
-    setObjectName(QStringLiteral("Meth_TARV_ImportExtData"));
-    setFixedSize(491, 189);
-    auto* Layout = new QVBoxLayout(this);
-    auto* Header = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    LBHelp = new QLabel(this);
-    LBHelp->setObjectName(QStringLiteral("LBHelp"));
-    LBHelp->setWordWrap(true);
-    Header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Header->addWidget(LBHelp, 1);
-    Layout->addLayout(Header);
-    LBDB = new QLabel(this);
-    LBDB->setObjectName(QStringLiteral("LBDB"));
-    Layout->addWidget(LBDB);
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
-    Layout->addWidget(DBListView, 1);
-    auto* Buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Buttons->addStretch(1);
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
-    Layout->addLayout(Buttons);
+TMeth_TARV_ImportExtData::TMeth_TARV_ImportExtData(QWidget* AOwner)
+    : TArchiveMethodForm(AOwner, QStringLiteral("Meth_TARV_ImportExtData"), QSize(491, 189)) {
     CreateHintsAndTags();
     InitMethodForm();
 }
 
-TMeth_TARV_ImportExtData::~TMeth_TARV_ImportExtData() {
-    DoneMethodForm();
-}
-
 void TMeth_TARV_ImportExtData::CreateHintsAndTags() {
     setWindowTitle(GetText(CaptionText));
-    LBHelp->setText(GetText(9115));
-    LBDB->setText(GetTextColon(9116));
-    ButtonOK->setText(GetText(1651));
-    ButtonCancel->setText(GetText(1659));
+    SetFrameTexts(GetText(9115), 1659);
 }
 
 void TMeth_TARV_ImportExtData::InitMethodForm() {
-    if (MethodImages48 && MethodImage < MethodImages48->size())
-        MethodIcon->setPixmap(MethodImages48->at(MethodImage).pixmap(48, 48));
+    InitFrame(MethodImage);
     DestDB = nullptr;
-    DBListView->SetImages(PropertyImages);
-    ButtonOK->setEnabled(false);
-    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
-}
-
-void TMeth_TARV_ImportExtData::DoneMethodForm() {
-    FDBData_Object.reset();
 }
 
 bool TMeth_TARV_ImportExtData::PrepareNode() {
-    TQOM_Elementar* Node = QOMClass();
-    DBListView->Clear();
-    if (!ArchiveAcceptNode(Node, DBListView->ListViewHandler(), SourceDatabase)) return false;
-    DBKnoten = Node;
-    return true;
+    return AcceptArchiveNode(SourceDatabase);
 }
 
 void TMeth_TARV_ImportExtData::DBListViewClick() {
-    DestDB = DBListView->SelectedObjectClass<TQOMDB_Database>();
-    ButtonOK->setEnabled(DestDB != nullptr);
+    DestDB = ChosenTarget();
 }
 
 void TMeth_TARV_ImportExtData::ButtonOKClick() {

@@ -4,49 +4,31 @@
 // copy's. Every borehole gets its lines in the run's protocol; the window stays open after a run.
 #pragma once
 
-#include "shell/Q3BForm.h"
-
-#include <memory>
-
-class QLabel;
-class QPushButton;
+#include "plugins/customer/ArchiveMethodForm.h"
 
 namespace quarvo {
 
 class TPTO_Protokoll;
 class TQClass_Database;
-class TQClass_DBData_Object;
 class TQClass_QQQuery;
 class TQClass_QuarvoObject;
 class TQOMDB_Database;
-class TQuarvoListView;
 
-class TMeth_TARV_ImportExtData : public TQuarvoMethodForm {
+class TMeth_TARV_ImportExtData : public TArchiveMethodForm {
 public:
     explicit TMeth_TARV_ImportExtData(QWidget* AOwner = nullptr);
-    ~TMeth_TARV_ImportExtData() override;
 
     void CreateHintsAndTags() override;
     void InitMethodForm() override;
-    void DoneMethodForm() override;
     bool PrepareNode() override;
 
-    void DBListViewClick();
-    void ButtonOKClick();
+    void DBListViewClick() override;
+    void ButtonOKClick() override;
     // One working copy: looked up by DVIDNR and, found once, written over its archived twin.
     void UpdateArchiveObjectByDVIDNR(TQClass_QuarvoObject& ASource);
 
-    TQOM_Elementar* DBKnoten = nullptr;
     TQClass_Database* SourceDatabase = nullptr;
     TQOMDB_Database* DestDB = nullptr;
-    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
-
-    QLabel* MethodIcon = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBDB = nullptr;
-    TQuarvoListView* DBListView = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonCancel = nullptr;
 
 private:
     TQClass_Database* FTarget = nullptr;

@@ -16,11 +16,7 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
-#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_Database.h"
@@ -30,11 +26,6 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include <QCoreApplication>
 #include <algorithm>
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -76,88 +67,33 @@ QString TK25ProjectID(int ASheet) {
     return QStringLiteral("TK") + QString::number(ASheet);
 }
 
-TMeth_TARV_MoveToArchive::TMeth_TARV_MoveToArchive(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
-    setObjectName(QStringLiteral("Meth_TARV_MoveToArchive"));
-    setFixedSize(501, 193);
-    auto* Layout = new QVBoxLayout(this);
-    auto* Header = new QHBoxLayout;
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(QStringLiteral("MethodIcon"));
-    MethodIcon->setFixedSize(48, 48);
-    LBHelp = new QLabel(this);
-    LBHelp->setObjectName(QStringLiteral("LBHelp"));
-    LBHelp->setWordWrap(true);
-    Header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    Header->addWidget(LBHelp, 1);
-    Layout->addLayout(Header);
-    LBDB = new QLabel(this);
-    LBDB->setObjectName(QStringLiteral("LBDB"));
-    Layout->addWidget(LBDB);
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
-    Layout->addWidget(DBListView, 1);
-    auto* Buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Buttons->addStretch(1);
-    Buttons->addWidget(ButtonOK);
-    Buttons->addWidget(ButtonCancel);
-    Layout->addLayout(Buttons);
+TMeth_TARV_MoveToArchive::TMeth_TARV_MoveToArchive(QWidget* AOwner)
+    : TArchiveMethodForm(AOwner, QStringLiteral("Meth_TARV_MoveToArchive"), QSize(501, 193)) {
     CreateHintsAndTags();
     InitMethodForm();
 }
 
-TMeth_TARV_MoveToArchive::~TMeth_TARV_MoveToArchive() {
-    DoneMethodForm();
-}
-
 void TMeth_TARV_MoveToArchive::CreateHintsAndTags() {
     setWindowTitle(GetText(WindowCaptionText));
-    LBHelp->setText(GetText(9120));
-    LBDB->setText(GetTextColon(9116));
-    ButtonOK->setText(GetText(1651));
-    ButtonCancel->setText(GetText(1652));
+    SetFrameTexts(GetText(9120), 1652);
 }
 
 void TMeth_TARV_MoveToArchive::InitMethodForm() {
-    if (MethodImages48 && MethodImage < MethodImages48->size())
-        MethodIcon->setPixmap(MethodImages48->at(MethodImage).pixmap(48, 48));
+    InitFrame(MethodImage);
     DestDB = nullptr;
     TheQueryNode = nullptr;
-    DBListView->SetImages(PropertyImages);
-    ButtonOK->setEnabled(false);
-    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
-}
-
-void TMeth_TARV_MoveToArchive::DoneMethodForm() {
-    FDBData_Object.reset();
 }
 
 bool TMeth_TARV_MoveToArchive::PrepareNode() {
     TQOM_Elementar* Node = QOMClass();
-    DBListView->Clear();
     if (!dynamic_cast<TQOMDB_Object*>(Node) && !dynamic_cast<TQOMDB_ObjectQuery*>(Node)) return false;
     TheQueryNode = QueryNodeOf(Node);
     if (!TheQueryNode) return false;
-    if (!ArchiveAcceptNode(Node, DBListView->ListViewHandler(), SourceDB)) return false;
-    DBKnoten = Node;
-    return true;
+    return AcceptArchiveNode(SourceDB);
 }
 
 void TMeth_TARV_MoveToArchive::DBListViewClick() {
-    DestDB = DBListView->SelectedObjectClass<TQOMDB_Database>();
-    ButtonOK->setEnabled(DestDB != nullptr);
+    DestDB = ChosenTarget();
 }
 
 void TMeth_TARV_MoveToArchive::ExecuteModalOK(bool& TreeFocus) {

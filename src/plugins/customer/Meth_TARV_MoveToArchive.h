@@ -5,25 +5,18 @@
 // archive number the target project holds already, stays where it is. The window closes after its one run.
 #pragma once
 
-#include "shell/Q3BForm.h"
+#include "plugins/customer/ArchiveMethodForm.h"
 
 #include <QStringList>
-
-#include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace quarvo {
 
 class TPTO_Protokoll;
 class TQClass_Database;
-class TQClass_DBData_Object;
 class TQClass_QuarvoObject;
 class TQOMDB_Database;
 class TQOMDB_Object;
 class TQOMDB_ObjectQuery;
-class TQuarvoListView;
 
 // The TK25 sheet number of a project id: the first of the four-character pieces at the first, second and third
 // character that reads as a non-zero integer; 0 when none does.
@@ -33,37 +26,26 @@ int TK25SheetOfPosition(double AEasting, double ANorthing);
 // The archive project id of a sheet: "TK" followed by the number.
 QString TK25ProjectID(int ASheet);
 
-class TMeth_TARV_MoveToArchive : public TQuarvoMethodForm {
+class TMeth_TARV_MoveToArchive : public TArchiveMethodForm {
 public:
     explicit TMeth_TARV_MoveToArchive(QWidget* AOwner = nullptr);
-    ~TMeth_TARV_MoveToArchive() override;
 
     void CreateHintsAndTags() override;
     void InitMethodForm() override;
-    void DoneMethodForm() override;
     // As the archive import, and the node must have an object-query node (itself or the one above it).
     bool PrepareNode() override;
     // The query node is selected and the tree gets the focus.
     void ExecuteModalOK(bool& TreeFocus) override;
 
-    void DBListViewClick();
-    void ButtonOKClick();
+    void DBListViewClick() override;
+    void ButtonOKClick() override;
     // Moves the loaded borehole into its archive project; ANode is its node under the query node (null when the
     // tree does not show it). True when it was moved (added to the archive and deleted here).
     bool MoveObjectToArchive(TQClass_QuarvoObject& ASource, TQOMDB_Object* ANode);
 
     TQOMDB_ObjectQuery* TheQueryNode = nullptr;
-    TQOM_Elementar* DBKnoten = nullptr;
     TQOMDB_Database* DestDB = nullptr;
     TQClass_Database* SourceDB = nullptr;
-    std::unique_ptr<TQClass_DBData_Object> FDBData_Object;
-
-    QLabel* MethodIcon = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBDB = nullptr;
-    TQuarvoListView* DBListView = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonCancel = nullptr;
 
 private:
     TPTO_Protokoll* FProtocol = nullptr;
