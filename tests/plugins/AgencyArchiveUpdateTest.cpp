@@ -100,6 +100,13 @@ protected:
         return *Found;
     }
     TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
+    // The name the archive's all-objects query node, expanded, shows for the object.
+    QString ArchiveNodeName(int AObject) const {
+        ArchiveNode().TreeViewUI_ExpandNode(false);
+        TQOMDB_Object* Node = ObjectQueryNode(ObjectsNode(ProjectNode(ArchiveNode(), ArchiveProject)), QString())
+                                  .GetLocationNode(ArchiveProject, AObject);
+        return Node ? Node->UserClassName() : QStringLiteral("<no node>");
+    }
 
     int Write(TQClass_Database& ADatabase, const QString& AProject, const TBore& ABore) {
         return WriteNewObject(
@@ -336,8 +343,9 @@ TEST_F(AgencyArchiveUpdateTest, RefusalsAreReportedAndAppendingWithoutTitlesEnds
     EXPECT_FALSE(Text.contains(QStringLiteral("(W5)"))) << "the run ends at the error";
 }
 
-// Mode midKUBSA, asking on: the general data are always taken; an archived borehole without KEVSCHGE records gets
-// the layers without a question, one with records asks 9223 and Yes exchanges, No keeps them.
+// Mode midKUBSA, asking on: the general data are always taken (the archive's open query shows the new name); an
+// archived borehole without KEVSCHGE records gets the layers without a question, one with records asks 9223 and Yes
+// exchanges, No keeps them.
 TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLayersAreEmpty) {
     SetMode(TModeImport::midKUBSA);
     // T_ID, the archived twin's layers, what it holds after; the questions are answered Yes, then No
@@ -351,6 +359,8 @@ TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLa
         WriteKev(Database(), SiteProject, "W", Case.ID, "new", {"3", "5"});
         Twins.push_back(WriteKev(Archive(), ArchiveProject, "A", Case.ID, "old", Case.Archived));
     }
+    // the archive's query shows the twins before the run
+    for (const int Twin : Twins) EXPECT_EQ(ArchiveNodeName(Twin), QStringLiteral("A"));
     Answers = {int(mrYes), int(mrNo)};
     Run([&](TMeth_KUBSA_ImportExtData& AForm) {
         AForm.RdB_ActionAsk->setChecked(true);
@@ -363,6 +373,7 @@ TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLa
         SCOPED_TRACE(Cases[i].ID);
         EXPECT_EQ(Block(QStringLiteral("T_ID: %1  (W)").arg(Cases[i].ID)), QStringList({GetText(9222)}));
         EXPECT_EQ(StoredKev(Twins[i]), QLatin1String(Cases[i].Expected));
+        EXPECT_EQ(ArchiveNodeName(Twins[i]), QStringLiteral("W")) << "the node shows the saved name";
     }
 }
 
