@@ -8,6 +8,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UserRights.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
@@ -425,3 +426,38 @@ INSTANTIATE_TEST_SUITE_P(Networks, MapSheetUpdateTablesTest,
                          [](const ::testing::TestParamInfo<TTablesCase>& AInfo) {
                              return std::string(AInfo.param.Name);
                          });
+
+// The object-query node offers the update once when either network is on, the move with NetworkTARV alone; the
+// update comes before the move.
+TEST_F(MapSheetMoveTest, TheQueryNodeOffersTheUpdateOnceForEitherNetwork) {
+    const struct {
+        bool TARV, WEKRLP;
+        std::vector<TMethodIdent> Offered;
+    } Cases[] = {
+        {true, false, {TMethodIdent::CWT_TARV_ImportExtData, TMethodIdent::CWT_TARV_MoveToArchiv}},
+        {false, true, {TMethodIdent::CWT_TARV_ImportExtData}},
+        {true, true, {TMethodIdent::CWT_TARV_ImportExtData, TMethodIdent::CWT_TARV_MoveToArchiv}},
+        {false, false, {}},
+    };
+    TQOMDB_ObjectQuery& Query = Objects(Site(), SheetProject);
+    // the user's rights list both commands
+    for (const char* Number : {"15", "16"}) {
+        auto* Right = Database().UserRights()->AddClassToCollection<TQClass_UserRight>();
+        Right->SetTyp(9);
+        Right->SetVal(QLatin1String(Number));
+    }
+    TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << "TARV " << Case.TARV << ", WEKRLP " << Case.WEKRLP);
+        Special.NetworkTARV = Case.TARV;
+        Special.NetworkWEKRLP = Case.WEKRLP;
+        Query.GetMethodList();
+        std::vector<TMethodIdent> Offered;
+        for (int i = 0; i < Query.MethodList()->Methods.Count(); ++i) {
+            const TMethodIdent Ident = static_cast<const TQ3_Method*>(Query.MethodList()->Methods.At(i))->MethodIdent;
+            if (Ident == TMethodIdent::CWT_TARV_ImportExtData || Ident == TMethodIdent::CWT_TARV_MoveToArchiv)
+                Offered.push_back(Ident);
+        }
+        EXPECT_EQ(Offered, Case.Offered);
+    }
+}
