@@ -183,12 +183,11 @@ void TQOM_Elementar::AddSpecialImportMethods() {
     const TQClass_QuarvoConfigSpecialFunctions* Special =
         QuarvoConfig ? QuarvoConfig->GetConfigSpecialFunctions() : nullptr;
     if (!Special) return;
-    if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
+    // the update serves both networks: one entry when either is on
+    if ((Special->NetworkTARV || Special->NetworkWEKRLP) && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
         AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
     if (Special->NetworkTARV && IsUserMethod(TMethodIdent::CWT_TARV_MoveToArchiv))
         AddIconMethod(TMethodIdent::CWT_TARV_MoveToArchiv, 83, 9119, -1, -1);
-    if (Special->NetworkWEKRLP && IsUserMethod(TMethodIdent::CWT_TARV_ImportExtData))
-        AddIconMethod(TMethodIdent::CWT_TARV_ImportExtData, 95, 9114, -1, -1);
     if (Special->ShowMethod_MIRTDOLKImportExtData())
         AddIconMethod(TMethodIdent::CWT_KUBSA_ImportExtData, 95, 9114, -1, -1);
     if (Special->NetworkKQ) AddIconMethod(TMethodIdent::CWT_KQ_ImportToArchive, 95, 9114, -1, -1);

@@ -5,8 +5,13 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/MeasurementTestSupport.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_Record.h"
@@ -35,6 +40,27 @@ struct TBore {
     const char* AName = "";
     std::vector<const char*> Versions = {};
 };
+
+// A borehole of mode midWESK: long name, GA_IDENT, the value of its coordinates and heights, ANAME, the depths of its
+// PUS2SVST layers, its filters by name (numbered 1, 2, ... in their INVIDs, each with a pipe of the same INVID) and
+// the groundwater level of its one PUS2GRDW record (none when empty).
+struct TWesk {
+    const char* Name;
+    int ID = 42;
+    double Value = 0;
+    const char* AName = "";
+    QStringList Layers = {};
+    std::vector<const char*> Filters = {};
+    const char* Water = "";
+};
+
+QString ObjectPart(const QString& AProject, int AObject) {
+    return AProject + QStringLiteral("%1").arg(AObject, 4, 10, QLatin1Char('0'));
+}
+// The inventory id of the object itself (its general data are of the investigation type BRG).
+QString LocationINVID(const QString& AProject, int AObject) {
+    return ObjectPart(AProject, AObject) + QStringLiteral("BRG000");
+}
 
 class AgencyArchiveUpdateTest : public ManagementTest {
 protected:
@@ -100,6 +126,13 @@ protected:
         return *Found;
     }
     TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
+    // The name the archive's all-objects query node, expanded, shows for the object.
+    QString ArchiveNodeName(int AObject) const {
+        ArchiveNode().TreeViewUI_ExpandNode(false);
+        TQOMDB_Object* Node = ObjectQueryNode(ObjectsNode(ProjectNode(ArchiveNode(), ArchiveProject)), QString())
+                                  .GetLocationNode(ArchiveProject, AObject);
+        return Node ? Node->UserClassName() : QStringLiteral("<no node>");
+    }
 
     int Write(TQClass_Database& ADatabase, const QString& AProject, const TBore& ABore) {
         return WriteNewObject(
@@ -178,6 +211,134 @@ protected:
         }
         return Result;
     }
+    int WriteWesk(TQClass_Database& ADatabase, const QString& AProject, const TWesk& ABore) {
+        return WriteNewObject(
+            ADatabase, AProject, WeskType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QLatin1String(ABore.Name), true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("GA_IDENT"), QString::number(ABore.ID), true);
+                for (const char* Field : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE"})
+                    AObject.GENDATA_SetFieldContentReal(QLatin1String(Field), ABore.Value, true);
+                AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
+                TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("PUS2SVST"));
+                for (const QString& Depth : ABore.Layers)
+                    Layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), Depth);
+                int Number = 0;
+                for (const char* Name : ABore.Filters) {
+                    const QString Id = AObject.INVID_GetLocationINVID().left(10) +
+                                       QStringLiteral("FIL%1").arg(++Number, 3, 10, QLatin1Char('0'));
+                    TQClass_Record* Filter =
+                        AObject.TABLES_TableNeeded(QStringLiteral("PUS2FILT"))->AppendObjectRecord();
+                    Filter->SetValue(QStringLiteral("INVID"), Id);
+                    Filter->SetValue(QStringLiteral("INVNAME"), QLatin1String(Name));
+                    TQClass_Record* Pipe = AObject.TABLES_TableNeeded(QStringLiteral("PUS2ROHR"))->AppendObjectRecord();
+                    Pipe->SetValue(QStringLiteral("INVID"), Id);
+                    Pipe->SetValueInt(QStringLiteral("ELBEG"), Number);
+                }
+                if (*ABore.Water)
+                    AObject.TABLES_TableNeeded(QStringLiteral("PUS2GRDW"))
+                        ->AppendObjectRecord()
+                        ->SetValue(QStringLiteral("GW"), QLatin1String(ABore.Water));
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // The stored midWESK borehole: "LONGNAME ANAME XCOORD", "SVST depth", "FILT INVID name", "ROHR INVID",
+    // "GRDW level".
+    QStringList StoredWesk(int AObject) const {
+        auto Object = TQClass_QuarvoObject::Database_Create(&Archive());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Archive(), *Object, ArchiveProject, AObject);
+        QStringList Result{Object->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")) + QLatin1Char(' ') +
+                           Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")) + QLatin1Char(' ') +
+                           QString::number(Object->GENDATA_GetFieldContent(QStringLiteral("XCOORD")).toDouble())};
+        const auto Rows = [&](const char* ATable, const char* AHead, std::initializer_list<const char*> AFields) {
+            const TQClass_Table* Table = Object->TABLES_FindTable(QLatin1String(ATable));
+            for (int i = 0; Table && i < Table->RecordCount(); ++i) {
+                QString Line = QLatin1String(AHead);
+                for (const char* Field : AFields) {
+                    const QString Value = Table->GetRecord(i)->GetValue(Table->FindFieldIndex(QLatin1String(Field)));
+                    bool Number = false;
+                    const double AsNumber = Value.toDouble(&Number);
+                    Line += QLatin1Char(' ') + (Number ? QString::number(AsNumber) : Value.trimmed());
+                }
+                Result << Line;
+            }
+        };
+        Rows("PUS2SVST", "SVST", {"DEPTH"});
+        Rows("PUS2FILT", "FILT", {"INVID", "INVNAME"});
+        Rows("PUS2ROHR", "ROHR", {"INVID"});
+        Rows("PUS2GRDW", "GRDW", {"GW"});
+        return Result;
+    }
+
+    // Both databases with the measurement tables and the data type LAB of the investigation type BRG.
+    void PrepareMeasurements() {
+        Description = CreateRoot<TQClass_MeasurementDescription>();
+        Description->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(
+            QStringLiteral("BRG"));
+        TQClass_MeasurementDataType* Lab = NewType(*Description->DataTypes(), "LAB", false);
+        for (TQClass_Database* Db : {&Database(), &Archive()}) {
+            for (const char* Table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+                Db->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(Table),
+                                               TDDLAction::tddl_CheckOrCreate, {}, QString());
+            Db->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"),
+                                           TDDLAction::tddl_CheckOrCreate, {}, QString());
+            TStringList InvTypes;
+            InvTypes.Add(QStringLiteral("BRG"));
+            ASSERT_TRUE(Db->MEASUREMENTS_ROOT_AddDataType(*Lab, {}, InvTypes, nullptr));
+        }
+    }
+    static const TQClass_MeasurementDataType& Lab(TQClass_Database& ADatabase) {
+        return *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+    }
+    // One LAB reading of the object itself.
+    static void AddReading(TQClass_Database& ADatabase, const QString& AProject, int AObject, const char* AReading) {
+        auto Table = NewTable(Lab(ADatabase));
+        TQClass_Record& Record = AddRecord(*Table, LocationINVID(AProject, AObject), 0, QString(),
+                                           QLatin1String(AReading), QStringLiteral("r"), QStringLiteral("BRG"));
+        CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(ADatabase, Lab(ADatabase), Record,
+                                                                   TExeCmdAction::tecmd_insert, {});
+    }
+    // The archive's LAB readings of the object.
+    QStringList ArchiveReadings(int AObject) const {
+        QStringList Result;
+        for (const QString& Line : Loaded(Archive(), Lab(Archive())))
+            if (Line.contains(LocationINVID(ArchiveProject, AObject))) Result << Line.section(QLatin1Char('|'), 3, 3);
+        return Result;
+    }
+
+    // Both databases with the document tables.
+    void PrepareDocuments() {
+        for (TQClass_Database* Db : {&Database(), &Archive()})
+            Db->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+    }
+    // A document of the object stored in the database.
+    static void AddDocument(TQClass_Database& ADatabase, const QString& AProject, int AObject, const char* AName) {
+        auto Item = CreateRoot<TQClass_DocumentItem>();
+        Item->SetADC_NAME(QLatin1String(AName));
+        Item->SetADC_TYPE(QStringLiteral("PDF"));
+        Item->SetADC_DATETIME(EncodeDate(2026, 1, 5));
+        Item->SetADCLink_PRJID(AProject);
+        Item->SetADCLink_INVID(LocationINVID(AProject, AObject));
+        Item->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("bytes of ") + AName);
+        Item->SetADC_SIZE(int(Item->ADC_DATA->Size()));
+        ADatabase.DOCUMENTS_AddDocument(*Item, true);
+    }
+    // The archive's documents of the object, "name:content", sorted.
+    QStringList ArchiveDocuments(int AObject) const {
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = ArchiveProject;
+        Set->INVID = LocationINVID(ArchiveProject, AObject);
+        Archive().DOCUMENTS_ReadDocumentsOfObject(*Set);
+        QStringList Documents;
+        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& Item = *Set->GetDocumentItems()->Item(i);
+            Archive().DOCUMENTS_ReadDocumentData(Item, true);
+            Documents << Item.ADC_NAME() + QLatin1Char(':') + QString::fromLatin1(Item.ADC_DATA->Bytes());
+        }
+        Documents.sort();
+        return Documents;
+    }
+
     void Run(const std::function<void(TMeth_KUBSA_ImportExtData&)>& AInWindow) {
         OnWindow = [&](TQuarvoMethodForm& AForm) {
             auto& Form = dynamic_cast<TMeth_KUBSA_ImportExtData&>(AForm);
@@ -202,6 +363,7 @@ protected:
     }
 
     QStringList Protocol;
+    std::unique_ptr<TQClass_MeasurementDescription> Description;
 };
 
 } // namespace
@@ -336,8 +498,9 @@ TEST_F(AgencyArchiveUpdateTest, RefusalsAreReportedAndAppendingWithoutTitlesEnds
     EXPECT_FALSE(Text.contains(QStringLiteral("(W5)"))) << "the run ends at the error";
 }
 
-// Mode midKUBSA, asking on: the general data are always taken; an archived borehole without KEVSCHGE records gets
-// the layers without a question, one with records asks 9223 and Yes exchanges, No keeps them.
+// Mode midKUBSA, asking on: the general data are always taken (the archive's open query shows the new name); an
+// archived borehole without KEVSCHGE records gets the layers without a question, one with records asks 9223 and Yes
+// exchanges, No keeps them.
 TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLayersAreEmpty) {
     SetMode(TModeImport::midKUBSA);
     // T_ID, the archived twin's layers, what it holds after; the questions are answered Yes, then No
@@ -351,6 +514,8 @@ TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLa
         WriteKev(Database(), SiteProject, "W", Case.ID, "new", {"3", "5"});
         Twins.push_back(WriteKev(Archive(), ArchiveProject, "A", Case.ID, "old", Case.Archived));
     }
+    // the archive's query shows the twins before the run
+    for (const int Twin : Twins) EXPECT_EQ(ArchiveNodeName(Twin), QStringLiteral("A"));
     Answers = {int(mrYes), int(mrNo)};
     Run([&](TMeth_KUBSA_ImportExtData& AForm) {
         AForm.RdB_ActionAsk->setChecked(true);
@@ -363,6 +528,7 @@ TEST_F(AgencyArchiveUpdateTest, KubsaExchangesWithoutAskingOnlyWhenTheArchivedLa
         SCOPED_TRACE(Cases[i].ID);
         EXPECT_EQ(Block(QStringLiteral("T_ID: %1  (W)").arg(Cases[i].ID)), QStringList({GetText(9222)}));
         EXPECT_EQ(StoredKev(Twins[i]), QLatin1String(Cases[i].Expected));
+        EXPECT_EQ(ArchiveNodeName(Twins[i]), QStringLiteral("W")) << "the node shows the saved name";
     }
 }
 
@@ -402,4 +568,73 @@ TEST_F(AgencyArchiveUpdateTest, WeskChangesOnlyTheFiveFieldsAndTheNamedTables) {
         Depths << QString::number(
             Layers->GetRecord(l)->GetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
     EXPECT_EQ(Depths, QStringList({"3", "5"}));
+}
+
+// Mode midWESK with the well design: the working copy's filters and pipes arrive under the archived object's own
+// project id and number, with its groundwater records; an archived well with a filter that the working copy lacks
+// is not saved at all, and neither measurement values nor documents follow for it.
+TEST_F(AgencyArchiveUpdateTest, WeskTakesTheWellDesignUnderItsOwnIdsUnlessAFilterIsMissing) {
+    SetMode(TModeImport::midWESK);
+    PrepareMeasurements();
+    PrepareDocuments();
+    const int W1 = WriteWesk(Database(), SiteProject, {"W1", 42, 7, "new", {"3"}, {"F1", "F2"}, "3.5"});
+    const int W2 = WriteWesk(Database(), SiteProject, {"W2", 43, 7, "new", {"3"}, {"F1"}, "3.5"});
+    const int A1 = WriteWesk(Archive(), ArchiveProject, {"A1", 42, 1, "old", {"8"}, {"F1"}, "9"});
+    const int A2 = WriteWesk(Archive(), ArchiveProject, {"A2", 43, 1, "old", {"8"}, {"F1", "F2"}, "9"});
+    for (const int Working : {W1, W2}) {
+        AddReading(Database(), SiteProject, Working, "12.5");
+        AddDocument(Database(), SiteProject, Working, "Log");
+    }
+    const QString Own = ObjectPart(ArchiveProject, A2);
+    const QStringList Kept{"A2 old 1",
+                           "SVST 8",
+                           "FILT " + Own + "FIL001 F1",
+                           "FILT " + Own + "FIL002 F2",
+                           "ROHR " + Own + "FIL001",
+                           "ROHR " + Own + "FIL002",
+                           "GRDW 9"};
+    ASSERT_EQ(StoredWesk(A2), Kept);
+
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) {
+        AForm.CBxMES->setChecked(true);
+        AForm.CBxADC->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+
+    EXPECT_EQ(Block(QStringLiteral("GA_IDENT: 42  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Block(QStringLiteral("GA_IDENT: 43  (W2)")),
+              QStringList({GetText(9312) + QLatin1Char(' ') + GetText(9313)}));
+    const QString Twin = ObjectPart(ArchiveProject, A1);
+    EXPECT_EQ(StoredWesk(A1),
+              QStringList({"W1 old 7", "SVST 3", "FILT " + Twin + "FIL001 F1", "FILT " + Twin + "FIL002 F2",
+                           "ROHR " + Twin + "FIL001", "ROHR " + Twin + "FIL002", "GRDW 3.5"}));
+    EXPECT_EQ(ArchiveReadings(A1), QStringList({"12.50"}));
+    EXPECT_EQ(ArchiveDocuments(A1), QStringList({"Log:bytes of Log"}));
+    EXPECT_EQ(StoredWesk(A2), Kept) << "the archived object is discarded unsaved";
+    EXPECT_EQ(ArchiveReadings(A2), QStringList());
+    EXPECT_EQ(ArchiveDocuments(A2), QStringList());
+}
+
+// Documents follow the box alone and carry no option bits: every run with it adds the working copy's documents
+// anew, beside those an earlier run brought; a working copy without documents brings none and is still updated.
+TEST_F(AgencyArchiveUpdateTest, EveryRunWithTheDocumentBoxAddsTheDocumentsAgain) {
+    SetMode(TModeImport::midKUBSA);
+    PrepareDocuments();
+    const int W1 = WriteKev(Database(), SiteProject, "W1", 17, "new", {});
+    WriteKev(Database(), SiteProject, "W2", 18, "new", {});
+    AddDocument(Database(), SiteProject, W1, "Log");
+    const int A1 = WriteKev(Archive(), ArchiveProject, "A1", 17, "old", {});
+    const int A2 = WriteKev(Archive(), ArchiveProject, "A2", 18, "old", {});
+    const QStringList Once{"Log:bytes of Log"};
+    Run([&](TMeth_KUBSA_ImportExtData& AForm) {
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ArchiveDocuments(A1), QStringList()) << "not without the box";
+        AForm.CBxADC->setChecked(true);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ArchiveDocuments(A1), Once);
+        AForm.ButtonOK->click();
+        EXPECT_EQ(ArchiveDocuments(A1), Once + Once);
+        EXPECT_EQ(Block(QStringLiteral("T_ID: 18  (W2)")), QStringList({GetText(9222)}));
+        EXPECT_EQ(ArchiveDocuments(A2), QStringList());
+    });
 }

@@ -1,18 +1,22 @@
 // The move into the archive of the TARV network through the real main window with NetworkTARV on: the working
 // database "Site" and the archive "Archive" (two SQLite files) hold boreholes of the type ABDBTARV (general data with
 // DVIDNR, ARNUM and coordinates); Site's projects are the sheet project TK5418 and WORKAB without a sheet, the
-// archive's the sheet projects TK5418 and TK5419.
+// archive's the sheet projects TK5418 and TK5419. The update's tables are TARVST, TARVSD, TARVVHW and NIFAST, NIFASD,
+// NIFAVHW in both ABDBTARV and ABDBNIFA, the borehole of the NetworkWEKRLP archive (general data NIFASTM).
 #include "plugins/customer/Meth_TARV_ImportExtData.h"
 #include "plugins/customer/Meth_TARV_MoveToArchive.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UserRights.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QPushButton>
 
@@ -77,7 +81,10 @@ protected:
     }
     void TearDown() override {
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
-        if (QuarvoConfig) QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = false;
+        if (QuarvoConfig) {
+            QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = false;
+            QuarvoConfig->GetConfigSpecialFunctions()->NetworkWEKRLP = false;
+        }
         ManagementTest::TearDown();
     }
     void AddProjects(const QString& AConnection, std::initializer_list<QString> AIds, bool APrepare = false) {
@@ -102,12 +109,15 @@ protected:
         return *Found;
     }
     TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
-    static int Write(TQClass_Database& ADatabase, const QString& AProject, const TTarvBore& ABore) {
+    // The borehole of the type (ABDBTARV unless given); AFill adds data of its own before the save.
+    static int Write(TQClass_Database& ADatabase, const QString& AProject, const TTarvBore& ABore,
+                     const QString& AType = TarvType,
+                     const std::function<void(TQClass_QuarvoObject&)>& AFill = nullptr) {
         double X = 0, Y = 0;
         GaussKruegerFromGeographic(ABore.LatDeg + (ABore.LatMin + 0.5) / 60.0,
                                    ABore.LonDeg + (ABore.LonMin + 0.5) / 60.0, GaussKruegerOwnZone, X, Y);
         return WriteNewObject(
-            ADatabase, AProject, TarvType,
+            ADatabase, AProject, AType,
             [&](TQClass_QuarvoObject& AObject) {
                 AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"),
                                                 QStringLiteral("B") + QLatin1String(ABore.DVIDNR), true);
@@ -115,6 +125,7 @@ protected:
                 AObject.GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QLatin1String(ABore.ARNUM), true);
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), X, true);
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), Y, true);
+                if (AFill) AFill(AObject);
             },
             {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
     }
@@ -298,3 +309,155 @@ TEST_F(MapSheetMoveTest, TheUpdateWritesOverTheOneTwinAndReportsTheOthers) {
 }
 
 } // namespace
+
+namespace {
+
+// The tables the update replaces by network: with NetworkTARV on the TARV tables of boreholes found in LOC_TARVSTM;
+// with it off (the command comes from NetworkWEKRLP) the NIFA tables of those found in LOC_NIFASTM. Both types have
+// all six tables.
+struct TTablesCase {
+    const char* Name;
+    bool TARV;
+    const char* Type;
+    const char* Key;
+    const char* Own;
+    const char* Other;
+};
+
+class MapSheetUpdateTablesTest : public MapSheetMoveTest, public ::testing::WithParamInterface<TTablesCase> {
+protected:
+    static QStringList Tables(const char* ANetwork) {
+        const QString Network = QLatin1String(ANetwork);
+        return {Network + QStringLiteral("ST"), Network + QStringLiteral("SD"), Network + QStringLiteral("VHW")};
+    }
+    // The notes of the tables given, "table:note,note".
+    static QStringList Notes(TQClass_Database& ADatabase, const QString& AProject, int AObject,
+                             const QStringList& ATables) {
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        QStringList Result;
+        for (const QString& Table : ATables) {
+            QStringList Values;
+            if (const TQClass_Table* Found = Object->TABLES_FindTable(Table))
+                for (int i = 0; i < Found->RecordCount(); ++i)
+                    Values << Found->GetRecord(i)->GetValue(Found->FindFieldIndex(QStringLiteral("NOTE")));
+            Result << Table + QLatin1Char(':') + Values.join(QLatin1Char(','));
+        }
+        return Result;
+    }
+    // Records with the notes AMark + table name in the tables: two in the layer table, one in each other.
+    static void Fill(TQClass_QuarvoObject& AObject, const QStringList& ATables, const QString& AMark) {
+        for (const QString& Table : ATables) {
+            TQClass_Table* Found = AObject.TABLES_TableNeeded(Table);
+            ASSERT_TRUE(Found) << Table.toStdString();
+            for (int i = 0; i < (Table.endsWith(QLatin1String("SD")) ? 2 : 1); ++i) {
+                TQClass_Record* Record = Found->AppendObjectRecord();
+                Record->SetValue(Found->FindFieldIndex(QStringLiteral("NOTE")),
+                                 AMark + Table + (i ? QStringLiteral("b") : QString()));
+                if (Table.endsWith(QLatin1String("SD")))
+                    Record->SetValue(Found->FindFieldIndex(QStringLiteral("DEPTH")), QString::number(i + 1));
+            }
+        }
+    }
+};
+
+} // namespace
+
+// The one twin takes the working copy's general data and the tables of the network's switch that the working copy
+// has records in; its own table without working records and the other network's tables stay as they were; the
+// archive's open query shows the twin's new name.
+TEST_P(MapSheetUpdateTablesTest, TheSwitchChoosesTheKeyTableAndTheTablesReplaced) {
+    const TTablesCase& Case = GetParam();
+    const QString Type = QLatin1String(Case.Type);
+    TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+    Special.NetworkTARV = Switches->NetworkTARV = Case.TARV;
+    Special.NetworkWEKRLP = Switches->NetworkWEKRLP = !Case.TARV;
+    QuarvoMethodHandler->UnRegisterMethodClasses();
+    QuarvoMethodHandler->RegisterMethodClasses(Switches.get());
+    for (TQClass_Database* Db : {&Database(), &Archive()}) {
+        Db->OBJECTTYPE_Register(Type, nullptr, {});
+        Db->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
+    }
+    const QStringList Own = Tables(Case.Own), Other = Tables(Case.Other);
+    const QStringList All = Own + Other;
+    const int Twin = Write(Archive(), SheetProject, {"1", "100"}, Type, [&](TQClass_QuarvoObject& AObject) {
+        AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("archived"), true);
+        Fill(AObject, All, QStringLiteral("old "));
+    });
+    const int Working = Write(Database(), NoSheetProject, {"1", "555"}, Type, [&](TQClass_QuarvoObject& AObject) {
+        // no records in the network's third table
+        Fill(AObject, QStringList{Own[0], Own[1]} + Other, QStringLiteral("new "));
+    });
+    TQOMDB_ObjectQuery& Archived = Objects(ArchiveNode(), SheetProject);
+    ASSERT_TRUE(Archived.GetLocationNode(SheetProject, Twin));
+    EXPECT_EQ(Archived.GetLocationNode(SheetProject, Twin)->UserClassName(), QStringLiteral("archived"));
+
+    ProtocolCaption = 9114;
+    OnWindow = [](TQuarvoMethodForm& AForm) {
+        auto& Form = dynamic_cast<TMeth_TARV_ImportExtData&>(AForm);
+        Form.DBListView->SelectItemByCaption(QStringLiteral("Archive"));
+        Form.DBListViewClick();
+        Form.ButtonOK->click();
+        return int(mrCancel);
+    };
+    StartOn(Objects(Site(), NoSheetProject), TMethodIdent::CWT_TARV_ImportExtData);
+    ASSERT_EQ(WindowsShown, 1);
+
+    EXPECT_EQ(Block(Head("1")), QStringList{QStringLiteral("Übernahme erfolgreich.")});
+    EXPECT_EQ(RowsIn(Archive(), QLatin1String(Case.Key), QStringLiteral("LOCID = ? AND ARNUM = 555"), {Twin}), 1)
+        << "the general data are taken";
+    const QStringList Expected{
+        Own[0] + QStringLiteral(":new ") + Own[0],
+        Own[1] + QStringLiteral(":new ") + Own[1] + QStringLiteral(",new ") + Own[1] + QLatin1Char('b'),
+        Own[2] + QStringLiteral(":old ") + Own[2],
+        Other[0] + QStringLiteral(":old ") + Other[0],
+        Other[1] + QStringLiteral(":old ") + Other[1] + QStringLiteral(",old ") + Other[1] + QLatin1Char('b'),
+        Other[2] + QStringLiteral(":old ") + Other[2]};
+    EXPECT_EQ(Notes(Archive(), SheetProject, Twin, All), Expected);
+    EXPECT_EQ(Notes(Database(), NoSheetProject, Working, {Own[2]}), QStringList{Own[2] + QLatin1Char(':')});
+    ASSERT_TRUE(Archived.GetLocationNode(SheetProject, Twin));
+    EXPECT_EQ(Archived.GetLocationNode(SheetProject, Twin)->UserClassName(), QStringLiteral("B1"))
+        << "the node shows the saved name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, MapSheetUpdateTablesTest,
+                         ::testing::Values(TTablesCase{"TARV", true, "ABDBTARV", "LOC_TARVSTM", "TARV", "NIFA"},
+                                           TTablesCase{"WEKRLP", false, "ABDBNIFA", "LOC_NIFASTM", "NIFA", "TARV"}),
+                         [](const ::testing::TestParamInfo<TTablesCase>& AInfo) {
+                             return std::string(AInfo.param.Name);
+                         });
+
+// The object-query node offers the update once when either network is on, the move with NetworkTARV alone; the
+// update comes before the move.
+TEST_F(MapSheetMoveTest, TheQueryNodeOffersTheUpdateOnceForEitherNetwork) {
+    const struct {
+        bool TARV, WEKRLP;
+        std::vector<TMethodIdent> Offered;
+    } Cases[] = {
+        {true, false, {TMethodIdent::CWT_TARV_ImportExtData, TMethodIdent::CWT_TARV_MoveToArchiv}},
+        {false, true, {TMethodIdent::CWT_TARV_ImportExtData}},
+        {true, true, {TMethodIdent::CWT_TARV_ImportExtData, TMethodIdent::CWT_TARV_MoveToArchiv}},
+        {false, false, {}},
+    };
+    TQOMDB_ObjectQuery& Query = Objects(Site(), SheetProject);
+    // the user's rights list both commands
+    for (const char* Number : {"15", "16"}) {
+        auto* Right = Database().UserRights()->AddClassToCollection<TQClass_UserRight>();
+        Right->SetTyp(9);
+        Right->SetVal(QLatin1String(Number));
+    }
+    TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << "TARV " << Case.TARV << ", WEKRLP " << Case.WEKRLP);
+        Special.NetworkTARV = Case.TARV;
+        Special.NetworkWEKRLP = Case.WEKRLP;
+        Query.GetMethodList();
+        std::vector<TMethodIdent> Offered;
+        for (int i = 0; i < Query.MethodList()->Methods.Count(); ++i) {
+            const TMethodIdent Ident = static_cast<const TQ3_Method*>(Query.MethodList()->Methods.At(i))->MethodIdent;
+            if (Ident == TMethodIdent::CWT_TARV_ImportExtData || Ident == TMethodIdent::CWT_TARV_MoveToArchiv)
+                Offered.push_back(Ident);
+        }
+        EXPECT_EQ(Offered, Case.Offered);
+    }
+}

@@ -277,6 +277,7 @@ void TMeth_KUBSA_ImportExtData::UpdateArchiveObjectByMode(TQClass_QuarvoObject& 
         break;
     }
     FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
+    m_DestDB->ObjectNameChanged(Archived.get());
     ArchiveAddSection(Protocol, GetText(9222));
     if (CBxMES->isChecked()) {
         if (QAction) QAction->SetActionTxtInc(GetText(2441));

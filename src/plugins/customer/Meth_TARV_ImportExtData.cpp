@@ -111,6 +111,7 @@ void TMeth_TARV_ImportExtData::UpdateArchiveObjectByDVIDNR(TQClass_QuarvoObject&
              : QStringList{QStringLiteral("NIFAST"), QStringLiteral("NIFASD"), QStringLiteral("NIFAVHW")};
     for (const QString& Table : Tables) Archived->TABLES_AssignDataByFieldName(ASource, Table, Table, nullptr);
     FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
+    DestDB->ObjectNameChanged(Archived.get());
     ArchiveAddSection(Protocol, QStringLiteral("Übernahme erfolgreich."));
 }
 
