@@ -1,9 +1,11 @@
 // The archive import of the KQ network through the real main window with NetworkKQ on: the working database "Site"
-// and the archive "Archive" (two SQLite files) hold SEP3 boreholes of a small type (general data with QUARVOGUID,
-// coordinates and a name field, version titles, versioned layers) and measurement values of the data type LAB; the
-// command starts on the all-objects query of Site's project.
+// (a SQLite file) and the archive "Archive" (a SQLite file; for the main path also a schema on the PostgreSQL test
+// server) hold SEP3 boreholes of a small type (general data with QUARVOGUID, coordinates and a name field, version
+// titles, versioned layers) and measurement values of the data type LAB; the command starts on the all-objects query
+// of Site's project.
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 
+#include "ArchiveTestSupport.h"
 #include "plugins/customer/ArchiveRun.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -47,7 +49,7 @@ struct TFixtureBore {
     std::vector<const char*> Filters = {};
 };
 
-class ArchiveImportTest : public ManagementTest {
+class ArchiveImportTest : public ArchiveTest {
 protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
@@ -56,9 +58,10 @@ protected:
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
-        ManagementTest::SetUp();
+        ArchiveTest::SetUp();
         MakeDatabase(0);
-        MakeArchive();
+        MakeArchive({ArchiveProject, NewObjectsProject}, ArchiveSystem());
+        if (SetUpStopped()) return;
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkKQ = true;
         OpenWindow();
@@ -96,35 +99,8 @@ protected:
     }
     void TearDown() override {
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
-        ManagementTest::TearDown();
+        ArchiveTest::TearDown();
     }
-
-    void MakeArchive() {
-        ArchiveConnection = SQLiteConnectionString(Folder.filePath(QStringLiteral("Archive.sqlite")));
-        QFile(Folder.filePath(QStringLiteral("Archive.sqlite"))).open(QIODevice::WriteOnly);
-        auto Db = CreateRoot<TQClass_Database>();
-        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
-        Db->Connection().SetShowQDOCursor(false);
-        Db->Connection().QDO_Open(ArchiveConnection, true);
-        Db->STRUCTURE_PrepareDatabase();
-        for (const QString& Id : {ArchiveProject, NewObjectsProject}) {
-            auto Params = CreateRoot<TQClass_ProjectParams>();
-            QString Error;
-            ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, Id, Id, QStringLiteral("Ann"), {}, {}, {}, {}, {}, {},
-                                                        {}, {}, Error));
-            Db->PROJECT_Create(*Params);
-        }
-        Db->Connection().QDO_CloseDataBase();
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, ArchiveConnection);
-        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
-    }
-    TQOMDB_Database& ArchiveNode() const {
-        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
-        if (!Found) throw Exception(QStringLiteral("no node Archive"));
-        return *Found;
-    }
-    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
 
     // The borehole written into the project, with one LAB value (AReading) when given; its number.
     int Write(TQClass_Database& ADatabase, const QString& AProject, const TFixtureBore& ABore,
@@ -190,10 +166,8 @@ protected:
     }
     // The archive's objects of the GUID as "project/number".
     QStringList ArchiveObjects(const QString& AGUID) const {
-        TQDOBASDatabase& Db = Archive().Connection();
-        QSqlQuery Query(Db.QDO_SqlDatabase());
-        Query.prepare(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") +
-                      Db.QDO_GetPrefixTabName(QStringLiteral("LOC_S3STAMM")) +
+        QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
+        Query.prepare(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") + ArchiveTable(QStringLiteral("LOC_S3STAMM")) +
                       QStringLiteral(" WHERE QUARVOGUID = ? ORDER BY LOCID"));
         Query.addBindValue(AGUID);
         EXPECT_TRUE(Query.exec()) << Query.lastError().text().toStdString();
@@ -258,7 +232,9 @@ protected:
         return Result;
     }
 
-    QString ArchiveConnection;
+    // the system of the archive database
+    virtual QString ArchiveSystem() const { return QStringLiteral("SQLite"); }
+
     std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
     std::unique_ptr<TQClass_MeasurementDescription> Description;
     TQClass_MeasurementDataType* Lab = nullptr;
@@ -272,9 +248,25 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The archive on each database system (skipped where its server is not given); the working database is a SQLite file.
+class ArchiveImportSystemsTest : public ArchiveImportTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString ArchiveSystem() const override { return QLatin1String(GetParam()); }
+};
+
+} // namespace
+
 // The main path: the one twin is updated (without its coordinates, the coordinates box being off), the GUID found
 // twice leaves both twins, and the missing object goes with its value into the project chosen for it.
-TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObject) {
+TEST_P(ArchiveImportSystemsTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObject) {
+    // the archive is on the server of the parameter, in its own schema
+    if (ArchiveSystem() == QLatin1String("PG")) {
+        ASSERT_EQ(Archive().Connection().QDO_SqlDatabase().driverName(), QStringLiteral("QPSQL"));
+        ASSERT_TRUE(ArchiveTable(QStringLiteral("LOC_S3STAMM")).startsWith(ArchiveSchema + QLatin1Char('.')))
+            << ArchiveTable(QStringLiteral("LOC_S3STAMM")).toStdString();
+    }
     Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"1.5", "4"}}, "7");
     Write(Database(), SiteProject, {"W2", "{G2}", 3, 4, "second"});
     Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "third", {"2"}}, "9");
@@ -324,6 +316,9 @@ TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObje
     EXPECT_EQ(Stored(Archive(), NewObjectsProject, AddedNumber), QStringLiteral("5|6|third|2"));
     EXPECT_EQ(ArchiveReadings(NewObjectsProject, AddedNumber), QStringList({"9.00"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, ArchiveImportSystemsTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 namespace {
 
@@ -412,8 +407,10 @@ TEST_F(ArchiveImportTest, AFailingAddIsRolledBackAndEndsTheRunAfterTheSavedTwin)
     Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "later"});
     const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name"});
     QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
-    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON QUARVO_LOC_S3STAMM WHEN "
-                                          "NEW.QUARVOGUID = '{G2}' BEGIN SELECT RAISE(ABORT, 'archive refuses'); END")))
+    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON ") +
+                           ArchiveTable(QStringLiteral("LOC_S3STAMM")) +
+                           QStringLiteral(" WHEN NEW.QUARVOGUID = '{G2}' BEGIN SELECT RAISE(ABORT, 'archive refuses'); "
+                                          "END")))
         << Query.lastError().text().toStdString();
     ProjectChoices = {NewObjectsProject, NewObjectsProject};
     Run([&](TMeth_KQ_ImportToArchive& AForm) {
