@@ -13,9 +13,12 @@
 #include "admin/commands/Dlg_SelectProjectFromDB.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/MeasurementTestSupport.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "platform/DateTime.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_Record.h"
@@ -497,3 +500,142 @@ TEST_F(ArchiveImportTest, TheKeyLookupBindsTextAndNumbersOverAllProjects) {
     ASSERT_EQ(ArchiveLookup(*Query, Archive(), Table, QStringLiteral("QUARVOGUID"), QStringLiteral("it's")), 1);
     EXPECT_EQ(Query->QueryResult()->Objects()->ResultObject(0)->PRJID().trimmed(), ArchiveProject);
 }
+
+namespace {
+
+// A document of an object: its folder ("" for the root), name, type, content and day in January 2026.
+struct TFixtureDocument {
+    const char* Folder;
+    const char* Name;
+    const char* Type;
+    const char* Content;
+    int Day;
+};
+
+// The two document boxes of a run and the documents ("folder/name=content", sorted) of the twins and of the added
+// object afterwards. The working copy W1 holds a later "Reports/Report", an earlier "Photo" and "Reports/Missing";
+// its twin A1 an earlier "Reports/Report" and a later "Photo"; W2, which the archive lacks, holds "Plan"; W3 holds
+// "Log", its twin A3 no documents.
+struct TDocumentsCase {
+    const char* Name;
+    bool Update, Copy;
+    QStringList Twin, Bare, Added;
+};
+
+class ArchiveImportDocumentsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TDocumentsCase> {
+protected:
+    // The object's documents stored with their folder tree.
+    static void AddDocuments(TQClass_Database& ADatabase, const QString& AProject, int AObject,
+                             std::initializer_list<TFixtureDocument> ADocuments) {
+        ADatabase.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = Invid;
+        TQClass_DocumentStructure& Tree = *Set->GetDocumentStructure();
+        for (const TFixtureDocument& Document : ADocuments) {
+            auto Item = CreateRoot<TQClass_DocumentItem>();
+            Item->SetADC_NAME(QLatin1String(Document.Name));
+            Item->SetADC_TYPE(QLatin1String(Document.Type));
+            Item->SetADC_DATETIME(EncodeDate(2026, 1, Document.Day));
+            Item->SetADCLink_PRJID(AProject);
+            Item->SetADCLink_INVID(Invid);
+            const QByteArray Content(Document.Content);
+            Item->ADC_DATA = std::make_unique<TQuarvoStream>(Content);
+            Item->SetADC_SIZE(int(Content.size()));
+            ADatabase.DOCUMENTS_AddDocument(*Item, true);
+            TQClass_DocumentStructureNode* Parent = Tree.GetRootNode();
+            if (*Document.Folder) {
+                Parent = Tree.GetRootNode()->FindChildFolder(QLatin1String(Document.Folder));
+                if (!Parent) Parent = Tree.AddFolder(*Tree.GetRootNode(), QLatin1String(Document.Folder));
+            }
+            Tree.AddDocument(*Parent, Item->ADC_ID());
+        }
+        ADatabase.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_insert, *Set);
+    }
+    static QString ObjectInvid(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        return Object->INVID_GetLocationINVID();
+    }
+    // "folder/name=content" of the object's documents, sorted.
+    static QStringList Documents(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        if (!ADatabase.INFO_LocationHasADC(AProject, AObject)) return {};
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = ObjectInvid(ADatabase, AProject, AObject);
+        ADatabase.DOCUMENTS_ReadDocumentsOfObject(*Set);
+        const QString Root = QStringLiteral("\\\\") + GetText(2857) + QLatin1Char('\\');
+        QStringList Result;
+        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& Item = *Set->GetDocumentItems()->Item(i);
+            ADatabase.DOCUMENTS_ReadDocumentData(Item, true);
+            // the folder path of its node, without the root's
+            QString Folder = Set->GetFullDocumentPath(Item.ADC_ID());
+            if (Folder.startsWith(Root)) Folder = Folder.mid(Root.size());
+            Folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            Result << Folder + Item.ADC_NAME() + QLatin1Char('=') + QString::fromLatin1(Item.ADC_DATA->Bytes());
+        }
+        Result.sort();
+        return Result;
+    }
+};
+
+} // namespace
+
+TEST_P(ArchiveImportDocumentsTest, TheDocumentBoxesDecideWhatIsReplacedAndWhatIsCopied) {
+    const TDocumentsCase& Case = GetParam();
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}"});
+    const int W2 = Write(Database(), SiteProject, {"W2", "{G2}"});
+    const int W3 = Write(Database(), SiteProject, {"W3", "{G3}"});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}"});
+    const int A3 = Write(Archive(), ArchiveProject, {"A3", "{G3}"});
+    AddDocuments(Database(), SiteProject, W3, {{"", "Log", "PDF", "log", 5}});
+    AddDocuments(Database(), SiteProject, W1,
+                 {{"Reports", "Report", "PDF", "new report", 20},
+                  {"", "Photo", "JPG", "old photo", 2},
+                  {"Reports", "Missing", "PDF", "missing", 3}});
+    AddDocuments(Database(), SiteProject, W2, {{"", "Plan", "PDF", "plan", 4}});
+    AddDocuments(Archive(), ArchiveProject, A1,
+                 {{"Reports", "Report", "PDF", "old report", 10}, {"", "Photo", "JPG", "new photo", 12}});
+    ProjectChoices = {NewObjectsProject};
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.CBADC_SYN->setChecked(Case.Update);
+        AForm.CBADC_COP->setChecked(Case.Copy);
+        EXPECT_EQ(AForm.GetDocumentCopyOptions(), 8 + (Case.Update ? 16 : 0) + (Case.Copy ? 32 : 0));
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G2}  (W2)")),
+              QStringList({"Das Objekt mit der ID {G2} wurde erfolgreich importiert"}));
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A1), Case.Twin);
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A3), Case.Bare);
+    const QStringList Added = ArchiveObjects(QStringLiteral("{G2}"));
+    ASSERT_EQ(Added.size(), 1);
+    EXPECT_EQ(Documents(Archive(), NewObjectsProject, Added[0].section(QLatin1Char('/'), 1).toInt()), Case.Added);
+    // the working copies keep theirs
+    EXPECT_EQ(Documents(Database(), SiteProject, W1).size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ArchiveImportDocumentsTest,
+    ::testing::Values(
+        // present documents replaced when the working copy's is later; nothing new, so the added object gets none
+        TDocumentsCase{"UpdateOnly", true, false, {"Photo=new photo", "Reports/Report=new report"}, {}, {}},
+        TDocumentsCase{"UpdateAndCopy",
+                       true,
+                       true,
+                       {"Photo=new photo", "Reports/Missing=missing", "Reports/Report=new report"},
+                       {"Log=log"},
+                       {"Plan=plan"}},
+        // new documents come, present ones stay
+        TDocumentsCase{"CopyOnly",
+                       false,
+                       true,
+                       {"Photo=new photo", "Reports/Missing=missing", "Reports/Report=old report"},
+                       {"Log=log"},
+                       {"Plan=plan"}},
+        TDocumentsCase{"Neither", false, false, {"Photo=new photo", "Reports/Report=old report"}, {}, {}}),
+    [](const ::testing::TestParamInfo<TDocumentsCase>& AInfo) { return std::string(AInfo.param.Name); });
