@@ -36,6 +36,9 @@ namespace {
 const QString SepType = QStringLiteral("ABDBSEP3");
 // a type that the archive import does not take
 const QString OtherType = QStringLiteral("KQPEGEL");
+// the measuring points that the archive import takes besides SEP3 boreholes (with the same layer and filter tables)
+const QString PointType = QStringLiteral("MPQUARVO");
+const QString WellPointType = QStringLiteral("MPGOFWAS");
 const QString ArchiveProject = QStringLiteral("ARC001");
 const QString NewObjectsProject = QStringLiteral("ARC002");
 using Cat = TCategorieTableType;
@@ -50,6 +53,15 @@ struct TFixtureBore {
     std::vector<const char*> Layers = {};
     // the names of its filters, numbered 1, 2, ... in their INVIDs
     std::vector<const char*> Filters = {};
+};
+
+// A document of an object: its folder ("" for the root), name, type, content and day in January 2026.
+struct TFixtureDocument {
+    const char* Folder;
+    const char* Name;
+    const char* Type;
+    const char* Content;
+    int Day;
 };
 
 class ArchiveImportTest : public ArchiveTest {
@@ -77,7 +89,7 @@ protected:
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
             TQClass_Database& Db = *Node->FDatabase;
-            for (const QString& Type : {SepType, OtherType}) {
+            for (const QString& Type : {SepType, OtherType, PointType, WellPointType}) {
                 Db.OBJECTTYPE_Register(Type, nullptr, {});
                 Db.OBJECTTYPE_CheckObjectTypeLOCTables(Type);
             }
@@ -116,7 +128,7 @@ protected:
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), ABore.X, true);
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), ABore.Y, true);
                 AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
-                if (AType != SepType) return;
+                if (AType == OtherType) return;
                 if (!ABore.Filters.empty()) AObject.TABLES_CreateSpezialTables(8);
                 int Filter = 0;
                 for (const char* Name : ABore.Filters) {
@@ -167,6 +179,18 @@ protected:
                            Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")), Depths.join(QLatin1Char(','))}
             .join(QLatin1Char('|'));
     }
+    // The names of the stored object's filters.
+    static QStringList Filters(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        QStringList Names;
+        if (const TQClass_Table* Table = Object->TABLES_FindTableByType(8))
+            for (int r = 0; r < Table->RecordCount(); ++r)
+                Names << Table->GetRecord(r)->GetValue(Table->FindFieldIndex(QStringLiteral("INVNAME"))).trimmed();
+        Names.sort();
+        return Names;
+    }
     // The archive's objects of the GUID as "project/number".
     QStringList ArchiveObjects(const QString& AGUID) const {
         QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
@@ -192,6 +216,62 @@ protected:
         return Result;
     }
 
+    // The object's documents stored with their folder tree.
+    static void AddDocuments(TQClass_Database& ADatabase, const QString& AProject, int AObject,
+                             std::initializer_list<TFixtureDocument> ADocuments) {
+        ADatabase.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = Invid;
+        TQClass_DocumentStructure& Tree = *Set->GetDocumentStructure();
+        for (const TFixtureDocument& Document : ADocuments) {
+            auto Item = CreateRoot<TQClass_DocumentItem>();
+            Item->SetADC_NAME(QLatin1String(Document.Name));
+            Item->SetADC_TYPE(QLatin1String(Document.Type));
+            Item->SetADC_DATETIME(EncodeDate(2026, 1, Document.Day));
+            Item->SetADCLink_PRJID(AProject);
+            Item->SetADCLink_INVID(Invid);
+            const QByteArray Content(Document.Content);
+            Item->ADC_DATA = std::make_unique<TQuarvoStream>(Content);
+            Item->SetADC_SIZE(int(Content.size()));
+            ADatabase.DOCUMENTS_AddDocument(*Item, true);
+            TQClass_DocumentStructureNode* Parent = Tree.GetRootNode();
+            if (*Document.Folder) {
+                Parent = Tree.GetRootNode()->FindChildFolder(QLatin1String(Document.Folder));
+                if (!Parent) Parent = Tree.AddFolder(*Tree.GetRootNode(), QLatin1String(Document.Folder));
+            }
+            Tree.AddDocument(*Parent, Item->ADC_ID());
+        }
+        ADatabase.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_insert, *Set);
+    }
+    static QString ObjectInvid(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        return Object->INVID_GetLocationINVID();
+    }
+    // "folder/name=content" of the object's documents, sorted.
+    static QStringList Documents(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        if (!ADatabase.INFO_LocationHasADC(AProject, AObject)) return {};
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = ObjectInvid(ADatabase, AProject, AObject);
+        ADatabase.DOCUMENTS_ReadDocumentsOfObject(*Set);
+        const QString Root = QStringLiteral("\\\\") + GetText(2857) + QLatin1Char('\\');
+        QStringList Result;
+        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& Item = *Set->GetDocumentItems()->Item(i);
+            ADatabase.DOCUMENTS_ReadDocumentData(Item, true);
+            // the folder path of its node, without the root's
+            QString Folder = Set->GetFullDocumentPath(Item.ADC_ID());
+            if (Folder.startsWith(Root)) Folder = Folder.mid(Root.size());
+            Folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            Result << Folder + Item.ADC_NAME() + QLatin1Char('=') + QString::fromLatin1(Item.ADC_DATA->Bytes());
+        }
+        Result.sort();
+        return Result;
+    }
     // Starts the command on the project's objects; AInWindow sees the open window. Each project dialog gets the
     // next of ProjectChoices (a project id, or empty to cancel it), with the keep box as KeepChoice says.
     void Run(const std::function<void(TMeth_KQ_ImportToArchive&)>& AInWindow) {
@@ -503,15 +583,6 @@ TEST_F(ArchiveImportTest, TheKeyLookupBindsTextAndNumbersOverAllProjects) {
 
 namespace {
 
-// A document of an object: its folder ("" for the root), name, type, content and day in January 2026.
-struct TFixtureDocument {
-    const char* Folder;
-    const char* Name;
-    const char* Type;
-    const char* Content;
-    int Day;
-};
-
 // The two document boxes of a run and the documents ("folder/name=content", sorted) of the twins and of the added
 // object afterwards. The working copy W1 holds a later "Reports/Report", an earlier "Photo" and "Reports/Missing";
 // its twin A1 an earlier "Reports/Report" and a later "Photo"; W2, which the archive lacks, holds "Plan"; W3 holds
@@ -522,65 +593,7 @@ struct TDocumentsCase {
     QStringList Twin, Bare, Added;
 };
 
-class ArchiveImportDocumentsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TDocumentsCase> {
-protected:
-    // The object's documents stored with their folder tree.
-    static void AddDocuments(TQClass_Database& ADatabase, const QString& AProject, int AObject,
-                             std::initializer_list<TFixtureDocument> ADocuments) {
-        ADatabase.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
-        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
-        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
-        Set->PRJID = AProject;
-        Set->INVID = Invid;
-        TQClass_DocumentStructure& Tree = *Set->GetDocumentStructure();
-        for (const TFixtureDocument& Document : ADocuments) {
-            auto Item = CreateRoot<TQClass_DocumentItem>();
-            Item->SetADC_NAME(QLatin1String(Document.Name));
-            Item->SetADC_TYPE(QLatin1String(Document.Type));
-            Item->SetADC_DATETIME(EncodeDate(2026, 1, Document.Day));
-            Item->SetADCLink_PRJID(AProject);
-            Item->SetADCLink_INVID(Invid);
-            const QByteArray Content(Document.Content);
-            Item->ADC_DATA = std::make_unique<TQuarvoStream>(Content);
-            Item->SetADC_SIZE(int(Content.size()));
-            ADatabase.DOCUMENTS_AddDocument(*Item, true);
-            TQClass_DocumentStructureNode* Parent = Tree.GetRootNode();
-            if (*Document.Folder) {
-                Parent = Tree.GetRootNode()->FindChildFolder(QLatin1String(Document.Folder));
-                if (!Parent) Parent = Tree.AddFolder(*Tree.GetRootNode(), QLatin1String(Document.Folder));
-            }
-            Tree.AddDocument(*Parent, Item->ADC_ID());
-        }
-        ADatabase.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_insert, *Set);
-    }
-    static QString ObjectInvid(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
-        auto Reader = CreateRoot<TQClass_DBData_Object>();
-        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
-        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
-        return Object->INVID_GetLocationINVID();
-    }
-    // "folder/name=content" of the object's documents, sorted.
-    static QStringList Documents(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
-        if (!ADatabase.INFO_LocationHasADC(AProject, AObject)) return {};
-        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
-        Set->PRJID = AProject;
-        Set->INVID = ObjectInvid(ADatabase, AProject, AObject);
-        ADatabase.DOCUMENTS_ReadDocumentsOfObject(*Set);
-        const QString Root = QStringLiteral("\\\\") + GetText(2857) + QLatin1Char('\\');
-        QStringList Result;
-        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i) {
-            TQClass_DocumentItem& Item = *Set->GetDocumentItems()->Item(i);
-            ADatabase.DOCUMENTS_ReadDocumentData(Item, true);
-            // the folder path of its node, without the root's
-            QString Folder = Set->GetFullDocumentPath(Item.ADC_ID());
-            if (Folder.startsWith(Root)) Folder = Folder.mid(Root.size());
-            Folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            Result << Folder + Item.ADC_NAME() + QLatin1Char('=') + QString::fromLatin1(Item.ADC_DATA->Bytes());
-        }
-        Result.sort();
-        return Result;
-    }
-};
+class ArchiveImportDocumentsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TDocumentsCase> {};
 
 } // namespace
 
@@ -639,3 +652,46 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Plan=plan"}},
         TDocumentsCase{"Neither", false, false, {"Photo=new photo", "Reports/Report=old report"}, {}, {}}),
     [](const ::testing::TestParamInfo<TDocumentsCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+namespace {
+
+// An object type taken by the archive import, and whether a run with every box ticked leaves its twin unsaved: the
+// working copy W1 has the coordinates 1, 2, the name "new name", a layer at 3 m, the filter F1, a LAB value 7 and a
+// document; its twin the coordinates 10, 20, "old name", a layer at 8 m and the filters F1 and F2.
+struct TTypeCase {
+    const char* Type;
+    bool Refused;
+};
+
+class ArchiveImportTypesTest : public ArchiveImportTest, public ::testing::WithParamInterface<TTypeCase> {};
+
+} // namespace
+
+// A measuring point's twin takes the coordinates, general data, values and documents, but neither the layers nor the
+// well design (no measuring-point check, the archived filters stay); a SEP3 borehole's twin fails that check.
+TEST_P(ArchiveImportTypesTest, MeasuringPointsGiveNoLayersAndNoWellDesign) {
+    const TTypeCase& Case = GetParam();
+    const QString Type = QLatin1String(Case.Type);
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"3"}, {"F1"}}, "7", Type);
+    const int A1 =
+        Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name", {"8"}, {"F1", "F2"}}, nullptr, Type);
+    AddDocuments(Database(), SiteProject, W1, {{"", "Report", "PDF", "report", 2}});
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")),
+              QStringList({Case.Refused ? GetText(9312) + QLatin1Char(' ') + GetText(9313) : GetText(9222)}));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1),
+              Case.Refused ? QStringLiteral("10|20|old name|8") : QStringLiteral("1|2|new name|8"));
+    EXPECT_EQ(Filters(Archive(), ArchiveProject, A1), QStringList({"F1", "F2"}));
+    EXPECT_EQ(ArchiveReadings(ArchiveProject, A1), Case.Refused ? QStringList() : QStringList({"7.00"}));
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A1), Case.Refused ? QStringList() : QStringList({"Report=report"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ArchiveImportTypesTest,
+                         ::testing::Values(TTypeCase{"MPQUARVO", false}, TTypeCase{"MPGOFWAS", false},
+                                           TTypeCase{"ABDBSEP3", true}),
+                         [](const ::testing::TestParamInfo<TTypeCase>& AInfo) {
+                             return std::string(AInfo.param.Type);
+                         });
