@@ -695,3 +695,93 @@ INSTANTIATE_TEST_SUITE_P(Types, ArchiveImportTypesTest,
                          [](const ::testing::TestParamInfo<TTypeCase>& AInfo) {
                              return std::string(AInfo.param.Type);
                          });
+
+namespace {
+
+// One update choice and the LAB records of the twin afterwards ("time|reading|remark|measured", sorted). The twin
+// holds a record of 1 May 2024 10:00 with the reading 5, no remark and the measuring day 30 April; the working copy
+// one of the same time with the reading 7, the remark "r" and no measuring day, and a new one of 11:00.
+struct TRecordCase {
+    const char* Name;
+    QRadioButton* TMeth_KQ_ImportToArchive::*Choice;
+    const char* Twin;
+};
+
+class ArchiveImportRecordsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TRecordCase> {
+protected:
+    // A LAB record of the object sampled on 1 May 2024 at the time; the measuring day (day of April 2024) when given.
+    void AddReading(TQClass_Database& ADatabase, const QString& AProject, int AObject, const char* ATime,
+                    const char* AReading, const char* ARemark, int AMeasured) {
+        const TQClass_MeasurementDataType& Type =
+            *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+        auto Table = NewTable(Type);
+        TQClass_Record& Record = AddRecord(*Table, ObjectInvid(ADatabase, AProject, AObject), 0, QString(),
+                                           QLatin1String(AReading), QLatin1String(ARemark), QStringLiteral("BRG"));
+        Record.SetValue(5, QLatin1String(ATime));
+        const int Measured = Table->FindFieldIndex(QStringLiteral("MEASURED"));
+        if (AMeasured)
+            Record.SetValueDate(Measured, EncodeDate(2024, 4, AMeasured));
+        else
+            Record.ClearColumn(Measured);
+        CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(ADatabase, Type, Record, TExeCmdAction::tecmd_insert,
+                                                                   {});
+    }
+    // "time|reading|remark|measured" of the object's LAB records, sorted.
+    static QStringList Records(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        const TQClass_MeasurementDataType& Type =
+            *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+        auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+        TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Type, true);
+        EXPECT_TRUE(Entry.LoadDataType(ADatabase, Type, ADatabase.Connection().QDO_SingleJoker(16), {}));
+        const TQClass_Table& Table = *Entry.LoadedDataTypeTable();
+        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
+        QStringList Lines;
+        for (int r = 0; r < Table.RecordCount(); ++r) {
+            const TQClass_Record& Record = *Table.GetRecord(r);
+            if (Record.GetValue(0).trimmed() != Invid) continue;
+            const QString Reading = Record.GetValue(Table.FindFieldIndex(QStringLiteral("READING")));
+            Lines << QStringList{Record.GetValue(5).left(5),
+                                 Reading.isEmpty() ? QString() : QString::number(Reading.toDouble()),
+                                 Record.GetValue(Table.FindFieldIndex(QStringLiteral("REMARK"))).trimmed(),
+                                 Record.GetValue(Table.FindFieldIndex(QStringLiteral("MEASURED"))).left(10)}
+                         .join(QLatin1Char('|'));
+        }
+        Lines.sort();
+        return Lines;
+    }
+};
+
+} // namespace
+
+// Records are found by sampling date and time: extend fills only the fields the archive leaves empty, replace
+// overwrites with the imported values but keeps an archived value whose imported one is empty, ignore leaves the
+// record; the record of a new time is added with each choice.
+TEST_P(ArchiveImportRecordsTest, TheUpdateChoiceDecidesWhatAnArchivedRecordOfTheSameTimeTakes) {
+    const TRecordCase& Case = GetParam();
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}"});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}"});
+    AddReading(Archive(), ArchiveProject, A1, "10:00", "5", "", 30);
+    AddReading(Database(), SiteProject, W1, "10:00", "7", "r", 0);
+    AddReading(Database(), SiteProject, W1, "11:00", "9", "n", 29);
+    const QString Measured = Records(Archive(), ArchiveProject, A1).value(0).section(QLatin1Char('|'), 3);
+    ASSERT_FALSE(Measured.isEmpty());
+    // the imported record of the same time has no measuring day
+    ASSERT_EQ(Records(Database(), SiteProject, W1).value(0), QStringLiteral("10:00|7|r|"));
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        (AForm.*Case.Choice)->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    const QStringList Stored = Records(Archive(), ArchiveProject, A1);
+    ASSERT_EQ(Stored.size(), 2) << Stored.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored[0], QLatin1String(Case.Twin) + Measured);
+    EXPECT_EQ(Stored[1].section(QLatin1Char('|'), 0, 2), QStringLiteral("11:00|9|n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ArchiveImportRecordsTest,
+    ::testing::Values(TRecordCase{"Extend", &TMeth_KQ_ImportToArchive::RBMes_Extend, "10:00|5|r|"},
+                      TRecordCase{"Replace", &TMeth_KQ_ImportToArchive::RBMes_Replace, "10:00|7|r|"},
+                      TRecordCase{"Ignore", &TMeth_KQ_ImportToArchive::RBMes_Ignore, "10:00|5||"}),
+    [](const ::testing::TestParamInfo<TRecordCase>& AInfo) { return std::string(AInfo.param.Name); });
