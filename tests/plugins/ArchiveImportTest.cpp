@@ -1,8 +1,8 @@
 // The archive import of the KQ network through the real main window with NetworkKQ on: the working database "Site"
 // (a SQLite file) and the archive "Archive" (a SQLite file; for the main path also a schema on the PostgreSQL test
-// server) hold SEP3 boreholes of a small type (general data with QUARVOGUID, coordinates and a name field, version
-// titles, versioned layers) and measurement values of the data type LAB; the command starts on the all-objects query
-// of Site's project.
+// server) hold SEP3 boreholes and measuring points of small types (general data with QUARVOGUID, coordinates and a
+// name field, version titles, versioned layers, filters), measurement values of the data type LAB and documents in
+// folder trees; the command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 
 #include "ArchiveTestSupport.h"
