@@ -1,9 +1,11 @@
 // The archive import of the KQ network through the real main window with NetworkKQ on: the working database "Site"
-// and the archive "Archive" (two SQLite files) hold SEP3 boreholes of a small type (general data with QUARVOGUID,
-// coordinates and a name field, version titles, versioned layers) and measurement values of the data type LAB; the
-// command starts on the all-objects query of Site's project.
+// (a SQLite file) and the archive "Archive" (a SQLite file; for the main path also a schema on the PostgreSQL test
+// server) hold SEP3 boreholes and measuring points of small types (general data with QUARVOGUID, coordinates and a
+// name field, version titles, versioned layers, filters), measurement values of the data type LAB and documents in
+// folder trees; the command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 
+#include "ArchiveTestSupport.h"
 #include "plugins/customer/ArchiveRun.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -11,9 +13,12 @@
 #include "admin/commands/Dlg_SelectProjectFromDB.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
 #include "database/object/MeasurementTestSupport.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "platform/DateTime.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_Record.h"
@@ -31,6 +36,9 @@ namespace {
 const QString SepType = QStringLiteral("ABDBSEP3");
 // a type that the archive import does not take
 const QString OtherType = QStringLiteral("KQPEGEL");
+// the measuring points that the archive import takes besides SEP3 boreholes (with the same layer and filter tables)
+const QString PointType = QStringLiteral("MPQUARVO");
+const QString WellPointType = QStringLiteral("MPGOFWAS");
 const QString ArchiveProject = QStringLiteral("ARC001");
 const QString NewObjectsProject = QStringLiteral("ARC002");
 using Cat = TCategorieTableType;
@@ -47,7 +55,16 @@ struct TFixtureBore {
     std::vector<const char*> Filters = {};
 };
 
-class ArchiveImportTest : public ManagementTest {
+// A document of an object: its folder ("" for the root), name, type, content and day in January 2026.
+struct TFixtureDocument {
+    const char* Folder;
+    const char* Name;
+    const char* Type;
+    const char* Content;
+    int Day;
+};
+
+class ArchiveImportTest : public ArchiveTest {
 protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
@@ -56,9 +73,10 @@ protected:
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
-        ManagementTest::SetUp();
+        ArchiveTest::SetUp();
         MakeDatabase(0);
-        MakeArchive();
+        MakeArchive({ArchiveProject, NewObjectsProject}, ArchiveSystem());
+        if (SetUpStopped()) return;
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkKQ = true;
         OpenWindow();
@@ -71,7 +89,7 @@ protected:
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
             Node->TreeViewUI_ExpandNode(false);
             TQClass_Database& Db = *Node->FDatabase;
-            for (const QString& Type : {SepType, OtherType}) {
+            for (const QString& Type : {SepType, OtherType, PointType, WellPointType}) {
                 Db.OBJECTTYPE_Register(Type, nullptr, {});
                 Db.OBJECTTYPE_CheckObjectTypeLOCTables(Type);
             }
@@ -96,35 +114,8 @@ protected:
     }
     void TearDown() override {
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
-        ManagementTest::TearDown();
+        ArchiveTest::TearDown();
     }
-
-    void MakeArchive() {
-        ArchiveConnection = SQLiteConnectionString(Folder.filePath(QStringLiteral("Archive.sqlite")));
-        QFile(Folder.filePath(QStringLiteral("Archive.sqlite"))).open(QIODevice::WriteOnly);
-        auto Db = CreateRoot<TQClass_Database>();
-        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
-        Db->Connection().SetShowQDOCursor(false);
-        Db->Connection().QDO_Open(ArchiveConnection, true);
-        Db->STRUCTURE_PrepareDatabase();
-        for (const QString& Id : {ArchiveProject, NewObjectsProject}) {
-            auto Params = CreateRoot<TQClass_ProjectParams>();
-            QString Error;
-            ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, Id, Id, QStringLiteral("Ann"), {}, {}, {}, {}, {}, {},
-                                                        {}, {}, Error));
-            Db->PROJECT_Create(*Params);
-        }
-        Db->Connection().QDO_CloseDataBase();
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, ArchiveConnection);
-        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
-    }
-    TQOMDB_Database& ArchiveNode() const {
-        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
-        if (!Found) throw Exception(QStringLiteral("no node Archive"));
-        return *Found;
-    }
-    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
 
     // The borehole written into the project, with one LAB value (AReading) when given; its number.
     int Write(TQClass_Database& ADatabase, const QString& AProject, const TFixtureBore& ABore,
@@ -137,7 +128,7 @@ protected:
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), ABore.X, true);
                 AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), ABore.Y, true);
                 AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), QLatin1String(ABore.AName), true);
-                if (AType != SepType) return;
+                if (AType == OtherType) return;
                 if (!ABore.Filters.empty()) AObject.TABLES_CreateSpezialTables(8);
                 int Filter = 0;
                 for (const char* Name : ABore.Filters) {
@@ -188,12 +179,22 @@ protected:
                            Object->GENDATA_GetFieldContent(QStringLiteral("ANAME")), Depths.join(QLatin1Char(','))}
             .join(QLatin1Char('|'));
     }
+    // The names of the stored object's filters.
+    static QStringList Filters(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        QStringList Names;
+        if (const TQClass_Table* Table = Object->TABLES_FindTableByType(8))
+            for (int r = 0; r < Table->RecordCount(); ++r)
+                Names << Table->GetRecord(r)->GetValue(Table->FindFieldIndex(QStringLiteral("INVNAME"))).trimmed();
+        Names.sort();
+        return Names;
+    }
     // The archive's objects of the GUID as "project/number".
     QStringList ArchiveObjects(const QString& AGUID) const {
-        TQDOBASDatabase& Db = Archive().Connection();
-        QSqlQuery Query(Db.QDO_SqlDatabase());
-        Query.prepare(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") +
-                      Db.QDO_GetPrefixTabName(QStringLiteral("LOC_S3STAMM")) +
+        QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
+        Query.prepare(QStringLiteral("SELECT PRJ_ID, LOCID FROM ") + ArchiveTable(QStringLiteral("LOC_S3STAMM")) +
                       QStringLiteral(" WHERE QUARVOGUID = ? ORDER BY LOCID"));
         Query.addBindValue(AGUID);
         EXPECT_TRUE(Query.exec()) << Query.lastError().text().toStdString();
@@ -215,6 +216,62 @@ protected:
         return Result;
     }
 
+    // The object's documents stored with their folder tree.
+    static void AddDocuments(TQClass_Database& ADatabase, const QString& AProject, int AObject,
+                             std::initializer_list<TFixtureDocument> ADocuments) {
+        ADatabase.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
+        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = Invid;
+        TQClass_DocumentStructure& Tree = *Set->GetDocumentStructure();
+        for (const TFixtureDocument& Document : ADocuments) {
+            auto Item = CreateRoot<TQClass_DocumentItem>();
+            Item->SetADC_NAME(QLatin1String(Document.Name));
+            Item->SetADC_TYPE(QLatin1String(Document.Type));
+            Item->SetADC_DATETIME(EncodeDate(2026, 1, Document.Day));
+            Item->SetADCLink_PRJID(AProject);
+            Item->SetADCLink_INVID(Invid);
+            const QByteArray Content(Document.Content);
+            Item->ADC_DATA = std::make_unique<TQuarvoStream>(Content);
+            Item->SetADC_SIZE(int(Content.size()));
+            ADatabase.DOCUMENTS_AddDocument(*Item, true);
+            TQClass_DocumentStructureNode* Parent = Tree.GetRootNode();
+            if (*Document.Folder) {
+                Parent = Tree.GetRootNode()->FindChildFolder(QLatin1String(Document.Folder));
+                if (!Parent) Parent = Tree.AddFolder(*Tree.GetRootNode(), QLatin1String(Document.Folder));
+            }
+            Tree.AddDocument(*Parent, Item->ADC_ID());
+        }
+        ADatabase.DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_insert, *Set);
+    }
+    static QString ObjectInvid(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Reader->OBJECT_LoadData(ADatabase, *Object, AProject, AObject);
+        return Object->INVID_GetLocationINVID();
+    }
+    // "folder/name=content" of the object's documents, sorted.
+    static QStringList Documents(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        if (!ADatabase.INFO_LocationHasADC(AProject, AObject)) return {};
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->PRJID = AProject;
+        Set->INVID = ObjectInvid(ADatabase, AProject, AObject);
+        ADatabase.DOCUMENTS_ReadDocumentsOfObject(*Set);
+        const QString Root = QStringLiteral("\\\\") + GetText(2857) + QLatin1Char('\\');
+        QStringList Result;
+        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i) {
+            TQClass_DocumentItem& Item = *Set->GetDocumentItems()->Item(i);
+            ADatabase.DOCUMENTS_ReadDocumentData(Item, true);
+            // the folder path of its node, without the root's
+            QString Folder = Set->GetFullDocumentPath(Item.ADC_ID());
+            if (Folder.startsWith(Root)) Folder = Folder.mid(Root.size());
+            Folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            Result << Folder + Item.ADC_NAME() + QLatin1Char('=') + QString::fromLatin1(Item.ADC_DATA->Bytes());
+        }
+        Result.sort();
+        return Result;
+    }
     // Starts the command on the project's objects; AInWindow sees the open window. Each project dialog gets the
     // next of ProjectChoices (a project id, or empty to cancel it), with the keep box as KeepChoice says.
     void Run(const std::function<void(TMeth_KQ_ImportToArchive&)>& AInWindow) {
@@ -258,7 +315,9 @@ protected:
         return Result;
     }
 
-    QString ArchiveConnection;
+    // the system of the archive database
+    virtual QString ArchiveSystem() const { return QStringLiteral("SQLite"); }
+
     std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
     std::unique_ptr<TQClass_MeasurementDescription> Description;
     TQClass_MeasurementDataType* Lab = nullptr;
@@ -272,9 +331,25 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The archive on each database system (skipped where its server is not given); the working database is a SQLite file.
+class ArchiveImportSystemsTest : public ArchiveImportTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString ArchiveSystem() const override { return QLatin1String(GetParam()); }
+};
+
+} // namespace
+
 // The main path: the one twin is updated (without its coordinates, the coordinates box being off), the GUID found
 // twice leaves both twins, and the missing object goes with its value into the project chosen for it.
-TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObject) {
+TEST_P(ArchiveImportSystemsTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObject) {
+    // the archive is on the server of the parameter, in its own schema
+    if (ArchiveSystem() == QLatin1String("PG")) {
+        ASSERT_EQ(Archive().Connection().QDO_SqlDatabase().driverName(), QStringLiteral("QPSQL"));
+        ASSERT_TRUE(ArchiveTable(QStringLiteral("LOC_S3STAMM")).startsWith(ArchiveSchema + QLatin1Char('.')))
+            << ArchiveTable(QStringLiteral("LOC_S3STAMM")).toStdString();
+    }
     Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"1.5", "4"}}, "7");
     Write(Database(), SiteProject, {"W2", "{G2}", 3, 4, "second"});
     Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "third", {"2"}}, "9");
@@ -324,6 +399,9 @@ TEST_F(ArchiveImportTest, UpdatesTheOneTwinReportsTheDoubleAndAddsTheMissingObje
     EXPECT_EQ(Stored(Archive(), NewObjectsProject, AddedNumber), QStringLiteral("5|6|third|2"));
     EXPECT_EQ(ArchiveReadings(NewObjectsProject, AddedNumber), QStringList({"9.00"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, ArchiveImportSystemsTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 namespace {
 
@@ -412,8 +490,10 @@ TEST_F(ArchiveImportTest, AFailingAddIsRolledBackAndEndsTheRunAfterTheSavedTwin)
     Write(Database(), SiteProject, {"W3", "{G3}", 5, 6, "later"});
     const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name"});
     QSqlQuery Query(Archive().Connection().QDO_SqlDatabase());
-    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON QUARVO_LOC_S3STAMM WHEN "
-                                          "NEW.QUARVOGUID = '{G2}' BEGIN SELECT RAISE(ABORT, 'archive refuses'); END")))
+    ASSERT_TRUE(Query.exec(QStringLiteral("CREATE TRIGGER REFUSE AFTER INSERT ON ") +
+                           ArchiveTable(QStringLiteral("LOC_S3STAMM")) +
+                           QStringLiteral(" WHEN NEW.QUARVOGUID = '{G2}' BEGIN SELECT RAISE(ABORT, 'archive refuses'); "
+                                          "END")))
         << Query.lastError().text().toStdString();
     ProjectChoices = {NewObjectsProject, NewObjectsProject};
     Run([&](TMeth_KQ_ImportToArchive& AForm) {
@@ -500,3 +580,208 @@ TEST_F(ArchiveImportTest, TheKeyLookupBindsTextAndNumbersOverAllProjects) {
     ASSERT_EQ(ArchiveLookup(*Query, Archive(), Table, QStringLiteral("QUARVOGUID"), QStringLiteral("it's")), 1);
     EXPECT_EQ(Query->QueryResult()->Objects()->ResultObject(0)->PRJID().trimmed(), ArchiveProject);
 }
+
+namespace {
+
+// The two document boxes of a run and the documents ("folder/name=content", sorted) of the twins and of the added
+// object afterwards. The working copy W1 holds a later "Reports/Report", an earlier "Photo" and "Reports/Missing";
+// its twin A1 an earlier "Reports/Report" and a later "Photo"; W2, which the archive lacks, holds "Plan"; W3 holds
+// "Log", its twin A3 no documents.
+struct TDocumentsCase {
+    const char* Name;
+    bool Update, Copy;
+    QStringList Twin, Bare, Added;
+};
+
+class ArchiveImportDocumentsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TDocumentsCase> {};
+
+} // namespace
+
+TEST_P(ArchiveImportDocumentsTest, TheDocumentBoxesDecideWhatIsReplacedAndWhatIsCopied) {
+    const TDocumentsCase& Case = GetParam();
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}"});
+    const int W2 = Write(Database(), SiteProject, {"W2", "{G2}"});
+    const int W3 = Write(Database(), SiteProject, {"W3", "{G3}"});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}"});
+    const int A3 = Write(Archive(), ArchiveProject, {"A3", "{G3}"});
+    AddDocuments(Database(), SiteProject, W3, {{"", "Log", "PDF", "log", 5}});
+    AddDocuments(Database(), SiteProject, W1,
+                 {{"Reports", "Report", "PDF", "new report", 20},
+                  {"", "Photo", "JPG", "old photo", 2},
+                  {"Reports", "Missing", "PDF", "missing", 3}});
+    AddDocuments(Database(), SiteProject, W2, {{"", "Plan", "PDF", "plan", 4}});
+    AddDocuments(Archive(), ArchiveProject, A1,
+                 {{"Reports", "Report", "PDF", "old report", 10}, {"", "Photo", "JPG", "new photo", 12}});
+    ProjectChoices = {NewObjectsProject};
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.CBADC_SYN->setChecked(Case.Update);
+        AForm.CBADC_COP->setChecked(Case.Copy);
+        EXPECT_EQ(AForm.GetDocumentCopyOptions(), 8 + (Case.Update ? 16 : 0) + (Case.Copy ? 32 : 0));
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G2}  (W2)")),
+              QStringList({"Das Objekt mit der ID {G2} wurde erfolgreich importiert"}));
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A1), Case.Twin);
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A3), Case.Bare);
+    const QStringList Added = ArchiveObjects(QStringLiteral("{G2}"));
+    ASSERT_EQ(Added.size(), 1);
+    EXPECT_EQ(Documents(Archive(), NewObjectsProject, Added[0].section(QLatin1Char('/'), 1).toInt()), Case.Added);
+    // the working copies keep theirs
+    EXPECT_EQ(Documents(Database(), SiteProject, W1).size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ArchiveImportDocumentsTest,
+    ::testing::Values(
+        // present documents replaced when the working copy's is later; nothing new, so the added object gets none
+        TDocumentsCase{"UpdateOnly", true, false, {"Photo=new photo", "Reports/Report=new report"}, {}, {}},
+        TDocumentsCase{"UpdateAndCopy",
+                       true,
+                       true,
+                       {"Photo=new photo", "Reports/Missing=missing", "Reports/Report=new report"},
+                       {"Log=log"},
+                       {"Plan=plan"}},
+        // new documents come, present ones stay
+        TDocumentsCase{"CopyOnly",
+                       false,
+                       true,
+                       {"Photo=new photo", "Reports/Missing=missing", "Reports/Report=old report"},
+                       {"Log=log"},
+                       {"Plan=plan"}},
+        TDocumentsCase{"Neither", false, false, {"Photo=new photo", "Reports/Report=old report"}, {}, {}}),
+    [](const ::testing::TestParamInfo<TDocumentsCase>& AInfo) { return std::string(AInfo.param.Name); });
+
+namespace {
+
+// An object type taken by the archive import, and whether a run with every box ticked leaves its twin unsaved: the
+// working copy W1 has the coordinates 1, 2, the name "new name", a layer at 3 m, the filter F1, a LAB value 7 and a
+// document; its twin the coordinates 10, 20, "old name", a layer at 8 m and the filters F1 and F2.
+struct TTypeCase {
+    const char* Type;
+    bool Refused;
+};
+
+class ArchiveImportTypesTest : public ArchiveImportTest, public ::testing::WithParamInterface<TTypeCase> {};
+
+} // namespace
+
+// A measuring point's twin takes the coordinates, general data, values and documents, but neither the layers nor the
+// well design (no measuring-point check, the archived filters stay); a SEP3 borehole's twin fails that check.
+TEST_P(ArchiveImportTypesTest, MeasuringPointsGiveNoLayersAndNoWellDesign) {
+    const TTypeCase& Case = GetParam();
+    const QString Type = QLatin1String(Case.Type);
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}", 1, 2, "new name", {"3"}, {"F1"}}, "7", Type);
+    const int A1 =
+        Write(Archive(), ArchiveProject, {"A1", "{G1}", 10, 20, "old name", {"8"}, {"F1", "F2"}}, nullptr, Type);
+    AddDocuments(Database(), SiteProject, W1, {{"", "Report", "PDF", "report", 2}});
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")),
+              QStringList({Case.Refused ? GetText(9312) + QLatin1Char(' ') + GetText(9313) : GetText(9222)}));
+    EXPECT_EQ(Stored(Archive(), ArchiveProject, A1),
+              Case.Refused ? QStringLiteral("10|20|old name|8") : QStringLiteral("1|2|new name|8"));
+    EXPECT_EQ(Filters(Archive(), ArchiveProject, A1), QStringList({"F1", "F2"}));
+    EXPECT_EQ(ArchiveReadings(ArchiveProject, A1), Case.Refused ? QStringList() : QStringList({"7.00"}));
+    EXPECT_EQ(Documents(Archive(), ArchiveProject, A1), Case.Refused ? QStringList() : QStringList({"Report=report"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ArchiveImportTypesTest,
+                         ::testing::Values(TTypeCase{"MPQUARVO", false}, TTypeCase{"MPGOFWAS", false},
+                                           TTypeCase{"ABDBSEP3", true}),
+                         [](const ::testing::TestParamInfo<TTypeCase>& AInfo) {
+                             return std::string(AInfo.param.Type);
+                         });
+
+namespace {
+
+// One update choice and the LAB records of the twin afterwards ("time|reading|remark|measured", sorted). The twin
+// holds a record of 1 May 2024 10:00 with the reading 5, no remark and the measuring day 30 April; the working copy
+// one of the same time with the reading 7, the remark "r" and no measuring day, and a new one of 11:00.
+struct TRecordCase {
+    const char* Name;
+    QRadioButton* TMeth_KQ_ImportToArchive::*Choice;
+    const char* Twin;
+};
+
+class ArchiveImportRecordsTest : public ArchiveImportTest, public ::testing::WithParamInterface<TRecordCase> {
+protected:
+    // A LAB record of the object sampled on 1 May 2024 at the time; the measuring day (day of April 2024) when given.
+    void AddReading(TQClass_Database& ADatabase, const QString& AProject, int AObject, const char* ATime,
+                    const char* AReading, const char* ARemark, int AMeasured) {
+        const TQClass_MeasurementDataType& Type =
+            *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+        auto Table = NewTable(Type);
+        TQClass_Record& Record = AddRecord(*Table, ObjectInvid(ADatabase, AProject, AObject), 0, QString(),
+                                           QLatin1String(AReading), QLatin1String(ARemark), QStringLiteral("BRG"));
+        Record.SetValue(5, QLatin1String(ATime));
+        const int Measured = Table->FindFieldIndex(QStringLiteral("MEASURED"));
+        if (AMeasured)
+            Record.SetValueDate(Measured, EncodeDate(2024, 4, AMeasured));
+        else
+            Record.ClearColumn(Measured);
+        CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(ADatabase, Type, Record, TExeCmdAction::tecmd_insert,
+                                                                   {});
+    }
+    // "time|reading|remark|measured" of the object's LAB records, sorted.
+    static QStringList Records(TQClass_Database& ADatabase, const QString& AProject, int AObject) {
+        const TQClass_MeasurementDataType& Type =
+            *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("LAB"));
+        auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+        TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Type, true);
+        EXPECT_TRUE(Entry.LoadDataType(ADatabase, Type, ADatabase.Connection().QDO_SingleJoker(16), {}));
+        const TQClass_Table& Table = *Entry.LoadedDataTypeTable();
+        const QString Invid = ObjectInvid(ADatabase, AProject, AObject);
+        QStringList Lines;
+        for (int r = 0; r < Table.RecordCount(); ++r) {
+            const TQClass_Record& Record = *Table.GetRecord(r);
+            if (Record.GetValue(0).trimmed() != Invid) continue;
+            const QString Reading = Record.GetValue(Table.FindFieldIndex(QStringLiteral("READING")));
+            Lines << QStringList{Record.GetValue(5).left(5),
+                                 Reading.isEmpty() ? QString() : QString::number(Reading.toDouble()),
+                                 Record.GetValue(Table.FindFieldIndex(QStringLiteral("REMARK"))).trimmed(),
+                                 Record.GetValue(Table.FindFieldIndex(QStringLiteral("MEASURED"))).left(10)}
+                         .join(QLatin1Char('|'));
+        }
+        Lines.sort();
+        return Lines;
+    }
+};
+
+} // namespace
+
+// Records are found by sampling date and time: extend fills only the fields the archive leaves empty, replace
+// overwrites with the imported values but keeps an archived value whose imported one is empty, ignore leaves the
+// record; the record of a new time is added with each choice.
+TEST_P(ArchiveImportRecordsTest, TheUpdateChoiceDecidesWhatAnArchivedRecordOfTheSameTimeTakes) {
+    const TRecordCase& Case = GetParam();
+    const int W1 = Write(Database(), SiteProject, {"W1", "{G1}"});
+    const int A1 = Write(Archive(), ArchiveProject, {"A1", "{G1}"});
+    AddReading(Archive(), ArchiveProject, A1, "10:00", "5", "", 30);
+    AddReading(Database(), SiteProject, W1, "10:00", "7", "r", 0);
+    AddReading(Database(), SiteProject, W1, "11:00", "9", "n", 29);
+    const QString Measured = Records(Archive(), ArchiveProject, A1).value(0).section(QLatin1Char('|'), 3);
+    ASSERT_FALSE(Measured.isEmpty());
+    // the imported record of the same time has no measuring day
+    ASSERT_EQ(Records(Database(), SiteProject, W1).value(0), QStringLiteral("10:00|7|r|"));
+    Run([&](TMeth_KQ_ImportToArchive& AForm) {
+        ChooseArchive(AForm);
+        (AForm.*Case.Choice)->setChecked(true);
+        AForm.ButtonOK->click();
+    });
+    EXPECT_EQ(Block(QStringLiteral("QUARVOGUID: {G1}  (W1)")), QStringList({GetText(9222)}));
+    const QStringList Stored = Records(Archive(), ArchiveProject, A1);
+    ASSERT_EQ(Stored.size(), 2) << Stored.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored[0], QLatin1String(Case.Twin) + Measured);
+    EXPECT_EQ(Stored[1].section(QLatin1Char('|'), 0, 2), QStringLiteral("11:00|9|n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ArchiveImportRecordsTest,
+    ::testing::Values(TRecordCase{"Extend", &TMeth_KQ_ImportToArchive::RBMes_Extend, "10:00|5|r|"},
+                      TRecordCase{"Replace", &TMeth_KQ_ImportToArchive::RBMes_Replace, "10:00|7|r|"},
+                      TRecordCase{"Ignore", &TMeth_KQ_ImportToArchive::RBMes_Ignore, "10:00|5||"}),
+    [](const ::testing::TestParamInfo<TRecordCase>& AInfo) { return std::string(AInfo.param.Name); });

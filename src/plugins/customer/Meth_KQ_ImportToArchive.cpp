@@ -257,8 +257,11 @@ void TMeth_KQ_ImportToArchive::UpdateOrAddArchiveObject(TQClass_QuarvoObject& AS
     FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
     ArchiveAddSection(Protocol, GetText(9222));
     if (CBx_MESImport->isChecked()) ImportMeasurementsToArchive(ASource, *Archived);
+    // The copy adds every document of a set the twin lacks whole; without copying new documents only a twin with
+    // documents of its own can take updates.
     if ((CBADC_SYN->isChecked() || CBADC_COP->isChecked()) &&
-        SourceDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID())))
+        SourceDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID())) &&
+        (CBADC_COP->isChecked() || FTarget->INFO_LocationHasADC(TwinProject, int(Archived->ObjectID()))))
         SourceDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), TwinProject, int(ASource.ObjectID()),
                                            int(Archived->ObjectID()), GetDocumentCopyOptions());
 }
@@ -290,7 +293,8 @@ bool TMeth_KQ_ImportToArchive::AddObjectToArchive(TQClass_QuarvoObject& ASource,
             FDBData_Object->OBJECT_Add(nullptr, *FTarget, *Added, FTargetProject,
                                        TAddObjectOptions::FromUInt64(quint64(Options)),
                                        TFormulaCalculationOptions::FromUInt64(16), TStringList());
-            if (Documents && FTarget->DOCUMENTS_CanUse() &&
+            // a new object has no documents to update: they come only when new ones are copied
+            if (CBADC_COP->isChecked() && FTarget->DOCUMENTS_CanUse() &&
                 SourceDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID())))
                 SourceDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), Added->ProjectID(),
                                                    int(ASource.ObjectID()), int(Added->ObjectID()), Options);
