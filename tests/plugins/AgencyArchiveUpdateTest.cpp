@@ -3,13 +3,14 @@
 // titles S3SCHTIT and layers S3SCHDAT); the command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_KUBSA_ImportExtData.h"
 
+#include "plugins/ArchiveTestSupport.h"
+
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/MeasurementTestSupport.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/SystemLibraryOverlay.h"
-#include "editors/management/ManagementTestSupport.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -62,7 +63,7 @@ QString LocationINVID(const QString& AProject, int AObject) {
     return ObjectPart(AProject, AObject) + QStringLiteral("BRG000");
 }
 
-class AgencyArchiveUpdateTest : public ManagementTest {
+class AgencyArchiveUpdateTest : public ArchiveTest {
 protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
@@ -71,9 +72,9 @@ protected:
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
-        ManagementTest::SetUp();
+        ArchiveTest::SetUp();
         MakeDatabase(0);
-        MakeArchive();
+        MakeArchive({ArchiveProject});
         OpenWindow();
         SetMode(TModeImport::midMIRT);
         for (TQOMDB_Database* Node : {&Site(), &ArchiveNode()}) {
@@ -92,7 +93,7 @@ protected:
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
         TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
         Special.NetworkDOLK = Special.NetworkMIRT = Special.NetworkWESKB = false;
-        ManagementTest::TearDown();
+        ArchiveTest::TearDown();
     }
     void SetMode(TModeImport AMode) {
         TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
@@ -102,30 +103,6 @@ protected:
         QuarvoMethodHandler->UnRegisterMethodClasses();
         QuarvoMethodHandler->RegisterMethodClasses(&Special);
     }
-    void MakeArchive() {
-        const QString File = Folder.filePath(QStringLiteral("Archive.sqlite"));
-        QFile(File).open(QIODevice::WriteOnly);
-        auto Db = CreateRoot<TQClass_Database>();
-        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
-        Db->Connection().SetShowQDOCursor(false);
-        Db->Connection().QDO_Open(SQLiteConnectionString(File), true);
-        Db->STRUCTURE_PrepareDatabase();
-        auto Params = CreateRoot<TQClass_ProjectParams>();
-        QString Error;
-        ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, ArchiveProject, ArchiveProject, QStringLiteral("Ann"), {},
-                                                    {}, {}, {}, {}, {}, {}, {}, Error));
-        Db->PROJECT_Create(*Params);
-        Db->Connection().QDO_CloseDataBase();
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, SQLiteConnectionString(File));
-        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
-    }
-    TQOMDB_Database& ArchiveNode() const {
-        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
-        if (!Found) throw Exception(QStringLiteral("no node Archive"));
-        return *Found;
-    }
-    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
     // The name the archive's all-objects query node, expanded, shows for the object.
     QString ArchiveNodeName(int AObject) const {
         ArchiveNode().TreeViewUI_ExpandNode(false);

@@ -5,7 +5,7 @@
 // folder trees; the command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 
-#include "ArchiveTestSupport.h"
+#include "plugins/ArchiveTestSupport.h"
 #include "plugins/customer/ArchiveRun.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"

@@ -6,11 +6,12 @@
 #include "plugins/customer/Meth_TARV_ImportExtData.h"
 #include "plugins/customer/Meth_TARV_MoveToArchive.h"
 
+#include "plugins/ArchiveTestSupport.h"
+
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
 #include "editors/SystemLibraryOverlay.h"
-#include "editors/management/ManagementTestSupport.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -41,7 +42,7 @@ QString Head(const char* ADVIDNR) {
     return QStringLiteral("DVIDNR: %1  (B%1)").arg(QLatin1String(ADVIDNR));
 }
 
-class MapSheetMoveTest : public ManagementTest {
+class MapSheetMoveTest : public ArchiveTest {
 protected:
     static void SetUpTestSuite() {
         Library = std::make_unique<QTemporaryDir>();
@@ -50,15 +51,10 @@ protected:
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
-        ManagementTest::SetUp();
+        ArchiveTest::SetUp();
         MakeDatabase(0);
-        AddProjects(Connection, {SheetProject, NoSheetProject}, true);
-        ArchiveConnection = SQLiteConnectionString(Folder.filePath(QStringLiteral("Archive.sqlite")));
-        QFile(Folder.filePath(QStringLiteral("Archive.sqlite"))).open(QIODevice::WriteOnly);
-        AddProjects(ArchiveConnection, {SheetProject, NextSheetProject}, true);
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, ArchiveConnection);
-        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
+        AddProjects(Connection, Schema, {SheetProject, NoSheetProject}, true);
+        MakeArchive({SheetProject, NextSheetProject});
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkTARV = true;
         OpenWindow();
@@ -85,30 +81,8 @@ protected:
             QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = false;
             QuarvoConfig->GetConfigSpecialFunctions()->NetworkWEKRLP = false;
         }
-        ManagementTest::TearDown();
+        ArchiveTest::TearDown();
     }
-    void AddProjects(const QString& AConnection, std::initializer_list<QString> AIds, bool APrepare = false) {
-        auto Db = CreateRoot<TQClass_Database>();
-        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("X"));
-        Db->Connection().SetShowQDOCursor(false);
-        Db->Connection().QDO_Open(AConnection, true);
-        if (APrepare) Db->STRUCTURE_PrepareDatabase();
-        for (const QString& Id : AIds) {
-            auto Params = CreateRoot<TQClass_ProjectParams>();
-            QString Error;
-            ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, Id, Id, QStringLiteral("Ann"), {}, {}, {}, {}, {}, {},
-                                                        {}, {}, Error))
-                << Error.toStdString();
-            Db->PROJECT_Create(*Params);
-        }
-        Db->Connection().QDO_CloseDataBase();
-    }
-    TQOMDB_Database& ArchiveNode() const {
-        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
-        if (!Found) throw Exception(QStringLiteral("no node Archive"));
-        return *Found;
-    }
-    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
     // The borehole of the type (ABDBTARV unless given); AFill adds data of its own before the save.
     static int Write(TQClass_Database& ADatabase, const QString& AProject, const TTarvBore& ABore,
                      const QString& AType = TarvType,
@@ -176,7 +150,6 @@ protected:
         return Result;
     }
 
-    QString ArchiveConnection;
     std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
     QStringList Protocol;
     quint16 ProtocolCaption = 9119;
