@@ -3,12 +3,13 @@
 // QUARVOGUID, version titles, versioned layers); the command starts on the all-objects query of Site's project.
 #include "plugins/customer/Meth_BORV_UpdateArchive.h"
 
+#include "plugins/ArchiveTestSupport.h"
+
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/SystemLibraryOverlay.h"
-#include "editors/management/ManagementTestSupport.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -33,7 +34,7 @@ struct TFixtureBore {
     std::vector<std::pair<const char*, std::vector<const char*>>> Versions;
 };
 
-class LayerVersionArchiveTest : public ManagementTest {
+class LayerVersionArchiveTest : public ArchiveTest {
 protected:
     // The program's library with the SEP3 type and the version dictionary "S3INTGRP" (a long text for "ERST" only).
     static void SetUpTestSuite() {
@@ -43,9 +44,9 @@ protected:
         GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
     }
     void SetUp() override {
-        ManagementTest::SetUp();
+        ArchiveTest::SetUp();
         MakeDatabase(0);
-        MakeArchive();
+        MakeArchive({ArchiveProject});
         Switches = CreateRoot<TQClass_QuarvoConfigSpecialFunctions>();
         Switches->NetworkPEKO = true;
         OpenWindow();
@@ -60,31 +61,6 @@ protected:
             Node->FDatabase->OBJECTTYPE_Register(SepType, nullptr, {});
         }
     }
-
-    void MakeArchive() {
-        ArchiveConnection = SQLiteConnectionString(Folder.filePath(QStringLiteral("Archive.sqlite")));
-        QFile(Folder.filePath(QStringLiteral("Archive.sqlite"))).open(QIODevice::WriteOnly);
-        auto Db = CreateRoot<TQClass_Database>();
-        Db->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Archive"));
-        Db->Connection().SetShowQDOCursor(false);
-        Db->Connection().QDO_Open(ArchiveConnection, true);
-        Db->STRUCTURE_PrepareDatabase();
-        auto Params = CreateRoot<TQClass_ProjectParams>();
-        QString Error;
-        ASSERT_TRUE(Db->PRJMAN_PrepareProjectParams(*Params, ArchiveProject, QStringLiteral("Archive"),
-                                                    QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error));
-        Db->PROJECT_Create(*Params);
-        Db->Connection().QDO_CloseDataBase();
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, ArchiveConnection);
-        Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/Archive.CON")));
-    }
-    TQOMDB_Database& ArchiveNode() const {
-        TQOMDB_Database* Found = Root().FindDatabaseByName(QStringLiteral("Archive"));
-        if (!Found) throw Exception(QStringLiteral("no node Archive"));
-        return *Found;
-    }
-    TQClass_Database& Archive() const { return *ArchiveNode().FDatabase; }
 
     static int Write(TQClass_Database& ADatabase, const QString& AProject, const TFixtureBore& ABore) {
         return WriteNewObject(
@@ -187,7 +163,6 @@ protected:
         return AForm.MemoProtokoll->toPlainText().split(QLatin1Char('\n'));
     }
 
-    QString ArchiveConnection;
     std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches;
 };
 
