@@ -44,10 +44,10 @@ void AssignByFieldName(const TQClass_Record* ASource, const TQClass_FieldDefs* A
 int VersionOfCode(const TQClass_QuarvoObject& AObject, const QString& AVersionCode) {
     const TQClass_Table* master = AObject.CATTABS_FindMasterTable(LayerVersions);
     if (!master) return -1;
-    if (const int group = master->FindFieldIndex(QStringLiteral("INTGRUPPE")); group >= 0)
+    const QString code = AVersionCode.trimmed();
+    if (const int group = master->FindFieldIndex(QStringLiteral("INTGRUPPE")); group >= 0 && !AVersionCode.isEmpty())
         for (int i = 0; i < master->RecordCount(); ++i)
-            if (const TQClass_Record* record = master->GetRecord(i);
-                !AVersionCode.isEmpty() && SameText(record->GetValue(group).trimmed(), AVersionCode.trimmed()))
+            if (const TQClass_Record* record = master->GetRecord(i); SameText(record->GetValue(group).trimmed(), code))
                 return record->GetValueInt(VersionFieldNr);
     const int number = TQClass_QuarvoObject::CATTABS_GetTableVersion(QStringLiteral("SV_V") + AVersionCode);
     return number >= 0 && AObject.CATTABS_GetMasterRecordByVersion(LayerVersions, number) ? number : -1;
