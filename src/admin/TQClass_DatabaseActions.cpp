@@ -95,13 +95,19 @@ QString TQClass_DatabaseAction_QueryGroupRestrictionView::PermissionsText(const 
                                                                : GetText(11077);
 }
 
-void TQClass_DatabaseAction_QueryGroupRestrictionView::UpdateQuery(int AObjID, TQClass_QQQuery& AQuery) {
-    TQClass_Database* Database = GetDatabase();
-    if (!Database) return;
+QByteArray TQClass_DatabaseAction_QueryGroupRestrictionView::QueryData(TQClass_QQQuery& AQuery) {
     QBuffer Data;
     Data.open(QIODevice::ReadWrite);
     AQuery.SaveQuarvoClassToStream(Data);
-    Data.seek(0);
+    return Data.data();
+}
+
+void TQClass_DatabaseAction_QueryGroupRestrictionView::UpdateQuery(int AObjID, TQClass_QQQuery& AQuery) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    QByteArray Bytes = QueryData(AQuery);
+    QBuffer Data(&Bytes);
+    Data.open(QIODevice::ReadOnly);
     QDO_WriteStoredDefinitionData(Database->Connection(), AObjID, Data);
 }
 

@@ -77,6 +77,8 @@ public:
     void DeleteQuery(int AObjID);
     // The permissions column of a definition: its groups' names while its restriction is on, else text 11077.
     static QString PermissionsText(const TQClass_QQQuery& AQuery);
+    // The definition as UpdateQuery stores it.
+    static QByteArray QueryData(TQClass_QQQuery& AQuery);
 
     TQuarvoMemTable FMemTable;
     std::vector<std::unique_ptr<TQClass_QQQuery>> FQueries;

@@ -1,12 +1,15 @@
-// The message handler of a frame handler in the page tests: every change code the pages pass on, as (code, kind).
+// The message handler of a frame handler in the page tests: every change code the pages pass on, as (code, kind);
+// and a frame handler reporting to one, with pages bound to objects through it.
 #pragma once
 
 #include "platform/Messages.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,26 @@ public:
         QCoreApplication::processEvents();
         return std::exchange(Codes, {});
     }
+};
+
+// A base of page-test fixtures: Handler passes the change messages of the pages bound to it to Recorder.
+class RecordingFrameHandler {
+public:
+    RecordingFrameHandler() {
+        Handler.SetMsgHandler(&Recorder);
+        Handler.SetMsgIdent(QClassPropertyChangeMessage());
+    }
+    // A page of class F bound to the object through Handler and filled; what filling reported is dropped.
+    template <class F> std::unique_ptr<F> Frame(TQ_Quarvo* AObject) {
+        auto Result = std::make_unique<F>(nullptr);
+        Result->SetPropertyClassObject(AObject, &Handler);
+        Result->SetupEdits();
+        Recorder.Take();
+        return Result;
+    }
+
+    CodeRecorder Recorder;
+    TQuarvoFrameHandler Handler;
 };
 
 } // namespace quarvo::test

@@ -49,7 +49,7 @@ using enum TVAL_VType;
 const std::vector<std::pair<WPARAM, LPARAM>> Reported201{{100, 201}};
 const std::vector<std::pair<WPARAM, LPARAM>> NothingReported;
 
-class MaskItemFramesTest : public ObjectTypeDefinitionsTest {
+class MaskItemFramesTest : public ObjectTypeDefinitionsTest, protected RecordingFrameHandler {
 protected:
     void SetUp() override {
         ObjectTypeDefinitionsTest::SetUp();
@@ -73,20 +73,10 @@ protected:
         Fields->AddMemoFieldDef(QStringLiteral("MMEM"), QStringLiteral("Mask remark"));
         Mask = SimpleMask(QStringLiteral("TSTM"), {});
         Page = Mask->MaskPages()->Page(0);
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
         ExecModalHandler = [this](QDialog& D) {
             Messages << MessageRecord(D);
             return int(mrOk);
         };
-    }
-    // A frame bound to the object through the recording handler.
-    template <class F> std::unique_ptr<F> Frame(TQ_Quarvo* AObject) {
-        auto Result = std::make_unique<F>(nullptr);
-        Result->SetPropertyClassObject(AObject, &Handler);
-        Result->SetupEdits();
-        Recorder.Take();
-        return Result;
     }
     static TQuarvoCxTreeListNode* FieldRow(const TQFRM_MaskItem_Edit& F, const QString& AName) {
         for (TQuarvoCxTreeListNode* Node : F.FieldList->AllNodes())
@@ -115,8 +105,6 @@ protected:
 
     std::unique_ptr<TQClass_Mask> Mask;
     TQClass_MaskPage* Page = nullptr;
-    CodeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
     QStringList Messages;
 };
 

@@ -35,24 +35,7 @@ namespace {
 
 using TCodes = CodeRecorder::TCodes;
 
-class SmallConfigFramesTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
-    }
-    template <class F> std::unique_ptr<F> Frame(TQ_Quarvo* AObject) {
-        auto Result = std::make_unique<F>(nullptr);
-        Result->SetPropertyClassObject(AObject, &Handler);
-        Result->SetupEdits();
-        Recorder.Take();
-        return Result;
-    }
-
-    CodeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
-};
+class SmallConfigFramesTest : public QuarvoTest, protected RecordingFrameHandler {};
 
 } // namespace
 

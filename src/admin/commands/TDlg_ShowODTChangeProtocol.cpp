@@ -1,5 +1,6 @@
 #include "admin/commands/TDlg_ShowODTChangeProtocol.h"
 
+#include "admin/AdminPageKit.h"
 #include "admin/commands/AdminFormParts.h"
 #include "base/QuarvoTexts.h"
 #include "exchange/publications/TQClass_ODTChangeProtocol.h"
@@ -22,18 +23,14 @@
 
 namespace quarvo {
 
+using adminpages::Named;
+
 namespace {
 
 constexpr int MethodIconIndex = 138;
 constexpr int SuccessImage = 364;
 constexpr int WarningImage = 420;
 constexpr int ErrorImage = 93;
-
-QLabel* NewNamedLabel(QWidget* AOwner, const char* AName) {
-    auto* Label = new QLabel(AOwner);
-    Label->setObjectName(QLatin1String(AName));
-    return Label;
-}
 
 // The picture of the shared small images, empty when the images are not loaded.
 void ShowSmallImage(QLabel* ALabel, int AIndex) {
@@ -75,11 +72,11 @@ TDlg_ShowODTChangeProtocol::TDlg_ShowODTChangeProtocol(QWidget* AOwner) : TQuarv
     auto* Main = new QVBoxLayout(this);
 
     auto* Top = new QHBoxLayout;
-    MethodIcon = NewNamedLabel(this, "MethodIcon");
+    MethodIcon = Named(new QLabel(this), "MethodIcon");
     MethodIcon->setFixedSize(MethodImageSize, MethodImageSize);
     if (MethodImages48 && MethodIconIndex < MethodImages48->size())
         MethodIcon->setPixmap(MethodImages48->at(MethodIconIndex).pixmap(MethodImageSize, MethodImageSize));
-    LBHelp = NewNamedLabel(this, "LBHelp");
+    LBHelp = Named(new QLabel(this), "LBHelp");
     LBHelp->setWordWrap(true);
     LBHelp->setText(GetText(8395));
     Top->addWidget(MethodIcon, 0, Qt::AlignTop);
@@ -113,9 +110,9 @@ TDlg_ShowODTChangeProtocol::TDlg_ShowODTChangeProtocol(QWidget* AOwner) : TQuarv
                 {LIm3, L3, "LIm3", "L3", ErrorImage}};
     int Row = 0;
     for (const auto& R : Rows) {
-        R.Image = NewNamedLabel(this, R.ImageName);
+        R.Image = Named(new QLabel(this), R.ImageName);
         ShowSmallImage(R.Image, R.ImageIndex);
-        R.Label = NewNamedLabel(this, R.LabelName);
+        R.Label = Named(new QLabel(this), R.LabelName);
         Counts->addWidget(R.Image, Row, 0);
         Counts->addWidget(R.Label, Row, 1);
         ++Row;

@@ -14,7 +14,6 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/frames/FrameSetupScope.h"
 
-#include <QBuffer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,13 +32,6 @@ constexpr int QueryImage = 90;
 constexpr int IdColumn = 0;
 constexpr int NameColumn = 1;
 constexpr int PermissionsColumn = 3;
-
-QByteArray QueryData(TQClass_QQQuery& AQuery) {
-    QBuffer Data;
-    Data.open(QIODevice::ReadWrite);
-    AQuery.SaveQuarvoClassToStream(Data);
-    return Data.data();
-}
 
 } // namespace
 
@@ -138,7 +130,7 @@ void TQFRM_DatabaseAction_QueryGroupRestrictionView::EditSelected() {
     auto* Query = static_cast<TQClass_QQQuery*>(Node->Data());
     if (!Query->UserRestrictions()) return;
     const int ObjID = StrToInt(Node->Texts(IdColumn));
-    const QByteArray Before = QueryData(*Query);
+    const QByteArray Before = TQClass_DatabaseAction_QueryGroupRestrictionView::QueryData(*Query);
     if (!ExecutePropertiesDialog(Query->UserRestrictions(), GetTextColon(11053), nullptr, GetCenterPos(),
                                  TEW_PosType::ewpt_Center, {}, 800, 500, 200, nullptr, QEvent::None))
         return;
