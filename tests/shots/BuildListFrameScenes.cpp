@@ -46,10 +46,7 @@ TSampleBuildList SampleBuildList(TShotSession& Session) {
 }
 
 QImage DialogPicture(TQ_Quarvo* AObject, TQ_Quarvo* ASelected) {
-    return PictureOfModal([&] {
-        ExecutePropertiesDialog(AObject, QString(), ASelected, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 800, 480,
-                                260, nullptr, QEvent::None);
-    });
+    return FrameDialogPicture(AObject, ASelected, QSize(800, 480), 260);
 }
 
 } // namespace

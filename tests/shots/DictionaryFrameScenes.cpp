@@ -26,10 +26,10 @@ TQClass_DictionaryRegistration& SystemRegistration(TShotSession& Session) {
 
 } // namespace
 
-QImage FrameDialogPicture(TQ_Quarvo* AObject) {
+QImage FrameDialogPicture(TQ_Quarvo* AObject, TQ_Quarvo* ASelected, QSize ASize, int APanelWidth) {
     return PictureOfModal([&] {
-        ExecutePropertiesDialog(AObject, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 1000, 640,
-                                260, nullptr, QEvent::None);
+        ExecutePropertiesDialog(AObject, QString(), ASelected, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                                ASize.width(), ASize.height(), APanelWidth, nullptr, QEvent::None);
     });
 }
 

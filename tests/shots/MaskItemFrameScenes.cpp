@@ -50,10 +50,7 @@ std::unique_ptr<TQClass_MaskItem_Edit> EditItem(TQClass_FieldDef& AField, TVAL_V
 }
 
 QImage ItemDialogPicture(TQ_Quarvo* AItem, TQ_Quarvo* ASelected) {
-    return PictureOfModal([&] {
-        ExecutePropertiesDialog(AItem, QString(), ASelected, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 900, 620, 280,
-                                nullptr, QEvent::None);
-    });
+    return FrameDialogPicture(AItem, ASelected, QSize(900, 620), 280);
 }
 
 } // namespace

@@ -39,10 +39,7 @@ TQClass_ObjectType& FirstObjectType(const TQClass_ObjectTypeDefinitionsHolder& A
 
 // The properties dialog over the root with the node of the object selected.
 QImage SelectedNodePicture(TQ_Quarvo* ARoot, TQ_Quarvo* AObject) {
-    return PictureOfModal([&] {
-        ExecutePropertiesDialog(ARoot, QString(), AObject, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 1100, 700,
-                                300, nullptr, QEvent::None);
-    });
+    return FrameDialogPicture(ARoot, AObject, QSize(1100, 700), 300);
 }
 
 QImage DefinitionsScene(TShotSession& Session,

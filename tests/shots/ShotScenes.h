@@ -68,8 +68,10 @@ QImage Picture(QWidget& Widget);
 // Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
-// The properties dialog of the object with its property frame, as the program opens it.
-QImage FrameDialogPicture(TQ_Quarvo* AObject);
+// The properties dialog of the object with its property frame, as the program opens it: ASize, the tree panel
+// APanelWidth wide, ASelected (or the object itself) selected.
+QImage FrameDialogPicture(TQ_Quarvo* AObject, TQ_Quarvo* ASelected = nullptr, QSize ASize = QSize(1000, 640),
+                          int APanelWidth = 260);
 // The pictures one below the other on white, as wide as the widest (MapLayerFrameScenes.cpp).
 QImage StackedPictures(const QList<QImage>& APictures);
 // The demo project's node, its database and itself expanded (ObjectDataEditorScenes.cpp).

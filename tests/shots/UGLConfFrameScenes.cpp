@@ -41,10 +41,7 @@ TSceneConfiguration SceneConfiguration(TShotSession& Session) {
 }
 
 QImage ConfigurationDialogPicture(TQ_Quarvo* AConf, TQ_Quarvo* ASelected) {
-    return PictureOfModal([&] {
-        ExecutePropertiesDialog(AConf, QString(), ASelected, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 900, 640, 300,
-                                nullptr, QEvent::None);
-    });
+    return FrameDialogPicture(AConf, ASelected, QSize(900, 640), 300);
 }
 
 } // namespace
