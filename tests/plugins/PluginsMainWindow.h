@@ -5,52 +5,33 @@
 
 #include "base/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
-#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
 namespace quarvo::test {
 
-class PluginsMainWindowTest : public QuarvoTest {
+class PluginsMainWindowTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+    void BeforeStart() override {
         Images = std::make_unique<TGLOBAL_Images>();
         GLOBAL_Images = Images.get();
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
     }
     void TearDown() override {
-        ExecModalHandler = nullptr;
-        Window.reset();
-        FreeReleasedForms();
+        MainWindowTest::TearDown();
         Images.reset();
         GLOBAL_Images = nullptr;
-        QuarvoTest::TearDown();
     }
 
     // The node of the demo database.
@@ -88,11 +69,7 @@ protected:
         return ACondition();
     }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
     std::unique_ptr<TGLOBAL_Images> Images;
-    std::unique_ptr<TQuarvoOM> Window;
-    QStringList Errors;
 };
 
 } // namespace quarvo::test
