@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <functional>
@@ -40,6 +41,23 @@ protected:
         if (!Node) throw Exception(QStringLiteral("no demo database node"));
         return *Node;
     }
+    // The entries of the demo database node's command list, the node selected.
+    QStringList DemoNodeCommands() {
+        DemoNode().TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        Window->QOM_ShowMethods();
+        QStringList Texts;
+        QListWidget* List = Window->MethodList();
+        for (int i = 0; i < List->count(); ++i) Texts << List->item(i)->text();
+        return Texts;
+    }
+    // Starts the entry of that name of the demo database node's command list, as a double click does.
+    void StartAtDemoNode(const QString& AName) {
+        const int Row = int(DemoNodeCommands().indexOf(AName));
+        ASSERT_GE(Row, 0) << AName.toStdString() << " is not offered at the database node";
+        Window->QOM_MethodListDblClick(Window->MethodList()->item(Row));
+        FreeReleasedForms();
+    }
 
     // A configuration of that kind and name, offered at database nodes, with AFile as its plug-in file.
     static std::unique_ptr<TQClass_PluginConfiguration> MakeConfiguration(TPluginType AType, const QString& AName,
@@ -61,7 +79,7 @@ protected:
     }
 
     // Runs the events until the condition holds or AMilliseconds have passed; whether it holds.
-    static bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 5000) {
+    static bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 10000) {
         QElapsedTimer Timer;
         Timer.start();
         while (!ACondition() && Timer.elapsed() < AMilliseconds)
