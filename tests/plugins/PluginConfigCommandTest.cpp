@@ -4,8 +4,6 @@
 #include "plugins/TQFRM_PluginContainer.h"
 
 #include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
-#include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -15,6 +13,7 @@
 #include "shell/tree/TQOMSY_System.h"
 #include "support/LoopbackHttpsServer.h"
 #include "support/MainWindowFixture.h"
+#include "support/PluginCatalogueServer.h"
 #include "support/PropertiesDialogRunner.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -206,10 +205,7 @@ TEST_F(PluginConfigCommandTest, InstallingInTheDialogUnpacksThePackageAndOKKeeps
     Online->SetPVString(4, QLatin1String(LoggerGUID));
     Online->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QStringLiteral("Logger"));
     Server.Files[Base + QStringLiteral("/config.json")] = Online->SaveToClassJSONString().toUtf8();
-    TQuarvoStream Package;
-    Package.SetBytes("#!/bin/sh\n");
-    ZipStreamInPlace(Package, QStringLiteral("logger.sh"));
-    Server.Files[Base + QStringLiteral("/plugin.zip")] = Package.Bytes();
+    Server.Files[Base + QStringLiteral("/plugin.zip")] = PluginZipBytes(QStringLiteral("logger.sh"), "#!/bin/sh\n");
 
     OnDialog = [&](TDlg_TGProp& AForm) {
         TQFRM_PluginContainer* Page = CataloguePage(AForm);
