@@ -1,24 +1,13 @@
 #include "plugins/TFunc_EditPluginConfig.h"
 
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_QuarvoConfig.h"
 #include "plugins/TQFRM_PluginContainer.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
-#include "shell/TDlg_TGProp.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMSY_System.h"
 
 namespace quarvo {
-
-namespace {
-
-bool SystemEditOn() {
-    const TQClass_QuarvoConfigSystem* System = QuarvoConfig ? QuarvoConfig->GetConfigSystem() : nullptr;
-    return System && System->SystemEdit;
-}
-
-} // namespace
 
 bool TFunc_EditPluginConfig::PrepareNode() {
     return dynamic_cast<TQOMSY_PluginConfig*>(QOMClass()) != nullptr;
@@ -29,10 +18,8 @@ void TFunc_EditPluginConfig::ExecuteModalOK(bool& TreeFocus) {
     auto Container = CreateRoot<TQClass_PluginContainer>();
     Container->InitFromConfig();
     const bool Editable = SystemEditOn();
-    TPropertyEditOptions Options{TPropertyEditOption::trpop_EffectDesign};
-    if (!Editable) Options.Include(TPropertyEditOption::tprop_ShowDisabled);
-    if (!ExecutePropertiesDialog(Container.get(), GetText(10365), nullptr, GetLeftTopPos(), TEW_PosType::ewpt_TopLeft,
-                                 Options, 1050, 700, 300, nullptr, QEvent::None))
+    if (!EditInDialog(Container.get(), GetText(10365), false, LockDependent({TPropertyEditOption::trpop_EffectDesign}),
+                      1050, 700, 300))
         return;
     if (!Editable) return;
     Container->SaveToConfig();

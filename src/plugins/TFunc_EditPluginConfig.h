@@ -1,14 +1,15 @@
 // Command 167 of the system tree's plug-in node: the installed plug-ins of plugins.cfg (the configuration folder) in
-// the properties dialog, with the online catalogue on the container's page, written back on OK.
+// the properties dialog, with the online catalogue on the container's page, written back on OK. A lock-dependent
+// editor of the system configuration (see admin/commands/ConfigEditorFunctions.h).
 #pragma once
 
-#include "shell/Q3BForm.h"
+#include "admin/commands/ConfigEditorFunctions.h"
 
 namespace quarvo {
 
-class TFunc_EditPluginConfig : public TQuarvoMethodForm {
+class TFunc_EditPluginConfig : public TConfigEditorFunction {
 public:
-    using TQuarvoMethodForm::TQuarvoMethodForm;
+    using TConfigEditorFunction::TConfigEditorFunction;
     // Only the plug-in configuration node of the system tree.
     bool PrepareNode() override;
     // Reads plugins.cfg (a missing file gives an empty container; one that cannot be read raises before the dialog

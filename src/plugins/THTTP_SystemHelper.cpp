@@ -37,9 +37,7 @@ QString ActionResult(bool ASuccess, const QString& AMessage) {
 // The message of an error that ended an action: the program's error with its lines, oldest first, one per line;
 // any other error with its plain message.
 QString ActionErrorMessage(const std::exception& E) {
-    if (dynamic_cast<const EQuarvoError*>(&E)) return ErrorLinesText(E, false);
-    if (const auto* Plain = dynamic_cast<const Exception*>(&E)) return Plain->Message;
-    return QString::fromUtf8(E.what());
+    return dynamic_cast<const EQuarvoError*>(&E) ? ErrorLinesText(E, false) : ExceptionMessage(E);
 }
 
 // The database of the bound node, open, or the refusal that the caller answers instead (7659 without a database,

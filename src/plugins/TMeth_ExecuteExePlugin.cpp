@@ -1,10 +1,9 @@
 #include "plugins/TMeth_ExecuteExePlugin.h"
 
-#include "base/QuarvoTexts.h"
 #include "plugins/TDlg_PluginProcess.h"
+#include "plugins/TMeth_ExecuteNETPlugin.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQOM_Elementar.h"
@@ -131,12 +130,7 @@ bool TMeth_ExecuteExePlugin::PrepareNode() {
             FPluginMethod = Refs.FindMethodReferenz(MIdent);
     }
     const TQClass_PluginConfiguration* Config = FPluginMethod ? FPluginMethod->PluginConfig() : nullptr;
-    if (!Config) return false;
-    const bool AllowOpen = !Config->PluginNode() || Config->PluginNode()->AllowOpenMethods();
-    const int OpenWindows = QuarvoMethods ? QuarvoMethods->ActiveMethodCount() : int(ScreenMethodForms().size());
-    if (AllowOpen || OpenWindows < 2) return QOMClass() != nullptr;
-    MsgDlg(GetText(2570), Config->DisplayName(), TMsgDlgType::mtInformation);
-    return false;
+    return Config && PluginMayOpenBesideOthers(*Config) && QOMClass() != nullptr;
 }
 
 QString TMeth_ExecuteExePlugin::PluginCommandLine(const QString& AProgram, const QString& ANodeInfo) {

@@ -50,11 +50,6 @@ TMeth_ExecuteNETPlugin* OpenPluginWindow() {
     return qobject_cast<TMeth_ExecuteNETPlugin*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ExecuteNETPlugin));
 }
 
-QString ErrorMessage(const std::exception& E) {
-    if (const auto* Error = dynamic_cast<const Exception*>(&E)) return Error->Message;
-    return QString::fromUtf8(E.what());
-}
-
 // The answer of the last system-data request, kept until the next one.
 QString& LastSystemDataAnswer() {
     static QString Answer;
@@ -199,7 +194,7 @@ void TMeth_ExecuteNETPlugin::InitAfterShow() {
     } catch (const std::exception& E) {
         // A plug-in that is not connected is not started.
         FPluginDll.reset();
-        AddLine(QStringLiteral("Plugin Error: ") + ErrorMessage(E));
+        AddLine(QStringLiteral("Plugin Error: ") + ExceptionMessage(E));
     }
     UpdateButtons();
 }
@@ -232,7 +227,7 @@ QString TMeth_ExecuteNETPlugin::SystemData(const QString& AInputString) {
         if (!FSystemHelper) return {};
         Answer = FSystemHelper->PLUGIN_ProduceSystemDataResult(PLUGIN_SplitRequestText(AInputString));
     } catch (const std::exception& E) {
-        AddLine(QStringLiteral("Exception: ") + ErrorMessage(E));
+        AddLine(QStringLiteral("Exception: ") + ExceptionMessage(E));
         return {};
     }
     if (Debug) AddLine(Answer);

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
@@ -256,18 +257,12 @@ void TQFRM_PluginContainer::LoadCatalog() {
     try {
         if (Fetched && LoadPluginCatalog(*C->FMemTable, Body.data())) {
             // a picture or configuration that cannot be fetched is left out; the catalogue goes on without it
-            const auto Saved = C->OnError;
+            const auto Restore = qScopeGuard([C, Saved = C->OnError] { C->OnError = Saved; });
             C->OnError = [](const QString& AMessage) {
                 qInfo("A part of the plug-in catalogue could not be fetched: %s", qUtf8Printable(AMessage));
             };
-            try {
-                C->PrepareImages();
-                C->PrepareOnlineConfigs();
-            } catch (...) {
-                C->OnError = Saved;
-                throw;
-            }
-            C->OnError = Saved;
+            C->PrepareImages();
+            C->PrepareOnlineConfigs();
         }
     } catch (...) {
         Drop();

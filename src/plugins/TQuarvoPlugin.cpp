@@ -13,9 +13,8 @@
 namespace quarvo {
 
 TQuarvoPlugin::TQuarvoPlugin(const QString& AFileName, const QString& AASMID, const QString& AProgID) {
-    QString FileName = AFileName;
-    FileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!ClrAssemblyRegistered(AASMID)) ClrRegisterAssembly(AASMID, FileName);
+    // an id registered before keeps its assembly
+    ClrRegisterAssembly(AASMID, AFileName);
     CreateObject(AProgID);
 }
 

@@ -71,18 +71,6 @@ protected:
         Config->PluginNode()->SetPVBoolean(1, AAllowOpenMethods);
         return Register({Config.get()});
     }
-    // Starts the plug-in's entry of the demo database node's command list, as a double click does.
-    void StartAtDemoNode() {
-        DemoNode().TreeViewUI_SelectNode();
-        Window->QOM_ShowMethods();
-        QListWidget* List = Window->MethodList();
-        QListWidgetItem* Entry = nullptr;
-        for (int i = 0; i < List->count(); ++i)
-            if (List->item(i)->text() == QStringLiteral("Site tool")) Entry = List->item(i);
-        ASSERT_NE(Entry, nullptr) << "the plug-in is not offered at the database node";
-        Window->QOM_MethodListDblClick(Entry);
-        FreeReleasedForms();
-    }
     bool ScriptWroteItsArgument() {
         return WaitFor([this] { return QFileInfo::exists(Output); });
     }
@@ -118,7 +106,7 @@ TEST_F(ExePluginTest, TheDialogShowsTheDisplayNameUntilTheProgramEndsAndTheProgr
         EXPECT_TRUE(QFileInfo::exists(Ended));
         return ADialog.result();
     };
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(DialogsShown, 1);
     EXPECT_EQ(Seen, (QStringList{GetText(10131), QStringLiteral("Site tool")}));
 
@@ -147,7 +135,7 @@ TEST_F(ExePluginTest, TheCancelPictureClosesTheDialogAtOnceWhileTheProgramRunsOn
         EXPECT_EQ(ADialog.result(), mrOk);
         return ADialog.result();
     };
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(DialogsShown, 1);
     EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ExecuteExePlugin), nullptr);
     // the watcher stops waiting and frees itself; the program runs on
@@ -163,7 +151,7 @@ TEST_F(ExePluginTest, TheCancelPictureClosesTheDialogAtOnceWhileTheProgramRunsOn
 TEST_F(ExePluginTest, WithoutWaitingNoDialogIsShownAndAProgramThatCannotStartClosesTheDialogAtOnce) {
     QFile(Release).open(QIODevice::WriteOnly);
     RegisterScript(false);
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(DialogsShown, 0);
     EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ExecuteExePlugin), nullptr);
     ASSERT_TRUE(ScriptWroteItsArgument());
@@ -181,7 +169,7 @@ TEST_F(ExePluginTest, WithoutWaitingNoDialogIsShownAndAProgramThatCannotStartClo
         ClosedByItself = WaitFor([&] { return !ADialog.isVisible(); }, 2000);
         return ADialog.result();
     };
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(DialogsShown, 1);
     EXPECT_TRUE(ClosedByItself);
     EXPECT_TRUE(Messages.isEmpty()) << "a failed start reports nothing: " << Messages.join('\n').toStdString();
@@ -190,7 +178,7 @@ TEST_F(ExePluginTest, WithoutWaitingNoDialogIsShownAndAProgramThatCannotStartClo
 TEST_F(ExePluginTest, WithAnotherCommandWindowOpenAPluginThatForbidsItStartsNothing) {
     RegisterScript(true, false);
     auto* Other = new TTestMethodForm(Window.get());
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(Messages, (QStringList{QStringLiteral("Site tool|") + GetText(2570).remove(QLatin1Char(' '))}));
     EXPECT_EQ(DialogsShown, 0);
     WaitFor([] { return false; }, 300);
@@ -204,7 +192,7 @@ TEST_F(ExePluginTest, WithAnotherCommandWindowOpenAPluginThatForbidsItStartsNoth
         WaitFor([&] { return !ADialog.isVisible(); });
         return ADialog.result();
     };
-    StartAtDemoNode();
+    StartAtDemoNode(QStringLiteral("Site tool"));
     EXPECT_EQ(DialogsShown, 1);
     EXPECT_TRUE(Messages.isEmpty());
 }

@@ -1,35 +1,18 @@
-// The .NET plug-in window (command 168) and the WPF plug-in window (command 175) through the real main window on the
-// demo installation: plug-in configurations made in code and registered as the start-up registers those of
+// The .NET plug-in window (command 168) and the WPF plug-in window (command 175) through the real main window of a
+// first-start installation: plug-in configurations made in code and registered as the start-up registers those of
 // plugins.cfg, the test plug-in of TestPlugin.cs loaded through Mono from the database node "Demo".
-#include "base/QuarvoTexts.h"
+#include "plugins/PluginsMainWindow.h"
+
 #include "platform/Format.h"
 #include "plugins/TMeth_ExecuteNETPlugin.h"
 #include "plugins/TMeth_ExecuteWPFPlugin.h"
-#include "runtime/text/TQClass_LocalizeStrings.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
-#include "shell/TQClass_PluginConfiguration.h"
-#include "shell/TQuarvoMethodHandler.h"
-#include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoOM.h"
 #include "shell/TQuarvoStatusBar.h"
-#include "shell/tree/TQOMDB_Database.h"
-#include "shell/tree/TQOMDB_Databases.h"
-#include "support/QuarvoTest.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QThreadPool>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -38,18 +21,8 @@ using namespace quarvo::test;
 
 namespace {
 
-const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
-const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
 const QString TestPluginFile = QStringLiteral(QUARVO_TEST_PLUGIN);
 const QString TestAssembly = QStringLiteral("QuarvoTestPlugin");
-
-// Runs the events until the condition holds or 10 s have passed; whether it holds.
-bool WaitFor(const std::function<bool()>& ACondition) {
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!ACondition() && Timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return ACondition();
-}
 
 QStringList Lines(const TMeth_ExecuteNETPlugin& AForm) {
     return AForm.Memo_Messages->toPlainText().split(QLatin1Char('\n'));
@@ -58,16 +31,10 @@ QStringList Lines(const TMeth_ExecuteNETPlugin& AForm) {
 const QStringList LoadedLines = {QStringLiteral("Loading plugin..."), QStringLiteral("Plungin loaded."),
                                  QStringLiteral("Plugin connected.")};
 
-class PluginWindowTest : public QuarvoTest {
+class PluginWindowTest : public PluginsMainWindowTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        const QString DataFolder = Folder.path() + QLatin1Char('/');
-        InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
-        CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
-        DoneQuarvoConfig();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    void BeforeStart() override {
+        PluginsMainWindowTest::BeforeStart();
         ExecModalHandler = [this](QDialog& ADialog) -> int {
             if (auto* Form = dynamic_cast<TQuarvoMethodForm*>(&ADialog)) {
                 ++WindowsShown;
@@ -77,20 +44,15 @@ protected:
             Messages << ADialog.windowTitle() + QStringLiteral(": ") + DialogText(ADialog).remove(QLatin1Char(' '));
             return int(mrOk);
         };
-        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+    }
+    void SetUp() override {
+        PluginsMainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         Window->resize(1000, 700);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
         NotAssembly = Folder.filePath(QStringLiteral("NotAnAssembly.dll"));
         QFile Text(NotAssembly);
         ASSERT_TRUE(Text.open(QIODevice::WriteOnly));
         Text.write("this is a text, no assembly\n");
-    }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        QuarvoTest::TearDown();
     }
 
     // A configuration offered at database nodes, registered as a command of its own.
@@ -107,28 +69,6 @@ protected:
     }
     void RegisterPlugins() { QuarvoMethodHandler->PLUGINS_RegisterConfigurations(*Container); }
 
-    TQOMDB_Database& DemoNode() const {
-        TQOMDB_Database* Demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-        if (!Demo) throw Exception(QStringLiteral("no database node Demo"));
-        return *Demo;
-    }
-    // The command list of the selected database node "Demo".
-    QStringList DemoCommands() {
-        DemoNode().TreeViewUI_SelectNode();
-        QCoreApplication::processEvents();
-        Window->QOM_ShowMethods();
-        QStringList Names;
-        for (int i = 0; i < Window->MethodList()->count(); ++i) Names << Window->MethodList()->item(i)->text();
-        return Names;
-    }
-    // Starts the command of that name from the command list of the database node "Demo", as a double click does.
-    void StartAtDemo(const QString& AName) {
-        const int Row = int(DemoCommands().indexOf(AName));
-        ASSERT_GE(Row, 0) << AName.toStdString();
-        QListWidget& List = *Window->MethodList();
-        emit List.itemDoubleClicked(List.item(Row));
-        FreeReleasedForms();
-    }
     // Starts the .NET plug-in of that name; the handler sees its window.
     void RunNET(const QString& AName, const std::function<void(TMeth_ExecuteNETPlugin&)>& AHandler) {
         bool Seen = false;
@@ -142,7 +82,7 @@ protected:
             EXPECT_TRUE(WaitFor([&] { return !Form->CallRunning(); }));
             return int(mrOk);
         };
-        StartAtDemo(AName);
+        StartAtDemoNode(AName);
         EXPECT_TRUE(Seen) << AName.toStdString();
     }
     static void StartAndWaitForHalf(TMeth_ExecuteNETPlugin& AForm) {
@@ -151,21 +91,18 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Lines(AForm).contains(QStringLiteral("half")); }));
     }
 
-    QTemporaryDir Folder;
     QString NotAssembly;
-    std::unique_ptr<TQuarvoOM> Window;
     std::unique_ptr<TQClass_PluginContainer> Container = CreateRoot<TQClass_PluginContainer>();
     std::function<int(TQuarvoMethodForm&)> OnWindow;
     int WindowsShown = 0;
     QStringList Messages;
-    QStringList Errors;
 };
 
 TEST_F(PluginWindowTest, ThePluginConnectsAtTheDatabaseNodeAndRunsOnAPoolThreadWithItsProgress) {
     AddPlugin(TPluginType::pt_QuarvoMonitored, QStringLiteral("Test plug-in"), TestPluginFile, TestAssembly,
               QStringLiteral("QuarvoTest.ProgressPlugin"));
     RegisterPlugins();
-    ASSERT_TRUE(DemoCommands().contains(QStringLiteral("Test plug-in")));
+    ASSERT_TRUE(DemoNodeCommands().contains(QStringLiteral("Test plug-in")));
 
     RunNET(QStringLiteral("Test plug-in"), [&](TMeth_ExecuteNETPlugin& AForm) {
         EXPECT_EQ(AForm.windowTitle(), QStringLiteral("Test plug-in"));
@@ -331,7 +268,7 @@ TEST_F(PluginWindowTest, WithoutAllowOpenMethodsAnotherOpenWindowKeepsThePluginC
     QCoreApplication::processEvents();
     ASSERT_NE(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain), nullptr);
     OnWindow = nullptr;
-    StartAtDemo(QStringLiteral("Alone"));
+    StartAtDemoNode(QStringLiteral("Alone"));
     EXPECT_EQ(WindowsShown, 1);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Alone: ") + GetText(2570).remove(QLatin1Char(' '))});
     EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ExecuteNETPlugin), nullptr);
@@ -352,7 +289,7 @@ TEST_F(PluginWindowTest, TheWPFCommandReportsItIsNotAvailableAndItsEmptyWindowCl
     AddPlugin(TPluginType::pt_WPF, QStringLiteral("WPF plug-in"), TestPluginFile, TestAssembly,
               QStringLiteral("QuarvoTest.ProgressPlugin"));
     RegisterPlugins();
-    ASSERT_TRUE(DemoCommands().contains(QStringLiteral("WPF plug-in")));
+    ASSERT_TRUE(DemoNodeCommands().contains(QStringLiteral("WPF plug-in")));
     bool Closed = false;
     OnWindow = [&](TQuarvoMethodForm& AForm) {
         auto* Form = dynamic_cast<TMeth_ExecuteWPFPlugin*>(&AForm);
@@ -368,7 +305,7 @@ TEST_F(PluginWindowTest, TheWPFCommandReportsItIsNotAvailableAndItsEmptyWindowCl
         Closed = Form->close();
         return int(mrCancel);
     };
-    StartAtDemo(QStringLiteral("WPF plug-in"));
+    StartAtDemoNode(QStringLiteral("WPF plug-in"));
     EXPECT_EQ(WindowsShown, 1);
     EXPECT_TRUE(Closed);
     EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ExecuteWPFPlugin), nullptr);

@@ -4,17 +4,13 @@
 
 #include "base/QuarvoLanguages.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
-#include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQuarvoHTTP.h"
-#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQClass_PluginConfiguration.h"
-#include "support/LoopbackHttpsServer.h"
+#include "support/PluginCatalogueServer.h"
 #include "support/PropertiesDialogRunner.h"
-#include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -24,10 +20,10 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QSslConfiguration>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace quarvo;
+using namespace quarvo::test;
 
 namespace {
 
@@ -50,23 +46,6 @@ QByteArray PngBytes(QRgb AColor) {
     Buffer.open(QIODevice::WriteOnly);
     Picture.save(&Buffer, "PNG");
     return Bytes;
-}
-
-QByteArray ConfigJson(const QString& AGUID, const QString& AName, const QString& AVersion) {
-    auto Config = CreateRoot<TQClass_PluginConfiguration>();
-    Config->SetPVString(4, AGUID);
-    Config->SetPVString(2, AVersion);
-    Config->SetPluginType(TPluginType::pt_ExePlugin);
-    Config->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, AName);
-    Config->DescriptionLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, AName + QStringLiteral(" tool"));
-    return Config->SaveToClassJSONString().toUtf8();
-}
-
-QByteArray ZipBytes(const QString& AEntry, const QByteArray& AContent) {
-    TQuarvoStream Stream;
-    Stream.SetBytes(AContent);
-    ZipStreamInPlace(Stream, AEntry);
-    return Stream.Bytes();
 }
 
 QByteArray CatalogJson() {
@@ -122,7 +101,9 @@ TEST(PluginCatalogueTextTest, OnlyAnArrayOfObjectsWithGUIDsBecomesCatalogueRecor
     EXPECT_EQ(Record->GetValue(QStringLiteral("Description")), QStringLiteral("Writes logs"));
 }
 
-TEST_F(QuarvoTest, ThePublishersAddressTakesTheInterfaceLanguage) {
+using PluginCatalogueLanguageTest = QuarvoTest;
+
+TEST_F(PluginCatalogueLanguageTest, ThePublishersAddressTakesTheInterfaceLanguage) {
     const QString Website = QStringLiteral("https://example.org/<#Language>/plugins/<#Language>");
     struct Case {
         TResourceLanguage Language;
@@ -151,14 +132,10 @@ TEST(PluginCatalogueTextTest, OnlyAWebAddressOfThePublisherIsOpened) {
         EXPECT_EQ(PluginPublisherAddressToOpen(QLatin1String(C.Shown)), QLatin1String(C.Opened)) << C.Shown;
 }
 
-class PluginCatalogueTest : public QuarvoTest {
+class PluginCatalogueTest : public test::PluginCatalogueServerTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Dir.isValid());
-        ASSERT_TRUE(
-            QFile::copy(test::FixturePath(QStringLiteral("QUARVO.INI")), Dir.filePath(QStringLiteral("QUARVO.INI"))));
-        InitQuarvoConfig({QStringLiteral("-af") + Dir.path()});
+        PluginCatalogueServerTest::SetUp();
         ExecModalHandler = [this](QDialog& ADialog) {
             Messages << test::MessageRecord(ADialog);
             return int(QDialog::Accepted);
@@ -169,24 +146,16 @@ protected:
         Page.reset();
         delete QuarvoHTTP;
         QuarvoHTTP = nullptr;
-        QuarvoTest::TearDown();
+        PluginCatalogueServerTest::TearDown();
     }
-    bool StartServer() {
-        if (!Server.Start()) return false;
-        QuarvoHTTP = new TQuarvoHTTP;
-        QuarvoConfig->GetConfigSystem()->UpdateServer =
-            TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server.Address());
-        return !TQClass_PluginContainer::PluginBaseAddress().isEmpty();
-    }
-    QByteArray& Served(const QString& APath) { return Server.Files[QStringLiteral("/plugins/") + APath]; }
     void ServeCatalogue(const QString& ALoggerVersion) {
         Served(QStringLiteral("PluginCatalog.json")) = CatalogJson();
         Served(QLatin1String(LoggerGUID) + ".png") = PngBytes(qRgb(200, 0, 0));
         Served(QLatin1String(MonitorGUID) + ".png") = PngBytes(qRgb(0, 0, 200));
         Served(QLatin1String(LoggerGUID) + "/config.json") =
-            ConfigJson(QLatin1String(LoggerGUID), QStringLiteral("Borehole logger"), ALoggerVersion);
+            PluginConfigJson(QLatin1String(LoggerGUID), QStringLiteral("Borehole logger"), ALoggerVersion);
         Served(QLatin1String(MonitorGUID) + "/config.json") =
-            ConfigJson(QLatin1String(MonitorGUID), QStringLiteral("Well monitor"), QStringLiteral("3.0"));
+            PluginConfigJson(QLatin1String(MonitorGUID), QStringLiteral("Well monitor"), QStringLiteral("3.0"));
     }
     // A fresh page on a container read from plugins.cfg, as the configuration dialog shows it.
     TQFRM_PluginContainer& OpenPage() {
@@ -207,8 +176,6 @@ protected:
         return APage.PluginListItem(AIndex)->Btn_Action->isEnabled();
     }
 
-    QTemporaryDir Dir;
-    test::TLoopbackHttpsServer Server{Dir.path()};
     std::unique_ptr<TQClass_PluginContainer> Container;
     std::unique_ptr<TQFRM_PluginContainer> Page;
     QStringList Messages;
@@ -218,7 +185,7 @@ protected:
 TEST_F(PluginCatalogueTest, ConnectingListsTheEntriesAndInstallingMarksThemInstalledUntilANewerVersionAppears) {
     ASSERT_TRUE(StartServer());
     ServeCatalogue(QStringLiteral("1.2"));
-    Served(QLatin1String(LoggerGUID) + "/plugin.zip") = ZipBytes(QStringLiteral("logger.sh"), "#!/bin/sh\n");
+    Served(QLatin1String(LoggerGUID) + "/plugin.zip") = PluginZipBytes(QStringLiteral("logger.sh"), "#!/bin/sh\n");
 
     TQFRM_PluginContainer& Fresh = OpenPage();
     EXPECT_EQ(Fresh.Btn_Connect->text(), QStringLiteral("Connecting"));
@@ -325,7 +292,7 @@ TEST_F(PluginCatalogueTest, APackageWithAnEntryOutsideThePluginFolderInstallsNot
     for (const char* Entry : {"../../escaped.sh", "sub\\..\\..\\escaped.sh"}) {
         SCOPED_TRACE(Entry);
         Errors.clear();
-        Served(QLatin1String(LoggerGUID) + "/plugin.zip") = ZipBytes(QLatin1String(Entry), "#!/bin/sh\n");
+        Served(QLatin1String(LoggerGUID) + "/plugin.zip") = PluginZipBytes(QLatin1String(Entry), "#!/bin/sh\n");
         TQFRM_PluginContainer& P = OpenPage();
         P.Btn_Connect->click();
         ASSERT_EQ(P.PluginListItemCount(), 2);

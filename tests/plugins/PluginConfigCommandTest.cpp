@@ -4,29 +4,22 @@
 #include "plugins/TQFRM_PluginContainer.h"
 
 #include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
-#include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/LoopbackHttpsServer.h"
+#include "support/MainWindowFixture.h"
+#include "support/PluginCatalogueServer.h"
 #include "support/PropertiesDialogRunner.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QFile>
 #include <QScrollArea>
-#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -40,13 +33,9 @@ QByteArray FileBytes(const QString& AFile) {
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
 }
 
-class PluginConfigCommandTest : public QuarvoTest {
+class PluginConfigCommandTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+    void BeforeStart() override {
         ExecModalHandler = [this](QDialog& ADialog) -> int {
             if (auto* Form = qobject_cast<TDlg_TGProp*>(&ADialog)) {
                 Form->show();
@@ -59,27 +48,12 @@ protected:
             Messages << MessageRecord(ADialog);
             return int(QDialog::Accepted);
         };
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
-    }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        ExecModalHandler = nullptr;
     }
     void StartCommand() {
         Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
         TQOM_Elementar* Node = Window->SystemRoot()->GetSystemClass(TQOMSY_PluginConfig::Class());
         ASSERT_NE(Node, nullptr);
-        Node->TreeViewUI_SelectNode();
-        GuardedCall([&] {
-            Window->QOM_StartMethod(TMethodIdent::CWT_PluginConfig, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {},
-                                    nullptr);
-        });
-        QCoreApplication::processEvents();
+        StartCommandAt(*Node, TMethodIdent::CWT_PluginConfig);
     }
     static TQClass_PluginContainer* Edited(TDlg_TGProp& AForm) {
         return dynamic_cast<TQClass_PluginContainer*>(AForm.ClassEditPanel->FrameHandler()->PropertyObject());
@@ -113,13 +87,9 @@ protected:
         return GUIDs;
     }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
-    std::unique_ptr<TQuarvoOM> Window;
     std::function<int(TDlg_TGProp&)> OnDialog;
     QStringList Dialogs;
     QStringList Messages;
-    QStringList Errors;
 };
 
 } // namespace
@@ -235,10 +205,7 @@ TEST_F(PluginConfigCommandTest, InstallingInTheDialogUnpacksThePackageAndOKKeeps
     Online->SetPVString(4, QLatin1String(LoggerGUID));
     Online->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QStringLiteral("Logger"));
     Server.Files[Base + QStringLiteral("/config.json")] = Online->SaveToClassJSONString().toUtf8();
-    TQuarvoStream Package;
-    Package.SetBytes("#!/bin/sh\n");
-    ZipStreamInPlace(Package, QStringLiteral("logger.sh"));
-    Server.Files[Base + QStringLiteral("/plugin.zip")] = Package.Bytes();
+    Server.Files[Base + QStringLiteral("/plugin.zip")] = PluginZipBytes(QStringLiteral("logger.sh"), "#!/bin/sh\n");
 
     OnDialog = [&](TDlg_TGProp& AForm) {
         TQFRM_PluginContainer* Page = CataloguePage(AForm);

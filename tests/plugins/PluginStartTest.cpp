@@ -2,25 +2,12 @@
 // node of the next start, each under its display name.
 #include "plugins/PluginsMainWindow.h"
 
-#include <QListWidget>
-
 using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
 
-class PluginStartTest : public PluginsMainWindowTest {
-protected:
-    // The entries of the demo database node's command list.
-    QStringList DemoNodeCommands() {
-        DemoNode().TreeViewUI_SelectNode();
-        Window->QOM_ShowMethods();
-        QStringList Texts;
-        QListWidget* List = Window->MethodList();
-        for (int i = 0; i < List->count(); ++i) Texts << List->item(i)->text();
-        return Texts;
-    }
-};
+using PluginStartTest = PluginsMainWindowTest;
 
 TEST_F(PluginStartTest, TheConfigurationsOfPluginsCfgBecomeCommandsAtTheDatabaseNodeOfTheNextStart) {
     const QString Plugin = QStringLiteral(QUARVO_TEST_PLUGIN);

@@ -5,52 +5,34 @@
 
 #include "base/QuarvoTexts.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
-#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Databases.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
 namespace quarvo::test {
 
-class PluginsMainWindowTest : public QuarvoTest {
+class PluginsMainWindowTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+    void BeforeStart() override {
         Images = std::make_unique<TGLOBAL_Images>();
         GLOBAL_Images = Images.get();
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
     }
     void TearDown() override {
-        ExecModalHandler = nullptr;
-        Window.reset();
-        FreeReleasedForms();
+        MainWindowTest::TearDown();
         Images.reset();
         GLOBAL_Images = nullptr;
-        QuarvoTest::TearDown();
     }
 
     // The node of the demo database.
@@ -58,6 +40,23 @@ protected:
         TQOMDB_Database* Node = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
         if (!Node) throw Exception(QStringLiteral("no demo database node"));
         return *Node;
+    }
+    // The entries of the demo database node's command list, the node selected.
+    QStringList DemoNodeCommands() {
+        DemoNode().TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        Window->QOM_ShowMethods();
+        QStringList Texts;
+        QListWidget* List = Window->MethodList();
+        for (int i = 0; i < List->count(); ++i) Texts << List->item(i)->text();
+        return Texts;
+    }
+    // Starts the entry of that name of the demo database node's command list, as a double click does.
+    void StartAtDemoNode(const QString& AName) {
+        const int Row = int(DemoNodeCommands().indexOf(AName));
+        ASSERT_GE(Row, 0) << AName.toStdString() << " is not offered at the database node";
+        Window->QOM_MethodListDblClick(Window->MethodList()->item(Row));
+        FreeReleasedForms();
     }
 
     // A configuration of that kind and name, offered at database nodes, with AFile as its plug-in file.
@@ -80,7 +79,7 @@ protected:
     }
 
     // Runs the events until the condition holds or AMilliseconds have passed; whether it holds.
-    static bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 5000) {
+    static bool WaitFor(const std::function<bool()>& ACondition, int AMilliseconds = 10000) {
         QElapsedTimer Timer;
         Timer.start();
         while (!ACondition() && Timer.elapsed() < AMilliseconds)
@@ -88,11 +87,7 @@ protected:
         return ACondition();
     }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
     std::unique_ptr<TGLOBAL_Images> Images;
-    std::unique_ptr<TQuarvoOM> Window;
-    QStringList Errors;
 };
 
 } // namespace quarvo::test

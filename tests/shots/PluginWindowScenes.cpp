@@ -35,10 +35,8 @@ QImage NETPluginWindowScene(TShotSession& Session) {
     const int Classes = QuarvoMethodHandler->QuarvoMethodVCLForms.Count();
     QuarvoMethodHandler->PLUGINS_RegisterConfigurations(*Container);
     const auto Unregister = qScopeGuard([&] {
-        while (QuarvoMethodHandler->QuarvoMethodVCLForms.Count() > Classes)
-            QuarvoMethodHandler->QuarvoMethodVCLForms.AtFree(QuarvoMethodHandler->QuarvoMethodVCLForms.Count() - 1);
-        while (QuarvoMethods->MethodReferenzes.Count() > References)
-            QuarvoMethods->MethodReferenzes.AtFree(QuarvoMethods->MethodReferenzes.Count() - 1);
+        QuarvoMethodHandler->QuarvoMethodVCLForms.Truncate(Classes);
+        QuarvoMethods->MethodReferenzes.Truncate(References);
     });
     if (QuarvoMethods->MethodReferenzes.Count() != References + 1)
         throw Exception(QStringLiteral("the test plug-in is not registered"));
