@@ -7,16 +7,10 @@
 #include "config/TQClass_SystemConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "runtime/io/TQClass_HTTP_ProxyConfig.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/ClassStreamDump.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
+#include "support/MainWindowFixture.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
@@ -24,7 +18,6 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quarvo;
@@ -32,13 +25,9 @@ using namespace quarvo::test;
 
 namespace {
 
-class SystemConfigCommandTest : public QuarvoTest {
+class SystemConfigCommandTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+    void BeforeStart() override {
         ExecModalHandler = [this](QDialog& ADialog) -> int {
             if (auto* Form = qobject_cast<TDlg_TGProp*>(&ADialog)) {
                 Form->show();
@@ -52,25 +41,8 @@ protected:
             Messages << ADialog.windowTitle();
             return int(QDialog::Accepted);
         };
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
     }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        ExecModalHandler = nullptr;
-    }
-    void StartPreferences() {
-        Window->SystemRoot()->TreeViewUI_SelectNode();
-        GuardedCall([&] {
-            Window->QOM_StartMethod(TMethodIdent::CWT_SystemConfig, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {},
-                                    nullptr);
-        });
-        QCoreApplication::processEvents();
-    }
+    void StartPreferences() { StartCommandAt(*Window->SystemRoot(), TMethodIdent::CWT_SystemConfig); }
     // The proxy page of the dialog, its node selected.
     static TQFRM_HTTP_ProxyConfig* ProxyPage(TDlg_TGProp& AForm) {
         TQuarvoFrameHandler* Handler = AForm.ClassEditPanel->FrameHandler();
@@ -83,11 +55,7 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
-    std::unique_ptr<TQuarvoOM> Window;
     std::function<void(TDlg_TGProp&)> OnDialog;
-    QStringList Errors;
     QStringList Messages;
 };
 
