@@ -8,15 +8,9 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "runtime/QuarvoPasswordHash.h"
 #include "runtime/QuarvoScramblers.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "support/MainWindowFixture.h"
 #include "support/PropertiesDialogRunner.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quarvo;
@@ -33,13 +26,13 @@ using namespace quarvo::test;
 
 namespace {
 
-class SystemPasswordTest : public QuarvoTest {
+class SystemPasswordTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+        MainWindowTest::SetUp();
+        if (!HasFatalFailure()) ShowSystemNode();
+    }
+    void BeforeStart() override {
         TExtIniFile(IniFile()).WriteString(QStringLiteral("System"), QStringLiteral("SysObjChange"),
                                            QStringLiteral("0"));
         ExecModalHandler = [this](QDialog& ADialog) -> int {
@@ -56,22 +49,15 @@ protected:
             Form->hide();
             return Result;
         };
-        Start();
     }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
-    }
+    // A restart of the main window, the system node selected.
     void Start() {
-        Window.reset();
-        FreeReleasedForms();
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+        StopWindow();
+        StartWindow();
+        if (Window->FinalInitDone()) ShowSystemNode();
+    }
+    // The system tab shown and its root selected.
+    void ShowSystemNode() {
         Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"))->setCurrentIndex(1);
         Window->SystemRoot()->TreeViewUI_SelectNode();
         QCoreApplication::processEvents();
@@ -82,12 +68,8 @@ protected:
     }
     static TQClass_QuarvoConfigSystem* System() { return QuarvoConfig->GetConfigSystem(); }
     void StartSysPass() {
-        Window->SystemRoot()->TreeViewUI_SelectNode();
-        GuardedCall([&] {
-            Window->QOM_StartMethod(TMethodIdent::CWT_SysPass, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {},
-                                    nullptr);
-        });
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        StartCommandAt(*Window->SystemRoot(), TMethodIdent::CWT_SysPass);
+        for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
     }
     // The command names the main window lists for the selected system node.
     QStringList ListedCommands() const {
@@ -103,13 +85,9 @@ protected:
         if (AForm.EDConf->isVisible()) QTest::keyClicks(AForm.EDConf, AConfirmation);
     }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
-    std::unique_ptr<TQuarvoOM> Window;
     std::function<void(TSysPass&)> OnWindow;
     int Shown = 0;
     QStringList Messages;
-    QStringList Errors;
 };
 
 TEST_F(SystemPasswordTest, TheFirstPasswordOpensTheLockAndARestartChecksItAgainstTheStoredHash) {
