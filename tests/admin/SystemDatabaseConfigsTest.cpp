@@ -20,18 +20,14 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/MethodTestSupport.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/ClassStreamDump.h"
+#include "support/MainWindowFixture.h"
 #include "support/PropertiesDialogRunner.h"
-#include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -44,7 +40,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -58,13 +53,16 @@ QByteArray FileBytes(const QString& AFileName) {
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
-class SystemDatabaseConfigsTest : public QuarvoTest {
+class SystemDatabaseConfigsTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Arguments = {QStringLiteral("-af") + Folder.path()};
-        InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), SystemLibrarySourceFolder());
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"))->setCurrentIndex(1);
+        Window->DatabaseTree()->TopLevelNode(0)->SetExpanded(true);
+        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
+    }
+    void BeforeStart() override {
         TExtIniFile(Folder.path() + QStringLiteral("/QUARVO.INI"))
             .WriteString(QStringLiteral("System"), QStringLiteral("SysObjChange"), QStringLiteral("0"));
         ExecModalHandler = [this](QDialog& ADialog) -> int {
@@ -83,22 +81,11 @@ protected:
         // the pictures of the status bar
         Images = std::make_unique<TGLOBAL_Images>();
         GLOBAL_Images = Images.get();
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
-        Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"))->setCurrentIndex(1);
-        Window->DatabaseTree()->TopLevelNode(0)->SetExpanded(true);
-        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
     }
     void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
+        MainWindowTest::TearDown();
         Images.reset();
         GLOBAL_Images = nullptr;
-        ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
     }
     QString ConfigFile(const QString& AName) const {
         return Folder.path() + QStringLiteral("/CONFIG/") + AName + ".CON";
@@ -123,9 +110,7 @@ protected:
     // The command started at the node, its posted follow-ups run.
     void Run(TQOM_Elementar* ANode, TMethodIdent ACommand) {
         ASSERT_NE(ANode, nullptr);
-        ANode->TreeViewUI_SelectNode();
-        GuardedCall(
-            [&] { Window->QOM_StartMethod(ACommand, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr); });
+        StartCommandAt(*ANode, ACommand);
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents();
@@ -146,15 +131,11 @@ protected:
     }
     static TQClass_QuarvoConfigSystem* System() { return QuarvoConfig->GetConfigSystem(); }
 
-    QTemporaryDir Folder;
-    QStringList Arguments;
     std::unique_ptr<TGLOBAL_Images> Images;
-    std::unique_ptr<TQuarvoOM> Window;
     std::function<int(QDialog&)> OnDialog;
     int MessageAnswer = mrOk;
     QStringList Opened;
     QStringList Messages;
-    QStringList Errors;
 };
 
 TEST_F(SystemDatabaseConfigsTest, CreatingWritesTheFileAndOpensTheReadOnlyEditorOnTheNewNode) {
