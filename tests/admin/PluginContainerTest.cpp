@@ -2,14 +2,8 @@
 // installed and outdated entries, installing a package into the plug-in folder.
 #include "shell/TQClass_PluginConfiguration.h"
 
-#include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
-#include "runtime/io/QuarvoZip.h"
-#include "runtime/io/TQuarvoHTTP.h"
-#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/ClassStreamDump.h"
-#include "support/LoopbackHttpsServer.h"
-#include "support/QuarvoTest.h"
+#include "support/PluginCatalogueServer.h"
 #include "support/RaisedErrorText.h"
 #include "tables/TQClass_Record.h"
 
@@ -17,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace quarvo;
 
@@ -41,45 +34,14 @@ QByteArray PngBytes(QRgb AColor) {
     return Bytes;
 }
 
-// The class JSON of a configuration, as a catalogue entry's config.json holds it.
-QByteArray ConfigJson(const QString& AGUID, const QString& AName, const QString& AVersion) {
-    auto Config = CreateRoot<TQClass_PluginConfiguration>();
-    Config->SetPVString(4, AGUID);
-    Config->SetPVString(2, AVersion);
-    Config->SetPluginType(TPluginType::pt_ExePlugin);
-    Config->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, AName);
-    Config->DescriptionLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, AName + QStringLiteral(" tool"));
-    return Config->SaveToClassJSONString().toUtf8();
-}
-
-QByteArray ZipBytes(const QString& AEntry, const QByteArray& AContent) {
-    TQuarvoStream Stream;
-    Stream.SetBytes(AContent);
-    ZipStreamInPlace(Stream, AEntry);
-    return Stream.Bytes();
-}
-
 } // namespace
 
-class PluginContainerTest : public QuarvoTest {
+class PluginContainerTest : public test::PluginCatalogueServerTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Dir.isValid());
-        ASSERT_TRUE(QFile::copy(test::FixturePath(QStringLiteral("QUARVO.INI")),
-                                Dir.filePath(QStringLiteral("QUARVO.INI"))));
-        InitQuarvoConfig({QStringLiteral("-af") + Dir.path()});
+        PluginCatalogueServerTest::SetUp();
         Container->OnError = [this](const QString& AMessage) { Errors << AMessage; };
     }
-    // Serves the catalogue from the loopback server.
-    bool StartServer() {
-        if (!Server.Start()) return false;
-        QuarvoHTTP = new TQuarvoHTTP;
-        QuarvoConfig->GetConfigSystem()->UpdateServer =
-            TQClass_QuarvoConfigSystem::CheckedUpdateServer(Server.Address());
-        return !TQClass_PluginContainer::PluginBaseAddress().isEmpty();
-    }
-    QByteArray& Served(const QString& APath) { return Server.Files[QStringLiteral("/plugins/") + APath]; }
     void AddCatalogEntry(const QString& AGUID, const QString& AName) {
         TQClass_Record* Record = Container->FMemTable->AppendRecord();
         Record->SetValue(QStringLiteral("PluginGUID"), AGUID);
@@ -90,8 +52,6 @@ protected:
         return Container->PluginConfigurations()->Item(AIndex);
     }
 
-    QTemporaryDir Dir;
-    test::TLoopbackHttpsServer Server{Dir.path()};
     std::unique_ptr<TQClass_PluginContainer> Container = CreateRoot<TQClass_PluginContainer>();
     QStringList Errors;
 };
@@ -180,10 +140,10 @@ TEST_F(PluginContainerTest, TheCatalogueIsPreparedInstalledAndUpdatedFromTheServ
     Served(QLatin1String(FirstGUID) + ".png") = PngBytes(qRgb(200, 0, 0));
     Served(QLatin1String(SecondGUID) + ".png") = PngBytes(qRgb(0, 0, 200));
     Served(QLatin1String(FirstGUID) + "/config.json") =
-        ConfigJson(QLatin1String(FirstGUID), QStringLiteral("Borehole logger"), QStringLiteral("1.2"));
+        test::PluginConfigJson(QLatin1String(FirstGUID), QStringLiteral("Borehole logger"), QStringLiteral("1.2"));
     Served(QLatin1String(SecondGUID) + "/config.json") =
-        ConfigJson(QLatin1String(SecondGUID), QStringLiteral("Well monitor"), QStringLiteral("3.0"));
-    Served(QLatin1String(FirstGUID) + "/plugin.zip") = ZipBytes(QStringLiteral("logger.exe"), "program");
+        test::PluginConfigJson(QLatin1String(SecondGUID), QStringLiteral("Well monitor"), QStringLiteral("3.0"));
+    Served(QLatin1String(FirstGUID) + "/plugin.zip") = test::PluginZipBytes(QStringLiteral("logger.exe"), "program");
 
     Container->PrepareImages();
     ASSERT_EQ(Container->FImageList.size(), 3);
@@ -227,8 +187,8 @@ TEST_F(PluginContainerTest, TheCatalogueIsPreparedInstalledAndUpdatedFromTheServ
     TQClass_Record* Record = Newer->FMemTable->AppendRecord();
     Record->SetValue(QStringLiteral("PluginGUID"), QLatin1String(FirstGUID));
     Served(QLatin1String(FirstGUID) + "/config.json") =
-        ConfigJson(QLatin1String(FirstGUID), QStringLiteral("Borehole logger 2"), QStringLiteral("1.10"));
-    Served(QLatin1String(FirstGUID) + "/plugin.zip") = ZipBytes(QStringLiteral("logger2.exe"), "program 2");
+        test::PluginConfigJson(QLatin1String(FirstGUID), QStringLiteral("Borehole logger 2"), QStringLiteral("1.10"));
+    Served(QLatin1String(FirstGUID) + "/plugin.zip") = test::PluginZipBytes(QStringLiteral("logger2.exe"), "program 2");
     Newer->PrepareOnlineConfigs();
     Newer->CheckCurrentPluginConfig(IsInstalled, IsOutdated);
     EXPECT_TRUE(IsInstalled);
@@ -250,7 +210,7 @@ TEST_F(PluginContainerTest, AFailedInstallChangesNothing) {
         auto* Online = Container->FOnlineConfigs->AddClassToCollection<TQClass_PluginConfiguration>();
         Online->SetPVString(4, GUID);
     }
-    Served(Escape + "/plugin.zip") = ZipBytes(QStringLiteral("evil.exe"), "evil");
+    Served(Escape + "/plugin.zip") = test::PluginZipBytes(QStringLiteral("evil.exe"), "evil");
     Served(QLatin1String(FirstGUID) + "/plugin.zip") = "no archive";
     const QByteArray Before = FileBytes(TQClass_PluginContainer::ConfigFileName());
 
