@@ -18,7 +18,6 @@
 #include "BenchRatios.h"
 
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_DatabaseSettings.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
@@ -26,6 +25,7 @@
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/tree/TQOMDB_Object.h"
+#include "support/InstallationDatabase.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -66,14 +66,6 @@ void CopyFolder(const QString& AFrom, const QString& ATo) {
     }
 }
 
-void AddDatabase(const QString& AData, const QString& AName) {
-    const QString File = AData + AName + QStringLiteral(".sqlite");
-    QFile(File).open(QIODevice::WriteOnly);
-    auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-    Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
-    Settings->SaveQuarvoClassToFile(AData + QStringLiteral("CONFIG/") + AName + QStringLiteral(".CON"));
-}
-
 // The installation in the data folder AData (with its closing slash): the first start, the switch on, the system
 // library with the fixture's object types, and the databases "Site" and "Archive".
 void Install(const QStringList& AArguments, const QString& AData) {
@@ -88,8 +80,8 @@ void Install(const QStringList& AArguments, const QString& AData) {
     CopyFolder(SyslibSources, Sources);
     CopyFolder(Overlay, Sources);
     GenerateSystemLibrary(Sources, AData + QStringLiteral("SYSLIB/"));
-    AddDatabase(AData, QStringLiteral("Site"));
-    AddDatabase(AData, QStringLiteral("Archive"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Site"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Archive"));
 }
 
 // Borehole n of the project: its GUID, name fields and one version of 5 layers (depths shifted by AShift).

@@ -16,7 +16,6 @@
 #include "BenchMesEditorSession.h"
 #include "BenchRatios.h"
 
-#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
@@ -28,6 +27,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "plugins/customer/Meth_DBImportQueries.h"
 #include "support/ConversionObjectTypes.h"
+#include "support/InstallationDatabase.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -68,12 +68,7 @@ void Install(const QStringList& AArguments, const QString& AData) {
     const QString Sources = AData + QStringLiteral("sources");
     test::AddConversionObjectTypes(SyslibSources, Sources, {"SSGSTDV1", "ABDBSEP3"});
     GenerateSystemLibrary(Sources, AData + QStringLiteral("SYSLIB/"));
-    const QString BoresFile = AData + QStringLiteral("Bores.sqlite");
-    QFile(BoresFile).open(QIODevice::WriteOnly);
-    auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-    Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                  QStringLiteral("DriverID=SQLite;Database=") + BoresFile);
-    Settings->SaveQuarvoClassToFile(AData + QStringLiteral("CONFIG/Bores.CON"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Bores"));
     if (!QFile::copy(test::ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName,
                      AData + QStringLiteral("CONFIG/") + StandardConversionFileName))
         throw std::runtime_error("the conversion rules cannot be copied");

@@ -9,7 +9,6 @@
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
 
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
 #include "editors/EditorTestSupport.h"
@@ -26,6 +25,7 @@
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "support/InstallationDatabase.h"
 #include "support/ObjectConverterFixture.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -85,12 +85,7 @@ protected:
         AddConversionObjectTypes(SystemLibrarySourceFolder(), Sources, {"SSGSTDV1", "ABDBSEP3"});
         GenerateSystemLibrary(Sources, Data + QStringLiteral("SYSLIB/"));
 
-        const QString BoresFile = Data + QStringLiteral("Bores.sqlite");
-        QFile(BoresFile).open(QIODevice::WriteOnly);
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                      QStringLiteral("DriverID=SQLite;Database=") + BoresFile);
-        Settings->SaveQuarvoClassToFile(Data + QStringLiteral("CONFIG/Bores.CON"));
+        AddSQLiteDatabase(Data, QStringLiteral("Bores"));
         ASSERT_TRUE(QFile::copy(ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName,
                                 Data + QStringLiteral("CONFIG/") + StandardConversionFileName));
 
