@@ -14,11 +14,11 @@
 // it is shown.
 //
 // After the table one line gives the ratio of the two times.
+#include "BenchMainWindow.h"
 #include "BenchMesEditorSession.h"
 #include "BenchRatios.h"
 
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_DatabaseSettings.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
@@ -26,6 +26,7 @@
 #include "plugins/customer/Meth_KQ_ImportToArchive.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/tree/TQOMDB_Object.h"
+#include "support/InstallationDatabase.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -66,30 +67,16 @@ void CopyFolder(const QString& AFrom, const QString& ATo) {
     }
 }
 
-void AddDatabase(const QString& AData, const QString& AName) {
-    const QString File = AData + AName + QStringLiteral(".sqlite");
-    QFile(File).open(QIODevice::WriteOnly);
-    auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-    Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
-    Settings->SaveQuarvoClassToFile(AData + QStringLiteral("CONFIG/") + AName + QStringLiteral(".CON"));
-}
-
 // The installation in the data folder AData (with its closing slash): the first start, the switch on, the system
 // library with the fixture's object types, and the databases "Site" and "Archive".
 void Install(const QStringList& AArguments, const QString& AData) {
-    InitQuarvoConfig(AArguments);
-    CreateFirstStartInstallation(AData, SyslibSources, QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
-    DoneQuarvoConfig();
-    QFile Ini(AData + QStringLiteral("QUARVO.INI"));
-    if (!Ini.open(QIODevice::Append)) throw std::runtime_error("no QUARVO.INI");
-    Ini.write("\r\n[SpecialFunctions]\r\nNetworkKQ=1\r\n");
-    Ini.close();
+    bench::InstallFirstStartWithSwitch(AArguments, AData, SyslibSources, "NetworkKQ");
     const QString Sources = AData + QStringLiteral("sources");
     CopyFolder(SyslibSources, Sources);
     CopyFolder(Overlay, Sources);
     GenerateSystemLibrary(Sources, AData + QStringLiteral("SYSLIB/"));
-    AddDatabase(AData, QStringLiteral("Site"));
-    AddDatabase(AData, QStringLiteral("Archive"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Site"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Archive"));
 }
 
 // Borehole n of the project: its GUID, name fields and one version of 5 layers (depths shifted by AShift).
@@ -160,14 +147,6 @@ void LoadAndSave(benchmark::State& state) {
 BENCHMARK(ArchiveImport)->Name("BM_ArchiveImport")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndSave)->Name("LoadAndSave")->Unit(benchmark::kMillisecond);
 
-TQOMDB_Database& Node(TQuarvoOM& AWindow, const QString& AName) {
-    TQOMDB_Database* Found = AWindow.DatabaseRoot()->FindDatabaseByName(AName);
-    if (!Found) throw std::runtime_error("no database node " + AName.toStdString());
-    Found->TreeViewUI_ExpandNode(false);
-    if (!Found->DatabaseIsOpen()) throw std::runtime_error(AName.toStdString() + " did not open");
-    return *Found;
-}
-
 void CreateProject(TQOMDB_Database& ANode, const QString& AProject) {
     QString Error;
     if (!ANode.CreateProject(AProject, AProject, QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
@@ -214,13 +193,7 @@ int main(int argc, char** argv) {
     };
     try {
         Install(Arguments, Data);
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!Window->FinalInitDone()) throw std::runtime_error("the main window did not start");
+        Window = bench::StartMainWindow(Arguments);
         if (!QuarvoConfig->GetConfigSpecialFunctions()->NetworkKQ) throw std::runtime_error("the switch is off");
         Window->DatabaseRoot()->TreeViewUI_ExpandNode(false);
         // the protocol window replaced by its count of updated twins
@@ -228,8 +201,8 @@ int main(int argc, char** argv) {
             for (int i = 0; i < ALines.Count(); ++i)
                 if (ALines.Strings(i) == GetText(9222)) ++UpdatedLines;
         };
-        TQOMDB_Database& Site = Node(*Window, QStringLiteral("Site"));
-        TQOMDB_Database& ArchiveNode = Node(*Window, QStringLiteral("Archive"));
+        TQOMDB_Database& Site = bench::OpenDatabaseNode(*Window, QStringLiteral("Site"));
+        TQOMDB_Database& ArchiveNode = bench::OpenDatabaseNode(*Window, QStringLiteral("Archive"));
         CreateProject(Site, SiteProject);
         CreateProject(ArchiveNode, ArchiveProject);
         Archive = ArchiveNode.GetDatabase();

@@ -13,10 +13,10 @@
 // each timed run the destination project of the run before is deleted.
 //
 // After the table one line gives the ratio of the two times.
+#include "BenchMainWindow.h"
 #include "BenchMesEditorSession.h"
 #include "BenchRatios.h"
 
-#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
@@ -28,6 +28,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "plugins/customer/Meth_DBImportQueries.h"
 #include "support/ConversionObjectTypes.h"
+#include "support/InstallationDatabase.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -58,22 +59,11 @@ std::vector<int> Numbers;
 // The installation in the data folder AData (with its closing slash): the first start over the demo project, the
 // switch on, the conversion object types in the system library, the database "Bores" and the conversion rules.
 void Install(const QStringList& AArguments, const QString& AData) {
-    InitQuarvoConfig(AArguments);
-    CreateFirstStartInstallation(AData, SyslibSources, QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
-    DoneQuarvoConfig();
-    QFile Ini(AData + QStringLiteral("QUARVO.INI"));
-    if (!Ini.open(QIODevice::Append)) throw std::runtime_error("no QUARVO.INI");
-    Ini.write("\r\n[SpecialFunctions]\r\nDBSep3Convert=1\r\n");
-    Ini.close();
+    bench::InstallFirstStartWithSwitch(AArguments, AData, SyslibSources, "DBSep3Convert");
     const QString Sources = AData + QStringLiteral("sources");
     test::AddConversionObjectTypes(SyslibSources, Sources, {"SSGSTDV1", "ABDBSEP3"});
     GenerateSystemLibrary(Sources, AData + QStringLiteral("SYSLIB/"));
-    const QString BoresFile = AData + QStringLiteral("Bores.sqlite");
-    QFile(BoresFile).open(QIODevice::WriteOnly);
-    auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-    Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                  QStringLiteral("DriverID=SQLite;Database=") + BoresFile);
-    Settings->SaveQuarvoClassToFile(AData + QStringLiteral("CONFIG/Bores.CON"));
+    test::AddSQLiteDatabase(AData, QStringLiteral("Bores"));
     if (!QFile::copy(test::ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName,
                      AData + QStringLiteral("CONFIG/") + StandardConversionFileName))
         throw std::runtime_error("the conversion rules cannot be copied");
@@ -195,12 +185,6 @@ void ConvertAndAdd(benchmark::State& state) {
 BENCHMARK(SepDatabaseConversion)->Name("BM_SepDatabaseConversion")->Unit(benchmark::kMillisecond);
 BENCHMARK(ConvertAndAdd)->Name("ConvertAndAdd")->Unit(benchmark::kMillisecond);
 
-TQOMDB_Database& Node(TQuarvoOM& AWindow, const QString& AName) {
-    TQOMDB_Database* Found = AWindow.DatabaseRoot()->FindDatabaseByName(AName);
-    if (!Found) throw std::runtime_error("no database node " + AName.toStdString());
-    return *Found;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -217,20 +201,11 @@ int main(int argc, char** argv) {
     int Result = 1;
     try {
         Install(Arguments, Data);
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!Window->FinalInitDone()) throw std::runtime_error("the main window did not start");
+        Window = bench::StartMainWindow(Arguments);
         if (!QuarvoConfig->GetConfigSpecialFunctions()->DBSep3Convert) throw std::runtime_error("the switch is off");
         Window->DatabaseRoot()->TreeViewUI_ExpandNode(false);
-        TQOMDB_Database& Bores = Node(*Window, QStringLiteral("Bores"));
-        TQOMDB_Database& Demo = Node(*Window, QStringLiteral("Demo"));
-        Bores.TreeViewUI_ExpandNode(false);
-        Demo.TreeViewUI_ExpandNode(false);
-        if (!Bores.DatabaseIsOpen()) throw std::runtime_error("the source database did not open");
+        TQOMDB_Database& Bores = bench::OpenDatabaseNode(*Window, QStringLiteral("Bores"));
+        TQOMDB_Database& Demo = bench::OpenDatabaseNode(*Window, QStringLiteral("Demo"));
         test::LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, QuarvoConfig->GetConfigSystem()->SyslibFolder,
                                    test::ConversionDictionaries());
         Source = Bores.GetDatabase();

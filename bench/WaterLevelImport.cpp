@@ -7,6 +7,7 @@
 // from empty tables; the import table is read before the timing.
 //
 // After the table one line gives the ratio of the two times.
+#include "BenchDatabase.h"
 #include "BenchRatios.h"
 
 #include "database/TQDOBASDatabase.h"
@@ -25,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
@@ -54,12 +54,8 @@ struct TWaterLevelFixture {
 std::unique_ptr<TWaterLevelFixture> NewFixture() {
     auto f = std::make_unique<TWaterLevelFixture>();
     CreateSystemStructures();
-    f->Database = CreateRoot<TQClass_Database>();
-    f->Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("BENCH"));
-    const QString file = f->Dir.path() + QStringLiteral("/levels.db");
-    QFile(file).open(QIODevice::WriteOnly);
+    f->Database = bench::OpenBenchDatabase<TQClass_Database>(f->Dir, QStringLiteral("bench"), false);
     TQClass_Database& db = *f->Database;
-    db.Connection().QDO_Open(QStringLiteral("DriverID=SQLite;Database=") + file, true);
     for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
         db.STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table), TDDLAction::tddl_CheckOrCreate, {},
                                       QString());

@@ -10,7 +10,6 @@
 #include "core/TQuarvoStream.h"
 #include "database/object/MeasurementTestSupport.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
-#include "editors/SystemLibraryOverlay.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -65,12 +64,7 @@ QString LocationINVID(const QString& AProject, int AObject) {
 
 class AgencyArchiveUpdateTest : public ArchiveTest {
 protected:
-    static void SetUpTestSuite() {
-        Library = std::make_unique<QTemporaryDir>();
-        const QString Sources = Library->path() + QStringLiteral("/sources");
-        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kubsaarchive"))});
-        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
-    }
+    static void SetUpTestSuite() { MakeOverlayLibrary(QStringLiteral("kubsaarchive")); }
     void SetUp() override {
         ArchiveTest::SetUp();
         MakeDatabase(0);

@@ -16,7 +16,6 @@
 #include "core/TQuarvoStream.h"
 #include "database/object/MeasurementTestSupport.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
-#include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "platform/DateTime.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -66,12 +65,7 @@ struct TFixtureDocument {
 
 class ArchiveImportTest : public ArchiveTest {
 protected:
-    static void SetUpTestSuite() {
-        Library = std::make_unique<QTemporaryDir>();
-        const QString Sources = Library->path() + QStringLiteral("/sources");
-        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("kqarchive"))});
-        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
-    }
+    static void SetUpTestSuite() { MakeOverlayLibrary(QStringLiteral("kqarchive")); }
     void SetUp() override {
         ArchiveTest::SetUp();
         MakeDatabase(0);

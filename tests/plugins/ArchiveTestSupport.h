@@ -5,12 +5,22 @@
 // the window shows its node beside Site's. The server database is removed after the window has closed.
 #pragma once
 
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 
 namespace quarvo::test {
 
 class ArchiveTest : public ManagementTest {
 protected:
+    // The suite's system library, in place of the default one: the default sources with the fixture overlay
+    // tests/fixtures/syslib/<AOverlay> laid over them.
+    static void MakeOverlayLibrary(const QString& AOverlay) {
+        Library = std::make_unique<QTemporaryDir>();
+        const QString Sources = Library->path() + QStringLiteral("/sources");
+        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(AOverlay)});
+        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
+    }
     void TearDown() override {
         // the window holds the archive's connection
         Window.reset();

@@ -7,9 +7,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "editors/SystemLibraryOverlay.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -37,12 +35,7 @@ struct TFixtureBore {
 class LayerVersionArchiveTest : public ArchiveTest {
 protected:
     // The program's library with the SEP3 type and the version dictionary "S3INTGRP" (a long text for "ERST" only).
-    static void SetUpTestSuite() {
-        Library = std::make_unique<QTemporaryDir>();
-        const QString Sources = Library->path() + QStringLiteral("/sources");
-        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("borvarchive"))});
-        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
-    }
+    static void SetUpTestSuite() { MakeOverlayLibrary(QStringLiteral("borvarchive")); }
     void SetUp() override {
         ArchiveTest::SetUp();
         MakeDatabase(0);

@@ -11,7 +11,6 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
-#include "editors/SystemLibraryOverlay.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -44,12 +43,7 @@ QString Head(const char* ADVIDNR) {
 
 class MapSheetMoveTest : public ArchiveTest {
 protected:
-    static void SetUpTestSuite() {
-        Library = std::make_unique<QTemporaryDir>();
-        const QString Sources = Library->path() + QStringLiteral("/sources");
-        WriteSystemLibrarySources(Sources, {SystemLibraryOverlayFolder(QStringLiteral("tarvarchive"))});
-        GenerateSystemLibrary(Sources, Library->path() + QStringLiteral("/SYSLIB/"));
-    }
+    static void SetUpTestSuite() { MakeOverlayLibrary(QStringLiteral("tarvarchive")); }
     void SetUp() override {
         ArchiveTest::SetUp();
         MakeDatabase(0);

@@ -8,7 +8,6 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
 #include "editors/EditorTestSupport.h"
@@ -23,6 +22,7 @@
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "support/BoresMainWindowFixture.h"
 #include "support/ObjectConverterFixture.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -61,72 +61,20 @@ QStringList ReportLines(const QString& AFileName) {
     return Text.split(QStringLiteral("\r\n"));
 }
 
-class SepDatabaseConversionTest : public QuarvoTest {
+class SepDatabaseConversionTest : public BoresMainWindowTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        Data = Folder.path() + QLatin1Char('/');
-        const QStringList Arguments{QStringLiteral("-af") + Folder.path()};
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
-        InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Data, SystemLibrarySourceFolder(),
-                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
-        DoneQuarvoConfig();
-        ASSERT_EQ(Shown, QStringList());
-        {
-            QFile Ini(Data + QStringLiteral("QUARVO.INI"));
-            ASSERT_TRUE(Ini.open(QIODevice::Append));
-            Ini.write("\r\n[SpecialFunctions]\r\nDBSep3Convert=1\r\n");
-        }
-        const QString Sources = Data + QStringLiteral("sources");
-        AddConversionObjectTypes(SystemLibrarySourceFolder(), Sources, {"SSGSTDV1", "ABDBSEP3"});
-        GenerateSystemLibrary(Sources, Data + QStringLiteral("SYSLIB/"));
-
-        const QString BoresFile = Data + QStringLiteral("Bores.sqlite");
-        QFile(BoresFile).open(QIODevice::WriteOnly);
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                      QStringLiteral("DriverID=SQLite;Database=") + BoresFile);
-        Settings->SaveQuarvoClassToFile(Data + QStringLiteral("CONFIG/Bores.CON"));
-        if (WithConversionFile) {
-            ASSERT_TRUE(QFile::copy(ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName,
-                                    Data + QStringLiteral("CONFIG/") + StandardConversionFileName));
-        }
-
-        ExecModalHandler = [this](QDialog& ADialog) {
-            Shown << DialogText(ADialog);
-            return int(mrOk);
-        };
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        BoresMainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(QuarvoConfig->GetConfigSpecialFunctions()->DBSep3Convert);
-        Window->DatabaseRoot()->TreeViewUI_ExpandNode(false);
-        Bores().TreeViewUI_ExpandNode(false);
-        ASSERT_TRUE(Bores().DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
-        Demo().TreeViewUI_ExpandNode(false);
-        LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, QuarvoConfig->GetConfigSystem()->SyslibFolder,
-                             ConversionDictionaries());
-        ASSERT_TRUE(BoresDatabase().OBJECTTYPE_Register(QStringLiteral("SSGSTDV1"), nullptr, {}));
         QDir().mkpath(Reports());
     }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        QuarvoTest::TearDown();
+    void PrepareInstallation() override {
+        QFile Ini(Data + QStringLiteral("QUARVO.INI"));
+        ASSERT_TRUE(Ini.open(QIODevice::Append));
+        Ini.write("\r\n[SpecialFunctions]\r\nDBSep3Convert=1\r\n");
     }
 
-    TQOMDB_Database& Node(const char* AName) const {
-        TQOMDB_Database* Found = Window->DatabaseRoot()->FindDatabaseByName(QLatin1String(AName));
-        if (!Found) throw Exception(QStringLiteral("no database node ") + QLatin1String(AName));
-        return *Found;
-    }
-    TQOMDB_Database& Bores() const { return Node("Bores"); }
-    TQOMDB_Database& Demo() const { return Node("Demo"); }
-    TQClass_Database& BoresDatabase() const { return *Bores().GetDatabase(); }
-    TQClass_Database& DemoDatabase() const { return *Demo().GetDatabase(); }
     QString Reports() const { return Data + QStringLiteral("reports/"); }
 
     void MakeProject(const QString& AProjectID) {
@@ -191,12 +139,6 @@ protected:
         DemoDatabase().PRJMAN_ReadProjectList(*List, true, true);
         return List->FindProjectParams(AProjectID) != nullptr;
     }
-
-    bool WithConversionFile = true;
-    QTemporaryDir Folder;
-    QString Data;
-    std::unique_ptr<TQuarvoOM> Window;
-    QStringList Shown;
 };
 
 // The demo database's node offers the command; the docked window converts BOR001 into a new project of the demo

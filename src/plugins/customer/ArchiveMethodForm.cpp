@@ -3,6 +3,8 @@
 #include "base/QuarvoTexts.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "plugins/customer/ArchiveRun.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -110,6 +113,27 @@ TQOMDB_Database* TArchiveMethodForm::ChosenTarget() {
     auto* Target = DBListView->SelectedObjectClass<TQOMDB_Database>();
     ButtonOK->setEnabled(Target != nullptr);
     return Target;
+}
+
+bool TArchiveMethodForm::RunIntoTarget(TQOMDB_Database* ATargetNode, const TQClass_Database* ASource, quint16 ACaption,
+                                       const std::function<void(TPTO_Protokoll&)>& ARun) {
+    if (!ATargetNode || !ASource) return false;
+    ATargetNode->TreeViewUI_ExpandNode(false);
+    FTarget = ATargetNode->GetDatabase();
+    if (!FTarget) return false;
+    TPTO_Protokoll Protocol;
+    auto Query = CreateRoot<TQClass_QQQuery>();
+    FProtocol = &Protocol;
+    FQuery = Query.get();
+    {
+        const auto Reset = qScopeGuard([this] {
+            FProtocol = nullptr;
+            FQuery = nullptr;
+        });
+        ARun(Protocol);
+    }
+    Protocol.Show(GetText(ACaption), GetText(1653));
+    return true;
 }
 
 } // namespace quarvo

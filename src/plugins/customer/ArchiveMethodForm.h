@@ -5,6 +5,7 @@
 
 #include "shell/Q3BForm.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -13,8 +14,10 @@ class QVBoxLayout;
 
 namespace quarvo {
 
+class TPTO_Protokoll;
 class TQClass_Database;
 class TQClass_DBData_Object;
+class TQClass_QQQuery;
 class TQOMDB_Database;
 class TQuarvoListView;
 
@@ -57,6 +60,16 @@ protected:
     bool AcceptArchiveNode(TQClass_Database*& ASource);
     // The database node chosen in the list, or null; OK is enabled exactly when there is one.
     TQOMDB_Database* ChosenTarget();
+    // The run of OK from ASource into the chosen target node: nothing without either or without the target's
+    // database; else the node expanded, FTarget its database, FProtocol and FQuery a new protocol and look-up query
+    // for ARun's time, and the protocol shown under the caption ACaption after it. True when ARun ran.
+    bool RunIntoTarget(TQOMDB_Database* ATargetNode, const TQClass_Database* ASource, quint16 ACaption,
+                       const std::function<void(TPTO_Protokoll&)>& ARun);
+
+    // The state of one run.
+    TQClass_Database* FTarget = nullptr;
+    TPTO_Protokoll* FProtocol = nullptr;
+    TQClass_QQQuery* FQuery = nullptr;
 
 private:
     QVBoxLayout* FLayout = nullptr;

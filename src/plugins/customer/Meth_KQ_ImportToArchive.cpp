@@ -166,26 +166,17 @@ int TMeth_KQ_ImportToArchive::GetDocumentCopyOptions() const {
 }
 
 void TMeth_KQ_ImportToArchive::ButtonOKClick() {
-    if (!DestinationDB || !SourceDatabase) return;
-    DestinationDB->TreeViewUI_ExpandNode(false);
-    FTarget = DestinationDB->GetDatabase();
-    if (!FTarget) return;
-    TPTO_Protokoll Protocol;
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    FProtocol = &Protocol;
-    FQuery = Query.get();
-    FTargetProject.clear();
-    FKeepTarget = false;
-    ArchiveProtocolHead(Protocol, FTarget->DatabaseName());
-    TLTO_TabSet Tables;
-    for (const quint8 Type : {1, 2, 3, 4, 5, 6, 7, 8, 16, 18, 19, 31}) Tables.Include(Type);
-    ArchiveRunObjects(DBKnoten, *SourceDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
-                      [this](TQClass_QuarvoObject& ASource, const QString& AVisName) {
-                          UpdateOrAddArchiveObject(ASource, AVisName);
-                      });
-    FProtocol = nullptr;
-    FQuery = nullptr;
-    Protocol.Show(GetText(CaptionText), GetText(1653));
+    RunIntoTarget(DestinationDB, SourceDatabase, CaptionText, [this](TPTO_Protokoll& Protocol) {
+        FTargetProject.clear();
+        FKeepTarget = false;
+        ArchiveProtocolHead(Protocol, FTarget->DatabaseName());
+        TLTO_TabSet Tables;
+        for (const quint8 Type : {1, 2, 3, 4, 5, 6, 7, 8, 16, 18, 19, 31}) Tables.Include(Type);
+        ArchiveRunObjects(DBKnoten, *SourceDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
+                          [this](TQClass_QuarvoObject& ASource, const QString& AVisName) {
+                              UpdateOrAddArchiveObject(ASource, AVisName);
+                          });
+    });
 }
 
 void TMeth_KQ_ImportToArchive::UpdateOrAddArchiveObject(TQClass_QuarvoObject& ASource, const QString& AVisName) {

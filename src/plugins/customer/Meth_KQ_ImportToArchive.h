@@ -69,10 +69,7 @@ public:
     QCheckBox* CBADC_COP = nullptr;
 
 private:
-    // The state of one run.
-    TQClass_Database* FTarget = nullptr;
-    TPTO_Protokoll* FProtocol = nullptr;
-    TQClass_QQQuery* FQuery = nullptr;
+    // the rest of the state of one run
     QString FTargetProject;
     bool FKeepTarget = false;
 };

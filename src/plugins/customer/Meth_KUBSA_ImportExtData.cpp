@@ -210,28 +210,19 @@ void TMeth_KUBSA_ImportExtData::DBListViewClick() {
 }
 
 void TMeth_KUBSA_ImportExtData::ButtonOKClick() {
-    if (!m_DestDB || !m_SrcDatabase) return;
-    m_DestDB->TreeViewUI_ExpandNode(false);
-    FTarget = m_DestDB->GetDatabase();
-    if (!FTarget) return;
-    FAsk = RdB_ActionAsk->isChecked();
-    FExchange = RdB_SVChange->isChecked();
-    TPTO_Protokoll Protocol;
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    FProtocol = &Protocol;
-    FQuery = Query.get();
-    ArchiveProtocolHead(Protocol, FTarget->DatabaseName());
-    TLTO_TabSet Tables;
-    for (const quint8 Type : {1, 2, 16, 18, 19}) Tables.Include(Type);
-    if (FMode == TModeImport::midWESK)
-        for (const quint8 Type : {6, 8}) Tables.Include(Type);
-    const QString KeyField = ImportModeKeyField(FMode);
-    ArchiveRunObjects(
-        DBKnoten, *m_SrcDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
-        [&](TQClass_QuarvoObject& ASource, const QString&) { UpdateArchiveObjectByMode(ASource, KeyField); });
-    FProtocol = nullptr;
-    FQuery = nullptr;
-    Protocol.Show(GetText(CaptionText), GetText(1653));
+    RunIntoTarget(m_DestDB, m_SrcDatabase, CaptionText, [this](TPTO_Protokoll& Protocol) {
+        FAsk = RdB_ActionAsk->isChecked();
+        FExchange = RdB_SVChange->isChecked();
+        ArchiveProtocolHead(Protocol, FTarget->DatabaseName());
+        TLTO_TabSet Tables;
+        for (const quint8 Type : {1, 2, 16, 18, 19}) Tables.Include(Type);
+        if (FMode == TModeImport::midWESK)
+            for (const quint8 Type : {6, 8}) Tables.Include(Type);
+        const QString KeyField = ImportModeKeyField(FMode);
+        ArchiveRunObjects(
+            DBKnoten, *m_SrcDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
+            [&](TQClass_QuarvoObject& ASource, const QString&) { UpdateArchiveObjectByMode(ASource, KeyField); });
+    });
 }
 
 void TMeth_KUBSA_ImportExtData::UpdateArchiveObjectByMode(TQClass_QuarvoObject& ASource, const QString& AKeyField) {

@@ -72,9 +72,6 @@ private:
     // read from the window at the start of each run
     bool FAsk = false;
     bool FExchange = false;
-    TQClass_Database* FTarget = nullptr;
-    TPTO_Protokoll* FProtocol = nullptr;
-    TQClass_QQQuery* FQuery = nullptr;
 };
 
 // The layer description of the source appended to the archived object as a further version: n title records give

@@ -1,6 +1,7 @@
 #include "plugins/customer/Meth_SEP3_Dictionary.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/QDO_SQLClause.h"
@@ -24,12 +25,11 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -39,14 +39,6 @@ const QString SEP3ObjectType = QStringLiteral("ABDBSEP3");
 const QString TypesView = QStringLiteral("Typen");
 constexpr int MethodIconIndex = 71;
 constexpr int SelectFileImage = 129;
-
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // The text inside the last pair of square brackets; empty without one.
 QString DescriptorOfLine(const QString& ALine) {
@@ -242,7 +234,8 @@ void TSEP3DictDlg::BtnDoItAllClick() {
 }
 
 void TSEP3DictDlg::CompareDictionary(const QString& ALine) {
-    const TWaitCursor Cursor;
+    StartWaitCursor();
+    const auto Cursor = qScopeGuard([] { StopWaitCursor(); });
     const QString Descriptor = DescriptorOfLine(ALine);
     std::unique_ptr<TQClass_Dictionary> Dictionary = LoadComparedDictionary(Descriptor);
     const bool SEP3 = Dictionary->Description()->IsSEP3();

@@ -54,23 +54,15 @@ void TMeth_TARV_ImportExtData::DBListViewClick() {
 }
 
 void TMeth_TARV_ImportExtData::ButtonOKClick() {
-    if (!DestDB || !SourceDatabase) return;
-    DestDB->TreeViewUI_ExpandNode(false);
-    FTarget = DestDB->GetDatabase();
-    if (!FTarget) return;
-    TPTO_Protokoll Protocol;
-    auto Query = CreateRoot<TQClass_QQQuery>();
-    FProtocol = &Protocol;
-    FQuery = Query.get();
-    Protocol.Add(QStringLiteral("Aktualisierung von Stamm- und Schichtdaten am ") + DateTimeToText(Now()));
-    ArchiveAddSection(Protocol, QStringLiteral("Ausgewählte Archivdatenbank: ") + FTarget->DatabaseName());
-    TLTO_TabSet Tables;
-    for (const quint8 Type : {1, 2, 16, 18, 19}) Tables.Include(Type);
-    ArchiveRunObjects(DBKnoten, *SourceDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
-                      [this](TQClass_QuarvoObject& ASource, const QString&) { UpdateArchiveObjectByDVIDNR(ASource); });
-    FProtocol = nullptr;
-    FQuery = nullptr;
-    Protocol.Show(GetText(CaptionText), GetText(1653));
+    RunIntoTarget(DestDB, SourceDatabase, CaptionText, [this](TPTO_Protokoll& Protocol) {
+        Protocol.Add(QStringLiteral("Aktualisierung von Stamm- und Schichtdaten am ") + DateTimeToText(Now()));
+        ArchiveAddSection(Protocol, QStringLiteral("Ausgewählte Archivdatenbank: ") + FTarget->DatabaseName());
+        TLTO_TabSet Tables;
+        for (const quint8 Type : {1, 2, 16, 18, 19}) Tables.Include(Type);
+        ArchiveRunObjects(
+            DBKnoten, *SourceDatabase, *FDBData_Object, Tables, CaptionText, Protocol,
+            [this](TQClass_QuarvoObject& ASource, const QString&) { UpdateArchiveObjectByDVIDNR(ASource); });
+    });
 }
 
 void TMeth_TARV_ImportExtData::UpdateArchiveObjectByDVIDNR(TQClass_QuarvoObject& ASource) {

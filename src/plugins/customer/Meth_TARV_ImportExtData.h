@@ -29,11 +29,6 @@ public:
 
     TQClass_Database* SourceDatabase = nullptr;
     TQOMDB_Database* DestDB = nullptr;
-
-private:
-    TQClass_Database* FTarget = nullptr;
-    TPTO_Protokoll* FProtocol = nullptr;
-    TQClass_QQQuery* FQuery = nullptr;
 };
 
 void RegisterTARVImportExtDataClass();

@@ -102,60 +102,56 @@ void TMeth_TARV_MoveToArchive::ExecuteModalOK(bool& TreeFocus) {
 }
 
 void TMeth_TARV_MoveToArchive::ButtonOKClick() {
-    if (!DestDB || !SourceDB || !TheQueryNode) return;
-    DestDB->TreeViewUI_ExpandNode(false);
-    TQClass_Database* Target = DestDB->GetDatabase();
-    if (!Target) return;
-    TPTO_Protokoll Protocol;
-    FProtocol = &Protocol;
-    FTouchedProjects.clear();
-    Protocol.Add(QStringLiteral("Übernahme in den Archivbestand am ") + DateTimeToText(Now()));
-    ArchiveAddSection(Protocol, QStringLiteral("Ausgewählte Archivdatenbank: ") + Target->DatabaseName());
-    ProgressCancelled = false;
-    if (QAction) QAction->Start(CaptionText, 100, {TQDActionOption::qdaOpt_AllowCancel});
-    const auto Load = [&](const QString& AProjectID, int AObjectID) {
-        auto Source = TQClass_QuarvoObject::Database_Create(SourceDB);
-        FDBData_Object->OBJECT_LoadData(*SourceDB, *Source, AProjectID, AObjectID);
-        return Source;
-    };
-    try {
-        if (DBKnoten == TheQueryNode) {
-            TQClass_QQQuery* Query = TheQueryNode->ExecutedObjectQueryNeeded();
-            if (Query && Query->IsExecuted() && !ProgressCancelled && Query->QueryResult()) {
-                if (QAction) QAction->SetMax(Query->QueryResult()->Objects()->Count() + 1);
-                int Position = 0;
-                while (!ProgressCancelled && Query->QueryResult() &&
-                       Position < Query->QueryResult()->Objects()->Count()) {
-                    const TQClass_QQResultObject* Object = Query->QueryResult()->Objects()->ResultObject(Position);
-                    const QString ProjectID = Object->PRJID();
-                    const int ObjectID = Object->LocationID();
-                    if (QAction) QAction->SetActionTxtInc(Object->VisName());
-                    auto Source = Load(ProjectID, ObjectID);
-                    // a moved object leaves the result list
-                    if (!MoveObjectToArchive(*Source, TheQueryNode->GetLocationNode(ProjectID, ObjectID))) ++Position;
-                    QCoreApplication::processEvents();
+    if (!TheQueryNode) return;
+    const bool Ran = RunIntoTarget(DestDB, SourceDB, WindowCaptionText, [this](TPTO_Protokoll& Protocol) {
+        FTouchedProjects.clear();
+        Protocol.Add(QStringLiteral("Übernahme in den Archivbestand am ") + DateTimeToText(Now()));
+        ArchiveAddSection(Protocol, QStringLiteral("Ausgewählte Archivdatenbank: ") + FTarget->DatabaseName());
+        ProgressCancelled = false;
+        if (QAction) QAction->Start(CaptionText, 100, {TQDActionOption::qdaOpt_AllowCancel});
+        const auto Load = [&](const QString& AProjectID, int AObjectID) {
+            auto Source = TQClass_QuarvoObject::Database_Create(SourceDB);
+            FDBData_Object->OBJECT_LoadData(*SourceDB, *Source, AProjectID, AObjectID);
+            return Source;
+        };
+        try {
+            if (DBKnoten == TheQueryNode) {
+                TQClass_QQQuery* Query = TheQueryNode->ExecutedObjectQueryNeeded();
+                if (Query && Query->IsExecuted() && !ProgressCancelled && Query->QueryResult()) {
+                    if (QAction) QAction->SetMax(Query->QueryResult()->Objects()->Count() + 1);
+                    int Position = 0;
+                    while (!ProgressCancelled && Query->QueryResult() &&
+                           Position < Query->QueryResult()->Objects()->Count()) {
+                        const TQClass_QQResultObject* Object = Query->QueryResult()->Objects()->ResultObject(Position);
+                        const QString ProjectID = Object->PRJID();
+                        const int ObjectID = Object->LocationID();
+                        if (QAction) QAction->SetActionTxtInc(Object->VisName());
+                        auto Source = Load(ProjectID, ObjectID);
+                        // a moved object leaves the result list
+                        if (!MoveObjectToArchive(*Source, TheQueryNode->GetLocationNode(ProjectID, ObjectID)))
+                            ++Position;
+                        QCoreApplication::processEvents();
+                    }
                 }
+            } else if (auto* Node = dynamic_cast<TQOMDB_Object*>(DBKnoten)) {
+                if (QAction) QAction->SetActionTxtInc(Node->UserClassName());
+                auto Source = Load(Node->PRJ_ID(), Node->LOC_ID());
+                TheQueryNode->TreeViewUI_SelectNode();
+                MoveObjectToArchive(*Source, Node);
+                DBKnoten = TheQueryNode;
             }
-        } else if (auto* Node = dynamic_cast<TQOMDB_Object*>(DBKnoten)) {
-            if (QAction) QAction->SetActionTxtInc(Node->UserClassName());
-            auto Source = Load(Node->PRJ_ID(), Node->LOC_ID());
-            TheQueryNode->TreeViewUI_SelectNode();
-            MoveObjectToArchive(*Source, Node);
-            DBKnoten = TheQueryNode;
+            TQOMDB_Databases* Root = nullptr;
+            for (TQ_Quarvo* Parent = DestDB->ParentQuarvo; Parent && !Root; Parent = Parent->ParentQuarvo)
+                Root = dynamic_cast<TQOMDB_Databases*>(Parent);
+            for (const QString& ProjectID : FTouchedProjects)
+                if (TQOMDB_Project* Project = Root ? Root->SearchProjektKnoten(ProjectID) : nullptr)
+                    Project->RefreshOpenQuerys();
+        } catch (const std::exception& E) {
+            ArchiveProtocolError(Protocol, E);
         }
-        TQOMDB_Databases* Root = nullptr;
-        for (TQ_Quarvo* Parent = DestDB->ParentQuarvo; Parent && !Root; Parent = Parent->ParentQuarvo)
-            Root = dynamic_cast<TQOMDB_Databases*>(Parent);
-        for (const QString& ProjectID : FTouchedProjects)
-            if (TQOMDB_Project* Project = Root ? Root->SearchProjektKnoten(ProjectID) : nullptr)
-                Project->RefreshOpenQuerys();
-    } catch (const std::exception& E) {
-        ArchiveProtocolError(Protocol, E);
-    }
-    if (QAction) QAction->Stop();
-    FProtocol = nullptr;
-    Protocol.Show(GetText(WindowCaptionText), GetText(1653));
-    done(mrOk);
+        if (QAction) QAction->Stop();
+    });
+    if (Ran) done(mrOk);
 }
 
 bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource, TQOMDB_Object* ANode) {

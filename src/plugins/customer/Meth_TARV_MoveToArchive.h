@@ -48,7 +48,6 @@ public:
     TQClass_Database* SourceDB = nullptr;
 
 private:
-    TPTO_Protokoll* FProtocol = nullptr;
     // the project ids touched by the run, sorted, each once
     QStringList FTouchedProjects;
 };

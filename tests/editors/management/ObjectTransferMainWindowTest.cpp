@@ -9,7 +9,6 @@
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
 
 #include "base/QuarvoTexts.h"
-#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
 #include "editors/EditorTestSupport.h"
@@ -26,6 +25,7 @@
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "support/BoresMainWindowFixture.h"
 #include "support/ObjectConverterFixture.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -67,72 +67,20 @@ QStringList Column(const TQClass_QuarvoObject& AObject, const char* ATable, cons
     return ConvertedColumn(AObject.TABLES_FindTable(QLatin1String(ATable)), AField);
 }
 
-class ObjectTransferMainWindowTest : public QuarvoTest {
+class ObjectTransferMainWindowTest : public BoresMainWindowTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        const QString Data = Folder.path() + QLatin1Char('/');
-        const QStringList Arguments{QStringLiteral("-af") + Folder.path()};
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
-        InitQuarvoConfig(Arguments);
-        CreateFirstStartInstallation(Data, SystemLibrarySourceFolder(),
-                                     QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
-        DoneQuarvoConfig();
-        ASSERT_EQ(Shown, QStringList());
-        // then the system library gains two object types of the conversion, as by an object-type update
-        const QString Sources = Data + QStringLiteral("sources");
-        AddConversionObjectTypes(SystemLibrarySourceFolder(), Sources, {"SSGSTDV1", "ABDBSEP3"});
-        GenerateSystemLibrary(Sources, Data + QStringLiteral("SYSLIB/"));
-
-        const QString BoresFile = Data + QStringLiteral("Bores.sqlite");
-        QFile(BoresFile).open(QIODevice::WriteOnly);
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
-                                      QStringLiteral("DriverID=SQLite;Database=") + BoresFile);
-        Settings->SaveQuarvoClassToFile(Data + QStringLiteral("CONFIG/Bores.CON"));
-        ASSERT_TRUE(QFile::copy(ConversionObjectTypesFolder() + QLatin1Char('/') + StandardConversionFileName,
-                                Data + QStringLiteral("CONFIG/") + StandardConversionFileName));
-
-        ExecModalHandler = [this](QDialog& ADialog) {
-            Shown << DialogText(ADialog);
-            return int(mrOk);
-        };
-        Window = std::make_unique<TQuarvoOM>(Arguments);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        BoresMainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         // the protocol window of the run, in place of the main window's
         QuarvoUIBridge().UIOnShowProtokoll = [this](const TStringList& ALines, const QString&, const QString&) {
             for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines.Strings(i);
         };
-        Window->DatabaseRoot()->TreeViewUI_ExpandNode(false);
-        Bores().TreeViewUI_ExpandNode(false);
-        ASSERT_TRUE(Bores().DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
-        Demo().TreeViewUI_ExpandNode(false);
-        LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, QuarvoConfig->GetConfigSystem()->SyslibFolder,
-                             ConversionDictionaries());
-        ASSERT_TRUE(BoresDatabase().OBJECTTYPE_Register(QStringLiteral("SSGSTDV1"), nullptr, {}));
         QString Error;
         ASSERT_TRUE(Bores().CreateProject(BoresProject, QStringLiteral("Boreholes"), QStringLiteral("Ann"), {}, {}, {},
                                           {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
     }
-    void TearDown() override {
-        Window.reset();
-        FreeReleasedForms();
-        QuarvoTest::TearDown();
-    }
-
-    TQOMDB_Database& Node(const char* AName) const {
-        TQOMDB_Database* Found = Window->DatabaseRoot()->FindDatabaseByName(QLatin1String(AName));
-        if (!Found) throw Exception(QStringLiteral("no database node ") + QLatin1String(AName));
-        return *Found;
-    }
-    TQOMDB_Database& Bores() const { return Node("Bores"); }
-    TQOMDB_Database& Demo() const { return Node("Demo"); }
-    TQClass_Database& BoresDatabase() const { return *Bores().GetDatabase(); }
-    TQClass_Database& DemoDatabase() const { return *Demo().GetDatabase(); }
 
     // The borehole written into the project of "Bores"; its object number.
     int Write(const TBorehole& ABorehole) const {
@@ -194,9 +142,6 @@ protected:
         return Objects;
     }
 
-    QTemporaryDir Folder;
-    std::unique_ptr<TQuarvoOM> Window;
-    QStringList Shown;
     QStringList Protocol;
 };
 
