@@ -61,19 +61,6 @@ TQClass_ObjectTypeDefinitions* EventDefinitions(const TQClass_Database* ADatabas
     return QuarvoObjectTypeDefinitions;
 }
 
-// Holds the program-wide progress owner token until it goes out of scope, so that the progress sections of the
-// database layer belong to this operation; released on every exit.
-class TProgressOwnerHold {
-public:
-    TProgressOwnerHold() { TQAction::ProgressOwnerLock(true, FToken); }
-    ~TProgressOwnerHold() { TQAction::ProgressOwnerLock(false, FToken); }
-    TProgressOwnerHold(const TProgressOwnerHold&) = delete;
-    TProgressOwnerHold& operator=(const TProgressOwnerHold&) = delete;
-
-private:
-    QString FToken;
-};
-
 QString ReplaceNoCase(QString AText, const QString& APlaceholder, const QString& AValue) {
     return AText.replace(APlaceholder, AValue, Qt::CaseInsensitive);
 }

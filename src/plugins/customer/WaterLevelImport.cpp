@@ -61,18 +61,6 @@ bool KeyMinutes(const QString& AKey, qint64& AMinutes) {
     return true;
 }
 
-// Releases the progress owner token on every exit.
-class TProgressOwner {
-public:
-    TProgressOwner() { TQAction::ProgressOwnerLock(true, FToken); }
-    ~TProgressOwner() { TQAction::ProgressOwnerLock(false, FToken); }
-    TProgressOwner(const TProgressOwner&) = delete;
-    TProgressOwner& operator=(const TProgressOwner&) = delete;
-
-private:
-    QString FToken;
-};
-
 } // namespace
 
 std::unique_ptr<TQClass_Table> NewWaterLevelTable(const TQClass_MeasurementDataType& ADataType) {
@@ -149,7 +137,7 @@ bool TKolvenWaterLevelImport::FindFilterOfMeasuringPoint(const QString& ANumber,
 
 void TKolvenWaterLevelImport::ImportMeasuringPoint(const QString& ANumber, TQClass_Table& AGroup) {
     if (AGroup.RecordCount() == 0) return;
-    TProgressOwner Owner;
+    TProgressOwnerHold Owner;
     if (FImportFields.FldSMPNAME < 0) FImportFields = TWaterLevelFields::Of(AGroup);
     const TWaterLevelFields& F = FImportFields;
     Protocol.Add(QString());

@@ -197,6 +197,19 @@ private:
     bool FWaitCursorStarted = false;
 };
 
+// Holds the progress owner lock until it goes out of scope, so that the progress sections of the layers below belong
+// to the holder's operation; released on every exit.
+class TProgressOwnerHold {
+public:
+    TProgressOwnerHold() { TQAction::ProgressOwnerLock(true, FToken); }
+    ~TProgressOwnerHold() { TQAction::ProgressOwnerLock(false, FToken); }
+    TProgressOwnerHold(const TProgressOwnerHold&) = delete;
+    TProgressOwnerHold& operator=(const TProgressOwnerHold&) = delete;
+
+private:
+    QString FToken;
+};
+
 // The busy window of the program: created by the shell after the main window and the error dialog.
 inline TQAction* QAction = nullptr;
 
