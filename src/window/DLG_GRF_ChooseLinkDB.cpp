@@ -27,15 +27,8 @@ TDlg_Grf_ChooseLinkDB::TDlg_Grf_ChooseLinkDB(QWidget* AOwner) : TQuarvoMethodFor
     LBDB = new QLabel(GetText(2054), this);
     LBDB->setObjectName(QStringLiteral("LBDB"));
     LBDB->setGeometry(12, 82, 399, 16);
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
+    DBListView = NewDatabaseListView(this);
     DBListView->setColumnWidth(0, 370);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBListView->SetImages(PropertyImages);
     DBListView->setGeometry(12, 100, 400, 142);
     ButtonOK = new QPushButton(GetText(1651), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));

@@ -102,14 +102,7 @@ TMeth_ExportAllDictionaries::TMeth_ExportAllDictionaries(QWidget* AOwner) : TMan
     SetMethodPicture(30);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(1902));
     LBDB = AddLabel(QStringLiteral("LBDB"), GetText(2054));
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBListView->SetImages(PropertyImages);
+    DBListView = NewDatabaseListView(this);
     Body->addWidget(DBListView, 1);
     AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
                   false);

@@ -41,13 +41,7 @@ TArchiveMethodForm::TArchiveMethodForm(QWidget* AOwner, const QString& AName, QS
     LBDB = new QLabel(this);
     LBDB->setObjectName(QStringLiteral("LBDB"));
     FLayout->addWidget(LBDB);
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBListView = NewDatabaseListView(this);
     connect(DBListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([&] { DBListViewClick(); }); });
     if (AListHeight > 0) {
         DBListView->setFixedHeight(AListHeight);

@@ -68,14 +68,7 @@ TTARVDictDlg::TTARVDictDlg(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     SetMethodPicture(MethodIconIndex);
     LBHelp = AddLabel(QStringLiteral("LBHelp"), QString());
     LBDB = AddLabel(QStringLiteral("LBDB"), QString());
-    DBListView = new TQuarvoListView(this);
-    DBListView->setObjectName(QStringLiteral("DBListView"));
-    DBListView->SetColumnCount(1);
-    DBListView->setHeaderHidden(true);
-    DBListView->setRootIsDecorated(false);
-    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBListView->SetImages(PropertyImages);
+    DBListView = NewDatabaseListView(this);
     Body->addWidget(DBListView, 1);
     LBTB = AddLabel(QStringLiteral("LBTB"), QString());
     TabList = new TQuarvoListBox(this);

@@ -1620,6 +1620,18 @@ struct TQuarvoListView::Private {
     bool Checkboxes = false;
 };
 
+TQuarvoListView* NewDatabaseListView(QWidget* AParent) {
+    auto* List = new TQuarvoListView(AParent);
+    List->setObjectName(QStringLiteral("DBListView"));
+    List->SetColumnCount(1);
+    List->setHeaderHidden(true);
+    List->setRootIsDecorated(false);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->SetImages(PropertyImages);
+    return List;
+}
+
 TQuarvoListView::TQuarvoListView(QWidget* Parent) : TQuarvoNodeView(Parent), d(std::make_unique<Private>()) {
     d->Handler->SetUIListView(this);
     setRootIsDecorated(false);

@@ -737,6 +737,10 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// The list of databases that command windows choose from: "DBListView", one column without header, no decoration,
+// read-only, one item selectable, the property pictures.
+TQuarvoListView* NewDatabaseListView(QWidget* AParent);
+
 // Called with the clicked item.
 using TQuarvoMenuClickEvent = std::function<void(::QAction* Sender)>;
 
