@@ -56,9 +56,11 @@ void PreselectGeneralDataMask(const QString& AObjectType) {
 namespace {
 
 // The command started at the node, the editor switched to the kind, and the main window's picture with the editor
-// docked.
+// docked. The nodes are the demo's boreholes; the object data editor finds their mask chosen before, whichever
+// scene ran earlier.
 QImage EditorPicture(TQuarvoOM& Window, TQOM_Elementar& ANode, TMethodIdent AMethod,
                      TObjectEditorType AKind = TObjectEditorType::NoEditor) {
+    if (AMethod == TMethodIdent::CWT_BASEditor) PreselectGeneralDataMask(QStringLiteral("QVBORE"));
     ANode.TreeViewUI_SelectNode();
     Window.QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     Settle();
@@ -81,7 +83,6 @@ QImage EditorGeneralDataScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
-    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
     return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor);
 }
 

@@ -1,7 +1,9 @@
 // quarvo_shots: a picture of every window and drawing of the program, one PNG file a scene (ShotScenes.cpp).
 //
-//   quarvo_shots [--check] FOLDER [SCENE...]   runs the scenes (all without names), writes FOLDER/<scene>.png and
-//                                             prints each file written; --check then reads every file back
+//   quarvo_shots [--check] [--shard I/N] FOLDER [SCENE...]
+//                                             runs the scenes (all without names), writes FOLDER/<scene>.png and
+//                                             prints each file written; --check then reads every file back; with
+//                                             --shard only the scenes of shard I of N (1 <= I <= N)
 //   quarvo_shots --check-only FOLDER NAME...   reads back FOLDER/<name>.png for each name, nothing is run
 //
 // The pictures are made alike on every machine: the offscreen platform at 96 dots per inch, the Fusion style, the
@@ -153,8 +155,29 @@ bool CheckPictures(const QString& Folder, const QStringList& Names) {
     return Good;
 }
 
+// The shard of a scene: by a hash of its name alone, so that a scene stays in its shard when others are added or
+// removed, and every scene lies in exactly one shard of N.
+int ShardOfScene(const QString& Name, int Shards) {
+    quint32 Hash = 2166136261u; // FNV-1a over the name's UTF-8 bytes
+    for (const char Byte : Name.toUtf8()) {
+        Hash ^= quint8(Byte);
+        Hash *= 16777619u;
+    }
+    return int(Hash % quint32(Shards)) + 1;
+}
+
+// "I/N" with 1 <= I <= N; false for anything else.
+bool ParseShard(const QString& Text, int& Index, int& Shards) {
+    const QStringList Parts = Text.split(QLatin1Char('/'));
+    if (Parts.size() != 2) return false;
+    bool IndexOk = false, ShardsOk = false;
+    Index = Parts[0].toInt(&IndexOk);
+    Shards = Parts[1].toInt(&ShardsOk);
+    return IndexOk && ShardsOk && Shards >= 1 && Index >= 1 && Index <= Shards;
+}
+
 int Usage() {
-    Complain(QStringLiteral("usage: quarvo_shots [--check] FOLDER [SCENE...]\n"
+    Complain(QStringLiteral("usage: quarvo_shots [--check] [--shard I/N] FOLDER [SCENE...]\n"
                             "       quarvo_shots --check-only FOLDER NAME..."));
     return 2;
 }
@@ -177,6 +200,11 @@ int main(int argc, char** argv) {
     const bool CheckOnly = !Arguments.isEmpty() && Arguments.first() == QStringLiteral("--check-only");
     const bool Check = CheckOnly || (!Arguments.isEmpty() && Arguments.first() == QStringLiteral("--check"));
     if (Check) Arguments.removeFirst();
+    int ShardIndex = 1, Shards = 1;
+    if (!CheckOnly && !Arguments.isEmpty() && Arguments.first() == QStringLiteral("--shard")) {
+        Arguments.removeFirst();
+        if (Arguments.isEmpty() || !ParseShard(Arguments.takeFirst(), ShardIndex, Shards)) return Usage();
+    }
     if (Arguments.isEmpty()) return Usage();
     const QString Folder = QDir::cleanPath(QDir::current().absoluteFilePath(Arguments.takeFirst()));
     if (CheckOnly) return Arguments.isEmpty() ? Usage() : CheckPictures(Folder, Arguments) ? 0 : 1;
@@ -190,6 +218,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     if (!Arguments.isEmpty()) Names = Arguments;
+    if (Shards > 1) Names.removeIf([&](const QString& Name) { return ShardOfScene(Name, Shards) != ShardIndex; });
     if (!QDir().mkpath(Folder)) {
         Complain(QStringLiteral("The folder %1 could not be created.").arg(Folder));
         return 1;
