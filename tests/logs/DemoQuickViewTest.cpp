@@ -95,22 +95,21 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
             EXPECT_TRUE(Column->CalcOK);
         };
     };
-    const auto TimeLinePoints = [](int ACount) {
-        return [ACount](TGRF_Page& APage) {
+    // the number of points of the first series of the page's chart, of a time line or of another chart
+    const auto ChartPoints = [](bool ATimeLine, int ACount) {
+        return [ATimeLine, ACount](TGRF_Page& APage) {
             TQClass_DrawQDChart* Chart = FindElement<TQClass_DrawQDChart>(APage);
             ASSERT_NE(Chart, nullptr);
-            const TQClass_QDTimeLineSerie* Levels = Chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
-            ASSERT_NE(Levels, nullptr);
-            EXPECT_EQ(Levels->Pictures()->RecordCount(), ACount);
-        };
-    };
-    const auto ChartPoints = [](int ACount) {
-        return [ACount](TGRF_Page& APage) {
-            TQClass_DrawQDChart* Chart = FindElement<TQClass_DrawQDChart>(APage);
-            ASSERT_NE(Chart, nullptr);
-            const TQClass_QDChartSerie* First = Chart->QDChartParams()->DrawSeries()->Series()->Serie(0);
-            ASSERT_NE(First, nullptr);
-            EXPECT_EQ(First->Pictures()->RecordCount(), ACount);
+            TQClass_QDChartParams& Params = *Chart->QDChartParams();
+            const TQClass_Table* Points = nullptr;
+            if (ATimeLine) {
+                if (const TQClass_QDTimeLineSerie* Serie = Params.TimeLineDrawSeries()->Series()->Serie(0))
+                    Points = Serie->Pictures();
+            } else if (const TQClass_QDChartSerie* Serie = Params.DrawSeries()->Series()->Serie(0)) {
+                Points = Serie->Pictures();
+            }
+            ASSERT_NE(Points, nullptr);
+            EXPECT_EQ(Points->RecordCount(), ACount);
         };
     };
     const struct {
@@ -129,11 +128,11 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
            }}}},
         {"GWM 1 F1",
          [&] { SelectWellScreen(); },
-         {{"time line", {Charts, All, "Water levels"}, TimeLinePoints(56)},
-          {"Piper diagram", {Charts, All, "Piper diagram"}, ChartPoints(3)}}},
+         {{"time line", {Charts, All, "Water levels"}, ChartPoints(true, 56)},
+          {"Piper diagram", {Charts, All, "Piper diagram"}, ChartPoints(false, 3)}}},
         {"BH1/2",
          [&] { SelectMeasuringPoint("Sample", QStringLiteral("BH1/2 (3.00 - 3.40m)")); },
-         {{"grain-size curves", {Files, "DemoGrainSize"}, ChartPoints(11)}}},
+         {{"grain-size curves", {Files, "DemoGrainSize"}, ChartPoints(false, 11)}}},
     };
     for (const auto& Object : Objects) {
         SCOPED_TRACE(Object.Object);

@@ -189,24 +189,34 @@ TQuarvoTreeNode* ItemAt(TQuarvoTreeNode* AItem, const QStringList& APath) {
     return AItem;
 }
 
-// The main window started on the installation made from ASource; its project node "Demo", or none.
-TQuarvoTreeNode* DemoProjectNode(TQuarvoOM& AWindow) {
-    AWindow.show();
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!AWindow.FinalInitDone() && AWindow.LastStartError().isEmpty() && Timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
-    return ItemAt(AWindow.DatabaseTree()->TopLevelNode(0), {"Demo", "Demo"});
-}
+// The main window started on the first-start installation made from a demo source.
+class DemoTreeTest : public DemoProjectTest {
+protected:
+    void TearDown() override {
+        Window.reset();
+        DemoProjectTest::TearDown();
+    }
+    // The installation made from ASource, the main window started on it; the node of its project "Demo", or none.
+    TQuarvoTreeNode* StartOn(const QString& ASource) {
+        CreateFirstStartInstallation(DataFolder, SyslibSources, ASource);
+        EXPECT_EQ(Shown, QStringList());
+        DoneQuarvoConfig();
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        return ItemAt(Window->DatabaseTree()->TopLevelNode(0), {"Demo", "Demo"});
+    }
 
-TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
-    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
-    ASSERT_EQ(Shown, QStringList());
-    DoneQuarvoConfig();
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
-    TQuarvoTreeNode* Project = DemoProjectNode(Window);
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+TEST_F(DemoTreeTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
+    TQuarvoTreeNode* Project = StartOn(DemoSource);
     ASSERT_NE(Project, nullptr);
     EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})),
               QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
@@ -220,7 +230,7 @@ TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
 }
 
 // A measuring point is named by its object's short name, which the borehole's general data hold beside its name.
-TEST_F(DemoProjectTest, AMeasuringPointIsNamedByTheShortNameOfItsObject) {
+TEST_F(DemoTreeTest, AMeasuringPointIsNamedByTheShortNameOfItsObject) {
     // the demo with a short name of its first borehole other than its name
     QFile Original(DemoSource);
     ASSERT_TRUE(Original.open(QIODevice::ReadOnly));
@@ -243,12 +253,7 @@ TEST_F(DemoProjectTest, AMeasuringPointIsNamedByTheShortNameOfItsObject) {
     Written.write(QJsonDocument(Source).toJson());
     Written.close();
 
-    CreateFirstStartInstallation(DataFolder, SyslibSources, SourceFile);
-    ASSERT_EQ(Shown, QStringList());
-    DoneQuarvoConfig();
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
-    TQuarvoTreeNode* Project = DemoProjectNode(Window);
+    TQuarvoTreeNode* Project = StartOn(SourceFile);
     ASSERT_NE(Project, nullptr);
     EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})).value(0), QStringLiteral("BH 1"));
     const QStringList Samples = ChildTexts(ItemAt(Project, {"Measurement points", "Sample"}));
