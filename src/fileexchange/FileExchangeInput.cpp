@@ -20,6 +20,13 @@ qsizetype IndexOfAsciiText(QStringView AText, QStringView APart) {
     return -1;
 }
 
+// AFolder + "/" + AName, without doubling a "/" that ends AFolder; AName alone for an empty AFolder (not "/" + AName
+// in the root folder).
+QString JoinPath(const QString& AFolder, const QString& AName) {
+    if (AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/'))) return AFolder + AName;
+    return AFolder + QLatin1Char('/') + AName;
+}
+
 } // namespace
 
 std::optional<QString> ReadSwitchValue(const QStringList& AArguments, QStringView AName) {
@@ -74,6 +81,14 @@ QString FillPlaceholders(const QString& ATemplate, const QStringList& AValues) {
     }
     Result += QStringView(ATemplate).mid(From);
     return Result;
+}
+
+TSourceFiles SourceFilesOf(const QString& ASource, const QString& AUpdateFolder, const QString& ABackupFolder) {
+    TSourceFiles Files{JoinPath(AUpdateFolder, ASource), ABackupFolder + ASource};
+    Files.Inside = !ASource.isEmpty() && !ASource.startsWith(QLatin1Char('/'));
+    for (const QStringView Part : QStringView(ASource).split(u'/'))
+        if (Part == u"..") Files.Inside = false;
+    return Files;
 }
 
 QString ProgramFolderOf(const QString& AOwnPath) {

@@ -40,6 +40,19 @@ TExchangeTexts LanguageTextsOf(const std::optional<QString>& AValue);
 // ATemplate with each "%s" replaced, in order, by the next of AValues (a "%s" inside a value stays as it is).
 QString FillPlaceholders(const QString& ATemplate, const QStringList& AValues);
 
+// The two files that the Source switch names: the new program file in the update folder and the backup copy of the
+// program file in the backup folder, and whether the name keeps both inside their folders.
+struct TSourceFiles {
+    QString NewFile;    // AUpdateFolder joined with the name; the name alone for an empty AUpdateFolder
+    QString BackupFile; // ABackupFolder (with its closing "/") followed by the name
+    bool Inside = false;
+};
+
+// The files of ASource (its "\" already turned into "/") in the update folder and the backup folder. Inside is false
+// for a name that could lead out of either folder: an empty name, an absolute one (a leading "/"), or one with a ".."
+// part; the joined names are then only texts for a message. Nothing is looked up on disk.
+TSourceFiles SourceFilesOf(const QString& ASource, const QString& AUpdateFolder, const QString& ABackupFolder);
+
 // The program folder: AOwnPath with its first "BIN/QuarvoFileExchange" (and a ".exe" right after it), compared
 // without regard to case, removed; the folder keeps its trailing "/". A path without that name is given whole.
 QString ProgramFolderOf(const QString& AOwnPath);

@@ -7,7 +7,9 @@
 // The exchanger waits for the desktop program to end, backs up the program file, puts the new one in its place,
 // removes the update folder and the build list "builds.qol" of the program folder, tells the user and starts the
 // program again. What it leaves on disk tells the desktop program's next start what happened: after a failed
-// exchange the update folder and the build list are untouched. The exit code is always 0.
+// exchange the update folder and the build list are untouched. A Source that could lead out of the update folder or
+// the backup folder (absolute, or with a ".." part) is refused with the copy-failed message before anything is
+// touched. The exit code is always 0.
 #include "FileExchangeInput.h"
 
 #include <QApplication>
@@ -55,13 +57,6 @@ void ShowMessage(const QString& AText) {
     }
     QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), AText, QMessageBox::Ok);
     Box.exec();
-}
-
-// AFolder + "/" + AName, without doubling a "/" that ends AFolder; AName alone for an empty AFolder (not "/" + AName
-// in the root folder).
-QString JoinPath(const QString& AFolder, const QString& AName) {
-    if (AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/'))) return AFolder + AName;
-    return AFolder + QLatin1Char('/') + AName;
 }
 
 // Copies AFrom over ATo so that ATo is never left half written: the bytes go to a temporary file beside ATo, which
@@ -132,6 +127,15 @@ void ExchangeProgramFile(const QStringList& AArguments) {
     QString BackupFolder = PathOf(*BackupValue);
     if (!BackupFolder.isEmpty() && !BackupFolder.endsWith(QLatin1Char('/'))) BackupFolder += QLatin1Char('/');
 
+    // Both files of Source stay inside their folders, or nothing is backed up, replaced or removed.
+    const TSourceFiles Files = SourceFilesOf(SourceFile, UpdateFolderPath, BackupFolder);
+    if (!Files.Inside) {
+        const QString Message = FillPlaceholders(Texts.CopyFailed, {Files.NewFile, DestFile});
+        ConsoleLine(Message);
+        ShowMessage(Message);
+        return;
+    }
+
     ConsoleLine(FillPlaceholders(Texts.Replacing, {DestFile}));
     QThread::msleep(ExitPauseMs);
 
@@ -141,11 +145,10 @@ void ExchangeProgramFile(const QStringList& AArguments) {
         return;
     }
     // The backup is not checked: a subfolder that Source names must already exist in the backup folder.
-    ReplaceFile(DestFile, BackupFolder + SourceFile);
+    ReplaceFile(DestFile, Files.BackupFile);
 
-    const QString NewFile = JoinPath(UpdateFolderPath, SourceFile);
-    if (!ReplaceFile(NewFile, DestFile)) {
-        const QString Message = FillPlaceholders(Texts.CopyFailed, {NewFile, DestFile});
+    if (!ReplaceFile(Files.NewFile, DestFile)) {
+        const QString Message = FillPlaceholders(Texts.CopyFailed, {Files.NewFile, DestFile});
         ConsoleLine(Message);
         ShowMessage(Message);
         return;

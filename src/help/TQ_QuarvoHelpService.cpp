@@ -1,8 +1,11 @@
 #include "help/TQ_QuarvoHelpService.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
 #include "help/TQ_QuarvoHelpTopic.h"
+#include "platform/Paths.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQuarvoHTTP.h"
@@ -59,6 +62,19 @@ QList<TQ_QuarvoHelpHistory::Entry> TQ_QuarvoHelpHistoryList::LinearHistory() con
 }
 
 // ---- service ----
+
+namespace {
+
+// Bytes that open as a ZIP archive holding at least one entry.
+bool IsHelpArchive(const QByteArray& ABytes) {
+    try {
+        return TZipMemoryReader(ABytes).EntryCount() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
 
 TQ_QuarvoHelpService::TQ_QuarvoHelpService()
     : FHelpRoot(std::make_unique<TQ_QuarvoHelpRoot>()), FHelpHistory(std::make_unique<TQ_QuarvoHelpHistoryList>()) {
@@ -121,16 +137,27 @@ bool TQ_QuarvoHelpService::UpdateHelp() {
     const QString Name = QFileInfo(HelpZipFileName()).fileName();
     const QString Address = (QuarvoConfig ? QuarvoConfig->GetConfigSystem()->UpdateServer : QString()) +
                             QStringLiteral("/help/90/") + Name;
-    bool Downloaded = false;
+    TQuarvoStream Downloaded;
     try {
         TQuarvoHTTP HTTP;
-        Downloaded = HTTP.GetFile(2387, Address, Folder + Name);
+        if (!HTTP.Get(2387, Address, Downloaded)) return false;
     } catch (const Exception& E) {
         // The transfer failed: the user learns why, the open archive stays.
         MsgDlg(E.Message, GetText(2787), TMsgDlgType::mtError);
         return false;
     }
-    if (!Downloaded) return false;
+    // The download takes the place of the archive only when it is one with pages: it is written beside the old
+    // archive and renamed over it after the check; a download that fails the check is dropped, and the old archive
+    // stays as it was, and open.
+    try {
+        SaveFileReplacing(Folder + Name, [&](QIODevice& Out) {
+            if (Out.write(Downloaded.Bytes()) != Downloaded.Size()) throw EWriteError();
+            if (!IsHelpArchive(Downloaded.Bytes())) throw EQuarvoError::CreateRes(2916);
+        });
+    } catch (const Exception& E) {
+        MsgDlg(E.Message, GetText(2787), TMsgDlgType::mtError);
+        return false;
+    }
     HelpZipName.clear();
     CheckCurrentHelpZip();
     const QString PageFolder = TQ_QuarvoHelpTopic::GetFinalLanguagePath();

@@ -62,7 +62,8 @@ public:
     // archive leaves none open, and the next call tries again.
     void CheckCurrentHelpZip() override;
     // Downloads the language's archive into the help folder and opens it; then the page folder of the language is
-    // deleted. Refused (text 9239) in the help-authoring folder. Whether the download succeeded.
+    // deleted. Refused (text 9239) in the help-authoring folder. A download that is no ZIP archive with entries is
+    // refused with text 2916 and leaves the old archive in place and open. Whether the download succeeded.
     bool UpdateHelp() override;
 
     // The archive of the interface language: the help folder + "german.zip", "russian.zip" or "english.zip".

@@ -166,10 +166,12 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     QDir().mkpath(ADataFolder + QStringLiteral("CONFIG"));
     QDir().mkpath(ADataFolder + QStringLiteral("LAYOUTS"));
     const QString Ini = ADataFolder + QStringLiteral("QUARVO.INI");
-    // the demo's layout list is offered to every user of the installation once the demo project has written it
+    // the demo's layout lists, and the layout files beside the demo database, are offered in the quick view to every
+    // user of the installation once the demo project has written them
     if (!QFile::exists(Ini))
         WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n"
-                          "[LayoutLists]\r\nDemo=$%QUARVOROOT$Demo.QLL\r\n");
+                          "[LayoutLists]\r\nDemo=$%QUARVOROOT$Demo.QLL\r\nDemoCharts=$%QUARVOROOT$DemoCharts.QLL\r\n"
+                          "[LayoutFolders]\r\nDemo=$%QUARVOROOT$\r\n");
 
     WriteMissingSystemLibraryFiles(ADataFolder, ASyslibSources);
     for (const auto& Writer : FirstStartFileWriters()) Writer(ADataFolder);

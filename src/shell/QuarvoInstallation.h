@@ -38,7 +38,9 @@ QString DefaultProgramDataFolder();
 // into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
 void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources);
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
-// UserADODatabases=1, [LayoutLists] Demo=$%QUARVOROOT$Demo.QLL), the layout folder LAYOUTS/, the system library
+// UserADODatabases=1, [LayoutLists] Demo=$%QUARVOROOT$Demo.QLL and DemoCharts=$%QUARVOROOT$DemoCharts.QLL,
+// [LayoutFolders] Demo=$%QUARVOROOT$: the quick view offers the demo's lists and layout files where they exist), the
+// layout folder LAYOUTS/, the system library
 // in SYSLIB/ (WriteMissingSystemLibraryFiles), the files of the FirstStartFileWriters, CONFIG/Demo.CON (SQLite, the
 // database file Demo.sqlite in the folder, opened automatically) and the database, created by opening it once. In a
 // Demo.sqlite made here, with a demo source (ADemoSource, the format of CreateDemoProject) the

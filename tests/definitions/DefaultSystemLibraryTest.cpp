@@ -184,15 +184,16 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeHasOneTableOfEachType) {
     EXPECT_EQ(layers->GetDescription()->Tab_Opt(), 0u);
 }
 
-// The object register takes the name, coordinates, elevation, end depth and coordinate system of an object from
-// the general-data fields of these names; the tree, the map and the sections read them there.
+// The object register takes the names, coordinates, elevation, end depth and coordinate system of an object from
+// the general-data fields of these names; the tree, the map and the sections read them there (a measuring point is
+// named by its object's short name).
 TEST_F(DefaultSystemLibraryTest, TheBoreholesGeneralDataHoldsTheFieldsOfTheObjectRegister) {
     LoadSystemLibrary(false);
     ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
     const TQClass_TableStructure* general =
         QuarvoObjectTypeDefinitions->FindObjectTypeCoreStructure(QStringLiteral("QVBORE"), 1, true, -1);
     ASSERT_NE(general, nullptr);
-    for (const char* name : {"LONGNAME", "XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "EPSG"})
+    for (const char* name : {"LONGNAME", "SHORTNAME", "XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "EPSG"})
         EXPECT_TRUE(general->GetFieldDefs()->HasField(QLatin1String(name))) << name;
 }
 

@@ -81,6 +81,21 @@ TEST(FileExchangeSwitchTest, OnlyLanguageZeroIsGermanAndTheProgramFolderDropsThe
               QStringLiteral("a%s to b."));
 }
 
+// Where the files of a Source lie, and which names are refused because they could lead out of their folders.
+TEST(FileExchangeSwitchTest, ASourceStaysInsideTheUpdateAndTheBackupFolder) {
+    const std::vector<std::pair<QString, bool>> Cases = {
+        {QStringLiteral("BIN/program"), true}, {QStringLiteral("a..b/x.."), true}, {QStringLiteral("./x"), true},
+        {QString(), false},                    {QStringLiteral("/x"), false},      {QStringLiteral(".."), false},
+        {QStringLiteral("a/../b"), false},     {QStringLiteral("a/.."), false},    {QStringLiteral("../x"), false},
+    };
+    for (const auto& [Source, Inside] : Cases)
+        EXPECT_EQ(SourceFilesOf(Source, QStringLiteral("/u"), QStringLiteral("/b/")).Inside, Inside) << Source;
+    const TSourceFiles Files = SourceFilesOf(QStringLiteral("BIN/program"), QStringLiteral("/u/"), QStringLiteral("/b/"));
+    EXPECT_EQ(Files.NewFile, QStringLiteral("/u/BIN/program"));
+    EXPECT_EQ(Files.BackupFile, QStringLiteral("/b/BIN/program"));
+    EXPECT_EQ(SourceFilesOf(QStringLiteral("x"), QString(), QStringLiteral("/b/")).NewFile, QStringLiteral("x"));
+}
+
 // A program folder as an installation has it after an online update placed its files: the exchanger in BIN/, the
 // program file BIN/program (a shell script unless the test puts another there), its new version in UPDATE/BIN/,
 // the build list and a backup folder with its BIN/ subfolder.
@@ -216,6 +231,47 @@ TEST_F(FileExchangeRunTest, AFailedExchangeKeepsTheUpdateFolderAndTheBuildList) 
     EXPECT_EQ(Result.Out, QStringLiteral("replacing ") + Dest + QStringLiteral(".\n") + Failed + QLatin1Char('\n'));
     EXPECT_EQ(Result.Err, Failed + QLatin1Char('\n'));
     EXPECT_EQ(Tree(), Before);
+    EXPECT_FALSE(QFileInfo::exists(Marker()));
+}
+
+// A Source that could lead out of the update folder or the backup folder is refused before anything is backed up,
+// replaced or removed: with ".." the backup copy of the program file would land beside the program folder's own
+// files, and an absolute name with no update folder would put a file from anywhere in the program's place.
+TEST_F(FileExchangeRunTest, ASourceThatLeavesItsFoldersIsRefusedAndTouchesNoFile) {
+    WriteFile(QStringLiteral("victim"), "precious", 0644);
+    ASSERT_TRUE(QDir().mkpath(P + QStringLiteral("OUTSIDE")));
+    WriteFile(QStringLiteral("OUTSIDE/program"), "#!/bin/sh\necho foreign\n", 0755);
+    const QMap<QString, QByteArray> Before = Tree();
+    const QString Dest = P + QStringLiteral("BIN/program");
+    struct TRefused {
+        const char* Why;
+        QString Source;
+        QString UpdateFolder;
+    };
+    const std::vector<TRefused> Cases = {
+        {"\"..\" written with \"\\\"", QStringLiteral("BIN\\..\\..\\victim"), P + QStringLiteral("UPDATE")},
+        {"\"..\" first", QStringLiteral("../victim"), P + QStringLiteral("UPDATE")},
+        {"\"..\" alone", QStringLiteral(".."), P + QStringLiteral("UPDATE")},
+        {"an absolute name", P + QStringLiteral("OUTSIDE/program"), QString()},
+        {"an absolute name with \"\\\"", QString(P + QStringLiteral("OUTSIDE/program")).replace(u'/', u'\\'),
+         P + QStringLiteral("UPDATE")},
+    };
+    for (const TRefused& Case : Cases) {
+        QStringList Arguments = Switches(Dest, QStringLiteral("1"));
+        Arguments[0] = QStringLiteral("-Source=") + Case.Source;
+        Arguments[2] = QStringLiteral("-UpdateFolder=") + Case.UpdateFolder;
+        const TRun Refused = Run(Arguments);
+        EXPECT_EQ(Refused.ExitCode, 0) << Case.Why;
+        const QString Source = QString(Case.Source).replace(u'\\', u'/');
+        const QString Failed =
+            (Case.UpdateFolder.isEmpty() ? Source : Case.UpdateFolder + QLatin1Char('/') + Source) +
+            QStringLiteral(" can't be copied to ") + Dest +
+            QStringLiteral(". Maybe you don't have the nessecary filesystem rights or the program is running as a "
+                           "service. Please contact your administrator.");
+        EXPECT_EQ(Refused.Out, Failed + QLatin1Char('\n')) << Case.Why;
+        EXPECT_EQ(Refused.Err, Failed + QLatin1Char('\n')) << Case.Why;
+        EXPECT_EQ(Tree(), Before) << Case.Why;
+    }
     EXPECT_FALSE(QFileInfo::exists(Marker()));
 }
 

@@ -1,9 +1,12 @@
 // The command line of the update file exchanger: the input's lines are its arguments. Reading the switches, the
 // language of the messages, filling the message texts and the program folder of a path never raise; a value is at
-// most MaxSwitchValueLength characters, and a switch that is found has a value that the arguments hold.
+// most MaxSwitchValueLength characters, and a switch that is found has a value that the arguments hold. A Source
+// that is accepted keeps both its files inside their folders.
 #include "FuzzInit.h"
 
 #include "fileexchange/FileExchangeInput.h"
+
+#include <QDir>
 
 #include <cstdlib>
 
@@ -21,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             if (Argument.contains(*Value)) Held = true;
         if (!Held) std::abort();
         Values << *Value;
+    }
+    if (const std::optional<QString> Source = ReadSwitchValue(Arguments, u"Source")) {
+        const TSourceFiles Files =
+            SourceFilesOf(QString(*Source).replace(QLatin1Char('\\'), QLatin1Char('/')), QStringLiteral("/u"),
+                          QStringLiteral("/b/"));
+        const auto Below = [](const QString& APath, const QString& AFolder) {
+            const QString Clean = QDir::cleanPath(APath);
+            return Clean == AFolder || Clean.startsWith(AFolder + QLatin1Char('/'));
+        };
+        if (Files.Inside && (!Below(Files.NewFile, QStringLiteral("/u")) || !Below(Files.BackupFile, QStringLiteral("/b"))))
+            std::abort();
     }
     const TExchangeTexts Texts = LanguageTextsOf(ReadSwitchValue(Arguments, u"Language"));
     FillPlaceholders(Texts.CopyFailed, Values);

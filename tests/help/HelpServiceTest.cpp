@@ -160,7 +160,7 @@ TEST_F(HelpUpdateTest, ADownloadedArchiveReplacesThePageFolder) {
     EXPECT_EQ(S.HelpZipName, Folder + QStringLiteral("new/sub/english.zip"));
 }
 
-TEST_F(HelpUpdateTest, AFailedDownloadKeepsTheOpenArchiveAndAFileThatIsNoArchiveKeepsThePages) {
+TEST_F(HelpUpdateTest, AFailedDownloadKeepsTheOpenArchive) {
     WriteArchive(QStringLiteral("english.zip"), QStringLiteral("ENGLISH"), {{56, QStringLiteral("local")}});
     TQ_QuarvoHelpService& S = MakeService();
     ASSERT_FALSE(S.HelpZipName.isEmpty());
@@ -169,11 +169,45 @@ TEST_F(HelpUpdateTest, AFailedDownloadKeepsTheOpenArchiveAndAFileThatIsNoArchive
     EXPECT_FALSE(S.HelpZipName.isEmpty());
     EXPECT_EQ(S.HelpZip->ReadEntry(QStringLiteral("ENGLISH/H0000000056.RTF")), HelpPage(QStringLiteral("local")));
     EXPECT_TRUE(QDir(Folder + QStringLiteral("ENGLISH")).exists());
+}
 
-    Server.Files[QStringLiteral("/help/90/english.zip")] = "no archive";
-    EXPECT_TRUE(S.UpdateHelp());
-    EXPECT_TRUE(S.HelpZipName.isEmpty());
-    EXPECT_TRUE(QDir(Folder + QStringLiteral("ENGLISH")).exists());
+// A download that is no archive, or an archive without pages, never takes the place of the archive that works: the
+// user is told why (text 2916), the old archive stays open and whole, the pages stay, and no file is left beside it.
+TEST_F(HelpUpdateTest, ADownloadThatIsNoArchiveLeavesTheWorkingArchiveAndSaysWhy) {
+    // an archive of no entries is its end record alone
+    const QByteArray Empty = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    const std::vector<std::pair<const char*, QByteArray>> Bodies = {
+        {"a text file", "<html><body>The help is being updated, please try again later.</body></html>\n"},
+        {"an archive without entries", Empty},
+    };
+    for (const auto& [Why, Body] : Bodies) {
+        for (const bool WithArchive : {true, false}) {
+            SCOPED_TRACE(std::string(Why) + (WithArchive ? ", an archive there" : ", no archive there"));
+            QFile::remove(Folder + QStringLiteral("english.zip"));
+            if (WithArchive)
+                WriteArchive(QStringLiteral("english.zip"), QStringLiteral("ENGLISH"), {{56, QStringLiteral("local")}});
+            const QStringList FilesBefore = QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            QFile Old(Folder + QStringLiteral("english.zip"));
+            const QByteArray OldBytes = Old.open(QIODevice::ReadOnly) ? Old.readAll() : QByteArray();
+            Old.close();
+            TQ_QuarvoHelpService& S = MakeService();
+            Server.Files[QStringLiteral("/help/90/english.zip")] = Body;
+            Messages.clear();
+
+            EXPECT_FALSE(S.UpdateHelp());
+            ASSERT_EQ(Messages.size(), 1);
+            EXPECT_TRUE(Messages[0].startsWith(GetText(2916).simplified())) << Messages[0].toStdString();
+            EXPECT_EQ(QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), FilesBefore);
+            QFile Now(Folder + QStringLiteral("english.zip"));
+            EXPECT_EQ(Now.open(QIODevice::ReadOnly) ? Now.readAll() : QByteArray(), OldBytes);
+            EXPECT_EQ(S.HelpZipName.isEmpty(), !WithArchive);
+            if (WithArchive) {
+                EXPECT_EQ(S.HelpZip->ReadEntry(QStringLiteral("ENGLISH/H0000000056.RTF")),
+                          HelpPage(QStringLiteral("local")));
+            }
+            EXPECT_TRUE(QDir(Folder + QStringLiteral("ENGLISH")).exists());
+        }
+    }
 }
 
 } // namespace

@@ -76,10 +76,12 @@ protected:
         object->TreeViewUI_SelectNode();
     }
     // The well screen of GWM 1 selected among the measuring points of the tree.
-    void SelectWellScreen() {
+    void SelectWellScreen() { SelectMeasuringPoint("Well screen", QStringLiteral("GWM 1 F1 (4.00 - 8.00m)")); }
+    // The measuring point of the kind (the query node's text) whose text ends with AEnding selected in the tree.
+    void SelectMeasuringPoint(const char* AKind, const QString& AEnding) {
         TQuarvoTreeView& tree = *Window->DatabaseTree();
         TQuarvoTreeNode* node = tree.TopLevelNode(0);
-        for (const char* text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
+        for (const char* text : {"Demo", "Demo", "Measurement points", AKind}) {
             node->SetExpanded(true);
             QCoreApplication::processEvents();
             TQuarvoTreeNode* next = nullptr;
@@ -90,8 +92,11 @@ protected:
         }
         node->SetExpanded(true);
         QCoreApplication::processEvents();
-        ASSERT_EQ(node->Count(), 1);
-        tree.SetCurrentNode(node->Items(0));
+        TQuarvoTreeNode* point = nullptr;
+        for (int i = 0; i < node->Count() && !point; ++i)
+            if (node->Items(i)->Texts(0).endsWith(AEnding)) point = node->Items(i);
+        ASSERT_NE(point, nullptr) << AEnding.toStdString();
+        tree.SetCurrentNode(point);
         QCoreApplication::processEvents();
     }
     // The first start, then the main window started with the well screen of GWM 1 selected.

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
@@ -188,29 +189,78 @@ TQuarvoTreeNode* ItemAt(TQuarvoTreeNode* AItem, const QStringList& APath) {
     return AItem;
 }
 
-TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
-    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
-    ASSERT_EQ(Shown, QStringList());
-    DoneQuarvoConfig();
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    TQuarvoOM Window({QStringLiteral("-af") + Folder.path()});
-    Window.show();
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Window.FinalInitDone() && Window.LastStartError().isEmpty() && Timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
-    TQuarvoTreeNode* Project = ItemAt(Window.DatabaseTree()->TopLevelNode(0), {"Demo", "Demo"});
+// The main window started on the first-start installation made from a demo source.
+class DemoTreeTest : public DemoProjectTest {
+protected:
+    void TearDown() override {
+        Window.reset();
+        DemoProjectTest::TearDown();
+    }
+    // The installation made from ASource, the main window started on it; the node of its project "Demo", or none.
+    TQuarvoTreeNode* StartOn(const QString& ASource) {
+        CreateFirstStartInstallation(DataFolder, SyslibSources, ASource);
+        EXPECT_EQ(Shown, QStringList());
+        DoneQuarvoConfig();
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->show();
+        QElapsedTimer Timer;
+        Timer.start();
+        while (!Window->FinalInitDone() && Window->LastStartError().isEmpty() && Timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        return ItemAt(Window->DatabaseTree()->TopLevelNode(0), {"Demo", "Demo"});
+    }
+
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+TEST_F(DemoTreeTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
+    TQuarvoTreeNode* Project = StartOn(DemoSource);
     ASSERT_NE(Project, nullptr);
     EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})),
               QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
-    // the samples and the well screen as measuring points
+    // the samples and the well screen as measuring points, each named by its object as the object's node is
     const QStringList Samples = ChildTexts(ItemAt(Project, {"Measurement points", "Sample"}));
     ASSERT_EQ(Samples.size(), 15) << Samples.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(Samples[0].endsWith(QStringLiteral("BH1/1 (1.00 - 1.30m)"))) << Samples[0].toStdString();
+    EXPECT_EQ(Samples[0], QStringLiteral("BH 1 : BH1/1 (1.00 - 1.30m)"));
     const QStringList Screens = ChildTexts(ItemAt(Project, {"Measurement points", "Well screen"}));
     ASSERT_EQ(Screens.size(), 1);
-    EXPECT_TRUE(Screens[0].endsWith(QStringLiteral("GWM 1 F1 (4.00 - 8.00m)"))) << Screens[0].toStdString();
+    EXPECT_EQ(Screens[0], QStringLiteral("GWM 1 : GWM 1 F1 (4.00 - 8.00m)"));
+}
+
+// A measuring point is named by its object's short name, which the borehole's general data hold beside its name.
+TEST_F(DemoTreeTest, AMeasuringPointIsNamedByTheShortNameOfItsObject) {
+    // the demo with a short name of its first borehole other than its name
+    QFile Original(DemoSource);
+    ASSERT_TRUE(Original.open(QIODevice::ReadOnly));
+    QJsonObject Source = QJsonDocument::fromJson(Original.readAll()).object();
+    QJsonArray Objects = Source.value(QLatin1String("objects")).toArray();
+    QJsonObject First = Objects.at(0).toObject();
+    QJsonObject Tables = First.value(QLatin1String("tables")).toObject();
+    QJsonArray General = Tables.value(QLatin1String("QVBHEAD")).toArray();
+    QJsonObject Row = General.at(0).toObject();
+    ASSERT_EQ(Row.value(QLatin1String("LONGNAME")).toString(), QStringLiteral("BH 1"));
+    Row.insert(QLatin1String("SHORTNAME"), QStringLiteral("B-1"));
+    General.replace(0, Row);
+    Tables.insert(QLatin1String("QVBHEAD"), General);
+    First.insert(QLatin1String("tables"), Tables);
+    Objects.replace(0, First);
+    Source.insert(QLatin1String("objects"), Objects);
+    const QString SourceFile = DataFolder + QStringLiteral("named.json");
+    QFile Written(SourceFile);
+    ASSERT_TRUE(Written.open(QIODevice::WriteOnly));
+    Written.write(QJsonDocument(Source).toJson());
+    Written.close();
+
+    TQuarvoTreeNode* Project = StartOn(SourceFile);
+    ASSERT_NE(Project, nullptr);
+    EXPECT_EQ(ChildTexts(ItemAt(Project, {"Objects", "Borehole"})).value(0), QStringLiteral("BH 1"));
+    const QStringList Samples = ChildTexts(ItemAt(Project, {"Measurement points", "Sample"}));
+    ASSERT_EQ(Samples.size(), 15);
+    EXPECT_EQ(Samples.filter(QStringLiteral("B-1 : ")),
+              QStringList({"B-1 : BH1/1 (1.00 - 1.30m)", "B-1 : BH1/2 (3.00 - 3.40m)", "B-1 : BH1/3 (8.20 - 8.60m)"}));
+    EXPECT_TRUE(Samples.contains(QStringLiteral("BH 2 : BH2/1 (1.00 - 1.40m)"))) << Samples.join(QLatin1Char(',')).toStdString();
 }
 
 // The main window started on the demo installation, its start ended.
