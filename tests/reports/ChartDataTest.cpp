@@ -176,8 +176,8 @@ TEST_P(ChartDataTest, XYPointsFromDataSequencesAndDynamicMeasurementData) {
         source.PreSelection = APre;
         source.Selection = ASelection;
         auto result = CreateRoot<TQClass_Table>();
-        // the label of a sequence point is the record's translation of the sequence Qc
-        const QString label = ADataSequences ? QStringLiteral("$>DS:Qc$") : QString();
+        // the label of a point is the record's translation of the sequence Qc, or of the row's name
+        const QString label = ADataSequences ? QStringLiteral("$>DS:Qc$") : QStringLiteral("$>DYM:LOG1.NAME$");
         List->MakeXYSerie(source, QString(), ADataSequences, !ADataSequences, nullptr, nullptr, AX, AY, label,
                           QString(), nullptr, result.get());
         return Rows(*result, {0, 1, 2, 3, 4, 5});
@@ -218,12 +218,12 @@ TEST_P(ChartDataTest, XYPointsFromDataSequencesAndDynamicMeasurementData) {
           "6.000000|60.000000|6|3|6.000000|60.000000"}},
         {"the record below the sand layer is skipped", true, "$>DS:Qc$", "$>DS:Fs$", sand.get(), {},
          {"2.000000|10.000000|2|1|2.000000|10.000000", "4.000000|20.000000|4|2|4.000000|20.000000"}},
-        {"dynamic data: every row, no extra fields", false, depth, value, nullptr, {},
-         {"1.000000|5.000000||||", "2.000000|7.000000||||", "3.000000|9.000000||||"}},
+        {"dynamic data: every row labelled, no extra fields", false, depth, value, nullptr, {},
+         {"1.000000|5.000000|A1|||", "2.000000|7.000000|AB1|||", "3.000000|9.000000|B1|||"}},
         {"a selection with \"%\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE 'A%'",
-         {"1.000000|5.000000||||", "2.000000|7.000000||||"}},
+         {"1.000000|5.000000|A1|||", "2.000000|7.000000|AB1|||"}},
         {"a selection with \"_\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE '_B%'",
-         {"2.000000|7.000000||||"}},
+         {"2.000000|7.000000|AB1|||"}},
         {"no graphic table for the X formula", false, "$>DYM:LOG2.DEPTH$", value, nullptr, {}, {}},
     };
     for (const Case& c : cases) {

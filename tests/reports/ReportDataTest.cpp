@@ -1,6 +1,7 @@
 // The report data over the measurement fixture on each of the four systems: the list comparison with its
 // exceedance, measured zeros and limits of 0; statistics runs per id and merged; the year statistics of a
-// statistic year that begins in November; a report column over a sample table restricted to listed samples.
+// statistic year that begins in November; a report column over a sample table restricted to listed samples; the
+// columns of object and location reports reading the fields of their rows.
 #include "MesDataFixture.h"
 
 #include "document/DocumentTestClasses.h"
@@ -219,6 +220,38 @@ TEST_P(ReportDataTest, AnObjectReportWithoutIdsListsTheFrameObjectsOwnId) {
         element->CreateElementPictures();
         const TQClass_GraphicDrawReport* built = element->GraphicDrawReport();
         EXPECT_EQ(built ? built->GetLines()->Count() : 0, lines);
+    }
+}
+
+TEST_P(ReportDataTest, AMeasurementReportColumnReadsTheFieldItsMacroNamesInTheReportRows) {
+    Load({LocInvid}, {"LOC"});
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto loaded = CreateRoot<TQClass_LoadedQuarvoObject>();
+    loaded->LoadedObject = Object.get();
+    loaded->HoldQuarvoObjectInstance = false;
+    auto scale = CreateRoot<TQClass_ScaleParams>();
+    // the rows of both reports are of table type 1, as the object's general data: a column still reads its row
+    for (const char* source : {"->INVREP", "->LOCREP"}) {
+        SCOPED_TRACE(source);
+        auto* element = AddTestChild<TFrameReportElement>(layout->GraphicObjects());
+        element->Objects = {loaded.get()};
+        element->MesData = List.get();
+        element->Scale = scale.get();
+        TQClass_Report& report = *element->Report();
+        report.GetReportHeader()->SetDrawHeader(false);
+        report.GetReportDataSource()->SetDataSource(QLatin1String(source));
+        report.GetReportCols()->FreeAll();
+        for (const char* text : {"$LOC:READING$", "$LOC:SMPNAME$ $SHORTNAME$"})
+            report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
+                QLatin1String(text));
+        element->CreateElementPictures();
+        const TQClass_GraphicDrawReport* built = element->GraphicDrawReport();
+        ASSERT_NE(built, nullptr);
+        QStringList cells;
+        for (int i = 0; i < built->GetLines()->Count(); ++i)
+            cells << built->GetCellText(0, i) + QLatin1Char('|') + built->GetCellText(1, i);
+        EXPECT_EQ(cells, QStringList({"1.00|L1 B7", "2.00|L2 B7"}));
     }
 }
 
