@@ -20,6 +20,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_TableStructure.h"
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
@@ -365,6 +366,31 @@ TEST_P(ChartDataTest, TimeLinePointsTakeTheRangeEndsAndNoValuePoints) {
                            first, first, QStringLiteral("$LOC:READING$"), QStringLiteral("$SHORTNAME$"), nullptr,
                            nullptr, result.get(), 0);
     EXPECT_EQ(Rows(*result, {0, 1, 2}), (QStringList{day1 + "|1.00000000|B7"}));
+}
+
+TEST_P(ChartDataTest, ATimeLineFormulaThatCannotBeReadIsRefusedWithItsText) {
+    Load({LocInvid}, {"LOC"});
+    const TStringList types = List_({QStringLiteral("LOC")});
+    const auto points = [&](const QString& AFormula) {
+        auto result = CreateRoot<TQClass_Table>();
+        List->CalcDataTimeLine(Entry.get(), QString(), nullptr, QStringLiteral("0"), 1, LocInvid, types, nullptr,
+                               false, 0, 0, AFormula, QString(), nullptr, nullptr, result.get(), 0);
+        return result->RecordCount();
+    };
+    for (const char* formula : {".", "$LOC:READING$ . 2", "2*$LOC:READING$ +", "max($LOC:READING$)"}) {
+        SCOPED_TRACE(formula);
+        try {
+            points(QLatin1String(formula));
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.Message, GetTextFmt(6016, {QString::fromLatin1(formula)}));
+        }
+    }
+    // formulas that read: a decimal number, one that fails on values only, and a comparison of a text, whose type
+    // only the values decide
+    EXPECT_EQ(points(QStringLiteral("1.5*$LOC:READING$")), 2);
+    EXPECT_EQ(points(QStringLiteral("1/($LOC:READING$-2)")), 1);
+    EXPECT_NO_THROW(points(QStringLiteral("($LOC:REMARK$='r')")));
 }
 
 TEST_P(ChartDataTest, MeasurementSoundingsOpenStepsOnlyWhereIntervalsPart) {
