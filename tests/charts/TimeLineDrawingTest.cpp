@@ -106,6 +106,15 @@ bool NumpyLinearFit(const std::vector<std::pair<double, double>>& APoints, doubl
     return Fit.size() == 2;
 }
 
+// The texts of the recorded text lines, in order.
+QStringList TextsOf(const QStringList& ALines) {
+    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
+    QStringList Texts;
+    for (const QString& L : ALines)
+        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    return Texts;
+}
+
 // The vertices of the recorded polylines and lines.
 std::vector<QPoint> VerticesOf(const QStringList& ALines) {
     static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
@@ -440,10 +449,7 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
     Axis->AxisScale()->SetAnzahlTeil(0);
     const QStringList Lines = RecordChart(
         [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
-    QStringList Texts;
-    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
-    for (const QString& L : Lines)
-        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    const QStringList Texts = TextsOf(Lines);
     EXPECT_EQ(Texts, QStringList({"01.01.2020", "01.01.2060", "01.01.2030", "01.01.2040", "01.01.2050"}));
     // A mark 20 below the axis at each of them.
     const double W = Series->MaxTimeStamp - Series->MinTimeStamp;
@@ -467,10 +473,7 @@ TEST_F(TimeLineDrawingTest, ShortMonthAndDayLabelsOfTheTimeAxisAreTheNamesOfTheT
     Axis->AxisText()->SetDateTimeFormat(QStringLiteral("DDD MMM YY"));
     const QStringList Lines = RecordChart(
         [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
-    QStringList Texts;
-    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
-    for (const QString& L : Lines)
-        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    const QStringList Texts = TextsOf(Lines);
     EXPECT_EQ(Texts, QStringList({"Mon Jan 24", "Thu Feb 24", "Fri Mar 24", "Mon Apr 24", "Wed May 24",
                                   "Sat Jun 24", "Mon Jul 24"}));
     // every month and weekday has its name
