@@ -45,9 +45,10 @@ bool WriteDemoMap(TQClass_Database& ADatabase) {
     map->MapsManager_PrepareDefaultsNonVisual(false, DemoMapEPSG);
     auto* objects = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
     objects->LayerBasic()->SetDisplayName(QStringLiteral("Demo objects"));
-    // stored unbuilt: the layer keeps the style and label it is given here
+    // stored unbuilt: the layer keeps the style and label it is given here; the label is the object's name, as the
+    // map view and the object tree show it (the demo objects have no short names)
     objects->LayerBasic()->SetLayerConfigString(QStringLiteral(
-        "Marker.Style=Circle\r\nMarker.Size=160\r\nMarker.Color=0xFFC81428\r\nLabel.Field={SHORTNAME}\r\n"
+        "Marker.Style=Circle\r\nMarker.Size=160\r\nMarker.Color=0xFFC81428\r\nLabel.Field={LONGNAME}\r\n"
         "Label.OutlineWidth=2\r\n"));
     auto item = CreateRoot<TQClass_DocumentItem>();
     item->SetADC_TYPE(QStringLiteral("QGM"));

@@ -41,9 +41,13 @@ public:
     bool Value(const TQClass_Record& ARecord, double& AValue);
     // The formula reads one field directly.
     bool IsDirect() const { return FField >= 0; }
+    // False when the formula cannot be read for any record: with a number for each of its placeholders it has a
+    // syntax error or a wrong count of arguments.
+    bool Readable() const { return FReadable; }
 
 private:
     int FField = -1;
+    bool FReadable = true;
     std::unique_ptr<TQClass_MacroParser> FParser;
 };
 

@@ -106,6 +106,9 @@ bool TQClass_MesdataInvidList::EvaluateMacro(TQClass_QuarvoObject* QuarvoObject,
     QString format;
     bool percent = false;
     if (!SplitMacro(AMacro, name, prefix, suffix, format, condition, percent)) return false;
+    // over a table the field is named by the whole name, its "%" included ("%MESVALUE" of the report tables)
+    if (percent && OptionalDataTable && OptionalDataTable->FindFieldIndex(QLatin1Char('%') + name) >= 0)
+        name.prepend(QLatin1Char('%'));
     QString value;
     if (!EvaluateMacroValue(QuarvoObject, OptionalDataTable, DatabaseName, AINVID, TranslateLanguage, name, format,
                             value))

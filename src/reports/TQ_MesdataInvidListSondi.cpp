@@ -2,6 +2,7 @@
 // measurement data or from the frame query's result.
 #include "reports/TQ_MesdataInvidList.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -109,6 +110,8 @@ void TQClass_MesdataInvidList::CalcDataTimeLine(TQClass_LoadedQuarvoObject* AObj
     const int sampleField = ChartSourceField(*source, &ADatTypes, QStringLiteral("SMPID"), fromQuery);
     {
         TChartRecordFormula formula(AFormula, *source, true, options.Contains(tlcop_NULLNumericToZero));
+        // a formula that no record can calculate is refused, not drawn as a series without points
+        if (!formula.Readable()) throw EQuarvoError::CreateResFmt(6016, {AFormula});
         TWaitCursorScope waitCursor;
         // an error in one row skips that row
         ForEachChartRecord(*source, false, [&](TQClass_Record& record) {

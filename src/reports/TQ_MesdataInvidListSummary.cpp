@@ -519,7 +519,10 @@ void ReplaceAxisMacros(QString& AText, const TQClass_Table& ATable, const QStrin
     QString name, prefix, suffix, format, condition;
     bool percent = false;
     if (!SplitMacro(AField, name, prefix, suffix, format, condition, percent)) return;
-    const TQClass_FieldDef* field = ATable.TableStructure()->GetFieldDefs()->FindFieldDef(name);
+    // the field of the whole name, its "%" included ("%MESVALUE" of the report tables)
+    const TQClass_FieldDefs& fields = *ATable.TableStructure()->GetFieldDefs();
+    const TQClass_FieldDef* field = percent ? fields.FindFieldDef(QLatin1Char('%') + name) : nullptr;
+    if (!field) field = fields.FindFieldDef(name);
     if (!field) return;
     const QString fieldName = field->Field_Name();
     const qsizetype colon = fieldName.indexOf(QLatin1Char(':'));

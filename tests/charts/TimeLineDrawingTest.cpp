@@ -25,9 +25,11 @@
 #include "pages/TQFRM_HintElementInfo.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
+#include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/PdfTools.h"
@@ -102,6 +104,15 @@ bool NumpyLinearFit(const std::vector<std::pair<double, double>>& APoints, doubl
     K = Fit.value(0).toDouble();
     D = Fit.value(1).toDouble();
     return Fit.size() == 2;
+}
+
+// The texts of the recorded text lines, in order.
+QStringList TextsOf(const QStringList& ALines) {
+    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
+    QStringList Texts;
+    for (const QString& L : ALines)
+        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    return Texts;
 }
 
 // The vertices of the recorded polylines and lines.
@@ -438,10 +449,7 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
     Axis->AxisScale()->SetAnzahlTeil(0);
     const QStringList Lines = RecordChart(
         [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
-    QStringList Texts;
-    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
-    for (const QString& L : Lines)
-        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    const QStringList Texts = TextsOf(Lines);
     EXPECT_EQ(Texts, QStringList({"01.01.2020", "01.01.2060", "01.01.2030", "01.01.2040", "01.01.2050"}));
     // A mark 20 below the axis at each of them.
     const double W = Series->MaxTimeStamp - Series->MinTimeStamp;
@@ -449,6 +457,30 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
         const int X = ChartWorld.ConWX((EncodeDate(Year, 1, 1) - Series->MinTimeStamp) / W);
         EXPECT_EQ(CountLines(Lines, X, 900, X, 920), 1) << Year;
     }
+}
+
+TEST_F(TimeLineDrawingTest, ShortMonthAndDayLabelsOfTheTimeAxisAreTheNamesOfTheTextTable) {
+    // the names the program sets from its texts, not those of the test's fixed settings
+    for (auto& Name : FormatSettings.ShortMonthNames) Name.clear();
+    for (auto& Name : FormatSettings.ShortDayNames) Name.clear();
+    LocalizeFormatSettings();
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    Series->MinTimeStamp = EncodeDate(2024, 1, 1);
+    Series->MaxTimeStamp = EncodeDate(2024, 7, 1);
+    Axis->AxisScale()->SetAnzahlHaupt(6);
+    Axis->AxisScale()->SetAnzahlTeil(0);
+    Axis->AxisText()->SetDoDrawStartEnd(false);
+    Axis->AxisText()->SetDateTimeFormat(QStringLiteral("DDD MMM YY"));
+    const QStringList Lines = RecordChart(
+        [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
+    const QStringList Texts = TextsOf(Lines);
+    EXPECT_EQ(Texts, QStringList({"Mon Jan 24", "Thu Feb 24", "Fri Mar 24", "Mon Apr 24", "Wed May 24",
+                                  "Sat Jun 24", "Mon Jul 24"}));
+    // every month and weekday has its name
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(FormatSettings.ShortMonthNames[size_t(i)].isEmpty()) << i;
+    EXPECT_EQ(FormatSettings.ShortMonthNames[11], QStringLiteral("Dec"));
+    EXPECT_EQ(FormatSettings.ShortDayNames[0], QStringLiteral("Sun"));
+    EXPECT_EQ(FormatSettings.ShortDayNames[2], QStringLiteral("Tue"));
 }
 
 TEST_F(TimeLineDrawingTest, AMainTickCountOfOneDrawsAsACountOfNone) {

@@ -1,7 +1,7 @@
 // The demo map and its layout: the first start stores "Demo map" in the archive of the demo database and writes the
 // layout list "DemoMap.QLL" at the end of the graphic history; opened from there in the graphics window of the real
 // main window on BH 1, the layout's picture shows the stored map on the extent of the demo objects, with the marker
-// of every demo object at its coordinates.
+// of every demo object at its coordinates and its name beside it.
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_ObjectRegistry.h"
@@ -20,10 +20,32 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace quarvo::test {
 namespace {
 
 using DemoMapTest = DemoFirstStartTest;
+
+// The dark grey to black pixels of the rectangle that lie on no grid line (a row or column dark across the whole
+// rectangle is a line of the map's grid, not a letter); the red markers are not dark in every channel.
+int LabelInk(const QImage& AImage, const QRect& ARect) {
+    const auto dark = [&](int AX, int AY) {
+        const QRgb pixel = AImage.pixel(AX, AY);
+        return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 110;
+    };
+    const QRect box = ARect.intersected(AImage.rect());
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!dark(x, y)) continue;
+            bool row = true, column = true;
+            for (int i = box.left(); i <= box.right() && row; ++i) row = dark(i, y);
+            for (int i = box.top(); i <= box.bottom() && column; ++i) column = dark(x, i);
+            if (!row && !column) ++ink;
+        }
+    return ink;
+}
 
 TEST_F(DemoMapTest, TheSiteMapShowsTheStoredMapWithEveryDemoObjectAtItsCoordinates) {
     FirstStart();
@@ -70,6 +92,9 @@ TEST_F(DemoMapTest, TheSiteMapShowsTheStoredMapWithEveryDemoObjectAtItsCoordinat
         for (int dy = -1; dy <= 1 && !found; ++dy)
             for (int dx = -1; dx <= 1 && !found; ++dx) found = Near(shown.pixelColor(at + QPoint(dx, dy)), marker, 30);
         EXPECT_TRUE(found) << "the marker at pixel " << at.x() << ", " << at.y();
+        // the object's name right of its marker, as the map view labels it: dark text pixels off the grid lines
+        EXPECT_GE(LabelInk(shown, QRect(at.x() + 6, at.y() - 9, 28, 16)), 12)
+            << "no label right of pixel " << at.x() << ", " << at.y();
     }
 }
 

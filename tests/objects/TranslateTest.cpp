@@ -18,6 +18,8 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "tables/TQuarvo_FormelTree.h"
 
 #include <QTextCursor>
@@ -156,6 +158,35 @@ TEST_F(TranslateTest, TableSelectorsAndRecords) {
     };
     EXPECT_EQ(record("$INVID$ $%COND[#INVNAME#='12']INVID$ $%COND[#INVNAME#='13']INVID$|"), QStringLiteral("B2 B2 |"));
     EXPECT_EQ(record("$%COND[#INVNAME#='12']'yes'$ $%COND[#INVNAME#='11']'yes'$|"), QStringLiteral("yes |"));
+}
+
+// A row of a table built for a report or chart, also one of table type 1 as the general data: a field named with a
+// leading "%" (the summary fields of reports) or with the dynamic table it came from (">DYM:" + table + "." + field)
+// is read by its whole name.
+TEST_F(TranslateTest, AReportRowReadsFieldsNamedWithAPercentOrADynamicTable) {
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
+    fields->AddField(QStringLiteral("%MESVALUE"), QStringLiteral("C"), 20, 0);
+    fields->AddField(QStringLiteral(">DYM:LOG1.DEPTH"), QStringLiteral("C"), 20, 0);
+    TQClass_Record* row = table->AppendRecord();
+    row->SetValue(0, QStringLiteral("6.5"));
+    row->SetValue(1, QStringLiteral("2.5"));
+    for (const int type : {0, 1, 9}) {
+        SCOPED_TRACE(type);
+        table->TableStructure()->GetDescription()->SetTab_Type(type);
+        EXPECT_EQ(Object->TRANSLATE_RecordData(QStringLiteral("$%MESVALUE$|$>DYM:LOG1.DEPTH$|$[(]%MESVALUE[)]$"), 2,
+                                               QString(), row, table->TableStructure(), {}),
+                  QStringLiteral("6.5|2.5|(6.5)"));
+    }
+    // a row of the result table itself, named by its descriptor in any case; another table's field stays
+    auto log = CreateRoot<TQClass_Table>();
+    log->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("LOG1"));
+    log->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("C"), 20, 0);
+    TQClass_Record* depth = log->AppendRecord();
+    depth->SetValue(0, QStringLiteral("4.75"));
+    EXPECT_EQ(Object->TRANSLATE_RecordData(QStringLiteral("$>dym:log1.DEPTH$|$>DYM:LOG2.DEPTH$"), 2, QString(), depth,
+                                           log->TableStructure(), {}),
+              QStringLiteral("4.75|$>DYM:LOG2.DEPTH$"));
 }
 
 TEST_F(TranslateTest, CalculatedVariables) {

@@ -217,6 +217,43 @@ TEST_F(TimeLinePagesTest, TheAutomaticValuesFollowTheData) {
     }
 }
 
+TEST_F(TimeLinePagesTest, ARangeNotCalculatedYetShowsNoDateWhereTheDataGivesIt) {
+    // a layout just loaded: the series hold no times until the chart is calculated
+    L.Series->MinTimeStamp = 0;
+    L.Series->MaxTimeStamp = 0;
+    struct {
+        const char* Case;
+        TTisType Start, End;
+        bool Computed;
+    } const cases[] = {
+        {"automatic", TTisType::tiaxt_auto, TTisType::tiaxt_auto, false},
+        {"relative to an automatic end", TTisType::tiaxt_relativ, TTisType::tiaxt_auto, false},
+        {"automatic start, current end", TTisType::tiaxt_auto, TTisType::tiaxt_now, false},
+        {"both points in time", TTisType::tiaxt_absolut, TTisType::tiaxt_absolut, true},
+    };
+    AxisRange().SetStartAbsolute(FirstDay);
+    AxisRange().SetEndAbsolute(LastDay);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        AxisRange().SetStartType(c.Start);
+        AxisRange().SetEndType(c.End);
+        auto* page = Host.Open<TQFRM_QDTimeAxisRange>(&AxisRange());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->LBStartAuto->text(), QString());
+        EXPECT_EQ(page->LBEndAuto->text(), QString());
+        EXPECT_EQ(page->LBStartDate->text(), c.Computed ? DateTimeToText(FirstDay) : QString());
+        EXPECT_EQ(page->LBEndDate->text(), c.Computed ? DateTimeToText(LastDay) : QString());
+        delete page;
+    }
+    // a stored point in time of 0 is no date either
+    AxisRange().SetStartAbsolute(0);
+    auto* page = Host.Open<TQFRM_QDTimeAxisRange>(&AxisRange());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->EdVon->text(), QString());
+    EXPECT_EQ(page->EdBis->text(), DateTimeToText(LastDay));
+    delete page;
+}
+
 TEST_F(TimeLinePagesTest, TheUnitsAndCountsAreStoredAsTheListAndTheEditOfferThem) {
     auto* page = Host.Open<TQFRM_QDTimeAxisRange>(&AxisRange());
     ASSERT_TRUE(page);

@@ -20,6 +20,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_TableStructure.h"
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
@@ -176,8 +177,8 @@ TEST_P(ChartDataTest, XYPointsFromDataSequencesAndDynamicMeasurementData) {
         source.PreSelection = APre;
         source.Selection = ASelection;
         auto result = CreateRoot<TQClass_Table>();
-        // the label of a sequence point is the record's translation of the sequence Qc
-        const QString label = ADataSequences ? QStringLiteral("$>DS:Qc$") : QString();
+        // the label of a point is the record's translation of the sequence Qc, or of the row's name
+        const QString label = ADataSequences ? QStringLiteral("$>DS:Qc$") : QStringLiteral("$>DYM:LOG1.NAME$");
         List->MakeXYSerie(source, QString(), ADataSequences, !ADataSequences, nullptr, nullptr, AX, AY, label,
                           QString(), nullptr, result.get());
         return Rows(*result, {0, 1, 2, 3, 4, 5});
@@ -218,12 +219,12 @@ TEST_P(ChartDataTest, XYPointsFromDataSequencesAndDynamicMeasurementData) {
           "6.000000|60.000000|6|3|6.000000|60.000000"}},
         {"the record below the sand layer is skipped", true, "$>DS:Qc$", "$>DS:Fs$", sand.get(), {},
          {"2.000000|10.000000|2|1|2.000000|10.000000", "4.000000|20.000000|4|2|4.000000|20.000000"}},
-        {"dynamic data: every row, no extra fields", false, depth, value, nullptr, {},
-         {"1.000000|5.000000||||", "2.000000|7.000000||||", "3.000000|9.000000||||"}},
+        {"dynamic data: every row labelled, no extra fields", false, depth, value, nullptr, {},
+         {"1.000000|5.000000|A1|||", "2.000000|7.000000|AB1|||", "3.000000|9.000000|B1|||"}},
         {"a selection with \"%\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE 'A%'",
-         {"1.000000|5.000000||||", "2.000000|7.000000||||"}},
+         {"1.000000|5.000000|A1|||", "2.000000|7.000000|AB1|||"}},
         {"a selection with \"_\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE '_B%'",
-         {"2.000000|7.000000||||"}},
+         {"2.000000|7.000000|AB1|||"}},
         {"no graphic table for the X formula", false, "$>DYM:LOG2.DEPTH$", value, nullptr, {}, {}},
     };
     for (const Case& c : cases) {
@@ -365,6 +366,31 @@ TEST_P(ChartDataTest, TimeLinePointsTakeTheRangeEndsAndNoValuePoints) {
                            first, first, QStringLiteral("$LOC:READING$"), QStringLiteral("$SHORTNAME$"), nullptr,
                            nullptr, result.get(), 0);
     EXPECT_EQ(Rows(*result, {0, 1, 2}), (QStringList{day1 + "|1.00000000|B7"}));
+}
+
+TEST_P(ChartDataTest, ATimeLineFormulaThatCannotBeReadIsRefusedWithItsText) {
+    Load({LocInvid}, {"LOC"});
+    const TStringList types = List_({QStringLiteral("LOC")});
+    const auto points = [&](const QString& AFormula) {
+        auto result = CreateRoot<TQClass_Table>();
+        List->CalcDataTimeLine(Entry.get(), QString(), nullptr, QStringLiteral("0"), 1, LocInvid, types, nullptr,
+                               false, 0, 0, AFormula, QString(), nullptr, nullptr, result.get(), 0);
+        return result->RecordCount();
+    };
+    for (const char* formula : {".", "$LOC:READING$ . 2", "2*$LOC:READING$ +", "max($LOC:READING$)"}) {
+        SCOPED_TRACE(formula);
+        try {
+            points(QLatin1String(formula));
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.Message, GetTextFmt(6016, {QString::fromLatin1(formula)}));
+        }
+    }
+    // formulas that read: a decimal number, one that fails on values only, and a comparison of a text, whose type
+    // only the values decide
+    EXPECT_EQ(points(QStringLiteral("1.5*$LOC:READING$")), 2);
+    EXPECT_EQ(points(QStringLiteral("1/($LOC:READING$-2)")), 1);
+    EXPECT_NO_THROW(points(QStringLiteral("($LOC:REMARK$='r')")));
 }
 
 TEST_P(ChartDataTest, MeasurementSoundingsOpenStepsOnlyWhereIntervalsPart) {

@@ -242,6 +242,15 @@ TEST_P(MesdataInvidListTest, LegendMacrosTakeTheAxisFieldAndTheFirstRow) {
     List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr,
                            QStringLiteral("$LOC:READING$"), QString(), legend.get(), nullptr, *table);
     EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("READING [] of B7"));
+    // an axis field whose name starts with "%" is named by its whole name
+    auto summary = CreateRoot<TQClass_Table>();
+    summary->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("%MESVALUE"), QStringLiteral("C"), 10, 0,
+                                                        QStringLiteral("Value"));
+    summary->AppendRecord()->SetValue(0, QStringLiteral("3"));
+    legend->LegendMacro(0)->SetMacro(QStringLiteral("$%YAXISPARAMLONG$ $%MESVALUE$"));
+    List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr, QString(),
+                           QStringLiteral("$%MESVALUE$"), legend.get(), nullptr, *summary);
+    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("Value 3"));
     // without an object nothing is set
     legend->ResetLegendTexts();
     List->FillLegendMacros(nullptr, QString(), nullptr, 1, LocInvid, &types, nullptr, QString(), QString(),
@@ -281,10 +290,16 @@ TEST_P(MesdataInvidListTest, StatisticMacrosLoadOnceAndUnknownMacrosStay) {
 TEST_P(MesdataInvidListTest, MacrosOverATableAndUnits) {
     auto table = CreateRoot<TQClass_Table>();
     table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("A:X"), QStringLiteral("N"), 10, 1);
-    for (const char* value : {"1", "2", "6"}) table->AppendRecord()->SetValue(0, QLatin1String(value));
-    QString text = QStringLiteral("$A:X@SUM$ $A:Y@SUM$ $SMP.SMP:READING~US$");
+    // a field whose name starts with "%", named by the whole name
+    table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("%MESVALUE"), QStringLiteral("N"), 10, 1);
+    for (const char* value : {"1", "2", "6"}) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, QLatin1String(value));
+        record->SetValue(1, QLatin1String(value));
+    }
+    QString text = QStringLiteral("$A:X@SUM$ $A:Y@SUM$ $SMP.SMP:READING~US$ $%MESVALUE@MAX$");
     List->MakeGrfText(Object.get(), table.get(), QStringLiteral("MYDB"), QString(), false, 2, text);
-    EXPECT_EQ(text, QStringLiteral("9.0 $A:Y@SUM$ $SMP.SMP:READING~US$"));
+    EXPECT_EQ(text, QStringLiteral("9.0 $A:Y@SUM$ $SMP.SMP:READING~US$ 6.0"));
 
     Smp->MeasurementParameterGroups()->Group(0)->ParamDefs()->FindFieldDef(QStringLiteral("READING"))->SetField_Unit(
         QStringLiteral("mg/l"));

@@ -1,6 +1,7 @@
 // The report data over the measurement fixture on each of the four systems: the list comparison with its
 // exceedance, measured zeros and limits of 0; statistics runs per id and merged; the year statistics of a
-// statistic year that begins in November; a report column over a sample table restricted to listed samples.
+// statistic year that begins in November; a report column over a sample table restricted to listed samples; the
+// columns of object and location reports reading the fields of their rows.
 #include "MesDataFixture.h"
 
 #include "document/DocumentTestClasses.h"
@@ -67,6 +68,37 @@ protected:
         List->InitalizeMeasurementDescription(*Database->MeasurementDescription(), QString());
     }
     TQClass_CompListField* Limit = nullptr;
+    void TearDown() override {
+        ReportLayout.reset();
+        ReportEntry.reset();
+        ReportScale.reset();
+        MesDataFixture::TearDown();
+    }
+    // A report element of a layout, over the fixture borehole, whose report has the data source, no header and no
+    // columns.
+    TFrameReportElement& ObjectReportElement(const QString& ASource) {
+        if (!ReportLayout) {
+            ReportLayout = CreateRoot<TQClass_Graphic>();
+            ReportLayout->SetIsLayout(true);
+            ReportEntry = CreateRoot<TQClass_LoadedQuarvoObject>();
+            ReportEntry->LoadedObject = Object.get();
+            ReportEntry->HoldQuarvoObjectInstance = false;
+            ReportScale = CreateRoot<TQClass_ScaleParams>();
+        }
+        auto* element = AddTestChild<TFrameReportElement>(ReportLayout->GraphicObjects());
+        element->Objects = {ReportEntry.get()};
+        element->MesData = List.get();
+        element->Scale = ReportScale.get();
+        TQClass_Report& report = *element->Report();
+        report.GetReportHeader()->SetDrawHeader(false);
+        report.GetReportDataSource()->SetDataSource(ASource);
+        report.GetReportCols()->FreeAll();
+        return *element;
+    }
+    std::unique_ptr<TQClass_Graphic> ReportLayout;
+    std::unique_ptr<TQClass_LoadedQuarvoObject> ReportEntry;
+    std::unique_ptr<TQClass_ScaleParams> ReportScale;
+
     static QStringList Column(const TQClass_Table& ATable, const QString& AField) {
         QStringList values;
         const int index = ATable.FindFieldIndex(AField);
@@ -193,32 +225,39 @@ TEST_P(ReportDataTest, AColumnOverTheSampleTableKeepsOnlyTheListedSamples) {
 
 TEST_P(ReportDataTest, AnObjectReportWithoutIdsListsTheFrameObjectsOwnId) {
     Load({LocInvid}, {"LOC"});
-    auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    auto loaded = CreateRoot<TQClass_LoadedQuarvoObject>();
-    loaded->LoadedObject = Object.get();
-    loaded->HoldQuarvoObjectInstance = false;
-    auto scale = CreateRoot<TQClass_ScaleParams>();
     // the object's report lists the two LOC records of its own id; the location report has no id and no lines
     for (const auto& [source, lines] : {std::pair{"->INVREP", 2}, std::pair{"->LOCREP", 0}}) {
         SCOPED_TRACE(source);
-        auto* element = AddTestChild<TFrameReportElement>(layout->GraphicObjects());
-        element->Objects = {loaded.get()};
-        element->MesData = List.get();
-        element->Scale = scale.get();
-        TQClass_Report& report = *element->Report();
-        report.GetReportHeader()->SetDrawHeader(false);
+        TFrameReportElement& element = ObjectReportElement(QLatin1String(source));
+        TQClass_Report& report = *element.Report();
         TQClass_ReportDataSource& data = *report.GetReportDataSource();
-        data.SetDataSource(QLatin1String(source));
         // the kind filter leaves the object out of its own id list
         data.SetINVArten(QStringLiteral("none"));
         data.SetINVArtenField(QStringLiteral("SHORTNAME"));
-        report.GetReportCols()->FreeAll();
         report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
             QStringLiteral("$LOC:READING$"));
-        element->CreateElementPictures();
-        const TQClass_GraphicDrawReport* built = element->GraphicDrawReport();
+        element.CreateElementPictures();
+        const TQClass_GraphicDrawReport* built = element.GraphicDrawReport();
         EXPECT_EQ(built ? built->GetLines()->Count() : 0, lines);
+    }
+}
+
+TEST_P(ReportDataTest, AMeasurementReportColumnReadsTheFieldItsMacroNamesInTheReportRows) {
+    Load({LocInvid}, {"LOC"});
+    // the rows of both reports are of table type 1, as the object's general data: a column still reads its row
+    for (const char* source : {"->INVREP", "->LOCREP"}) {
+        SCOPED_TRACE(source);
+        TFrameReportElement& element = ObjectReportElement(QLatin1String(source));
+        for (const char* text : {"$LOC:READING$", "$LOC:SMPNAME$ $SHORTNAME$"})
+            element.Report()->GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
+                QLatin1String(text));
+        element.CreateElementPictures();
+        const TQClass_GraphicDrawReport* built = element.GraphicDrawReport();
+        ASSERT_NE(built, nullptr);
+        QStringList cells;
+        for (int i = 0; i < built->GetLines()->Count(); ++i)
+            cells << built->GetCellText(0, i) + QLatin1Char('|') + built->GetCellText(1, i);
+        EXPECT_EQ(cells, QStringList({"1.00|L1 B7", "2.00|L2 B7"}));
     }
 }
 

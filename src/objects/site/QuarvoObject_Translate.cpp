@@ -20,6 +20,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/site/QuarvoDataSequenceFields.h"
+#include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
@@ -62,6 +63,31 @@ const QLatin1String TemplateFunctionNames[] = {QLatin1String("Copy"), QLatin1Str
 int TableTypeOf(const TQClass_TableStructure* AStructure) {
     const TQClass_TableDescription* description = AStructure ? AStructure->GetDescription() : nullptr;
     return description ? description->Tab_Type() : 0;
+}
+
+// The object's own general data: a structure of table type 1 that the object's type defines. A table of type 1
+// built from other data (the rows of a location or object report, which carry no descriptor) is read as any other
+// table: its fields from its record.
+bool IsObjectGeneralData(const TQClass_QuarvoObject& AObject, const TQClass_TableStructure* AStructure) {
+    if (TableTypeOf(AStructure) != 1) return false;
+    const QString descriptor = AStructure->GetStructureDescriptor();
+    return !descriptor.isEmpty() && AObject.TABLES_FindDataStructure(descriptor);
+}
+
+// The parts of a field item's name: field, table "." field or table "." table "." field. A field of a dynamic result
+// table, ">DYM:" + table "." + field, is one field: in the row of a table whose fields carry such whole names (the
+// copy that charts make of the table) by that name, in a row of the result table itself by the field's own name;
+// in the row of any other table it names nothing (no parts).
+QStringList NameParts(const QString& AName, const TQClass_TableStructure* AStructure) {
+    if (!AName.startsWith(DynamicFieldPrefix, Qt::CaseInsensitive)) return AName.split(QLatin1Char('.'));
+    const QString whole = Trim(AName);
+    if (!AStructure) return {};
+    if (AStructure->GetFieldDefs()->FindFieldIndex(whole) >= 0) return {whole};
+    const qsizetype point = whole.indexOf(QLatin1Char('.'));
+    if (point > 0 && SameText(whole.mid(DynamicFieldPrefix.size(), point - DynamicFieldPrefix.size()),
+                              AStructure->GetStructureDescriptor()))
+        return {whole.mid(point + 1)};
+    return {};
 }
 
 // A text literal for the formulas and conditions that read translated texts: enclosed in apostrophes, an
@@ -476,11 +502,12 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
     AText.clear();
     TQClass_TableStructure* structure = FStructure;
     TQClass_Record* record = FRecord;
-    bool generalData = TableTypeOf(structure) == 1;
+    bool generalData = IsObjectGeneralData(FObject, structure);
     QString tableName = structure ? structure->GetStructureDescriptor() : QString();
     int recordNumber = -2;
     QString delimiter;
-    const QStringList parts = AName.split(QLatin1Char('.'));
+    const QStringList parts = NameParts(AName, structure);
+    if (parts.isEmpty()) return Has(to_IgnoreUnknownFields);
     const QString fieldName = Trim(parts.last());
     if (parts.size() == 2) {
         QString tablePart = parts[0];

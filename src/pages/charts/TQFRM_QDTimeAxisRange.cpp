@@ -45,8 +45,17 @@ int ItemOfUnit(TTimeRange AUnit) {
     return item < int(std::size(UnitTexts)) ? item : -1;
 }
 
+// A date as the page shows it: nothing for no date (0 or NaN), as a range holds before its chart is calculated.
+bool IsShownDate(TDateTime AValue) {
+    return AValue != 0 && !std::isnan(AValue);
+}
+
+QString ShownDate(TDateTime AValue) {
+    return IsShownDate(AValue) ? DateTimeToText(AValue) : QString();
+}
+
 QString InParentheses(TDateTime AValue) {
-    return QLatin1Char('(') + DateTimeToText(AValue) + QLatin1Char(')');
+    return IsShownDate(AValue) ? QLatin1Char('(') + DateTimeToText(AValue) + QLatin1Char(')') : QString();
 }
 
 void SetTextColor(QWidget* ALabel, const QColor& AColor) {
@@ -233,7 +242,7 @@ void TQFRM_QDTimeAxisRange::EditAbsolute(bool AEnd) {
                 range->SetEndAbsolute(value);
             else
                 range->SetStartAbsolute(value);
-            edit->setText(DateTimeToText(value));
+            edit->setText(ShownDate(value));
         });
     }
     RenewDisplay();
@@ -259,8 +268,8 @@ void TQFRM_QDTimeAxisRange::ShowRange(TDateTime AFirst, TDateTime ALast, TDateTi
                                       bool AValid) {
     LBStartAuto->setText(InParentheses(AFirst));
     LBEndAuto->setText(InParentheses(ALast));
-    LBStartDate->setText(DateTimeToText(AStart));
-    LBEndDate->setText(DateTimeToText(AEnd));
+    LBStartDate->setText(ShownDate(AStart));
+    LBEndDate->setText(ShownDate(AEnd));
     const QColor& color = AValid ? TimeRangeValidColor : TimeRangeInvalidColor;
     SetTextColor(LBStartDate, color);
     SetTextColor(LBEndDate, color);
@@ -285,6 +294,12 @@ void TQFRM_QDTimeAxisRange::RenewDisplay() {
                 LBEndDate->clear();
             } else {
                 ShowRange(first, last, start, end, false);
+            }
+            // an automatic end whose time the data has not given yet leaves the computed range unknown
+            if ((computing->StartType() == TTisType::tiaxt_auto && !IsShownDate(first)) ||
+                (computing->EndType() == TTisType::tiaxt_auto && !IsShownDate(last))) {
+                LBStartDate->clear();
+                LBEndDate->clear();
             }
         } else {
             for (TQuarvoLabel* label : {LBStartAuto, LBStartDate, LBEndAuto, LBEndDate}) label->clear();
@@ -337,7 +352,7 @@ void TQFRM_QDTimeAxisRange::SetupEdits() {
         RBStartAuto->setChecked(startType == TTisType::tiaxt_auto);
         RBStartAbs->setChecked(startType == TTisType::tiaxt_absolut);
         RBStartRel->setChecked(startType != TTisType::tiaxt_auto && startType != TTisType::tiaxt_absolut);
-        EdVon->setText(DateTimeToText(range->StartAbsolute()));
+        EdVon->setText(ShownDate(range->StartAbsolute()));
         EDStartRel->SetIntValue(range->StartRelative());
         DRStartRel->setCurrentIndex(ItemOfUnit(range->StartRelativeType()));
         CBStartR->setChecked(range->StartRelativeRound());
@@ -347,7 +362,7 @@ void TQFRM_QDTimeAxisRange::SetupEdits() {
         RBEndAbs->setChecked(endType == TTisType::tiaxt_absolut);
         RBEndRel->setChecked(endType != TTisType::tiaxt_auto && endType != TTisType::tiaxt_now &&
                              endType != TTisType::tiaxt_absolut);
-        EdBis->setText(DateTimeToText(range->EndAbsolute()));
+        EdBis->setText(ShownDate(range->EndAbsolute()));
         EDEndRel->SetIntValue(range->EndRelative());
         DREndRel->setCurrentIndex(ItemOfUnit(range->EndRelativeType()));
         CBEndR->setChecked(range->EndRelativeRound());
