@@ -80,14 +80,17 @@ bool Cancelled() {
 }
 
 // Lets the progress window's cancel button be handled while a long read runs: the pending events are processed at
-// most once every 100 ms, so that a read of many rows does not spend its time in the event loop.
+// the first row, then at most once every 100 ms, and once more after the last row, so that a read of many rows does
+// not spend its time in the event loop.
 class TEventPump {
 public:
-    TEventPump() { FTimer.start(); }
     void Poll() {
-        if (FTimer.elapsed() < 100) return;
+        if (FTimer.isValid() && FTimer.elapsed() < 100) return;
         QCoreApplication::processEvents();
-        FTimer.restart();
+        FTimer.start();
+    }
+    void Finish() {
+        if (FTimer.isValid()) QCoreApplication::processEvents();
     }
 
 private:
@@ -451,6 +454,7 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
         ProgressText(objectText + GetTextFmt(1707, {done, IDs.Count()}));
         ProgressPosition(done);
     }
+    if (!cancelled) events.Finish();
     if (cancelled) {
         loaded.ClearRecords();
         IDColl.clear();
