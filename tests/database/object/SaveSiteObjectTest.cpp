@@ -308,8 +308,10 @@ TEST_P(SaveSiteObjectTest, ObjectsWrittenWithTheirOwnDefinitionsLoadSharingOneSt
     auto first = LoadFresh();
     auto second = Load(*Fresh.back());
     ASSERT_TRUE(first->SharesObjectTypeDefinitions());
-    EXPECT_EQ(first->TABLES_FindTable(QStringLiteral("LAYERS"))->TableStructure(),
-              second->TABLES_FindTable(QStringLiteral("LAYERS"))->TableStructure());
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_EQ(first->QuarvoObjectDefinitions(), second->QuarvoObjectDefinitions());
+    EXPECT_EQ(first->TABLES_FindDataStructure(QStringLiteral("LAYERS")),
+              second->TABLES_FindDataStructure(QStringLiteral("LAYERS")));
     ExpectEqual(*object, *first);
     ExpectEqual(*object, *second);
     // a loaded object that shares is stored byte for byte as one that holds its own copy
