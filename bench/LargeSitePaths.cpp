@@ -653,16 +653,14 @@ template <class T> T* PageElement(TGRF_Page& APage) {
     return all.empty() ? nullptr : all.back();
 }
 
-// The graphics window's page taken over by borehole ANumber (from 0) of the first project, as choosing the layout
-// again with the node selected does, then drawn anew into the window.
+// The graphics window's page taken over by borehole ANumber (from 0) of the first project, as a user has it: the
+// node selected in the tree, which the layout-list pages follow, then drawn anew into the window.
 TGRF_Page& ShowPageOn(TGRF_MAIN& AGraphic, TQOMDB_ObjectQuery& ABoreholes, const TLargeSiteFolder& ASite, int ANumber) {
     TQOMDB_Object* node = ABoreholes.GetLocationNode(ASite.FirstProject, ANumber + 1);
     if (!node) throw std::runtime_error("no node of borehole " + std::to_string(ANumber + 1));
     node->TreeViewUI_SelectNode();
     TGRF_Page* page = AGraphic.GetActGRFPage();
     if (!page) throw std::runtime_error("the graphics window has no page");
-    AGraphic.SetNewLayoutListLayout(*page, 1, true);
-    page = AGraphic.GetActGRFPage();
     page->GRFWin->FullScreenRedraw();
     page->GRFWin->viewport()->repaint();
     return *page;

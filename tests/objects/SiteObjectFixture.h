@@ -104,6 +104,7 @@ public:
     // register gets the field TYPEGUID that keeps each sequence's type.
     static TQClass_DataSequenceType* AddSequenceType(TQClass_QuarvoObject& AObject, const QString& AGUID,
                                                      const QString& ASndName, const QString& AUnit) {
+        AObject.TakeOwnObjectTypeDefinitions();
         DefinitionsBuilder::Field(AObject.TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
         TQClass_DataSequenceTypesHolder* holder =
             AObject.QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(ObjectType));
@@ -120,6 +121,7 @@ public:
     static void AddDynamicMeasurementTable(TQClass_QuarvoObject& AObject) {
         constexpr quint32 OptClassData = 1u << 10;
         const QString descriptor = QStringLiteral("Q1GRDYDA");
+        AObject.TakeOwnObjectTypeDefinitions();
         TQClass_ObjectTypeDefinitions* definitions = AObject.QuarvoObjectDefinitions();
         TQClass_TableStructure* structure = definitions->AddCoreTableStructure(descriptor);
         structure->GetDescription()->SetTab_Type(37);

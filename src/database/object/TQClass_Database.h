@@ -52,6 +52,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace quarvo {
 
@@ -303,7 +305,11 @@ public:
     // is on (else the list stays as it was); ordered by the user's ProjectListOrder; with the user's ProjectListWhere
     // unless IgnoreConfigWhere; hidden projects (option bit 5, by the row or the user's rights) are recorded in the
     // rights and left out; each project gets the further ids under which its objects are stored.
-    void PRJMAN_ReadProjectList(TQClass_ProjectList& AProjectList, bool IgnoreDBProp, bool IgnoreConfigWhere);
+    // With AIDsReadAtOpen the further ids are those that the open of the database read with its project list
+    // (they are handed out once, to the first reading that asks for them after the open: the tree node that
+    // opened the database and lists its projects); without, or when they are gone, they are read anew.
+    void PRJMAN_ReadProjectList(TQClass_ProjectList& AProjectList, bool IgnoreDBProp, bool IgnoreConfigWhere,
+                                bool AIDsReadAtOpen = false);
     // The further project ids: every project id of LOC_LOCREG stored with a listed project's GUID joins its PrjIDs.
     void PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList);
     // Reads the whole project list (IgnoreDBProp, IgnoreConfigWhere) and shows it in the list view, the project id
@@ -1382,6 +1388,14 @@ private:
     std::unique_ptr<TQDOBASDatabase> FQDODatabase;
     // The list that the last PRJMAN_FillProjectListView showed.
     std::unique_ptr<TQClass_ProjectList> FProjectListViewSource;
+    // The rows (project id, project GUID) of the further project ids as the open read them, until the first
+    // reading that asks for them (PRJMAN_ReadProjectList); the flag keeps the rows of the reading while it is set.
+    std::vector<std::pair<QString, QString>> FProjectIDsReadAtOpen;
+    // Each row's id joins the PrjIDs of the listed project of its GUID.
+    static void AddFurtherProjectIDs(TQClass_ProjectList& AProjectList,
+                                     const std::vector<std::pair<QString, QString>>& ARows);
+    bool FProjectIDsOfOpenKept = false;
+    bool FKeepProjectIDsOfOpen = false;
 };
 
 } // namespace quarvo

@@ -25,6 +25,7 @@
 
 #include <QBuffer>
 #include <QScopeGuard>
+#include <optional>
 #include <vector>
 
 namespace quarvo {
@@ -90,8 +91,19 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     TQDOBASDatabase& connection = ADatabase.Connection();
     const QString descriptor = AStructure.GetStructureDescriptor();
     AObject.TABLES_DeleteTable(descriptor);
-    const TProjectIDField projectID(AStructure);
+    // An object that shares its type's definitions leaves them as they are: the field goes into the table's own
+    // copy of the structure, which the removal of the column below keeps.
+    const bool sharing = AObject.SharesObjectTypeDefinitions();
+    std::optional<TProjectIDField> projectID;
+    if (!sharing) projectID.emplace(AStructure);
     TQClass_Table* table = AObject.TABLES_CreateObjectTable(&AStructure);
+    if (sharing) {
+        TQClass_TableStructure* own = table->OwnTableStructure();
+        own->GetFieldDefs()->AddFieldPrjID();
+        own->RestoreFieldPrjIDIndex();
+    }
+    // the record id's column in the structure with the project id, as read
+    const int recordIDIndex = table->TableStructure()->FieldRECIDPhysicalIndex();
     if (APrefix == QLatin1String("DEF_")) {
         // the object's copy of the definitions may lack what the database's check of its tables found
         const TQClass_FieldDefs* defaults = AStructure.DefaultTableFieldDefs.get();
@@ -104,7 +116,7 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
         if (AObject.FindSharedTableStructure(descriptor))
             throw Exception(QStringLiteral("IERR:the default table %1 of shared definitions cannot be read")
                                 .arg(descriptor));
-        TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
+        TQClass_FieldDefs* fields = table->OwnTableStructure()->GetFieldDefs();
         fields->FreeAll();
         fields->AppendFields(*defaults);
     }
@@ -113,7 +125,7 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     if (order.isEmpty()) order = AStructure.GetDatabaseReadSortFieldName();
     const int rows = connection.ReadTableContentRecID(
         connection.QDO_GetPrefixTabName(APrefix + descriptor), QStringLiteral("*"), ACondition, order, *table,
-        AStructure.FieldRECIDPhysicalIndex(), {TReadTableContentOption::rtcoo_AllowAlternateOrder});
+        recordIDIndex, {TReadTableContentOption::rtcoo_AllowAlternateOrder});
     if (rows == 0) {
         AObject.TABLES_DeleteTable(descriptor);
         return false;

@@ -150,7 +150,7 @@ TQClass_Table* TQClass_QuarvoObject::TABLES_CreateObjectTable(const TQClass_Tabl
         table->SetDataDescriptor(descriptor);
         table->ClearTableStructureInstance();
     } else {
-        table->TableStructure()->AssignClass(AStructure);
+        SetNewTableStructure(*table, AStructure);
     }
     if (classData) table->SetTableClassData(std::move(classData));
     return table;
@@ -159,6 +159,7 @@ TQClass_Table* TQClass_QuarvoObject::TABLES_CreateObjectTable(const TQClass_Tabl
 TQClass_TableStructure* TQClass_QuarvoObject::OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(
     const QString& ATableDesc, const QString& ADisplayName, quint16 ATableType, quint16 ATableLanguage,
     quint32 ATableOptions) {
+    TakeOwnObjectTypeDefinitions();
     TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
     return definitions ? definitions->AddStructure_PrepareForGraphic(ObjectDescriptor(), ATableDesc, ADisplayName,
                                                                      ATableType, ATableLanguage, ATableOptions)
