@@ -93,11 +93,11 @@ template <size_t N> bool ExactCode(const TCodePair (&ATable)[N], const QString& 
     return false;
 }
 
-// The uppercased text searched for each keyword without regard to case; the first keyword contained wins.
+// The text searched for each keyword without regard to case; the first keyword contained wins. The comparison folds
+// letter by letter, so that "ß" stays one letter as in the keywords: upper-casing the text first would make it "SS".
 template <size_t N> bool KeywordCode(const TCodePair (&ATable)[N], const QString& AText, QString& ACode) {
-    const QString Upper = AText.toUpper();
     for (const auto& [Keyword, Code] : ATable)
-        if (Upper.contains(QString::fromUtf8(Keyword), Qt::CaseInsensitive)) {
+        if (AText.contains(QString::fromUtf8(Keyword), Qt::CaseInsensitive)) {
             ACode = QString::fromUtf8(Code);
             return true;
         }
