@@ -265,6 +265,9 @@ public:
     // A string object "BaseEditQuery" (TQClass_String) while the editor is not ready: the query grid loads at once.
     void AssignStartParams(TQ_Quarvo* Params) override;
     void QOMEvent_RemoveObject() override;
+    // The node of the shown object is freed (the tree rebuilt below it): the editor keeps no pointer to it; its
+    // loaded object, database and project stay until the next change of node releases them.
+    void ForgetQOMClass(const TQOM_Elementar* ANode) override;
     int GetControlStatus(int ATag) override;
     TEditorToolState ToolState() const;
     void SetFocusToEditElement() override;

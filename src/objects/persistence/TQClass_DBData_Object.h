@@ -146,6 +146,19 @@ public:
     // uses. The destination project is closed at the end, also on failure.
     void PROJECT_CopyToSendData(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
                                 TQClass_DatabaseProject& SourceProject, TAddObjectOptions AOptions);
+    // Raises 2618 when OBJECT_Delete would refuse the object: a project that may not delete objects or is
+    // read-only, or an object with bit 0 of its options. Writes nothing.
+    void OBJECT_CheckDeleteAllowed(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID);
+    // Moves the loaded object AQuarvoObject (the object ASourceObjectID of the project ASourceProjectID) into the
+    // destination project of the same database: OBJECT_Add (with these options) and OBJECT_Delete of the source
+    // object as one transaction (a savepoint in the caller's), so that a refused or failing deletion takes the
+    // added object back and the object stays in its own project only. What may make tables runs before the
+    // transaction. Returns the project id the object was stored under; errors pass on as the two raise them.
+    QString OBJECT_MoveInDatabase(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                  const QString& ASourceProjectID, int ASourceObjectID,
+                                  const QString& ADestinationProjectID, TAddObjectOptions AOptions,
+                                  TFormulaCalculationOptions AFormulaCalculationOptions,
+                                  const TStringList& SourceObjectTypes);
     // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
     // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
     // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class

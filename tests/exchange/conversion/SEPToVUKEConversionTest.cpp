@@ -23,7 +23,7 @@ protected:
         Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("VUKEGEOA"));
         Bore = NewObject<TQClass_QuarvoObject>(QStringLiteral("SSGSTDV1"));
         const std::pair<const char*, const char*> General[] = {
-            {"SHORTNAME", "B1"},    {"LONGNAME", "Bohrung 1"}, {"DATENSICHERH", "5"},        {"BRGART", "BK"},
+            {"SHORTNAME", "B1"},    {"LONGNAME", "Bohrung 1"}, {"DATENSICHE", "5"},          {"BRGART", "BK"},
             {"AUTOR", "ann/bob/x"}, {"PROJEKT", "Hafen"},      {"KOMMENTAR", "nachgeteuft"},
         };
         for (const auto& [Field, Value] : General)
@@ -59,6 +59,17 @@ protected:
     TLayerStatistic Statistic;
     TStringList ErrList;
 };
+
+// The field map's "DATENSICHERH" is the SEP1 object's stored field "DATENSICHE".
+TEST_F(SEPToVUKEConversionTest, TheConfidenceIsReadFromItsStoredFieldName) {
+    for (const auto& [Code, Vertr] : {std::pair{"1", "0"}, {"3", "1"}, {"5", ""}}) {
+        SCOPED_TRACE(Code);
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("VUKEGEOA"));
+        Bore->GENDATA_SetFieldContent(QStringLiteral("DATENSICHE"), QLatin1String(Code), true);
+        Convert();
+        EXPECT_EQ(General("VERTR"), QLatin1String(Vertr));
+    }
+}
 
 TEST_F(SEPToVUKEConversionTest, GeneralDataWellDesignAndLayersFollowTheFieldMapAndTheCodeLists) {
     LoadSEP3Dictionaries(*Registration, Folder, ConversionDictionaries());
