@@ -272,6 +272,13 @@ void TQ3PropertyFrame::SelectTVNode(TQ_Quarvo* QuarvoClass, bool WithDblClick) {
     PostMessage(this, MQ3Message(), MQ3_SelectTreeNode, WithDblClick ? 1 : 0);
 }
 
+void TQ3PropertyFrame::RunAfterSignal(std::function<void()> AStep) {
+    if (FParentFrameHandler)
+        FParentFrameHandler->RunAfterSignal(std::move(AStep));
+    else
+        AStep();
+}
+
 void TQ3PropertyFrame::SetFocusToTreeView() {
     if (!FParentFrameHandler) return;
     if (QWidget* TV = FParentFrameHandler->PropertyTreeView(); TV && TV->isVisible()) TV->setFocus();

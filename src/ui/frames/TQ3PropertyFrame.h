@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,9 @@ public:
     void SelectTVNode(TQuarvoListView* LV, bool WithDblClick);
     void SelectTVNode(TQ_Quarvo* QuarvoClass, bool WithDblClick);
     void SetFocusToTreeView();
+    // The handler's RunAfterSignal, at once without a handler: how a control's handler rebuilds the node of the
+    // page's object or a node above it. The step may free the page, so it touches nothing of it.
+    void RunAfterSignal(std::function<void()> AStep);
 
     // ---- layout ----
     TQuarvoPanel* FindFramePanel() const;

@@ -130,6 +130,20 @@ void TQuarvoFrameHandler::PostOwnerMessage(quint16 Code, quint16 LParam) {
     PostMessage(FMsgHandler, FMsgIdent, Code, LParam);
 }
 
+void TQuarvoFrameHandler::RunAfterSignal(std::function<void()> AStep) {
+    if (!FLink || !FPropertyTreeView) {
+        AStep();
+        return;
+    }
+    // the link goes with the tree (DoneTreeViewLink, the destructor), and a queued call to it with it
+    QMetaObject::invokeMethod(
+        FLink.get(),
+        [this, Root = FPropertyObject, AStep = std::move(AStep)] {
+            if (FPropertyObject == Root) GuardedCall(AStep);
+        },
+        Qt::QueuedConnection);
+}
+
 // ---- root ----
 
 void TQuarvoFrameHandler::SetPropertyObject(TQ_Quarvo* Value) {

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,12 @@ public:
 
     // Posts the owner's message with the code and argument; nothing without MsgHandler.
     void PostOwnerMessage(quint16 Code, quint16 LParam);
+    // Runs AStep after the current event, as the frames' messages arrive: a step that rebuilds the node of a shown
+    // page, or a node above it, frees that page, which must not happen inside the signal of one of its controls.
+    // The step runs only while the handler is still linked to its tree and shows the same root; its exception goes to
+    // the program's error display. Without a linked tree nothing can free a page, and AStep runs at once.
+    void RunAfterSignal(std::function<void()> AStep);
+
 
 private:
     QWidget* BoxContents() const;
