@@ -160,6 +160,9 @@ public:
     void ClientAlignFramePanel();
     void AdjustToFramePanel();
     void SetNewWidth(int NewWidth);
+    // The least size the frame's layout needs (its minimum size hint, at least its minimum size); an empty size for a
+    // frame placed without a layout. The frame handler opens no page smaller.
+    QSize LayoutMinimumSize() const;
     int BottomEnd() const { return y() + height(); }
     // The frame's centre on the screen.
     QPoint GetCenterPos() const;
