@@ -57,41 +57,40 @@ QImage ConfigurationDialogPicture(TQ_Quarvo* AConf, TQ_Quarvo* ASelected) {
     return FrameDialogPicture(AConf, ASelected, QSize(900, 640), 300);
 }
 
+// The dialog over a new configuration with the node that ASelected picks from it selected.
+template <class F> QImage ConfigurationPagePicture(TShotSession& Session, F ASelected) {
+    TSceneConfiguration scene = SceneConfiguration(Session);
+    return ConfigurationDialogPicture(scene.Conf.get(), ASelected(scene));
+}
+
 } // namespace
 
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Field);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Field; });
 }
 
 QImage UGLMaskHeaderFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Header);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Header; });
 }
 
 QImage UGLConfStandardFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Standard);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Standard; });
 }
 
 QImage UGLConfPropertyFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Colour);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Colour; });
 }
 
 QImage UGLConfGroundTypeFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Soil);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Soil; });
 }
 
 QImage UGLConfPropertyLinkFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Link);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Link; });
 }
 
 QImage UGLConfStyleSheetFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.MainSheet);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.MainSheet; });
 }
 
 } // namespace quarvo::shots
