@@ -292,8 +292,12 @@ void TQClass_Section::RebuildSceneElements(TQClass_SectionObject& AObject, TSect
     // elements of scenes that no longer take part disappear
     for (int i = elements->Count() - 1; i >= 0; --i) {
         auto* element = dynamic_cast<TQClass_GraphicElementar*>(elements->At(i));
-        if (std::none_of(kept.begin(), kept.end(), [element](const auto& k) { return k.first == element; }))
-            elements->AtFree(i);
+        if (std::none_of(kept.begin(), kept.end(), [element](const auto& k) { return k.first == element; })) {
+            if (element)
+                elements->FreeElement(element);
+            else
+                elements->AtFree(i);
+        }
     }
     // back in scene order, on the object's layer
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -306,11 +310,11 @@ void TQClass_Section::RebuildSceneElements(TQClass_SectionObject& AObject, TSect
         for (auto& [element, scene] : kept) {
             const TQL_OType kind = scene->SceneObjectType();
             if (!element->KeepInSectionBreakOff()) {
-                elements->FreeI(element);
+                elements->FreeElement(element);
             } else if (IsObjectDrawn(kind)) {
                 if (graphic)
                     element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
-                elements->FreeI(element);
+                elements->FreeElement(element);
             } else if (auto* scaleElement = dynamic_cast<TQClass_DrawDepthScale*>(element)) {
                 scaleElement->DrawParam()->Axis()->SetCrossSectionHeight(false);
             }
@@ -410,7 +414,7 @@ void TQClass_Section::BreakOffLegendScene(TQClass_SectionScene& Scene) {
         TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, Scene);
         if (!element) continue;
         if (graphic) element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
-        object->ObjectFrame->GroupObjects()->FreeI(element);
+        object->ObjectFrame->GroupObjects()->FreeElement(element);
     }
     if (Scene.FrameInfoHandler) Scene.FrameInfoHandler = nullptr;
     DeleteScene(&Scene);

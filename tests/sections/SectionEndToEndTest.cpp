@@ -550,6 +550,43 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
 }
 
+// The legend of a scene selected, and in a multiple selection with the left frame: breaking the scene off or deleting
+// it frees the legend, and the selection lets go of it first.
+TEST_F(SectionDrawingTest, ALegendSceneThatGoesTakesItsLegendOutOfTheSelection) {
+    for (const bool breakOff : {true, false}) {
+        SCOPED_TRACE(breakOff ? "broken off" : "deleted");
+        TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+        TQClass_SectionScene* scene =
+            scenes->AddScene(GetText(1335), TQL_OType::QLOT_DrawGraphicLegend, TSectionSceneObjectsType::ssot_user);
+        Section->SectionStart();
+        Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+        TQClass_SObjectFrame* left = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+        TQClass_SObjectFrame* right = Section->GetSectionObjects()->Object(2)->ObjectFrame;
+        TQClass_GraphicElementar* legend = nullptr;
+        for (TQ_Object* item : *right->GroupObjects())
+            if (auto* element = dynamic_cast<TQClass_DrawGraphicLegend*>(item)) legend = element;
+        ASSERT_NE(legend, nullptr);
+        Document->GraphicLayers()->SetUseAllLayers(true);
+        legend->SetSelectionFlag(true);
+        left->SetSelectionFlag(true);
+        Document->Q4_SelectionChangedSelectUnknown();
+        ASSERT_EQ(Document->Q4_MultiSelected->Count(), 2);
+        Document->Q4_SelectedElement = legend;
+
+        if (breakOff)
+            EXPECT_FALSE(Document->LEGEND_BreakOff(scene->GetSceneObject())) << "the scene's settings ask";
+        else
+            Section->DeleteScene(scene);
+        EXPECT_EQ(scenes->IndexOf(scene), -1);
+        EXPECT_EQ(Document->Q4_SelectedElement, nullptr);
+        ASSERT_EQ(Document->Q4_MultiSelected->Count(), 1);
+        EXPECT_EQ(Document->Q4_MultiSelected->Element(0), static_cast<TQClass_GraphicElementar*>(left));
+        TRect extent;
+        EXPECT_TRUE(Document->Q4_MultiSelected->GetExtRSumme(extent));
+        Document->UI_UnselectAll();
+    }
+}
+
 TEST_F(SectionDrawingTest, AChartSceneGivesEveryFrameAChartOfItsSettings) {
     TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
         GetText(1513), TQL_OType::QLOT_DrawQDChart, TSectionSceneObjectsType::ssot_user);
