@@ -162,6 +162,40 @@ int TQClass_Database::OBJECT_ReadRegisterPositions(const QString& AObjectType, T
     return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
 }
 
+int TQClass_Database::OBJECT_ReadRegisterPosition(const QString& AProjectID, int AObjectID, TQClass_Table& ATable) {
+    TQDOBASDatabase& connection = Connection();
+    const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID);
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
+            QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE ") +
+            condition.Text(),
+        condition.Values());
+    return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
+void TQClass_Database::OBJECT_AddRegisterListener(const std::shared_ptr<TRegisterChangeListener>& AListener) {
+    if (AListener) FRegisterListeners.push_back(AListener);
+}
+
+void TQClass_Database::TellRegisterListeners(const QString& AProjectID, int AObjectID) {
+    // a listener may add one while it is told: the list as it was, each taken once
+    const std::vector<std::weak_ptr<TRegisterChangeListener>> listeners = FRegisterListeners;
+    std::erase_if(FRegisterListeners, [](const std::weak_ptr<TRegisterChangeListener>& AListener) {
+        return AListener.expired();
+    });
+    for (const std::weak_ptr<TRegisterChangeListener>& listener : listeners)
+        if (const std::shared_ptr<TRegisterChangeListener> alive = listener.lock()) (*alive)(AProjectID, AObjectID);
+}
+
+void TQClass_Database::OBJECT_RegisterChanged(const QString& AProjectID, int AObjectID) {
+    if (FRegisterListeners.empty()) return;
+    TellRegisterListeners(AProjectID, AObjectID);
+    // a rollback gives the row back as it was: told again then
+    if (FQDODatabase)
+        FQDODatabase->QDO_OnRollback(QStringLiteral("LOCREGROW:%1:%2").arg(AProjectID).arg(AObjectID),
+                                     [this, AProjectID, AObjectID] { TellRegisterListeners(AProjectID, AObjectID); });
+}
+
 void TQClass_Database::OBJECT_ReadREGTable(const QString& REGTableName, TQClass_Table& DestinationTable,
                                            const QString& AProjectID, int AObjectID,
                                            TReadTableContentOptions ReadTableContentOptions,

@@ -52,6 +52,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -704,6 +705,17 @@ public:
     // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
     // type (bound) into ATable, its structure from the result; the row count.
     int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
+    // The same columns of the register row of the object (project id and number bound) into ATable; 0 or 1.
+    int OBJECT_ReadRegisterPosition(const QString& AProjectID, int AObjectID, TQClass_Table& ATable);
+    // What learns of objects whose register row changed: the project id and number of the object.
+    using TRegisterChangeListener = std::function<void(const QString& AProjectID, int AObjectID)>;
+    // The listener hears of every object whose register row this database wrote or deleted (a new or added object,
+    // a save of a changed row, a deletion): when the row is written, and again when the unit that wrote it is rolled
+    // back, so that it reads the row anew each time. The database keeps a weak reference: a listener ends with its
+    // owner's last reference, and outlives the database harmlessly.
+    void OBJECT_AddRegisterListener(const std::shared_ptr<TRegisterChangeListener>& AListener);
+    // Told by the writers of the register.
+    void OBJECT_RegisterChanged(const QString& AProjectID, int AObjectID);
     int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
                             const QString& ARFACHExt);
     // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer
@@ -1360,6 +1372,8 @@ private:
     std::unique_ptr<TQClass_PrjDefItems> FDatabaseQueries;
     std::unique_ptr<TQClass_UserRights> FUserRights;
     std::unique_ptr<TQClass_ObjectRegistry> FObjectRegistry;
+    std::vector<std::weak_ptr<TRegisterChangeListener>> FRegisterListeners;
+    void TellRegisterListeners(const QString& AProjectID, int AObjectID);
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsMeasurements;
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsDocuments;
     std::unique_ptr<TQClass_Table> FSysInfo;
