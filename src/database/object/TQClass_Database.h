@@ -705,8 +705,11 @@ public:
     // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
     // type (bound) into ATable, its structure from the result; the row count.
     int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
-    // The same columns of the register row of the object (project id and number bound) into ATable; 0 or 1.
-    int OBJECT_ReadRegisterPosition(const QString& AProjectID, int AObjectID, TQClass_Table& ATable);
+    // The same rows one by one as they are read, without a table (TObjectRegisterPosition): of the register rows of
+    // the object type, or of the object (project id and number).
+    using TRegisterPositionVisit = std::function<void(const TObjectRegisterPosition& APosition)>;
+    void OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit);
+    void OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID, const TRegisterPositionVisit& AVisit);
     // What learns of objects whose register row changed: the project id and number of the object.
     using TRegisterChangeListener = std::function<void(const QString& AProjectID, int AObjectID)>;
     // The listener hears of every object whose register row this database wrote or deleted (a new or added object,

@@ -56,24 +56,30 @@ QString TDataHelperMaps::PointText(double AX, double AY) {
     return QStringLiteral("POINT(") + number(AX) + QLatin1Char(' ') + number(AY) + QLatin1Char(')');
 }
 
-TMapsModuleColumns::TMapsModuleColumns(const TQClass_Table& ARows)
-    : INVID(ARows.FindFieldIndex(QStringLiteral("INVID"))), SHORTNAME(ARows.FindFieldIndex(QStringLiteral("SHORTNAME"))),
-      LONGNAME(ARows.FindFieldIndex(QStringLiteral("LONGNAME"))), LOCTYPE(ARows.FindFieldIndex(QStringLiteral("LOCTYPE"))),
-      XCOORD(ARows.FindFieldIndex(QStringLiteral("XCOORD"))), YCOORD(ARows.FindFieldIndex(QStringLiteral("YCOORD"))),
-      EPSG(ARows.FindFieldIndex(QStringLiteral("EPSG"))), ProjectGUID(ARows.FindFieldIndex(QStringLiteral("ProjectGUID"))) {}
+namespace {
 
-bool TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter, const TQClass_Record& ARow,
-                                       const TMapsModuleColumns& AColumns, int ADestEPSG, TMapsModuleRow& APoint) {
-    if (ARow.GetValue(AColumns.EPSG).trimmed().isEmpty()) return false;
-    APoint.EPSG = ARow.GetValueInt(AColumns.EPSG);
-    APoint.Values = {ARow.GetValue(AColumns.INVID).trimmed(), ARow.GetValue(AColumns.SHORTNAME),
-                     ARow.GetValue(AColumns.LONGNAME), ARow.GetValue(AColumns.LOCTYPE).trimmed(),
-                     ARow.GetValue(AColumns.ProjectGUID)};
+// A number of the register as a value of a record gives it: 0 for none or a text that is no number.
+double RegisterNumber(const QVariant& AValue) {
+    if (AValue.isNull()) return 0;
+    bool ok = false;
+    const double value = AValue.metaType().id() == QMetaType::QString ? AValue.toString().trimmed().toDouble(&ok)
+                                                                       : AValue.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+bool TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter,
+                                       const TObjectRegisterPosition& ARow, int ADestEPSG,
+                                       TMapsModuleRow& APoint) {
+    if (ARow.EPSG.isNull() || ARow.EPSG.toString().trimmed().isEmpty()) return false;
+    APoint.EPSG = int(RegisterNumber(ARow.EPSG));
+    APoint.Values = {ARow.INVID.trimmed(), ARow.SHORTNAME, ARow.LONGNAME, ARow.LOCTYPE.trimmed(), ARow.ProjectGUID};
     // NULL comes as an empty text, as the shapes always got one
     for (QString& text : APoint.Values)
         if (text.isNull()) text = QLatin1String("");
-    APoint.X = double(float(ARow.GetValueRealZero(AColumns.XCOORD)));
-    APoint.Y = double(float(ARow.GetValueRealZero(AColumns.YCOORD)));
+    APoint.X = double(float(RegisterNumber(ARow.XCOORD)));
+    APoint.Y = double(float(RegisterNumber(ARow.YCOORD)));
     APoint.HasPoint = false;
     // no point text, and so no point, at X or Y 0
     if (APoint.X == 0 || APoint.Y == 0) return true;
@@ -105,12 +111,9 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
     for (int t = 0; t < types.Count(); ++t) {
         const QString type = types[t];
         if (HasMapGeometryTable(ADatabase, type)) continue;
-        auto rows = CreateRoot<TQClass_Table>();
-        ADatabase.OBJECT_ReadRegisterPositions(type, *rows);
-        const TMapsModuleColumns columns(*rows);
-        for (int r = 0; r < rows->RecordCount(); ++r) {
+        ADatabase.OBJECT_VisitRegisterPositions(type, [&](const TObjectRegisterPosition& APosition) {
             TMapsModuleRow row;
-            if (!RegisterRowPoint(converter, *rows->GetRecord(r), columns, ADestEPSG, row)) continue;
+            if (!RegisterRowPoint(converter, APosition, ADestEPSG, row)) return;
             if (AResult) {
                 QString point = row.HasPoint ? PointText(row.X, row.Y) : QString();
                 if (row.HasPoint && ADestEPSG != 0 && row.EPSG != ADestEPSG)
@@ -121,11 +124,11 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
                 AResult->SetFieldValue(5, row.Values[4]);
                 AResult->SetFieldValue(WKTField, point);
             }
-            if (!row.HasPoint) continue;
+            if (!row.HasPoint) return;
+            objects.push_back(row.Values[0]);
             if (ANonGuessableIDs) row.Values[0] = MaskObjectIdText(row.Values[0], AKey);
-            objects.push_back(rows->GetRecord(r)->GetValue(columns.INVID).trimmed());
-            points.push_back({0, row.MapX, row.MapY, row.Values});
-        }
+            points.push_back({0, row.MapX, row.MapY, std::move(row.Values)});
+        });
     }
     const int firstField = ALayer.FieldCount();
     for (const TResultField& def : ResultFields) {

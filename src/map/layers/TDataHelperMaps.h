@@ -6,6 +6,8 @@
 // errors pass on.
 #pragma once
 
+#include "database/object/TQClass_ObjectRegistry.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,16 +16,8 @@ namespace quarvo {
 
 class TGIS_LayerVector;
 class TQClass_Database;
-class TQClass_Record;
-class TQClass_Table;
 class TQuarvoMemTable;
 class TVYRAFormatConverter;
-
-// The columns of a table of register positions.
-struct TMapsModuleColumns {
-    explicit TMapsModuleColumns(const TQClass_Table& ARows);
-    int INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID;
-};
 
 // One register row as the maps module takes it: the EPSG code, the position through single precision, the texts of
 // the fields INVID, SHORTNAME, LONGNAME, OBJECTTYPE and ProjectGUID (INVID and OBJECTTYPE trimmed, NULL as empty
@@ -55,10 +49,10 @@ public:
     static void GetObjectForMapsModule(TQClass_Database& ADatabase, int ADestEPSG, TGIS_LayerVector& ALayer,
                                        bool ANonGuessableIDs, quint16 AKey, TQuarvoMemTable* AResult = nullptr,
                                        QHash<QString, qint64>* AObjectShapes = nullptr);
-    // A row of a table of register positions (OBJECT_ReadRegisterPositions) as the maps module takes it; false for
-    // a row without EPSG code, which gives nothing.
-    static bool RegisterRowPoint(TVYRAFormatConverter& AConverter, const TQClass_Record& ARow,
-                                 const TMapsModuleColumns& AColumns, int ADestEPSG, TMapsModuleRow& APoint);
+    // A register row (OBJECT_VisitRegisterPositions) as the maps module takes it; false for a row without EPSG
+    // code, which gives nothing.
+    static bool RegisterRowPoint(TVYRAFormatConverter& AConverter, const TObjectRegisterPosition& ARow,
+                                 int ADestEPSG, TMapsModuleRow& APoint);
     // The system's object-type definitions give the type a map geometry table: its objects are no points here.
     static bool HasMapGeometryTable(const TQClass_Database& ADatabase, const QString& AObjectType);
 };

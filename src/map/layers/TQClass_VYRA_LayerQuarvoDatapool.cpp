@@ -11,8 +11,6 @@
 #include "map/layers/TDataHelperMaps.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
-#include "tables/TQClass_Record.h"
-#include "tables/TQClass_Table.h"
 
 namespace quarvo {
 
@@ -66,14 +64,11 @@ void TQClass_VYRA_LayerQuarvoDatapool::ObjectRegisterChanged(const QString& APro
     if (!layer || !database) return;
     TMapsModuleRow row;
     try {
-        auto rows = CreateRoot<TQClass_Table>();
         TVYRAFormatConverter converter;
-        if (database->OBJECT_ReadRegisterPosition(AProjectID, AObjectID, *rows) == 0 ||
-            TDataHelperMaps::HasMapGeometryTable(
-                *database, rows->GetRecord(0)->GetValue(rows->FindFieldIndex(QStringLiteral("LOCTYPE"))).trimmed()) ||
-            !TDataHelperMaps::RegisterRowPoint(converter, *rows->GetRecord(0), TMapsModuleColumns(*rows), FPointsEPSG,
-                                               row))
-            row.HasPoint = false;
+        database->OBJECT_VisitRegisterPosition(AProjectID, AObjectID, [&](const TObjectRegisterPosition& APosition) {
+            if (!TDataHelperMaps::HasMapGeometryTable(*database, APosition.LOCTYPE.trimmed()))
+                TDataHelperMaps::RegisterRowPoint(converter, APosition, FPointsEPSG, row);
+        });
     } catch (const std::exception&) {
         return;
     }

@@ -141,7 +141,11 @@ void ClassifyProjectLayers(TQClass_Database& ADatabase, const QString& AProjectI
                     classify(projectID, next->second, next->first == AObjectID && ARows ? *ARows : *empty, info);
                 }
             };
-            loader->OBJECT_ReadTableOfObjects(ADatabase, projectID, {}, type, *structure,
+            // in parts of a few hundred objects: the rows of a part stay small whatever the project's size
+            QList<int> ids;
+            ids.reserve(qsizetype(members.size()));
+            for (const auto& member : members) ids << member.first;
+            loader->OBJECT_ReadTableOfObjects(ADatabase, projectID, ids, type, *structure,
                                               [&](int AObjectID, TQClass_Table& ARows) { upTo(AObjectID, &ARows); });
             upTo(INT_MAX, nullptr);
             if (cancelled) return;

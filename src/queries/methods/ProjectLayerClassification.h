@@ -1,10 +1,10 @@
 // The classification of a layer query over one layer table of every object of its object type in a project, set
-// based: the layer rows of all the objects read with one statement per project id, and the clauses evaluated in
-// one batch run (TSVQ_LayerQueryBatch), each clause testing each distinct field text once however many layers hold
-// it. Each object gets the entries and the code that CalcClassification gives for its loaded layer table with its
-// SVQ_GetLayerQueryInfo, as the run over one object at a time does. A classification that needs more of an object
-// than its layer rows (a groundwater rule of a layer, or a token other than a clause's, which the object translates)
-// loads each object with the table types of the layer-query method instead, still in one batch.
+// based: the layer rows of all the objects read with one statement per project id and 500 objects, and the clauses
+// evaluated in one batch run (TSVQ_LayerQueryBatch), each clause testing each distinct field text once however many
+// layers hold it. Each object gets the entries and the code that CalcClassification gives for its loaded layer table
+// with its SVQ_GetLayerQueryInfo, as the run over one object at a time does. A classification that needs more of an
+// object than its layer rows (a groundwater rule of a layer, or a token other than a clause's, which the object
+// translates) loads each object with the table types of the layer-query method instead, still in one batch.
 //
 // The objects are the register rows of the project (under each of its ids) of the query's object type, in the order
 // of their ids and numbers; an object without layer rows comes with an empty table (no entries, code 0). The
