@@ -91,15 +91,6 @@ protected:
         Database.reset();
         SystemStructuresDatabaseTest::TearDown();
     }
-    // A row of the table ("QUARVO_" + the name), its values bound.
-    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
-        QStringList markers;
-        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                         AValues));
-    }
 
     std::unique_ptr<LoadingDatabase> Database;
     std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();

@@ -110,14 +110,6 @@ protected:
         SystemStructuresDatabaseTest::TearDown();
     }
 
-    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
-        QStringList markers;
-        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                         AValues));
-    }
     void Register(const QString& AProjectID, int AObjectID, const QString& AType) {
         Insert(QStringLiteral("LOC_LOCREG"),
                QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID, LONGNAME"),
