@@ -388,6 +388,42 @@ TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThe
     EXPECT_FALSE(darkAround(250, 1200, 8));
 }
 
+// The frames' boreholes, loaded for all frames at once, are those that a load of each borehole for a graphic gives:
+// every table with its records and values.
+TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
+    Section->SectionStart();
+    const auto tables = [](const TQClass_QuarvoObject& AObject) {
+        QStringList lines;
+        for (const TQClass_Table* table : AObject.ObjectDataTables())
+            for (int r = 0; table && r < table->RecordCount(); ++r) {
+                QStringList values;
+                for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f)
+                    values << table->GetRecord(r)->GetValue(f);
+                lines << table->TableDescriptor() + QStringLiteral(" %1: ").arg(table->GetRecord(r)->RecordID) +
+                             values.join(QLatin1Char('|'));
+            }
+        return lines;
+    };
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    ASSERT_EQ(objects->Count(), 3);
+    for (int i = 0; i < objects->Count(); ++i) {
+        const TQClass_SectionObject* object = objects->Object(i);
+        SCOPED_TRACE(object->LongName().toStdString());
+        ASSERT_NE(object->ObjectFrame->GetDATA_FirstObject(), nullptr);
+        auto own = TQClass_QuarvoObject::Graphic_Create(Document.get());
+        auto loader = CreateRoot<TQClass_DBData_Object>();
+        loader->OBJECT_LoadData(Database(), *own, object->ProjectID(), object->LocationID(), {}, {},
+                                {TObjectLoadOption::oblopt_RemoveParameterViews}, Document->GetUnitSystemName());
+        // prepared for the graphic as a frame's cache prepares it
+        auto cache = CreateRuntime<TQClass_QuarvoObjectsCache>(Document.get());
+        TQClass_LoadedQuarvoObject* entry =
+            cache->AddLoadedGraphicQuarvoObject(Database(), std::move(own), Document->GetUnitSystemName());
+        const QStringList expected = tables(*entry->LoadedObject);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(tables(*object->ObjectFrame->GetDATA_FirstObject()->LoadedObject), expected);
+    }
+}
+
 TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
     TQClass_SectionParams* params = Section->GetSectionParams();
     params->SetCutGOK(true);

@@ -724,6 +724,20 @@ public:
     // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
     // type (bound) into ATable, its structure from the result; the row count.
     int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
+    // The same rows one by one as they are read, without a table (TObjectRegisterPosition): of the register rows of
+    // the object type, or of the object (project id and number).
+    using TRegisterPositionVisit = std::function<void(const TObjectRegisterPosition& APosition)>;
+    void OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit);
+    void OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID, const TRegisterPositionVisit& AVisit);
+    // What learns of objects whose register row changed: the project id and number of the object.
+    using TRegisterChangeListener = std::function<void(const QString& AProjectID, int AObjectID)>;
+    // The listener hears of every object whose register row this database wrote or deleted (a new or added object,
+    // a save of a changed row, a deletion): when the row is written, and again when the unit that wrote it is rolled
+    // back, so that it reads the row anew each time. The database keeps a weak reference: a listener ends with its
+    // owner's last reference, and outlives the database harmlessly.
+    void OBJECT_AddRegisterListener(const std::shared_ptr<TRegisterChangeListener>& AListener);
+    // Told by the writers of the register.
+    void OBJECT_RegisterChanged(const QString& AProjectID, int AObjectID);
     int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
                             const QString& ARFACHExt);
     // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer
@@ -1380,6 +1394,8 @@ private:
     std::unique_ptr<TQClass_PrjDefItems> FDatabaseQueries;
     std::unique_ptr<TQClass_UserRights> FUserRights;
     std::unique_ptr<TQClass_ObjectRegistry> FObjectRegistry;
+    std::vector<std::weak_ptr<TRegisterChangeListener>> FRegisterListeners;
+    void TellRegisterListeners(const QString& AProjectID, int AObjectID);
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsMeasurements;
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsDocuments;
     std::unique_ptr<TQClass_Table> FSysInfo;

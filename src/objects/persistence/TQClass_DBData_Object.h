@@ -32,7 +32,10 @@
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,6 +47,7 @@ class TQClass_ProjectParams;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
+class TQClass_TableStructure;
 class TStringList;
 
 // With InitQuarvoObjectsCache the service keeps an objects cache and the store of the definitions its cached
@@ -89,6 +93,29 @@ public:
     // record.
     bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
+    // ---- several objects at once
+    // The rows of the object table of AStructure (a core structure of the object type AObjectTypeDesc as the
+    // database's definitions hold it) of the objects AObjectIDs of the project id, or of every object of the project
+    // id when the list is empty: one statement for every 500 objects, ordered by object number and then as
+    // OBJECT_LoadTables orders an object's rows. AVisit gets each object that has rows, in the order of the object
+    // numbers, with a table of the structure that holds the object's records as OBJECT_LoadTables gives them (in
+    // order, with their record ids, no PRJ_ID field, LOCID and RECID emptied); the table is AVisit's during the call
+    // only and is filled anew for the next object. Database errors and errors of AVisit pass on.
+    void OBJECT_ReadTableOfObjects(TQClass_Database& ADatabase, const QString& AProjectID, const QList<int>& AObjectIDs,
+                                   const QString& AObjectTypeDesc, const TQClass_TableStructure& AStructure,
+                                   const std::function<void(int AObjectID, TQClass_Table& ARows)>& AVisit);
+    // Loads the objects of the project id (fresh objects made for the database, by object number) as
+    // OBJECT_LoadData loads each with these arguments, but with each object type made known to the database once
+    // and the rows of each of its object tables read for all its objects at once (OBJECT_ReadTableOfObjects); the
+    // tables that OBJECT_LoadTables reads otherwise (map geometry, class data, data-sequence blobs) are read per
+    // object as there. An object whose load fails is freed and left out of the answer (its own OBJECT_LoadData tells
+    // why); the answer holds the others by number.
+    std::map<int, std::unique_ptr<TQClass_QuarvoObject>>
+    OBJECT_LoadDataOfObjects(TQClass_Database& ADatabase, const QString& AProjectID,
+                             std::map<int, std::unique_ptr<TQClass_QuarvoObject>> AObjects, const TLTO_TabSet& ALoadTabs,
+                             const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AObjectLoadOptions,
+                             const QString& AUnitSystem);
+
     // ---- new objects, deletions (TQClass_DBData_ObjectCreate.cpp)
     // Creates a new object of the type in the project and returns its number. The project must accept new objects
     // (2011); its object type is made known to the database first. Then, as one unit of the free-id writer on the
@@ -288,6 +315,11 @@ private:
     // ignored (under a savepoint, so that the transaction stays usable). Nothing without SYS_PRJDEFS.
     void QUERY_RemoveObjectFromGroups(TQClass_Database& ADatabase, const QString& ALevel, const QString& AProjectID,
                                       int AObjectID);
+
+    // While OBJECT_LoadDataOfObjects runs: the object types made known already and the rows read for its objects,
+    // which their loads take instead of reading them.
+    struct TObjectsBatch;
+    TObjectsBatch* FObjectsBatch = nullptr;
 
     // Declared last, the objects cache is freed first: its objects may read the store until then.
     std::unique_ptr<TQClass_ObjectTypeDefinitionsCache> FObjectTypeDefinitionsCache;

@@ -529,6 +529,7 @@ void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QSt
             connection.QDO_ExecuteCommandSet(registries);
         });
         ADatabase.ObjectRegistry()->DeleteLOCRegistryItem(ADatabase.GetProjectGUID(AProjectID), AProjectID, AObjectID);
+        ADatabase.OBJECT_RegisterChanged(AProjectID, AObjectID);
         ADatabase.SetLastSaveObjectFailed(false);
         progress.Stop();
     } catch (const std::exception& E) {
