@@ -491,6 +491,7 @@ constexpr TShotScene Scenes[] = {
     {"doc-import-depths", &DocImportDepthsScene},
     // the system password, the windows that create and import system database connections, and the DDL page
     {"system-password", &SystemPasswordScene},
+    {"graphic-window-10", &GraphicWindow10Scene},
     {"add-system-database", &AddSystemDatabaseScene},
     {"import-system-databases", &ImportSystemDatabasesScene},
     {"database-settings-ddl", &DatabaseSettingsDDLScene},
