@@ -287,6 +287,7 @@ constexpr TShotScene Scenes[] = {
     {"wizard-steps", &WizardStepsScene},
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
+    {"mini-layout-pictures", &MiniLayoutPicturesScene},
     {"interpolation-frames", &InterpolationFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"search-in-polygon", &SearchInPolygonScene},

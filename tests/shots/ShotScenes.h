@@ -720,6 +720,8 @@ QImage DatabaseSettingsScene(TShotSession& Session);
 QImage SystemPasswordScene(TShotSession& Session);
 // GraphicWindow10Scenes.cpp
 QImage GraphicWindow10Scene(TShotSession& Session);
+// MiniLayoutPictureScenes.cpp
+QImage MiniLayoutPicturesScene(TShotSession& Session);
 QImage AddSystemDatabaseScene(TShotSession& Session);
 QImage ImportSystemDatabasesScene(TShotSession& Session);
 QImage DatabaseSettingsDDLScene(TShotSession& Session);
