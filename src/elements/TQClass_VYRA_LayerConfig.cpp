@@ -1,8 +1,8 @@
 #include "elements/TQClass_VYRA_LayerConfig.h"
 
 #include "base/QuarvoTexts.h"
-#include "core/TQ_ClassRegistry.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
