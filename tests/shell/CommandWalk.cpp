@@ -199,9 +199,7 @@ QString CommandName(TMethodIdent AMethod) {
 }
 
 const QStringList& CommandsWithoutWindowClass() {
-    static const QStringList Commands = {
-        "CWT_GraphicWindow10",
-    };
+    static const QStringList Commands = {};
     return Commands;
 }
 

@@ -295,6 +295,7 @@ constexpr TShotScene Scenes[] = {
     {"wizard-steps", &WizardStepsScene},
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
+    {"mini-layout-pictures", &MiniLayoutPicturesScene},
     {"interpolation-frames", &InterpolationFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"search-in-polygon", &SearchInPolygonScene},
@@ -500,6 +501,7 @@ constexpr TShotScene Scenes[] = {
     {"doc-import-depths", &DocImportDepthsScene},
     // the system password, the windows that create and import system database connections, and the DDL page
     {"system-password", &SystemPasswordScene},
+    {"graphic-window-10", &GraphicWindow10Scene},
     {"add-system-database", &AddSystemDatabaseScene},
     {"import-system-databases", &ImportSystemDatabasesScene},
     {"database-settings-ddl", &DatabaseSettingsDDLScene},

@@ -423,6 +423,11 @@ public:
     // sndlt_all for every object type but Q1BORLOG, else the type of the checked radio button.
     TSVO_SndListType DataSeq_ListType() const;
     void DataSeq_SetButtonTexts();
+    // The panels of the data-sequence panel for the object type, stacked from the top: for Q1BORLOG the choice of
+    // the list type, the list, the main buttons and the automatic depth interval; for every other type the caption,
+    // the list, the automatic depth interval, the main buttons and the extended buttons. The others are hidden, and
+    // the buttons take the texts of the list type.
+    void DataSeq_ArrangePanels();
     void BuildDataSeqEditorView();
     void DataSeq_SetupNames();
     // ABy Desc: the text is a descriptor, else a name. With an empty list the last descriptor is cleared.
@@ -659,6 +664,9 @@ private:
     QWidget* FSNDPanelChoose = nullptr;
     QWidget* FSNDPanelCaption = nullptr;
     QWidget* FSNDPanelExtendedButtons = nullptr;
+    QWidget* FSNDPanelSndNames = nullptr;
+    QWidget* FSNDPanelMainButtons = nullptr;
+    QWidget* FSNDPanelAutoDepth = nullptr;
     QRadioButton* FSNDRB_PCPT = nullptr;
     QRadioButton* FSNDRB_DP = nullptr;
     QRadioButton* FSNDRB_USER = nullptr;
