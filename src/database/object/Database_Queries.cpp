@@ -497,10 +497,13 @@ void TQClass_Database::QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass
     query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
     query->ObjectDescriptor = InvTypeDesc;
     if (const TQClass_QQQuery* replacing =
-            QUERY_FindReplaceDefaultQuery({TQQ_QueryResultType::qqqrt_mes}, query->QueryName()))
+            QUERY_FindReplaceDefaultQuery({TQQ_QueryResultType::qqqrt_mes}, query->QueryName())) {
         query->AssignClass(replacing);
-    else
+        // the copy brings the system query's run-time descriptor (none); the query stays the one of the type
+        query->ObjectDescriptor = InvTypeDesc;
+    } else {
         query->InitInvTypeQuery(InvTypeDesc, invType->GetRegTyp(), QLatin1String(QuarvoTableSet));
+    }
     if (Connection().DatabaseSettings().HideEmptyMesPointTypes())
         query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     TQClass_PrjDefItem* item = AItems.AddItem();
