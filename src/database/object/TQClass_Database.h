@@ -105,6 +105,8 @@ struct TADCAddObjectInfo {
 
 // The highest database version this program opens.
 inline constexpr int QuarvoMaxDatabaseVersion = 10;
+// The table-set prefix of the register tables that the default queries read ("QUARVO_LOC_LOCREG", ...).
+inline constexpr const char* QuarvoTableSet = "QUARVO";
 
 // Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList, 4 DatabaseProjectsCache (the opened
 // projects); 2 is not declared.
