@@ -31,8 +31,8 @@ namespace quarvo {
 namespace {
 
 // Twips in RTF <-> pixels at 96 dots per inch in the document.
-qreal TwipsToPixels(int Twips) {
-    return Twips * 96.0 / 1440.0;
+qreal TwipsToPixels(qint64 Twips) {
+    return qreal(Twips) * 96.0 / 1440.0;
 }
 int PixelsToTwips(qreal Pixels) {
     const qreal t = Pixels * 1440.0 / 96.0;
@@ -609,8 +609,9 @@ private:
         TParagraphList list;
         const bool isList = ParagraphList(s, list);
         if (isList) {
-            block.setLeftMargin(TwipsToPixels(std::max(0, s.LeftIndent - list.Li)));
-            block.setTextIndent(TwipsToPixels(s.FirstIndent - list.Fi));
+            // the difference of two stored indents may lie beyond an int
+            block.setLeftMargin(TwipsToPixels(std::max<qint64>(0, qint64(s.LeftIndent) - list.Li)));
+            block.setTextIndent(TwipsToPixels(qint64(s.FirstIndent) - list.Fi));
         }
         FCursor.setBlockFormat(block);
         if (!isList) {
