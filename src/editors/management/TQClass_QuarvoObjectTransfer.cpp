@@ -546,6 +546,8 @@ void TQClass_QuarvoObjectTransfer::TransferObjects() {
     FProtokoll->Clear();
     TQClass_QQResultObjects& Listed = ListedObjects();
     if (Listed.Count() == 0 || !SourceDatabase || !DestinationDatabase) return;
+    // a move between these databases that ended on the way is settled first
+    if (SourceDatabase != DestinationDatabase) FDBData_Object->OBJECT_FinishMoves(*SourceDatabase, *DestinationDatabase);
     int Skipped = 0;
     RunWithProgress(2393, Listed.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         for (int i = 0; i < Listed.Count() && !ProgressCancelled; ++i) {
@@ -717,13 +719,20 @@ void TQClass_QuarvoObjectTransfer::AddToDestination(TQClass_QuarvoObject& ALoade
     TFormulaCalculationOptions Formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
     if (SourceDatabase == DestinationDatabase && !IsMove())
         Formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
-    FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
-                               Formulas, FSourceObjectTypes);
-    if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
-    if (IsMove()) {
-        FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
-        if (SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);
+    const auto Add = [&](const std::function<void(const QString&, int)>& AInTransaction) {
+        FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
+                                   Formulas, FSourceObjectTypes, AInTransaction);
+    };
+    if (IsMove() && SourceDatabase != DestinationDatabase) {
+        // into another database the object is in one of the two after every step (finished or undone by the
+        // next run when the program ends on the way)
+        FDBData_Object->OBJECT_MoveToDatabase(*SourceDatabase, *DestinationDatabase, AProjectID, AObjectID, {}, Add);
+    } else {
+        Add({});
+        if (IsMove()) FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
     }
+    if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
+    if (IsMove() && SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);
 }
 
 } // namespace quarvo

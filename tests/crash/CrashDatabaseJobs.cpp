@@ -1,0 +1,16 @@
+#include "CrashDatabaseJobs.h"
+
+#include "CrashJobFixture.h"
+
+namespace quarvo::crash {
+
+std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection) {
+    if (AKind == QLatin1String("import")) return NewMesImportJob(AKind, AFolder, QString());
+    if (AKind == QLatin1String("importpg")) return NewMesImportJob(AKind, AFolder, AConnection);
+    if (AKind == QLatin1String("transfercopy")) return NewTransferJob(AKind, AFolder, QString(), false);
+    if (AKind == QLatin1String("transfermove")) return NewTransferJob(AKind, AFolder, QString(), true);
+    if (AKind == QLatin1String("transfermovepg")) return NewTransferJob(AKind, AFolder, AConnection, true);
+    return nullptr;
+}
+
+} // namespace quarvo::crash
