@@ -10,6 +10,8 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
     if (AKind == QLatin1String("transfercopy")) return NewTransferJob(AKind, AFolder, QString(), false);
     if (AKind == QLatin1String("transfermove")) return NewTransferJob(AKind, AFolder, QString(), true);
     if (AKind == QLatin1String("transfermovepg")) return NewTransferJob(AKind, AFolder, AConnection, true);
+    if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
+    if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     return nullptr;
 }
 
