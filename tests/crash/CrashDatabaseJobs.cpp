@@ -12,6 +12,8 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
     if (AKind == QLatin1String("transfermovepg")) return NewTransferJob(AKind, AFolder, AConnection, true);
     if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
+    if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());
+    if (AKind == QLatin1String("documentspg")) return NewDocumentsJob(AKind, AFolder, AConnection);
     return nullptr;
 }
 
