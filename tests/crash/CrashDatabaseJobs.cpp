@@ -14,6 +14,10 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("documentspg")) return NewDocumentsJob(AKind, AFolder, AConnection);
+    if (AKind == QLatin1String("structure")) return NewStructureJob(AKind, AFolder, QString(), false);
+    if (AKind == QLatin1String("structurepg")) return NewStructureJob(AKind, AFolder, AConnection, false);
+    if (AKind == QLatin1String("typeupdate")) return NewStructureJob(AKind, AFolder, QString(), true);
+    if (AKind == QLatin1String("typeupdatepg")) return NewStructureJob(AKind, AFolder, AConnection, true);
     return nullptr;
 }
 

@@ -96,6 +96,8 @@ template <class T, class F> int WhichOf(const T& AValue, F&& AContent, const cha
 // The jobs (AServer: the connection of the PostgreSQL server, empty for SQLite files).
 std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QString& AFolder, const QString& AServer);
+std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
+                                              bool AForced);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewTransferJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                              bool AMove);
