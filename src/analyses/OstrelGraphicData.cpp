@@ -203,6 +203,8 @@ void FoundationTables(TQClass_QuarvoObject& AObject, TQClass_Database* ADatabase
 void TQClass_OstrelO_AnalyseExecute::QObjectClassData_PrepareForGraphic(TQ_Quarvo* ADatabase,
                                                                      const QString& AUnitSystem) {
     TQClass_QuarvoObject* Owner = OwnerObject();
+    // the graphic's fields and structures join the object's own definitions
+    if (Owner) Owner->TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* General = Owner ? Owner->TABLES_FindGenDataStructure() : nullptr;
     if (!General) return;
     auto* Database = dynamic_cast<TQClass_Database*>(ADatabase);

@@ -189,11 +189,21 @@ void ForgetPRJCoordinateSystems() {
 }
 
 void ListEPSGSystems(QList<TEPSGSystemName>& ASystems) {
+    // The PROJ database does not change while the program runs: its list is read on first use and kept. A read
+    // that fails keeps nothing, so the next call tries again.
+    static QList<TEPSGSystemName> known;
+    static bool read = false;
     Proj();
     const std::lock_guard<std::mutex> lock(ProjLock());
-    PJ_CONTEXT* context = ProjContext();
-    for (PJ_TYPE type : {PJ_TYPE_GEOGRAPHIC_2D_CRS, PJ_TYPE_GEOGRAPHIC_3D_CRS, PJ_TYPE_PROJECTED_CRS})
-        ASystems.append(SystemsOfType(context, type));
+    if (!read) {
+        PJ_CONTEXT* context = ProjContext();
+        QList<TEPSGSystemName> systems;
+        for (PJ_TYPE type : {PJ_TYPE_GEOGRAPHIC_2D_CRS, PJ_TYPE_GEOGRAPHIC_3D_CRS, PJ_TYPE_PROJECTED_CRS})
+            systems.append(SystemsOfType(context, type));
+        known = std::move(systems);
+        read = true;
+    }
+    ASystems.append(known);
 }
 
 void ListEPSGCodes(QList<int>& ACodes) {

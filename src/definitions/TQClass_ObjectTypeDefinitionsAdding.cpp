@@ -100,6 +100,43 @@ void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefini
     LocVar_PrepareFormulas();
 }
 
+std::vector<quint32> TQClass_ObjectTypeDefinitions::ObjectTypeCopyStamp(const QString& AObjectTypeDesc) const {
+    std::vector<quint32> stamp;
+    const auto note = [&stamp](const TQ_Quarvo* AItem) {
+        stamp.push_back(AItem ? AItem->ItemsVersion() : 0xFFFFFFFFu);
+        stamp.push_back(AItem ? AItem->ChildrenVersion() : 0xFFFFFFFFu);
+    };
+    note(ObjectTypes());
+    note(JSONExportCoreStructures());
+    note(FindObjectType(AObjectTypeDesc, false));
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1))) {
+        note(structure);
+        note(structure->GetDescription());
+        const TQClass_FieldDefs* fields = structure->GetFieldDefs();
+        note(fields);
+        for (int i = 0; fields && i < fields->Count(); ++i) note(fields->CollectionItemClass(i));
+    }
+    return stamp;
+}
+
+std::shared_ptr<TQClass_ObjectTypeDefinitions> TQClass_ObjectTypeDefinitions::SharedObjectTypeCopy(
+    const QString& AObjectTypeDesc, bool AUseDerivative) const {
+    if (!FindObjectType(AObjectTypeDesc, false)) return nullptr;
+    std::vector<quint32> stamp = ObjectTypeCopyStamp(AObjectTypeDesc);
+    TSharedObjectTypeCopy& entry = FSharedObjectTypeCopies[{AObjectTypeDesc.toUpper(), AUseDerivative}];
+    // a copy that someone changed after all is not handed out again
+    if (entry.Copy && entry.Stamp == stamp && entry.Copy->ObjectTypeCopyStamp(AObjectTypeDesc) == entry.CopyStamp)
+        return entry.Copy;
+    std::shared_ptr<TQClass_ObjectTypeDefinitions> copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    copy->AddObjectType(*this, AObjectTypeDesc, false, true);
+    copy->Well_PrepareVersions(AObjectTypeDesc, AUseDerivative);
+    entry.Copy = std::move(copy);
+    // AddObjectType may prepare the source's enumerators: the stamp is taken after it
+    entry.Stamp = ObjectTypeCopyStamp(AObjectTypeDesc);
+    entry.CopyStamp = entry.Copy->ObjectTypeCopyStamp(AObjectTypeDesc);
+    return entry.Copy;
+}
+
 void TQClass_ObjectTypeDefinitions::AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource,
                                                      const QString& AObjectTypeDesc) {
     const TQClass_ObjectType* source = ASource.FindObjectType(AObjectTypeDesc, false);

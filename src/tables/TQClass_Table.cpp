@@ -57,6 +57,65 @@ void TQClass_Table::InitRuntime() {
     FRecords = std::make_unique<TTable_Records>(this);
 }
 
+void TQClass_Table::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    // the items are the source's: a source that shares its structure has none of its own among them
+    const auto* source = dynamic_cast<const TQClass_Table*>(Source);
+    FSharedStructure = source && !GetObjectAs<TQClass_TableStructure>(1) ? source->FSharedStructure : nullptr;
+}
+
+void TQClass_Table::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    if (!FSharedStructure) return;
+    std::shared_ptr<TQClass_TableStructure> shared = FSharedStructure;
+    TakeOwnStructureCopy();
+    FStoredSharedStructure = std::move(shared);
+}
+
+void TQClass_Table::AfterTQStore() {
+    if (FStoredSharedStructure) {
+        FreeObject(1);
+        FSharedStructure = std::move(FStoredSharedStructure);
+    }
+    inherited::AfterTQStore();
+}
+
+void TQClass_Table::BeforeCompare() {
+    inherited::BeforeCompare();
+    if (FSharedStructure) TakeOwnStructureCopy();
+}
+
+void TQClass_Table::GetJSONExportPropertyNames(TStringList& AList) const {
+    if (FSharedStructure) const_cast<TQClass_Table*>(this)->TakeOwnStructureCopy();
+    inherited::GetJSONExportPropertyNames(AList);
+}
+
+void TQClass_Table::TakeOwnStructureCopy() {
+    if (!FSharedStructure) return;
+    std::shared_ptr<TQClass_TableStructure> shared = std::move(FSharedStructure);
+    FSharedStructure.reset();
+    // the structure is the first of the declared items, and a stored table holds it there
+    InitQuarvoClass(TQClass_TableStructure::Class(), 1);
+    auto* own = GetObjectAs<TQClass_TableStructure>(1);
+    if (const int position = IndexOf(own); position > 0) MoveItem(position, 0);
+    if (own) own->AssignClass(shared.get());
+}
+
+void TQClass_Table::ShareTableStructure(std::shared_ptr<TQClass_TableStructure> AStructure) {
+    if (!AStructure) return;
+    FreeObject(1);
+    FSharedStructure = std::move(AStructure);
+}
+
+TQClass_TableStructure* TQClass_Table::OwnTableStructure() {
+    TakeOwnStructureCopy();
+    return TableStructure();
+}
+
+TQClass_FieldDefs* TQClass_Table::OwnFieldDefs() {
+    return OwnTableStructure()->GetFieldDefs();
+}
+
 QString TQClass_Table::GetUserClassName() const {
     return DisplayName();
 }
@@ -92,6 +151,7 @@ TQ_QuarvoClass TQClass_Table::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 
 TQClass_TableStructure* TQClass_Table::TableStructure() const {
     if (auto* own = ItemOfClass<TQClass_TableStructure>(GetObject(1))) return own;
+    if (FSharedStructure) return FSharedStructure.get();
     // Without an own structure the table descriptor is the data descriptor: asking the structure for it would ask
     // this very question again.
     const QString descriptor = DataDescriptor();
@@ -103,8 +163,13 @@ TQClass_TableStructure* TQClass_Table::TableStructure() const {
 
 void TQClass_Table::ClearTableStructureInstance() {
     // A table without its own structure finds the shared one by its data descriptor, so it never goes without one.
-    if (DataDescriptor().isEmpty())
-        if (const auto* own = GetObjectAs<TQClass_TableStructure>(1)) SetDataDescriptor(own->GetStructureDescriptor());
+    if (DataDescriptor().isEmpty()) {
+        if (FSharedStructure)
+            SetDataDescriptor(FSharedStructure->GetStructureDescriptor());
+        else if (const auto* own = GetObjectAs<TQClass_TableStructure>(1))
+            SetDataDescriptor(own->GetStructureDescriptor());
+    }
+    FSharedStructure.reset();
     FreeObject(1);
 }
 
@@ -388,7 +453,7 @@ void TQClass_Table::MapToStructure(const TQClass_FieldDefs* ADestinationFieldDef
 }
 
 void TQClass_Table::RemoveFields(const TIntegerList& AFields) {
-    TQClass_FieldDefs* defs = FieldDefs();
+    TQClass_FieldDefs* defs = OwnFieldDefs();
     // The remaining fields' copies form the new list; the records follow them by name.
     auto remaining = CreateRoot<TQClass_FieldDefs>();
     for (int i = 0; i < defs->Count(); ++i)
@@ -400,7 +465,7 @@ void TQClass_Table::RemoveFields(const TIntegerList& AFields) {
 }
 
 void TQClass_Table::RemoveColumn(int AFieldIndex) {
-    TQClass_FieldDefs* defs = FieldDefs();
+    TQClass_FieldDefs* defs = OwnFieldDefs();
     defs->AtFree(AFieldIndex);
     defs->RenumberFieldCnt();
     for (int i = 0; i < RecordCount(); ++i) GetRecord(i)->RemoveColumn(AFieldIndex);

@@ -3,8 +3,10 @@
 // graphics, the reports, the imports and the exports in this form.
 //
 // Tables that belong to a site object share the object type's structure: they hold no structure of their own and
-// find it through IQuarvoObject on the parent chain by their DataDescriptor. Stand-alone tables carry their own
-// copy. An operation that needs the structure raises the plain Exception "IERR:QZ20170731" when there is neither.
+// either keep a reference to the object type's structure (ShareTableStructure: stored, copied and compared as if
+// they held a copy of it) or find it through IQuarvoObject on the parent chain by their DataDescriptor. Stand-alone
+// tables carry their own copy. An operation that needs the structure raises the plain Exception "IERR:QZ20170731"
+// when there is none of these.
 //
 // Records are addressed by their 0-based index in TableData, values by field index (the 0-based position of the
 // field definition in the structure's FieldDefs). Look-ups by a field name the structure lacks give -1, none, 0 or
@@ -81,6 +83,15 @@ public:
     void InitProperties() override;
     // Creates the records view.
     void InitRuntime() override;
+    // A copy of a table that shares a structure shares it too.
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    // A table that shares a structure is stored with a copy of it in its place, as if it held one; the copy is
+    // freed again after the store.
+    void BeforeTQStore() override;
+    void AfterTQStore() override;
+    // A table that shares a structure takes its own copy before it is compared or exported as class JSON.
+    void BeforeCompare() override;
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image index.
@@ -100,9 +111,18 @@ public:
     // The table's own structure; else the structure the nearest IQuarvoObject above answers for DataDescriptor.
     // Without either (or without a DataDescriptor to ask for) the plain Exception "IERR:QZ20170731" is raised.
     TQClass_TableStructure* TableStructure() const;
-    // Frees the own structure: from then on it is found through the parent chain by DataDescriptor, which takes the
-    // structure's descriptor first when it is empty.
+    // Frees the own structure (or lets go of a shared one): from then on it is found through the parent chain by
+    // DataDescriptor, which takes the structure's descriptor first when it is empty.
     void ClearTableStructureInstance();
+    // The table frees its own structure and uses AStructure, which others share and nobody changes: every answer
+    // stays that of a table holding a copy of it (the DataDescriptor is left as it is). The shared pointer keeps
+    // the structure's owner alive. None keeps the table as it is.
+    void ShareTableStructure(std::shared_ptr<TQClass_TableStructure> AStructure);
+    // The table uses a shared structure (ShareTableStructure) and holds no copy of its own.
+    bool SharesTableStructure() const { return FSharedStructure != nullptr; }
+    // The structure for a change: a table that shares one takes its own copy of it first (copy on write), so that
+    // the change stays with this table. The table's own operations that change the structure go through it.
+    TQClass_TableStructure* OwnTableStructure();
     TQClass_TableData* TableData() const;
     TQ_Quarvo* TableClassData() const;
     // The table takes the new class data in place of the old one, which is freed; none only frees the old one.
@@ -586,6 +606,10 @@ public:
 
 private:
     TQClass_FieldDefs* FieldDefs() const;
+    // The field definitions of OwnTableStructure.
+    TQClass_FieldDefs* OwnFieldDefs();
+    // A copy of the shared structure made the table's own structure, in the structure's place among the items.
+    void TakeOwnStructureCopy();
     int TableType() const;
     // Takes the records out of the table data without freeing them and puts them back in that order.
     void ReorderRecords(const std::vector<TQClass_Record*>& ARecords);
@@ -608,6 +632,10 @@ private:
     QString ContentToControl(const TQClass_Record* AEditRecord, int AFieldIndex, bool ADisplayText) const;
 
     std::unique_ptr<TTable_Records> FRecords;
+    // The shared structure of ShareTableStructure; none while the table holds its own or finds it by descriptor.
+    std::shared_ptr<TQClass_TableStructure> FSharedStructure;
+    // The shared structure while a copy of it stands in for it during a store.
+    std::shared_ptr<TQClass_TableStructure> FStoredSharedStructure;
 };
 
 } // namespace quarvo

@@ -185,7 +185,7 @@ void TQClass_Table::RecodeInputCodes() {
 // Dates
 
 void TQClass_Table::BuildSMPDATTIM() {
-    TQClass_FieldDefs* fields = FieldDefs();
+    TQClass_FieldDefs* fields = OwnFieldDefs();
     QStringList prefixes{QString()};
     TStringList tableNames;
     fields->GetTableNames(tableNames);
@@ -231,7 +231,7 @@ void TQClass_Table::BuildSMPDATTIM() {
 }
 
 void TQClass_Table::ConvertXLSDates() {
-    TQClass_FieldDefs* fields = FieldDefs();
+    TQClass_FieldDefs* fields = OwnFieldDefs();
     for (int f = 0; f < fields->Count(); ++f) {
         TQClass_FieldDef* field = fields->FieldDef(f);
         if (!field) continue;
@@ -272,7 +272,7 @@ void TQClass_Table::ReadFromASCII(const TStringList& AASCIIData, QChar ADelimite
         TQClass_Record* record = AppendRecord();
         for (int p = 0; p < parts.Count(); ++p) record->SetValue(p, parts[p]);
     }
-    TQClass_FieldDefs* fields = FieldDefs();
+    TQClass_FieldDefs* fields = OwnFieldDefs();
     for (int c = 0; c < columns; ++c) {
         const QString name = c < names.size() && !names.at(c).isEmpty() ? names.at(c)
                                                                          : QStringLiteral("Col ") + QString::number(c + 1);
@@ -372,7 +372,7 @@ void TQClass_Table::AddDataSequenceBlobString(int ASNDID, const QString& ABlobSt
 }
 
 bool TQClass_Table::TransformLDMTable(const TQClass_Table* ASourceTable, const TQClass_QMesImportDataSourceLDM* AOptions) {
-    TQClass_FieldDefs* fields = FieldDefs();
+    TQClass_FieldDefs* fields = OwnFieldDefs();
     fields->Clear();
     ClearRecords();
     if (!ASourceTable || !AOptions) return false;
@@ -436,7 +436,7 @@ bool TQClass_Table::TransformLDMTable(const TQClass_Table* ASourceTable, const T
 }
 
 bool TQClass_Table::TransformOctowareTable(const QString& AFileName) {
-    TQClass_FieldDefs* fields = FieldDefs();
+    TQClass_FieldDefs* fields = OwnFieldDefs();
     fields->Clear();
     ClearRecords();
     auto file = CreateRoot<TQClass_Table>();

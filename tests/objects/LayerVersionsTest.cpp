@@ -19,6 +19,8 @@ protected:
     // An object whose master records carry a name (field 3), a group (4) and a rank (6).
     std::unique_ptr<TQClass_QuarvoObject> NewObject() {
         auto object = Fixture.NewObject();
+        // the fields join this object's own structure
+        object->TakeOwnObjectTypeDefinitions();
         TQClass_TableStructure* titles = object->TABLES_FindDataStructure(18);
         for (const char* name : {"VNAME", "INTGRUPPE", "VNOTE", "VRANK"})
             DefinitionsBuilder::Field(titles, QLatin1String(name), "C", 20, 0);

@@ -70,8 +70,18 @@ QString PlainError(const std::function<void()>& ACall) {
 class QuarvoObjectTest : public QuarvoTest {
 protected:
     // P00001/7 with general data, three layers and one sample.
-    std::unique_ptr<TQClass_QuarvoObject> FilledObject() {
-        auto object = Fixture.NewObject();
+    std::unique_ptr<TQClass_QuarvoObject> FilledObject() { return Filled(Fixture.NewObject()); }
+    // The same object as one that copies its object type's definitions from the source and holds them as its own.
+    std::unique_ptr<TQClass_QuarvoObject> FilledObjectWithOwnCopy() {
+        auto object = TQClass_QuarvoObject::Empty_Create();
+        object->ObjectTypeDefinitions()->AddObjectType(Fixture.Definitions(), QLatin1String(Fixture.ObjectType), false,
+                                                       true);
+        object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture.Definitions(),
+                                       QLatin1String(Fixture.ObjectType));
+        EXPECT_FALSE(object->SharesObjectTypeDefinitions());
+        return Filled(std::move(object));
+    }
+    std::unique_ptr<TQClass_QuarvoObject> Filled(std::unique_ptr<TQClass_QuarvoObject> object) {
         object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 12/3"), true);
         object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QStringLiteral("3512345.5"), true);
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
@@ -236,6 +246,89 @@ TEST_F(QuarvoObjectTest, SharedDefinitionsResolveThroughTheCache) {
     EXPECT_EQ(orphan->ObjectDescriptor(), QStringLiteral("TESTBORE"));
     orphan->Params()->SetObjectTypeDefinitionsCacheGUID(QStringLiteral("{UNKNOWN}"));
     EXPECT_EQ(PlainError([&] { orphan->ObjectDescriptor(); }), QStringLiteral("IERR:QZ20170720"));
+}
+
+TEST_F(QuarvoObjectTest, ObjectsOfOneTypeShareOneStructureUntilOneChangesItsOwn) {
+    auto first = Fixture.NewObject(QStringLiteral("P00001"), 7);
+    auto second = Fixture.NewObject(QStringLiteral("P00001"), 8);
+    ASSERT_TRUE(first->SharesObjectTypeDefinitions());
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_EQ(first->QuarvoObjectDefinitions(), second->QuarvoObjectDefinitions());
+    EXPECT_EQ(first->TABLES_FindDataStructure(QStringLiteral("LAYERS")),
+              second->TABLES_FindDataStructure(QStringLiteral("LAYERS")));
+    TQClass_Table* firstLayers = first->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Table* secondLayers = second->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    EXPECT_EQ(firstLayers->TableStructure(), secondLayers->TableStructure());
+    EXPECT_TRUE(firstLayers->SharesTableStructure());
+    // answered as by an object that holds a copy: no data descriptor, no structure shared through a cache
+    EXPECT_EQ(firstLayers->DataDescriptor(), QString());
+    EXPECT_EQ(first->FindSharedTableStructure(QStringLiteral("LAYERS")), nullptr);
+    const int layerFields = firstLayers->TableStructure()->GetFieldDefs()->Count();
+
+    // one object's table changes its structure: a copy of its own, the other's stays
+    firstLayers->OwnTableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("EXTRA"), 10, QStringLiteral("Extra"));
+    EXPECT_FALSE(firstLayers->SharesTableStructure());
+    EXPECT_EQ(firstLayers->FindFieldIndex(QStringLiteral("EXTRA")), layerFields);
+    EXPECT_EQ(secondLayers->FindFieldIndex(QStringLiteral("EXTRA")), -1);
+    EXPECT_EQ(second->TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()->Count(), layerFields);
+
+    // one object adds a structure to its definitions: its own copy of them, the other keeps sharing
+    ASSERT_NE(first->OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(QStringLiteral("ADDED"), QStringLiteral("Added"), 17,
+                                                                     0, 0),
+              nullptr);
+    EXPECT_FALSE(first->SharesObjectTypeDefinitions());
+    ASSERT_NE(first->ObjectTypeDefinitions(), nullptr);
+    EXPECT_TRUE(first->TABLES_HasDataStructure(QStringLiteral("ADDED")));
+    EXPECT_FALSE(second->TABLES_HasDataStructure(QStringLiteral("ADDED")));
+    EXPECT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_FALSE(Fixture.NewObject()->TABLES_HasDataStructure(QStringLiteral("ADDED")));
+    EXPECT_EQ(first->ObjectDescriptor(), QStringLiteral("TESTBORE"));
+    EXPECT_EQ(first->TABLES_FindTable(QStringLiteral("LAYERS"))->FindFieldIndex(QStringLiteral("EXTRA")), layerFields);
+
+    // a change of the source's structures reaches the objects made after it, not those made before
+    DefinitionsBuilder::Field(Fixture.Definitions().FindDefinitionsCoreStructure(QStringLiteral("LAYERS")),
+                              QStringLiteral("LATER"), "C", 10, 0);
+    auto third = Fixture.NewObject(QStringLiteral("P00001"), 9);
+    EXPECT_NE(third->TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()->FindFieldIndex(
+                  QStringLiteral("LATER")),
+              -1);
+    EXPECT_EQ(second->TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()->FindFieldIndex(
+                  QStringLiteral("LATER")),
+              -1);
+}
+
+TEST_F(QuarvoObjectTest, AnObjectSharingItsTypeIsStoredAndCopiedAsOneWithItsOwnCopy) {
+    auto shared = FilledObject();
+    auto own = FilledObjectWithOwnCopy();
+    ASSERT_TRUE(shared->SharesObjectTypeDefinitions());
+    TQuarvoStream sharedBytes, ownBytes;
+    shared->SaveQuarvoClassToStream(sharedBytes);
+    own->SaveQuarvoClassToStream(ownBytes);
+    EXPECT_EQ(sharedBytes.data(), ownBytes.data());
+    // the store leaves the object sharing
+    EXPECT_TRUE(shared->SharesObjectTypeDefinitions());
+    EXPECT_TRUE(shared->TABLES_FindTable(QStringLiteral("LAYERS"))->SharesTableStructure());
+    EXPECT_EQ(shared->GetObject(2), nullptr);
+
+    // a copy shares as well and answers the same
+    auto copy = TQClass_QuarvoObject::Empty_Create();
+    copy->AssignClass(shared.get());
+    EXPECT_TRUE(copy->SharesObjectTypeDefinitions());
+    EXPECT_EQ(copy->QuarvoObjectDefinitions(), shared->QuarvoObjectDefinitions());
+    EXPECT_EQ(copy->TABLES_GetRecordCount(QStringLiteral("LAYERS")), 3);
+    TQuarvoStream copyBytes;
+    copy->SaveQuarvoClassToStream(copyBytes);
+    EXPECT_EQ(copyBytes.data(), ownBytes.data());
+
+    // read back, the object holds its own definitions and compares identical with both
+    const QString path = Folder.filePath(QStringLiteral("shared.qlo"));
+    shared->SaveQuarvoClassToFile(path);
+    auto back = TQClass_QuarvoObject::Empty_Create();
+    back->LoadQuarvoClassFromFile(path, true);
+    EXPECT_FALSE(back->SharesObjectTypeDefinitions());
+    EXPECT_TRUE(back->Compare_ClassIdenticalWith(own.get()));
+    EXPECT_TRUE(back->Compare_ClassIdenticalWith(shared.get()));
+    EXPECT_TRUE(shared->Compare_ClassIdenticalWith(own.get()));
 }
 
 TEST_F(QuarvoObjectTest, DamagedOlderFileFailsAndRestoresTheStringMode) {

@@ -15,6 +15,8 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
+#include <QScopeGuard>
+
 namespace quarvo {
 
 namespace {
@@ -114,6 +116,10 @@ bool TQClass_Database::INIT_OpenPhysicalLink() {
 void TQClass_Database::INIT_ReadProjects() {
     TQDOBASDatabase& connection = Connection();
     if (connection.DUMTProjectManager()) return;
+    FProjectIDsReadAtOpen.clear();
+    FProjectIDsOfOpenKept = false;
+    FKeepProjectIDsOfOpen = true;
+    const auto keepNoMore = qScopeGuard([this] { FKeepProjectIDsOfOpen = false; });
     PRJMAN_ReadProjectList(*ProjectList(), true, false);
     FProjectManager->Initialize(&connection);
 }

@@ -225,7 +225,7 @@ QString TQClass_Database::PRJMAN_GetProjectListDataSource() {
 // The project list
 
 void TQClass_Database::PRJMAN_ReadProjectList(TQClass_ProjectList& AProjectList, bool IgnoreDBProp,
-                                              bool IgnoreConfigWhere) {
+                                              bool IgnoreConfigWhere, bool AIDsReadAtOpen) {
     if (!IgnoreDBProp && UserRegReadInteger(RegistryKey, DatabaseName(), QStringLiteral("ShowProjectList"), 1) == 0)
         return;
     StartWaitCursor();
@@ -289,7 +289,15 @@ void TQClass_Database::PRJMAN_ReadProjectList(TQClass_ProjectList& AProjectList,
         }
         if (!project->PrjIDs()->HasString(id, false)) project->PrjIDs()->AddString(id);
     }
-    PRJMAN_ReadProjectIDs(AProjectList);
+    if (AIDsReadAtOpen && FProjectIDsOfOpenKept) {
+        AddFurtherProjectIDs(AProjectList, FProjectIDsReadAtOpen);
+    } else {
+        PRJMAN_ReadProjectIDs(AProjectList);
+    }
+    if (AIDsReadAtOpen) {
+        FProjectIDsReadAtOpen.clear();
+        FProjectIDsOfOpenKept = false;
+    }
 }
 
 void TQClass_Database::PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList) {
@@ -307,12 +315,24 @@ void TQClass_Database::PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList) 
     fields.AddTextFieldDef(QStringLiteral("PRJ_ID"), 6, QStringLiteral("PRJ_ID"));
     fields.AddTextFieldDef(QStringLiteral("ProjectGUID"), 38, QStringLiteral("ProjectGUID"));
     connection.ReadTableContent(sql, *table, {});
+    std::vector<std::pair<QString, QString>> rows;
+    rows.reserve(size_t(table->RecordCount()));
     for (int row = 0; row < table->RecordCount(); ++row) {
         const TQClass_Record& record = *table->GetRecord(row);
-        TQClass_ProjectParams* project = AProjectList.FindProjectParamsByGUID(record.GetValue(1));
-        if (!project) continue;
-        const QString id = record.GetValue(0);
-        if (!project->PrjIDs()->HasString(id, false)) project->PrjIDs()->AddString(id);
+        rows.emplace_back(record.GetValue(0), record.GetValue(1));
+    }
+    AddFurtherProjectIDs(AProjectList, rows);
+    if (FKeepProjectIDsOfOpen) {
+        FProjectIDsReadAtOpen = std::move(rows);
+        FProjectIDsOfOpenKept = true;
+    }
+}
+
+void TQClass_Database::AddFurtherProjectIDs(TQClass_ProjectList& AProjectList,
+                                            const std::vector<std::pair<QString, QString>>& ARows) {
+    for (const auto& [id, guid] : ARows) {
+        TQClass_ProjectParams* project = AProjectList.FindProjectParamsByGUID(guid);
+        if (project && !project->PrjIDs()->HasString(id, false)) project->PrjIDs()->AddString(id);
     }
 }
 

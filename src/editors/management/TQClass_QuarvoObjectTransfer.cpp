@@ -723,13 +723,17 @@ void TQClass_QuarvoObjectTransfer::AddToDestination(TQClass_QuarvoObject& ALoade
         FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
                                    Formulas, FSourceObjectTypes, AInTransaction);
     };
-    if (IsMove() && SourceDatabase != DestinationDatabase) {
-        // into another database the object is in one of the two after every step (finished or undone by the
-        // next run when the program ends on the way)
+    if (IsMove() && SourceDatabase == DestinationDatabase) {
+        // inside one database the add and the deletion are one transaction: never the object in both projects
+        FDBData_Object->OBJECT_MoveInDatabase(*DestinationDatabase, ATarget, AProjectID, AObjectID,
+                                              DestinationProjectID(), Options, Formulas, FSourceObjectTypes);
+    } else if (IsMove()) {
+        // into another database the two cannot share a transaction: a deletion the source would refuse is refused
+        // before anything is added, and the object is in one of the two after every step (finished or undone by
+        // the next run when the program ends on the way)
         FDBData_Object->OBJECT_MoveToDatabase(*SourceDatabase, *DestinationDatabase, AProjectID, AObjectID, {}, Add);
     } else {
         Add({});
-        if (IsMove()) FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
     }
     if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
     if (IsMove() && SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);

@@ -179,6 +179,8 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoC
     LoadCompareObjects(ACompareObject, *destination, *source, types);
     TQClass_Table* destinationTable = nullptr;
     TQClass_Table* sourceTable = nullptr;
+    // the mask's dictionary display is prepared in the destination table's own structure
+    destination->TakeOwnObjectTypeDefinitions();
     LookUpTables(*destination, *source, *table, destinationTable, sourceTable);
     TQClass_Record* destinationRecord = nullptr;
     TQClass_Record* sourceRecord = nullptr;

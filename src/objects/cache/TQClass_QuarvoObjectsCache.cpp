@@ -202,7 +202,7 @@ void TQClass_QuarvoObjectsCache::ClearCache() {
 void TQClass_QuarvoObjectsCache::ShareObjectTypeDefinitions(TQClass_QuarvoObject& AObject, TQ_Quarvo* AHolder,
                                                             TObjectTypeDefinitionsCacheOptions AOptions) {
     IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
-    const TQClass_ObjectTypeDefinitions* own = AObject.ObjectTypeDefinitions();
+    const TQClass_ObjectTypeDefinitions* own = AObject.OwnOrSharedObjectTypeDefinitions();
     if (!own || !ParentSupports(owner)) return;
     QString guid;
     if (!owner->AddDifferentObjectTypeDefinitions(own, AOptions, guid)) return;

@@ -76,6 +76,7 @@ TQDO_SQLClause SearchCondition(const TQClass_WESKGeothermic& ASettings, const QS
 // A structure of the point object's type for a table of the evaluation, with no fields; made when missing.
 TQClass_TableStructure* EvaluationStructure(TQClass_QuarvoObject& AObject, const QString& ADescriptor,
                                             const QString& ADisplayName, quint16 ATableType) {
+    AObject.TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* structure = AObject.TABLES_FindDataStructure(ADescriptor);
     if (!structure)
         structure = AObject.QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
@@ -128,6 +129,7 @@ double TerrainElevation(const TQClass_WESKGeothermic& ASettings) {
 // The general-data field GEOTHCALC, added to the structure (and to the table's own copy of it) when missing.
 void NeedGeothermicCalculationField(TQClass_QuarvoObject& AObject) {
     if (AObject.GENDATA_HasField(QStringLiteral("GEOTHCALC"))) return;
+    AObject.TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* general = AObject.TABLES_FindGenDataStructure();
     if (!general) return;
     TQClass_FieldDefs* fields = general->GetFieldDefs();

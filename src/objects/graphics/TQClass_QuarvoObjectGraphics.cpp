@@ -205,6 +205,8 @@ double NumberOrNaN(const TQClass_Record& ARecord, int AField) {
 
 void TQClass_QuarvoObjectGraphics::GENDATA_AddProjectInfo(TQClass_QuarvoObject& AQuarvoObject,
                                                           TQClass_Database& ADatabase) {
+    // the project fields join the object's own general-data structure
+    AQuarvoObject.TakeOwnObjectTypeDefinitions();
     const TQClass_DatabaseProjectsCache* projects = ADatabase.DatabaseProjectsCache();
     const TQClass_DatabaseProject* project =
         projects ? projects->FindProject(AQuarvoObject.Params()->ProjectID()) : nullptr;
@@ -253,6 +255,8 @@ void TQClass_QuarvoObjectGraphics::GENDATA_AddProjectInfo(TQClass_QuarvoObject& 
 void TQClass_QuarvoObjectGraphics::CLASSDATA_PrepareForGraphic(TQClass_QuarvoObject& AQuarvoObject,
                                                                TQClass_Database& ADatabase,
                                                                const QString& AUnitSystem) {
+    // the graphic's structures join the object's own definitions
+    AQuarvoObject.TakeOwnObjectTypeDefinitions();
     for (TQClass_Table* table : AQuarvoObject.ObjectDataTables())
         if (table && !table->EmptyTableClassData())
             if (TQ_Quarvo* classData = table->TableClassData())

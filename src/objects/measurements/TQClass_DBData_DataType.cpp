@@ -30,6 +30,7 @@
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -78,10 +79,23 @@ bool Cancelled() {
     return ProgressCancelled;
 }
 
-// Lets the progress window's cancel button be handled.
-void ProcessMessages() {
-    QCoreApplication::processEvents();
-}
+// Lets the progress window's cancel button be handled while a long read runs: the pending events are processed at
+// the first row, then at most once every 100 ms, and once more after the last row, so that a read of many rows does
+// not spend its time in the event loop.
+class TEventPump {
+public:
+    void Poll() {
+        if (FTimer.isValid() && FTimer.elapsed() < 100) return;
+        QCoreApplication::processEvents();
+        FTimer.start();
+    }
+    void Finish() {
+        if (FTimer.isValid()) QCoreApplication::processEvents();
+    }
+
+private:
+    QElapsedTimer FTimer;
+};
 
 void ProgressStart(int AMax) {
     if (QAction) QAction->Start(6573, AMax, {TQDActionOption::qdaOpt_AllowCancel});
@@ -398,6 +412,7 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
     const QString prefixTable = connection.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"));
     const QString objectText = MesLoadTexts::Object + QLatin1Char(' ');
     bool cancelled = false;
+    TEventPump events;
     for (int start = 0; start < IDs.Count() && !cancelled; start += IDBatchSize) {
         QStringList batch;
         for (int i = start; i < std::min(IDs.Count(), start + IDBatchSize); ++i) batch << IDs[i];
@@ -429,7 +444,7 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
             if (regPARSMPID >= 0) record.SetValue(LoadedPARSMPID, row.GetValue(regPARSMPID));
             if (regQUARVOGUID >= 0) record.SetValue(LoadedQUARVOGUID, row.GetValue(regQUARVOGUID));
             IDColl.insert(row.GetValueInt(regSMPID), loaded.RecordCount() - 1);
-            ProcessMessages();
+            events.Poll();
             if (Cancelled()) {
                 cancelled = true;
                 break;
@@ -439,6 +454,7 @@ bool TQClass_DBData_DataType::LoadMESREG(TQClass_Database& Database, const TQCla
         ProgressText(objectText + GetTextFmt(1707, {done, IDs.Count()}));
         ProgressPosition(done);
     }
+    if (!cancelled) events.Finish();
     if (cancelled) {
         loaded.ClearRecords();
         IDColl.clear();

@@ -29,12 +29,43 @@
 
 #include <QSet>
 #include <QScopeGuard>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
 namespace quarvo {
 
 namespace {
+
+// The structure that an object's register row is written with: the database's LOCREG fields that the built-in
+// register structure has too. Made once and handed out again while the database's structure and its fields stay as
+// they were (the same structure, change counters and field names).
+std::shared_ptr<TQClass_TableStructure> RegisterRowStructure(const TQClass_TableStructure& ADatabase) {
+    struct TKept {
+        const TQClass_TableStructure* Source = nullptr;
+        std::vector<quint32> Stamp;
+        QStringList Names;
+        std::shared_ptr<TQClass_TableStructure> Structure;
+    };
+    static TKept kept;
+    const TQClass_FieldDefs& source = *ADatabase.GetFieldDefs();
+    const std::vector<quint32> stamp{ADatabase.ItemsVersion(), ADatabase.ChildrenVersion(), source.ItemsVersion(),
+                                     source.ChildrenVersion()};
+    QStringList names;
+    names.reserve(source.Count());
+    for (int i = 0; i < source.Count(); ++i) names << source.GetFieldName(i);
+    if (kept.Structure && kept.Source == &ADatabase && kept.Stamp == stamp && kept.Names == names)
+        return kept.Structure;
+    auto system = CreateRoot<TQClass_TableStructure>();
+    if (QuarvoSystemStructures) QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), system.get());
+    std::shared_ptr<TQClass_TableStructure> structure = CreateRoot<TQClass_TableStructure>();
+    TQClass_FieldDefs* fields = structure->GetFieldDefs();
+    fields->AssignClass(&source);
+    for (int i = fields->Count() - 1; i >= 0; --i)
+        if (!system->GetFieldDefs()->HasField(fields->GetFieldName(i))) fields->RemoveField(fields->GetFieldName(i));
+    kept = {&ADatabase, stamp, std::move(names), std::move(structure)};
+    return kept.Structure;
+}
 
 constexpr int SampleType = 9;
 constexpr int RegisterType = 10;
@@ -436,13 +467,9 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
         const TQClass_TableStructure* database =
             structures ? structures->TableStructureByDescriptor(QStringLiteral("LOCREG")) : nullptr;
         if (!database) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE LOCREG"));
-        auto system = CreateRoot<TQClass_TableStructure>();
-        if (QuarvoSystemStructures) QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), system.get());
         auto table = CreateRoot<TQClass_Table>();
-        TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
-        fields->AssignClass(database->GetFieldDefs());
-        for (int i = fields->Count() - 1; i >= 0; --i)
-            if (!system->GetFieldDefs()->HasField(fields->GetFieldName(i))) fields->RemoveField(fields->GetFieldName(i));
+        table->ShareTableStructure(RegisterRowStructure(*database));
+        const TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
         TQClass_Record* record = table->TableData()->AppendRecord(1, false);
         const auto set = [&](const char* AName, const QString& AValue) {
             if (const int index = fields->FindFieldIndex(QLatin1String(AName)); index >= 0)
@@ -461,6 +488,7 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 10132, {physical}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
+    ADatabase.OBJECT_RegisterChanged(AQuarvoObject.ProjectID(), int(AQuarvoObject.ObjectID()));
 }
 
 void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,

@@ -303,6 +303,10 @@ TQClass_Table* TQClass_QuarvoObject::AddTempTable(TCategorieTableType ACategory,
     table->SetDataDescriptor(CATTABS_GetTableDescriptor(ACategory, ANumber));
     if (FindSharedTableStructure(AStructure->GetStructureDescriptor())) {
         table->ClearTableStructureInstance();
+    } else if (ACategory == TCategorieTableType::CatT_Piezometer && AName.isEmpty()) {
+        // the numbered piezometer tables of every object share the type's structure; versions, sequences and
+        // pumping tests keep their own, whose display name names them
+        SetNewTableStructure(*table, AStructure);
     } else {
         table->TableStructure()->AssignClass(AStructure);
         if (!AName.isEmpty())

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace quarvo {
@@ -218,6 +219,49 @@ void CalculateKEVNHA(const TQClass_QuarvoObject& AObject, TQClass_Record& ARecor
     ReRaiseWithMessage(error, 1, AFailure.Message, {}, TQuarvoErrorCategorie::EC_ValidationError, -1);
 }
 
+// The change counters of the general-data structures of the object type in the definitions.
+std::vector<quint32> GeneralDataStamp(const TQClass_ObjectTypeDefinitions& ADefinitions, const QString& AObjectType) {
+    std::vector<quint32> stamp;
+    for (const TQClass_TableStructure* structure : ADefinitions.ObjectTypeCoreStructures(AObjectType, 1))
+        for (const TQ_Quarvo* item : {static_cast<const TQ_Quarvo*>(structure),
+                                      static_cast<const TQ_Quarvo*>(structure->GetFieldDefs())}) {
+            stamp.push_back(item ? item->ItemsVersion() : 0xFFFFFFFFu);
+            stamp.push_back(item ? item->ChildrenVersion() : 0xFFFFFFFFu);
+        }
+    return stamp;
+}
+
+// The structure of all general-data fields of the object type in shared definitions, built once for them and
+// handed to every object that shares them, while their general-data structures stay as they were.
+std::shared_ptr<TQClass_TableStructure> SharedGeneralDataStructure(
+    const std::shared_ptr<TQClass_ObjectTypeDefinitions>& ADefinitions, const QString& AObjectType) {
+    struct TEntry {
+        std::weak_ptr<TQClass_ObjectTypeDefinitions> Definitions;
+        QString ObjectType;
+        std::vector<quint32> Stamp;
+        std::shared_ptr<TQClass_TableStructure> Structure;
+    };
+    static std::vector<TEntry> entries;
+    std::erase_if(entries, [](const TEntry& AEntry) { return AEntry.Definitions.expired(); });
+    std::vector<quint32> stamp = GeneralDataStamp(*ADefinitions, AObjectType);
+    for (TEntry& entry : entries)
+        if (entry.Definitions.lock() == ADefinitions && entry.ObjectType == AObjectType) {
+            if (entry.Stamp != stamp) {
+                entry.Structure.reset();
+                entry.Stamp = stamp;
+            }
+            if (!entry.Structure) {
+                entry.Structure = CreateRoot<TQClass_TableStructure>();
+                ADefinitions->GeneralDataBuildTableStructure(AObjectType, entry.Structure.get());
+            }
+            return entry.Structure;
+        }
+    TEntry entry{ADefinitions, AObjectType, std::move(stamp), CreateRoot<TQClass_TableStructure>()};
+    ADefinitions->GeneralDataBuildTableStructure(AObjectType, entry.Structure.get());
+    entries.push_back(std::move(entry));
+    return entries.back().Structure;
+}
+
 } // namespace
 
 // ---- the record formulas
@@ -298,7 +342,11 @@ void TQClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOpt
     std::vector<TQuarvoObjectFormulaFailure> failures;
     // the general data as one record of all general-data fields
     auto general = CreateRoot<TQClass_Table>();
-    GENDATA_BuildTableStructure(general->TableStructure());
+    // objects that share their type's definitions share this structure too
+    if (FTypeDefinitions && !GetObject(2))
+        general->ShareTableStructure(SharedGeneralDataStructure(FTypeDefinitions, ObjectDescriptor()));
+    else
+        GENDATA_BuildTableStructure(general->TableStructure());
     TQClass_Record* record = general->TableData()->AppendRecord();
     GENDATA_BuildRecord(general.get(), record);
     if (GENDATA_WasChanged()) record->SetRecordState(TRecordState::trst_update);

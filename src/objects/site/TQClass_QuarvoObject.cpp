@@ -244,7 +244,95 @@ TQClass_QuarvoObjectParams* TQClass_QuarvoObject::Params() const {
 }
 
 TQClass_ObjectTypeDefinitions* TQClass_QuarvoObject::ObjectTypeDefinitions() const {
+    if (FTypeDefinitions) const_cast<TQClass_QuarvoObject*>(this)->TakeOwnObjectTypeDefinitions();
     return GetObjectAs<TQClass_ObjectTypeDefinitions>(2);
+}
+
+const TQClass_ObjectTypeDefinitions* TQClass_QuarvoObject::OwnOrSharedObjectTypeDefinitions() const {
+    if (const auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2)) return own;
+    return FTypeDefinitions.get();
+}
+
+void TQClass_QuarvoObject::MakeOwnDefinitionsFromShared() {
+    if (!FTypeDefinitions) return;
+    const std::shared_ptr<TQClass_ObjectTypeDefinitions> shared = FTypeDefinitions;
+    FreeObject(2);
+    InitQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 2);
+    auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2);
+    // child 2 stands after the parameters, as a stored object holds it
+    if (const int position = IndexOf(own), wanted = IndexOf(Params()) + 1; position > wanted && wanted > 0)
+        MoveItem(position, wanted);
+    // a whole copy, and the run-time preparations that the initialisation's copy had
+    own->AssignClass(shared.get());
+    own->GWater_DetectCalculations();
+    own->LocVar_PrepareFormulas();
+}
+
+void TQClass_QuarvoObject::TakeOwnObjectTypeDefinitions() {
+    if (!FTypeDefinitions) return;
+    MakeOwnDefinitionsFromShared();
+    // kept alive for pointers into it that a caller may still hold
+    FRetiredTypeDefinitions = std::move(FTypeDefinitions);
+    FTypeDefinitions.reset();
+    FStoredTypeDefinitions.reset();
+    const auto own = [](TQClass_Table* ATable) {
+        if (ATable && ATable->SharesTableStructure()) ATable->OwnTableStructure();
+    };
+    for (TQClass_Table* table : ObjectDataTables()) own(table);
+    for (const auto& tables : FCategorieTables)
+        for (int i = 0; tables && i < tables->Count(); ++i) own(tables->Table(i));
+    own(FEditDesignProfileTable.get());
+}
+
+std::shared_ptr<TQClass_TableStructure> TQClass_QuarvoObject::SharedTypeStructure(
+    const TQClass_TableStructure* AStructure) const {
+    if (!FTypeDefinitions || !AStructure) return nullptr;
+    for (const TQ_Quarvo* p = AStructure->ParentQuarvo; p; p = p->ParentQuarvo)
+        if (p == FTypeDefinitions.get())
+            return std::shared_ptr<TQClass_TableStructure>(FTypeDefinitions,
+                                                           const_cast<TQClass_TableStructure*>(AStructure));
+    return nullptr;
+}
+
+void TQClass_QuarvoObject::SetNewTableStructure(TQClass_Table& ATable, const TQClass_TableStructure* AStructure) const {
+    if (std::shared_ptr<TQClass_TableStructure> shared = SharedTypeStructure(AStructure))
+        ATable.ShareTableStructure(std::move(shared));
+    else
+        ATable.TableStructure()->AssignClass(AStructure);
+}
+
+void TQClass_QuarvoObject::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    // the items are the source's: a source that shares its definitions has no child 2 among them
+    const auto* source = dynamic_cast<const TQClass_QuarvoObject*>(Source);
+    FTypeDefinitions = source && !GetObject(2) ? source->FTypeDefinitions : nullptr;
+}
+
+void TQClass_QuarvoObject::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    if (!FTypeDefinitions) return;
+    MakeOwnDefinitionsFromShared();
+    FStoredTypeDefinitions = std::move(FTypeDefinitions);
+    FTypeDefinitions.reset();
+}
+
+void TQClass_QuarvoObject::AfterTQStore() {
+    if (FStoredTypeDefinitions) {
+        FreeObject(2);
+        FTypeDefinitions = std::move(FStoredTypeDefinitions);
+        FStoredTypeDefinitions.reset();
+    }
+    inherited::AfterTQStore();
+}
+
+void TQClass_QuarvoObject::BeforeCompare() {
+    inherited::BeforeCompare();
+    TakeOwnObjectTypeDefinitions();
+}
+
+void TQClass_QuarvoObject::GetJSONExportPropertyNames(TStringList& AList) const {
+    const_cast<TQClass_QuarvoObject*>(this)->TakeOwnObjectTypeDefinitions();
+    inherited::GetJSONExportPropertyNames(AList);
 }
 
 TQClass_Tables* TQClass_QuarvoObject::DataTables() const {
@@ -252,7 +340,8 @@ TQClass_Tables* TQClass_QuarvoObject::DataTables() const {
 }
 
 TQClass_ObjectTypeDefinitions* TQClass_QuarvoObject::QuarvoObjectDefinitions() const {
-    if (TQClass_ObjectTypeDefinitions* own = ObjectTypeDefinitions()) return own;
+    if (auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2)) return own;
+    if (FTypeDefinitions) return FTypeDefinitions.get();
     IQuarvoObjectTypeDefinitionsCache* cache = FindDefinitionsCache();
     if (!cache) throw Exception(QStringLiteral("IERR:QZ20171101"));
     TQClass_ObjectTypeDefinitions* shared =
@@ -271,6 +360,7 @@ IQuarvoObjectTypeDefinitionsCache* TQClass_QuarvoObject::FindDefinitionsCache() 
 
 void TQClass_QuarvoObject::ClearObjectTypeDefinitionsInstance() {
     FreeObject(2);
+    FTypeDefinitions.reset();
 }
 
 void TQClass_QuarvoObject::CacheDataTableStructures() {
@@ -293,6 +383,7 @@ void TQClass_QuarvoObject::CacheDataTableStructures() {
 }
 
 void TQClass_QuarvoObject::UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem) {
+    TakeOwnObjectTypeDefinitions();
     if (TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions())
         for (TQClass_TableStructure* structure : definitions->ObjectTypeDataStructures(ObjectDescriptor(), -1))
             structure->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
@@ -369,8 +460,18 @@ QString TQClass_QuarvoObject::GetObjectOwner() const {
 
 void TQClass_QuarvoObject::CopyObjectType(const TQClass_ObjectTypeDefinitions* ASource,
                                           const QString& AObjectTypeDesc) {
+    if (!ASource) return;
+    // an object without definitions of its own yet shares those of every object of its type made from the source
+    if (const auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2);
+        own && !FTypeDefinitions && own->ObjectTypes()->Count() == 0)
+        if (std::shared_ptr<TQClass_ObjectTypeDefinitions> shared =
+                ASource->SharedObjectTypeCopy(AObjectTypeDesc, HasParentDatabase())) {
+            FreeObject(2);
+            FTypeDefinitions = std::move(shared);
+            return;
+        }
     TQClass_ObjectTypeDefinitions* own = ObjectTypeDefinitions();
-    if (!own || !ASource) return;
+    if (!own) return;
     own->AddObjectType(*ASource, AObjectTypeDesc, false, true);
 }
 
@@ -409,7 +510,8 @@ void TQClass_QuarvoObject::RUNTIME_Initialisation(const TQClass_ObjectTypeDefini
 }
 
 void TQClass_QuarvoObject::RUNTIME_Prepare() {
-    QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
+    // the shared definitions have their well-design versions prepared with them
+    if (!FTypeDefinitions) QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
     BuildEditDesignProfileTable();
     RUNTIME_PrepareTempTables();
 }

@@ -178,6 +178,15 @@ public:
     // ---- slots of the persisted-object base
     void InitProperties() override;
     void InitRuntime() override;
+    // A copy of an object that shares its type's definitions shares them too.
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    // An object that shares its type's definitions is stored with a copy of them as child 2, as if it held them
+    // as its own; the copy is freed again after the store. Before a comparison or a class JSON export it takes
+    // its own copies for good.
+    void BeforeTQStore() override;
+    void AfterTQStore() override;
+    void BeforeCompare() override;
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
     // Tab_Language of the object type's general-data structure; 0 without one.
     int GetLanguageID() const override;
     // Checks the header against "Quarvo20-LOCOBJ" 1.1. Version 1 and later: the class-stream reader, then the
@@ -204,10 +213,27 @@ public:
 
     // ---- identity and definitions
     TQClass_QuarvoObjectParams* Params() const;
+    // The own definitions (child 2). An object that shares its object type's definitions (below) takes its own
+    // copy of them first: whoever asks for the own definitions may change them.
     TQClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const;
+    // A site object initialised from source definitions shares, with every other object of the same type made from
+    // them, one copy of its object type's definitions (TQClass_ObjectTypeDefinitions::SharedObjectTypeCopy), and
+    // its tables share the structures of that copy (TQClass_Table::ShareTableStructure). The object answers, is
+    // stored, copied and compared as one that holds these definitions as its own (child 2), and so do its tables.
+    // An object that changes its definitions or a structure takes its own copies first
+    // (TakeOwnObjectTypeDefinitions): the object data editor's changes, a graphic's preparation and the unit
+    // conversion for a graphic do.
+    bool SharesObjectTypeDefinitions() const { return FTypeDefinitions != nullptr; }
+    // The object leaves the shared definitions: its own copy of them as child 2, and every table that shares a
+    // structure takes its own copy of it (copy on write). Nothing for an object that shares nothing.
+    void TakeOwnObjectTypeDefinitions();
+    // The own definitions, else the shared copy of the object type's definitions, without copying; none for an
+    // object whose definitions are in a definitions cache.
+    const TQClass_ObjectTypeDefinitions* OwnOrSharedObjectTypeDefinitions() const;
     TQClass_Tables* DataTables() const;
     // The own definitions; else the shared ones of the cache (see the file comment for the errors).
     TQClass_ObjectTypeDefinitions* QuarvoObjectDefinitions() const;
+    // Frees the own definitions, or lets go of the shared ones.
     void ClearObjectTypeDefinitionsInstance();
     // Every data table and every table of the categories but the well designs: with shared definitions that hold a
     // structure of the table's descriptor the table keeps that descriptor and drops its own structure; otherwise its
@@ -417,7 +443,10 @@ public:
     double TABLES_GetMaxTableDepth(const QString& ADescriptor) const;
     // Project id + object id (4 digits) + inventory type ("???" below 3 characters) + the highest counter
     // (characters 14 to 16 of the field) + 1 in three digits. Past the counter 999 EQuarvoError 4244 is raised, as
-    // a fourth digit would make the id longer than its 16 characters.
+    // a fourth digit would make the id longer than its 16 characters. A pipes-and-installations table (type 6, or
+    // 29 with well versions) gives ids of its filter table (8, or 31): with an investigation type of fewer than
+    // three characters or with "?" among them (the structure check pads a short one with "?") it takes the filter
+    // table's when that has one, and the counters of the filters' "INVID" count too.
     QString TABLES_GetNewInvID(const TQClass_Table* ATable, int AFieldIndex) const;
     QString TABLES_GetNewInvID(const TQClass_Table* ATable) const;
     // Resolves the table part of a text-template item; the structure, none when the table name names none.
@@ -1240,6 +1269,14 @@ public:
 private:
     // The definitions cache on the parent chain of the cache holder (of the object without one); none without.
     IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
+    // The structure of the shared definitions as a shared pointer that keeps them alive; none when AStructure is
+    // not one of theirs (or nothing is shared).
+    std::shared_ptr<TQClass_TableStructure> SharedTypeStructure(const TQClass_TableStructure* AStructure) const;
+    // A new table of the object takes the structure: shared when it is one of the shared definitions', else a copy.
+    void SetNewTableStructure(TQClass_Table& ATable, const TQClass_TableStructure* AStructure) const;
+    // The own definitions as child 2 in its place, a whole copy of the shared one with its run-time preparations;
+    // nothing when nothing is shared.
+    void MakeOwnDefinitionsFromShared();
     void BuildEditDesignProfileTable();
     void CopyObjectType(const TQClass_ObjectTypeDefinitions* ASource, const QString& AObjectTypeDesc);
 
@@ -1264,6 +1301,12 @@ private:
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     std::unique_ptr<TQClass_Table> FEditDesignProfileTable;
     std::array<std::unique_ptr<TQClass_Tables>, 5> FCategorieTables;
+    // The shared copy of the object type's definitions while the object holds no own (child 2 absent).
+    std::shared_ptr<TQClass_ObjectTypeDefinitions> FTypeDefinitions;
+    // The shared copy while an own copy stands in for it during a store.
+    std::shared_ptr<TQClass_ObjectTypeDefinitions> FStoredTypeDefinitions;
+    // The shared copy left for an own one (TakeOwnObjectTypeDefinitions), kept for the object's life.
+    std::shared_ptr<TQClass_ObjectTypeDefinitions> FRetiredTypeDefinitions;
 };
 
 } // namespace quarvo

@@ -38,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <utility>
 
 namespace quarvo {
 
@@ -96,8 +97,10 @@ bool TQOMDB_Database::TreeViewUI_CanAddChildsOnExpand() const {
         }
     } Progress;
     bool Opened = false;
+    const bool WasOpen = DatabaseIsOpen();
     try {
         Opened = FDatabase->INIT_OpenPhysicalLink();
+        FOpenedByExpansion = Opened && !WasOpen;
     } catch (...) {
         // the connection opened, but its project list could not be read
         if (DatabaseIsOpen()) FDatabase->QuarvoClose();
@@ -228,7 +231,8 @@ TQOMDB_Project* TQOMDB_Database::AddProjektNode(const TQClass_ProjectParams& APr
 bool TQOMDB_Database::AddProjectNodes() {
     if (!FDatabase) return false;
     auto List = CreateRuntime<TQClass_ProjectList>();
-    FDatabase->PRJMAN_ReadProjectList(*List, false, IgnoreWhere);
+    // the open just read the register's further project ids: one reading of them serves the whole expansion
+    FDatabase->PRJMAN_ReadProjectList(*List, false, IgnoreWhere, std::exchange(FOpenedByExpansion, false));
     for (int i = 0; i < List->Count(); ++i) AddProjektNode(*List->Project(i));
     return List->Count() > 0;
 }

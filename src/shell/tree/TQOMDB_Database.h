@@ -178,6 +178,8 @@ public:
     TQOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
     // While true, the project list is read without the configured project filter.
     bool IgnoreWhere = false;
+    // The expansion opened the database: its project nodes take the further project ids that the open read.
+    mutable bool FOpenedByExpansion = false;
 };
 
 } // namespace quarvo

@@ -13,6 +13,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "core/TQuarvoStream.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/SV_DrawWellElements.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -294,6 +295,32 @@ TEST_P(SaveSiteObjectTest, ABoreholeSavedLoadedChangedAndSavedAgainComparesEqual
     sets = ExecuteSets();
     Saver->OBJECT_SaveData(*Database, *changed, SaveOptions);
     EXPECT_EQ(ExecuteSets(), sets);
+}
+
+TEST_P(SaveSiteObjectTest, ObjectsWrittenWithTheirOwnDefinitionsLoadSharingOneStructureAndAnswerTheSame) {
+    // written as objects were before they shared their type's definitions: with a copy of their own
+    auto object = NewBorehole();
+    object->TakeOwnObjectTypeDefinitions();
+    ASSERT_FALSE(object->SharesObjectTypeDefinitions());
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    auto first = LoadFresh();
+    auto second = Load(*Fresh.back());
+    ASSERT_TRUE(first->SharesObjectTypeDefinitions());
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_EQ(first->QuarvoObjectDefinitions(), second->QuarvoObjectDefinitions());
+    EXPECT_EQ(first->TABLES_FindDataStructure(QStringLiteral("LAYERS")),
+              second->TABLES_FindDataStructure(QStringLiteral("LAYERS")));
+    ExpectEqual(*object, *first);
+    ExpectEqual(*object, *second);
+    // a loaded object that shares is stored byte for byte as one that holds its own copy
+    TQuarvoStream sharing, owning;
+    first->SaveQuarvoClassToStream(sharing);
+    second->TakeOwnObjectTypeDefinitions();
+    second->SaveQuarvoClassToStream(owning);
+    EXPECT_EQ(sharing.data(), owning.data());
+    EXPECT_TRUE(first->Compare_ClassIdenticalWith(second.get()));
 }
 
 TEST_P(SaveSiteObjectTest, ASaveWritesOnlyWhatChangedInOrder) {
