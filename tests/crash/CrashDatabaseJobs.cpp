@@ -7,9 +7,15 @@ namespace quarvo::crash {
 std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection) {
     if (AKind == QLatin1String("import")) return NewMesImportJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("importpg")) return NewMesImportJob(AKind, AFolder, AConnection);
-    if (AKind == QLatin1String("transfercopy")) return NewTransferJob(AKind, AFolder, QString(), false);
-    if (AKind == QLatin1String("transfermove")) return NewTransferJob(AKind, AFolder, QString(), true);
-    if (AKind == QLatin1String("transfermovepg")) return NewTransferJob(AKind, AFolder, AConnection, true);
+    if (AKind == QLatin1String("transfercopy")) return NewTransferJob(AKind, AFolder, QString(), TTransferKind::Copy);
+    if (AKind == QLatin1String("transfermove")) return NewTransferJob(AKind, AFolder, QString(), TTransferKind::Move);
+    if (AKind == QLatin1String("transfermovepg")) return NewTransferJob(AKind, AFolder, AConnection, TTransferKind::Move);
+    if (AKind == QLatin1String("projectmove"))
+        return NewTransferJob(AKind, AFolder, QString(), TTransferKind::ProjectMove);
+    if (AKind == QLatin1String("projectmovepg"))
+        return NewTransferJob(AKind, AFolder, AConnection, TTransferKind::ProjectMove);
+    if (AKind == QLatin1String("archivemove")) return NewArchiveMoveJob(AKind, AFolder, QString());
+    if (AKind == QLatin1String("archivemovepg")) return NewArchiveMoveJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());

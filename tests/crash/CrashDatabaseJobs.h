@@ -35,8 +35,25 @@ public:
 };
 
 // The kinds of the database jobs (CrashTargets.cmake registers an entry of test_crash for each).
-inline constexpr const char* DatabaseJobKinds[] = {"import", "importpg", "transfercopy", "transfermove", "transfermovepg", "kernel", "kernelpg", "documents", "documentspg",
-                                                   "structure", "structurepg", "typeupdate", "typeupdatepg"};
+inline constexpr const char* DatabaseJobKinds[] = {
+    "import",
+    "importpg",
+    "transfercopy",
+    "transfermove",
+    "transfermovepg",
+    "projectmove",
+    "projectmovepg",
+    "archivemove",
+    "archivemovepg",
+    "kernel",
+    "kernelpg",
+    "documents",
+    "documentspg",
+    "structure",
+    "structurepg",
+    "typeupdate",
+    "typeupdatepg",
+};
 
 // The job of the kind; none for a kind that is not a database job.
 std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection);

@@ -7,6 +7,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "editors/EditorTestSupport.h"
+#include "editors/SystemLibraryOverlay.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -105,10 +106,16 @@ TJobInstallation::~TJobInstallation() {
     }
 }
 
-void TJobInstallation::Make(const QList<TJobDatabase>& ADatabases) const {
+void TJobInstallation::Make(const QList<TJobDatabase>& ADatabases, const QStringList& AOverlays) const {
     QDir(FFolder).removeRecursively();
     QDir().mkpath(FFolder + QStringLiteral("/CONFIG"));
-    GenerateSystemLibrary(test::SystemLibrarySourceFolder(), FFolder + QStringLiteral("/SYSLIB/"));
+    if (AOverlays.isEmpty()) {
+        GenerateSystemLibrary(test::SystemLibrarySourceFolder(), FFolder + QStringLiteral("/SYSLIB/"));
+    } else {
+        const QString sources = FFolder + QStringLiteral("/sources");
+        test::WriteSystemLibrarySources(sources, AOverlays);
+        GenerateSystemLibrary(sources, FFolder + QStringLiteral("/SYSLIB/"));
+    }
     for (const TJobDatabase& database : ADatabases) {
         auto settings = CreateRoot<TQClass_DatabaseSettings>();
         settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, database.Connection);

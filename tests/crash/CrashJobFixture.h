@@ -61,8 +61,9 @@ public:
     TJobInstallation(const TJobInstallation&) = delete;
     TJobInstallation& operator=(const TJobInstallation&) = delete;
 
-    // Writes the installation anew.
-    void Make(const QList<TJobDatabase>& ADatabases) const;
+    // Writes the installation anew; its system library from the default sources with the overlay folders laid
+    // over them.
+    void Make(const QList<TJobDatabase>& ADatabases, const QStringList& AOverlays = {}) const;
     // The built-in schema and the installation's system library loaded, as the program's start does; once.
     void LoadLibrary();
     // The main window on the installation (the library loaded first), its database tree expanded; once.
@@ -98,8 +99,11 @@ std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QStrin
 std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                               bool AForced);
+std::unique_ptr<TDatabaseJob> NewArchiveMoveJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);
+// A copy or a move into another database, or a move between two projects of one database.
+enum class TTransferKind { Copy, Move, ProjectMove };
 std::unique_ptr<TDatabaseJob> NewTransferJob(const QString& AKind, const QString& AFolder, const QString& AServer,
-                                             bool AMove);
+                                             TTransferKind ATransfer);
 
 } // namespace quarvo::crash

@@ -3,11 +3,28 @@
 # test_crash kills it at random moments (QUARVO_CRASH_TRIALS trials per kind, 20 unless set).
 # The database jobs (CrashDatabaseJobs.h) run the program's commands on fixture databases of their own.
 # Their kinds, as DatabaseJobKinds lists them.
-set(QUARVO_CRASH_DATABASE_KINDS import importpg transfercopy transfermove transfermovepg kernel kernelpg
-    documents documentspg structure structurepg typeupdate typeupdatepg)
+set(QUARVO_CRASH_DATABASE_KINDS
+    import
+    importpg
+    transfercopy
+    transfermove
+    transfermovepg
+    projectmove
+    projectmovepg
+    archivemove
+    archivemovepg
+    kernel
+    kernelpg
+    documents
+    documentspg
+    structure
+    structurepg
+    typeupdate
+    typeupdatepg
+)
 list(TRANSFORM QUARVO_CRASH_DATABASE_KINDS PREPEND test_crash_ OUTPUT_VARIABLE QUARVO_CRASH_DATABASE_ENTRIES)
 set(QUARVO_CRASH_DATABASE_JOBS CrashDatabaseJobs.cpp CrashJobFixture.cpp CrashSiteObject.cpp CrashImportJob.cpp
-    CrashTransferJob.cpp CrashKernelJob.cpp CrashDocumentsJob.cpp
+    CrashTransferJob.cpp CrashArchiveJob.cpp CrashKernelJob.cpp CrashDocumentsJob.cpp
     CrashStructureJob.cpp)
 list(TRANSFORM QUARVO_CRASH_DATABASE_JOBS PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
 add_executable(quarvo_crash_saver "${CMAKE_CURRENT_LIST_DIR}/CrashSaver.cpp" ${QUARVO_CRASH_DATABASE_JOBS})

@@ -6,6 +6,8 @@
 //         an object it does not have.
 //   copy: content 0 is Target without B1, content 1 Target with a copy of it; a save copies it (B1 of Site stays
 //         as it is) or deletes the copy again, as the object manager deletes an object.
+//   project move: both projects are in "Site" (a SQLite file, or a schema on the server); content 0 is B1 in
+//         P00001, content 1 B1 in P00002. After a kill B1 is in exactly one of the projects, whole.
 #include "CrashJobFixture.h"
 #include "CrashSiteObject.h"
 
@@ -46,20 +48,34 @@ TQOMDB_Object* ObjectNodeOf(TQOMDB_Database& ADatabase, const QString& AProjectI
 
 class TTransferJob final : public TDatabaseJob {
 public:
-    TTransferJob(const QString& AKind, const QString& AFolder, const QString& AServer, bool AMove)
-        : FMove(AMove), FSite(JobDatabase(AKind, AFolder, QString(), QStringLiteral("Site"))),
-          FTarget(JobDatabase(AKind, AFolder, AServer, QStringLiteral("Target"))), FInstallation(AFolder) {}
+    TTransferJob(const QString& AKind, const QString& AFolder, const QString& AServer, TTransferKind ATransfer)
+        : FMove(ATransfer != TTransferKind::Copy), FOneDatabase(ATransfer == TTransferKind::ProjectMove),
+          FSite(JobDatabase(AKind, AFolder, FOneDatabase ? AServer : QString(), QStringLiteral("Site"))),
+          FTarget(FOneDatabase ? FSite : JobDatabase(AKind, AFolder, AServer, QStringLiteral("Target"))),
+          FInstallation(AFolder) {}
 
     void Prepare() override {
-        FInstallation.Make({FSite, FTarget});
-        MakeEmptyDatabase(FSite);
-        MakeEmptyDatabase(FTarget);
-        FInstallation.LoadLibrary();
-        for (const auto& [database, project] : {std::pair{&FSite, SiteProject}, std::pair{&FTarget, TargetProject}}) {
-            auto opened = OpenJobDatabase(*database);
-            AddJobProject(*opened, project);
+        if (FOneDatabase) {
+            FInstallation.Make({FSite});
+            MakeEmptyDatabase(FSite);
+            FInstallation.LoadLibrary();
+            auto opened = OpenJobDatabase(FSite);
+            AddJobProject(*opened, SiteProject);
+            AddJobProject(*opened, TargetProject);
             PrepareSiteObjectTypes(*opened);
-            if (database == &FSite) AddSiteObject(*opened, project, SiteObjectName, 0);
+            AddSiteObject(*opened, SiteProject, SiteObjectName, 0);
+        } else {
+            FInstallation.Make({FSite, FTarget});
+            MakeEmptyDatabase(FSite);
+            MakeEmptyDatabase(FTarget);
+            FInstallation.LoadLibrary();
+            for (const auto& [database, project] :
+                 {std::pair{&FSite, SiteProject}, std::pair{&FTarget, TargetProject}}) {
+                auto opened = OpenJobDatabase(*database);
+                AddJobProject(*opened, project);
+                PrepareSiteObjectTypes(*opened);
+                if (database == &FSite) AddSiteObject(*opened, project, SiteObjectName, 0);
+            }
         }
         if (Check() != 0) throw TJobCheckFailure("the fixture is not content 0");
     }
@@ -88,6 +104,7 @@ public:
     }
     int Check() override {
         FInstallation.LoadLibrary();
+        if (FOneDatabase) return CheckOneDatabase();
         auto site = OpenJobDatabase(FSite);
         auto target = OpenJobDatabase(FTarget);
         // what the next transfer between the two settles before it begins
@@ -119,6 +136,23 @@ public:
     }
 
 private:
+    // The project move: B1 in exactly one project of the database, whole, and no rows of an object it lacks.
+    int CheckOneDatabase() {
+        auto site = OpenJobDatabase(FSite);
+        if (const QStringList orphans = OrphanRows(*site); !orphans.isEmpty())
+            throw TJobCheckFailure("the database holds rows of no object: " +
+                                   orphans.join(QStringLiteral(", ")).toStdString());
+        QString project;
+        // more than one object of the name raises
+        const QStringList lines = SiteObjectLines(*site, SiteObjectName, &project);
+        if (lines.isEmpty()) throw TJobCheckFailure("the object is lost");
+        if (lines != ExpectedSiteObjectLines(SiteObjectName, 0))
+            throw TJobCheckFailure("the object is not whole: " + lines.join(QStringLiteral("; ")).toStdString());
+        if (project == SiteProject) return 0;
+        if (project == TargetProject) return 1;
+        throw TJobCheckFailure("the object is in the project " + project.toStdString());
+    }
+
     // The window's run: the object node dropped on the list, copy or move, prepared and run.
     void Transfer(TQOMDB_Database& AFrom, const QString& AFromProject, TQOMDB_Database& ATo, const QString& AToProject) {
         TQOMDB_Object* node = ObjectNodeOf(AFrom, AFromProject, SiteObjectName);
@@ -143,6 +177,7 @@ private:
     }
 
     const bool FMove;
+    const bool FOneDatabase;
     TJobDatabase FSite;
     TJobDatabase FTarget;
     TJobInstallation FInstallation;
@@ -151,8 +186,8 @@ private:
 } // namespace
 
 std::unique_ptr<TDatabaseJob> NewTransferJob(const QString& AKind, const QString& AFolder, const QString& AServer,
-                                             bool AMove) {
-    return std::make_unique<TTransferJob>(AKind, AFolder, AServer, AMove);
+                                             TTransferKind ATransfer) {
+    return std::make_unique<TTransferJob>(AKind, AFolder, AServer, ATransfer);
 }
 
 } // namespace quarvo::crash
