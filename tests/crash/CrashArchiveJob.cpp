@@ -5,6 +5,11 @@
 // to the other side: content 0 is B7 in Site, content 1 B7 in Archive. After a kill, and after what the next move
 // settles first, B7 is in exactly one of them with its general data, and neither holds a register row of an object
 // it lacks.
+// The update by map sheet of the same network killed while it runs: the archived borehole B7 of "Archive" is
+// updated from one of its two working copies in "Site" (DVIDNR 7 in the projects WORKAA and WORKAB, of content 0 and
+// 1: their name and the notes of their tables TARVST and TARVSD differ by content); a save runs the update on the
+// object query of the copy of its content. After a kill the archived borehole is the only one of the archive and
+// holds the name and the notes of one content, none of the other.
 #include "CrashJobFixture.h"
 
 #include "config/TQClass_QuarvoConfig.h"
@@ -16,7 +21,10 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "plugins/customer/Meth_TARV_MoveToArchive.h"
+#include "plugins/customer/Meth_TARV_ImportExtData.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
@@ -52,10 +60,56 @@ QStringList StoredBoreholes(TQClass_Database& ADatabase) {
     return rows;
 }
 
+// The general data of the borehole B7 of the network's type with its position on the sheet 5418.
+void SetBorehole(TQClass_QuarvoObject& AObject, const QString& AName) {
+    double x = 0, y = 0;
+    GaussKruegerFromGeographic(50 + 35.5 / 60.0, 8 + 41.5 / 60.0, GaussKruegerOwnZone, x, y);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), AName, true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), QStringLiteral("7"), true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("7"), true);
+    AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), x, true);
+    AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), y, true);
+}
+
+// The update's content: the name, and the notes of one record of TARVST and two of TARVSD.
+QString UpdateName(int AContent) {
+    return QStringLiteral("B7 ") + QChar(AContent == 0 ? u'A' : u'B');
+}
+QStringList UpdateNotes(int AContent) {
+    return {QStringLiteral("TARVST:") + ContentText(AContent, 0),
+            QStringLiteral("TARVSD:") + ContentText(AContent, 1) + u',' + ContentText(AContent, 2)};
+}
+void FillUpdateTables(TQClass_QuarvoObject& AObject, int AContent) {
+    for (const auto& [table, rows] : {std::pair{QStringLiteral("TARVST"), 1}, std::pair{QStringLiteral("TARVSD"), 2}}) {
+        TQClass_Table* found = AObject.TABLES_TableNeeded(table);
+        if (!found) throw TJobCheckFailure("the type has no table " + table.toStdString());
+        for (int i = 0; i < rows; ++i) {
+            TQClass_Record* record = found->AppendObjectRecord();
+            record->SetValue(found->FindFieldIndex(QStringLiteral("NOTE")), ContentText(AContent, rows == 1 ? 0 : i + 1));
+            if (rows == 2) record->SetValue(found->FindFieldIndex(QStringLiteral("DEPTH")), QString::number(i + 1));
+        }
+    }
+}
+// The notes of the tables as "table:note,note", as UpdateNotes gives them.
+QStringList StoredNotes(TQClass_QuarvoObject& AObject) {
+    QStringList result;
+    for (const QString& table : {QStringLiteral("TARVST"), QStringLiteral("TARVSD")}) {
+        QStringList values;
+        if (const TQClass_Table* found = AObject.TABLES_FindTable(table))
+            for (int i = 0; i < found->RecordCount(); ++i)
+                values << found->GetRecord(i)->GetValue(found->FindFieldIndex(QStringLiteral("NOTE")));
+        result << table + u':' + values.join(u',');
+    }
+    return result;
+}
+QString WorkProject(int AContent) {
+    return QStringLiteral("WORKA") + QChar(AContent == 0 ? u'A' : u'B');
+}
+
 class TArchiveJob final : public TDatabaseJob {
 public:
-    TArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer)
-        : FSite(JobDatabase(AKind, AFolder, QString(), QStringLiteral("Site"))),
+    TArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer, bool AUpdate)
+        : FUpdate(AUpdate), FSite(JobDatabase(AKind, AFolder, QString(), QStringLiteral("Site"))),
           FArchive(JobDatabase(AKind, AFolder, AServer, QStringLiteral("Archive"))), FInstallation(AFolder) {}
 
     void Prepare() override {
@@ -68,32 +122,39 @@ public:
             AddJobProject(*opened, SheetProject);
             opened->OBJECTTYPE_Register(TarvType, nullptr, {});
             opened->OBJECTTYPE_CheckObjectTypeLOCTables(TarvType);
-            if (database != &FSite) continue;
-            double x = 0, y = 0;
-            GaussKruegerFromGeographic(50 + 35.5 / 60.0, 8 + 41.5 / 60.0, GaussKruegerOwnZone, x, y);
-            AddJobObject(*opened, SheetProject, TarvType, [&](TQClass_QuarvoObject& AObject) {
-                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B7"), true);
-                AObject.GENDATA_SetFieldContent(QStringLiteral("DVIDNR"), QStringLiteral("7"), true);
-                AObject.GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("7"), true);
-                AObject.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), x, true);
-                AObject.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), y, true);
-            });
+            if (!FUpdate) {
+                if (database == &FSite)
+                    AddJobObject(*opened, SheetProject, TarvType,
+                                 [&](TQClass_QuarvoObject& AObject) { SetBorehole(AObject, QStringLiteral("B7")); });
+                continue;
+            }
+            if (database == &FArchive) {
+                AddJobObject(*opened, SheetProject, TarvType, [&](TQClass_QuarvoObject& AObject) {
+                    SetBorehole(AObject, UpdateName(0));
+                    FillUpdateTables(AObject, 0);
+                });
+                continue;
+            }
+            for (int content = 0; content < 2; ++content) {
+                AddJobProject(*opened, WorkProject(content));
+                AddJobObject(*opened, WorkProject(content), TarvType, [&](TQClass_QuarvoObject& AObject) {
+                    SetBorehole(AObject, UpdateName(content));
+                    FillUpdateTables(AObject, content);
+                });
+            }
         }
         if (Check() != 0) throw TJobCheckFailure("the fixture is not content 0");
     }
     void BeforeMeasure(int AFirst) override {
         if (Check() == AFirst) Save(1 - AFirst);
     }
-    void BeforeSaves() override {
-        FInstallation.Window();
-        // the command is offered only in the network's installations
-        QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = true;
-        QuarvoMethodHandler->UnRegisterMethodClasses();
-        QuarvoMethodHandler->RegisterMethodClasses(QuarvoConfig->GetConfigSpecialFunctions());
-        for (const TJobDatabase* database : {&FSite, &FArchive})
-            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(TarvType);
-    }
+    void BeforeSaves() override { OpenWindow(); }
     void Save(int AContent) override {
+        OpenWindow();
+        if (FUpdate) {
+            SaveUpdate(AContent);
+            return;
+        }
         const TJobDatabase& from = AContent == 1 ? FSite : FArchive;
         const TJobDatabase& to = AContent == 1 ? FArchive : FSite;
         TQOMDB_Database& source = FInstallation.DatabaseNode(from.Name);
@@ -124,6 +185,7 @@ public:
     }
     int Check() override {
         FInstallation.LoadLibrary();
+        if (FUpdate) return CheckUpdate();
         auto site = OpenJobDatabase(FSite);
         auto archive = OpenJobDatabase(FArchive);
         // what the next move between the two settles before it begins
@@ -146,6 +208,74 @@ public:
     }
 
 private:
+    // The main window of the network's installation, once: the commands are offered only there, and the update takes
+    // its tables from the switch.
+    void OpenWindow() {
+        if (FWindowOpen) return;
+        FInstallation.Window();
+        QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = true;
+        QuarvoMethodHandler->UnRegisterMethodClasses();
+        QuarvoMethodHandler->RegisterMethodClasses(QuarvoConfig->GetConfigSpecialFunctions());
+        for (const TJobDatabase* database : {&FSite, &FArchive})
+            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(TarvType);
+        FWindowOpen = true;
+    }
+    // The update of the archived borehole from the working copy of the content, through its command window.
+    void SaveUpdate(int AContent) {
+        TQOMDB_Database& site = FInstallation.DatabaseNode(FSite.Name);
+        TQOMDB_Project& project = test::ProjectNode(site, WorkProject(AContent));
+        TQOMDB_ObjectQuery& query = test::ObjectQueryNode(test::ObjectsNode(project), QString());
+        QStringList protocol;
+        QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
+            for (int i = 0; i < ALines.Count(); ++i) protocol << ALines.Strings(i);
+        };
+        FInstallation.OnWindow = [&](TQuarvoMethodForm& AForm) {
+            auto* form = dynamic_cast<TMeth_TARV_ImportExtData*>(&AForm);
+            if (!form) return int(mrCancel);
+            form->DBListView->SelectItemByCaption(FArchive.Name);
+            form->DBListViewClick();
+            form->ButtonOK->click();
+            return int(mrCancel);
+        };
+        query.TreeViewUI_SelectNode();
+        FInstallation.Window().QOM_StartMethod(TMethodIdent::CWT_TARV_ImportExtData, -1, QPoint(-1, -1),
+                                               TEW_PosType::ewpt_Ignore, {}, nullptr);
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        test::FreeReleasedForms();
+        FInstallation.OnWindow = nullptr;
+        QuarvoUIBridge().UIOnShowProtokoll = nullptr;
+        if (!protocol.contains(QStringLiteral("Übernahme erfolgreich.")))
+            throw TJobCheckFailure("the update did not run: " + protocol.join(QStringLiteral("; ")).toStdString());
+    }
+    int CheckUpdate() {
+        auto archive = OpenJobDatabase(FArchive);
+        const QStringList stored = StoredBoreholes(*archive);
+        if (stored.size() != 1 || CountRows(*archive, QStringLiteral("LOC_LOCREG")) != 1)
+            throw TJobCheckFailure("the archive holds " + stored.join(QStringLiteral("; ")).toStdString());
+        const int content = WhichOf(stored.first(),
+                                    [](int AContent) { return QStringLiteral("TK5418/7/7/") + UpdateName(AContent); },
+                                    "the archived borehole's general data");
+        auto object = TQClass_QuarvoObject::Database_Create(archive.get());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(*archive, *object, SheetProject,
+                                                             int(RegisteredObject(*archive)));
+        if (const QStringList notes = StoredNotes(*object); notes != UpdateNotes(content))
+            throw TJobCheckFailure("the archived borehole's tables are not of its general data's content: " +
+                                   notes.join(QStringLiteral("; ")).toStdString());
+        return content;
+    }
+    // The number of the one object of the database's register.
+    static qint64 RegisteredObject(TQClass_Database& ADatabase) {
+        TQDOBASDatabase& connection = ADatabase.Connection();
+        QSqlQuery query(connection.QDO_SqlDatabase());
+        if (!query.exec(QStringLiteral("SELECT LOCID FROM ") +
+                        connection.QDO_GetSchemaTabName(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_TARVSTM")))) ||
+            !query.next())
+            throw TJobCheckFailure("the archive has no borehole");
+        return query.value(0).toLongLong();
+    }
+
+    const bool FUpdate;
+    bool FWindowOpen = false;
     TJobDatabase FSite;
     TJobDatabase FArchive;
     TJobInstallation FInstallation;
@@ -154,7 +284,12 @@ private:
 } // namespace
 
 std::unique_ptr<TDatabaseJob> NewArchiveMoveJob(const QString& AKind, const QString& AFolder, const QString& AServer) {
-    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer);
+    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer, false);
+}
+
+std::unique_ptr<TDatabaseJob> NewArchiveUpdateJob(const QString& AKind, const QString& AFolder,
+                                                  const QString& AServer) {
+    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer, true);
 }
 
 } // namespace quarvo::crash

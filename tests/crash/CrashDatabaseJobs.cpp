@@ -16,6 +16,8 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
         return NewTransferJob(AKind, AFolder, AConnection, TTransferKind::ProjectMove);
     if (AKind == QLatin1String("archivemove")) return NewArchiveMoveJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("archivemovepg")) return NewArchiveMoveJob(AKind, AFolder, AConnection);
+    if (AKind == QLatin1String("archiveupdate")) return NewArchiveUpdateJob(AKind, AFolder, QString());
+    if (AKind == QLatin1String("archiveupdatepg")) return NewArchiveUpdateJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());

@@ -45,6 +45,8 @@ inline constexpr const char* DatabaseJobKinds[] = {
     "projectmovepg",
     "archivemove",
     "archivemovepg",
+    "archiveupdate",
+    "archiveupdatepg",
     "kernel",
     "kernelpg",
     "documents",

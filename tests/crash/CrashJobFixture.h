@@ -100,6 +100,8 @@ std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QStrin
 std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                               bool AForced);
 std::unique_ptr<TDatabaseJob> NewArchiveMoveJob(const QString& AKind, const QString& AFolder, const QString& AServer);
+std::unique_ptr<TDatabaseJob> NewArchiveUpdateJob(const QString& AKind, const QString& AFolder,
+                                                  const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 // A copy or a move into another database, or a move between two projects of one database.
 enum class TTransferKind { Copy, Move, ProjectMove };

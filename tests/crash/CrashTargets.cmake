@@ -13,6 +13,8 @@ set(QUARVO_CRASH_DATABASE_KINDS
     projectmovepg
     archivemove
     archivemovepg
+    archiveupdate
+    archiveupdatepg
     kernel
     kernelpg
     documents
