@@ -20,11 +20,8 @@
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "plugins/customer/Meth_TARV_MoveToArchive.h"
-#include "plugins/customer/Meth_TARV_ImportExtData.h"
+#include "plugins/customer/ArchiveMethodForm.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "tables/TQClass_Record.h"
-#include "tables/TQClass_Table.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
@@ -32,6 +29,8 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -157,31 +156,9 @@ public:
         }
         const TJobDatabase& from = AContent == 1 ? FSite : FArchive;
         const TJobDatabase& to = AContent == 1 ? FArchive : FSite;
-        TQOMDB_Database& source = FInstallation.DatabaseNode(from.Name);
-        TQOMDB_Project& project = test::ProjectNode(source, SheetProject);
+        TQOMDB_Project& project = test::ProjectNode(FInstallation.DatabaseNode(from.Name), SheetProject);
         project.RefreshOpenQuerys();
-        TQOMDB_ObjectQuery& query = test::ObjectQueryNode(test::ObjectsNode(project), QString());
-        QStringList protocol;
-        QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
-            for (int i = 0; i < ALines.Count(); ++i) protocol << ALines.Strings(i);
-        };
-        FInstallation.OnWindow = [&](TQuarvoMethodForm& AForm) {
-            auto* form = dynamic_cast<TMeth_TARV_MoveToArchive*>(&AForm);
-            if (!form) return int(mrCancel);
-            form->DBListView->SelectItemByCaption(to.Name);
-            form->DBListViewClick();
-            form->ButtonOK->click();
-            return form->result();
-        };
-        query.TreeViewUI_SelectNode();
-        FInstallation.Window().QOM_StartMethod(TMethodIdent::CWT_TARV_MoveToArchiv, -1, QPoint(-1, -1),
-                                               TEW_PosType::ewpt_Ignore, {}, nullptr);
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-        test::FreeReleasedForms();
-        FInstallation.OnWindow = nullptr;
-        QuarvoUIBridge().UIOnShowProtokoll = nullptr;
-        if (!protocol.contains(QStringLiteral("Übertragung erfolgreich.")))
-            throw TJobCheckFailure("the move did not run: " + protocol.join(QStringLiteral("; ")).toStdString());
+        RunCommand(project, TMethodIdent::CWT_TARV_MoveToArchiv, to.Name, QStringLiteral("Übertragung erfolgreich."));
     }
     int Check() override {
         FInstallation.LoadLibrary();
@@ -222,30 +199,32 @@ private:
     }
     // The update of the archived borehole from the working copy of the content, through its command window.
     void SaveUpdate(int AContent) {
-        TQOMDB_Database& site = FInstallation.DatabaseNode(FSite.Name);
-        TQOMDB_Project& project = test::ProjectNode(site, WorkProject(AContent));
-        TQOMDB_ObjectQuery& query = test::ObjectQueryNode(test::ObjectsNode(project), QString());
+        RunCommand(test::ProjectNode(FInstallation.DatabaseNode(FSite.Name), WorkProject(AContent)),
+                   TMethodIdent::CWT_TARV_ImportExtData, FArchive.Name, QStringLiteral("Übernahme erfolgreich."));
+    }
+    // The command started on the project's all-objects query, its target chosen and OK pressed; its protocol must
+    // hold the line of a finished object.
+    void RunCommand(TQOMDB_Project& AProject, TMethodIdent ACommand, const QString& ATarget, const QString& ADone) {
         QStringList protocol;
         QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
             for (int i = 0; i < ALines.Count(); ++i) protocol << ALines.Strings(i);
         };
         FInstallation.OnWindow = [&](TQuarvoMethodForm& AForm) {
-            auto* form = dynamic_cast<TMeth_TARV_ImportExtData*>(&AForm);
+            auto* form = dynamic_cast<TArchiveMethodForm*>(&AForm);
             if (!form) return int(mrCancel);
-            form->DBListView->SelectItemByCaption(FArchive.Name);
+            form->DBListView->SelectItemByCaption(ATarget);
             form->DBListViewClick();
             form->ButtonOK->click();
-            return int(mrCancel);
+            return form->result();
         };
-        query.TreeViewUI_SelectNode();
-        FInstallation.Window().QOM_StartMethod(TMethodIdent::CWT_TARV_ImportExtData, -1, QPoint(-1, -1),
-                                               TEW_PosType::ewpt_Ignore, {}, nullptr);
+        test::ObjectQueryNode(test::ObjectsNode(AProject), QString()).TreeViewUI_SelectNode();
+        FInstallation.Window().QOM_StartMethod(ACommand, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);
         for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
         test::FreeReleasedForms();
         FInstallation.OnWindow = nullptr;
         QuarvoUIBridge().UIOnShowProtokoll = nullptr;
-        if (!protocol.contains(QStringLiteral("Übernahme erfolgreich.")))
-            throw TJobCheckFailure("the update did not run: " + protocol.join(QStringLiteral("; ")).toStdString());
+        if (!protocol.contains(ADone))
+            throw TJobCheckFailure("the command did not run: " + protocol.join(QStringLiteral("; ")).toStdString());
     }
     int CheckUpdate() {
         auto archive = OpenJobDatabase(FArchive);
