@@ -10,8 +10,12 @@
 // 1: their name and the notes of their tables TARVST and TARVSD differ by content); a save runs the update on the
 // object query of the copy of its content. After a kill the archived borehole is the only one of the archive and
 // holds the name and the notes of one content, none of the other.
+// The update by agency mode (the network switch NetworkDOLK: mode KUBSA, key T_ID) killed while it runs: the same
+// with the agency borehole type KEVBOHR of the fixture library "kubsaarchive", whose name, ANAME and the layers of
+// KEVSCHGE differ by content; the window replaces the layers without asking.
 #include "CrashJobFixture.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -21,6 +25,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "plugins/customer/ArchiveMethodForm.h"
+#include "plugins/customer/Meth_KUBSA_ImportExtData.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -34,6 +39,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -105,13 +111,45 @@ QString WorkProject(int AContent) {
     return QStringLiteral("WORKA") + QChar(AContent == 0 ? u'A' : u'B');
 }
 
+// The agency borehole of the content: name, T_ID 7, ANAME and the depths of its KEVSCHGE layers.
+const QString AgencyType = QStringLiteral("KEVBOHR");
+const QString AgencyArchiveProject = QStringLiteral("ARC001");
+QString AgencyLines(int AContent) {
+    return UpdateName(AContent) + QStringLiteral("|7|") + ContentText(AContent, 0) +
+           (AContent == 0 ? QStringLiteral("|1,2,3") : QStringLiteral("|4,5"));
+}
+void SetAgencyBorehole(TQClass_QuarvoObject& AObject, int AContent) {
+    AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), UpdateName(AContent), true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("T_ID"), QStringLiteral("7"), true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), ContentText(AContent, 0), true);
+    TQClass_Table* layers = AObject.TABLES_TableNeeded(QStringLiteral("KEVSCHGE"));
+    if (!layers) throw TJobCheckFailure("the agency type has no layer table");
+    for (const int depth : AContent == 0 ? QList<int>{1, 2, 3} : QList<int>{4, 5})
+        layers->AppendObjectRecord()->SetValue(QStringLiteral("DEPTH"), QString::number(depth));
+}
+QString StoredAgencyLines(TQClass_QuarvoObject& AObject) {
+    QStringList depths;
+    if (const TQClass_Table* layers = AObject.TABLES_FindTable(QStringLiteral("KEVSCHGE")))
+        for (int i = 0; i < layers->RecordCount(); ++i)
+            depths << QString::number(
+                layers->GetRecord(i)->GetValue(layers->FindFieldIndex(QStringLiteral("DEPTH"))).toDouble());
+    return QStringList{AObject.GENDATA_GetFieldContent(QStringLiteral("LONGNAME")).trimmed(),
+                       QString::number(AObject.GENDATA_GetFieldContent(QStringLiteral("T_ID")).toDouble()),
+                       AObject.GENDATA_GetFieldContent(QStringLiteral("ANAME")).trimmed(), depths.join(u',')}
+        .join(u'|');
+}
+
 class TArchiveJob final : public TDatabaseJob {
 public:
-    TArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer, bool AUpdate)
-        : FUpdate(AUpdate), FSite(JobDatabase(AKind, AFolder, QString(), QStringLiteral("Site"))),
+    TArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer, TArchiveCommand ACommand)
+        : FCommand(ACommand), FUpdate(ACommand == TArchiveCommand::SheetUpdate), FSite(JobDatabase(AKind, AFolder, QString(), QStringLiteral("Site"))),
           FArchive(JobDatabase(AKind, AFolder, AServer, QStringLiteral("Archive"))), FInstallation(AFolder) {}
 
     void Prepare() override {
+        if (FCommand == TArchiveCommand::AgencyUpdate) {
+            PrepareAgency();
+            return;
+        }
         FInstallation.Make({FSite, FArchive}, {test::SystemLibraryOverlayFolder(QStringLiteral("tarvarchive"))});
         MakeEmptyDatabase(FSite);
         MakeEmptyDatabase(FArchive);
@@ -150,6 +188,17 @@ public:
     void BeforeSaves() override { OpenWindow(); }
     void Save(int AContent) override {
         OpenWindow();
+        if (FCommand == TArchiveCommand::AgencyUpdate) {
+            // the layers replaced without asking
+            const auto replace = [](TArchiveMethodForm& AForm) {
+                auto& form = dynamic_cast<TMeth_KUBSA_ImportExtData&>(AForm);
+                form.RdB_ActionAutomatic->setChecked(true);
+                form.RdB_SVChange->setChecked(true);
+            };
+            RunCommand(test::ProjectNode(FInstallation.DatabaseNode(FSite.Name), WorkProject(AContent)),
+                       TMethodIdent::CWT_KUBSA_ImportExtData, FArchive.Name, GetText(9222), replace);
+            return;
+        }
         if (FUpdate) {
             SaveUpdate(AContent);
             return;
@@ -162,6 +211,7 @@ public:
     }
     int Check() override {
         FInstallation.LoadLibrary();
+        if (FCommand == TArchiveCommand::AgencyUpdate) return CheckAgency();
         if (FUpdate) return CheckUpdate();
         auto site = OpenJobDatabase(FSite);
         auto archive = OpenJobDatabase(FArchive);
@@ -190,11 +240,14 @@ private:
     void OpenWindow() {
         if (FWindowOpen) return;
         FInstallation.Window();
-        QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV = true;
+        const bool agency = FCommand == TArchiveCommand::AgencyUpdate;
+        (agency ? QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK
+                : QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV) = true;
         QuarvoMethodHandler->UnRegisterMethodClasses();
         QuarvoMethodHandler->RegisterMethodClasses(QuarvoConfig->GetConfigSpecialFunctions());
         for (const TJobDatabase* database : {&FSite, &FArchive})
-            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(TarvType);
+            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(
+                agency ? AgencyType : TarvType);
         FWindowOpen = true;
     }
     // The update of the archived borehole from the working copy of the content, through its command window.
@@ -204,7 +257,8 @@ private:
     }
     // The command started on the project's all-objects query, its target chosen and OK pressed; its protocol must
     // hold the line of a finished object.
-    void RunCommand(TQOMDB_Project& AProject, TMethodIdent ACommand, const QString& ATarget, const QString& ADone) {
+    void RunCommand(TQOMDB_Project& AProject, TMethodIdent ACommand, const QString& ATarget, const QString& ADone,
+                    const std::function<void(TArchiveMethodForm&)>& ABeforeOK = nullptr) {
         QStringList protocol;
         QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
             for (int i = 0; i < ALines.Count(); ++i) protocol << ALines.Strings(i);
@@ -214,6 +268,7 @@ private:
             if (!form) return int(mrCancel);
             form->DBListView->SelectItemByCaption(ATarget);
             form->DBListViewClick();
+            if (ABeforeOK) ABeforeOK(*form);
             form->ButtonOK->click();
             return form->result();
         };
@@ -242,17 +297,53 @@ private:
                                    notes.join(QStringLiteral("; ")).toStdString());
         return content;
     }
+    // The agency fixture: the archived borehole of content 0 and the working copies of both contents.
+    void PrepareAgency() {
+        FInstallation.Make({FSite, FArchive}, {test::SystemLibraryOverlayFolder(QStringLiteral("kubsaarchive"))});
+        MakeEmptyDatabase(FSite);
+        MakeEmptyDatabase(FArchive);
+        FInstallation.LoadLibrary();
+        for (const TJobDatabase* database : {&FSite, &FArchive}) {
+            auto opened = OpenJobDatabase(*database);
+            opened->OBJECTTYPE_Register(AgencyType, nullptr, {});
+            opened->OBJECTTYPE_CheckObjectTypeLOCTables(AgencyType);
+            if (database == &FArchive) {
+                AddJobProject(*opened, AgencyArchiveProject);
+                AddJobObject(*opened, AgencyArchiveProject, AgencyType,
+                             [&](TQClass_QuarvoObject& AObject) { SetAgencyBorehole(AObject, 0); });
+                continue;
+            }
+            for (int content = 0; content < 2; ++content) {
+                AddJobProject(*opened, WorkProject(content));
+                AddJobObject(*opened, WorkProject(content), AgencyType,
+                             [&](TQClass_QuarvoObject& AObject) { SetAgencyBorehole(AObject, content); });
+            }
+        }
+        if (Check() != 0) throw TJobCheckFailure("the fixture is not content 0");
+    }
+    int CheckAgency() {
+        auto archive = OpenJobDatabase(FArchive);
+        if (CountRows(*archive, QStringLiteral("LOC_LOCREG")) != 1 ||
+            CountRows(*archive, QStringLiteral("LOC_KEVTITBA")) != 1)
+            throw TJobCheckFailure("the archive does not hold its one borehole");
+        auto object = TQClass_QuarvoObject::Database_Create(archive.get());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(
+            *archive, *object, AgencyArchiveProject,
+            int(RegisteredObject(*archive, QStringLiteral("LOC_KEVTITBA"))));
+        return WhichOf(StoredAgencyLines(*object), AgencyLines, "the archived borehole's general data and layers");
+    }
     // The number of the one object of the database's register.
-    static qint64 RegisteredObject(TQClass_Database& ADatabase) {
+    static qint64 RegisteredObject(TQClass_Database& ADatabase, const QString& ATable = QStringLiteral("LOC_TARVSTM")) {
         TQDOBASDatabase& connection = ADatabase.Connection();
         QSqlQuery query(connection.QDO_SqlDatabase());
         if (!query.exec(QStringLiteral("SELECT LOCID FROM ") +
-                        connection.QDO_GetSchemaTabName(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_TARVSTM")))) ||
+                        connection.QDO_GetSchemaTabName(connection.QDO_GetPrefixTabName(ATable))) ||
             !query.next())
             throw TJobCheckFailure("the archive has no borehole");
         return query.value(0).toLongLong();
     }
 
+    const TArchiveCommand FCommand;
     const bool FUpdate;
     bool FWindowOpen = false;
     TJobDatabase FSite;
@@ -262,13 +353,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TDatabaseJob> NewArchiveMoveJob(const QString& AKind, const QString& AFolder, const QString& AServer) {
-    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer, false);
-}
-
-std::unique_ptr<TDatabaseJob> NewArchiveUpdateJob(const QString& AKind, const QString& AFolder,
-                                                  const QString& AServer) {
-    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer, true);
+std::unique_ptr<TDatabaseJob> NewArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer,
+                                            TArchiveCommand ACommand) {
+    return std::make_unique<TArchiveJob>(AKind, AFolder, AServer, ACommand);
 }
 
 } // namespace quarvo::crash

@@ -14,10 +14,18 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
         return NewTransferJob(AKind, AFolder, QString(), TTransferKind::ProjectMove);
     if (AKind == QLatin1String("projectmovepg"))
         return NewTransferJob(AKind, AFolder, AConnection, TTransferKind::ProjectMove);
-    if (AKind == QLatin1String("archivemove")) return NewArchiveMoveJob(AKind, AFolder, QString());
-    if (AKind == QLatin1String("archivemovepg")) return NewArchiveMoveJob(AKind, AFolder, AConnection);
-    if (AKind == QLatin1String("archiveupdate")) return NewArchiveUpdateJob(AKind, AFolder, QString());
-    if (AKind == QLatin1String("archiveupdatepg")) return NewArchiveUpdateJob(AKind, AFolder, AConnection);
+    if (AKind == QLatin1String("archivemove"))
+        return NewArchiveJob(AKind, AFolder, QString(), TArchiveCommand::Move);
+    if (AKind == QLatin1String("archivemovepg"))
+        return NewArchiveJob(AKind, AFolder, AConnection, TArchiveCommand::Move);
+    if (AKind == QLatin1String("archiveupdate"))
+        return NewArchiveJob(AKind, AFolder, QString(), TArchiveCommand::SheetUpdate);
+    if (AKind == QLatin1String("archiveupdatepg"))
+        return NewArchiveJob(AKind, AFolder, AConnection, TArchiveCommand::SheetUpdate);
+    if (AKind == QLatin1String("agencyupdate"))
+        return NewArchiveJob(AKind, AFolder, QString(), TArchiveCommand::AgencyUpdate);
+    if (AKind == QLatin1String("agencyupdatepg"))
+        return NewArchiveJob(AKind, AFolder, AConnection, TArchiveCommand::AgencyUpdate);
     if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());

@@ -47,6 +47,8 @@ inline constexpr const char* DatabaseJobKinds[] = {
     "archivemovepg",
     "archiveupdate",
     "archiveupdatepg",
+    "agencyupdate",
+    "agencyupdatepg",
     "kernel",
     "kernelpg",
     "documents",

@@ -99,9 +99,10 @@ std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QStrin
 std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                               bool AForced);
-std::unique_ptr<TDatabaseJob> NewArchiveMoveJob(const QString& AKind, const QString& AFolder, const QString& AServer);
-std::unique_ptr<TDatabaseJob> NewArchiveUpdateJob(const QString& AKind, const QString& AFolder,
-                                                  const QString& AServer);
+// The move into the archive by map sheet, the archive update by map sheet and the one by agency mode.
+enum class TArchiveCommand { Move, SheetUpdate, AgencyUpdate };
+std::unique_ptr<TDatabaseJob> NewArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer,
+                                            TArchiveCommand ACommand);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 // A copy or a move into another database, or a move between two projects of one database.
 enum class TTransferKind { Copy, Move, ProjectMove };

@@ -15,6 +15,8 @@ set(QUARVO_CRASH_DATABASE_KINDS
     archivemovepg
     archiveupdate
     archiveupdatepg
+    agencyupdate
+    agencyupdatepg
     kernel
     kernelpg
     documents
