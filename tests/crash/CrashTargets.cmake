@@ -28,8 +28,10 @@ set(QUARVO_CRASH_DATABASE_KINDS
 )
 list(TRANSFORM QUARVO_CRASH_DATABASE_KINDS PREPEND test_crash_ OUTPUT_VARIABLE QUARVO_CRASH_DATABASE_ENTRIES)
 set(QUARVO_CRASH_DATABASE_JOBS CrashDatabaseJobs.cpp CrashJobFixture.cpp CrashSiteObject.cpp CrashImportJob.cpp
-    CrashTransferJob.cpp CrashArchiveJob.cpp CrashKernelJob.cpp CrashDocumentsJob.cpp
+    CrashTransferJob.cpp CrashKernelJob.cpp CrashDocumentsJob.cpp
     CrashStructureJob.cpp)
+# the archive commands
+list(APPEND QUARVO_CRASH_DATABASE_JOBS CrashArchiveJob.cpp)
 list(TRANSFORM QUARVO_CRASH_DATABASE_JOBS PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
 add_executable(quarvo_crash_saver "${CMAKE_CURRENT_LIST_DIR}/CrashSaver.cpp" ${QUARVO_CRASH_DATABASE_JOBS})
 target_link_libraries(quarvo_crash_saver PRIVATE quarvo_lib quarvo_textres GTest::gtest)
