@@ -30,6 +30,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <memory>
+#include <vector>
+
 namespace quarvo {
 
 namespace {
@@ -164,7 +167,41 @@ void TQClass_OstrelO_AnalyseExecute::ExecuteKernel(const QString& AProgram, cons
     }
 }
 
-int TQClass_OstrelO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos) {
+void TQClass_OstrelO_AnalyseExecute::StoreExecuteResults(const std::vector<TKernelAnswer>& AAnswers,
+                                                       bool AReplaceResults) {
+    TQClass_Database* Database = ParentDatabase();
+    if (!Database) return;
+    // the result types' tables are made before the transaction: a server that commits DDL at once would end it
+    PrepareResultTypes({QStringLiteral("Q1GRANLY"), QStringLiteral("Q1GRPANL"), QStringLiteral("Q1GRGRM"),
+                        QStringLiteral("Q1GRACTN")});
+    TQDOBASDatabase& Connection = Database->Connection();
+    const bool Own = !Connection.QDO_InTransaction();
+    if (Own) {
+        Connection.QDO_FreeIDWriteReady();
+        Connection.QDO_BeginTransaction();
+    }
+    try {
+        if (AReplaceResults) DeleteAnalysisResults();
+        for (const TKernelAnswer& Answer : AAnswers) {
+            CurrentMaxResults = Answer.MaxResults;
+            ReadExecuteResults(Answer.OutputFile, Answer.Cancelled);
+        }
+    } catch (...) {
+        // every file read before the failing one stays, as the deletion does; the failing one went back alone
+        if (Own && Connection.QDO_InTransaction()) {
+            try {
+                Connection.QDO_CommitTransaction();
+            } catch (const std::exception&) {
+                // the error on its way is the one to report; a failed commit has rolled back
+            }
+        }
+        throw;
+    }
+    if (Own) Connection.QDO_CommitTransaction();
+}
+
+int TQClass_OstrelO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos,
+                                                    bool AReplaceResults) {
     TQClass_Database* Database = ParentDatabase();
     if (!Database) return 0;
     FCurrentErrors = 0;
@@ -173,6 +210,18 @@ int TQClass_OstrelO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFileNa
         if (TQClass_Table* Messages = Owner->TABLES_TableNeeded(QStringLiteral("Q1GRWAER"))) Messages->ClearRecords();
     const bool DebugRun = !DebugXMLFileName.isEmpty();
     TQClass_OstrelO_Analyses* Analyses = OstrelO_Analyses();
+    // The kernels run first, each in a folder of its own that only this user can enter; their answers are stored
+    // together afterwards (StoreExecuteResults), so that no transaction stays open while a kernel computes.
+    struct TKernelRun {
+        std::unique_ptr<QTemporaryDir> Folder;
+        QString OutputFile, InputFile;
+    };
+    std::vector<TKernelRun> Runs;
+    std::vector<TKernelAnswer> Answers;
+    const auto CleanUp = [&] {
+        for (const TKernelRun& Run : Runs) CleanUpRunFiles(Run.OutputFile, Run.InputFile, CopyEngineResultFiles);
+        Runs.clear();
+    };
     try {
         for (int i = 0; Analyses && i < Analyses->Count(); ++i) {
             TQClass_OstrelO_Analyse* A = Analyses->Analyse(i);
@@ -184,6 +233,8 @@ int TQClass_OstrelO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFileNa
             if (!DebugRun) {
                 Program = C->GetFinalExecuteApplication();
                 if (!QFileInfo(Program).isFile()) {
+                    // the run stores nothing: the results so far stay
+                    CleanUp();
                     MsgDlgResFmt(3692, {Program}, 3526, TMsgDlgType::mtError);
                     PostToMainWindow(RefreshSelectedNode, 0);
                     return 0;
@@ -202,26 +253,24 @@ int TQClass_OstrelO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFileNa
                 CreateEmptyFile(OutputFile);
                 continue;
             }
-            // the run's files in a folder of their own that only this user can enter
-            QTemporaryDir RunFolder(QDir::tempPath() + QStringLiteral("/QUAXXXXXX"));
-            if (!RunFolder.isValid()) throw EQuarvoError::CreateRes(5642);
-            const QString OutputFile = NewRunFile(RunFolder.path());
-            const QString InputFile = NewRunFile(RunFolder.path());
+            auto RunFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/QUAXXXXXX"));
+            if (!RunFolder->isValid()) throw EQuarvoError::CreateRes(5642);
+            const QString OutputFile = NewRunFile(RunFolder->path());
+            const QString InputFile = NewRunFile(RunFolder->path());
+            Runs.push_back({std::move(RunFolder), OutputFile, InputFile});
             if (OutputFile.isEmpty() || InputFile.isEmpty()) throw EQuarvoError::CreateRes(5642);
-            try {
-                WriteInputFile(*this, Database, A, InputFile, OutputFile);
-                ExecuteKernel(Program, InputFile, GetAnalysisSerieVariationCount(A));
-                ReadExecuteResults(OutputFile, ProgressCancelled);
-            } catch (...) {
-                CleanUpRunFiles(OutputFile, InputFile, CopyEngineResultFiles);
-                throw;
-            }
-            CleanUpRunFiles(OutputFile, InputFile, CopyEngineResultFiles);
+            WriteInputFile(*this, Database, A, InputFile, OutputFile);
+            const int MaxResults = GetAnalysisSerieVariationCount(A);
+            ExecuteKernel(Program, InputFile, MaxResults);
+            Answers.push_back({OutputFile, MaxResults, ProgressCancelled});
         }
+        if (!DebugRun) StoreExecuteResults(Answers, AReplaceResults);
     } catch (...) {
+        CleanUp();
         PostToMainWindow(RefreshSelectedNode, 0);
         throw;
     }
+    CleanUp();
     PostToMainWindow(RefreshSelectedNode, 0);
     if (FCurrentErrors <= 0 && FCurrentWarnings <= 0) return 0;
     QString Message = GetText(4334) + QStringLiteral(":\n\n");

@@ -206,13 +206,7 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
     QStringList Types{AnalysisType};
     if (WithGroundModel) Types << QStringLiteral("Q1GRGRM");
     if (WithFoundation) Types << QStringLiteral("Q1GRACTN");
-    for (const QString& Type : Types) {
-        Database->OBJECT_PrepareLinkedObjectTypes(
-            Type, nullptr, ProjectID, {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}, nullptr, nullptr);
-        Database->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
-    }
-    if (WithGroundModel && Database->ObjectTypeDefinitions()->HasObjectType(QStringLiteral("Q1BORLOG"), false))
-        Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("Q1BORLOG"));
+    PrepareResultTypes(Types);
 
     TResultObjects Result;
     auto NewObject = [&](const QString& AType, int& RID) {
@@ -221,10 +215,7 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
         Loader->OBJECT_LoadData(*Database, *Object, ProjectID, RID);
         return Object;
     };
-    TQDODatabase& Connection = Database->Connection();
-    const bool OwnTransaction = !Connection.QDO_InTransaction();
-    if (OwnTransaction) Connection.QDO_BeginTransaction();
-    try {
+    const auto Write = [&] {
         Result.Analysis = NewObject(AnalysisType, Result.AnalysisID);
         if (WithGroundModel) Result.GroundModel = NewObject(QStringLiteral("Q1GRGRM"), Result.GroundModelID);
         if (WithFoundation) Result.Foundation = NewObject(QStringLiteral("Q1GRACTN"), Result.FoundationID);
@@ -234,16 +225,24 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
         if (Result.GroundModel) SaveResultObject(*Result.GroundModel, Result);
         if (Result.Foundation) SaveResultObject(*Result.Foundation, Result);
         SaveResultObject(*Result.Analysis, Result);
-        if (OwnTransaction) Connection.QDO_CommitTransaction();
+    };
+    TQDODatabase& Connection = Database->Connection();
+    // inside the caller's transaction the file's objects go back to a savepoint of their own
+    if (Connection.QDO_InTransaction()) {
+        Connection.QDO_RunInSavepoint(QStringLiteral("KERNELRESULT"), Write);
+        return;
+    }
+    Connection.QDO_BeginTransaction();
+    try {
+        Write();
+        Connection.QDO_CommitTransaction();
     } catch (...) {
-        if (OwnTransaction) {
-            try {
-                Connection.QDO_RollbackTransaction();
-            } catch (const std::exception&) {
-                // the error that ended the unit is the one to report
-            }
+        try {
+            Connection.QDO_RollbackTransaction();
+        } catch (const std::exception&) {
+            // the error that ended the unit is the one to report
         }
-        // what the rollback did not take back (a caller's transaction, a server's implicit commit)
+        // what the rollback did not take back (a server's implicit commit)
         for (int ID : {Result.AnalysisID, Result.GroundModelID, Result.FoundationID}) {
             if (ID < 0) continue;
             try {
@@ -254,6 +253,20 @@ void TQClass_OstrelO_AnalyseExecute::ReadResult(const QString& FileName) {
         }
         throw;
     }
+}
+
+void TQClass_OstrelO_AnalyseExecute::PrepareResultTypes(const QStringList& ATypes) {
+    TQClass_Database* Database = ParentDatabase();
+    if (!Database) return;
+    for (const QString& Type : ATypes) {
+        Database->OBJECT_PrepareLinkedObjectTypes(
+            Type, nullptr, ParentProjectID(), {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}, nullptr,
+            nullptr);
+        Database->OBJECTTYPE_CheckObjectTypeLOCTables(Type);
+    }
+    if (ATypes.contains(QStringLiteral("Q1GRGRM")) &&
+        Database->ObjectTypeDefinitions()->HasObjectType(QStringLiteral("Q1BORLOG"), false))
+        Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("Q1BORLOG"));
 }
 
 void TQClass_OstrelO_AnalyseExecute::ReadResultGroundModel(const TQClass_QuarvoTree& ATree, TResultObjects& AResult) {

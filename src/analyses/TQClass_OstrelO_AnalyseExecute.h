@@ -179,7 +179,22 @@ public:
     void DeleteAnalysisResults();
     // Runs every analysis through the external kernel; with a DebugXMLFileName only the input files are written
     // beside it. 0: no messages, or stopped; 1: messages shown and not wanted; 2: the user wants to see them.
-    int ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos);
+    // The kernels run first, each in a run folder of its own; then their answers are stored in one transaction
+    // (StoreExecuteResults), with AReplaceResults after the results stored so far were deleted in it: the
+    // database holds the old results or the new ones, whatever ends the program on the way.
+    int ExecuteAnalyse(const QString& DebugXMLFileName, const QPoint& MsgPos, bool AReplaceResults = false);
+    // One kernel's answer: its summary file, the number of results it was asked for, and whether the user
+    // cancelled while it computed.
+    struct TKernelAnswer {
+        QString OutputFile;
+        int MaxResults = 0;
+        bool Cancelled = false;
+    };
+    // The answers read into result objects (ReadExecuteResults) in one transaction of the database (inside the
+    // caller's when one is open), with AReplaceResults after the stored results were deleted (DeleteAnalysisResults)
+    // in it. Each per-result file goes back alone when it fails, and the run ends with its error; the deletion and
+    // the files read before it stay. Nothing without a database.
+    void StoreExecuteResults(const std::vector<TKernelAnswer>& AAnswers, bool AReplaceResults);
     // Starts the kernel program with the input file as its one argument (no shell) and waits for it in 100 ms
     // steps while the progress window's cancel is not set; after a cancel the kernel is ended (terminated, killed
     // after 2 s). A kernel that cannot start is not reported. Its exit code is not read.
@@ -196,9 +211,13 @@ public:
     // CopyEngineResultFiles moved into the temporary folder (a file already there keeps the source in place).
     void ReadExecuteResults(const QString& FileName, bool CalculationCancel);
     // One per-result file as an analysis result with, when the file holds them, a ground-model and a foundation
-    // result, created and saved in one transaction; on any error the transaction is rolled back, what still exists
-    // of the three objects is deleted and the error goes on. Nothing without a database.
+    // result, created and saved in one transaction (under a savepoint of the caller's); on any error the
+    // transaction is rolled back, what still exists of the three objects is deleted and the error goes on.
+    // Nothing without a database.
     void ReadResult(const QString& FileName);
+    // The result object types (and the borehole log a ground-model result may need) made ready in the database:
+    // linked to the project and their tables checked or created.
+    void PrepareResultTypes(const QStringList& ATypes);
     // The summary's Error, Warning and Message entries as records of Q1GRWAER; the error and warning counts.
     void ReadExecuteMessages(const TQClass_QuarvoTree& ATree);
     // The text attribute of the first Message of the first Messages element; kept when it has no attributes.

@@ -41,9 +41,10 @@
 #include "tables/TQClass_TableStructure.h"
 #include "support/RegisterAllClassIds.h"
 #include "support/GlobalDefinitions.h"
+#include "CrashDatabaseJobs.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,6 +87,8 @@ public:
     virtual void Prepare() = 0;
     // Called once before the saves of the loop begin (and before "ready").
     virtual void BeforeSaves() {}
+    // Called once before the two timed saves of "measure", whose first writes content AFirst.
+    virtual void BeforeMeasure(int AFirst) { (void)AFirst; }
     virtual void Save(int AContent) = 0;
     // The content that the data holds; raises CheckFailure (or the reader's error) for anything else.
     virtual int Check() = 0;
@@ -458,13 +461,21 @@ std::unique_ptr<TCrashKind> NewKind(const QString& AKind, const QString& AFolder
         return std::make_unique<TSiteObjectKind>(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), file);
     }
     if (AKind == QLatin1String("objpg")) return std::make_unique<TSiteObjectKind>(AConnection, QStringLiteral("QCRASHOBJ"));
+    if (auto job = crash::DatabaseJobKind<TCrashKind>(AKind, AFolder, AConnection)) return job;
     throw CheckFailure("unknown kind " + AKind.toStdString());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The widgets of the database jobs want a runtime folder of the user, and would warn into the output without one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/crash-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = Arg(args, 1);
     quarvo::test::RegisterAllClassIds();
@@ -487,6 +498,7 @@ int main(int argc, char** argv) {
                 tell("saved");
             }
         } else if (mode == QLatin1String("measure")) {
+            kind->BeforeMeasure(first);
             kind->BeforeSaves();
             tell("ready");
             for (const int content : {first, 1 - first}) {

@@ -5,6 +5,7 @@
 // save's content stays): both states are tried for every kind, however long its save takes. The saves are timed
 // before the trials and the first one again in every trial that waits for its end.
 // QUARVO_CRASH_TRIALS sets the trials per kind (20 unless set).
+#include "CrashDatabaseJobs.h"
 #include "database/DatabaseTestSupport.h"
 #include "support/QuarvoTest.h"
 
@@ -29,7 +30,8 @@ class CrashSavesTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         Kind = QString::fromLatin1(GetParam());
-        if (Kind == QLatin1String("pg") || Kind == QLatin1String("objpg")) {
+        // the kinds on the PostgreSQL server end in "pg"
+        if (Kind.endsWith(QLatin1String("pg"))) {
             QUARVO_REQUIRE_POSTGRES();
             QString user;
             Connection = quarvo::test::PostgresConnectionString(&user) + QStringLiteral(";USER_NAME=") + user;
@@ -197,6 +199,8 @@ TEST_P(CrashSavesTest, AnObjectKilledAfterTheFirstBatchIsTheOldOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CrashSavesTest, ::testing::Values("class", "ini", "text", "zip", "sqlite", "pg", "objsqlite", "objpg"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+INSTANTIATE_TEST_SUITE_P(DatabaseJobs, CrashSavesTest, ::testing::ValuesIn(quarvo::crash::DatabaseJobKinds),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace

@@ -1,17 +1,50 @@
 # Included by tests/CMakeLists.txt (in its scope, so that the test shares its precompiled header). The crash tests
 # of the saves: quarvo_crash_saver saves until it is killed and reads back what it left;
 # test_crash kills it at random moments (QUARVO_CRASH_TRIALS trials per kind, 20 unless set).
-add_executable(quarvo_crash_saver "${CMAKE_CURRENT_LIST_DIR}/CrashSaver.cpp")
-target_link_libraries(quarvo_crash_saver PRIVATE quarvo_lib quarvo_textres)
+# The database jobs (CrashDatabaseJobs.h) run the program's commands on fixture databases of their own.
+# Their kinds, as DatabaseJobKinds lists them.
+set(QUARVO_CRASH_DATABASE_KINDS
+    import
+    importpg
+    transfercopy
+    transfermove
+    transfermovepg
+    projectmove
+    projectmovepg
+    archivemove
+    archivemovepg
+    archiveupdate
+    archiveupdatepg
+    agencyupdate
+    agencyupdatepg
+    kernel
+    kernelpg
+    documents
+    documentspg
+    structure
+    structurepg
+    typeupdate
+    typeupdatepg
+)
+list(TRANSFORM QUARVO_CRASH_DATABASE_KINDS PREPEND test_crash_ OUTPUT_VARIABLE QUARVO_CRASH_DATABASE_ENTRIES)
+set(QUARVO_CRASH_DATABASE_JOBS CrashDatabaseJobs.cpp CrashJobFixture.cpp CrashSiteObject.cpp CrashImportJob.cpp
+    CrashTransferJob.cpp CrashKernelJob.cpp CrashDocumentsJob.cpp
+    CrashStructureJob.cpp)
+# the archive commands
+list(APPEND QUARVO_CRASH_DATABASE_JOBS CrashArchiveJob.cpp)
+list(TRANSFORM QUARVO_CRASH_DATABASE_JOBS PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
+add_executable(quarvo_crash_saver "${CMAKE_CURRENT_LIST_DIR}/CrashSaver.cpp" ${QUARVO_CRASH_DATABASE_JOBS})
+target_link_libraries(quarvo_crash_saver PRIVATE quarvo_lib quarvo_textres GTest::gtest)
+target_compile_definitions(quarvo_crash_saver PRIVATE QUARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_include_directories(quarvo_crash_saver PRIVATE "${PROJECT_SOURCE_DIR}/tests")
 target_precompile_headers(quarvo_crash_saver PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/quarvo_pch.h")
 
 # One ctest entry per kind of save (the instances of the parameterised test), run side by side.
 quarvo_add_test(test_crash SOURCES "${CMAKE_CURRENT_LIST_DIR}/CrashSavesTest.cpp"
-                CASES class ini text zip sqlite pg objsqlite objpg)
+                CASES class ini text zip sqlite pg objsqlite objpg ${QUARVO_CRASH_DATABASE_KINDS})
 # Each step of a trial has its own time limit; ./dev crashtest runs 1,000 trials per kind.
 set_tests_properties(test_crash_class test_crash_ini test_crash_text test_crash_zip test_crash_sqlite test_crash_pg
-                     test_crash_objsqlite test_crash_objpg
+                     test_crash_objsqlite test_crash_objpg ${QUARVO_CRASH_DATABASE_ENTRIES}
                      PROPERTIES TIMEOUT 3600)
 add_dependencies(test_crash quarvo_crash_saver)
 target_compile_definitions(test_crash PRIVATE QUARVO_CRASH_SAVER="$<TARGET_FILE:quarvo_crash_saver>")

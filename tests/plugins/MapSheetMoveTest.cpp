@@ -9,6 +9,7 @@
 #include "plugins/ArchiveTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
@@ -19,6 +20,8 @@
 #include "tables/TQClass_Table.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -235,6 +238,24 @@ TEST_F(MapSheetMoveTest, AMovedObjectWithoutItsTreeNodeDoesNotStayInBothDatabase
     EXPECT_TRUE(Stored(Database()).isEmpty());
     EXPECT_EQ(Stored(Archive()), (QStringList{"TK5418/1", "TK5418/2"}));
     EXPECT_TRUE(Shown(Objects(Site(), SheetProject)).isEmpty());
+}
+
+// A working project that may not delete its objects refuses the move before anything reaches the archive: the
+// borehole stays in the working database only, and the run ends with the refusal in its protocol.
+TEST_F(MapSheetMoveTest, AMoveTheWorkingProjectMayNotDeleteLeavesTheArchiveAlone) {
+    Write(Database(), SheetProject, {"1", "1"});
+    TQClass_ProjectParams* Params = Database().ProjectList()->FindProjectParams(SheetProject);
+    ASSERT_NE(Params, nullptr);
+    Params->SetPVWord32(4, Params->PrjOptions() | PrjOpt_NoObjectDelete);
+
+    Run(Objects(Site(), SheetProject));
+
+    EXPECT_EQ(Stored(Database()), QStringList{"TK5418/1"});
+    EXPECT_TRUE(Stored(Archive()).isEmpty());
+    EXPECT_TRUE(std::any_of(Protocol.begin(), Protocol.end(),
+                            [](const QString& ALine) { return ALine.contains(GetText(2618)); }))
+        << Protocol.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Protocol.contains(QStringLiteral("Übertragung erfolgreich.")));
 }
 
 // The update by DVIDNR: the one twin gets the working copy's general data; no twin, two twins and an empty number

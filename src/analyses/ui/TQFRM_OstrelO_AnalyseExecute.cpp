@@ -275,15 +275,16 @@ void TQFRM_OstrelO_AnalyseExecute::Btn_RunClick() {
     TQClass_OstrelO_AnalyseExecute* Run = Execution();
     if (FInSetup || !Run) return;
     if (!CheckClassValid(true) || !Run->CanExecute()) return;
-    if (Run->HasAnalysisResults()) {
+    const bool Replace = Run->HasAnalysisResults();
+    if (Replace) {
         const QString Question = GetText(4236) + QLatin1Char('\n') + GetText(5839);
         if (MsgDlgButtonsPos(Question, GetText(4235), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                              ButtonPos(Btn_Run), TMsgDlgType::mtConfirmation, 1) != mrYes)
             return;
-        Run->DeleteAnalysisResults();
     }
     Run->CopyEngineResultFiles = CBCopyResultFiles->isChecked();
-    const int Messages = Run->ExecuteAnalyse(QString(), ButtonPos(Btn_Run));
+    // the results so far go in the transaction that stores the new ones
+    const int Messages = Run->ExecuteAnalyse(QString(), ButtonPos(Btn_Run), Replace);
     // the editor's save may rebuild this page: nothing of it is used after the pending messages ran
     PostToMainWindow(MainCodeSaveObject, 0);
     QCoreApplication::processEvents();

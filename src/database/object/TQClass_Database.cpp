@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TADCAliasNames.h"
 #include "config/TQClass_UserRights.h"
+#include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <vector>
 
 namespace quarvo {
 
@@ -37,6 +39,7 @@ const QString ClassDataField = QStringLiteral("QCLASSDATA");
 constexpr int InfoTypeDatabaseVersion = 1;
 constexpr int InfoTypeProjectStructureExt = 3;
 constexpr int InfoTypeHighestDocumentID = 4;
+constexpr int InfoTypeJobMark = 100;
 
 // Every cached name equal to AName without regard to case.
 bool CacheHas(const TStringList& ACache, const QString& AName) {
@@ -375,6 +378,75 @@ void TQClass_Database::SYSINFO_WriteProjectStructureExt(TQClass_FieldDefs* AFiel
                                 StrToIntDef(Trim(record->GetValue(InfoIdField)), 0)),
             blobField->PhysicalDataType(), stream);
     });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Job marks
+
+namespace {
+
+// The marks of the token; every mark for a null token.
+TQDO_SQLClause JobMarkCondition(const QString& AToken) {
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, InfoTypeField + QStringLiteral(" = %1"), InfoTypeJobMark);
+    if (AToken.isNull()) return condition;
+    return QDO_ClauseAnd(condition, QDO_ClauseWithValue({}, InfoDefField + QStringLiteral(" = %1"), AToken));
+}
+
+} // namespace
+
+void TQClass_Database::JOBMARK_Prepare() {
+    if (!FIsInitializedSysInfo) SYSINFO_Initialize();
+    Connection().QDO_FreeIDWriteReady();
+}
+
+void TQClass_Database::JOBMARK_Write(const QString& AToken, const QString& AText) {
+    if (!FIsInitializedSysInfo) SYSINFO_Initialize();
+    TQDOBASDatabase& connection = Connection();
+    const QString table = connection.QDO_GetPrefixTabName(SysInfoTable);
+    connection.QDO_FreeIDWrite(table, [&] {
+        auto row = CreateRoot<TQClass_Table>();
+        row->TableStructure()->AssignClass(FSysInfo->TableStructure());
+        TQClass_Record& record = *row->AppendRecord();
+        record.SetValue(InfoIdField, QString::number(connection.GetFreeID(table, InfoIdField)));
+        record.SetValue(InfoTypeField, QString::number(InfoTypeJobMark));
+        record.SetValue(InfoDefField, AToken);
+        record.SetValue(InfoValField, AText.left(254));
+        connection.IDCMD_RecordActionExecute(TExeCmdAction::tecmd_insert, record, table, InfoIdField,
+                                             *row->TableStructure()->FieldDefs(), -1, false);
+    });
+}
+
+bool TQClass_Database::JOBMARK_Exists(const QString& AToken) {
+    if (AToken.isEmpty()) return false;
+    TQDOBASDatabase& connection = Connection();
+    return connection.GetRecordCount(connection.QDO_GetPrefixTabName(SysInfoTable), InfoIdField,
+                                     JobMarkCondition(AToken)) > 0;
+}
+
+QList<QPair<QString, QString>> TQClass_Database::JOBMARK_List(const QString& APrefix) {
+    if (!FIsInitializedSysInfo) SYSINFO_Initialize();
+    TQDOBASDatabase& connection = Connection();
+    auto rows = CreateRoot<TQClass_Table>();
+    rows->TableStructure()->AssignClass(FSysInfo->TableStructure());
+    connection.ReadFullTableContent(connection.QDO_GetPrefixTabName(SysInfoTable), *rows, {}, JobMarkCondition({}));
+    std::vector<std::pair<int, QPair<QString, QString>>> found;
+    for (int i = 0; i < rows->RecordCount(); ++i) {
+        const TQClass_Record& record = *rows->GetRecord(i);
+        const QString text = record.GetValue(InfoValField).trimmed();
+        if (!text.startsWith(APrefix)) continue;
+        found.push_back({StrToIntDef(Trim(record.GetValue(InfoIdField)), 0),
+                         {record.GetValue(InfoDefField).trimmed(), text}});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    QList<QPair<QString, QString>> marks;
+    for (const auto& [id, mark] : found) marks << mark;
+    return marks;
+}
+
+void TQClass_Database::JOBMARK_Delete(const QString& AToken) {
+    if (AToken.isEmpty()) return;
+    TQDOBASDatabase& connection = Connection();
+    connection.DeleteTableData(connection.QDO_GetPrefixTabName(SysInfoTable), JobMarkCondition(AToken));
 }
 
 } // namespace quarvo

@@ -219,6 +219,22 @@ public:
     // program opens: EQuarvoError (no category) of texts 8986, 8987 and 8988.
     void SYSINFO_CheckDBVersion();
 
+    // ---- job marks (rows of SYS_SYSINFO with INFO_TYPE 100)
+    // A job whose steps reach beyond one transaction of this database (a protocol file written beside it, the
+    // other half of a move into another database) writes a mark inside its transaction: the token (INFO_DEF, a
+    // GUID text) and a text of the job (INFO_VAL, at most 254 characters). Its next run asks for the mark to learn
+    // whether that transaction committed, finishes or undoes the rest, and deletes the mark.
+    // JOBMARK_Prepare makes SYS_SYSINFO ready for the marks; it runs before the job's transaction (it may change
+    // the table). JOBMARK_Write inserts the mark as one unit of the free-id writer, inside the caller's open
+    // transaction under a savepoint. A failure of any of them raises the connection's error.
+    void JOBMARK_Prepare();
+    void JOBMARK_Write(const QString& AToken, const QString& AText);
+    bool JOBMARK_Exists(const QString& AToken);
+    // The marks whose text begins with APrefix (case-sensitive): token and text, in the order of their ids.
+    QList<QPair<QString, QString>> JOBMARK_List(const QString& APrefix);
+    // Deletes the mark of the token; nothing when there is none.
+    void JOBMARK_Delete(const QString& AToken);
+
     // ---- structure checks
     // Checks (or creates, by the action) one system table: the physical name of Pool + ADescriptor (unchanged with
     // ctopt_CallFromLTPCreator, else with the table prefix), the built-in structure ADescriptor with, under

@@ -546,6 +546,8 @@ void TQClass_QuarvoObjectTransfer::TransferObjects() {
     FProtokoll->Clear();
     TQClass_QQResultObjects& Listed = ListedObjects();
     if (Listed.Count() == 0 || !SourceDatabase || !DestinationDatabase) return;
+    // a move between these databases that ended on the way is settled first
+    if (SourceDatabase != DestinationDatabase) FDBData_Object->OBJECT_FinishMoves(*SourceDatabase, *DestinationDatabase);
     int Skipped = 0;
     RunWithProgress(2393, Listed.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         for (int i = 0; i < Listed.Count() && !ProgressCancelled; ++i) {
@@ -717,17 +719,21 @@ void TQClass_QuarvoObjectTransfer::AddToDestination(TQClass_QuarvoObject& ALoade
     TFormulaCalculationOptions Formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
     if (SourceDatabase == DestinationDatabase && !IsMove())
         Formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
+    const auto Add = [&](const std::function<void(const QString&, int)>& AInTransaction) {
+        FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
+                                   Formulas, FSourceObjectTypes, AInTransaction);
+    };
     if (IsMove() && SourceDatabase == DestinationDatabase) {
         // inside one database the add and the deletion are one transaction: never the object in both projects
         FDBData_Object->OBJECT_MoveInDatabase(*DestinationDatabase, ATarget, AProjectID, AObjectID,
                                               DestinationProjectID(), Options, Formulas, FSourceObjectTypes);
-    } else {
+    } else if (IsMove()) {
         // into another database the two cannot share a transaction: a deletion the source would refuse is refused
-        // before anything is added
-        if (IsMove()) FDBData_Object->OBJECT_CheckDeleteAllowed(*SourceDatabase, AProjectID, AObjectID);
-        FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
-                                   Formulas, FSourceObjectTypes);
-        if (IsMove()) FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
+        // before anything is added, and the object is in one of the two after every step (finished or undone by
+        // the next run when the program ends on the way)
+        FDBData_Object->OBJECT_MoveToDatabase(*SourceDatabase, *DestinationDatabase, AProjectID, AObjectID, {}, Add);
+    } else {
+        Add({});
     }
     if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
     if (IsMove() && SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);

@@ -1,7 +1,11 @@
 #include "exchange/import/TFunc_MesAutoImport.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoIdentifiers.h"
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_QMesImport.h"
@@ -9,10 +13,12 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
+#include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "shell/TQuarvoMethodHandler.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -35,8 +41,48 @@ void AddExceptionLinesNewestFirst(TPTO_Protokoll& AProtocol, const Exception& E)
     AProtocol.Add(E.Message);
 }
 
+// The records of a run and the mark of its protocol in one transaction of the database, begun before the records
+// are written. Left open by an error that is not the program's, it commits what was written, as a run that fails
+// keeps its records.
+class TAutoImportRun {
+public:
+    TAutoImportRun() = default;
+    TAutoImportRun(const TAutoImportRun&) = delete;
+    TAutoImportRun& operator=(const TAutoImportRun&) = delete;
+    ~TAutoImportRun() {
+        try {
+            Commit();
+        } catch (...) {
+            // the error on its way is the one to report; a failed commit has rolled back
+        }
+    }
+    void Begin(TQClass_Database& ADatabase) {
+        ADatabase.JOBMARK_Prepare();
+        ADatabase.Connection().QDO_BeginTransaction();
+        FDatabase = &ADatabase;
+    }
+    TQClass_Database* Database() const { return FDatabase; }
+    void Commit() {
+        if (!FDatabase) return;
+        TQClass_Database* Database = std::exchange(FDatabase, nullptr);
+        Database->Connection().QDO_CommitTransaction();
+    }
+
+private:
+    TQClass_Database* FDatabase = nullptr;
+};
+
+const QString PendingSuffix = QStringLiteral(".pending");
+const QString JobMarkText = QStringLiteral("MESAUTOIMPORT");
+
+// The protocol that waits beside its report file for the commit of its records: a first line of the mark's token,
+// "|" and the database's name, then the protocol's lines.
+QString PendingProtocolFile(const QString& AReportFile) {
+    return AReportFile + PendingSuffix;
+}
+
 // Steps 2 to 5: initialise, read, build and write; the import objects and the dictionary go in every case.
-void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
+void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams, TAutoImportRun& ARun) {
     const auto Unload = [] {
         if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
     };
@@ -51,6 +97,9 @@ void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
             throw;
         }
         AProtocol.SetSaveName(Import.ParamsImpRepFile());
+        // what an earlier run left of its protocol is settled before this run writes
+        if (Database && !Import.ParamsImpRepFile().isEmpty())
+            FinishMesAutoImportProtocol(*Database, ToLocalPath(Import.ParamsImpRepFile()));
         if (AProtocol.GetCount() <= 2) {
             TQuarvoImportHelper Reader;
             Reader.SetSelectedFile(ToLocalPath(Import.ParamsImportFile()));
@@ -59,6 +108,7 @@ void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
             if (Import.DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm)
                 Reader.TransformDataSourceLDM(Import.DataSource()->OptionsLDM());
             if (Reader.HasImportData()) {
+                ARun.Begin(*Database);
                 Import.BuildDataTypeImportData(Database, Reader.ImportData());
                 Import.ExecuteDataTypeImportData(Reader.ImportData());
                 for (int i = 0; i < Import.ImportProtocol().Count(); ++i)
@@ -76,21 +126,63 @@ void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
 
 } // namespace
 
+void FinishMesAutoImportProtocol(TQClass_Database& ADatabase, const QString& AReportFile) {
+    const QString Pending = PendingProtocolFile(AReportFile);
+    if (!QFileInfo(Pending).isFile()) return;
+    const QString Text = LoadTextFileUTF8(Pending);
+    const qsizetype Break = Text.indexOf(QStringLiteral("\r\n"));
+    const QString Head = Break < 0 ? Text : Text.left(Break);
+    const QString Token = Head.section(QLatin1Char('|'), 0, 0);
+    // a run into another database is settled by the next run there
+    if (!SameText(Head.section(QLatin1Char('|'), 1), ADatabase.DatabaseName())) return;
+    if (Break >= 0 && ADatabase.JOBMARK_Exists(Token)) {
+        SaveTextFileUTF8(AReportFile, Text.mid(Break + 2));
+        QFile::remove(Pending);
+        try {
+            ADatabase.JOBMARK_Delete(Token);
+        } catch (const std::exception&) {
+            // a mark left behind names no pending protocol any more
+        }
+        return;
+    }
+    // the run's records did not commit: its protocol is none
+    QFile::remove(Pending);
+}
+
 void RunMesAutoImport(const QString& AParams) {
     TPTO_Protokoll Protocol;
     AddStampLine(Protocol, 2367);
+    TAutoImportRun Run;
     try {
-        ImportInto(Protocol, AParams);
+        ImportInto(Protocol, AParams, Run);
     } catch (const Exception& E) {
         AddExceptionLinesNewestFirst(Protocol, E);
     }
-    if (Protocol.SaveName.isEmpty()) return;
+    if (Protocol.SaveName.isEmpty()) {
+        Run.Commit();
+        return;
+    }
     Protocol.AddEmptyLine();
     AddStampLine(Protocol, 2941);
     Protocol.SaveName = ToLocalPath(Protocol.SaveName);
     const QString Folder = ExtractFilePath(Protocol.SaveName);
     if (!Folder.isEmpty() && !QFileInfo(Folder).isDir()) ForceFileFolder(Protocol.SaveName);
-    Protocol.SaveToFile();
+    TQClass_Database* Database = Run.Database();
+    if (!Database) {
+        Protocol.SaveToFile();
+        return;
+    }
+    // The protocol waits beside the report file while the records and the mark of its token commit together; then
+    // it becomes the report. A run killed on the way leaves what its next run settles (FinishMesAutoImportProtocol):
+    // the protocol of committed records, and no protocol of records that went back.
+    const QString Token = NewGUIDText();
+    Protocol.ChangeCRLF();
+    SaveTextFileUTF8(PendingProtocolFile(Protocol.SaveName),
+                     Token + QLatin1Char('|') + Database->DatabaseName() + QStringLiteral("\r\n") +
+                         Protocol.Lines().Text());
+    Database->JOBMARK_Write(Token, JobMarkText);
+    Run.Commit();
+    FinishMesAutoImportProtocol(*Database, Protocol.SaveName);
 }
 
 void TFunc_MesAutoImport::ExecuteModalOK(bool& TreeFocus) {

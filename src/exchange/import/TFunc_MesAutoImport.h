@@ -11,6 +11,8 @@
 
 namespace quarvo {
 
+class TQClass_Database;
+
 class TFunc_MesAutoImport : public TQuarvoMethodForm, public IQuarvoMesAutoImport {
     Q_OBJECT
 public:
@@ -27,7 +29,14 @@ public:
 };
 
 // The run itself, for any caller: the protocol is saved to the report file of the parameters when they name one.
+// The records of a run and its protocol stand or fall together: the protocol waits beside the report file (its
+// name + ".pending") while the records commit with a job mark of the database, and becomes the report afterwards.
 void RunMesAutoImport(const QString& AParams);
+// Settles what a run that ended on the way (killed, the machine off) left beside the report file, as the next run
+// into the database does before it writes: the waiting protocol becomes the report when its records committed
+// (its mark is in the database) and goes otherwise. A protocol of a run into another database stays for that one.
+// A file that cannot be written raises (EFCreateError, EWriteError), a database error raises the connection's.
+void FinishMesAutoImportProtocol(TQClass_Database& ADatabase, const QString& AReportFile);
 
 void RegisterMesAutoImportClass();
 

@@ -151,10 +151,13 @@ public:
     // in place (its ids, marks and parent), also after a failure. An object of another database (ASourceDatabase,
     // else its parent) is not: a new object of the destination's definitions is written, with its data assigned
     // (IMPORT_AssignObjectTypeVersions, its type made known to the destination first) and its LocRegOptions.
+    // AInTransaction (when given) runs last inside the object's unit, with the project id and number it was written
+    // under: what it writes commits with the object, and its failure takes the object back.
     QString OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,
                        TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
                        TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
-                       const TStringList& SourceObjectTypes);
+                       const TStringList& SourceObjectTypes,
+                       const std::function<void(const QString& AProjectID, int AObjectID)>& AInTransaction = {});
     // Copies the project's objects, the defaults of AObjectTypes, its stored queries and groups and, with
     // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
     // project; each step after the first only while the progress window (2363 for the objects, 2373 for the
@@ -194,8 +197,24 @@ public:
     // registry cache forgets it and LastSaveObjectFailed becomes false. A project that may not delete objects or
     // is read-only, and an object with bit 0 of its options, are refused with 2618 before any write. Every
     // failure leaves every row and the cache as they were and is raised with the further line 2059.
+    // AInTransaction (when given) runs last inside the unit: its writes go with the object's rows.
     void OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
-                       TPJ_DeleteObjectOptions AOptions);
+                       TPJ_DeleteObjectOptions AOptions, const std::function<void()>& AInTransaction = {});
+    // Moves an object from ASource into another database, ADestination, so that it is in exactly one of them
+    // after every step, also when the program ends on the way. The two halves run in transactions of their own
+    // databases, tied by a job mark (TQClass_Database::JOBMARK_Write) in each: first the source marks the object
+    // as leaving; then AAdd adds it to the destination, handing the step it gets to OBJECT_Add as AInTransaction
+    // (the destination's mark commits with the object); then the object is deleted from the source with
+    // ADeleteOptions, its mark with it; then the destination's mark goes. False, with the source's mark taken
+    // back, when AAdd returned without adding; a failure of AAdd takes it back too and passes on. A move that ended
+    // on the way is finished or undone by OBJECT_FinishMoves, which the commands that move run first.
+    bool OBJECT_MoveToDatabase(
+        TQClass_Database& ASource, TQClass_Database& ADestination, const QString& AProjectID, int AObjectID,
+        TPJ_DeleteObjectOptions ADeleteOptions,
+        const std::function<void(const std::function<void(const QString&, int)>& AInTransaction)>& AAdd);
+    // Settles the moves from ASource into ADestination that ended on the way: an object whose add committed (the
+    // destination holds the mark) is deleted from the source, one whose add did not stays there; the marks go.
+    void OBJECT_FinishMoves(TQClass_Database& ASource, TQClass_Database& ADestination);
     // Deletes the project with all its data, in one transaction: its project-manager row, its objects in the
     // database's groups, its measurement records, its rows of every table that exists (per core structure of the
     // database's definitions "LOC_", "DEF_" for general data that is not class data, "HIS_" with history; then

@@ -4,6 +4,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
@@ -233,7 +234,8 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                                           TQClass_QuarvoObject& AQuarvoObject, const QString& ADestinationProjectID,
                                           TAddObjectOptions AOptions,
                                           TFormulaCalculationOptions AFormulaCalculationOptions,
-                                          const TStringList& SourceObjectTypes) {
+                                          const TStringList& SourceObjectTypes,
+                                          const std::function<void(const QString&, int)>& AInTransaction) {
     const QString sourceProjectID = AQuarvoObject.ProjectID();
     const int sourceObjectID = int(AQuarvoObject.ObjectID());
     const QString objectType = AQuarvoObject.ObjectDescriptor();
@@ -326,6 +328,7 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                 measurements->COMPLEX_CopyObjectMeasurements(*ASourceDatabase, ADestinationDatabase, objectType,
                                                              sourceProjectID, result, sourceObjectID, number,
                                                              SourceObjectTypes, AOptions);
+            if (AInTransaction) AInTransaction(result, number);
         });
     } catch (const std::exception& E) {
         ReRaiseWithMessage(E, 1, GetText(2013) + QStringLiteral(" (") + AQuarvoObject.QOMClassName + QLatin1Char(')'),
@@ -487,7 +490,8 @@ void TQClass_DBData_Object::OBJECT_CheckDeleteAllowed(TQClass_Database& ADatabas
 }
 
 void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
-                                          TPJ_DeleteObjectOptions AOptions) {
+                                          TPJ_DeleteObjectOptions AOptions,
+                                          const std::function<void()>& AInTransaction) {
     TCallProgress progress(2331, 2);
     try {
         progress.Action(2028);
@@ -527,6 +531,7 @@ void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QSt
                 connection.DeleteTableData4ECS(connection.QDO_GetPrefixTabName(QLatin1String(registry)), condition,
                                                registries);
             connection.QDO_ExecuteCommandSet(registries);
+            if (AInTransaction) AInTransaction();
         });
         ADatabase.ObjectRegistry()->DeleteLOCRegistryItem(ADatabase.GetProjectGUID(AProjectID), AProjectID, AObjectID);
         ADatabase.OBJECT_RegisterChanged(AProjectID, AObjectID);
@@ -571,6 +576,87 @@ QString TQClass_DBData_Object::OBJECT_MoveInDatabase(TQClass_Database& ADatabase
     }
     connection.QDO_CommitTransaction();
     return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Moving an object into another database: two transactions, one in each database, tied by job marks so that a
+// move that ends on the way (the program killed, the machine off) is finished or undone by the next one.
+
+namespace {
+
+// The source's mark: "MOVEOUT|" destination name "|" project id "|" object number "|" delete options; the
+// destination's: "MOVEIN|" source name.
+QString MoveOutPrefix(const TQClass_Database& ADestination) {
+    return QStringLiteral("MOVEOUT|") + ADestination.DatabaseName() + QLatin1Char('|');
+}
+QString MoveInText(const TQClass_Database& ASource) {
+    return QStringLiteral("MOVEIN|") + ASource.DatabaseName();
+}
+
+} // namespace
+
+bool TQClass_DBData_Object::OBJECT_MoveToDatabase(
+    TQClass_Database& ASource, TQClass_Database& ADestination, const QString& AProjectID, int AObjectID,
+    TPJ_DeleteObjectOptions ADeleteOptions,
+    const std::function<void(const std::function<void(const QString&, int)>& AInTransaction)>& AAdd) {
+    // the object may leave its project, and the marks' table is made ready, before either transaction
+    OBJECT_CheckDeleteAllowed(ASource, AProjectID, AObjectID);
+    ASource.JOBMARK_Prepare();
+    ADestination.JOBMARK_Prepare();
+    const QString token = NewGUIDText();
+    ASource.JOBMARK_Write(token, MoveOutPrefix(ADestination) + AProjectID + QLatin1Char('|') +
+                                     QString::number(AObjectID) + QLatin1Char('|') +
+                                     QString::number(ADeleteOptions.ToUInt64()));
+    bool added = false;
+    const auto takeBack = [&] {
+        try {
+            ASource.JOBMARK_Delete(token);
+        } catch (const std::exception&) {
+            // a mark whose add did not commit is taken back by the next move
+        }
+    };
+    try {
+        AAdd([&](const QString&, int) {
+            ADestination.JOBMARK_Write(token, MoveInText(ASource));
+            added = true;
+        });
+    } catch (...) {
+        takeBack();
+        throw;
+    }
+    if (!added) {
+        takeBack();
+        return false;
+    }
+    OBJECT_Delete(ASource, AProjectID, AObjectID, ADeleteOptions, [&] { ASource.JOBMARK_Delete(token); });
+    ADestination.JOBMARK_Delete(token);
+    return true;
+}
+
+void TQClass_DBData_Object::OBJECT_FinishMoves(TQClass_Database& ASource, TQClass_Database& ADestination) {
+    ASource.JOBMARK_Prepare();
+    ADestination.JOBMARK_Prepare();
+    const QString prefix = MoveOutPrefix(ADestination);
+    for (const auto& [token, text] : ASource.JOBMARK_List(prefix)) {
+        const QStringList parts = text.mid(prefix.size()).split(QLatin1Char('|'));
+        if (parts.size() < 3 || !ADestination.JOBMARK_Exists(token)) {
+            // the add did not commit: the object stays where it is
+            ASource.JOBMARK_Delete(token);
+            continue;
+        }
+        const QString projectID = parts[0];
+        const int objectID = StrToIntDef(parts[1], 0);
+        const auto options = TPJ_DeleteObjectOptions::FromUInt64(parts[2].toULongLong());
+        // the object is in the destination: it leaves the source, with its mark
+        if (ASource.OBJECT_GetObjectTypeDesc(projectID, objectID).isEmpty())
+            ASource.JOBMARK_Delete(token);
+        else
+            OBJECT_Delete(ASource, projectID, objectID, options, [&] { ASource.JOBMARK_Delete(token); });
+        ADestination.JOBMARK_Delete(token);
+    }
+    // a destination's mark without its source's: the move was finished but for this
+    for (const auto& [token, text] : ADestination.JOBMARK_List(MoveInText(ASource)))
+        if (text == MoveInText(ASource) && !ASource.JOBMARK_Exists(token)) ADestination.JOBMARK_Delete(token);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

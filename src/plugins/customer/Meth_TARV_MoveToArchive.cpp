@@ -115,6 +115,8 @@ void TMeth_TARV_MoveToArchive::ButtonOKClick() {
             return Source;
         };
         try {
+            // a move of an earlier run that ended on the way is finished or undone first
+            FDBData_Object->OBJECT_FinishMoves(*SourceDB, *FTarget);
             if (DBKnoten == TheQueryNode) {
                 TQClass_QQQuery* Query = TheQueryNode->ExecutedObjectQueryNeeded();
                 if (Query && Query->IsExecuted() && !ProgressCancelled && Query->QueryResult()) {
@@ -128,8 +130,7 @@ void TMeth_TARV_MoveToArchive::ButtonOKClick() {
                         if (QAction) QAction->SetActionTxtInc(Object->VisName());
                         auto Source = Load(ProjectID, ObjectID);
                         // a moved object leaves the result list
-                        if (!MoveObjectToArchive(*Source, TheQueryNode->GetLocationNode(ProjectID, ObjectID)))
-                            ++Position;
+                        if (!MoveObjectToArchive(*Source)) ++Position;
                         QCoreApplication::processEvents();
                     }
                 }
@@ -137,7 +138,7 @@ void TMeth_TARV_MoveToArchive::ButtonOKClick() {
                 if (QAction) QAction->SetActionTxtInc(Node->UserClassName());
                 auto Source = Load(Node->PRJ_ID(), Node->LOC_ID());
                 TheQueryNode->TreeViewUI_SelectNode();
-                MoveObjectToArchive(*Source, Node);
+                MoveObjectToArchive(*Source);
                 DBKnoten = TheQueryNode;
             }
             TQOMDB_Databases* Root = nullptr;
@@ -154,7 +155,7 @@ void TMeth_TARV_MoveToArchive::ButtonOKClick() {
     if (Ran) done(mrOk);
 }
 
-bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource, TQOMDB_Object* ANode) {
+bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource) {
     TPTO_Protokoll& Protocol = *FProtocol;
     TQClass_Database& Target = *DestDB->GetDatabase();
     Protocol.Add(QStringLiteral("DVIDNR: ") + ASource.GENDATA_GetFieldContent(KeyField).trimmed() +
@@ -208,9 +209,20 @@ bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource
     TStringList Types;
     Types.Add(ASource.ObjectDescriptor());
     ASource.QOMClassName = ASource.GENDATA_GetLongName();
-    FDBData_Object->OBJECT_Add(SourceDB, Target, ASource, ProjectID, TAddObjectOptions::FromUInt64(69),
-                               TFormulaCalculationOptions::FromUInt64(16), Types);
-    // the added object: the one of the target project with the archive number, checked absent before
+    // the add and the deletion from the working database are tied by job marks: a move that ends on the way is
+    // finished or undone by the next run (OBJECT_FinishMoves), so that the object never stays in both databases
+    const bool Moved = FDBData_Object->OBJECT_MoveToDatabase(
+        *SourceDB, Target, SourceProject, SourceObject, {TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups},
+        [&](const std::function<void(const QString&, int)>& AInTransaction) {
+            FDBData_Object->OBJECT_Add(SourceDB, Target, ASource, ProjectID, TAddObjectOptions::FromUInt64(69),
+                                       TFormulaCalculationOptions::FromUInt64(16), Types, AInTransaction);
+        });
+    if (!Moved) throw EQuarvoError::CreateRes(2014);
+    // the object's nodes and result objects go everywhere below the working database
+    if (TQOMDB_Database* DatabaseNode = TheQueryNode->GetDataBaseKnoten())
+        DatabaseNode->ObjectWasDeleted(SourceProject, SourceObject);
+    // the moved object: the one of the target project with the archive number, checked absent before; its DVIDNR
+    // is written again so that its general data counts as changed
     auto Query = CreateRoot<TQClass_QQQuery>();
     ArchiveLookup(*Query, Target, ArchiveTable, QStringLiteral("ARNUM"), QVariant(Archive));
     int Added = -1;
@@ -227,15 +239,6 @@ bool TMeth_TARV_MoveToArchive::MoveObjectToArchive(TQClass_QuarvoObject& ASource
     Reloaded->GENDATA_SetFieldContent(KeyField, DVIDNR, true);
     FDBData_Object->OBJECT_SaveData(Target, *Reloaded, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
     Protocol.Add(QStringLiteral("Übertragung erfolgreich."));
-    if (ANode) {
-        TheQueryNode->DeleteLocation(*ANode);
-    } else {
-        // without its node the object goes the same way, so that it never stays in both databases
-        CreateRoot<TQClass_DBData_Object>()->OBJECT_Delete(*SourceDB, SourceProject, SourceObject,
-                                                           {TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups});
-        if (TQOMDB_Database* DatabaseNode = TheQueryNode->GetDataBaseKnoten())
-            DatabaseNode->ObjectWasDeleted(SourceProject, SourceObject);
-    }
     Protocol.AddUnderEmptyLine(QLatin1Char('_'));
     return true;
 }

@@ -39,9 +39,9 @@ public:
 
     void DBListViewClick() override;
     void ButtonOKClick() override;
-    // Moves the loaded borehole into its archive project; ANode is its node under the query node (null when the
-    // tree does not show it). True when it was moved (added to the archive and deleted here).
-    bool MoveObjectToArchive(TQClass_QuarvoObject& ASource, TQOMDB_Object* ANode);
+    // Moves the loaded borehole into its archive project; its nodes leave the tree of the working database. True
+    // when it was moved (added to the archive and deleted here).
+    bool MoveObjectToArchive(TQClass_QuarvoObject& ASource);
 
     TQOMDB_ObjectQuery* TheQueryNode = nullptr;
     TQOMDB_Database* DestDB = nullptr;

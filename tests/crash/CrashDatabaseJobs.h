@@ -1,0 +1,86 @@
+// The crash kinds of the program's database jobs (imports, archive commands, transfers, analysis results, the
+// document manager, structure updates): each saves by running the real job on a small fixture database and checks
+// the invariant of the job when it reads back. The saver of the crash tests (CrashSaver.cpp) takes them through
+// DatabaseJobKind.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quarvo::crash {
+
+// A state that is neither content: the message goes to the driver.
+struct TJobCheckFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One job that alternates a fixture between two contents (0 and 1).
+class TDatabaseJob {
+public:
+    virtual ~TDatabaseJob() = default;
+    // Makes the fixture from scratch, holding content 0.
+    virtual void Prepare() = 0;
+    // Once before the saves of the loop begin.
+    virtual void BeforeSaves() {}
+    // Once before the two timed saves of the measuring run, whose first saves content AFirst: a job that cannot run
+    // from the content it would write brings the fixture to the other content first.
+    virtual void BeforeMeasure(int AFirst) { (void)AFirst; }
+    // Runs the job that turns the fixture into the content.
+    virtual void Save(int AContent) = 0;
+    // The content the fixture holds, after what the next start of the program does first; raises
+    // TJobCheckFailure (or the program's error) for anything else.
+    virtual int Check() = 0;
+};
+
+// The kinds of the database jobs (CrashTargets.cmake registers an entry of test_crash for each).
+inline constexpr const char* DatabaseJobKinds[] = {
+    "import",
+    "importpg",
+    "transfercopy",
+    "transfermove",
+    "transfermovepg",
+    "projectmove",
+    "projectmovepg",
+    "archivemove",
+    "archivemovepg",
+    "archiveupdate",
+    "archiveupdatepg",
+    "agencyupdate",
+    "agencyupdatepg",
+    "kernel",
+    "kernelpg",
+    "documents",
+    "documentspg",
+    "structure",
+    "structurepg",
+    "typeupdate",
+    "typeupdatepg",
+};
+
+// The job of the kind; none for a kind that is not a database job.
+std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection);
+
+// The job of the kind as a kind of the saver (TKind: its interface of Prepare, BeforeSaves, BeforeMeasure, Save and
+// Check); none for a kind that is not a database job.
+template <class TKind>
+std::unique_ptr<TKind> DatabaseJobKind(const QString& AKind, const QString& AFolder, const QString& AConnection) {
+    class TAdapter final : public TKind {
+    public:
+        explicit TAdapter(std::unique_ptr<TDatabaseJob> AJob) : FJob(std::move(AJob)) {}
+        void Prepare() override { FJob->Prepare(); }
+        void BeforeSaves() override { FJob->BeforeSaves(); }
+        void BeforeMeasure(int AFirst) override { FJob->BeforeMeasure(AFirst); }
+        void Save(int AContent) override { FJob->Save(AContent); }
+        int Check() override { return FJob->Check(); }
+
+    private:
+        std::unique_ptr<TDatabaseJob> FJob;
+    };
+    std::unique_ptr<TDatabaseJob> job = NewDatabaseJob(AKind, AFolder, AConnection);
+    if (!job) return nullptr;
+    return std::make_unique<TAdapter>(std::move(job));
+}
+
+} // namespace quarvo::crash
