@@ -121,7 +121,9 @@ struct TInstallJournal {
 // put back when a move fails, or, when the commit was killed, by the next start from the journal.
 class TStagedFolder {
 public:
-    explicit TStagedFolder(const QString& ADestFolder) : FDest(IncludeTrailingPathDelimiter(ADestFolder)) {
+    // The paths are absolute: the journal names them so for a later start in another working folder.
+    explicit TStagedFolder(const QString& ADestFolder)
+        : FDest(IncludeTrailingPathDelimiter(QDir::cleanPath(QFileInfo(ADestFolder).absoluteFilePath()))) {
         if (!QDir().mkpath(FDest)) throw FileNotCreated(FDest);
         // a commit killed before is undone first: its files are the destination's as they were
         FinishInterruptedInstallation(FDest);
