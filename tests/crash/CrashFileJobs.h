@@ -14,24 +14,9 @@ inline constexpr const char* FileJobKinds[] = {"exchanger", "onlineupdate", "typ
 // The job of the kind; none for a kind that is not a file writer.
 std::unique_ptr<TDatabaseJob> NewFileJob(const QString& AKind, const QString& AFolder);
 
-// The job of the kind as a kind of the saver (TKind: its interface of Prepare, BeforeSaves, BeforeMeasure, Save and
-// Check); none for a kind that is not a file writer.
+// The job of the kind as a kind of the saver; none for a kind that is not a file writer.
 template <class TKind> std::unique_ptr<TKind> FileJobKind(const QString& AKind, const QString& AFolder) {
-    class TAdapter final : public TKind {
-    public:
-        explicit TAdapter(std::unique_ptr<TDatabaseJob> AJob) : FJob(std::move(AJob)) {}
-        void Prepare() override { FJob->Prepare(); }
-        void BeforeSaves() override { FJob->BeforeSaves(); }
-        void BeforeMeasure(int AFirst) override { FJob->BeforeMeasure(AFirst); }
-        void Save(int AContent) override { FJob->Save(AContent); }
-        int Check() override { return FJob->Check(); }
-
-    private:
-        std::unique_ptr<TDatabaseJob> FJob;
-    };
-    std::unique_ptr<TDatabaseJob> job = NewFileJob(AKind, AFolder);
-    if (!job) return nullptr;
-    return std::make_unique<TAdapter>(std::move(job));
+    return JobAsKind<TKind>(NewFileJob(AKind, AFolder));
 }
 
 // The jobs.
