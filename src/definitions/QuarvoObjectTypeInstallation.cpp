@@ -64,25 +64,86 @@ bool SameFile(const QString& A, const QString& B) {
     return true;
 }
 
+// The journal of a commit into a destination folder, beside the folder: the staging folder, the folder of the
+// files set aside, and the moves in their order once the commit has begun. A killed commit is rolled back from it
+// by the next start (FinishInterruptedInstallation).
+QString JournalOf(const QString& ADestFolder) {
+    const QFileInfo dest(QDir::cleanPath(ADestFolder));
+    return dest.absolutePath() + QStringLiteral("/.") + dest.fileName() + QStringLiteral("-install.journal");
+}
+
+struct TInstallJournal {
+    QString Staged;
+    QString SetAside;
+    std::vector<std::pair<QString, QString>> Moves; // from, to
+
+    QByteArray Bytes() const {
+        QStringList lines{QStringLiteral("staged\t") + Staged, QStringLiteral("replaced\t") + SetAside};
+        for (const auto& [from, to] : Moves) lines << QStringLiteral("move\t") + from + QLatin1Char('\t') + to;
+        return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    }
+    // The journal read back; false for a file that is no journal of a commit into ADestFolder, or names a folder
+    // or a file outside the destination and its two work folders.
+    bool Read(const QString& AFileName, const QString& ADestFolder) {
+        QFile file(AFileName);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QFileInfo dest(QDir::cleanPath(ADestFolder));
+        const QString beside = dest.absolutePath() + QStringLiteral("/.") + dest.fileName();
+        const auto inside = [](const QString& APath, const QString& AFolder) {
+            return QDir::cleanPath(APath).startsWith(QDir::cleanPath(AFolder) + QLatin1Char('/'));
+        };
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            if (parts.size() == 2 && parts[0] == QLatin1String("staged") &&
+                parts[1].startsWith(beside + QStringLiteral("-staged-")) && !parts[1].contains(QStringLiteral("/..")))
+                Staged = parts[1];
+            else if (parts.size() == 2 && parts[0] == QLatin1String("replaced") &&
+                     parts[1].startsWith(beside + QStringLiteral("-replaced-")) &&
+                     !parts[1].contains(QStringLiteral("/..")))
+                SetAside = parts[1];
+            else if (parts.size() == 3 && parts[0] == QLatin1String("move"))
+                Moves.emplace_back(parts[1], parts[2]);
+            else
+                return false;
+        }
+        if (Staged.isEmpty() || SetAside.isEmpty()) return false;
+        for (const auto& [from, to] : Moves)
+            for (const QString& path : {from, to})
+                if (!inside(path, dest.absoluteFilePath()) && !inside(path, Staged) && !inside(path, SetAside))
+                    return false;
+        return true;
+    }
+};
+
 // The staged copy of a destination folder and its commit: the files that the work changed, added or deleted in
 // the copy are moved into the destination; the destination's files they replace or delete are set aside first and
-// put back when a move fails.
+// put back when a move fails, or, when the commit was killed, by the next start from the journal.
 class TStagedFolder {
 public:
-    explicit TStagedFolder(const QString& ADestFolder) : FDest(IncludeTrailingPathDelimiter(ADestFolder)) {
+    // The paths are absolute: the journal names them so for a later start in another working folder.
+    explicit TStagedFolder(const QString& ADestFolder)
+        : FDest(IncludeTrailingPathDelimiter(QDir::cleanPath(QFileInfo(ADestFolder).absoluteFilePath()))) {
         if (!QDir().mkpath(FDest)) throw FileNotCreated(FDest);
+        // a commit killed before is undone first: its files are the destination's as they were
+        FinishInterruptedInstallation(FDest);
         const QFileInfo dest(FDest.chopped(1));
         const QString beside = dest.absolutePath() + QStringLiteral("/.") + dest.fileName();
         FStaging = std::make_unique<QTemporaryDir>(beside + QStringLiteral("-staged-XXXXXX"));
         FSetAside = std::make_unique<QTemporaryDir>(beside + QStringLiteral("-replaced-XXXXXX"));
         if (!FStaging->isValid()) throw FileNotCreated(FStaging->path());
         if (!FSetAside->isValid()) throw FileNotCreated(FSetAside->path());
+        FJournal.Staged = FStaging->path();
+        FJournal.SetAside = FSetAside->path();
+        // the work folders are named before they fill, so that a killed installation leaves none behind
+        SaveFileReplacing(JournalOf(FDest), FJournal.Bytes());
         for (const QString& file : RelativeFiles(FDest)) {
             const QString target = Staged() + file;
             QDir().mkpath(QFileInfo(target).absolutePath());
             CopyFileNormal(FDest + file, target);
         }
     }
+    ~TStagedFolder() { QFile::remove(JournalOf(FDest)); }
     // The staging folder, with "/".
     QString Staged() const { return FStaging->path() + QLatin1Char('/'); }
 
@@ -98,26 +159,32 @@ public:
         for (const QString& file : before)
             if (!after.contains(file) || moveIn.contains(file)) setAside << file;
 
+        // Every move is one rename: the journal lists them all before the first, so that the next start can undo
+        // the ones that a killed commit did.
+        for (const QString& file : setAside) FJournal.Moves.emplace_back(FDest + file, aside + file);
+        for (const QString& file : moveIn) FJournal.Moves.emplace_back(staged + file, FDest + file);
+        SaveFileReplacing(JournalOf(FDest), FJournal.Bytes());
         std::vector<std::pair<QString, QString>> done; // from, to
-        const auto move = [&](const QString& AFrom, const QString& ATo) {
-            if (InstallCommitFault) InstallCommitFault(int(done.size()));
-            QDir().mkpath(QFileInfo(ATo).absolutePath());
-            if (!QFile::rename(AFrom, ATo)) throw FileNotCreated(ATo);
-            done.emplace_back(AFrom, ATo);
-        };
         try {
-            for (const QString& file : setAside) move(FDest + file, aside + file);
-            for (const QString& file : moveIn) move(staged + file, FDest + file);
+            for (const auto& [from, to] : FJournal.Moves) {
+                if (InstallCommitFault) InstallCommitFault(int(done.size()));
+                QDir().mkpath(QFileInfo(to).absolutePath());
+                if (!QFile::rename(from, to)) throw FileNotCreated(to);
+                done.emplace_back(from, to);
+            }
         } catch (...) {
             for (auto it = done.rbegin(); it != done.rend(); ++it) QFile::rename(it->second, it->first);
             throw;
         }
+        // the commit is whole: from here the next start keeps it
+        QFile::remove(JournalOf(FDest));
     }
 
 private:
     QString FDest;
     std::unique_ptr<QTemporaryDir> FStaging;
     std::unique_ptr<QTemporaryDir> FSetAside;
+    TInstallJournal FJournal;
 };
 
 // A copy of the holder, made from a fresh root of its class.
@@ -181,6 +248,30 @@ bool IsPackageName(const QString& AName) {
         if (!allowed) return false;
     }
     return true;
+}
+
+void FinishInterruptedInstallation(const QString& ADestFolder) {
+    const QString journalFile = JournalOf(ADestFolder);
+    if (!QFileInfo::exists(journalFile)) return;
+    TInstallJournal journal;
+    if (!journal.Read(journalFile, ADestFolder)) {
+        qWarning("The installation journal %s is not read: it names files outside the system library",
+                 qPrintable(journalFile));
+        return;
+    }
+    // the moves done undone, the last first: a rename is done when its source is gone and its target is there
+    for (auto it = journal.Moves.rbegin(); it != journal.Moves.rend(); ++it) {
+        const auto& [from, to] = *it;
+        if (QFileInfo::exists(from) || !QFileInfo::exists(to)) continue;
+        QDir().mkpath(QFileInfo(from).absolutePath());
+        if (!QFile::rename(to, from)) {
+            qWarning("The installation into %s cannot be undone: %s stays", qPrintable(ADestFolder), qPrintable(to));
+            return;
+        }
+    }
+    QDir(journal.Staged).removeRecursively();
+    QDir(journal.SetAside).removeRecursively();
+    QFile::remove(journalFile);
 }
 
 void InstallObjectType(const QString& ASourceFolder, const QString& ADestFolder, const QString& AObjectTypeDesc,

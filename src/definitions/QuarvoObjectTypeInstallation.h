@@ -34,7 +34,8 @@ bool IsPackageName(const QString& AName);
 //    when ENISO002 of the target is below 9.0.6 and Q1BORLOG is there, the first-generation object types are
 //    removed first (in install mode, where the targets are the global holders);
 //  - only when every step succeeded the changed, new and deleted files are moved into the destination (the files
-//    they replace are set aside and put back when a move fails) and the copies are assigned to the targets.
+//    they replace are set aside and put back when a move fails, or by the next start when the installation was
+//    killed while they moved: FinishInterruptedInstallation) and the copies are assigned to the targets.
 // A failure raises its error and leaves the destination folder and the targets as they were. Afterwards, each
 // failing silently: PTK25_SC.QLO for ABDBSEP3 (not in export mode) into the layout folder, AGSLegend.QLQ for
 // Q1BORLOG into the destination, with ACopyLayouts (not in export mode) the package's LAYOUTS *.QLO then *.QLL into
@@ -45,6 +46,12 @@ void InstallObjectType(const QString& ASourceFolder, const QString& ADestFolder,
                        bool AExportMode, TQClass_ObjectTypeDefinitions& ATargetDefinitions,
                        TQClass_DictionaryRegistration& ATargetDictionaries, TQClass_InputMaskRegistration& ATargetMasks,
                        TQClass_MeasurementDescription& ATargetDescription, bool ACopyLayouts);
+
+// Undoes an installation into ADestFolder that was killed while its files moved in, from the journal the commit
+// left beside the folder, and removes the work folders of a killed installation. Nothing without a journal; a
+// journal that names files outside the folder and its work folders is left alone. Called before a system library
+// is loaded and before every installation.
+void FinishInterruptedInstallation(const QString& ADestFolder);
 
 // Installs from ASourceFolder into the system library folder with the global holders (not in export mode).
 void InstallObjectTypeIntoSystemLibrary(const QString& ASourceFolder, const QString& AObjectTypeDesc,

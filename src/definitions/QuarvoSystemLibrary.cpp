@@ -1,5 +1,6 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
+#include "definitions/QuarvoObjectTypeInstallation.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
@@ -222,6 +223,8 @@ void LoadSystemLibrary(bool AVisibleStart) {
     const QString folder = SystemLibraryFolder();
     if (folder.isEmpty() || !QFileInfo(ResolveFileCase(folder)).isDir())
         throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + folder});
+    // an object-type installation killed while its files moved in is undone before they are read
+    FinishInterruptedInstallation(ResolveFileCase(folder));
     // 3 to 8
     hooks.Run(slh_LoadObjectTypeDefinitions);
     pump();

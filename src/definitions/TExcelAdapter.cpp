@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace quarvo {
 
@@ -687,8 +689,10 @@ void TExcelAdapter::SaveToFile(const QString& AFileName) const {
         QFile::remove(temporary);
         throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be written").arg(AFileName));
     }
-    QFile::remove(AFileName);
-    if (!QFile::rename(temporary, AFileName)) {
+    // one rename over the old file: it stays until the new one takes its place
+    std::error_code renamed;
+    std::filesystem::rename(file.constData(), QFile::encodeName(AFileName).constData(), renamed);
+    if (renamed) {
         QFile::remove(temporary);
         throw EExcelAdapterError(QStringLiteral("The spreadsheet file %1 could not be written").arg(AFileName));
     }

@@ -34,8 +34,13 @@
 
 namespace {
 
-// The time the desktop program has to end after starting the exchanger.
-constexpr unsigned long ExitPauseMs = 3000;
+// The time the desktop program has to end after starting the exchanger. A test-only switch: the crash tests, which
+// kill the exchanger at random moments of its work, shorten it by QUARVO_FILEEXCHANGE_PAUSE_MS.
+unsigned long ExitPause() {
+    bool Ok = false;
+    const int Pause = qEnvironmentVariableIntValue("QUARVO_FILEEXCHANGE_PAUSE_MS", &Ok);
+    return Ok && Pause >= 0 ? (unsigned long)Pause : 3000;
+}
 
 void WriteLine(FILE* AStream, const QString& AText) {
     const QByteArray Line = (AText + QLatin1Char('\n')).toLocal8Bit();
@@ -137,7 +142,7 @@ void ExchangeProgramFile(const QStringList& AArguments) {
     }
 
     ConsoleLine(FillPlaceholders(Texts.Replacing, {DestFile}));
-    QThread::msleep(ExitPauseMs);
+    QThread::msleep(ExitPause());
 
     if (BackupFolder.isEmpty() || !QDir().mkpath(BackupFolder)) {
         ConsoleLine(Texts.BackupFailed);

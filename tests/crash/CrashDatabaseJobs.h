@@ -62,10 +62,9 @@ inline constexpr const char* DatabaseJobKinds[] = {
 // The job of the kind; none for a kind that is not a database job.
 std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection);
 
-// The job of the kind as a kind of the saver (TKind: its interface of Prepare, BeforeSaves, BeforeMeasure, Save and
-// Check); none for a kind that is not a database job.
-template <class TKind>
-std::unique_ptr<TKind> DatabaseJobKind(const QString& AKind, const QString& AFolder, const QString& AConnection) {
+// The job as a kind of the saver (TKind: its interface of Prepare, BeforeSaves, BeforeMeasure, Save and Check);
+// none for none.
+template <class TKind> std::unique_ptr<TKind> JobAsKind(std::unique_ptr<TDatabaseJob> AJob) {
     class TAdapter final : public TKind {
     public:
         explicit TAdapter(std::unique_ptr<TDatabaseJob> AJob) : FJob(std::move(AJob)) {}
@@ -78,9 +77,14 @@ std::unique_ptr<TKind> DatabaseJobKind(const QString& AKind, const QString& AFol
     private:
         std::unique_ptr<TDatabaseJob> FJob;
     };
-    std::unique_ptr<TDatabaseJob> job = NewDatabaseJob(AKind, AFolder, AConnection);
-    if (!job) return nullptr;
-    return std::make_unique<TAdapter>(std::move(job));
+    if (!AJob) return nullptr;
+    return std::make_unique<TAdapter>(std::move(AJob));
+}
+
+// The job of the kind as a kind of the saver; none for a kind that is not a database job.
+template <class TKind>
+std::unique_ptr<TKind> DatabaseJobKind(const QString& AKind, const QString& AFolder, const QString& AConnection) {
+    return JobAsKind<TKind>(NewDatabaseJob(AKind, AFolder, AConnection));
 }
 
 } // namespace quarvo::crash

@@ -42,6 +42,7 @@
 #include "support/RegisterAllClassIds.h"
 #include "support/GlobalDefinitions.h"
 #include "CrashDatabaseJobs.h"
+#include "CrashFileJobs.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -462,6 +463,7 @@ std::unique_ptr<TCrashKind> NewKind(const QString& AKind, const QString& AFolder
     }
     if (AKind == QLatin1String("objpg")) return std::make_unique<TSiteObjectKind>(AConnection, QStringLiteral("QCRASHOBJ"));
     if (auto job = crash::DatabaseJobKind<TCrashKind>(AKind, AFolder, AConnection)) return job;
+    if (auto job = crash::FileJobKind<TCrashKind>(AKind, AFolder)) return job;
     throw CheckFailure("unknown kind " + AKind.toStdString());
 }
 

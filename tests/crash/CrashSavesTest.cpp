@@ -6,6 +6,7 @@
 // before the trials and the first one again in every trial that waits for its end.
 // QUARVO_CRASH_TRIALS sets the trials per kind (20 unless set).
 #include "CrashDatabaseJobs.h"
+#include "CrashFileJobs.h"
 #include "database/DatabaseTestSupport.h"
 #include "support/QuarvoTest.h"
 
@@ -201,6 +202,9 @@ TEST_P(CrashSavesTest, AnObjectKilledAfterTheFirstBatchIsTheOldOne) {
 INSTANTIATE_TEST_SUITE_P(Kinds, CrashSavesTest, ::testing::Values("class", "ini", "text", "zip", "sqlite", "pg", "objsqlite", "objpg"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 INSTANTIATE_TEST_SUITE_P(DatabaseJobs, CrashSavesTest, ::testing::ValuesIn(quarvo::crash::DatabaseJobKinds),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+INSTANTIATE_TEST_SUITE_P(FileJobs, CrashSavesTest, ::testing::ValuesIn(quarvo::crash::FileJobKinds),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace

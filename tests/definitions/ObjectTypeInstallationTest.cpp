@@ -27,6 +27,9 @@
 
 #include <map>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quarvo;
 
 namespace {
@@ -162,6 +165,41 @@ TEST_F(ObjectTypeInstallationTest, AFailedInstallationLeavesTheSystemLibraryAsIt
     // a descriptor that is no plain name is refused before anything is read
     EXPECT_THROW(InstallObjectTypeIntoSystemLibrary(Package, QStringLiteral("../QVTESTPK"), true), EQuarvoError);
     EXPECT_EQ(Digests(SyslibFolder), before);
+}
+
+// A process that ends in the middle of the commit's moves (a crash, a kill) leaves files of both states in the
+// system library; the next load undoes the moves done, from the journal beside the folder, and removes the work
+// folders.
+TEST_F(ObjectTypeInstallationTest, AnInstallationEndedInItsCommitIsUndoneByTheNextLoad) {
+    const auto before = Digests(SyslibFolder);
+    for (const int movesDone : {1, 2, 5}) {
+        SCOPED_TRACE(movesDone);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            InstallCommitFault = [movesDone](int AMoveCount) {
+                if (AMoveCount == movesDone) _exit(3);
+            };
+            try {
+                InstallObjectTypeIntoSystemLibrary(Package, QStringLiteral("QVTESTPK"), false);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the commit has fewer moves";
+        EXPECT_NE(Digests(SyslibFolder), before) << "the moves done are on disk";
+
+        LoadSystemLibrary(false);
+        EXPECT_EQ(Digests(SyslibFolder), before);
+        EXPECT_EQ(QDir(FTempFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"PACKAGES", "SYSLIB"}));
+        EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
+    }
+    // and the next installation finds the library whole
+    InstallObjectTypeIntoSystemLibrary(Package, QStringLiteral("QVTESTPK"), false);
+    EXPECT_NE(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false), nullptr);
 }
 
 TEST_F(ObjectTypeInstallationTest, AnOldENISOWithFirstGenerationTypesRemovesThemFirst) {

@@ -403,10 +403,26 @@ bool TMethOnlineUpdate::DownloadBuildList(QIODevice& AStream) {
 
 void TMethOnlineUpdate::DownloadUpdatePackage() {
     try {
-        const QString Folder = OnlineUpdateFolder();
+        const QString Folder = QDir::cleanPath(OnlineUpdateFolder());
+        // The package is unpacked beside the update folder and takes its place whole, so that the folder never
+        // holds the files of two packages (which the actions would place side by side) or a package cut off by an
+        // end of the program in its middle: the folder it replaces is moved aside in one rename first.
+        const QString Unpacked = Folder + QStringLiteral(".unpacked");
+        const QString Replaced = Folder + QStringLiteral(".replaced");
+        QDir(Unpacked).removeRecursively();
+        QDir(Replaced).removeRecursively();
+        if (QuarvoHTTP && QDir().mkpath(Unpacked) &&
+            QuarvoHTTP->DownloadAndUnzip(5626, GetOnlineUpdateURL() + QStringLiteral("ferrix.zip"), Unpacked, false)) {
+            if (QFileInfo::exists(Folder) && !QDir().rename(Folder, Replaced))
+                throw EQuarvoError::CreateResFmt(1709, {Folder}, TQuarvoErrorCategorie::EC_IOError);
+            if (!QDir().rename(Unpacked, Folder)) {
+                QDir().rename(Replaced, Folder);
+                throw EQuarvoError::CreateResFmt(1709, {Folder}, TQuarvoErrorCategorie::EC_IOError);
+            }
+            QDir(Replaced).removeRecursively();
+        }
+        QDir(Unpacked).removeRecursively();
         QDir().mkpath(Folder);
-        if (QuarvoHTTP)
-            QuarvoHTTP->DownloadAndUnzip(5626, GetOnlineUpdateURL() + QStringLiteral("ferrix.zip"), Folder, false);
     } catch (const std::exception& E) {
         // The run goes on: the actions then name every file the package did not bring.
         try {

@@ -79,7 +79,8 @@ public:
     void RunOnlineUpdate(bool ADownload);
     // The server's build list into the stream; false when the transfer was stopped. Errors gain line 5650.
     bool DownloadBuildList(QIODevice& AStream);
-    // The package unpacked into the update folder; a failure is shown with line 5661 and the run goes on.
+    // The package unpacked beside the update folder, which it then replaces whole; a failure is shown with line
+    // 5661 and the run goes on with the update folder as it was.
     void DownloadUpdatePackage();
     void RecordOfferedBuild();
     void FinishOnlineUpdate();

@@ -314,14 +314,22 @@ bool TQClass_PublicationElementSaveData::Execute(TQClass_Database*, TQ_Quarvo*) 
         TQDOBASDatabase connection(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("PUBEXPORT"));
         QDO_OpenExportDatabase(connection, AccessDatabaseName());
         const auto close = qScopeGuard([&connection] { connection.QDO_CloseDataBase(); });
-        if (connection.QDO_TableExists(table)) {
-            if (MsgDlgButtonsResFmt(7650, {table}, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
-                                    TMsgDlgType::mtConfirmation) != mrYes)
-                return true;
-            connection.DoNotUse_DropTableInDB(table);
+        const bool replace = connection.QDO_TableExists(table);
+        if (replace && MsgDlgButtonsResFmt(7650, {table}, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                                           TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes)
+            return true;
+        // the old table gives way to the new one with all its rows in one transaction of the database file: an end
+        // of the program in between leaves the old table
+        connection.QDO_BeginTransaction();
+        try {
+            if (replace) connection.DoNotUse_DropTableInDB(table);
+            connection.CreateTableInDB(*data.TableStructure()->FieldDefs(), table);
+            connection.InsertTableData(table, data, true);
+            connection.QDO_CommitTransaction();
+        } catch (...) {
+            connection.QDO_RollbackTransaction();
+            throw;
         }
-        connection.CreateTableInDB(*data.TableStructure()->FieldDefs(), table);
-        connection.InsertTableData(table, data, true);
         break;
     }
     case TExportFileFormat::meff_CSV:
