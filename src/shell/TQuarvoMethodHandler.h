@@ -139,7 +139,7 @@ public:
     void RegisterMethodClasses();
     void RegisterMethodClasses(const TQClass_QuarvoConfigSpecialFunctions* ASwitches);
     // Reads the plug-in container of the configuration and registers its usable plug-ins. A container that cannot
-    // be read (every existing plugins.cfg, for now) is reported in the log (qWarning) and registers none.
+    // be read is reported in the log (qWarning) and registers none.
     void PLUGINS_ReadNetDLLConfig();
     // One command per configuration of the container that is no server plug-in, that the current user may use and
     // whose settings are valid: 168 (.NET), 175 (WPF, placement saved) or 176 (program), each owning a copy.
