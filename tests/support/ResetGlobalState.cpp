@@ -145,6 +145,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     RegisteredHooks();
+    // a change of an object that several owners share fails the test that makes it
+    SharedObjectChangeHandler = [](const QString& AWhat) { ADD_FAILURE() << AWhat.toStdString(); };
     FormatSettings = InvariantFormatSettings();
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
