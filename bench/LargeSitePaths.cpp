@@ -81,6 +81,7 @@
 #include "queries/layerqueries/TQ_SVQ_Layer.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TSVQ_CalculatedLayers.h"
+#include "queries/methods/ProjectLayerClassification.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionParams.h"
@@ -1534,8 +1535,9 @@ const std::vector<std::pair<int, const char*>>& LayerQueryClauses() {
 }
 
 // A user runs a layer query's classification over every borehole of a project: one clause per code of
-// LayerQueryClauses on its field and a classification of all of them, over each borehole's layer table. Every
-// layer gives an entry; the layers found are counted.
+// LayerQueryClauses on its field and a classification of all of them, over the layer table of every borehole of the
+// first project as the database holds it (the project's classification: its layer rows read from the open site).
+// Every layer gives an entry; the layers found are counted.
 void BM_LayerQueryClassificationOfProject(benchmark::State& state) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
@@ -1543,7 +1545,6 @@ void BM_LayerQueryClassificationOfProject(benchmark::State& state) {
         return;
     }
     LoadProgramLibrary();
-    const auto& tables = ProjectLayerTables(*site);
     auto query = CreateRoot<TQClass_SVQ_LayerQuery>();
     query->SetObjectTypeDesc(QStringLiteral("QVBORE"));
     auto* all = query->Execute()->Classifications()->AddClassToCollection<TQClass_SVQ_Operation>();
@@ -1558,37 +1559,44 @@ void BM_LayerQueryClassificationOfProject(benchmark::State& state) {
         layer->SetLayerDef(QStringLiteral("$%1:").arg(clause->ClauselID()));
         all->IDs()->AddID(layer->LayerID());
     }
-    TQuarvoObjectLayerQueryInfo info;
-    info.ObjectDescriptor = QStringLiteral("QVBORE");
-    query->SVQMain_InitLayerQueryExecute(info);
     const int id = all->OperationID();
-    // the layers found, from the generator: per layer one for each clause whose code its field holds
-    int layers = 0, entries = 0, found = 0, expected = 0;
-    for (const auto& table : tables) layers += table->RecordCount();
+    // the layers and the layers found, from the generator: per layer one for each clause whose code its field holds
+    int layers = 0, boreholes = 0, entries = 0, found = 0, expected = 0;
     for (int n = 0; n < site->BoreholesPerProject; ++n)
-        for (const TLargeSiteLayer& layer : LargeSiteBorehole(BenchSize(), 0, n).Layers)
+        for (const TLargeSiteLayer& layer : LargeSiteBorehole(BenchSize(), 0, n).Layers) {
+            ++layers;
             for (const auto& [field, code] : LayerQueryClauses())
                 expected += qstrcmp(field == 0 ? layer.Soil : field == 1 ? layer.Colour : layer.Moisture, code) == 0;
-    for (auto _ : state) {
-        entries = found = 0;
-        for (const auto& table : tables) {
-            TSVO_QSchichten result;
-            const TSVQ_ClassError error = query->CalcClassification(id, *table, nullptr, false, 0, 0, true, result);
-            if (error != TSVQ_ClassError::qlqce_OK) {
-                state.SkipWithError(("the classification ends with error " + std::to_string(int(error))).c_str());
-                return;
-            }
-            entries += int(result.Schichten.Count());
-            for (const TSVO_QMSchicht* e : result.Schichten) found += e->MSchicht->CalcLay->TrueCount();
         }
-        if (entries != layers || found != expected) {
-            state.SkipWithError(("the classification gives " + std::to_string(entries) + " entries of " +
-                                 std::to_string(layers) + " layers, " + std::to_string(found) + " found instead of " +
-                                 std::to_string(expected)).c_str());
+    for (auto _ : state) {
+        entries = found = boreholes = 0;
+        TSVQ_ClassError failed = TSVQ_ClassError::qlqce_OK;
+        try {
+            ClassifyProjectLayers(*site->Database, site->FirstProject, *query, id, QStringLiteral("QVBLAYER"),
+                                  [&](const QString&, int, const TQClass_Table&, TSVQ_ClassError AError,
+                                      TSVO_QSchichten& AEntries) {
+                                      ++boreholes;
+                                      if (AError != TSVQ_ClassError::qlqce_OK) failed = AError;
+                                      entries += int(AEntries.Schichten.Count());
+                                      for (const TSVO_QMSchicht* e : AEntries.Schichten)
+                                          found += e->MSchicht->CalcLay->TrueCount();
+                                  });
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        if (failed != TSVQ_ClassError::qlqce_OK) {
+            state.SkipWithError(("the classification ends with error " + std::to_string(int(failed))).c_str());
+            return;
+        }
+        if (boreholes != site->BoreholesPerProject || entries != layers || found != expected) {
+            state.SkipWithError(("the classification gives " + std::to_string(boreholes) + " boreholes, " +
+                                 std::to_string(entries) + " entries of " + std::to_string(layers) + " layers, " +
+                                 std::to_string(found) + " found instead of " + std::to_string(expected)).c_str());
             break;
         }
     }
-    state.counters["boreholes"] = double(tables.size());
+    state.counters["boreholes"] = double(boreholes);
     state.counters["layers"] = layers;
     state.counters["found"] = found;
     state.counters["peakMB"] = PeakResidentMB();

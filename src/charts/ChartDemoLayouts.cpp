@@ -142,7 +142,7 @@ std::unique_ptr<TQClass_Graphic> NewChartLayout(int AListID, const QString& ADes
 
 std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
     TQClass_DrawQDChart* chart = nullptr;
-    auto layout = NewChartLayout(1, QStringLiteral("Water levels"), TCTO_DiagrammTyp::gdtTimeLine, 1200, chart);
+    auto layout = NewChartLayout(1, QLatin1String(DemoWaterLevelsName), TCTO_DiagrammTyp::gdtTimeLine, 1200, chart);
     TQClass_QDTimeLineSeries* series = chart->QDChartParams()->TimeLineDrawSeries()->Series();
     auto* level = series->AddClassToCollection<TQClass_QDTimeLineSerie>();
     level->SetUserCaption(QStringLiteral("Depth to water"));
@@ -162,7 +162,7 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
 
 std::unique_ptr<TQClass_Graphic> CreateDemoPiperLayout() {
     TQClass_DrawQDChart* chart = nullptr;
-    auto layout = NewChartLayout(2, QStringLiteral("Piper diagram"), TCTO_DiagrammTyp::gdtPiper, 1600, chart);
+    auto layout = NewChartLayout(2, QLatin1String(DemoPiperName), TCTO_DiagrammTyp::gdtPiper, 1600, chart);
     // the ions of the well screens' water analyses; the diagram's other parameters stay unassigned
     TQClass_DiagParams& ions = *chart->QDChart()->PiperChart()->Params();
     const QStringList analysed{"CA", "MG", "NA", "K", "HCO3", "CL", "SO4", "NO3"};

@@ -44,6 +44,10 @@ inline constexpr std::array<TDemoGrainSample, 3> DemoGrainSamples{{{"BH 1", "BH1
 // without a pan or hold no mass, and for a missing date.
 TDemoGrainAnalysis MakeDemoSieveAnalysis(const QString& ASourceFile, const QJsonObject& ASource);
 
+// The names of the two layouts in the list.
+inline constexpr const char* DemoWaterLevelsName = "Water levels";
+inline constexpr const char* DemoPiperName = "Piper diagram";
+
 // The water-level layout (list id 1).
 std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout();
 // The data type of the demo's water analyses.

@@ -45,6 +45,7 @@
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "charts/ChartDemoLayouts.h"
+#include "charts/DemoFavouredLayouts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "shell/QuarvoInstallation.h"
@@ -235,9 +236,11 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainPortion::Class(), TQClass_GrainPortion::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartGrain::Class(), TQClass_QDChartGrain::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
-    // the chart layouts of the demo installation, written at the first start, and the maker of its sieve analyses
+    // the chart layouts of the demo installation and the queries that offer the demo's layouts, written at the first
+    // start, and the maker of its sieve analyses
     static const bool demoHookAdded = [] {
         DemoProjectHooks().push_back(&AddDemoChartList);
+        DemoProjectHooks().push_back(&AddDemoFavouredLayouts);
         DemoGrainAnalysisMaker() = &MakeDemoSieveAnalysis;
         return true;
     }();

@@ -10,8 +10,9 @@
 
 namespace quarvo {
 
-// One row of a table. A waiting row names a class that the program does not have yet: its number stays reserved,
-// and the row loses its mark when the class is built and registered.
+// One row of a table. A waiting row names a class that the program does not register: one that nothing of the
+// system defines, or one kept at run time only and never stored. Its number stays reserved, and the row loses its
+// mark when the class is registered.
 struct TQuarvoClassNumber {
     quint16 Number = 0;
     const char* ClassName = nullptr;

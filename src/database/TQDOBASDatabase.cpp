@@ -106,6 +106,21 @@ TQDO_SQLClause TQDOBASDatabase::SQL_GetObjectIDCondition(const QString& AProject
                                AObjectID);
 }
 
+TQDO_SQLClause TQDOBASDatabase::SQL_GetObjectIDsCondition(const QString& AProjectID, const QList<int>& AObjectIDs) {
+    TQDO_SQLClause condition = SQL_GetProjectIDCondition(AProjectID);
+    if (AObjectIDs.isEmpty()) return condition;
+    QString& text = QDO_SQLTextOf(condition);
+    QVariantList& values = QDO_SQLValuesOf(condition);
+    text += QStringLiteral(" AND (LOCID IN (");
+    for (int i = 0; i < AObjectIDs.size(); ++i) {
+        if (i > 0) text += QStringLiteral(", ");
+        text += QDO_ClauseMarker(int(values.size()));
+        values << AObjectIDs[i];
+    }
+    text += QStringLiteral("))");
+    return condition;
+}
+
 TQDO_SQLClause TQDOBASDatabase::SQL_GetINVIDJoker(const QString& AProjectID, int AObjectID) const {
     return SQL_GetINVIDLike(AProjectID + Format(QStringLiteral("%.4d"), {AObjectID}), 6);
 }

@@ -49,6 +49,9 @@ public:
     static TQDO_SQLClause SQL_GetProjectGUIDCondition(const QString& AProjectGUID);
     // The project condition + " AND (LOCID = :W1)" with AObjectID.
     static TQDO_SQLClause SQL_GetObjectIDCondition(const QString& AProjectID, int AObjectID);
+    // The project condition + " AND (LOCID IN (:W1, :W2, ...))" with the object ids, in their order; the project
+    // condition alone without ids.
+    static TQDO_SQLClause SQL_GetObjectIDsCondition(const QString& AProjectID, const QList<int>& AObjectIDs);
     // "(INVID LIKE :W0 ESCAPE '!')" with the pattern of every inventory id of the object: AProjectID and
     // AObjectID with four digits, with "%", "_" and "!" escaped by "!" (they match only themselves), then six
     // single-character wildcards of the connection. On Firebird the marker is cast to VARCHAR(64), so that an

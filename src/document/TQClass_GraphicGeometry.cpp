@@ -188,7 +188,7 @@ void TQClass_Graphic::Q4_ForgetElement(const TQClass_GraphicElementar* AElement)
         EraseDragOutline();
     }
     if (holds(Q4_SingleSelectedGroup)) Q4_SingleSelectedGroup = nullptr;
-    for (int i = Q4_MultiSelected->Count() - 1; i >= 0; --i)
+    for (int i = Q4_MultiSelected ? Q4_MultiSelected->Count() - 1 : -1; i >= 0; --i)
         if (TQClass_GraphicElementar* listed = Q4_MultiSelected->Element(i); holds(listed))
             Q4_MultiSelected->Forget(listed);
 }
@@ -468,8 +468,7 @@ void TQClass_Graphic::DestroyGroup(TRect& AInvRect) {
             child->RemoveStyle(TQClass_GraphicBasic::StyleNotSelectable);
             child->SetSelectionFlag(true);
         }
-        Q4_ForgetElement(group);
-        elements->FreeI(group);
+        elements->FreeElement(group);
     }
     elements->SetSortIDsByOrder();
     IsBadGraph = true;
@@ -508,8 +507,7 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
             targetChildren->MoveCollectionItemFrom(children, child);
             if (targetGroup) targetGroup->SetUpNewElementar(child);
         }
-        Q4_ForgetElement(element);
-        elements->FreeI(element);
+        elements->FreeElement(element);
     }
     target->CalcDrawCanvas();
     targetChildren->SetSortIDsByOrder();
@@ -574,8 +572,7 @@ void TQClass_Graphic::ChangeFrame(TQClass_GraphicElementar* SourceFrame, TRect& 
     if (sourceQueries && frameQueries) frameQueries->AssignClass(sourceQueries);
     frame->SortID = SourceFrame->SortID;
     AInvRect = SourceFrame->ExtR;
-    Q4_ForgetElement(SourceFrame);
-    elements->FreeI(SourceFrame);
+    elements->FreeElement(SourceFrame);
     if (frameGroup) frameGroup->DATA_Refresh(false);
     frame->SetExtention();
     frame->CalcWorldCoord();

@@ -856,9 +856,10 @@ void TQClass_Graphic::Q4_RemoveInsertedElement() {
     TQClass_GraphicElementar* element = Q4_SelectedElement;
     Q4_ResetAllSelection();
     if (!element) return;
-    auto* list = dynamic_cast<TQClass_GraphicObjects*>(element->ParentQuarvo);
-    Q4_ForgetElement(element);
-    if (list) list->FreeI(element);
+    if (auto* list = dynamic_cast<TQClass_GraphicObjects*>(element->ParentQuarvo))
+        list->FreeElement(element);
+    else
+        Q4_ForgetElement(element);
 }
 
 void TQClass_Graphic::DrawTheSelection(TQuarvoDC* DC, TWO_System* World) {

@@ -367,8 +367,7 @@ bool TQClass_Graphic::DeleteGraphicElements(int LayerID, bool FromCut) {
     const auto remove = [&](TQClass_GraphicObjects& AList, TQClass_GraphicElementar* AElement) {
         Q4_UpdRectNew = UnionRect(Q4_UpdRectNew, AElement->ExtR);
         AElement->BeforeUserDelete();
-        Q4_ForgetElement(AElement);
-        AList.FreeI(AElement);
+        AList.FreeElement(AElement);
     };
     bool any = false;
     for (TQClass_GraphicElementar* element : TopLevel(elements)) {

@@ -233,8 +233,7 @@ bool TQClass_Graphic::LEGEND_BreakOff(TQ_Quarvo* Legend) {
     const TQClass_GraphicBasic* basic = legend->GetBasic();
     legend->DRAW_GetElementList(holder, nullptr, basic ? basic->Layer() : 0);
     UI_UnselectAll();
-    Q4_ForgetElement(legend);
-    holder->FreeI(legend);
+    holder->FreeElement(legend);
     IsBadGraph = true;
     StoreToBackStream(QString(), 2693, false);
     return true;

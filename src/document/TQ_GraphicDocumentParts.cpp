@@ -349,6 +349,22 @@ void TQClass_GraphicObjects::DeleteGraphicSubElements() {
         if (auto* element = dynamic_cast<TQ_Quarvo*>(At(i)); element && element->ParentQuarvo != this) AtFree(i);
 }
 
+void TQClass_GraphicObjects::ForgetInDocument(const TQClass_GraphicElementar* AElement) const {
+    if (TQClass_Graphic* document = AElement ? GetParentClass<TQClass_Graphic>() : nullptr)
+        document->Q4_ForgetElement(AElement);
+}
+
+void TQClass_GraphicObjects::FreeElement(TQClass_GraphicElementar* AElement) {
+    if (!AElement || IndexOf(AElement) < 0) return;
+    ForgetInDocument(AElement);
+    FreeI(AElement);
+}
+
+void TQClass_GraphicObjects::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) {
+    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
+    ForgetInDocument(dynamic_cast<TQClass_GraphicElementar*>(Item));
+}
+
 bool TQClass_GraphicObjects::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {
     if (IsListedElement(dynamic_cast<TQClass_GraphicElementar*>(Item))) {
         MessageText.clear();

@@ -263,6 +263,9 @@ public:
     void InitHelp() override;
     // True for a listed element (MessageText emptied); else text 2059.
     bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
+    // A delete from the property tree or an element list: the enclosing document's editing state lets go of the
+    // element first (ForgetInDocument).
+    void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
     // In compare mode every element, else only the listed ones; a group or frame with its (listed) children below
     // its node.
     void TreeViewUI_CreateChildNodes() override;
@@ -274,6 +277,12 @@ public:
     // Frees the elements that other elements placed into the list (their parent is not this list); the others keep
     // their order.
     void DeleteGraphicSubElements();
+    // The editing state of the document that encloses the list (its selected element and group, the multiple
+    // selection, a drag, the section tool's choice) lets go of the element and of everything inside it. Every path
+    // that frees an element of a shown document runs this first; nothing outside a document.
+    void ForgetInDocument(const TQClass_GraphicElementar* AElement) const;
+    // ForgetInDocument, then the list's own element is freed; nothing for an element the list does not hold.
+    void FreeElement(TQClass_GraphicElementar* AElement);
 
     // The element at Index (a range error past the end).
     TQClass_GraphicElementar* ElementAt(int Index) const;

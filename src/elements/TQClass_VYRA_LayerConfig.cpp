@@ -1,14 +1,20 @@
 #include "elements/TQClass_VYRA_LayerConfig.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQ_Interfaces.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoColors.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -204,9 +210,82 @@ TVYRAOverlayObject* TQClass_VYRA_MiniLayout::GetOverlayObjectByID(const QString&
     return nullptr;
 }
 
-bool TQClass_VYRA_MiniLayout::CreateOverlayPicture(const QString&, TVYRAOverlayObject&) {
-    QUARVO_LEAST_FORM("the mini layout rendered for one object of the map layer");
-    return false;
+bool TQClass_VYRA_MiniLayout::LoadLayout() {
+    if (FQuarvoGraphic) return true;
+    if (FLayoutFailed) return false;
+    // a layout that cannot be read makes no pictures until the file changes (ClearOverlayCache)
+    FLayoutFailed = true;
+    QFile file(ResolveFileCase(FileName()));
+    if (FileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->LoadFromFileContent(file.fileName(), file.readAll(), nullptr);
+    FGraphicIntf = graphic.get();
+    FQuarvoGraphic = std::move(graphic);
+    FLayoutFailed = false;
+    RecalcImageSize();
+    return true;
+}
+
+bool TQClass_VYRA_MiniLayout::ShowObjectInLayout(const QString& ADatabaseName, const QString& AINVID) {
+    auto* graphic = static_cast<TQClass_Graphic*>(FQuarvoGraphic.get());
+    bool numbered = false;
+    const int objectNumber = AINVID.mid(6, 4).toInt(&numbered, 10);
+    if (!numbered || objectNumber <= 0) return false;
+    TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    TQClass_Database* database = databases ? databases->DataBaseNeed(ADatabaseName) : nullptr;
+    if (!database) return false;
+    const QString projectID = AINVID.left(6);
+    auto project = CreateRoot<TQClass_ProjectParams>();
+    if (const TQClass_ProjectList* projects = database->ProjectList())
+        if (const TQClass_ProjectParams* known = projects->FindProjectParams(projectID)) project->AssignProperties(known);
+    project->SetPrjID(projectID);
+    project->SetPrjDatabaseName(ADatabaseName);
+    auto result = CreateRoot<TQClass_QQResult>();
+    result->CheckAddProject(*project);
+    result->Objects()->AddLocationObject(projectID, objectNumber, QString());
+    graphic->SetQueryResultToLayout(*result);
+    return true;
+}
+
+bool TQClass_VYRA_MiniLayout::CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay) {
+    AOverlay.FreeImages();
+    try {
+        if (!LoadLayout() || FImageSizeX <= 0 || FImageSizeY <= 0) return false;
+        if (!ShowObjectInLayout(ADatabaseName, AOverlay.INVID)) return false;
+        auto* graphic = static_cast<TQClass_Graphic*>(FQuarvoGraphic.get());
+        auto picture = std::make_unique<QImage>(
+            graphic->CreateBitmap(TRect{0, 0, graphic->GetPageSizeX(), graphic->GetPageSizeY()}, FImageSizeX,
+                                  FImageSizeY, 5, 1, false, TQL_DestType::QLDT_Screen)
+                .convertToFormat(QImage::Format_ARGB32));
+        if (RemoveWhite()) {
+            const QRgb white = qRgb(255, 255, 255);
+            for (int y = 0; y < picture->height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(picture->scanLine(y));
+                for (int x = 0; x < picture->width(); ++x)
+                    if (line[x] == white) line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+        if (DrawOutLine()) {
+            if (const TQClass_Line* outline = OutLine()) {
+                // the stored width is the line width in pixels minus 1
+                const int width = outline->Width() + 1;
+                QPainter painter(picture.get());
+                QPen pen(TColorToQColor(outline->Color()), width);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(width / 2.0, width / 2.0, picture->width() - width, picture->height() - width));
+            }
+        }
+        AOverlay.Png = std::move(picture);
+        RefreshAlphaImage(AOverlay);
+        return true;
+    } catch (const std::exception&) {
+        // The object or its database cannot be read: it gets no picture, as one outside the layer would. The map
+        // says so in its status bar while no object has a picture.
+        AOverlay.FreeImages();
+        return false;
+    }
 }
 
 void TQClass_VYRA_MiniLayout::ProcessOverlays(const QString& ADatabaseName,
@@ -270,6 +349,7 @@ void TQClass_VYRA_MiniLayout::RefreshAllAlphaImages() {
 void TQClass_VYRA_MiniLayout::ClearOverlayCache() {
     FGraphicIntf = nullptr;
     FQuarvoGraphic.reset();
+    FLayoutFailed = false;
     FOverlayObjects.clear();
 }
 

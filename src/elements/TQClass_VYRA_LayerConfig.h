@@ -3,7 +3,10 @@
 // next to it on the map) and how the layer's coordinates are chosen for an export.
 //
 // Mini layouts have no class number: they live with the layer settings while the program runs and are not stored
-// with them. The picture of one object is not rendered yet, so no mini layout makes an overlay picture.
+// with them. A mini layout renders its layout file once loaded for each requested object: the object (by its
+// inventory id, from the named database) goes into the layout's first object frames, and the page is drawn at the
+// mini layout's DPI, white made transparent and the outline drawn when the settings say so. A layout file that
+// cannot be read, an object that cannot be loaded or a DPI of 0 gives no picture; nothing raises.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -169,7 +172,8 @@ public:
     void DrawToPosition(QPainter& APainter, const std::function<QPoint(TObject* AShape)>& AShapeCentre) const;
 
 protected:
-    // The picture of one overlay for the database; false when none was made.
+    // The picture of one overlay for the database (and its semi-transparent copy); false, with no picture, when none
+    // was made.
     virtual bool CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay);
     // The size of the pictures in pixels, for a picture made without the loaded layout.
     void SetImageSize(int AWidth, int AHeight) {
@@ -181,12 +185,18 @@ protected:
 private:
     void RefreshAlphaImage(TVYRAOverlayObject& AOverlay) const;
     void RecalcImageSize();
+    // The layout file, loaded once; false when it cannot be read (remembered until ClearOverlayCache).
+    bool LoadLayout();
+    // The object of the database in the layout's first single- and multi-object frame; false for an id without
+    // object number.
+    bool ShowObjectInLayout(const QString& ADatabaseName, const QString& AINVID);
 
     int FDPI = 0;
     TVYRAMapMode FMapMode = TVYRAMapMode::vmm_Interactive;
     bool FInPrintPreview = false;
     std::unique_ptr<TQ_Quarvo> FQuarvoGraphic;
     IQuarvoGraphic* FGraphicIntf = nullptr;
+    bool FLayoutFailed = false;
     int FImageSizeX = 0;
     int FImageSizeY = 0;
     qint64 FImageFlaechenInhalt = 0;

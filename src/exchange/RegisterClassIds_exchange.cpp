@@ -5,6 +5,7 @@
 #include "exchange/TQFRM_SQLParam.h"
 #include "exchange/compare/TDlg_CompareClasses.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
+#include "exchange/conversion/TQClass_QuarvoObjectConverter.h"
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
@@ -70,6 +71,7 @@ namespace quarvo {
 void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_ObjectConvertOptions::Class(), TQClass_ObjectConvertOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_ObjectConversion::Class(), TQClass_ObjectConversion::ClassNumber);
+    RegisterQuarvoClass(TQClass_QuarvoObjectConverter::Class(), 1237);
     RegisterQuarvoClass(TQClass_ObjectConversions::Class(), TQClass_ObjectConversions::ClassNumber);
     RegisterQuarvoClass(TQClass_ObjectConvertConfig::Class(), TQClass_ObjectConvertConfig::ClassNumber);
     RegisterQuarvoClass(TQClass_DatabaseObject::Class(), TQClass_DatabaseObject::ClassNumber);

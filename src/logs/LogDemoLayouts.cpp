@@ -66,7 +66,7 @@ std::unique_ptr<TQClass_Graphic> NewLogLayout(int AListID, const QString& ADescr
 
 std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout() {
     TQClass_SObjectFrame* frame = nullptr;
-    auto layout = NewLogLayout(1, QStringLiteral("Borehole log 1:50"), frame);
+    auto layout = NewLogLayout(1, QLatin1String(DemoBoreholeLogName), frame);
     AddColumn<TQClass_DrawLog>(*frame, 380, 1000);
     AddColumn<TQClass_DrawSamples>(*frame, 1400, 250);
     auto* groundwater = AddColumn<TQClass_DrawGWater>(*frame, 1670, 200);
@@ -79,7 +79,7 @@ std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout() {
 
 std::unique_ptr<TQClass_Graphic> CreateDemoWellLogLayout() {
     TQClass_SObjectFrame* frame = nullptr;
-    auto layout = NewLogLayout(2, QStringLiteral("Well log 1:50"), frame);
+    auto layout = NewLogLayout(2, QLatin1String(DemoWellLogName), frame);
     AddColumn<TQClass_DrawLog>(*frame, 380, 1000);
     AddColumn<TQClass_DrawWell>(*frame, 1400, 470);
     return layout;

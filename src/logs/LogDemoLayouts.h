@@ -18,6 +18,10 @@ class TQClass_GraphicObjects;
 // The layout list's file name in the folder of the demo database.
 inline constexpr const char* DemoLayoutListFileName = "Demo.QLL";
 
+// The names of the two layouts in the list.
+inline constexpr const char* DemoBoreholeLogName = "Borehole log 1:50";
+inline constexpr const char* DemoWellLogName = "Well log 1:50";
+
 // The A4 borehole-log layout of the demo (list id 1).
 std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout();
 // The A4 well log of the demo (list id 2).

@@ -8,6 +8,10 @@
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -49,7 +53,11 @@ void RegisterClassIds_objects() {
     RegisterQuarvoClass(TQClass_LoadedQuarvoObjects::Class(), 1003);
     RegisterQuarvoClass(TQClass_QuarvoObjectGraphics::Class(), 1041);
     RegisterQuarvoClass(TQClass_WESKGeothermic::Class(), 1079);
+    RegisterQuarvoClass(TQClass_DBData_DataType::Class(), 1101);
+    RegisterQuarvoClass(TQClass_DBData_DataTypes::Class(), 1102);
+    RegisterQuarvoClass(TQClass_DBData_Measurements::Class(), 1103);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsCache::Class(), 1174);
+    RegisterQuarvoClass(TQClass_DBData_Object::Class(), 1340);
     RegisterQuarvoClass(TQClass_QuarvoObjectsCache::Class(), 1450);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsCacheItem::Class(), 1451);
     RegisterQuarvoClass(TQClass_QuarvoEditObject::Class(), 1452);

@@ -436,9 +436,13 @@ public:
         Line.MakeArcChordPie(DC, Parent, World, Layer, TSymDrawType::SymArc, XA, YA, XB, YB, XC, YC, XD, YD);
     }
 
+    // The periods among the first ACount that the world shows (SpecialShownRepeats).
+    std::pair<int, int> Shown(int ACount) const { return TQClass_Line::SpecialShownRepeats(World, Y1, Par1, ACount); }
+
     // n circles of radius R at X1 + Dx.
     void Column(int Dx, int R, bool Filled) const {
-        for (int k = 0; k < n; ++k)
+        const auto [first, last] = Shown(n);
+        for (int k = first; k < last; ++k)
             Line.MakeCircle(DC, Parent, World, Layer, X1 + Dx, Y1 + k * Par1 + 5 * d, R, Filled);
     }
     // Filled columns: on the device in a solid brush of the line colour.
@@ -451,13 +455,15 @@ public:
 
     void Dashes(int Dx, int Par2) const {
         const int x = X1 + Dx;
-        for (int k = 0; k < n; ++k) Segment(x, Y1 + k * Par1, x, Y1 + k * Par1 + Par1 - Par2);
+        const auto [first, last] = Shown(n);
+        for (int k = first; k < last; ++k) Segment(x, Y1 + k * Par1, x, Y1 + k * Par1 + Par1 - Par2);
         if (r > 0) Segment(x, Y1 + n * Par1, x, Y1 + n * Par1 + std::min(r, Par1 - Par2));
     }
 
     void Teeth(int Xb) const {
         const int x = X1 + Xb;
-        for (int k = 0; k < n; ++k) {
+        const auto [first, last] = Shown(n);
+        for (int k = first; k < last; ++k) {
             const int yb = Y1 + (k + 1) * Par1;
             Segment(x, Y1 + k * Par1, x - h, yb);
             Segment(x - h, yb, x, yb);
@@ -474,9 +480,11 @@ public:
         if (s == 0) return false;
         const int steps = (Y2 - Y1) / s;
         const int rest = (Y2 - Y1) % s;
-        TPoint current{x0, Y1};
-        bool right = true;
-        for (int j = 0; j < steps; ++j) {
+        // the arcs the world shows, joined as the whole wave joins them
+        const auto [first, last] = TQClass_Line::SpecialShownRepeats(World, Y1, s, steps);
+        TPoint current{x0, first == 0 ? Y1 : Y1 + (first - 1) * s - e + Par1 - e};
+        bool right = first % 2 == 0;
+        for (int j = first; j < last; ++j) {
             const int t = Y1 + j * s - e;
             Segment(current.X, current.Y, x0, t + e);
             const int cx = right ? x0 + c : x0 - c;
@@ -487,7 +495,7 @@ public:
             current = {x0, t + Par1 - e};
             right = !right;
         }
-        if (rest <= 5) return true;
+        if (last < steps || rest <= 5) return true;
         const int t = Y1 + steps * s - e;
         if (steps > 0) Segment(current.X, current.Y, x0, t + e);
         const double dy = std::abs(rest + e - h);
@@ -582,12 +590,14 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
                 p.Teeth(p.q);
             }
             break;
-        case 5:
-            for (int k = 0; k < p.n; ++k) {
+        case 5: {
+            const auto [first, last] = p.Shown(p.n);
+            for (int k = first; k < last; ++k) {
                 const int y = Y1 + k * Par1;
                 p.Arc(X1 - p.h, y, X1 + p.h, y + Par1, X1 - p.h, y + p.h, X1 + p.h, y + p.h);
             }
             break;
+        }
         case 6:
             if (Doppelt)
                 p.FilledColumns({-p.q, p.q});
@@ -627,7 +637,9 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
             const int half = Breite / 2;
             p.Vertical(-half);
             p.Vertical(half);
-            for (int k = 1; k <= p.n; ++k) p.Segment(X1 - half, Y1 + k * Par1, X1 + half, Y1 + k * Par1);
+            const auto [first, last] = p.Shown(p.n + 1);
+            for (int k = std::max(first, 1); k < last; ++k)
+                p.Segment(X1 - half, Y1 + k * Par1, X1 + half, Y1 + k * Par1);
             if (SpecialType == 14) p.Vertical(0);
             break;
         }
@@ -649,6 +661,22 @@ bool TQClass_Line::SpecialCoordinatesInRange(qint64 X1, qint64 Y1, qint64 Y2, qi
 bool TQClass_Line::SpecialRepeatsAllowed(qint64 Y1, qint64 Y2, qint64 AStep) {
     if (AStep == 0) return false;
     return std::abs(Y2 - Y1) / std::abs(AStep) <= MaxSpecialRepeats;
+}
+
+std::pair<int, int> TQClass_Line::SpecialShownRepeats(const TWO_System& World, qint64 Y, qint64 AStep, int ACount) {
+    if (ACount <= 0 || AStep == 0) return {0, 0};
+    const double height = std::abs(World.WorldY2 - World.WorldY1);
+    const double reach = height + double(std::abs(AStep));
+    const double low = std::min(World.WorldY1, World.WorldY2) - reach;
+    const double high = std::max(World.WorldY1, World.WorldY2) + reach;
+    // Y + k * AStep within [low, high]; the bounds of k in the order of the step's sign
+    double from = (low - double(Y)) / double(AStep);
+    double to = (high - double(Y)) / double(AStep);
+    if (AStep < 0) std::swap(from, to);
+    if (!(to >= 0 && from <= double(ACount - 1))) return {0, 0};
+    const int first = from <= 0 ? 0 : int(std::ceil(from));
+    const int last = to >= double(ACount - 1) ? ACount : int(std::floor(to)) + 1;
+    return first < last ? std::pair{first, last} : std::pair{0, 0};
 }
 
 // ---- export writers

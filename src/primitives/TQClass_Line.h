@@ -18,6 +18,7 @@
 #include "primitives/QuarvoGrfExport.h"
 
 #include <QPen>
+#include <utility>
 #include <vector>
 
 namespace quarvo {
@@ -140,7 +141,8 @@ public:
     // A vertical pattern along x = X1 from Y1 to Y2, repeated every Par1 (see the implementation for the fourteen
     // types). A Par1 of 0, or any failure, ends the pattern silently with the context's pen put back. A pattern that
     // SpecialRepeatsAllowed refuses (for the wave also over its shorter step), or whose coordinates with a margin of
-    // |Par1| + |Par2| + |Breite| leave SpecialCoordinatesInRange, draws and exports nothing at all.
+    // |Par1| + |Par2| + |Breite| leave SpecialCoordinatesInRange, draws and exports nothing at all. Of the periods
+    // only those that SpecialShownRepeats finds about the world are made; lines over the full height stay whole.
     void DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer, int SpecialType,
                           int X1, int Y1, int Y2, int Breite, int Par1, int Par2, bool Doppelt, bool Welle2Dash,
                           bool ATripple) const;
@@ -153,6 +155,11 @@ public:
     // True when the height from Y1 to Y2, X1 widened by AMargin on either side and the Y range widened by AMargin
     // at either end are all 32-bit coordinates: the sums a pattern forms within that margin cannot overflow.
     static bool SpecialCoordinatesInRange(qint64 X1, qint64 Y1, qint64 Y2, qint64 AMargin);
+    // The repeats k of ACount (from 0) of a period AStep (either sign) from Y whose place Y + k * AStep lies within
+    // the world's Y range widened by its height and one period on either side, as first and one past the last; an
+    // empty range (first = last) when none does. Repeats farther off cannot show on the device or the page: they are
+    // left out, so that the work of a tall stored box stays within what its world shows.
+    static std::pair<int, int> SpecialShownRepeats(const TWO_System& World, qint64 Y, qint64 AStep, int ACount);
 
     // ---- the export writers; nothing when the target has no element list ----
     void GRFIO_AddLine(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) const;

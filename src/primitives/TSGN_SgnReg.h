@@ -176,7 +176,8 @@ public:
                     const TSVO_SamplePic& Sample, const TQClass_Line& SymbolLine, const TRect& DestinationRectangle,
                     const QString& SgnTabDesc, const QString& SymTabDesc, bool UseColors) const;
     // The consistency marks of the two references over the column centred at X1 from Y1 to Y2 of width Breite, the
-    // second special line Abstand to the right; codes outside the tables draw nothing.
+    // second special line Abstand to the right; codes outside the tables draw nothing. Of a column's bars, blocks
+    // and pattern periods only those about the world are made (TQClass_Line::SpecialShownRepeats).
     void DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 LayerNumb,
                   const QString& BlockName, bool BMPFill, int X1, int Y1, int Y2, int Breite, int Abstand,
                   const TConsistencyRefs& TheKons, const QString& TheSymTable, const QString& TheSgnTable,

@@ -567,15 +567,19 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_
                                       Breite, 20, 5, pattern->Double, pattern->WaveDash, pattern->Triple);
         } else if (code >= 20 && code <= 41) {
             TMarkDrawer mark(DrawDC, ParentClass, World, LayerNumb, LineType);
-            // bars every 10 and blocks every 20 over more than a page holds are refused whole
+            // bars every 10 and blocks every 20 over more than a page holds are refused whole, and of the others
+            // only those that the world shows are drawn
             if (code == 20) {
                 if (!TQClass_Line::SpecialRepeatsAllowed(Y1, Y2, 10)) continue;
-                for (int k = 0; k < (Y2 - Y1) / 10; ++k)
+                const auto [first, last] = TQClass_Line::SpecialShownRepeats(World, Y1, 10, (Y2 - Y1) / 10);
+                for (int k = first; k < last; ++k)
                     mark.FilledRect(BrushFull, left, Y1 + 10 * k + 3, right, Y1 + 10 * k + 6);
             } else if (code == 21) {
                 if (!TQClass_Line::SpecialRepeatsAllowed(Y1, Y2, 20)) continue;
                 const int n = (Y2 - Y1) / 20;
-                for (int k = 0; k < n; ++k) mark.FilledRect(BrushFull, left, Y1 + 20 * k, right, Y1 + 20 * k + 15);
+                const auto [first, last] = TQClass_Line::SpecialShownRepeats(World, Y1, 20, n);
+                for (int k = first; k < last; ++k)
+                    mark.FilledRect(BrushFull, left, Y1 + 20 * k, right, Y1 + 20 * k + 15);
                 const int rest = (Y2 - Y1) % 20;
                 if (rest >= 1) mark.FilledRect(BrushFull, left, Y1 + 20 * n, right, Y1 + 20 * n + std::min(rest, 15));
             } else {

@@ -6,6 +6,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "queries/macros/TQClass_MacroParser.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
@@ -17,6 +18,8 @@
 #include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "queries/layerqueries/RegisterClassIds_layerqueries.h"
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/sql/TQClass_QQGISQuery.h"
+#include "queries/sql/TQClass_QQQueryHelper.h"
 
 namespace quarvo {
 
@@ -63,6 +66,10 @@ void RegisterClassIds_queries() {
     RegisterQuarvoClass(TQClass_TableRelations::Class(), 1246);
     RegisterQuarvoClass(TQClass_QueryParameterInfo::Class(), 1695);
     RegisterQuarvoClass(TQClass_QueryParameterInfos::Class(), 1696);
+    // the SQL builders of the object-manager and map queries
+    RegisterQuarvoClass(TQClass_QQQueryHelper::Class(), 1330);
+    RegisterQuarvoClass(TQClass_QQQOMQuery::Class(), 1331);
+    RegisterQuarvoClass(TQClass_QQGISQuery::Class(), 1333);
     RegisterClassIds_layerqueries();
     RegisterQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 869);
 

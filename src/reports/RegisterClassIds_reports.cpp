@@ -8,6 +8,7 @@
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_PlausiCalculator.h"
 #include "reports/TQClass_QReport.h"
+#include "reports/TQ_MesdataInvidList.h"
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_QVC_Reports.h"
 #include "reports/TQClass_Report.h"
@@ -42,6 +43,7 @@ void RegisterClassIds_reports() {
     RegisterQuarvoClass(TQClass_QReportColumn::Class(), TQClass_QReportColumn::ClassNumber);
     RegisterQuarvoClass(TQClass_QReportColumns::Class(), TQClass_QReportColumns::ClassNumber);
     RegisterQuarvoClass(TQClass_QReport::Class(), TQClass_QReport::ClassNumber);
+    RegisterQuarvoClass(TQClass_MesdataInvidList::Class(), 1104);
     RegisterQuarvoClass(TQClass_QReportCells::Class(), TQClass_QReportCells::ClassNumber);
     RegisterQuarvoClass(TQClass_QReportHeader::Class(), TQClass_QReportHeader::ClassNumber);
     // the cell layout

@@ -296,18 +296,7 @@ void TQClass_Section::CheckSectionObjects(TSectionObjectsChangeFlag ChangeFlag) 
     TSectionBusy busy;
     GetSectionScenes()->ResetFrameInfoHandler();
     SortSectionObjects();
-    TQClass_SectionObjects* objects = GetSectionObjects();
-    for (int i = 0; i < objects->Count(); ++i) {
-        TQClass_SectionObject* object = objects->Object(i);
-        if (!object) continue;
-        if (object->IsOnLine()) {
-            if (ChangeFlag == TSectionObjectsChangeFlag::socfl_ScenesLoaded) CheckRemoveGraphicObjects(*object);
-            CheckSectionLayerName(*object);
-            BuildObjectFrame(*object, ChangeFlag);
-        } else {
-            CheckRemoveGraphicObjects(*object);
-        }
-    }
+    BuildObjectFrames(ChangeFlag);
     graphic->SetSortIDsByOrder();
     CollectLegendItems();
 }

@@ -190,6 +190,11 @@ public:
     // Finds or creates the object's frame on its layer, connects its data and rebuilds its scene elements; nothing
     // without a graphic, element list or page. A failed load raises with text 4300 added and leaves the frame.
     void BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag);
+    // The frame of every object on the line built for the flag (BuildObjectFrame; a scenes load first removes the
+    // object's graphics of another kind), the others' graphics removed. The objects that the frames will load are
+    // loaded before, those of a project at once with one read per object table (OBJECT_LoadDataOfObjects); a frame
+    // whose object that load left out loads it itself.
+    void BuildObjectFrames(TSectionObjectsChangeFlag ChangeFlag);
     void UpdateObjectLocationFromData(TQClass_SectionObject& AObject, TQClass_QuarvoObject& ALoaded);
     // Copies a changed scene setting into every frame's element of the scene.
     void ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo* Sender, int TheAction);
@@ -281,6 +286,12 @@ public:
     bool CoordinatesChanged = false;
 
 private:
+    // The objects loaded for the frames while BuildObjectFrames runs; none otherwise.
+    struct TFrameObjects;
+    TFrameObjects* FFrameObjects = nullptr;
+    // Whether the frame of the object will load it for the flag (ConnectFrameData's rules).
+    bool FrameNeedsObject(const TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag) const;
+    void PreloadFrameObjects(TSectionObjectsChangeFlag ChangeFlag, TFrameObjects& AObjects);
     // The frame's scene elements rebuilt for the flag (steps of BuildObjectFrame).
     void ConnectFrameData(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag, bool& Changed);
     void RebuildSceneElements(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag, bool Changed);

@@ -36,6 +36,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace quarvo {
 
@@ -133,6 +135,87 @@ TQClass_GraphicElementar* FindSceneElement(const TQClass_SObjectFrame& AFrame, c
 // ---------------------------------------------------------------------------------------------------------------
 // The frame of an object
 
+struct TQClass_Section::TFrameObjects {
+    // by the section object's project id and number
+    std::map<std::pair<QString, int>, std::unique_ptr<TQClass_QuarvoObject>> Objects;
+};
+
+void TQClass_Section::BuildObjectFrames(TSectionObjectsChangeFlag ChangeFlag) {
+    TFrameObjects loaded;
+    PreloadFrameObjects(ChangeFlag, loaded);
+    FFrameObjects = &loaded;
+    const auto done = qScopeGuard([this] { FFrameObjects = nullptr; });
+    TQClass_SectionObjects* objects = GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i) {
+        TQClass_SectionObject* object = objects->Object(i);
+        if (!object) continue;
+        if (object->IsOnLine()) {
+            if (ChangeFlag == TSectionObjectsChangeFlag::socfl_ScenesLoaded) CheckRemoveGraphicObjects(*object);
+            CheckSectionLayerName(*object);
+            BuildObjectFrame(*object, ChangeFlag);
+        } else {
+            CheckRemoveGraphicObjects(*object);
+        }
+    }
+}
+
+bool TQClass_Section::FrameNeedsObject(const TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag) const {
+    if (ChangeFlag == TSectionObjectsChangeFlag::socfl_BreakOff) return false;
+    IQuarvoGraphic* graphic = FindGraphic();
+    const TQClass_GraphicObjects* elements = graphic ? graphic->GetGraphicObjects() : nullptr;
+    if (!elements || !graphic->GetGraphicPage()) return false;
+    const TQClass_SObjectFrame* frame = nullptr;
+    int frames = 0;
+    for (TQ_Object* item : *elements)
+        if (auto* found = dynamic_cast<const TQClass_SObjectFrame*>(item);
+            found && found->GetBasic()->Layer() == AObject.GraphicLayerID()) {
+            frame = found;
+            ++frames;
+        }
+    // a new frame holds nothing; a frame of data is emptied for a linked section and for fresh data
+    if (frames != 1) return true;
+    if (frame->FrameParams()->ConnectionType() == TQL_SFrameConType::QLSCon_Data && GetSectionParams()->LinkToObjects())
+        return true;
+    if (ChangeFlag == TSectionObjectsChangeFlag::socfl_RefreshObjectData) return true;
+    return frame->QuarvoObjectsCache()->QuarvoObjects()->Count() != 1;
+}
+
+void TQClass_Section::PreloadFrameObjects(TSectionObjectsChangeFlag ChangeFlag, TFrameObjects& AObjects) {
+    IQuarvoGraphic* graphic = FindGraphic();
+    TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    if (!graphic || !databases) return;
+    // the objects whose frames will load them, by project
+    std::map<QString, std::vector<const TQClass_SectionObject*>> needed;
+    TQClass_SectionObjects* objects = GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i)
+        if (const TQClass_SectionObject* object = objects->Object(i);
+            object && object->IsOnLine() && FrameNeedsObject(*object, ChangeFlag))
+            needed[object->ProjectID()].push_back(object);
+    const QString unitSystem = graphic->GetUnitSystemName();
+    auto loader = CreateRoot<TQClass_DBData_Object>();
+    for (const auto& [projectID, members] : needed) {
+        // one object alone is loaded by its frame
+        TQClass_ProjectParams* project = GetProjectList()->FindProjectParams(projectID);
+        if (!project || members.size() < 2) continue;
+        try {
+            const QString databaseName = project->PrjDatabaseName();
+            TQClass_Database* database = databases->DatabaseNeeded(*project, {});
+            if (!database) continue;
+            if (project->PrjDatabaseName() != databaseName) graphic->SetGraphBad();
+            std::map<int, std::unique_ptr<TQClass_QuarvoObject>> fresh;
+            for (const TQClass_SectionObject* object : members)
+                fresh.emplace(object->LocationID(),
+                              TQClass_QuarvoObject::Graphic_Create(dynamic_cast<TQ_Quarvo*>(graphic)));
+            for (auto& [objectID, object] : loader->OBJECT_LoadDataOfObjects(
+                     *database, project->PrjID(), std::move(fresh), {}, {},
+                     {TObjectLoadOption::oblopt_RemoveParameterViews}, unitSystem))
+                AObjects.Objects[{projectID, objectID}] = std::move(object);
+        } catch (const std::exception&) {
+            // the frames load their objects themselves and tell what fails
+        }
+    }
+}
+
 void TQClass_Section::BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag) {
     IQuarvoGraphic* graphic = FindGraphic();
     TQClass_GraphicObjects* elements = graphic ? graphic->GetGraphicObjects() : nullptr;
@@ -196,8 +279,16 @@ void TQClass_Section::ConnectFrameData(TQClass_SectionObject& AObject, TSectionO
     }
 
     IQuarvoGraphic* graphic = FindGraphic();
-    std::unique_ptr<TQClass_QuarvoObject> object =
-        TQClass_QuarvoObject::Graphic_Create(dynamic_cast<TQ_Quarvo*>(graphic));
+    // the object the frames' load gave, else a load of its own
+    std::unique_ptr<TQClass_QuarvoObject> object;
+    if (FFrameObjects)
+        if (const auto loaded = FFrameObjects->Objects.find({AObject.ProjectID(), AObject.LocationID()});
+            loaded != FFrameObjects->Objects.end()) {
+            object = std::move(loaded->second);
+            FFrameObjects->Objects.erase(loaded);
+        }
+    const bool preloaded = object != nullptr;
+    if (!object) object = TQClass_QuarvoObject::Graphic_Create(dynamic_cast<TQ_Quarvo*>(graphic));
     try {
         if (!databases) throw EQuarvoError::CreateRes(4300);
         const QString databaseName = project->PrjDatabaseName();
@@ -205,7 +296,7 @@ void TQClass_Section::ConnectFrameData(TQClass_SectionObject& AObject, TSectionO
         if (!database) throw EQuarvoError::CreateRes(4300);
         if (project->PrjDatabaseName() != databaseName && graphic) graphic->SetGraphBad();
         const QString unitSystem = graphic ? graphic->GetUnitSystemName() : QString();
-        {
+        if (!preloaded) {
             auto loader = CreateRoot<TQClass_DBData_Object>();
             loader->OBJECT_LoadData(*database, *object, project->PrjID(), AObject.LocationID(), {}, {},
                                     {TObjectLoadOption::oblopt_RemoveParameterViews}, unitSystem);
@@ -292,8 +383,12 @@ void TQClass_Section::RebuildSceneElements(TQClass_SectionObject& AObject, TSect
     // elements of scenes that no longer take part disappear
     for (int i = elements->Count() - 1; i >= 0; --i) {
         auto* element = dynamic_cast<TQClass_GraphicElementar*>(elements->At(i));
-        if (std::none_of(kept.begin(), kept.end(), [element](const auto& k) { return k.first == element; }))
-            elements->AtFree(i);
+        if (std::none_of(kept.begin(), kept.end(), [element](const auto& k) { return k.first == element; })) {
+            if (element)
+                elements->FreeElement(element);
+            else
+                elements->AtFree(i);
+        }
     }
     // back in scene order, on the object's layer
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -306,11 +401,11 @@ void TQClass_Section::RebuildSceneElements(TQClass_SectionObject& AObject, TSect
         for (auto& [element, scene] : kept) {
             const TQL_OType kind = scene->SceneObjectType();
             if (!element->KeepInSectionBreakOff()) {
-                elements->FreeI(element);
+                elements->FreeElement(element);
             } else if (IsObjectDrawn(kind)) {
                 if (graphic)
                     element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
-                elements->FreeI(element);
+                elements->FreeElement(element);
             } else if (auto* scaleElement = dynamic_cast<TQClass_DrawDepthScale*>(element)) {
                 scaleElement->DrawParam()->Axis()->SetCrossSectionHeight(false);
             }
@@ -410,7 +505,7 @@ void TQClass_Section::BreakOffLegendScene(TQClass_SectionScene& Scene) {
         TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, Scene);
         if (!element) continue;
         if (graphic) element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
-        object->ObjectFrame->GroupObjects()->FreeI(element);
+        object->ObjectFrame->GroupObjects()->FreeElement(element);
     }
     if (Scene.FrameInfoHandler) Scene.FrameInfoHandler = nullptr;
     DeleteScene(&Scene);

@@ -216,8 +216,9 @@ public:
 
     // True when ANode is the window's node (the same object).
     bool HandleThisQOMClass(const TQOM_Elementar* ANode) const { return ANode == FQOMClass; }
-    // The node is being freed: the window keeps no pointer to it.
-    void ForgetQOMClass(const TQOM_Elementar* ANode) {
+    // The node is being freed: the window keeps no pointer to it. A window that keeps further node pointers of its
+    // own forgets them here too.
+    virtual void ForgetQOMClass(const TQOM_Elementar* ANode) {
         if (ANode == FQOMClass) FQOMClass = nullptr;
     }
     // Hands the window a node. A window bound to one node (CWS_NoModalObj, CWS_Modal, CWS_Function) that has one

@@ -165,6 +165,9 @@ public:
     virtual bool GetADCIds(TStringList* AList, bool AGraphicsOnly) const;
     // The node's favoured layouts, which the quick view of the graphics window offers for its objects; none.
     virtual TQClass_FavouredLayouts* GetFavouredLayouts() const { return nullptr; }
+    // The favoured layouts of the query for its results (AForResults) or for the query as a whole, when the list
+    // holds at least one layout; none without a query or for an empty list.
+    static TQClass_FavouredLayouts* QueryFavouredLayouts(const TQClass_QQQuery* AQuery, bool AForResults);
     virtual void CloseADCData() {}
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
     // The owner of the node's documents: project id, document key, whether they are read-only and the tree level.

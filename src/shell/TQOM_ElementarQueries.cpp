@@ -11,6 +11,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -66,6 +67,13 @@ TNode* AddQueryNode(TQOM_Elementar& AParent, TQClass_PrjDefItem* APrjDefItem, in
 }
 
 } // namespace
+
+TQClass_FavouredLayouts* TQOM_Elementar::QueryFavouredLayouts(const TQClass_QQQuery* AQuery, bool AForResults) {
+    const TQClass_FavouredQueryLayouts* Favoured = AQuery ? AQuery->FavouredQueryLayouts() : nullptr;
+    TQClass_FavouredLayouts* Layouts =
+        Favoured ? (AForResults ? Favoured->ResultLayouts() : Favoured->QueryLayouts()) : nullptr;
+    return Layouts && Layouts->Count() > 0 ? Layouts : nullptr;
+}
 
 TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
     const TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();

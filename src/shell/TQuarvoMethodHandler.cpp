@@ -5,7 +5,6 @@
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -426,7 +425,7 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(TMethodIdent MethodIde
     const TQuarvoMethodVCLForm* Entry = QuarvoMethodVCLForms.FindMethodVCLForm(int(MethodIdent));
     if (!Ref || !Entry) return nullptr;
     if (!Entry->MethodVCLFormClass) {
-        QUARVO_LEAST_FORM("the window class of each command, registered by the subsystem that owns it");
+        // a window class that no subsystem registered (one the configuration names, or one a test took away)
         if (OnMethodNotBuilt) OnMethodNotBuilt(MethodIdent);
         return nullptr;
     }

@@ -466,7 +466,11 @@ QString TQClass_FieldDef::GetFieldNameAfterDoppelpunkt() const {
 bool TQClass_FieldDef::IsValidFieldName() const {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Z][A-Z0-9_]{0,9}")));
     const QString name = Field_Name();
-    return !name.isEmpty() && name.length() <= 10 && pattern.match(name).hasMatch();
+    return !name.isEmpty() && name.length() <= MaxFieldNameLength && pattern.match(name).hasMatch();
+}
+
+QString TQClass_FieldDef::StoredFieldName(const QString& AName) {
+    return AName.left(MaxFieldNameLength);
 }
 
 bool TQClass_FieldDef::HasReservedNameObject() const {
@@ -896,7 +900,7 @@ void TQClass_FieldDef::GetDFRecordLocStrs(const QString& ATableDesc, TQDO_DF_Dat
 
 template <class ColumnReader> void TQClass_FieldDef::SetFromColumns(const ColumnReader& Column, bool AUILanguageToo) {
     const auto number = [&](int Col) { return StrToInt64Def(Trim(Column(Col)), 0); };
-    SetField_Name(Column(1).left(10));
+    SetField_Name(StoredFieldName(Column(1)));
     const QString type = Column(2);
     SetField_Type(type.isEmpty() ? QStringLiteral(" ") : type.left(1));
     SetField_Len(quint8(number(3)));

@@ -39,6 +39,9 @@ QString QuarvoFieldTypeName(TQuarvoFieldType AType);
 // The predefined unit system "US customary", which the imperial display units of field definitions serve.
 inline constexpr QLatin1String UnitSystemGUID_USCustomary{"{F412F2A9-8189-475C-A65E-4F7525829927}"};
 
+// The longest field name a table structure holds.
+inline constexpr int MaxFieldNameLength = 10;
+
 // The key under which the frame registry finds the unit frame of field definitions.
 class TQFrame_FieldDefUnits : public TQ_Quarvo {
     QUARVO_CLASS(TQFrame_FieldDefUnits, TQ_Quarvo)
@@ -203,6 +206,9 @@ public:
     QString GetFieldNameAfterDoppelpunkt() const;
     // Not empty, at most 10 characters, and "^[A-Z][A-Z0-9_]{0,9}" matches the whole name (case-sensitive).
     bool IsValidFieldName() const;
+    // The name under which a field of that name is stored and read back: its first MaxFieldNameLength characters
+    // (a field-definition row keeps no more). A rule that names a longer field finds it under this name.
+    static QString StoredFieldName(const QString& AName);
     // The name is one of the reserved SQL words (without regard to case).
     bool HasReservedNameObject() const;
     // A reserved SQL word or one of the 12 program field names (without regard to case).

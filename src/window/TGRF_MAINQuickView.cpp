@@ -19,6 +19,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -442,11 +443,20 @@ void TGRF_MAIN::QuickView_HandleQOMChange(TGRF_Page* APage, TQOM_Elementar* ANod
     bool FullScreen = false;
     if (NewAssignFromQOM && GlobalQVLayouts) {
         if (ANode) {
+            const quint64 Selections = FQVSelectSerial;
+            const bool WasFavoured = GlobalQVLayouts->ShowFavouredLayouts;
+            const QString WasIdent = GlobalQVLayouts->LastFavouredLayouts;
             try {
                 GlobalQVLayouts->HandleFavouredLayouts(Favoured, Errors, FullScreen);
             } catch (const std::exception& E) {
                 CollectError(Errors, E);
             }
+            // The root got other entries while it stayed selected, so the tree reported no selection: its
+            // thumbnails, when they are shown, are filled anew.
+            if (FQVSelectSerial == Selections && S.CurrentQVLayoutFolder == GlobalQVLayouts && !S.CurrentQVLayout &&
+                (GlobalQVLayouts->ShowFavouredLayouts != WasFavoured ||
+                 !SameText(GlobalQVLayouts->LastFavouredLayouts, WasIdent)))
+                QuickView_HandleTVChange(*APage, GlobalQVLayouts);
         }
         GlobalQVLayouts->QVLayoutsHandleDataFromQOMObject(ANode, false);
     }
@@ -603,19 +613,23 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Qua
         RefreshPropsData(4);
         break;
     case 285: {
-        StopPropsElementConnection();
-        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
-        if (S.PortalHistory) S.PortalHistory->Clear();
-        S.CurrentQVLayout = nullptr;
-        if (GlobalQVLayouts) {
-            TStringList Dropped;
-            bool FullScreen = false;
-            try {
-                GlobalQVLayouts->HandleFavouredLayouts(nullptr, Dropped, FullScreen);
-            } catch (const std::exception&) {
-                // the problems of leaving the favoured layouts are dropped
+        {
+            StopPropsElementConnection();
+            const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+            if (S.PortalHistory) S.PortalHistory->Clear();
+            S.CurrentQVLayout = nullptr;
+            if (GlobalQVLayouts) {
+                TStringList Dropped;
+                bool FullScreen = false;
+                try {
+                    GlobalQVLayouts->HandleFavouredLayouts(nullptr, Dropped, FullScreen);
+                } catch (const std::exception&) {
+                    // the problems of leaving the favoured layouts are dropped
+                }
             }
         }
+        // the tree chose its entry while it was not connected: the window shows that entry
+        QuickView_SelectDefaultNode();
         break;
     }
     case 288:

@@ -17,6 +17,8 @@
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -249,8 +251,9 @@ TEST_F(ConfigEditorFunctionsTest, EditingTheLocalOptionsOfOneDictionaryWritesOnl
     EXPECT_TRUE(QDir(Syslib).entryList({QStringLiteral("*.dril")}).isEmpty());
 }
 
-// With one loaded configuration the list is skipped: the copy opens at once, and what the dialog does is never kept.
-TEST_F(ConfigEditorFunctionsTest, TheGroundDescriptionViewerWithOneConfigurationOpensItDirectlyAndSavesNothing) {
+// With one loaded configuration the list is skipped: the copy opens at once and read-only (its frames show what
+// they hold, "Close" in place of OK), so no edit can be made that would not be kept; nothing is saved.
+TEST_F(ConfigEditorFunctionsTest, TheGroundDescriptionViewerWithOneConfigurationOpensItDirectlyReadOnly) {
     ASSERT_NE(QuarvoUGLConfigs, nullptr);
     auto Conf = CreateRoot<TQClass_UGL_Conf>();
     Conf->SaveQuarvoClassToFile(Syslib + QStringLiteral("QVLAYER.UGL"));
@@ -265,7 +268,10 @@ TEST_F(ConfigEditorFunctionsTest, TheGroundDescriptionViewerWithOneConfiguration
     OnProperties = [&](TDlg_TGProp& AForm) {
         EXPECT_NE(AForm.WorkParams, QuarvoUGLConfigs->FindUGL(QStringLiteral("QVLAYER")));
         EXPECT_TRUE(AForm.TopPanel->isVisible());
-        return int(mrOk);
+        EXPECT_TRUE(AForm.ClassEditPanel->FrameHandler()->ShowDisabled());
+        EXPECT_TRUE(AForm.ButtonOK->isHidden());
+        EXPECT_EQ(AForm.ButtonCancel->text(), GetText(2730));
+        return ConfirmOK(AForm);
     };
     StartOn(*Window->SystemRoot(), TMethodIdent::CWT_EditUGLConfig);
     EXPECT_EQ(ListsShown, 0);

@@ -1,7 +1,7 @@
 // The pages of a ground-description configuration's description types, style-sheet sets and style sheets, default
-// macros, sample settings and mask headers, opened through the configuration command of the main window's system
-// tree over a configuration of the system library: one standard with two named style-sheet sets, and sign tables
-// installed for four translation types (1, 5, 9 and 42) but not for 12.
+// macros, sample settings and mask headers, edited in the properties dialog of the main window over a copy of a
+// configuration of the system library (the system tree's viewer shows the same pages read-only): one standard with
+// two named style-sheet sets, and sign tables installed for four translation types (1, 5, 9 and 42) but not for 12.
 #include "admin/frames/TQFRM_MaskItem_Label.h"
 #include "admin/frames/TQFRM_UGL_Conf_Pages.h"
 
@@ -13,6 +13,7 @@
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/management/SystemTreeTestSupport.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
 #include "support/PropertiesDialogRunner.h"
@@ -118,10 +119,14 @@ protected:
         };
     }
 
-    // Runs the configuration command of the system tree; AOnPages gets the standard of the dialog's copy.
+    // Opens the properties dialog, editable, over a copy of the loaded configuration; AOnPages gets its standard.
     void Edit(std::function<void(TQClass_UGL_Conf_Standard&)> AOnPages) {
         OnPages = std::move(AOnPages);
-        StartOn(*Window->SystemRoot(), TMethodIdent::CWT_EditUGLConfig);
+        auto copy = QuarvoUGLConfigs->FindUGL(QStringLiteral("QVLAYER"))->CreateCopy<TQClass_UGL_Conf>();
+        GuardedCall([&] {
+            ExecutePropertiesDialog(copy.get(), QStringLiteral("QVLAYER"), nullptr, QPoint(0, 0),
+                                    TEW_PosType::ewpt_TopLeft, {}, 900, 700, 350, nullptr, QEvent::None);
+        });
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     }
 

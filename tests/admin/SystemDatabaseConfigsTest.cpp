@@ -237,6 +237,47 @@ TEST_F(SystemDatabaseConfigsTest, ANameWithAFolderDelimiterOrDriveIsRefused) {
     EXPECT_EQ(ConfigNames(), QStringList{QStringLiteral("Demo")});
 }
 
+// The database of a connection file is named after the file up to its first ".": a name with a "." is refused
+// (it would come back cut), while blanks and letters beyond ASCII are written and read back as they were given.
+TEST_F(SystemDatabaseConfigsTest, ANameIsReadBackAsGivenAndANameWithADotIsRefused) {
+    struct Case {
+        QString Name;
+        bool Accepted;
+    };
+    const Case Cases[] = {{QStringLiteral("Site.v2"), false},
+                          {QStringLiteral(".hidden"), false},
+                          {QStringLiteral("Site v2"), true},
+                          {QStringLiteral("Grundwasser Süd-Ost"), true},
+                          {QStringLiteral("Øresund Łódź"), true}};
+    QStringList Expected = ConfigNames();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name.toStdString());
+        Messages.clear();
+        OnDialog = [&](QDialog& ADialog) -> int {
+            auto* Form = dynamic_cast<TMeth_AddSystemDatabaseConfig*>(&ADialog);
+            if (!Form) return mrCancel;
+            Form->EDName->setText(C.Name);
+            Form->BtnOK->click();
+            if (Form->isVisible()) Form->BtnCancel->click();
+            return Form->result();
+        };
+        Run(Configs(), TMethodIdent::CWT_AddSystemDatabaseConfig);
+        EXPECT_EQ(QFile::exists(ConfigFile(C.Name)), C.Accepted);
+        if (C.Accepted) {
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.join('\n').toStdString();
+            Expected << C.Name;
+            EXPECT_NE(QuarvoApplication->Databases()->FindDataBase(C.Name), nullptr);
+        } else {
+            EXPECT_EQ(Messages, QStringList{GetText(7672) + QLatin1Char('|') + GetTextFmt(3071, {QStringLiteral(".")})});
+        }
+    }
+    Expected.sort(Qt::CaseInsensitive);
+    QStringList Names = ConfigNames();
+    Names.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(Names, Expected);
+    EXPECT_EQ(QuarvoApplication->Databases()->FindDataBase(QStringLiteral("Site")), nullptr);
+}
+
 TEST_F(SystemDatabaseConfigsTest, TheImportListsTheConnectionsOfAnOlderIniFileAndWritesTheCheckedOnes) {
     const QString OldIni = FixturePath(QStringLiteral("admin/OLDQUARVO.INI"));
     OnDialog = [&](QDialog& ADialog) -> int {

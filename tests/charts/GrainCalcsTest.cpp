@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -144,6 +145,39 @@ TEST_F(GrainCalcsTest, AQualityBeyond32BitsEvaluatesAsTheLargestThatFits) {
     EXPECT_EQ((QStringList{Calcs->m_d10, Calcs->m_d60, Calcs->m_U, Calcs->m_C, Calcs->m_Hazen, Calcs->m_KeyNumber}),
               seven);
     EXPECT_EQ(Calcs->DiameterAt(60, 9, 10, Linear), Calcs->DiameterAt(60, 7, 10, Linear));
+}
+
+TEST_F(GrainCalcsTest, APointWhoseValueIsNotFiniteIsLeftOutOrRefused) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double NaN = std::nan("");
+    const Curve Sound{{0.002, 5}, {0.063, 20}, {2, 70}, {60, 100}, {63, 100}};
+    // a point of a damaged sample among the sound ones: the curve is evaluated without it
+    for (const auto& [d, p] : {std::pair{0.5, NaN}, std::pair{0.5, Inf}, std::pair{0.5, -Inf}, std::pair{Inf, 50.0},
+                               std::pair{-Inf, 50.0}, std::pair{70.0, NaN}, std::pair{70.0, Inf}}) {
+        SCOPED_TRACE(testing::Message() << d << " " << p);
+        Curve Points = Sound;
+        Points.insert(d == 70 ? Points.end() : Points.begin() + 2, {d, p});
+        SetCurve(Points);
+        EXPECT_EQ(Calcs->Values()->Count(), int(Sound.size()));
+        EXPECT_EQ(Calcs->CalcKeyNumber(6, 10, Linear), QStringLiteral("11530"));
+    }
+    // a share too large for a whole number gives no indicators, and a range with such a share no name
+    SetCurve({{0.002, 5}, {0.063, 20}, {2, 1e300}});
+    EXPECT_EQ(Calcs->CalcKeyNumber(6, 10, Linear), QString());
+    auto Rule = CreateRoot<TQClass_GrainConfIdent>();
+    TQClass_GrainConfIdentRanges* Ranges = Rule->GetGrainConfIdentRanges();
+    Ranges->Clear();
+    for (const auto& [From, To, Letter] : {std::tuple{0.002, 0.063, "U"}, std::tuple{0.063, 63.0, "S"}}) {
+        auto* Range = Ranges->AddClassToCollection<TQClass_GrainConfIdentRange>();
+        Range->SetFromV(From);
+        Range->SetToV(To);
+        Range->SetNameShort(QLatin1String(Letter));
+    }
+    const QString Name = Calcs->CalcKeyName(*Rule, 6, 10, Linear);
+    EXPECT_FALSE(Name.contains(QLatin1Char('S')) || Name.contains(QLatin1Char('-'))) << Name.toStdString();
+    // a quality far beyond 32 bits evaluates as the largest that fits
+    SetCurveD10D60(0.2, 0.8);
+    EXPECT_EQ(Calcs->DiameterAt(60, std::numeric_limits<int>::max(), 10, Linear), Calcs->DiameterAt(60, 7, 10, Linear));
 }
 
 TEST_F(GrainCalcsTest, MacrosAreReplacedOnlyBetweenDollarSigns) {

@@ -30,6 +30,8 @@
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -670,6 +672,62 @@ TEST_F(QuarvoTest, ATrendOverUnsortedPointsIsDrawnInXOrderWhenSortingIsAsked) {
     EXPECT_EQ(Mean->GetUserClassName(), GetText(6149) + QStringLiteral(" (") + GetText(3421) + QStringLiteral(")"));
     Mean->SetCalcTimeRange(TtlsCOpt::tlslo_show);
     EXPECT_EQ(Mean->GetUserClassName(), GetText(6149) + QStringLiteral(" (") + GetText(1148) + QStringLiteral(")"));
+}
+
+TEST_F(QuarvoTest, TextResultsAreNamedByTheirKindInsideATimeLineSeriesAndElsewhere) {
+    using enum TRegrResTextType;
+    // The text number of each kind's name inside a time-line series and elsewhere; 0 for none.
+    const struct {
+        TRegrResTextType Kind;
+        quint16 InTimeLineSerie;
+        quint16 Elsewhere;
+    } Cases[] = {
+        {rrtt_RegressionFormula, 8572, 0}, {rrtt_RSquare, 8573, 0},   {rrtt_FValue, 8545, 0},
+        {rrtt_AdjRSquare, 8578, 0},        {rrtt_PValue, 3382, 0},    {rrtt_ChiSquare, 8536, 0},
+        {rrtt_CriticalT, 10015, 0},        {rrtt_FitFormula, 0, 6948}, {rrtt_FitCorrCoeff, 0, 8543},
+        {rrtt_FitQuality, 0, 1230},        {rrtt_FitFValue, 0, 8545}, {rrtt_FitRSquare, 0, 0},
+        {rrtt_CriticalF, 10077, 0},        {rrtt_TValues, 10081, 0},  {rrtt_ValStatistics, 10165, 0},
+        {static_cast<TRegrResTextType>(15), 0, 0},
+    };
+    auto TimeLineSerie = CreateRoot<TQClass_QDTimeLineSerie>();
+    TimeLineSerie->SetSerieType(gdtlsRegression);
+    auto* TimeLineTrend = TimeLineSerie->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    TimeLineTrend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    auto Params = CreateRoot<TQClass_QDChartParams>();
+    Params->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtXY);
+    auto* ChartSerie = Params->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    auto* ChartTrend = ChartSerie->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    ChartTrend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    const auto Name = [](quint16 AText) { return AText ? GetText(AText) : QString(); };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.Kind));
+        for (TQClass_RegressionTextResults* Texts :
+             {TimeLineSerie->Regression()->RegressionTextResults(), TimeLineTrend->GetRegressionTextResults()}) {
+            auto* T = Texts->AddClassToCollection<TQClass_RegressionTextResult>();
+            T->SetTextType(C.Kind);
+            EXPECT_EQ(T->GetUserClassName(), Name(C.InTimeLineSerie));
+        }
+        auto* T = ChartTrend->GetRegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>();
+        T->SetTextType(C.Kind);
+        EXPECT_EQ(T->GetUserClassName(), Name(C.Elsewhere));
+        auto Alone = CreateRoot<TQClass_RegressionTextResult>();
+        Alone->SetTextType(C.Kind);
+        EXPECT_EQ(Alone->GetUserClassName(), Name(C.Elsewhere));
+    }
+
+    // The tree of an XY chart's series shows its trend line's fit texts by name.
+    ChartTrend->GetRegressionTextResults()->Clear();
+    for (TRegrResTextType Kind : {rrtt_FitFormula, rrtt_FitCorrCoeff, rrtt_FitQuality, rrtt_FitFValue})
+        ChartTrend->GetRegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>()->SetTextType(
+            Kind);
+    TQuarvoTreeView Tree;
+    ChartSerie->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+    const TQuarvoTreeNode* Node = Tree.SearchNodeByData(ChartTrend->GetRegressionTextResults(), false);
+    ASSERT_NE(Node, nullptr);
+    QStringList Captions;
+    for (int i = 0; i < Node->Count(); ++i) Captions << Node->Items(i)->Texts(0);
+    EXPECT_EQ(Captions, (QStringList{GetText(6948), GetText(8543), GetText(1230), GetText(8545)}));
+    ChartSerie->TreeViewUI_RemoveClass();
 }
 
 TEST_F(QuarvoTest, BreakStatesMarkTheGapsOfTheNormalisedPoints) {

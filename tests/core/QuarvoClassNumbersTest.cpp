@@ -70,7 +70,7 @@ TEST_F(QuarvoClassNumbersTest, TheTablesHoldEachNumberAndEachNameOnce) {
 }
 
 // The program's registrations against the tables: a registered row resolves both ways to exactly its class, a
-// waiting row has no class (it loses its mark once its class is registered), and no class of the program takes a
+// waiting row has no registered class (it loses its mark once its class is registered), and no class of the program takes a
 // number below FirstFreeClassNumber that no table gives it.
 TEST_F(QuarvoClassNumbersTest, EveryRegisteredClassSitsOnItsTableNumber) {
     const TQ_ClassRegistry& registry = QuarvoClassRegistry();
@@ -123,6 +123,25 @@ TEST_F(QuarvoClassNumbersTest, EveryRegisteredClassSitsOnItsTableNumber) {
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " registrations differ from the tables:\n"
                                     << Lines(problems).toStdString();
+}
+
+// The rows that keep their number without a registered class, and why: no part of the system defines the class, or
+// the class lives at run time only and is never stored.
+TEST_F(QuarvoClassNumbersTest, OnlyClassesWithoutDefinitionOrKeptAtRunTimeStayWaiting) {
+    const std::map<quint16, QString> expected = {
+        {779, "no definition"},  {780, "no definition"},  {1012, "no definition"},
+        {1142, "run time only"}, {1143, "run time only"}, {1164, "run time only"},
+        {1165, "run time only"},
+    };
+    std::map<quint16, QString> waiting;
+    for (const TRow& row : AllRows())
+        if (row.Waiting) waiting[row.Number] = row.ClassName;
+    QStringList problems;
+    for (const auto& [number, name] : waiting)
+        if (!expected.count(number)) problems << QStringLiteral("%1 (%2) waits without a reason").arg(name).arg(number);
+    for (const auto& [number, reason] : expected)
+        if (!waiting.count(number)) problems << QStringLiteral("%1 (%2) no longer waits").arg(number).arg(reason);
+    EXPECT_TRUE(problems.isEmpty()) << Lines(problems).toStdString();
 }
 
 TEST_F(QuarvoClassNumbersTest, RegisteringAnyTablePairASecondTimeIsRefused) {

@@ -33,6 +33,8 @@
 #include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawText.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
@@ -59,6 +61,8 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
@@ -304,11 +308,6 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
         int MissingChild = 0;
     };
     const std::vector<Case> cases{
-        {"report",
-         [] {
-             return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
-                                                   Objects(OlderElement<TQLO_ELTable>(TQL_OType::QLOT_DrawReport)))));
-         }},
         {"site plan with an object, without the site-plan class",
          [] {
              auto layout = OlderLayout({});
@@ -606,6 +605,88 @@ TEST_F(OlderLayoutConversionTest, DataSequenceSettings) {
         EXPECT_EQ(sequence->TiefenAchse()->Darstellung()->TopLeft()->MainTick()->Line()->Color(), 0x0000FFu);
         EXPECT_EQ(sequence->TiefenAchse()->Darstellung()->TopLeft()->AxisLine()->Color(), 0x00FF00u);
         EXPECT_EQ(sequence->Layout()->Gitter()->Begrenzungslinie()->Color(), 0x00FF00u);
+    }
+}
+
+// The older layer table becomes a basic report: one column per older column with its text, width, alignment and
+// font, the frame and lines, and the data source with the first measurement selection; without older columns the
+// list's after-load check gives its default column.
+TEST_F(OlderLayoutConversionTest, ReportSettings) {
+    for (const int columnCount : {2, 0}) {
+        SCOPED_TRACE(columnCount);
+        auto older = OlderElement<TQLO_ELTable>(TQL_OType::QLOT_DrawReport);
+        TQLPG_LTableParam& p = older->DrawParam;
+        p.ActTabDesc = QStringLiteral("QVLAYER");
+        p.TopMargin = 11;
+        p.BottomMargin = 12;
+        p.LeftMargin = 13;
+        p.RightMargin = 14;
+        p.LNRand.PenColor = 0x0000FF;
+        p.LNHorLines.PenColor = 0x00FF00;
+        p.LNVerLines.PenColor = 0xFF0000;
+        p.PBArten = QStringLiteral("KP,GP");
+        p.PBArtenAsExcl = true;
+        p.CheckEmptyLines = true;
+        p.CheckColBeg = true;
+        p.ColDefs = NewOlderObject<TColl>();
+        for (int i = 0; i < columnCount; ++i) {
+            auto column = NewOlderObject<TQLPG_LTableCol>();
+            column->TextMakro = i == 0 ? QStringLiteral("<DEPTH>") : QStringLiteral("<PETRO>");
+            column->TrcNumb = quint8(3 + i);
+            column->ColWide = qint16(150 + 100 * i);
+            column->HorAlign = 2;
+            column->VerAlign = quint8(i);
+            column->IgnDBBS = i == 0;
+            column->ReplBS = i == 1;
+            column->RemoveDups = i == 1;
+            column->TXFontC = 0x00FF00;
+            p.ColDefs->AtInsert(i, std::move(column));
+        }
+        auto selections = NewOlderObject<TColl>();
+        auto selection = NewOlderObject<TIVO_DatSelection>();
+        selection->IV_Name = QStringLiteral("Deep");
+        selections->AtInsert(0, std::move(selection));
+        p.MessSelections = std::move(selections);
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawReport*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        TQClass_Report* report = element->Report();
+        EXPECT_EQ(report->GetReportType(), TGrfReportType::grfrp_basic);
+        TQClass_ReportCols* columns = report->GetReportCols();
+        if (columnCount == 0) {
+            ASSERT_EQ(columns->ColumnCount(), 1);
+            EXPECT_EQ(columns->Column(0)->CellText(), QStringLiteral("$DEPTH$"));
+        } else {
+            ASSERT_EQ(columns->ColumnCount(), 2);
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i);
+                TQClass_ReportCol* column = columns->Column(i);
+                EXPECT_EQ(column->TextParams()->Text(), i == 0 ? QStringLiteral("<DEPTH>") : QStringLiteral("<PETRO>"));
+                EXPECT_EQ(column->TextParams()->Translation(), 3 + i);
+                EXPECT_EQ(column->TextParams()->IgnoreDBBackSlash(), i == 0);
+                EXPECT_EQ(column->TextParams()->ReplaceDBBackSlash(), i == 1);
+                EXPECT_EQ(column->ColParams()->ColumnWidth(), 150 + 100 * i);
+                EXPECT_EQ(column->ColParams()->HorAlign(), 2);
+                EXPECT_EQ(column->ColParams()->VerAlign(), i);
+                EXPECT_EQ(column->ColParams()->RemoveDuplicateEntrys(), i == 1);
+                EXPECT_EQ(column->Font()->FontColor(), 0x00FF00u);
+            }
+        }
+        TQClass_ReportLayout* layout = report->GetReportLayout();
+        EXPECT_EQ(layout->TopMargin(), 11);
+        EXPECT_EQ(layout->BottomMargin(), 12);
+        EXPECT_EQ(layout->LeftMargin(), 13);
+        EXPECT_EQ(layout->RightMargin(), 14);
+        EXPECT_EQ(layout->Boundaries()->Color(), 0x0000FFu);
+        EXPECT_EQ(layout->HorLines()->Color(), 0x00FF00u);
+        EXPECT_EQ(layout->VerLines()->Color(), 0xFF0000u);
+        TQClass_ReportDataSource* source = report->GetReportDataSource();
+        EXPECT_EQ(source->DataSource(), QStringLiteral("QVLAYER"));
+        EXPECT_EQ(source->INVArten(), QStringLiteral("KP,GP"));
+        EXPECT_TRUE(source->INVArtenExcl());
+        EXPECT_TRUE(source->RemoveEmptyLines());
+        EXPECT_EQ(source->EmptyCheckCol(), 1);
+        EXPECT_EQ(source->PreSelection()->SelectionName(), QStringLiteral("Deep"));
     }
 }
 
@@ -1132,6 +1213,51 @@ TEST_F(OlderLayoutConversionTest, OlderColumnsReadFromAFileKeepTheirSettings) {
     EXPECT_EQ(sequence->SOParams()->Serien()->Serie(0)->Graphic()->Link()->ParamDef()->ParamName(),
               QStringLiteral("SONDE2"));
     EXPECT_EQ(sequence->SOParams()->Layout()->SeqCaption()->Schriftart()->FontName(), QStringLiteral("Caption"));
+}
+
+// A stored older layout holding a layer table in a group opens with the report converted, and keeps it when it is
+// saved in the current form.
+TEST_F(OlderLayoutConversionTest, AnOlderLayoutWithAReportOpensConvertedAndKeepsItsReportWhenSaved) {
+    const QByteArray bytes =
+        OlderLayoutBytes({WithKind(Group(15, {WithKind(LayerTable(15), TQL_OType::QLOT_DrawReport)}),
+                                   TQL_OType::QLOT_GraphicGroup)});
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->LoadFromFileExt(Write(QStringLiteral("Report.QGF"), bytes));
+    const auto check = [](TQClass_Graphic& AGraphic) {
+        const auto top = Elements(AGraphic.GraphicObjects());
+        ASSERT_EQ(top.size(), 1u);
+        const auto inGroup = Elements(TQClass_GraphicObjects::GroupObjectsOf(top[0]));
+        ASSERT_EQ(inGroup.size(), 1u);
+        auto* element = dynamic_cast<TQClass_DrawReport*>(inGroup[0]);
+        ASSERT_NE(element, nullptr);
+        TQClass_Report* report = element->Report();
+        ASSERT_EQ(report->GetReportCols()->ColumnCount(), 1);
+        TQClass_ReportCol* column = report->GetReportCols()->Column(0);
+        EXPECT_EQ(column->TextParams()->Text(), QStringLiteral("<NAME>"));
+        EXPECT_EQ(column->TextParams()->Translation(), 1);
+        EXPECT_TRUE(column->TextParams()->IgnoreDBBackSlash());
+        EXPECT_TRUE(column->TextParams()->ReplaceDBBackSlash());
+        EXPECT_EQ(column->ColParams()->ColumnWidth(), 300);
+        EXPECT_EQ(column->ColParams()->HorAlign(), 1);
+        EXPECT_EQ(column->ColParams()->VerAlign(), 2);
+        EXPECT_FALSE(column->ColParams()->RemoveDuplicateEntrys());
+        EXPECT_EQ(column->Font()->FontName(), QStringLiteral("Arial"));
+        EXPECT_EQ(column->Font()->FontColor(), 0xFFu);
+        TQClass_ReportLayout* layout = report->GetReportLayout();
+        EXPECT_EQ(layout->TopMargin(), 10);
+        EXPECT_EQ(layout->BottomMargin(), 11);
+        EXPECT_EQ(layout->LeftMargin(), 12);
+        EXPECT_EQ(layout->RightMargin(), 13);
+        EXPECT_EQ(layout->Boundaries()->Color(), 0x00FF00u);
+        TQClass_ReportDataSource* source = report->GetReportDataSource();
+        // the older table chose its table itself
+        EXPECT_TRUE(source->DataSource().isEmpty());
+        EXPECT_EQ(source->INVArten(), QStringLiteral("SP"));
+        EXPECT_TRUE(source->RemoveEmptyLines());
+        EXPECT_EQ(source->EmptyCheckCol(), 0);
+    };
+    check(*graphic);
+    check(*SavedAndReadAgain(*graphic, QStringLiteral("Report-current.QGF")));
 }
 
 TEST_F(OlderLayoutConversionTest, AnOlderLayoutListAndUserPaletteLoadThroughTheirLoaders) {

@@ -11,6 +11,8 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -33,6 +35,9 @@ protected:
             if (auto* Form = dynamic_cast<TMethNewSystemQuery*>(&Dialog)) return OnNewQuery(*Form);
             if (auto* Properties = dynamic_cast<TDlg_TGProp*>(&Dialog)) {
                 Captions << Properties->windowTitle();
+                ReadOnlyShown << (Properties->ClassEditPanel->FrameHandler()->ShowDisabled() &&
+                                  Properties->ButtonOK->isHidden() &&
+                                  Properties->ButtonCancel->text() == GetText(2730));
                 if (auto* Query = dynamic_cast<TQClass_QQQuery*>(Properties->WorkParams); Query && !Rename.isEmpty())
                     Query->SetQueryName(Rename);
                 return PropertiesAnswer;
@@ -90,6 +95,8 @@ protected:
     QTemporaryDir OtherFolder;
     std::function<int(TMethNewSystemQuery&)> OnNewQuery = [](TMethNewSystemQuery&) { return int(mrCancel); };
     QStringList Captions;
+    // Per properties dialog: shown read-only.
+    QList<bool> ReadOnlyShown;
     QStringList CompareCaptions;
     QString Rename;
     int PropertiesAnswer = mrOk;
@@ -149,8 +156,9 @@ TEST_F(SystemQueryCommandsTest, ANewSystemQueryIsWrittenOpenedForEditingAndRepla
     EXPECT_EQ(Files(QueryDef), Before);
 }
 
-// Viewing without the system-edit switch writes nothing, even when the dialog ends with OK.
-TEST_F(SystemQueryCommandsTest, ViewingASystemQueryWithoutSystemEditWritesNothing) {
+// Viewing without the system-edit switch opens the query read-only ("Close" in place of OK, its frames showing what
+// they hold) and writes nothing, even when the dialog ends with OK; with the switch on the same query is editable.
+TEST_F(SystemQueryCommandsTest, ViewingASystemQueryWithoutSystemEditIsReadOnlyAndWritesNothing) {
     const QString File = QueryDef + QStringLiteral("Wells.QSQ");
     WriteQuery(File, QStringLiteral("Wells"));
     SystemQueriesNode().Refresh(true, false);
@@ -161,7 +169,13 @@ TEST_F(SystemQueryCommandsTest, ViewingASystemQueryWithoutSystemEditWritesNothin
     const auto Before = Files(QueryDef);
     StartAt(*Node, TMethodIdent::CWT_EditSystemQuery);
     EXPECT_EQ(Captions, QStringList{GetTextColon(1788) + QStringLiteral(" Wells")});
+    EXPECT_EQ(ReadOnlyShown, QList<bool>{true});
     EXPECT_EQ(Files(QueryDef), Before);
+
+    QuarvoConfig->GetConfigSystem()->SystemEdit = true;
+    PropertiesAnswer = mrCancel;
+    StartAt(*Node, TMethodIdent::CWT_EditSystemQuery);
+    EXPECT_EQ(ReadOnlyShown, (QList<bool>{true, false}));
 }
 
 // A folder with a changed copy of Wells.QSQ: taking it over and OK rewrites only that file of the query-definition

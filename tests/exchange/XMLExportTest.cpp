@@ -23,6 +23,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -253,6 +254,49 @@ TEST_F(XMLExportTest, AStyleSheetGivesWhatXsltprocGivesAfterTheSameReformatting)
     Styled->Run();
     EXPECT_EQ(ReadBytes(Unstyled).toStdString(), Expected.toStdString());
     EXPECT_TRUE(Expected.contains("<id>BH 1</id>")) << Expected.toStdString();
+}
+
+TEST_F(XMLExportTest, NamesAndNamespaceDeclarationsAreWrittenAsTheTemplateHoldsThem) {
+    // A prefixed root with its declarations among other attributes, a default namespace below it, a prefix declared
+    // again inside, and the outer prefix used after that scope.
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetWriteBOM(false);
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("gml:FeatureCollection"));
+    Root.SetAttributContent(QStringLiteral("version"), QStringLiteral("2"));
+    Root.SetAttributContent(QStringLiteral("xmlns:gml"), QStringLiteral("http://www.opengis.net/gml"));
+    Root.SetAttributContent(QStringLiteral("xmlns:app"), QStringLiteral("urn:app"));
+    TQClass_XML_Node* Site = AddNode(Root, "site");
+    Site->SetAttributContent(QStringLiteral("xmlns"), QStringLiteral("urn:site"));
+    AddNode(*Site, "name", Transform_Nothing, "B1");
+    TQClass_XML_Node* Layer = AddNode(*Site, "app:layer");
+    Layer->SetAttributContent(QStringLiteral("xmlns:app"), QStringLiteral("urn:app2"));
+    Layer->SetAttributContent(QStringLiteral("app:kind"), QStringLiteral("sand"));
+    AddNode(*Layer, "app:depth", Transform_Nothing, "2.5");
+    AddNode(*Site, "gml:pos", Transform_Nothing, "1 2")
+        ->SetAttributContent(QStringLiteral("srsName"), QStringLiteral("EPSG:25832"));
+    AddNode(Root, "app:note", Transform_Nothing, "x");
+
+    QByteArray Bytes;
+    {
+        QBuffer Buffer(&Bytes);
+        ASSERT_TRUE(Buffer.open(QIODevice::WriteOnly));
+        Document->SaveToXMLStream(Buffer);
+    }
+    Method("Boreholes")->PostProcessXML(*Document, Bytes);
+    EXPECT_FALSE(Document->HasError());
+    EXPECT_EQ(Bytes.toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<gml:FeatureCollection version=\"2\" xmlns:gml=\"http://www.opengis.net/gml\" xmlns:app=\"urn:app\">\r\n"
+              "  <site xmlns=\"urn:site\">\r\n"
+              "    <name>B1</name>\r\n"
+              "    <app:layer xmlns:app=\"urn:app2\" app:kind=\"sand\">\r\n"
+              "      <app:depth>2.5</app:depth>\r\n"
+              "    </app:layer>\r\n"
+              "    <gml:pos srsName=\"EPSG:25832\">1 2</gml:pos>\r\n"
+              "  </site>\r\n"
+              "  <app:note>x</app:note>\r\n"
+              "</gml:FeatureCollection>\r\n");
 }
 
 TEST_F(XMLExportTest, TheZipTargetWritesOneArchiveWithAnEntryPerObject) {

@@ -2,7 +2,8 @@
 // symbol table and number, its outline and fill. It is read into a new element, then drawn on a small image and
 // into an export model. The consistency, sample-kind and groundwater tables draw their marks over the stored box, so
 // the box decides how often a pattern repeats: a box of more repeats than a page holds, or one past the coordinate
-// range, draws nothing. A damaged stream raises the program's error; nothing else happens.
+// range, draws nothing, and of a tall box only the marks about the page are made. A damaged stream raises the
+// program's error; nothing else happens.
 #include "FuzzInit.h"
 
 #include "core/TQuarvoStream.h"

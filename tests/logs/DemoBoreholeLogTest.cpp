@@ -375,8 +375,9 @@ TEST_F(DemoBoreholeLogTest, TheWellLogDrawsTheCasingOfTheDemoWell) {
 }
 
 // The graphics command of the first demo borehole, as the command list starts it: the window opens in the quick
-// view, whose tree offers the demo's layout list and the installation's layout folder; double clicks through the
-// thumbnails reach the demo layout, which shows that borehole's log. A command text naming the layout selects it.
+// view, whose tree of every layout holds the demo's layout list and the installation's layout folder; double clicks
+// through the thumbnails (the favoured layouts of the boreholes) reach the demo layout, which shows that borehole's
+// log. A command text naming the layout selects it.
 TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLayoutAndDrawsItsLog) {
     FirstStart();
     ExecModalHandler = [](QDialog&) { return mrOk; };
@@ -423,8 +424,8 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLay
     ASSERT_NE(columns.Log, nullptr);
     EXPECT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
 
-    // a command text names the layout: back at the list's root, the command selects it again
-    GlobalQVLayouts->LayoutFolders()->Folder(0)->TreeViewUI_SelectNode();
+    // a command text names the layout: back at the quick view's root, the command selects it again
+    GlobalQVLayouts->TreeViewUI_SelectNode();
     QCoreApplication::processEvents();
     ASSERT_EQ(graphic->CurrentQVLayout(), nullptr);
     InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:Borehole log 1:50"));

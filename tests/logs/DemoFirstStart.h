@@ -79,9 +79,14 @@ protected:
     void SelectWellScreen() { SelectMeasuringPoint("Well screen", QStringLiteral("GWM 1 F1 (4.00 - 8.00m)")); }
     // The measuring point of the kind (the query node's text) whose text ends with AEnding selected in the tree.
     void SelectMeasuringPoint(const char* AKind, const QString& AEnding) {
+        SelectTreeNode({"Demo", "Demo", "Measurement points", AKind}, AEnding);
+    }
+    // The child whose text ends with AEnding of the node reached from the database tree's first node through the
+    // children of the texts APath, each expanded, selected in the tree.
+    void SelectTreeNode(std::initializer_list<const char*> APath, const QString& AEnding) {
         TQuarvoTreeView& tree = *Window->DatabaseTree();
         TQuarvoTreeNode* node = tree.TopLevelNode(0);
-        for (const char* text : {"Demo", "Demo", "Measurement points", AKind}) {
+        for (const char* text : APath) {
             node->SetExpanded(true);
             QCoreApplication::processEvents();
             TQuarvoTreeNode* next = nullptr;

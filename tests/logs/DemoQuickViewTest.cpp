@@ -1,7 +1,8 @@
 // The demo's layouts where a user looks for them: the graphics command on a demo object, as the command list starts
-// it, opens the window in the quick view, whose tree of the available layouts offers the demo's layout lists and the
-// layout files beside the demo database. Each layout that draws the object is chosen there by double clicks through
-// the thumbnails and shows that object.
+// it, opens the window in the quick view, which offers the favoured layouts of the object's query: at each object
+// exactly the layouts that draw it. Each is chosen there by a double click on its thumbnail and shows that object.
+// "Show available layouts" leaves the favoured layouts for the tree of every layout list and folder, which holds the
+// demo's layout lists and the layout files beside the demo database.
 #include "charts/ChartDemoLayouts.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
@@ -36,8 +37,17 @@ protected:
         ASSERT_TRUE(Graphic->QuickView_Visible());
         ASSERT_NE(GlobalQVLayouts, nullptr);
     }
-    // The layout reached from the root of the available layouts by double clicks on the thumbnails named APath;
-    // none when a name is not among the thumbnails.
+    // The names of the thumbnails of the quick view's root.
+    QStringList Offered() {
+        GlobalQVLayouts->TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        QStringList Names;
+        const TQV_ThumbView& Thumbs = *Graphic->ThumbView();
+        for (int i = 0; i < Thumbs.EntryCount(); ++i) Names << Thumbs.Entry(i)->GetUserClassName();
+        return Names;
+    }
+    // The layout reached from the root of the quick view by double clicks on the thumbnails named APath; none when a
+    // name is not among the thumbnails.
     TQClass_QVLayout* Choose(const QStringList& APath) {
         GlobalQVLayouts->TreeViewUI_SelectNode();
         QCoreApplication::processEvents();
@@ -82,10 +92,6 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
     if (HasFatalFailure()) return;
     StartWindow();
     if (HasFatalFailure()) return;
-    const QString Charts = QStringLiteral("DemoCharts");
-    const QString All = QStringLiteral("All layouts");
-    // the folder of the demo database, named in the tree by its last part
-    const QString Files = QDir(DataFolder).dirName();
 
     const auto Log = [](int ALocation) {
         return [ALocation](TGRF_Page& APage) {
@@ -94,6 +100,12 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
             ASSERT_NE(Column, nullptr);
             EXPECT_TRUE(Column->CalcOK);
         };
+    };
+    const auto WellLog = [](TGRF_Page& APage) {
+        ExpectBorehole(APage, 6);
+        const auto* Well = FindElement<TQClass_DrawWell>(APage);
+        ASSERT_NE(Well, nullptr);
+        EXPECT_TRUE(Well->CalcOK) << "the well column shows the well";
     };
     // the number of points of the first series of the page's chart, of a time line or of another chart
     const auto ChartPoints = [](bool ATimeLine, int ACount) {
@@ -112,27 +124,26 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
             EXPECT_EQ(Points->RecordCount(), ACount);
         };
     };
+    const TDemoChoice WaterLevels{"time line", {QStringLiteral("Water levels")}, ChartPoints(true, 56)};
+    const TDemoChoice Piper{"Piper diagram", {QStringLiteral("Piper diagram")}, ChartPoints(false, 3)};
     const struct {
         const char* Object;
         std::function<void()> Select;
         std::vector<TDemoChoice> Choices;
     } Objects[] = {
-        {"BH 1", [&] { SelectDemoBorehole(1); }, {{"borehole log", {"Demo", All, "Borehole log 1:50"}, Log(1)}}},
-        {"GWM 1",
-         [&] { SelectDemoBorehole(6); },
-         {{"well log", {"Demo", All, "Well log 1:50"}, [&](TGRF_Page& APage) {
-               ExpectBorehole(APage, 6);
-               const auto* Well = FindElement<TQClass_DrawWell>(APage);
-               ASSERT_NE(Well, nullptr);
-               EXPECT_TRUE(Well->CalcOK);
-           }}}},
-        {"GWM 1 F1",
-         [&] { SelectWellScreen(); },
-         {{"time line", {Charts, All, "Water levels"}, ChartPoints(true, 56)},
-          {"Piper diagram", {Charts, All, "Piper diagram"}, ChartPoints(false, 3)}}},
-        {"BH1/2",
+        {"BH 1 among the boreholes",
+         [&] { SelectDemoBorehole(1); },
+         {{"borehole log", {QStringLiteral("Borehole log 1:50")}, Log(1)}}},
+        {"GWM 1 in the group of wells",
+         [&] { SelectTreeNode({"Demo", "Demo", "Objects", "Wells"}, QStringLiteral("GWM 1")); },
+         {{"well log", {QStringLiteral("Well log 1:50")}, WellLog},
+          WaterLevels,
+          Piper,
+          {"borehole log", {QStringLiteral("Borehole log 1:50")}, Log(6)}}},
+        {"the well screen GWM 1 F1", [&] { SelectWellScreen(); }, {WaterLevels, Piper}},
+        {"the sample BH1/2 of BH 1",
          [&] { SelectMeasuringPoint("Sample", QStringLiteral("BH1/2 (3.00 - 3.40m)")); },
-         {{"grain-size curves", {Files, "DemoGrainSize"}, ChartPoints(false, 11)}}},
+         {{"grain-size curves", {QStringLiteral("DemoGrainSize")}, ChartPoints(false, 11)}}},
     };
     for (const auto& Object : Objects) {
         SCOPED_TRACE(Object.Object);
@@ -140,6 +151,10 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
         if (HasFatalFailure()) return;
         StartGraphicsCommand();
         if (HasFatalFailure()) return;
+        EXPECT_TRUE(GlobalQVLayouts->ShowFavouredLayouts);
+        QStringList Expected;
+        for (const TDemoChoice& Choice : Object.Choices) Expected << Choice.Path.last();
+        EXPECT_EQ(Offered(), Expected);
         for (const TDemoChoice& Choice : Object.Choices) {
             SCOPED_TRACE(Choice.Layout);
             TQClass_QVLayout* Shown = Choose(Choice.Path);
@@ -153,6 +168,43 @@ TEST_F(DemoQuickViewTest, EachDemoObjectIsOfferedTheLayoutsThatDrawIt) {
         QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
         QCoreApplication::processEvents();
     }
+}
+
+// The open window follows the object manager: another object selected in the tree while the window shows the
+// favoured layouts offers that object's layouts. Beside them the window offers every layout: the button of the
+// favoured layouts' page leaves them for the tree of the layout lists and folders, the demo's lists and the folder of
+// its layout files among them.
+TEST_F(DemoQuickViewTest, TheOpenWindowFollowsTheTreeAndOffersEveryLayoutOnRequest) {
+    FirstStart();
+    if (HasFatalFailure()) return;
+    StartWindow();
+    if (HasFatalFailure()) return;
+    SelectDemoBorehole(1);
+    StartGraphicsCommand();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Offered(), QStringList{QStringLiteral("Borehole log 1:50")});
+    SelectWellScreen();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain), Graphic.data()) << "the window stays open";
+    EXPECT_EQ(Offered(), QStringList({QStringLiteral("Water levels"), QStringLiteral("Piper diagram")}));
+
+    TGRF_Page* Page = Graphic->GetActGRFPage();
+    ASSERT_NE(Page, nullptr);
+    Graphic->QuickView_HandlePropChange(*Page, 285, nullptr, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GlobalQVLayouts->ShowFavouredLayouts);
+    const QStringList Roots = Offered();
+    for (const QString& Root : {QStringLiteral("Demo"), QStringLiteral("DemoCharts"), QDir(DataFolder).dirName()})
+        EXPECT_TRUE(Roots.contains(Root)) << Root.toStdString() << " is not among " << Roots.join(", ").toStdString();
+    TQClass_QVLayout* Shown =
+        Choose({QStringLiteral("DemoCharts"), QStringLiteral("All layouts"), QStringLiteral("Water levels")});
+    ASSERT_NE(Shown, nullptr);
+    ASSERT_NE(Shown->Graphic(), nullptr);
+    TQClass_DrawQDChart* Chart = FindElement<TQClass_DrawQDChart>(*Graphic->GetActGRFPage());
+    ASSERT_NE(Chart, nullptr);
+    const TQClass_QDTimeLineSerie* Levels = Chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
+    ASSERT_NE(Levels, nullptr);
+    EXPECT_EQ(Levels->Pictures()->RecordCount(), 56);
 }
 
 } // namespace

@@ -136,6 +136,105 @@ TEST_F(GisKernelTest, AVectorLayerNumbersItsShapesAndFindsThemByConditionExtentA
     EXPECT_FALSE(Layer.IsLocked());
 }
 
+// What a loop over the extent visits: "uid name x y selected" per shape, in visiting order.
+QStringList Visited(const TGIS_LayerVector& ALayer, const TGIS_Extent* AExtent, const QString& ACondition = {}) {
+    QStringList Lines;
+    ALayer.Loop(AExtent, ACondition, [&](TGIS_Shape& Shape) {
+        const QPointF At = Shape.Centroid();
+        Lines << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(Shape.Uid())
+                     .arg(Shape.GetField(QStringLiteral("NAME")).toString())
+                     .arg(At.x())
+                     .arg(At.y())
+                     .arg(Shape.IsSelected());
+        return true;
+    });
+    return Lines;
+}
+
+// A grid of 20 × 20 points as pending points and the same points added as shapes: every loop over an extent, search,
+// count and extent gives the same, while only the points a loop over an extent reaches become shapes; moving,
+// deleting and adding points and shapes keeps the index right.
+TEST_F(GisKernelTest, PendingPointsBecomeShapesWhereALoopReachesThemAndAnswerAsShapes) {
+    TGIS_LayerVector Pending;
+    TGIS_LayerVector Direct;
+    std::vector<TGIS_PendingPoint> Points;
+    for (TGIS_LayerVector* Layer : {&Pending, &Direct}) {
+        Layer->AddField(QStringLiteral("NAME"), TGIS_FieldType::String, 20);
+        Layer->AddField(QStringLiteral("DEPTH"), TGIS_FieldType::Float, 10, 2);
+    }
+    for (int i = 0; i < 400; ++i) {
+        const double X = 100 + (i % 20) * 10, Y = 200 + (i / 20) * 10;
+        const QString Name = QStringLiteral("P%1").arg(i);
+        Points.push_back({0, X, Y, {Name, QString::number(i / 4.0)}});
+        Direct.AddShapeFilled(GisPointGeometry(X, Y), [&](TGIS_Shape& Shape) {
+            Shape.SetFieldAt(0, Name);
+            Shape.SetFieldAt(1, i / 4.0);
+        });
+    }
+    const std::vector<qint64> Uids = Pending.AddPendingPoints(Points);
+    ASSERT_EQ(Uids.size(), 400u);
+    EXPECT_EQ(Uids.front(), 1);
+    EXPECT_EQ(Uids.back(), 400);
+    EXPECT_EQ(Pending.ShapeCount(), 400);
+    EXPECT_EQ(Pending.PendingPointCount(), 400);
+    const TGIS_Extent All = Pending.Extent();
+    EXPECT_EQ(std::tuple(All.XMin, All.YMin, All.XMax, All.YMax), std::tuple(100.0, 200.0, 290.0, 390.0));
+
+    const auto Same = [&](const char* AStep) {
+        SCOPED_TRACE(AStep);
+        // the rows up to y = 300 only: the points above wait
+        const TGIS_Extent Extents[] = {{95, 195, 125, 215}, {150, 250, 150, 250}, {0, 0, 50, 50}, {99, 199, 301, 300}};
+        for (const TGIS_Extent& Extent : Extents) EXPECT_EQ(Visited(Pending, &Extent), Visited(Direct, &Extent));
+        const TGIS_Extent Corner{95, 195, 135, 235};
+        EXPECT_EQ(Visited(Pending, &Corner, QStringLiteral("DEPTH > 2")), Visited(Direct, &Corner, QStringLiteral("DEPTH > 2")));
+        EXPECT_EQ(Pending.ShapeCount(), Direct.ShapeCount());
+        const TGIS_Extent A = Pending.Extent(), B = Direct.Extent();
+        EXPECT_EQ(std::tuple(A.XMin, A.YMin, A.XMax, A.YMax), std::tuple(B.XMin, B.YMin, B.XMax, B.YMax));
+    };
+    // a zoomed loop makes the six points inside it shapes, no more
+    const TGIS_Extent Zoom{95, 195, 125, 215};
+    EXPECT_EQ(Visited(Pending, &Zoom).size(), 6);
+    EXPECT_EQ(Pending.PendingPointCount(), 394);
+    Same("as added");
+    EXPECT_EQ(Pending.PendingPointCount(), 180) << "the nine rows above y = 300";
+
+    // a point found by id, a shape moved, a pending point moved and renamed, one of each deleted, a shape added
+    for (TGIS_LayerVector* Layer : {&Pending, &Direct}) {
+        Layer->GetShape(2)->SetIsSelected(true);
+        auto Moved = Layer->GetShape(1);
+        Moved->SetGeometry(GisPointGeometry(500, 500));
+        EXPECT_TRUE(Layer->DeleteShape(3));
+        EXPECT_TRUE(Layer->DeleteShape(399));
+        Layer->AddShapeFilled(GisPointGeometry(105, 205), [](TGIS_Shape& Shape) { Shape.SetFieldAt(0, QStringLiteral("NEW")); });
+    }
+    EXPECT_TRUE(Pending.IsPendingPoint(300));
+    EXPECT_TRUE(Pending.SetPendingPoint({300, 111, 201, {QStringLiteral("P300b"), QStringLiteral("75")}}));
+    {
+        auto Shape = Direct.GetShape(300);
+        Shape->BeginUpdate();
+        Shape->SetGeometry(GisPointGeometry(111, 201));
+        Shape->SetFieldAt(0, QStringLiteral("P300b"));
+        Shape->EndUpdate();
+    }
+    EXPECT_FALSE(Pending.SetPendingPoint({1, 0, 0, {}})) << "a shape already";
+    EXPECT_FALSE(Pending.DeleteShape(399));
+    Same("changed");
+    // a point beside a shape, and the loops after many more changes than the index keeps aside
+    for (int i = 0; i < 300; ++i)
+        for (TGIS_LayerVector* Layer : {&Pending, &Direct}) Layer->GetShape(10 + i)->SetGeometry(GisPointGeometry(50 + i % 7, 60));
+    Same("moved many");
+
+    // the whole layer: every point a shape first
+    EXPECT_EQ(Visited(Pending, nullptr), Visited(Direct, nullptr));
+    EXPECT_EQ(Pending.PendingPointCount(), 0);
+    // 401 is the added shape's: 2 is taken, 0 takes the next id
+    EXPECT_EQ(Pending.AddPendingPoints({{2, 1, 1, {}}, {0, 7, 7, {QStringLiteral("LAST")}}}),
+              (std::vector<qint64>{0, 402}));
+    EXPECT_EQ(Pending.CreateCopy()->ShapeCount(), Pending.ShapeCount());
+    EXPECT_EQ(Pending.PendingPointCount(), 0);
+}
+
 TEST_F(GisKernelTest, AFilledShapeReachesTheLayerWithItsValuesAndAFailingFillAddsNone) {
     TGIS_LayerVector Layer;
     Layer.SetCaption(QStringLiteral("Wells"));

@@ -120,6 +120,84 @@ TEST_P(MapDatapoolTest, PointsOfAnotherSystemMoveAsTheirTextAndNonGuessableIdsRe
     EXPECT_NE(masked, result.Record(0).value(0).toString());
 }
 
+// The points a loop of the layer's kernel layer visits over the extent: "long name x y" each, sorted.
+QStringList DrawnPoints(const TGIS_LayerVector& ALayer, const TGIS_Extent& AExtent) {
+    QStringList points;
+    ALayer.Loop(&AExtent, {}, [&](TGIS_Shape& AShape) {
+        const QPointF at = AShape.Centroid();
+        points << QStringLiteral("%1 %2 %3").arg(AShape.GetField(QStringLiteral("LONGNAME")).toString()).arg(at.x(), 0, 'f', 2).arg(at.y(), 0, 'f', 2);
+        return true;
+    });
+    points.sort();
+    return points;
+}
+
+// The layer follows the register of its database while it lives: an object added, moved (a point and a shape of
+// the layer), deleted and moved in a transaction that is rolled back. After each change the map shows over the
+// whole site and over a square around BH 3 what a layer built anew from the register shows: the same points, the
+// same picture.
+TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
+    auto map = SiteMap(31467);
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    const TGIS_Extent whole{3400000, 5400000, 3600000, 5700000};
+    const TGIS_Extent nearBH3{3479000, 5499000, 3483000, 5503000};
+    const auto picture = [](TGIS_ViewerBmp& AView, const TGIS_Extent& AExtent) {
+        AView.SetVisibleExtent(AExtent);
+        return AView.Bitmap();
+    };
+    // the whole site makes every point of the layer a shape: drawn after the points were moved
+    const auto same = [&](const char* AStep, bool AWhole) {
+        SCOPED_TRACE(AStep);
+        auto view = std::make_shared<TGIS_ViewerBmp>();
+        view->SetSize(QSize(400, 300));
+        auto fresh = CreateRoot<TQClass_VYRA_Map>();
+        fresh->CurrentDB = &Database();
+        fresh->MapSettings()->SetEPSGCode(31467);
+        fresh->RenderMap(view, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+        auto* built = fresh->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+        built->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+        ASSERT_FALSE(built->HasLoadErrors());
+        // the layer's style as the other's
+        built->TatukLayer()->Params().SetText(layer->TatukLayer()->Params().Text());
+        for (const TGIS_Extent& extent : AWhole ? std::vector<TGIS_Extent>{nearBH3, whole} : std::vector<TGIS_Extent>{nearBH3}) {
+            EXPECT_EQ(DrawnPoints(*layer->TatukVectorLayer(), extent), DrawnPoints(*built->TatukVectorLayer(), extent));
+            EXPECT_TRUE(picture(*View, extent) == picture(*view, extent));
+        }
+        EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), built->TatukVectorLayer()->ShapeCount());
+    };
+    TGIS_LayerVector& points = *layer->TatukVectorLayer();
+    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount()) << "no point drawn yet";
+    same("as built", false);
+    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 waits";
+
+    auto writer = CreateRoot<TQClass_DBData_Object>();
+    const int added = AddBorehole(QStringLiteral("BH 5"));
+    SetPosition(added, {"BH 5", 3481000, 5501000, 31467});
+    ASSERT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 5")),
+              QStringList{QStringLiteral("BH 5 3481000.00 5501000.00")});
+    same("added", false);
+    // BH 5 is a shape since it was drawn, BH 1 still a waiting point
+    ASSERT_EQ(points.PendingPointCount(), 1) << "BH 1 waits";
+    SetPosition(added, {"BH 5", 3482000, 5502500, 31467});
+    SetPosition(1, {"BH 1", 3480500, 5500500, 31467});
+    same("moved", true);
+    EXPECT_EQ(points.PendingPointCount(), 0);
+    writer->OBJECT_Delete(Database(), EditorProjectID, added, {});
+    same("deleted", true);
+
+    TQDOBASDatabase& connection = Database().Connection();
+    connection.QDO_BeginTransaction();
+    SetPosition(3, {"BH 3", 3482500, 5502500, 31467});
+    EXPECT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 3")),
+              QStringList{QStringLiteral("BH 3 3482500.00 5502500.00")});
+    connection.QDO_RollbackTransaction();
+    same("rolled back", true);
+    EXPECT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 3")),
+              QStringList{QStringLiteral("BH 3 3480000.00 5500000.00")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, MapDatapoolTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 

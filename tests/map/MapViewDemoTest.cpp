@@ -1,14 +1,18 @@
 // The map view of the demo installation through the real main window: an installation that names no tile server
 // opens the map of BH 1 to BH 5 and GWM 1 without a message, the status bar says why the tiles are missing, and the
 // tools of its menu open on that map, each saying with its numbered text what the demo lacks. The mini graphics of
-// the objects open there too; the program makes no picture of a layout yet, so the status bar says that there is
-// none, and a mini graphic that makes pictures (the overlay tests' red one) is drawn at every object.
+// the objects open there too: one whose layout file is missing makes no picture, so the status bar says that there
+// is none, and a mini graphic that makes pictures (the overlay tests' red one, or one of a layout file) is drawn at
+// every object.
 #include "editors/EditorTestSupport.h"
 #include "map/MapOverlaySupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
@@ -36,6 +40,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -237,7 +242,7 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsOfTheObjectsOpenFromTheMenuAndTheirPictur
     EXPECT_EQ(opened.Edits, minis);
     EXPECT_EQ(opened.Count, 0);
     ASSERT_EQ(minis->Count(), 1);
-    // the program makes no picture of a layout for an object yet: nothing more is drawn, and the status bar says so
+    // its layout file does not exist: no object gets a picture, nothing more is drawn, and the status bar says so
     EXPECT_EQ(minis->MiniLayout(0)->OverlayCount(), 0);
     EXPECT_EQ(map->MapImage(), before);
     EXPECT_EQ(map->StatusPanels[4]->text(), tiles + QStringLiteral(" | ") + GetText(2880));
@@ -279,6 +284,50 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsOfTheObjectsOpenFromTheMenuAndTheirPictur
     EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(0)->FileName(),
               Folder.path() + QStringLiteral("/BoreholeLabel.QLO"));
     EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(1)->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// A mini graphic of a layout file: the layout (a page of 2 by 1.2 cm, blue throughout) is drawn for every object of
+// the map, centred on it, and the status bar no longer says that no picture could be made.
+TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
+    ASSERT_NE(minis, nullptr);
+    const QString tiles = map->StatusPanels[4]->text();
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetNewPage(200, 120);
+    layout->GraphicLayers()->Layers()->CreateVisTab();
+    auto* rectangle = AddTestChild<TQClass_DrawRectangle>(layout->GraphicObjects());
+    rectangle->SetElementPosition(TRect{0, 0, 200, 120});
+    rectangle->GetBasic()->SetLayer(1);
+    SetFillAndOutline(*rectangle->GetSignOutLine(), 0xFF0000, 0xFF0000);
+    const QString file = Folder.path() + QStringLiteral("/Blue.QLO");
+    layout->SaveToFile(file);
+
+    OnDialog = [&](QDialog&) {
+        TQClass_VYRA_MiniLayout* mini = minis->AddMiniLayout();
+        mini->SetFileName(file);
+        mini->SetPlacementCorner(TPlacementCorner::pc_CenterCenter);
+        PostMessage(map, QClassPropertyChangeMessage(), QFH_PropertyChanged, 311);
+        QCoreApplication::processEvents();
+        return int(mrOk);
+    };
+    map->ToolAction(TMethWebMap::TMapTool::MiniGraphics)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(minis->Count(), 1);
+    const QList<QPoint> objects = ObjectPixels(*map);
+    ASSERT_FALSE(objects.isEmpty());
+    EXPECT_EQ(minis->MiniLayout(0)->OverlayCount(), objects.size());
+    // 2 by 1.2 cm at the viewer's resolution
+    EXPECT_EQ(minis->MiniLayout(0)->ImageSizeX(), int(std::nearbyint(2 / 2.54 * minis->MiniLayout(0)->DPI())));
+    EXPECT_EQ(map->StatusPanels[4]->text(), tiles);
+    const QImage shown = map->MapImage();
+    const auto isBlue = [](const QColor& AColor) {
+        return AColor.blue() > 200 && AColor.red() < 60 && AColor.green() < 60;
+    };
+    for (const QPoint& pixel : objects) EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
     EXPECT_EQ(Shown, QStringList());
 }
 

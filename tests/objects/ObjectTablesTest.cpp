@@ -100,8 +100,18 @@ TEST_F(ObjectTablesTest, NewInventoryIDs) {
         EXPECT_TRUE(E.Message.contains(QStringLiteral("999"))) << E.Message.toStdString();
     }
     // a structure without investigation type of three characters
-    EXPECT_EQ(Object->TABLES_GetNewInvID(Object->TABLES_TableNeeded(QStringLiteral("PIPES"))),
+    EXPECT_EQ(Object->TABLES_GetNewInvID(Object->TABLES_TableNeeded(QStringLiteral("LAYERS"))),
               QStringLiteral("P000010007???001"));
+    // pipes without a type of their own (the structure check pads it to "???") give ids of the filter table that
+    // holds their measuring points: its type, and a number above its filters' too (one kept for its measurements
+    // after its pipe went is never given again)
+    TQClass_Table* pipes = Object->TABLES_TableNeeded(QStringLiteral("PIPES"));
+    ASSERT_EQ(pipes->TableStructure()->GetDescription()->Tab_InvestigationType(), QStringLiteral("???"));
+    EXPECT_EQ(Object->TABLES_GetNewInvID(pipes), QStringLiteral("P000010007FIL001"));
+    SiteObjectFixture::AddRecord(pipes, {{"INVID", QStringLiteral("P000010007FIL002")}});
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(QStringLiteral("FILTERS")),
+                                 {{"INVID", QStringLiteral("P000010007FIL004")}});
+    EXPECT_EQ(Object->TABLES_GetNewInvID(pipes), QStringLiteral("P000010007FIL005"));
 }
 
 TEST_F(ObjectTablesTest, MacroTableSelectors) {

@@ -42,9 +42,10 @@ class SiteObjectFixture {
 public:
     static constexpr const char* ObjectType = "TESTBORE";
 
-    SiteObjectFixture() {
+    // The tables under another descriptor than TESTBORE for a test that needs a type of that name.
+    explicit SiteObjectFixture(const QString& AObjectType = QLatin1String(ObjectType)) : FObjectType(AObjectType) {
         if (!QuarvoSystemStructures) CreateSystemStructures();
-        TQClass_ObjectType* type = FBuilder.ObjectType(QLatin1String(ObjectType));
+        TQClass_ObjectType* type = FBuilder.ObjectType(FObjectType);
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Test borehole"));
         Table(type, "GENMAIN", 1, "LOCHEAD", OptMain,
               {{"SHORTNAME", "C", 20, 0},
@@ -88,7 +89,7 @@ public:
     std::unique_ptr<TQClass_QuarvoObject> NewObject(const QString& AProjectID = QStringLiteral("P00001"),
                                                     quint32 AObjectID = 7) const {
         auto object = TQClass_QuarvoObject::Empty_Create();
-        object->RUNTIME_Initialisation(AProjectID, AObjectID, &Definitions(), QLatin1String(ObjectType));
+        object->RUNTIME_Initialisation(AProjectID, AObjectID, &Definitions(), FObjectType);
         return object;
     }
 
@@ -142,6 +143,7 @@ private:
         return structure;
     }
 
+    QString FObjectType;
     DefinitionsBuilder FBuilder;
 };
 

@@ -72,48 +72,6 @@ QStringList Items(const QComboBox* ABox) {
     return items;
 }
 
-// A property tree with its page area, as the graphics window has them, over a root object.
-class TTreeHost {
-public:
-    explicit TTreeHost(TQ_Quarvo* ARoot) {
-        Form.resize(700, 600);
-        TV = new TQuarvoTreeView(&Form);
-        TV->setGeometry(0, 0, 250, 600);
-        auto* panel = new TQuarvoPanel(&Form);
-        panel->setGeometry(250, 0, 450, 600);
-        auto* box = new TQuarvoScrollBox(panel);
-        box->setGeometry(0, 0, 450, 600);
-        Form.show();
-        Handler.SetFrameClasses(&QuarvoFrameClasses());
-        Handler.InitTreeViewLink(TV, TV->TreeViewHandler(), panel, box);
-        Handler.SetPropertyObject(ARoot);
-        QCoreApplication::processEvents();
-    }
-    ~TTreeHost() {
-        Handler.SetPropertyObject(nullptr);
-        Handler.DoneTreeViewLink();
-    }
-    static TQuarvoTreeNode* NodeOf(const TQ_Quarvo* AObject) {
-        return static_cast<TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
-    }
-    // The node of the object selected, and the page the handler shows for it.
-    template <class F> F* Select(TQ_Quarvo* AObject) {
-        if (!NodeOf(AObject)) return nullptr;
-        TV->SetCurrentNode(NodeOf(AObject));
-        QCoreApplication::processEvents();
-        for (TQuarvoCaptionPanel* panel : Handler.ActivePropertyFrames())
-            if (auto* page = dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panel))) return page;
-        return nullptr;
-    }
-    TQ_Quarvo* Current() const {
-        return TV->CurrentNode() ? dynamic_cast<TQ_Quarvo*>(TV->CurrentNode()->Data()) : nullptr;
-    }
-
-    QWidget Form;
-    TQuarvoTreeView* TV;
-    TQuarvoFrameHandler Handler;
-};
-
 class LegendSignPagesTest : public SystemLibraryTest {
 protected:
     void SetUp() override {

@@ -1,11 +1,15 @@
 // The host of a property page in tests: a frame handler whose owner records every message it posts as (100, change
 // code) or (101, 0), the page opened for an object through the frame registry as the graphics window's property
 // area opens it, and answers for the modal dialogs a page opens. A dialog no answer is queued for fails the test
-// and is cancelled, so that no test waits for a hand.
+// and is cancelled, so that no test waits for a hand. TTreeHost is a real property tree with its page area, for the
+// pages whose edits rebuild nodes.
 #pragma once
 
 #include "platform/Messages.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
@@ -128,6 +132,48 @@ private:
         return Next(D);
     }
     std::deque<std::function<int(QDialog&)>> FAnswers;
+};
+
+// A property tree with its page area, as the graphics window has them, over a root object.
+class TTreeHost {
+public:
+    explicit TTreeHost(TQ_Quarvo* ARoot) {
+        Form.resize(700, 600);
+        TV = new TQuarvoTreeView(&Form);
+        TV->setGeometry(0, 0, 250, 600);
+        auto* panel = new TQuarvoPanel(&Form);
+        panel->setGeometry(250, 0, 450, 600);
+        auto* box = new TQuarvoScrollBox(panel);
+        box->setGeometry(0, 0, 450, 600);
+        Form.show();
+        Handler.SetFrameClasses(&QuarvoFrameClasses());
+        Handler.InitTreeViewLink(TV, TV->TreeViewHandler(), panel, box);
+        Handler.SetPropertyObject(ARoot);
+        QCoreApplication::processEvents();
+    }
+    ~TTreeHost() {
+        Handler.SetPropertyObject(nullptr);
+        Handler.DoneTreeViewLink();
+    }
+    static TQuarvoTreeNode* NodeOf(const TQ_Quarvo* AObject) {
+        return static_cast<TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
+    }
+    // The node of the object selected, and the page the handler shows for it.
+    template <class F> F* Select(TQ_Quarvo* AObject) {
+        if (!NodeOf(AObject)) return nullptr;
+        TV->SetCurrentNode(NodeOf(AObject));
+        QCoreApplication::processEvents();
+        for (TQuarvoCaptionPanel* panel : Handler.ActivePropertyFrames())
+            if (auto* page = dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panel))) return page;
+        return nullptr;
+    }
+    TQ_Quarvo* Current() const {
+        return TV->CurrentNode() ? dynamic_cast<TQ_Quarvo*>(TV->CurrentNode()->Data()) : nullptr;
+    }
+
+    QWidget Form;
+    TQuarvoTreeView* TV;
+    TQuarvoFrameHandler Handler;
 };
 
 // One row of a table over pages: the object, what is stored before the page opens, what the page must show, one

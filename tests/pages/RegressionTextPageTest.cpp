@@ -123,14 +123,14 @@ TEST_F(RegressionTextPageTest, EachOwnerOffersItsResultTypesOnceAndAnUnofferedTy
     delete page;
 }
 
-// The node caption names the text's type, for a curve fit's text of a calculated line as for a regression's text,
-// although both sit under a time-line series.
-TEST_F(RegressionTextPageTest, TheCaptionNamesTheTypeOfARegressionAndOfACurveFitText) {
+// The node caption names a regression's text by its type; a curve fit's text of a calculated line under a time-line
+// series has no name there (its names are those of a chart series' trend line).
+TEST_F(RegressionTextPageTest, TheCaptionNamesTheTypeOfARegressionTextAndNoCurveFitTextOfATimeLineSeries) {
     EXPECT_EQ(RSquare().GetUserClassName(), GetText(8573));
     FitText().SetTextType(TRegrResTextType::rrtt_FitQuality);
-    EXPECT_EQ(FitText().GetUserClassName(), GetText(1230));
+    EXPECT_EQ(FitText().GetUserClassName(), QString());
     FitText().SetTextType(TRegrResTextType::rrtt_FitFormula);
-    EXPECT_EQ(FitText().GetUserClassName(), GetText(6948));
+    EXPECT_EQ(FitText().GetUserClassName(), QString());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -20,24 +21,15 @@ struct TLeastForm {
     const char* LaterWork; // the work that completes it
 };
 
-const TLeastForm RemainingLeastForms[] = {
-    {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
-     "Older reports: the settings converter of the older report columns"},
-    {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
-     "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
-     "data-sequence type pages"},
-    {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
-     "Map layers: the mini layout of a layer object"},
-    {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
-     "the window classes that the later subsystems register for their commands; the command walk lists the commands "
-     "still without one"},
-};
+// Every least form of the program is completed: a marker added later names its work here.
+const std::vector<TLeastForm> RemainingLeastForms = {};
 
 using TMarkerCounts = std::map<std::pair<std::string, std::string>, int>;
 
-// Every marker of the sources by file and text, with how often it stands there. The macro's own header, whose
-// comment shows an example, is left out.
-TMarkerCounts MarkersInSources() {
+// Every marker of the sources by file and text, with how often it stands there, and the number of files read. The
+// macro's own header, whose comment shows an example, is left out.
+TMarkerCounts MarkersInSources(int& AFilesRead) {
+    AFilesRead = 0;
     const QString root = QStringLiteral(QUARVO_SOURCE_DIR "/src/");
     const QRegularExpression marker(QStringLiteral(R"re(QUARVO_LEAST_FORM\(\s*"((?:[^"\\]|\\.)*)"\s*\))re"));
     TMarkerCounts found;
@@ -49,6 +41,7 @@ TMarkerCounts MarkersInSources() {
         if (relative == QLatin1String("platform/LeastForm.h")) continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
+        ++AFilesRead;
         const QString text = QString::fromUtf8(file.readAll());
         for (auto it = marker.globalMatch(text); it.hasNext();)
             ++found[{relative.toStdString(), it.next().captured(1).toStdString()}];
@@ -62,8 +55,9 @@ TEST(LeastForms, TheRemainingMarkersAreExactlyThoseOfTheTableEachWithItsLaterWor
         EXPECT_GT(std::string(form.LaterWork).size(), 0u) << form.File << ": " << form.Marker;
         ++listed[{form.File, form.Marker}];
     }
-    const TMarkerCounts found = MarkersInSources();
-    ASSERT_FALSE(found.empty()) << "no marker found below " << QUARVO_SOURCE_DIR;
+    int filesRead = 0;
+    const TMarkerCounts found = MarkersInSources(filesRead);
+    ASSERT_GT(filesRead, 1000) << "the sources below " << QUARVO_SOURCE_DIR << " were not read";
     for (const auto& [key, count] : found)
         EXPECT_EQ(listed.count(key) ? listed.at(key) : 0, count)
             << "a marker in the sources that the table does not list: " << key.first << ": " << key.second;

@@ -361,12 +361,14 @@ TEST_F(WaterLevelImportTest, EachLayoutGivesItsRecordsAndTheProtocol) {
 }
 
 TEST_F(WaterLevelImportTest, EachReadingMayDifferFromItsNeighbourByTheToleranceTimesTheDays) {
-    // One point per case, each with a stored reading of 97.50 on 1 March at 08:00 and the tolerance 0.10.
+    // One point per case, each with a stored reading on 1 March at 08:00 (97.50 unless the case says otherwise) and
+    // the tolerance 0.10.
     struct TCase {
         const char* Number;
         const char* Line;
         const char* Level;
         bool Passes;
+        const char* Stored = "97.50";
     };
     const TCase Cases[] = {
         {"201", "201 02.03.2025 08:00 250 9740", "97.40", true},
@@ -375,12 +377,20 @@ TEST_F(WaterLevelImportTest, EachReadingMayDifferFromItsNeighbourByTheToleranceT
         {"204", "204 11.03.2025 08:00 250 9649", "96.49", false},
         // Half a day rounds to none: one tolerance, as for one day.
         {"205", "205 01.03.2025 20:00 250 9740", "97.40", true},
+        // Differences on the bound, whose binary values lie a little above it, and their neighbours in hundredths:
+        // one day, then three.
+        {"206", "206 02.03.2025 08:00 250 8991", "89.91", true, "90.01"},
+        {"207", "207 02.03.2025 08:00 250 8992", "89.92", true, "90.01"},
+        {"208", "208 02.03.2025 08:00 250 8990", "89.90", false, "90.01"},
+        {"209", "209 04.03.2025 08:00 250 8971", "89.71", true, "90.01"},
+        {"210", "210 04.03.2025 08:00 250 8972", "89.72", true, "90.01"},
+        {"211", "211 04.03.2025 08:00 250 8970", "89.70", false, "90.01"},
     };
     QByteArray File = "YOV\n";
     for (const TCase& Case : Cases) {
         const QString InvID = QStringLiteral("TST0010001FIL") + QLatin1String(Case.Number);
         AddFilter(InvID, QLatin1String(Case.Number), 0.10, 100.0);
-        Store(InvID, QStringLiteral("01.03.2025"), QStringLiteral("08:00"), QStringLiteral("97.50"));
+        Store(InvID, QStringLiteral("01.03.2025"), QStringLiteral("08:00"), QLatin1String(Case.Stored));
         File += QByteArray(Case.Line) + '\n';
     }
     Import(WriteFile(QStringLiteral("checks.dat"), File));
@@ -392,14 +402,18 @@ TEST_F(WaterLevelImportTest, EachReadingMayDifferFromItsNeighbourByTheToleranceT
         EXPECT_EQ(Stored(InvID), (QStringList{QStringLiteral("%1|%2|%3|2.50|%4||%5")
                                                   .arg(QLatin1String(Case.Number), Date, Time,
                                                        QLatin1String(Case.Level), Case.Passes ? "G" : ""),
-                                              QStringLiteral("stored|01.03.2025|08:00||97.50||")}))
+                                              QStringLiteral("stored|01.03.2025|08:00||%1||")
+                                                  .arg(QLatin1String(Case.Stored))}))
             << Case.Number;
         QStringList Messages;
         if (!Case.Passes) {
-            const double Difference = 97.50 - QString::fromLatin1(Case.Level).toDouble();
+            const double Difference =
+                QString::fromLatin1(Case.Stored).toDouble() - QString::fromLatin1(Case.Level).toDouble();
+            // the imported level as read, without trailing zeros
             Messages << Date + QLatin1Char(' ') + Time + QStringLiteral("    Importwert: ") +
-                            QLatin1String(Case.Level) + QStringLiteral(" / Differenz: ") +
-                            QString::number(Difference, 'f', 2) + QStringLiteral(" / zum 01.03.2025")
+                            QString::number(QString::fromLatin1(Case.Level).toDouble()) +
+                            QStringLiteral(" / Differenz: ") + QString::number(Difference, 'f', 2) +
+                            QStringLiteral(" / zum 01.03.2025")
                      << QString();
         }
         Expected << Section(QLatin1String(Case.Number), 1, 0, 0, Messages);

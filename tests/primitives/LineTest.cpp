@@ -389,6 +389,42 @@ TEST_F(LineTest, SpecialPatternOverMoreRepeatsThanAPageHoldsIsRefusedWhole) {
     EXPECT_EQ(Exported()[0].second, Seg(100, 0, 100, 20 * most));
 }
 
+TEST_F(LineTest, OfAPatternFarTallerThanThePageOnlyThePeriodsAboutThePageAreMade) {
+    // The figures with every Y on the page of 1000 (a circle by its centre).
+    const auto OnPage = [this] {
+        std::vector<std::pair<TGrfExpOutLineType, std::vector<qint32>>> Figures;
+        for (const auto& [Type, Values] : Exported()) {
+            bool Inside = !Values.empty();
+            for (size_t i = 1; i < Values.size(); i += Type == TGrfExpOutLineType::exolt_circle ? Values.size() : 2)
+                Inside = Inside && Values[i] >= 0 && Values[i] <= 1000;
+            if (Inside) Figures.emplace_back(Type, Values);
+        }
+        return Figures;
+    };
+    // A column from -900 to 1900 is drawn whole; the tall one reaches 720,000 farther either way (a multiple of
+    // the period of 20 and of the wave's two arcs of 18) and stays within the repeats allowed.
+    constexpr int Shift = 180 * 4000;
+    const struct {
+        int Type;
+        bool Doppelt;
+        bool Tripple;
+    } Cases[] = {{2, true, false}, {3, false, false}, {3, false, true}, {4, true, false}, {5, false, false},
+                 {6, true, false}, {10, false, false}, {13, false, false}, {14, false, false}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Type << (C.Doppelt ? " double" : "") << (C.Tripple ? " triple" : ""));
+        Model = CreateRoot<TQClass_GrfExpGroup>();
+        Line->DrawWorldSpecial(*DC, Model.get(), Page, 1, C.Type, 100, -900, 1900, 10, 20, 5, C.Doppelt, false,
+                               C.Tripple);
+        const auto Whole = OnPage();
+        ASSERT_FALSE(Whole.empty());
+        Model = CreateRoot<TQClass_GrfExpGroup>();
+        Line->DrawWorldSpecial(*DC, Model.get(), Page, 1, C.Type, 100, -900 - Shift, 1900 + Shift, 10, 20, 5,
+                               C.Doppelt, false, C.Tripple);
+        EXPECT_LT(Exported().size(), 2000u);
+        EXPECT_EQ(OnPage(), Whole);
+    }
+}
+
 TEST_F(LineTest, PatternPixelsOnAnImage) {
     QImage image(60, 50, QImage::Format_RGB32);
     image.fill(Qt::white);

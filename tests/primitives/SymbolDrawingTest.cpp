@@ -308,6 +308,25 @@ TEST_F(SymbolDrawingTest, ConsistencyMarksBeyondAPageOrTheCoordinateRangeAreRefu
         EXPECT_EQ(Exported().size(), 1u) << code;
         EXPECT_TRUE(Only(QStringLiteral("hatch")).empty()) << code;
     }
+    // of a column far taller than the page of 1000 only the bars about the page are made, at the places of the
+    // whole column's: from its start at 100, and from a start far above the page
+    for (const int Y1 : {100, -10 * most / 2}) {
+        SCOPED_TRACE(Y1);
+        Model->Elements()->FreeAll();
+        TConsistencyRefs refs;
+        ClearSymbolPair(refs);
+        refs[0].DrawType = 20;
+        Registry.DrawKons(*DC, Model.get(), Page, 1, QString(), false, 100, Y1, Y1 + 10 * most, 30, 0, refs,
+                          QString(), QString(), *Line);
+        const auto Bars = YRanges(Only(QStringLiteral("closed")));
+        EXPECT_LT(Bars.size(), 1000u);
+        std::vector<std::pair<int, int>> OnPage, Expected;
+        for (const auto& Bar : Bars)
+            if (Bar.first >= 0 && Bar.second <= 1000) OnPage.push_back(Bar);
+        for (int y = Y1 + 3; y + 3 <= 1000; y += 10)
+            if (y >= 0) Expected.emplace_back(y, y + 3);
+        EXPECT_EQ(OnPage, Expected);
+    }
     // a symbol box whose bottom lies past the coordinate range draws no blocks at wrapped coordinates
     Model->Elements()->FreeAll();
     const int top = std::numeric_limits<int>::max() - 100;

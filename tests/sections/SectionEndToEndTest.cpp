@@ -388,6 +388,42 @@ TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThe
     EXPECT_FALSE(darkAround(250, 1200, 8));
 }
 
+// The frames' boreholes, loaded for all frames at once, are those that a load of each borehole for a graphic gives:
+// every table with its records and values.
+TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
+    Section->SectionStart();
+    const auto tables = [](const TQClass_QuarvoObject& AObject) {
+        QStringList lines;
+        for (const TQClass_Table* table : AObject.ObjectDataTables())
+            for (int r = 0; table && r < table->RecordCount(); ++r) {
+                QStringList values;
+                for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f)
+                    values << table->GetRecord(r)->GetValue(f);
+                lines << table->TableDescriptor() + QStringLiteral(" %1: ").arg(table->GetRecord(r)->RecordID) +
+                             values.join(QLatin1Char('|'));
+            }
+        return lines;
+    };
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    ASSERT_EQ(objects->Count(), 3);
+    for (int i = 0; i < objects->Count(); ++i) {
+        const TQClass_SectionObject* object = objects->Object(i);
+        SCOPED_TRACE(object->LongName().toStdString());
+        ASSERT_NE(object->ObjectFrame->GetDATA_FirstObject(), nullptr);
+        auto own = TQClass_QuarvoObject::Graphic_Create(Document.get());
+        auto loader = CreateRoot<TQClass_DBData_Object>();
+        loader->OBJECT_LoadData(Database(), *own, object->ProjectID(), object->LocationID(), {}, {},
+                                {TObjectLoadOption::oblopt_RemoveParameterViews}, Document->GetUnitSystemName());
+        // prepared for the graphic as a frame's cache prepares it
+        auto cache = CreateRuntime<TQClass_QuarvoObjectsCache>(Document.get());
+        TQClass_LoadedQuarvoObject* entry =
+            cache->AddLoadedGraphicQuarvoObject(Database(), std::move(own), Document->GetUnitSystemName());
+        const QStringList expected = tables(*entry->LoadedObject);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(tables(*object->ObjectFrame->GetDATA_FirstObject()->LoadedObject), expected);
+    }
+}
+
 TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
     TQClass_SectionParams* params = Section->GetSectionParams();
     params->SetCutGOK(true);
@@ -548,6 +584,43 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     EXPECT_EQ(scenes->Count(), count - 1);
     EXPECT_EQ(legends(), 0);
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
+}
+
+// The legend of a scene selected, and in a multiple selection with the left frame: breaking the scene off or deleting
+// it frees the legend, and the selection lets go of it first.
+TEST_F(SectionDrawingTest, ALegendSceneThatGoesTakesItsLegendOutOfTheSelection) {
+    for (const bool breakOff : {true, false}) {
+        SCOPED_TRACE(breakOff ? "broken off" : "deleted");
+        TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+        TQClass_SectionScene* scene =
+            scenes->AddScene(GetText(1335), TQL_OType::QLOT_DrawGraphicLegend, TSectionSceneObjectsType::ssot_user);
+        Section->SectionStart();
+        Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+        TQClass_SObjectFrame* left = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+        TQClass_SObjectFrame* right = Section->GetSectionObjects()->Object(2)->ObjectFrame;
+        TQClass_GraphicElementar* legend = nullptr;
+        for (TQ_Object* item : *right->GroupObjects())
+            if (auto* element = dynamic_cast<TQClass_DrawGraphicLegend*>(item)) legend = element;
+        ASSERT_NE(legend, nullptr);
+        Document->GraphicLayers()->SetUseAllLayers(true);
+        legend->SetSelectionFlag(true);
+        left->SetSelectionFlag(true);
+        Document->Q4_SelectionChangedSelectUnknown();
+        ASSERT_EQ(Document->Q4_MultiSelected->Count(), 2);
+        Document->Q4_SelectedElement = legend;
+
+        if (breakOff)
+            EXPECT_FALSE(Document->LEGEND_BreakOff(scene->GetSceneObject())) << "the scene's settings ask";
+        else
+            Section->DeleteScene(scene);
+        EXPECT_EQ(scenes->IndexOf(scene), -1);
+        EXPECT_EQ(Document->Q4_SelectedElement, nullptr);
+        ASSERT_EQ(Document->Q4_MultiSelected->Count(), 1);
+        EXPECT_EQ(Document->Q4_MultiSelected->Element(0), static_cast<TQClass_GraphicElementar*>(left));
+        TRect extent;
+        EXPECT_TRUE(Document->Q4_MultiSelected->GetExtRSumme(extent));
+        Document->UI_UnselectAll();
+    }
 }
 
 TEST_F(SectionDrawingTest, AChartSceneGivesEveryFrameAChartOfItsSettings) {

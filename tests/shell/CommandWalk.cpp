@@ -199,9 +199,7 @@ QString CommandName(TMethodIdent AMethod) {
 }
 
 const QStringList& CommandsWithoutWindowClass() {
-    static const QStringList Commands = {
-        "CWT_GraphicWindow10",
-    };
+    static const QStringList Commands = {};
     return Commands;
 }
 
@@ -238,6 +236,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_EditUGLConfig", "TDlg_TGProp", mrCancel},
         // the plug-in configuration opens in the properties dialog
         {"CWT_PluginConfig", "TDlg_TGProp", mrCancel},
+        // a system query opens in the properties dialog; viewing writes nothing
+        {"CWT_EditSystemQuery", "TDlg_TGProp", mrCancel},
         // the measurement units refuse while a database is open, the users and the ground-description viewer while
         // another command window is
         {"CWT_ObjectTypeUnits", "close all open databases", mrOk},

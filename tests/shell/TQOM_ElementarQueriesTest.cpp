@@ -2,6 +2,7 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -179,6 +180,66 @@ TEST_F(QueryNodeTest, OnlyAnExecutedSelectIsMarkedForAnotherRunAndRefreshed) {
         TQOM_Elementar::ProcessClass_RefreshExecutedQuery(Node);
         EXPECT_EQ(Item.Query()->Executed, C.ExecutedAfter);
     }
+}
+
+// The favoured layouts the graphics window offers at a node: a query node (object or measuring-point query) answers
+// its query's layouts for the query, an object or measuring point the query's layouts for its results; each only
+// when that list holds a layout, and a query node only while its query is loaded.
+TEST_F(QueryNodeTest, QueryNodesOfferTheQueryLayoutsAndResultNodesTheResultLayoutsOfTheirQuery) {
+    struct Case {
+        const char* Name;
+        int QueryLayouts, ResultLayouts;
+        bool Loaded;
+    };
+    for (const Case& C : {Case{"both lists", 1, 2, true}, Case{"query layouts only", 1, 0, true},
+                          Case{"result layouts only", 0, 1, true}, Case{"none", 0, 0, true},
+                          Case{"query not loaded", 1, 1, false}}) {
+        SCOPED_TRACE(C.Name);
+        TQClass_PrjDefItem& LocItem = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+        TQClass_PrjDefItem& MesItem = Definition(QStringLiteral("MESQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+        for (TQClass_PrjDefItem* Item : {&LocItem, &MesItem}) {
+            TQClass_FavouredQueryLayouts& Favoured = *Item->Query()->FavouredQueryLayouts();
+            for (int i = 0; i < C.QueryLayouts; ++i)
+                Favoured.QueryLayouts()->AddClassToCollection<TQClass_FavouredLayout>()->SetFavLayoutFile(
+                    QStringLiteral("Query%1.QLO").arg(i));
+            for (int i = 0; i < C.ResultLayouts; ++i)
+                Favoured.ResultLayouts()->AddClassToCollection<TQClass_FavouredLayout>()->SetFavLayoutFile(
+                    QStringLiteral("Result%1.QLO").arg(i));
+        }
+        TQClass_QQQuery& LocQuery = *LocItem.Query();
+        TQClass_QQQuery& MesQuery = *MesItem.Query();
+        TQOMDB_ObjectQuery* LocNode = Parent->AddLocQueryKnoten(&LocItem, -1);
+        TQOMDB_MesQuery* MesNode = Parent->AddMesQueryKnoten(&MesItem, -1);
+        TQOMDB_Object* Object = LocNode->AddQOMDB_Object(
+            LocQuery, *LocQuery.QueryResult()->Objects()->AddLocationObject(QStringLiteral("PRJ001"), 1,
+                                                                             QStringLiteral("B1")),
+            false, false);
+        auto* Point = MesNode->AddClassToCollection<TQOMDB_MesPoint>();
+        Point->SetQueryResultObject(
+            &MesItem, MesQuery,
+            *MesQuery.QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ001000100100"),
+                                                                  QStringLiteral("B1 F1")));
+        TQClass_FavouredLayouts* const LocForQuery = LocQuery.FavouredQueryLayouts()->QueryLayouts();
+        TQClass_FavouredLayouts* const MesForQuery = MesQuery.FavouredQueryLayouts()->QueryLayouts();
+        if (!C.Loaded) {
+            // a definition whose query is not read yet: its node offers nothing
+            auto Unread = CreateRoot<TQClass_PrjDefItem>();
+            LocNode->SetQPrjDefItem(Unread.get());
+            MesNode->SetQPrjDefItem(Unread.get());
+            EXPECT_EQ(LocNode->GetFavouredLayouts(), nullptr);
+            EXPECT_EQ(MesNode->GetFavouredLayouts(), nullptr);
+            LocNode->SetQPrjDefItem(&LocItem);
+            MesNode->SetQPrjDefItem(&MesItem);
+            continue;
+        }
+        EXPECT_EQ(LocNode->GetFavouredLayouts(), C.QueryLayouts > 0 ? LocForQuery : nullptr);
+        EXPECT_EQ(MesNode->GetFavouredLayouts(), C.QueryLayouts > 0 ? MesForQuery : nullptr);
+        EXPECT_EQ(Object->GetFavouredLayouts(),
+                  C.ResultLayouts > 0 ? LocQuery.FavouredQueryLayouts()->ResultLayouts() : nullptr);
+        EXPECT_EQ(Point->GetFavouredLayouts(),
+                  C.ResultLayouts > 0 ? MesQuery.FavouredQueryLayouts()->ResultLayouts() : nullptr);
+    }
+    EXPECT_EQ(Parent->GetFavouredLayouts(), nullptr) << "a node without a query of its own offers none";
 }
 
 TEST_F(QueryNodeTest, OnlyUserQueriesMayBeChangedOrDuplicatedAndANodeWithoutQueryOnlyChanged) {

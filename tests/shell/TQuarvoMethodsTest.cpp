@@ -135,25 +135,19 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
     EXPECT_EQ(Refs.Count(), 133) << "without configuration no switch is on";
 }
 
-// The commands of the registration table whose window class no subsystem registers yet, in table order: each is
-// shown disabled and reports text 2469 when started. A subsystem that registers a class takes its name out here.
-TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
-    // clang-format off
-    const QStringList Expected = {
-        "TMethGraphicWindow10"
-    };
-    // clang-format on
+// Every command of the registration table has its window class, registered by the subsystem that owns it. A command
+// whose class is missing (here one taken away for the test) is shown disabled and reports text 2469 when started.
+TEST_F(MethodsTest, EveryCommandHasItsWindowClassAndOneWithoutReportsItWhenStarted) {
     QStringList Unbuilt;
     for (const TMethodRegistration& Row : BuiltInMethodRegistrations())
         if (!FindMethodWindowClass(QString::fromLatin1(Row.WindowClassName)))
             Unbuilt << QString::fromLatin1(Row.WindowClassName);
-    EXPECT_EQ(Unbuilt, Expected);
-    std::cout << "Commands without window class: " << Unbuilt.size() << " of " << BuiltInMethodRegistrations().size()
-              << std::endl;
+    EXPECT_EQ(Unbuilt, QStringList());
     // the plug-in commands are registered by the plug-ins
     for (const char* Plugin : {"TMeth_ExecuteExePlugin", "TMeth_ExecuteNETPlugin", "TMeth_ExecuteWPFPlugin"})
         EXPECT_TRUE(FindMethodWindowClass(QString::fromLatin1(Plugin))) << Plugin;
 
+    const TScopedMethodWindowClasses Missing({"TMethGraphicWindow10"}, TQ3MethodClass());
     // Starting such a command opens nothing, shows no dialog and reports the command once.
     Handler->RegisterMethodClasses(nullptr);
     QList<TMethodIdent> Reported;

@@ -48,6 +48,17 @@ QImage PublishAndExportScene(TShotSession& Session) {
         });
 }
 
+QImage PublishAndExportOpeningScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    TQOMDB_Project& project = DemoProject(window);
+    // as the window opens, before a method is chosen
+    return PictureOfModal([&] {
+        project.TreeViewUI_SelectNode();
+        window.QOM_StartMethod(TMethodIdent::CWT_Publication, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                               nullptr);
+    });
+}
+
 QImage PublicationEditorScene(TShotSession&) {
     auto publication = test::WellListPublication();
     TQ_Quarvo* save = publication->Elements()->CollectionItemClass(1);

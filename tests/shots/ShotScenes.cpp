@@ -12,6 +12,14 @@ QImage AxisPageScene(TShotSession& Session);
 QImage GraphicDocumentPageScene(TShotSession& Session);
 QImage PaperSizesPageScene(TShotSession& Session);
 QImage LayoutSnippetPageScene(TShotSession& Session);
+// UGLConfFrameScenes.cpp
+QImage UGLConfStandardFrameScene(TShotSession& Session);
+QImage UGLConfPropertyFrameScene(TShotSession& Session);
+QImage UGLConfGroundTypeFrameScene(TShotSession& Session);
+QImage UGLConfPropertyLinkFrameScene(TShotSession& Session);
+QImage UGLConfStyleSheetFrameScene(TShotSession& Session);
+// PublicationScenes.cpp
+QImage PublishAndExportOpeningScene(TShotSession& Session);
 
 namespace {
 
@@ -287,6 +295,7 @@ constexpr TShotScene Scenes[] = {
     {"wizard-steps", &WizardStepsScene},
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
+    {"mini-layout-pictures", &MiniLayoutPicturesScene},
     {"interpolation-frames", &InterpolationFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"search-in-polygon", &SearchInPolygonScene},
@@ -361,6 +370,7 @@ constexpr TShotScene Scenes[] = {
     {"import-load-config", &ImportLoadConfigScene},
     {"select-database-file", &SelectDatabaseFileScene},
     {"publish-and-export", &PublishAndExportScene},
+    {"publish-and-export-opening", &PublishAndExportOpeningScene},
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
     {"publication-mes-export", &PublicationMesExportScene},
@@ -491,6 +501,7 @@ constexpr TShotScene Scenes[] = {
     {"doc-import-depths", &DocImportDepthsScene},
     // the system password, the windows that create and import system database connections, and the DDL page
     {"system-password", &SystemPasswordScene},
+    {"graphic-window-10", &GraphicWindow10Scene},
     {"add-system-database", &AddSystemDatabaseScene},
     {"import-system-databases", &ImportSystemDatabasesScene},
     {"database-settings-ddl", &DatabaseSettingsDDLScene},
@@ -560,6 +571,11 @@ constexpr TShotScene Scenes[] = {
     // the pages of a ground-description standard's description type and mask header
     {"ugl-description-type-frame", &UGLDescriptionTypeFrameScene},
     {"ugl-mask-header-frame", &UGLMaskHeaderFrameScene},
+    {"ugl-conf-standard-frame", &UGLConfStandardFrameScene},
+    {"ugl-conf-property-frame", &UGLConfPropertyFrameScene},
+    {"ugl-conf-ground-type-frame", &UGLConfGroundTypeFrameScene},
+    {"ugl-conf-property-link-frame", &UGLConfPropertyLinkFrameScene},
+    {"ugl-conf-style-sheet-frame", &UGLConfStyleSheetFrameScene},
     // the pages of the online update's build lists, and the replacement protocol of a report
     {"build-update-frame", &BuildUpdateFrameScene},
     {"update-action-frame", &UpdateActionFrameScene},

@@ -718,6 +718,10 @@ QImage RegressionEventPagesScene(TShotSession& Session);
 QImage DatabaseSettingsScene(TShotSession& Session);
 // SystemPasswordScenes.cpp
 QImage SystemPasswordScene(TShotSession& Session);
+// GraphicWindow10Scenes.cpp
+QImage GraphicWindow10Scene(TShotSession& Session);
+// MiniLayoutPictureScenes.cpp
+QImage MiniLayoutPicturesScene(TShotSession& Session);
 QImage AddSystemDatabaseScene(TShotSession& Session);
 QImage ImportSystemDatabasesScene(TShotSession& Session);
 QImage DatabaseSettingsDDLScene(TShotSession& Session);

@@ -1,6 +1,8 @@
-// The pages of a ground-description standard's description type and of a mask header, in the properties dialog over
-// a configuration made here: standard "DIN" with the named style-sheet set "Short", the description type "Field"
-// that uses it, and the ground type "Soil" with the title "Composition" before property 3.
+// The pages of a ground-description configuration in the properties dialog, over a configuration made here: standard
+// "DIN" with the property "Colour" (3), the named style-sheet set "Short", the description type "Field" that uses
+// it, and the ground type "Soil" with the title "Composition" before property 3 and a link to that property. The
+// description type's and mask header's pages, and the standard's, the property's, the ground type's, the link's and
+// the main-layer style sheet's pages at the size the dialog opens them.
 #include "ShotScenes.h"
 
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
@@ -16,6 +18,11 @@ struct TSceneConfiguration {
     std::unique_ptr<TQClass_UGL_Conf> Conf;
     TQClass_UGL_Conf_DescriptionType* Field = nullptr;
     TQClass_UGL_Conf_MaskHeader* Header = nullptr;
+    TQClass_UGL_Conf_Standard* Standard = nullptr;
+    TQClass_UGL_Conf_Property* Colour = nullptr;
+    TQClass_UGL_Conf_GroundType* Soil = nullptr;
+    TQClass_UGL_Conf_PropertyLink* Link = nullptr;
+    TQClass_UGL_Conf_TransStyleSheet* MainSheet = nullptr;
 };
 
 TSceneConfiguration SceneConfiguration(TShotSession& Session) {
@@ -37,6 +44,12 @@ TSceneConfiguration SceneConfiguration(TShotSession& Session) {
     scene.Header->SetGUID(3);
     scene.Header->MaskItem_Label()->LabelLocalizeStrings()->SetString(TResourceLanguage::gstr_english,
                                                                       QStringLiteral("Composition"));
+    scene.Standard = din;
+    scene.Colour = test::AddProperty(*din, 3, "Colour", "COLOUR");
+    scene.Soil = soil;
+    scene.Link = soil->UGL_Conf_PropertyLinks()->AddClassToCollection<TQClass_UGL_Conf_PropertyLink>();
+    scene.Link->SetPropertyID(3);
+    scene.MainSheet = sheets->MainLayerXSL();
     return scene;
 }
 
@@ -44,16 +57,40 @@ QImage ConfigurationDialogPicture(TQ_Quarvo* AConf, TQ_Quarvo* ASelected) {
     return FrameDialogPicture(AConf, ASelected, QSize(900, 640), 300);
 }
 
+// The dialog over a new configuration with the node that ASelected picks from it selected.
+template <class F> QImage ConfigurationPagePicture(TShotSession& Session, F ASelected) {
+    TSceneConfiguration scene = SceneConfiguration(Session);
+    return ConfigurationDialogPicture(scene.Conf.get(), ASelected(scene));
+}
+
 } // namespace
 
 QImage UGLDescriptionTypeFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Field);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Field; });
 }
 
 QImage UGLMaskHeaderFrameScene(TShotSession& Session) {
-    TSceneConfiguration scene = SceneConfiguration(Session);
-    return ConfigurationDialogPicture(scene.Conf.get(), scene.Header);
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Header; });
+}
+
+QImage UGLConfStandardFrameScene(TShotSession& Session) {
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Standard; });
+}
+
+QImage UGLConfPropertyFrameScene(TShotSession& Session) {
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Colour; });
+}
+
+QImage UGLConfGroundTypeFrameScene(TShotSession& Session) {
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Soil; });
+}
+
+QImage UGLConfPropertyLinkFrameScene(TShotSession& Session) {
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.Link; });
+}
+
+QImage UGLConfStyleSheetFrameScene(TShotSession& Session) {
+    return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.MainSheet; });
 }
 
 } // namespace quarvo::shots

@@ -407,10 +407,11 @@ void TMethSystemEditUGLConfig::ExecuteModalOK(bool& TreeFocus) {
     const QListWidgetItem* Chosen = UGLList->currentItem();
     const TQClass_UGL_Conf* Conf = Chosen && QuarvoUGLConfigs ? QuarvoUGLConfigs->FindUGL(Chosen->text()) : nullptr;
     if (!Conf) return;
-    // a copy, so that nothing the dialog does reaches the loaded configuration
+    // The viewer keeps nothing, so it shows a copy read-only: an edit that could be made would be lost unseen.
     auto Copy = Conf->CreateCopy<TQClass_UGL_Conf>();
     ExecutePropertiesDialog(Copy.get(), GetTextColon(2612) + QLatin1Char(' ') + Chosen->text(), nullptr,
-                            GetLeftTopPos(), TEW_PosType::ewpt_TopLeft, {}, 900, 700, 350, nullptr, QEvent::None);
+                            GetLeftTopPos(), TEW_PosType::ewpt_TopLeft, {tprop_ShowDisabled}, 900, 700, 350, nullptr,
+                            QEvent::None);
 }
 
 // ---- registration

@@ -57,10 +57,12 @@ QString PreparedConfigFile(const QString& AName) {
     return File;
 }
 
-// Text 3071 (caption 7672) for a name that cannot be a file name in the configuration folder.
+// A name that can be the name of a connection file in the configuration folder, read back as it stands: text 3071
+// names a character it may not hold, 7668 refuses an empty name.
 bool CheckConnectionName(const QString& AName, quint16 ACaption) {
-    if (ConnectionNameAllowed(AName) && IsPlainFileName(AName + QStringLiteral(".CON"))) return true;
-    MsgDlgResFmt(3071, {QStringLiteral("\\:/")}, ACaption, TMsgDlgType::mtInformation);
+    if (!CheckConnectionNameChars(AName, ACaption)) return false;
+    if (IsPlainFileName(AName + QStringLiteral(".CON"))) return true;
+    MsgDlgRes(7668, ACaption, TMsgDlgType::mtInformation);
     return false;
 }
 

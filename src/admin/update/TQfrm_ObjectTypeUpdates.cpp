@@ -58,7 +58,8 @@ TQfrm_ObjectTypeUpdates::TQfrm_ObjectTypeUpdates(QWidget* AOwner) : TQ3PropertyF
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
     pan_Info = new TQuarvoPanel(FramePanel);
     pan_Info->setObjectName(QStringLiteral("pan_Info"));
-    pan_Info->setFixedHeight(41);
+    // at least its designed 41 pixels, and as high as the wrapped explanation needs
+    pan_Info->setMinimumHeight(41);
     lbl_Info = new TQuarvoLabel(pan_Info);
     lbl_Info->setObjectName(QStringLiteral("lbl_Info"));
     lbl_Info->setWordWrap(true);

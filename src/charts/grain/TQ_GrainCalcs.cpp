@@ -32,13 +32,26 @@ QString Kf(double AValue) {
     return FormatFloat(KfFormat, AValue);
 }
 
+// The largest quality whose scale 10^q is a 32-bit integer.
+constexpr int MaxQuality = 9;
+
 // The scale 10^q in single precision, cut to a whole number.
-qint64 ScaleOf(int AQuality) {
-    return qint64(std::trunc(double(std::pow(10.0f, float(AQuality)))));
+double ScaleOf(int AQuality) {
+    return std::trunc(double(std::pow(10.0f, float(AQuality))));
 }
 
+// False for NaN and the infinities too.
 bool FitsInt32(double AValue) {
     return AValue >= double(std::numeric_limits<qint32>::min()) && AValue <= double(std::numeric_limits<qint32>::max());
+}
+
+// The whole number of a rounded value; false for a value that is not finite or does not fit into 64 bits.
+bool WholeNumber(double AValue, qint64& AResult) {
+    // 2^63 is exactly a double; every double below it converts
+    constexpr double Limit = 9223372036854775808.0;
+    if (!(AValue >= -Limit && AValue < Limit)) return false;
+    AResult = qint64(AValue);
+    return true;
 }
 
 } // namespace
@@ -59,7 +72,7 @@ void TQClass_GrainCalcs::InitHelp() {
 }
 
 void TQClass_GrainCalcs::AddValue(double Diameter, double Pass) {
-    if (m_Values && !std::isnan(Diameter)) m_Values->AddPoint(0, 0, Diameter, Pass, false);
+    if (m_Values && std::isfinite(Diameter) && std::isfinite(Pass)) m_Values->AddPoint(0, 0, Diameter, Pass, false);
 }
 
 void TQClass_GrainCalcs::ClearValues() {
@@ -69,17 +82,18 @@ void TQClass_GrainCalcs::ClearValues() {
 std::unique_ptr<TQClass_PolyPoints> TQClass_GrainCalcs::ScaledCopy(int& AQuality) const {
     auto copy = CreateRoot<TQClass_PolyPoints>();
     if (!m_Values) return copy;
-    AQuality = std::max(AQuality, 0);
+    // no scale beyond 10^9 fits into 32 bits
+    AQuality = std::clamp(AQuality, 0, MaxQuality);
     // the largest q up to the setup's for which every scaled point is a 32-bit integer
     for (; AQuality > 0; --AQuality) {
-        const double s = double(ScaleOf(AQuality));
+        const double s = ScaleOf(AQuality);
         bool fits = FitsInt32(s);
         for (int i = 0; fits && i < m_Values->Count(); ++i)
             if (const TQClass_PolyPoint* p = m_Values->PointAt(i))
                 fits = FitsInt32(std::trunc(p->RX() * s)) && FitsInt32(std::trunc(p->RY() * s));
         if (fits) break;
     }
-    const double s = double(ScaleOf(AQuality));
+    const double s = ScaleOf(AQuality);
     for (int i = 0; i < m_Values->Count(); ++i)
         if (const TQClass_PolyPoint* p = m_Values->PointAt(i)) {
             const double x = std::trunc(p->RX() * s);
@@ -207,7 +221,10 @@ QString TQClass_GrainCalcs::CalcKeyNumber(int AQuality, int SplineQuality, TQuar
     double sum = 0;
     for (double value : v) {
         const double share = std::max(value - sum, 0.0);
-        result += QString::number(qint64(share));
+        // a share beyond any whole number (a percentage of a damaged sample) gives no indicators
+        qint64 number = 0;
+        if (!WholeNumber(share, number)) return QString();
+        result += QString::number(number);
         sum += share;
     }
     return result;
@@ -226,19 +243,21 @@ QString TQClass_GrainCalcs::CalcKeyName(const TQClass_GrainConfIdent& ConfIdent,
         const double from = PercentAt(range->FromV(), AQuality, SplineQuality, Interpol);
         double share = PercentAt(range->ToV(), AQuality, SplineQuality, Interpol) - from;
         if (share < 0) share = lastPercent - from;
-        shares.emplace_back(r, share);
+        // a share that is no number cannot be ordered or named
+        if (std::isfinite(share)) shares.emplace_back(r, share);
     }
     std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     QString result;
     for (const auto& [index, share] : shares) {
         if (share == 0) break;
         const double n = RoundEven(share);
-        if (n < 5) continue;
+        qint64 percent = 0;
+        if (n < 5 || !WholeNumber(n, percent)) continue;
         const QString name = ranges->Range(index)->NameShort();
         result += result.isEmpty() ? name : QStringLiteral(",") + name.toLower();
         if (ConfIdent.LowerValue() > 0 && share < ConfIdent.LowerValue()) result += ConfIdent.LowerSign();
         if (ConfIdent.UpperValue() > 0 && share > ConfIdent.UpperValue()) result += ConfIdent.UpperSign();
-        result += QStringLiteral("(") + QString::number(qint64(n)) + QStringLiteral("%)");
+        result += QStringLiteral("(") + QString::number(percent) + QStringLiteral("%)");
     }
     return result;
 }

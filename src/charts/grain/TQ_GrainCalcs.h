@@ -29,8 +29,8 @@ public:
     void InitRuntime() override;
     void InitHelp() override;
 
-    // Appends the point (diameter in mm, percentage passing); the points come in ascending diameter order. A
-    // diameter that is not a number (a damaged sample) is left out.
+    // Appends the point (diameter in mm, percentage passing); the points come in ascending diameter order. A point
+    // whose diameter or percentage is not a finite number (a damaged sample) is left out.
     void AddValue(double Diameter, double Pass);
     void ClearValues();
     const TQClass_PolyPoints* Values() const { return m_Values.get(); }
@@ -50,7 +50,8 @@ public:
     // d60 / d10, 0 when either is 0.
     double CalcU(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol);
     // The key name: the ranges' short names by descending share of at least 5 %, the first as it is, the others
-    // after "," in lower case, each with its signs and "(n%)"; empty for an empty curve.
+    // after "," in lower case, each with its signs and "(n%)"; empty for an empty curve. A range whose share is no
+    // finite number, or none that fits into 64 bits, is left out.
     QString CalcKeyName(const TQClass_GrainConfIdent& ConfIdent, int AQuality, int SplineQuality,
                         TQuarvoPolyCurveType Interpol);
     // The soil group after DIN 18196 from the fines P(0.063), P(2), U and C, and for fine-grained soils (fines above
@@ -58,7 +59,8 @@ public:
     // curve and where no group applies.
     QString CalcDIN18196(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol, double AFlow, double ARoll);
     // The five-digit code of the tenths of the shares below 0.002, to 0.063, to 2, to 60 and to 100 mm; empty
-    // for an empty curve or one that does not reach 0.002 mm while more than 15 % are finer than 0.063 mm.
+    // for an empty curve, one that does not reach 0.002 mm while more than 15 % are finer than 0.063 mm, and one
+    // with a share beyond any whole number.
     QString CalcKeyNumber(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol);
     // The diameter at which the curve reaches the percentage, and the percentage passing at a diameter.
     double DiameterAt(double APercent, int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol) const;

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 
 namespace quarvo {
 
@@ -101,30 +102,33 @@ TQClass_RegressionFTestSettings* TQClass_RegressionTextResult::FTestSettings() c
 }
 
 QString TQClass_RegressionTextResult::GetUserClassName() const {
-    using enum TRegrResTextType;
-    const TRegrResTextType Kind = TextType();
-    if (HasAsParent(TimeLineSerieClass)) {
-        switch (Kind) {
-        case rrtt_RegressionFormula: return GetText(8572);
-        case rrtt_RSquare: return GetText(8573);
-        case rrtt_FValue: return GetText(8545);
-        case rrtt_AdjRSquare: return GetText(8578);
-        case rrtt_PValue: return GetText(3382);
-        case rrtt_ChiSquare: return GetText(8536);
-        case rrtt_CriticalT: return GetText(10015);
-        case rrtt_CriticalF: return GetText(10077);
-        case rrtt_TValues: return GetText(10081);
-        case rrtt_ValStatistics: return GetText(10165);
-        default: break; // the curve fit's texts of a calculated line, which is also under a series
-        }
-    }
-    switch (Kind) {
-    case rrtt_FitFormula: return GetText(6948);
-    case rrtt_FitCorrCoeff: return GetText(8543);
-    case rrtt_FitQuality: return GetText(1230);
-    case rrtt_FitFValue: return GetText(8545);
-    default: return QString();
-    }
+    // The text numbers of the kinds' names inside a time-line series and elsewhere, by kind; 0 for no name. The
+    // regression's kinds are named only in a time-line series, the curve fit's only in a trend line elsewhere.
+    static constexpr struct {
+        quint16 InTimeLineSerie;
+        quint16 Elsewhere;
+    } Names[] = {
+        {8572, 0},  // rrtt_RegressionFormula
+        {8573, 0},  // rrtt_RSquare
+        {8545, 0},  // rrtt_FValue
+        {8578, 0},  // rrtt_AdjRSquare
+        {3382, 0},  // rrtt_PValue
+        {8536, 0},  // rrtt_ChiSquare
+        {10015, 0}, // rrtt_CriticalT
+        {0, 6948},  // rrtt_FitFormula
+        {0, 8543},  // rrtt_FitCorrCoeff
+        {0, 1230},  // rrtt_FitQuality
+        {0, 8545},  // rrtt_FitFValue
+        {0, 0},     // rrtt_FitRSquare
+        {10077, 0}, // rrtt_CriticalF
+        {10081, 0}, // rrtt_TValues
+        {10165, 0}, // rrtt_ValStatistics
+    };
+    static_assert(std::size(Names) == size_t(TRegrResTextType::rrtt_ValStatistics) + 1);
+    const size_t Kind = size_t(TextType());
+    if (Kind >= std::size(Names)) return QString();
+    const quint16 Text = HasAsParent(TimeLineSerieClass) ? Names[Kind].InTimeLineSerie : Names[Kind].Elsewhere;
+    return Text ? GetText(Text) : QString();
 }
 
 void TQClass_RegressionTextResult::TreeViewUI_CreateChildNodes() {

@@ -283,17 +283,23 @@ void TQClass_Database::DOCUMENTS_LoadDocumentDescription(TQClass_DocumentItem& A
 // ---------------------------------------------------------------------------------------------------------------
 // Adding, replacing and deleting
 
+void TQClass_Database::DOCUMENTS_PrepareAdd(const QString& ADescriptionType) {
+    // DDL commits on its own on MySQL, and a table made inside a transaction is not seen by it on Firebird: the
+    // description table and the system information that keeps the highest id given are made before the unit.
+    if (DescriptionStructure(*FObjectTypeDefinitions, ADescriptionType))
+        OBJECTTYPE_CheckObjectTypeADCTables(ADescriptionType);
+    SYSINFO_InitializeOutsideTransaction();
+}
+
 void TQClass_Database::DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB) {
-    // The description table is made before the unit: DDL commits on its own on MySQL, and a table made inside a
-    // transaction is not seen by it on Firebird.
-    if (DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC()))
-        OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());
+    DOCUMENTS_PrepareAdd(AItem.ADC_DESC());
     TQDOBASDatabase& connection = Connection();
     const QString table = connection.QDO_GetPrefixTabName(DataTable);
     // The free id is read and written inside one unit, so two users never take the same id; a unique violation
-    // runs the unit again with a new id, and any other failure leaves none of the four rows.
+    // runs the unit again with a new id, and any other failure leaves none of the four rows. An id once given is
+    // never given again, also after its document was deleted.
     connection.QDO_FreeIDWrite(table, [&] {
-        AItem.SetADC_ID(connection.GetFreeID(table, IdField));
+        AItem.SetADC_ID(SYSINFO_TakeDocumentID(connection.GetFreeID(table, IdField)));
         DOCUMENTS_HandleDocumentData(TExeCmdAction::tecmd_insert, AItem, AStoreDataInDB);
         if (AStoreDataInDB) DOCUMENTS_WriteDocumentData(AItem);
         DOCUMENTS_HandleLink(TExeCmdAction::tecmd_insert, AItem);
@@ -304,9 +310,7 @@ void TQClass_Database::DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool A
 void TQClass_Database::DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem,
                                                      TQClass_DocumentsOfObject& ADocumentsOfObject,
                                                      const QString& AFolderName) {
-    // Tables are made before the unit (see DOCUMENTS_AddDocument).
-    if (DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC()))
-        OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());
+    DOCUMENTS_PrepareAdd(AItem.ADC_DESC());
     DOCUMENTS_ReadDocumentsOfObject(ADocumentsOfObject);
     TQDOBASDatabase& connection = Connection();
     connection.QDO_FreeIDWriteReady();

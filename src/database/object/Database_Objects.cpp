@@ -6,11 +6,15 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoRegistry.h"
 #include "database/QDO_SQLText.h"
+#include "database/QDO_SQLiteRows.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Format.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace quarvo {
 
@@ -160,6 +164,70 @@ int TQClass_Database::OBJECT_ReadRegisterPositions(const QString& AObjectType, T
         QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE "));
     statement = QDO_ClauseWithValue(statement, QStringLiteral("LOCTYPE=%1"), AObjectType);
     return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
+namespace {
+
+void VisitRegisterPositions(TQDOBASDatabase& AConnection, const TQDO_SQLClause& ACondition,
+                            const TQClass_Database::TRegisterPositionVisit& AVisit) {
+    const TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
+            QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE ") +
+            ACondition.Text(),
+        ACondition.Values());
+    QSqlQuery query = AConnection.QDO_OpenForwardQuery(statement);
+    // an SQLite result is read from the driver's statement, as the table reader reads it
+    TQDO_SQLiteRows sqliteRows;
+    const bool direct = sqliteRows.Open(query);
+    const auto value = [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : query.value(AColumn); };
+    TObjectRegisterPosition position;
+    while (direct ? sqliteRows.Next() : query.next()) {
+        position.INVID = value(0).toString();
+        position.SHORTNAME = value(1).toString();
+        position.LONGNAME = value(2).toString();
+        position.LOCTYPE = value(3).toString();
+        position.XCOORD = value(4);
+        position.YCOORD = value(5);
+        position.EPSG = value(6);
+        position.ProjectGUID = value(7).toString();
+        AVisit(position);
+    }
+    if (const QSqlError error = direct ? sqliteRows.Error() : query.lastError(); error.isValid())
+        AConnection.QDO_RaiseFDCError(error);
+}
+
+} // namespace
+
+void TQClass_Database::OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit) {
+    VisitRegisterPositions(Connection(), QDO_ClauseWithValue({}, QStringLiteral("LOCTYPE=%1"), AObjectType), AVisit);
+}
+
+void TQClass_Database::OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID,
+                                                    const TRegisterPositionVisit& AVisit) {
+    VisitRegisterPositions(Connection(), TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID), AVisit);
+}
+
+void TQClass_Database::OBJECT_AddRegisterListener(const std::shared_ptr<TRegisterChangeListener>& AListener) {
+    if (AListener) FRegisterListeners.push_back(AListener);
+}
+
+void TQClass_Database::TellRegisterListeners(const QString& AProjectID, int AObjectID) {
+    // a listener may add one while it is told: the list as it was, each taken once
+    const std::vector<std::weak_ptr<TRegisterChangeListener>> listeners = FRegisterListeners;
+    std::erase_if(FRegisterListeners, [](const std::weak_ptr<TRegisterChangeListener>& AListener) {
+        return AListener.expired();
+    });
+    for (const std::weak_ptr<TRegisterChangeListener>& listener : listeners)
+        if (const std::shared_ptr<TRegisterChangeListener> alive = listener.lock()) (*alive)(AProjectID, AObjectID);
+}
+
+void TQClass_Database::OBJECT_RegisterChanged(const QString& AProjectID, int AObjectID) {
+    if (FRegisterListeners.empty()) return;
+    TellRegisterListeners(AProjectID, AObjectID);
+    // a rollback gives the row back as it was: told again then
+    if (FQDODatabase)
+        FQDODatabase->QDO_OnRollback(QStringLiteral("LOCREGROW:%1:%2").arg(AProjectID).arg(AObjectID),
+                                     [this, AProjectID, AObjectID] { TellRegisterListeners(AProjectID, AObjectID); });
 }
 
 void TQClass_Database::OBJECT_ReadREGTable(const QString& REGTableName, TQClass_Table& DestinationTable,

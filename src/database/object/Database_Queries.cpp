@@ -46,8 +46,6 @@ const QString ObjIdField = QStringLiteral("OBJ_ID");
 const QString ObjDataField = QStringLiteral("OBJ_DATA");
 const QString DatabaseDefinitions = QStringLiteral("DBDEF");
 const QString ExecutedLayerQuery = QStringLiteral("QLQEXEC");
-// The table-set prefix of the default queries.
-const QString QuarvoTableSet = QStringLiteral("QUARVO");
 // The display name of a measuring-point type that has none.
 const QString UnnamedInvType = QStringLiteral("????????");
 
@@ -470,7 +468,7 @@ void TQClass_Database::QUERY_AddObjectTypeQuery(const QString& ObjectTypeDesc, T
     if (replacing)
         query->AssignClass(replacing);
     else
-        query->InitLocTypeQuery(ObjectTypeDesc, QuarvoTableSet);
+        query->InitLocTypeQuery(ObjectTypeDesc, QLatin1String(QuarvoTableSet));
     if (!ObjectTypeDesc.isEmpty()) {
         query->SetQueryType(TQQ_QueryType::qqqqt_LocTypes);
         query->ObjectDescriptor = ObjectTypeDesc;
@@ -499,10 +497,13 @@ void TQClass_Database::QUERY_AddInvTypeQuery(const QString& InvTypeDesc, TQClass
     query->SetQueryType(TQQ_QueryType::qqqqt_InvTypes);
     query->ObjectDescriptor = InvTypeDesc;
     if (const TQClass_QQQuery* replacing =
-            QUERY_FindReplaceDefaultQuery({TQQ_QueryResultType::qqqrt_mes}, query->QueryName()))
+            QUERY_FindReplaceDefaultQuery({TQQ_QueryResultType::qqqrt_mes}, query->QueryName())) {
         query->AssignClass(replacing);
-    else
-        query->InitInvTypeQuery(InvTypeDesc, invType->GetRegTyp(), QuarvoTableSet);
+        // the copy brings the system query's run-time descriptor (none); the query stays the one of the type
+        query->ObjectDescriptor = InvTypeDesc;
+    } else {
+        query->InitInvTypeQuery(InvTypeDesc, invType->GetRegTyp(), QLatin1String(QuarvoTableSet));
+    }
     if (Connection().DatabaseSettings().HideEmptyMesPointTypes())
         query->GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
     TQClass_PrjDefItem* item = AItems.AddItem();

@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectDetails.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -23,6 +24,7 @@ void RegisterClassIds_database() {
     RegisterQuarvoClass(TQClass_DocumentStructureNodes::Class(), 945);
     RegisterQuarvoClass(TQClass_DocumentStructure::Class(), 946);
     RegisterQuarvoClass(TQClass_DocumentLinksChangeInfo::Class(), 821);
+    RegisterQuarvoClass(TQClass_ObjectDetails::Class(), 876);
 
     // The application object is one of the global roots.
     SystemLibraryHooks()[TSystemLibraryHook::slh_CreateApplication] = [] {

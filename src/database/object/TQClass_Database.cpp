@@ -18,6 +18,9 @@
 
 #include <QBuffer>
 #include <QMutexLocker>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -33,6 +36,7 @@ const QString ClassDataField = QStringLiteral("QCLASSDATA");
 
 constexpr int InfoTypeDatabaseVersion = 1;
 constexpr int InfoTypeProjectStructureExt = 3;
+constexpr int InfoTypeHighestDocumentID = 4;
 
 // Every cached name equal to AName without regard to case.
 bool CacheHas(const TStringList& ACache, const QString& AName) {
@@ -311,6 +315,39 @@ void TQClass_Database::SYSINFO_WriteDBVersion(int Version) {
         written = true;
     });
     if (written) FCheckedDBVersion = Version;
+}
+
+void TQClass_Database::SYSINFO_InitializeOutsideTransaction() {
+    if (FIsInitializedSysInfo || Connection().QDO_InTransaction()) return;
+    // the version read at the opening stays what it is
+    const int version = FCheckedDBVersion;
+    const auto keepVersion = qScopeGuard([&] { FCheckedDBVersion = version; });
+    try {
+        SYSINFO_Initialize();
+    } catch (const std::exception&) {
+        // another connection may have made the table in the meantime: then it is checked as it stands
+        if (!TABLE_Exists(Connection().QDO_GetPrefixTabName(SysInfoTable))) throw;
+        SYSINFO_Initialize();
+    }
+}
+
+int TQClass_Database::SYSINFO_TakeDocumentID(int AFreeID) {
+    // the structure that the opening or SYSINFO_Initialize recorded; none: no table known to write to
+    if (FSysInfo->FindFieldIndex(InfoValField) < 0) return AFreeID;
+    TQDOBASDatabase& connection = Connection();
+    const QString table = connection.QDO_GetPrefixTabName(SysInfoTable);
+    int id = AFreeID;
+    connection.QDO_FreeIDWrite(table, [&] {
+        bool isNew = false;
+        TQClass_Record* record =
+            SysInfoRowForWrite(InfoTypeHighestDocumentID, QStringLiteral("Highest document id"), isNew);
+        id = std::max(AFreeID, StrToIntDef(Trim(record->GetValue(InfoValField)), 0) + 1);
+        record->SetValue(InfoValField, QString::number(id));
+        connection.IDCMD_RecordActionExecute(isNew ? TExeCmdAction::tecmd_insert : TExeCmdAction::tecmd_update,
+                                             *record, table, InfoIdField, *FSysInfo->TableStructure()->FieldDefs(),
+                                             -1, false);
+    });
+    return id;
 }
 
 void TQClass_Database::SYSINFO_WriteProjectStructureExt(TQClass_FieldDefs* AFieldDefs) {

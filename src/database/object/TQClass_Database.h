@@ -105,6 +105,8 @@ struct TADCAddObjectInfo {
 
 // The highest database version this program opens.
 inline constexpr int QuarvoMaxDatabaseVersion = 10;
+// The table-set prefix of the register tables that the default queries read ("QUARVO_LOC_LOCREG", ...).
+inline constexpr const char* QuarvoTableSet = "QUARVO";
 
 // Class 1066: 1 DatabaseName (text; also the descriptor), 3 ProjectList, 4 DatabaseProjectsCache (the opened
 // projects); 2 is not declared.
@@ -196,6 +198,16 @@ public:
     // (kind 3), adding the row when missing; a table without that column keeps the row without stream. Nothing
     // happens for none.
     void SYSINFO_WriteProjectStructureExt(TQClass_FieldDefs* AFieldDefs);
+    // The id for a new document, inside the unit of the caller that writes the document row: AFreeID (the largest
+    // ADC_ID plus one), raised above the highest document id this database ever gave, which the row of kind 4
+    // ("Highest document id") keeps and which then becomes the id returned. A deleted document's id is so never
+    // given again while archive links, folder trees or layouts may still name it. A database without the row
+    // (written before it was kept) starts from AFreeID. Without a recorded SYS_SYSINFO structure (neither the
+    // opening nor SYSINFO_InitializeOutsideTransaction found the table) AFreeID is returned and nothing written.
+    int SYSINFO_TakeDocumentID(int AFreeID);
+    // SYSINFO_Initialize unless done, keeping CheckedDBVersion; outside a transaction only (a table made inside
+    // one would not be seen on Firebird, and MariaDB would end the transaction).
+    void SYSINFO_InitializeOutsideTransaction();
     // FSysInfo takes the registered structure SYSINFO; CheckedDBVersion becomes 1.
     void SYSINFO_PrepareTable();
     // Checks SYS_SYSINFO (recording its columns) and reads it whole into FSysInfo. Errors are ignored: FSysInfo then
@@ -450,10 +462,14 @@ public:
     void DOCUMENTS_CheckTablesOnOpen(bool AIsEmptyDatabase);
     // Every document row without QUARVOGUID gets a new GUID (nothing without the registered column).
     void DOCUMENTS_FillMissingGUIDs();
-    // Adds the document under a new id: the free id is read and the row, the content (AStoreDataInDB: ADC_DATA
+    // Adds the document under a new id, never one given before (SYSINFO_TakeDocumentID: a deleted document's id
+    // stays taken): the free id is read and the row, the content (AStoreDataInDB: ADC_DATA
     // with ADC_SIZE bytes as stored), the link and the description row are written as one unit, so two users never
     // take one id and a failure leaves no row in any of the tables. Errors pass on.
     void DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB);
+    // What adding a document of that description type may create, made before any unit of the caller: the
+    // description table and SYS_SYSINFO (SYSINFO_InitializeOutsideTransaction). DOCUMENTS_AddDocument runs it.
+    void DOCUMENTS_PrepareAdd(const QString& ADescriptionType);
     // Adds the document (its content in the database) and files it in the folder AFolderName of the set's tree
     // (found anywhere in the tree without regard to case; added below the root when missing, the root when that
     // fails), then writes the tree back: both as one unit, so that a failure of either leaves neither the document
@@ -710,6 +726,20 @@ public:
     // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
     // type (bound) into ATable, its structure from the result; the row count.
     int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
+    // The same rows one by one as they are read, without a table (TObjectRegisterPosition): of the register rows of
+    // the object type, or of the object (project id and number).
+    using TRegisterPositionVisit = std::function<void(const TObjectRegisterPosition& APosition)>;
+    void OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit);
+    void OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID, const TRegisterPositionVisit& AVisit);
+    // What learns of objects whose register row changed: the project id and number of the object.
+    using TRegisterChangeListener = std::function<void(const QString& AProjectID, int AObjectID)>;
+    // The listener hears of every object whose register row this database wrote or deleted (a new or added object,
+    // a save of a changed row, a deletion): when the row is written, and again when the unit that wrote it is rolled
+    // back, so that it reads the row anew each time. The database keeps a weak reference: a listener ends with its
+    // owner's last reference, and outlives the database harmlessly.
+    void OBJECT_AddRegisterListener(const std::shared_ptr<TRegisterChangeListener>& AListener);
+    // Told by the writers of the register.
+    void OBJECT_RegisterChanged(const QString& AProjectID, int AObjectID);
     int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
                             const QString& ARFACHExt);
     // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer
@@ -1366,6 +1396,8 @@ private:
     std::unique_ptr<TQClass_PrjDefItems> FDatabaseQueries;
     std::unique_ptr<TQClass_UserRights> FUserRights;
     std::unique_ptr<TQClass_ObjectRegistry> FObjectRegistry;
+    std::vector<std::weak_ptr<TRegisterChangeListener>> FRegisterListeners;
+    void TellRegisterListeners(const QString& AProjectID, int AObjectID);
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsMeasurements;
     std::unique_ptr<TQClass_ObjectDetails> FObjectDetailsDocuments;
     std::unique_ptr<TQClass_Table> FSysInfo;

@@ -17,6 +17,7 @@
 #include "core/TQ_Quarvo.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,13 @@ struct TObjectLOCRegistry {
     // Empty texts, numbers 0.
     void Clear() { *this = TObjectLOCRegistry(); }
     bool HasCoordinates() const { return XCOORD != 0 || YCOORD != 0; }
+};
+
+// The columns of a register row that a map takes: texts as the driver gives them (NULL as a null text), XCOORD,
+// YCOORD and EPSG as their values.
+struct TObjectRegisterPosition {
+    QString INVID, SHORTNAME, LONGNAME, LOCTYPE, ProjectGUID;
+    QVariant XCOORD, YCOORD, EPSG;
 };
 
 // One cached object.

@@ -73,6 +73,21 @@ TQClass_Database* TQClass_Databases::Database(int AIndex) const {
 
 void TQClass_Databases::InitConfigDataBases() {
     if (Count() > 0) return;
+    AddConfigDataBases({});
+}
+
+void TQClass_Databases::AddConfigDataBases(const QList<const TQClass_Database*>& AKept) {
+    // A kept database stands for the entry of its kind (system or user) and of the name it was configured with
+    // (its name without the " [1]" of a duplicate); a name taken twice in the configuration still gets its " [1]".
+    const auto kept = [&AKept](const QString& AName, bool AUserDefined) {
+        for (const TQClass_Database* database : AKept) {
+            QString name = database->DatabaseName();
+            if (database->DuplicateName && name.endsWith(QLatin1String(" [1]"))) name.chop(4);
+            if (database->QDODatabase()->DatabaseSettings().UserRegistry == AUserDefined && SameText(name, AName))
+                return true;
+        }
+        return false;
+    };
     if (QuarvoConfig) {
         const TStringList systemDatabases = QuarvoConfig->SystemDataBases();
         for (const QString& name : systemDatabases) {
@@ -81,7 +96,7 @@ void TQClass_Databases::InitConfigDataBases() {
                 TQDODatabase connection(TQDO_DataBaseType::FDC_DataBase, name);
                 group = connection.DatabaseSettings().QOMGroup();
             }
-            AddDatabase(TQDO_DataBaseType::FDC_DataBase, name, group, false);
+            if (!kept(name, false)) AddDatabase(TQDO_DataBaseType::FDC_DataBase, name, group, false);
         }
     }
     if (QuarvoConfig && QuarvoConfig->GetConfigDatabase() && !QuarvoConfig->GetConfigDatabase()->UserDatabases) return;
@@ -96,15 +111,25 @@ void TQClass_Databases::InitConfigDataBases() {
             kind = TQDO_DataBaseType::ADO_DataBase;
         else
             continue;
-        AddDatabase(kind, name, QString(), true);
+        if (!kept(name, true)) AddDatabase(kind, name, QString(), true);
     }
 }
 
 void TQClass_Databases::RefreshConfigDataBases() {
-    RemoveAllProjects();
-    FreeAll();
+    // An open database stays in the list with its opened projects: the windows on it hold it and them. Every other
+    // database goes and is read anew from the configuration.
+    QList<const TQClass_Database*> kept;
+    for (int i = Count() - 1; i >= 0; --i) {
+        TQClass_Database* database = Database(i);
+        if (database->QDODatabase() && database->QDODatabase()->IsOpen()) {
+            kept << database;
+            continue;
+        }
+        database->PROJECT_CloseAll();
+        FreeCollectionItem(database);
+    }
     if (QuarvoConfig) QuarvoConfig->RefreshSystemDatabases();
-    InitConfigDataBases();
+    AddConfigDataBases(kept);
 }
 
 int TQClass_Databases::AddDatabase(TQDO_DataBaseType ADatabaseType, const QString& ADatabaseName,

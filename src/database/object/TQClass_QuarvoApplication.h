@@ -13,6 +13,7 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/StringList.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -44,8 +45,11 @@ public:
     // UserDatabases switch, the user databases of the registry key "Database" (FireDACConnection before
     // ADOConnection; a key with neither is skipped). Nothing when the list holds a database.
     void InitConfigDataBases();
-    // Closes every opened project, frees every database, lets the configuration read its system-database groups
-    // again and builds the list anew.
+    // Frees every database that is not open, with its opened projects, lets the configuration read its
+    // system-database groups again and adds the configured databases as InitConfigDataBases does, but none that an
+    // open database stands for. An open database stays, with its projects, as the object that windows on it work
+    // with (also when its connection was removed from the configuration; it goes with the next refresh after it was
+    // closed).
     void RefreshConfigDataBases();
     // A new database placed by ADatabaseName; a name the list has already gets " [1]" and DuplicateName. Its
     // connection's settings get the group and UserRegistry; a system database in DBHiddenList is not shown in the
@@ -99,6 +103,10 @@ public:
     void RemoveAllProjects();
 
 private:
+    // The system databases, then the user databases of InitConfigDataBases, leaving out each entry that one of
+    // AKept stands for: same kind (UserRegistry) and the same configured name (without a duplicate's " [1]").
+    void AddConfigDataBases(const QList<const TQClass_Database*>& AKept);
+
     std::unique_ptr<TStringList> FChoosedRenameDatabases;
     std::unique_ptr<TStringList> FCancelChooseRenameDatabases;
 };

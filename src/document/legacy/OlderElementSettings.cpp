@@ -12,6 +12,8 @@
 #include "document/legacy/OlderChartSettings.h"
 #include "document/legacy/OlderValueConversions.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
@@ -33,12 +35,13 @@
 #include "logs/TQClass_WellParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
 #include "tables/TQClass_Selectors.h"
 
 namespace quarvo {
@@ -523,6 +526,48 @@ void ConvertDataSequence(const TQLPG_ESondiDP& AOlder, TQClass_DataSeq* ASequenc
         ASequence->Serien()->ParamAxisChange(ASequence->ParameterAchse()->Skala());
 }
 
+// The older layer table as a basic report: one column per older column, in order, then the frame, the lines and the
+// data source.
+void ConvertReport(const TQLPG_LTableParam& AOlder, TQClass_Report* AReport) {
+    if (!AReport) return;
+    AReport->SetReportType(TGrfReportType::grfrp_basic);
+    if (TQClass_ReportCols* columns = AReport->GetReportCols()) {
+        columns->FreeAll();
+        for (const TQLPG_LTableCol* older : LegacyItemsOf<TQLPG_LTableCol>(AOlder.ColDefs.get())) {
+            auto* column = columns->AddClassToCollection<TQClass_ReportCol>();
+            if (TQClass_TextParams* text = column->TextParams()) {
+                text->SetText(older->TextMakro);
+                text->SetTranslation(older->TrcNumb);
+                text->SetIgnoreDBBackSlash(older->IgnDBBS);
+                text->SetReplaceDBBackSlash(older->ReplBS);
+            }
+            if (TQClass_ReportColParams* params = column->ColParams()) {
+                params->SetColumnWidth(quint16(older->ColWide));
+                params->SetHorAlign(older->HorAlign);
+                params->SetVerAlign(older->VerAlign);
+                params->SetRemoveDuplicateEntrys(older->RemoveDups);
+            }
+            ConvertOlderFont(older->TXFont, older->TXFontC, column->Font());
+        }
+        columns->CheckAfterInit();
+    }
+    if (TQClass_ReportLayout* layout = AReport->GetReportLayout()) {
+        layout->SetMargins(quint16(AOlder.LeftMargin), quint16(AOlder.TopMargin), quint16(AOlder.RightMargin),
+                           quint16(AOlder.BottomMargin));
+        ConvertOlderLine(AOlder.LNRand, layout->Boundaries());
+        ConvertOlderLine(AOlder.LNHorLines, layout->HorLines());
+        ConvertOlderLine(AOlder.LNVerLines, layout->VerLines());
+    }
+    if (TQClass_ReportDataSource* source = AReport->GetReportDataSource()) {
+        source->SetDataSource(OlderDataSource(AOlder.ActTabAuto, AOlder.ActTabDesc));
+        source->SetINVArten(AOlder.PBArten);
+        source->SetINVArtenExcl(AOlder.PBArtenAsExcl);
+        source->SetRemoveEmptyLines(AOlder.CheckEmptyLines);
+        source->SetEmptyCheckCol(AOlder.CheckColBeg ? 1 : 0);
+        ConvertFirstSelection(AOlder.MessSelections.get(), source->PreSelection());
+    }
+}
+
 void ConvertVarPicture(const TQLO_EVarPict& AOlder, TQClass_DrawVarPicture& AElement) {
     TQClass_Picture* picture = AElement.GetPicture();
     if (!picture) return;
@@ -596,16 +641,6 @@ bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind) {
     }
 }
 
-bool OlderElementContentConvertible(TQL_OType AKind) {
-    switch (AKind) {
-    case TQL_OType::QLOT_DrawReport:
-        QUARVO_LEAST_FORM("the settings converter of the older report columns");
-        return false;
-    default:
-        return true;
-    }
-}
-
 void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicElementar& AElement) {
     if (const auto* samples = dynamic_cast<const TQLO_EProben*>(&AOlder)) {
         if (auto* element = dynamic_cast<TQClass_DrawSamples*>(&AElement))
@@ -630,6 +665,8 @@ void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicEleme
     } else if (const auto* chart = dynamic_cast<const TQLO_EGGL*>(&AOlder)) {
         if (auto* element = dynamic_cast<TQClass_DrawQDChart*>(&AElement))
             ConvertOlderChartParam(chart->GRFChartParam, element->QDChartParams());
+    } else if (const auto* table = dynamic_cast<const TQLO_ELTable*>(&AOlder)) {
+        if (auto* element = dynamic_cast<TQClass_DrawReport*>(&AElement)) ConvertReport(table->DrawParam, element->Report());
     }
     if (const auto* var = dynamic_cast<const TQLO_EVarPict*>(&AOlder))
         if (auto* element = dynamic_cast<TQClass_DrawVarPicture*>(&AElement)) ConvertVarPicture(*var, *element);

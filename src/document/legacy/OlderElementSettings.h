@@ -17,9 +17,6 @@ class TQ_Quarvo;
 // The older object is of the class that the settings kind stores (log, well, depth scale, groundwater, samples, data
 // sequence, symbol log, variable picture, chart, report). False for any other kind.
 bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind);
-// The content of the kind is taken over: every drawing kind, and the settings kinds whose records this converter
-// reads. A kind that answers false refuses the file, so that no element is saved without its settings.
-bool OlderElementContentConvertible(TQL_OType AKind);
 // The settings record of the older element into the element; other kinds do nothing.
 void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicElementar& AElement);
 // The settings object of a section scene of the current kind (log, well, depth scale, groundwater, samples, text,

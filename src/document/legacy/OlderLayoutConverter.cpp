@@ -230,8 +230,6 @@ public:
     void ConvertElement(const TQLO_EBasis& AOlder, TQClass_GraphicObjects& AList) const {
         const TOlderElementKind* kind = ElementKindOf(AOlder.Ident);
         if (!kind || !HasOlderClassOfKind(AOlder, kind->Kind)) return;
-        if (!OlderElementContentConvertible(kind->Kind))
-            throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
         TQClass_GraphicElementar* element = AppendElement(AList, kind->ClassNumber);
         if (TQClass_GraphicBasic* basic = element->GetBasic()) ConvertGeometry(AOlder, kind->Geometry, *basic);
         if (const auto* picture = dynamic_cast<const TQLO_EPicture*>(&AOlder);

@@ -6,8 +6,8 @@
 //
 // What a layout keeps: its identity, layers, page and units, the elements of its groups, wrappers and object frames,
 // its attribute definitions. Element kinds without a current class are dropped silently, as are groups inside
-// groups. An element, section or site plan whose current class is not registered (or whose settings this converter
-// cannot take over yet) refuses the whole file with EQuarvoError 1631, so that nothing is converted and later saved
+// groups. An element, section or site plan whose current class is not registered refuses the whole file with
+// EQuarvoError 1631, so that nothing is converted and later saved
 // without it. Missing parts of the older tree leave the current parts as the converter found them.
 #pragma once
 

@@ -66,8 +66,14 @@ QString ConfiguredDatabaseName(const QString& AName, bool ADuplicate) {
     return Bracket < 0 ? AName : TrimRight(AName.left(Bracket));
 }
 
-bool ConnectionNameAllowed(const QString& AName) {
-    return !AName.contains(QLatin1Char('\\')) && !AName.contains(QLatin1Char(':')) && !AName.contains(QLatin1Char('/'));
+bool CheckConnectionNameChars(const QString& AName, quint16 ACaption) {
+    static const QString Forbidden = QStringLiteral("\\:/.");
+    for (const QChar C : AName) {
+        if (!Forbidden.contains(C)) continue;
+        MsgDlgResFmt(3071, {QString(C)}, ACaption, TMsgDlgType::mtInformation);
+        return false;
+    }
+    return true;
 }
 
 // ---- create and edit
@@ -218,11 +224,10 @@ bool TMethDatabaseCreateConnection::CheckForm() {
         Edit_DBName->setFocus();
         return false;
     }
-    if (!ConnectionNameAllowed(FDBName)) {
-        MsgDlgResFmt(3071, {QStringLiteral("\\:/")}, Caption(), TMsgDlgType::mtInformation);
-        return false;
-    }
     const bool Renamed = FModus == TDBDlgModus::Modus_Change && FDBName != FDBBefore;
+    // Only a new name is judged: a connection that kept its name is edited as it is.
+    if ((FModus == TDBDlgModus::Modus_Create || Renamed) && !CheckConnectionNameChars(FDBName, Caption()))
+        return false;
     if ((FModus == TDBDlgModus::Modus_Create || Renamed) && QuarvoApplication &&
         QuarvoApplication->Databases()->FindDataBase(FDBName)) {
         MsgDlgRes(7682, Caption(), TMsgDlgType::mtError);

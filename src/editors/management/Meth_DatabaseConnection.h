@@ -34,8 +34,11 @@ enum class TDBDlgModus : quint8 { Modus_Create, Modus_Change };
 // list marked as a duplicate; the name itself otherwise.
 QString ConfiguredDatabaseName(const QString& AName, bool ADuplicate);
 
-// A connection name is refused for "\", ":" and "/": the registry splits its key paths at "\" and "/".
-bool ConnectionNameAllowed(const QString& AName);
+// A new or renamed connection's name holds none of "\", ":" and "/" (the registry splits its key paths at "\" and
+// "/", and a connection file must stay inside the configuration folder) and no "." (a database's name is its
+// connection file's name up to the first ".", so "Site.v2" would come back as "Site"); blanks and letters of any
+// script are allowed. Otherwise text 3071 names the first such character, under ACaption, and the result is false.
+bool CheckConnectionNameChars(const QString& AName, quint16 ACaption);
 
 class TMethDatabaseCreateConnection : public TManagementMethodForm {
 public:

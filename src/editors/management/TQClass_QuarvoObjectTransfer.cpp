@@ -717,13 +717,20 @@ void TQClass_QuarvoObjectTransfer::AddToDestination(TQClass_QuarvoObject& ALoade
     TFormulaCalculationOptions Formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
     if (SourceDatabase == DestinationDatabase && !IsMove())
         Formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
-    FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
-                               Formulas, FSourceObjectTypes);
-    if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
-    if (IsMove()) {
-        FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
-        if (SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);
+    if (IsMove() && SourceDatabase == DestinationDatabase) {
+        // inside one database the add and the deletion are one transaction: never the object in both projects
+        FDBData_Object->OBJECT_MoveInDatabase(*DestinationDatabase, ATarget, AProjectID, AObjectID,
+                                              DestinationProjectID(), Options, Formulas, FSourceObjectTypes);
+    } else {
+        // into another database the two cannot share a transaction: a deletion the source would refuse is refused
+        // before anything is added
+        if (IsMove()) FDBData_Object->OBJECT_CheckDeleteAllowed(*SourceDatabase, AProjectID, AObjectID);
+        FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
+                                   Formulas, FSourceObjectTypes);
+        if (IsMove()) FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
     }
+    if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
+    if (IsMove() && SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);
 }
 
 } // namespace quarvo

@@ -8,7 +8,9 @@
 // destination's transaction of a failing step back and raises it again with 10579 (measurement values) or 10580
 // (conversion), a failed load of the standard conversion file first gaining 6100. TransferObjects writes a
 // protocol line for an object it passes over; an error while adding an object ends the run (the objects before it
-// stay, the failing one is rolled back by the writer).
+// stay, the failing one is rolled back by the writer). A move within one database adds and deletes each object in
+// one transaction (OBJECT_MoveInDatabase): a refused or failing deletion leaves it in its own project only; a move
+// into another database is refused with 2618 before the add when the source would refuse the deletion.
 #pragma once
 
 #include "base/Q3_TC.h"

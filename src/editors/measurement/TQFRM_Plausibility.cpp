@@ -84,11 +84,11 @@ template <class B> void ConnectClick(QObject* AContext, B* AButton, const bool& 
     });
 }
 
-// The frame panel (at least 230 x 322) filling the frame, and the name label on top of the name panel: the layouts
-// of the frame panel and of the name panel.
+// The frame panel filling the frame (at least 230 x 322, and as large as the panel's layout needs), and the name label
+// on top of the name panel: the layouts of the frame panel and of the name panel.
 template <class F> std::pair<QVBoxLayout*, QVBoxLayout*> LayOutRuleFrame(F& AFrame) {
     AFrame.SetAlignClient(true);
-    AFrame.FramePanel->setMinimumSize(230, 322);
+    AFrame.setMinimumSize(230, 322);
     auto* FrameLayout = new QVBoxLayout(&AFrame);
     FrameLayout->setContentsMargins(0, 0, 0, 0);
     FrameLayout->addWidget(AFrame.FramePanel);

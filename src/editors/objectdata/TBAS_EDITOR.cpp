@@ -672,6 +672,11 @@ void TBAS_EDITOR::QOMEvent_RemoveObject() {
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
+void TBAS_EDITOR::ForgetQOMClass(const TQOM_Elementar* ANode) {
+    if (ANode == FCurrentQOMClass) FCurrentQOMClass = nullptr;
+    TQuarvoMethodForm::ForgetQOMClass(ANode);
+}
+
 void TBAS_EDITOR::ClearMethod() {
     ReleaseViews();
     ReleaseGeneralDataGrid();

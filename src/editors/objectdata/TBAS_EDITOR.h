@@ -265,6 +265,9 @@ public:
     // A string object "BaseEditQuery" (TQClass_String) while the editor is not ready: the query grid loads at once.
     void AssignStartParams(TQ_Quarvo* Params) override;
     void QOMEvent_RemoveObject() override;
+    // The node of the shown object is freed (the tree rebuilt below it): the editor keeps no pointer to it; its
+    // loaded object, database and project stay until the next change of node releases them.
+    void ForgetQOMClass(const TQOM_Elementar* ANode) override;
     int GetControlStatus(int ATag) override;
     TEditorToolState ToolState() const;
     void SetFocusToEditElement() override;
@@ -420,6 +423,11 @@ public:
     // sndlt_all for every object type but Q1BORLOG, else the type of the checked radio button.
     TSVO_SndListType DataSeq_ListType() const;
     void DataSeq_SetButtonTexts();
+    // The panels of the data-sequence panel for the object type, stacked from the top: for Q1BORLOG the choice of
+    // the list type, the list, the main buttons and the automatic depth interval; for every other type the caption,
+    // the list, the automatic depth interval, the main buttons and the extended buttons. The others are hidden, and
+    // the buttons take the texts of the list type.
+    void DataSeq_ArrangePanels();
     void BuildDataSeqEditorView();
     void DataSeq_SetupNames();
     // ABy Desc: the text is a descriptor, else a name. With an empty list the last descriptor is cleared.
@@ -656,6 +664,9 @@ private:
     QWidget* FSNDPanelChoose = nullptr;
     QWidget* FSNDPanelCaption = nullptr;
     QWidget* FSNDPanelExtendedButtons = nullptr;
+    QWidget* FSNDPanelSndNames = nullptr;
+    QWidget* FSNDPanelMainButtons = nullptr;
+    QWidget* FSNDPanelAutoDepth = nullptr;
     QRadioButton* FSNDRB_PCPT = nullptr;
     QRadioButton* FSNDRB_DP = nullptr;
     QRadioButton* FSNDRB_USER = nullptr;

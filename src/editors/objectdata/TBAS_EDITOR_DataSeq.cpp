@@ -56,6 +56,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace quarvo {
 
 QString DataSeqAutoDepth(double ADepthTo, double AInterval) {
@@ -159,6 +161,7 @@ void TBAS_EDITOR::BuildDataSeqPanel() {
     FSNDRB_PCPT->setChecked(true);
 
     auto* names = NewSNDPanel(FSNDPanel, "SNDPanelSndNames");
+    FSNDPanelSndNames = names;
     auto* namesLayout = new QVBoxLayout(names);
     namesLayout->setContentsMargins(0, 0, 0, 0);
     FDataSequenceTreeList = new TQuarvoCxTreeList(names);
@@ -196,6 +199,7 @@ void TBAS_EDITOR::BuildDataSeqPanel() {
         return button;
     };
     auto* mainButtons = NewSNDPanel(FSNDPanel, "SNDPanelMainButtons");
+    FSNDPanelMainButtons = mainButtons;
     auto* mainGrid = new QGridLayout(mainButtons);
     mainGrid->setContentsMargins(0, 0, 0, 0);
     mainGrid->addWidget(NewButton(mainButtons, "BT_SND1", 129), 0, 0);
@@ -210,6 +214,7 @@ void TBAS_EDITOR::BuildDataSeqPanel() {
     extended->addWidget(NewButton(FSNDPanelExtendedButtons, "BT_DSCalc", 134));
 
     auto* autoDepth = NewSNDPanel(FSNDPanel, "SNDPanelAutoDepth");
+    FSNDPanelAutoDepth = autoDepth;
     auto* depth = new QHBoxLayout(autoDepth);
     depth->setContentsMargins(0, 0, 0, 0);
     FCBAutoTiefe = new QCheckBox(autoDepth);
@@ -230,12 +235,30 @@ void TBAS_EDITOR::BuildDataSeqPanel() {
     depth->addWidget(FLBAutoTiefe);
     depth->addStretch();
 
-    column->addWidget(FSNDPanelCaption);
-    column->addWidget(FSNDPanelChoose);
-    column->addWidget(names, 1);
-    column->addWidget(autoDepth);
-    column->addWidget(mainButtons);
-    column->addWidget(FSNDPanelExtendedButtons);
+    DataSeq_ArrangePanels();
+}
+
+void TBAS_EDITOR::DataSeq_ArrangePanels() {
+    auto* column = static_cast<QVBoxLayout*>(FSNDPanel->layout());
+    const bool q1 = CurrentObjectType().compare(QLatin1String("Q1BORLOG"), Qt::CaseInsensitive) == 0;
+    const std::vector<QWidget*> shown =
+        q1 ? std::vector<QWidget*>{FSNDPanelChoose, FSNDPanelSndNames, FSNDPanelMainButtons, FSNDPanelAutoDepth}
+           : std::vector<QWidget*>{FSNDPanelCaption, FSNDPanelSndNames, FSNDPanelAutoDepth, FSNDPanelMainButtons,
+                                   FSNDPanelExtendedButtons};
+    const std::vector<QWidget*> hidden =
+        q1 ? std::vector<QWidget*>{FSNDPanelCaption, FSNDPanelExtendedButtons} : std::vector<QWidget*>{FSNDPanelChoose};
+    for (QWidget* panel : {FSNDPanelChoose, FSNDPanelCaption, FSNDPanelSndNames, FSNDPanelMainButtons,
+                           FSNDPanelAutoDepth, FSNDPanelExtendedButtons})
+        column->removeWidget(panel);
+    for (QWidget* panel : shown) {
+        column->addWidget(panel, panel == FSNDPanelSndNames ? 1 : 0);
+        panel->setVisible(true);
+    }
+    for (QWidget* panel : hidden) {
+        column->addWidget(panel);
+        panel->setVisible(false);
+    }
+    DataSeq_SetButtonTexts();
 }
 
 TSVO_SndListType TBAS_EDITOR::DataSeq_ListType() const {
@@ -264,13 +287,9 @@ void TBAS_EDITOR::DataSeq_SetButtonTexts() {
 
 void TBAS_EDITOR::BuildDataSeqEditorView() {
     if (!FQuarvoObject) return;
-    const bool q1 = CurrentObjectType().compare(QLatin1String("Q1BORLOG"), Qt::CaseInsensitive) == 0;
-    FSNDPanelChoose->setVisible(q1);
-    FSNDPanelCaption->setVisible(!q1);
-    FSNDPanelExtendedButtons->setVisible(!q1);
+    DataSeq_ArrangePanels();
     FDataSeqTypeDP = DataSeq_ListType() == sndlt_dp;
     FDataSeqTypePCPT = DataSeq_ListType() == sndlt_pcpt;
-    DataSeq_SetButtonTexts();
     FSNDPanel->show();
     if (FDatabase && FDBData_Object) FDBData_Object->OBJECT_CheckLoadDataSeqData(*FDatabase, *FQuarvoObject);
     DataSeq_SetupNames();

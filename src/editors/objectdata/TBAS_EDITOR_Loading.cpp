@@ -13,7 +13,6 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -104,7 +103,7 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
     FSVZMainDown = true;
     FHNMTitleDown = true;
     SetLayerButtons();
-    QUARVO_LEAST_FORM("the data-sequence panel of the object type (data sequences)");
+    DataSeq_ArrangePanels();
 }
 
 TQueryGeneralDataLoad LoadQueryGeneralData(TQClass_Database& ADatabase, TQClass_DBData_Object& AObjects,

@@ -15,6 +15,7 @@
 #include "platform/Format.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -93,11 +94,11 @@ template <size_t N> bool ExactCode(const TCodePair (&ATable)[N], const QString& 
     return false;
 }
 
-// The uppercased text searched for each keyword without regard to case; the first keyword contained wins.
+// The text searched for each keyword without regard to case; the first keyword contained wins. The comparison folds
+// letter by letter, so that "ß" stays one letter as in the keywords: upper-casing the text first would make it "SS".
 template <size_t N> bool KeywordCode(const TCodePair (&ATable)[N], const QString& AText, QString& ACode) {
-    const QString Upper = AText.toUpper();
     for (const auto& [Keyword, Code] : ATable)
-        if (Upper.contains(QString::fromUtf8(Keyword), Qt::CaseInsensitive)) {
+        if (AText.contains(QString::fromUtf8(Keyword), Qt::CaseInsensitive)) {
             ACode = QString::fromUtf8(Code);
             return true;
         }
@@ -326,7 +327,9 @@ void TQClass_QuarvoObjectConverter::CONVERT_SEPToVUKE(TQClass_QuarvoObject& Sour
         {"AUTOR", "USERID"},        {"BRGORT", "ORT"},        {"BOHRFIRMA", "UNTERN"},
     };
     for (const auto& [SourceName, DestName] : FieldMap) {
-        const QString Value = SourceObject.GENDATA_GetFieldContent(QLatin1String(SourceName));
+        // "DATENSICHERH" is kept under its first ten characters, as every field name of a stored object type
+        const QString Value =
+            SourceObject.GENDATA_GetFieldContent(TQClass_FieldDef::StoredFieldName(QLatin1String(SourceName)));
         if (Value.isEmpty()) continue;
         const QString Source = QLatin1String(SourceName);
         const QString Dest = QLatin1String(DestName);

@@ -6,6 +6,7 @@
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
@@ -131,7 +132,8 @@ void TQClass_QuarvoObjectConverter::TransferWithTransformer(const TQClass_Table*
                 continue;
             }
             const QString DefaultValue = Dictionary->DefaultValue();
-            const int SourceField = ASource->FindFieldIndex(SourceFieldName);
+            // a rule may name a field longer than a stored structure keeps it ("DATENSICHERH" of the standard rules)
+            const int SourceField = ASource->FindFieldIndex(TQClass_FieldDef::StoredFieldName(SourceFieldName));
             if (SourceField < 0) {
                 if (!DefaultValue.isEmpty()) D->SetValue(DestField, DefaultValue);
                 continue;

@@ -97,7 +97,8 @@ public:
 
     // The field transfer of the converter's transformer from ASource into ADest, records paired by position up to
     // the last record of ADest. With AQualifiedOnly only dictionaries whose input field names a table
-    // ("TABLE.FIELD") apply. Nothing without a transformer, source records or destination table.
+    // ("TABLE.FIELD") apply. A source field is found under its stored name (TQClass_FieldDef::StoredFieldName).
+    // Nothing without a transformer, source records or destination table.
     void TransferWithTransformer(const TQClass_Table* ASource, TQClass_Table* ADest, bool AQualifiedOnly);
 
     // ---- SEP3_: SEP1 layer tables into SEP3 layer data (QuarvoObjectConverter_LayerTables.cpp)
@@ -147,7 +148,8 @@ public:
     static QString SEP3_PipeMaterialCode(const QString& AMaterial);
 
     // ---- a SEP1 object into the VUKE borehole tables (QuarvoObjectConverter_SEPToVUKE.cpp)
-    // The general data by the fixed field map ("DATENSICHERH" 0/1 → "0", 2/3 → "1", else empty; "BRGART" BR, BK,
+    // The general data by the fixed field map (each source field under its stored name: "DATENSICHERH" is the
+    // field "DATENSICHE"; 0/1 → "0", 2/3 → "1", else empty; "BRGART" BR, BK,
     // BT, DP, SK → "B", else empty; "KOMMENTAR" before the remark with "; "; "AUTOR" split at "/" into "USERID" and
     // "SUID"), the layers of "SSGSVGEO" into "VUKESCHV" when the dictionary "S3PETRO" is registered (error lines
     // under the long name into AnErrList), then the well design with its code tables. The three lists are the

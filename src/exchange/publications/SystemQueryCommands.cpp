@@ -100,9 +100,11 @@ void TFunc_EditSystemQuery::ExecuteModalOK(bool& TreeFocus) {
     const TQClass_QuarvoConfigSystem* System = ConfigSystem();
     const bool MayEdit = System && System->SystemEdit;
     const QString Caption = GetTextColon(MayEdit ? 2317 : 1788) + QLatin1Char(' ') + Node->GetUserClassName();
-    // Viewing shows the query in the same dialog and writes nothing, whatever the dialog ends with.
+    // Viewing shows the query read-only and writes nothing, whatever the dialog ends with.
+    TPropertyEditOptions Options{TPropertyEditOption::trpop_EffectDesign};
+    if (!MayEdit) Options.Include(TPropertyEditOption::tprop_ShowDisabled);
     if (!ExecutePropertiesDialog(Query.get(), Caption, nullptr, mapToGlobal(QPoint(0, 0)), TEW_PosType::ewpt_TopLeft,
-                                 {}, 900, 620, 450, nullptr, QEvent::None) ||
+                                 Options, 900, 620, 450, nullptr, QEvent::None) ||
         !MayEdit)
         return;
     Query->SaveQuarvoClassToFile(Node->FileName);

@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "core/TTQ_ValidInfo.h"
@@ -17,16 +18,8 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoImages.h"
-#include "database/object/TQClass_DocumentsOfObject.h"
-#include "shell/tree/TQOMDB_Database.h"
-#include "shell/tree/TQOMDB_Databases.h"
-#include "shell/tree/TQOMDB_Documents.h"
-#include "shell/tree/TQOMDB_MesPoint.h"
-#include "shell/tree/TQOMDB_Object.h"
-#include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQOMDB_Objects.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,20 +43,10 @@ constexpr quint16 DatabaseNode = 1108;
 // The default icon of the method image list.
 constexpr int DefaultMethodIcon = 150;
 
-// The class numbers of the tree nodes, by their exact classes: the node classes carry no numbers of their own.
+// The class number of the node's own class; 0 for a class registered under none.
 quint16 NodeClassNumber(const TQ_Quarvo& ANode) {
-    static const std::pair<TQ_QuarvoClass, quint16> nodes[] = {
-        {TQOMDB_Databases::Class(), 1106},      {TQOMDB_DatabaseGroup::Class(), 1107},
-        {TQOMDB_Database::Class(), 1108},       {TQOMDB_Project::Class(), 1109},
-        {TQOMDB_Objects::Class(), 1110},        {TQOMDB_MesPoints::Class(), 1111},
-        {TQOMDB_ObjectQuery::Class(), 1112},    {TQOMDB_Object::Class(), 1113},
-        {TQOMDB_MesQuery::Class(), 1114},       {TQOMDB_MesPoint::Class(), 1115},
-        {TQOMDB_MesSelection::Class(), 1116},   {TQOMDB_Documents::Class(), 1117},
-        {TQOMDB_DocumentElement::Class(), 1118},
-    };
-    for (const auto& [cls, number] : nodes)
-        if (ANode.ClassType() == cls) return number;
-    return 0;
+    const TQ_ClassRegistryEntry* entry = QuarvoClassRegistry().RegistryByClass.value(ANode.ClassType());
+    return entry ? entry->QuarvoClassGUID : 0;
 }
 
 // The method icon of the image module as a picture; an empty picture of the size without the module.

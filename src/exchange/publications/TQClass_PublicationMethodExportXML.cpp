@@ -66,7 +66,15 @@ QByteArray CRLFLines(const QString& AText, bool AWithBOM) {
 } // namespace
 
 bool ReformatXMLText(const QString& AText, QString& AResult) {
+    // A text that is not well-formed with its namespaces is refused, as a namespace-aware reader refuses it.
+    QXmlStreamReader Check(AText);
+    while (!Check.atEnd()) Check.readNext();
+    if (Check.hasError()) return false;
+    // The copy reads the names as the text writes them: with namespaces resolved, the writer would give an element
+    // a prefix of its own, declare its namespace once more and drop a default namespace. So every element keeps its
+    // name with its prefix, and namespace declarations stay attributes in their place among the others.
     QXmlStreamReader Reader(AText);
+    Reader.setNamespaceProcessing(false);
     QString Declaration;
     QString Out;
     QXmlStreamWriter Writer(&Out);
@@ -89,6 +97,11 @@ bool ReformatXMLText(const QString& AText, QString& AResult) {
         }
         case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::Invalid:
+            break;
+        case QXmlStreamReader::StartElement:
+            Writer.writeStartElement(Reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& Attribute : Reader.attributes())
+                Writer.writeAttribute(Attribute.qualifiedName().toString(), Attribute.value().toString());
             break;
         case QXmlStreamReader::Characters:
             if (!Reader.isWhitespace()) Writer.writeCurrentToken(Reader);

@@ -162,7 +162,9 @@ private:
 };
 
 // The XML text reformatted with one element per line and two blanks per level, the declaration's version, encoding
-// and standalone kept; false (and AResult untouched) for a text that does not read as XML.
+// and standalone kept, element and attribute names (prefixes and namespace declarations included) and the order of
+// the attributes as the text has them; false (and AResult untouched) for a text that does not read as XML with its
+// namespaces.
 bool ReformatXMLText(const QString& AText, QString& AResult);
 
 } // namespace quarvo

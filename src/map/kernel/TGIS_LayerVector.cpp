@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "map/kernel/QuarvoGisKernel.h"
+#include "map/kernel/TGIS_ShapeIndex.h"
 
 #include <QFileInfo>
 
@@ -211,6 +212,7 @@ void TGIS_Shape::SetFieldAt(int Index, const QVariant& AValue) {
 void TGIS_Shape::Store() {
     if (FUpdateCount > 0) return;
     WriteFeature(FLayer->FLayer, FFeature);
+    FLayer->IndexFeature(FFeature);
 }
 
 // ---- TGIS_LayerVector ----
@@ -287,6 +289,7 @@ std::unique_ptr<TGIS_LayerVector> TGIS_LayerVector::OpenFile(const QString& AFil
 }
 
 std::unique_ptr<TGIS_LayerVector> TGIS_LayerVector::CreateCopy() const {
+    MakeAllShapes();
     auto Result = std::make_unique<TGIS_LayerVector>();
     Result->SetName(Name());
     Result->SetCaption(Caption());
@@ -319,6 +322,8 @@ std::unique_ptr<TGIS_LayerVector> TGIS_LayerVector::CreateCopy() const {
 }
 
 void TGIS_LayerVector::AddField(const QString& AName, TGIS_FieldType AType, int AWidth, int ADecimals) {
+    // the values of the pending points stand in field order
+    MakeAllShapes();
     OGRFieldDefnH Field = OGR_Fld_Create(AName.toUtf8().constData(), OgrType(AType));
     if (AType == TGIS_FieldType::Boolean) OGR_Fld_SetSubType(Field, OFSTBoolean);
     if (AWidth > 0) OGR_Fld_SetWidth(Field, AWidth);
@@ -330,6 +335,7 @@ void TGIS_LayerVector::AddField(const QString& AName, TGIS_FieldType AType, int 
 
 void TGIS_LayerVector::DeleteField(int AIndex) {
     if (AIndex < 0 || AIndex >= FieldCount()) return;
+    MakeAllShapes();
     if (OGR_L_DeleteField(FLayer, AIndex + FlagCount) != OGRERR_NONE) RaiseGisError(FieldInfo(AIndex).Name);
 }
 
@@ -360,6 +366,7 @@ void TGIS_LayerVector::RenameField(int AIndex, const QString& ANewName) {
 
 void TGIS_LayerVector::ExportToFile(const QString& AFileName, const QString& ADriver, int AEPSG,
                                     const QStringList& ALayerOptions, const QStringList& ADatasetOptions) const {
+    MakeAllShapes();
     GisKernelStart();
     ClearGisErrors();
     GDALDriverH Driver = GDALGetDriverByName(ADriver.toUtf8().constData());
@@ -483,8 +490,102 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeWith(TGIS_Geometry AGeomet
         AFill(*Shape);
         --Shape->FUpdateCount;
     }
-    if (OGR_L_CreateFeature(FLayer, Feature) != OGRERR_NONE) RaiseGisError(Caption());
+    CreateFeature(Feature);
+    IndexFeature(Feature);
     return Shape;
+}
+
+void TGIS_LayerVector::CreateFeature(OGRFeatureH AFeature) {
+    if (OGR_L_CreateFeature(FLayer, AFeature) != OGRERR_NONE) RaiseGisError(Caption());
+}
+
+void TGIS_LayerVector::IndexFeature(OGRFeatureH AFeature) const {
+    if (!FIndex) return;
+    OGRGeometryH geometry = OGR_F_GetGeometryRef(AFeature);
+    if (geometry && !OGR_G_IsEmpty(geometry))
+        FIndex->Insert(OGR_F_GetFID(AFeature), GisGeometryExtent(geometry));
+    else
+        FIndex->Remove(OGR_F_GetFID(AFeature));
+}
+
+std::vector<qint64> TGIS_LayerVector::AddPendingPoints(std::vector<TGIS_PendingPoint> APoints) {
+    if (!FIndex) {
+        FIndex = std::make_unique<TGIS_ShapeIndex>();
+        // the shapes the layer holds already
+        OGR_L_SetAttributeFilter(FLayer, nullptr);
+        OGR_L_SetSpatialFilter(FLayer, nullptr);
+        OGR_L_ResetReading(FLayer);
+        while (OGRFeatureH Feature = OGR_L_GetNextFeature(FLayer)) {
+            IndexFeature(Feature);
+            OGR_F_Destroy(Feature);
+        }
+    }
+    std::vector<qint64> uids;
+    uids.reserve(APoints.size());
+    FPending.reserve(FPending.size() + APoints.size());
+    for (TGIS_PendingPoint& point : APoints) {
+        if (point.Uid < 1) point.Uid = FNextUid;
+        // a shape without geometry is not in the index
+        bool taken = FPending.count(point.Uid) || FIndex->Contains(point.Uid);
+        if (!taken && point.Uid < FNextUid)
+            if (OGRFeatureH Feature = OGR_L_GetFeature(FLayer, point.Uid)) {
+                OGR_F_Destroy(Feature);
+                taken = true;
+            }
+        ClearGisErrors();
+        if (taken) {
+            uids.push_back(0);
+            continue;
+        }
+        FIndex->Insert(point.Uid, {point.X, point.Y, point.X, point.Y});
+        FNextUid = qMax(FNextUid, point.Uid + 1);
+        uids.push_back(point.Uid);
+        FPending.emplace(point.Uid, std::move(point));
+    }
+    return uids;
+}
+
+bool TGIS_LayerVector::SetPendingPoint(const TGIS_PendingPoint& APoint) {
+    const auto found = FPending.find(APoint.Uid);
+    if (found == FPending.end()) return false;
+    found->second = APoint;
+    FIndex->Insert(APoint.Uid, {APoint.X, APoint.Y, APoint.X, APoint.Y});
+    return true;
+}
+
+void TGIS_LayerVector::MakeShapes(const std::vector<qint64>& AUids) const {
+    auto* self = const_cast<TGIS_LayerVector*>(this);
+    const int fields = FieldCount();
+    for (const qint64 uid : AUids) {
+        const auto found = FPending.find(uid);
+        if (found == FPending.end()) continue;
+        const TGIS_PendingPoint point = std::move(found->second);
+        FPending.erase(found);
+        OGRFeatureH Feature = OGR_F_Create(OGR_L_GetLayerDefn(FLayer));
+        for (int i = 0; i < FlagCount; ++i) OGR_F_SetFieldInteger(Feature, i, i == FlagEditable ? 1 : 0);
+        OGR_F_SetGeometryDirectly(Feature, static_cast<OGRGeometryH>(GisPointGeometry(point.X, point.Y).release()));
+        OGR_F_SetFID(Feature, uid);
+        // its box is in the index already
+        TGIS_Shape Shape(self, Feature);
+        ++Shape.FUpdateCount;
+        for (int i = 0; i < fields && i < point.Values.size(); ++i) Shape.SetFieldAt(i, point.Values[i]);
+        --Shape.FUpdateCount;
+        self->CreateFeature(Feature);
+    }
+}
+
+void TGIS_LayerVector::MakeAllShapes() const {
+    if (FPending.empty()) return;
+    std::vector<qint64> uids;
+    uids.reserve(FPending.size());
+    for (const auto& [uid, point] : FPending) uids.push_back(uid);
+    std::sort(uids.begin(), uids.end());
+    MakeShapes(uids);
+}
+
+OGRLayerH TGIS_LayerVector::OgrLayer() const {
+    MakeAllShapes();
+    return FLayer;
 }
 
 std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeFromText(const QString& AText) {
@@ -495,6 +596,7 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeFromText(const QString& AT
 
 std::unique_ptr<TGIS_Shape> TGIS_LayerVector::GetShape(qint64 AUid) const {
     if (AUid < 1) return nullptr;
+    if (FPending.count(AUid)) MakeShapes({AUid});
     OGRFeatureH Feature = OGR_L_GetFeature(FLayer, AUid);
     ClearGisErrors();
     if (!Feature) return nullptr;
@@ -502,13 +604,18 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::GetShape(qint64 AUid) const {
 }
 
 bool TGIS_LayerVector::DeleteShape(qint64 AUid) {
+    if (FPending.erase(AUid) > 0) {
+        FIndex->Remove(AUid);
+        return true;
+    }
     const bool Deleted = AUid >= 1 && OGR_L_DeleteFeature(FLayer, AUid) == OGRERR_NONE;
     ClearGisErrors();
+    if (Deleted && FIndex) FIndex->Remove(AUid);
     return Deleted;
 }
 
 qint64 TGIS_LayerVector::ShapeCount() const {
-    return OGR_L_GetFeatureCount(FLayer, 1);
+    return OGR_L_GetFeatureCount(FLayer, 1) + qint64(FPending.size());
 }
 
 QString TGIS_LayerVector::OgrCondition(const QString& ACondition) {
@@ -556,6 +663,26 @@ QString TGIS_LayerVector::OgrCondition(const QString& ACondition) {
 
 void TGIS_LayerVector::Loop(const TGIS_Extent* AExtent, const QString& ACondition,
                             const std::function<bool(TGIS_Shape& Shape)>& AVisit) const {
+    if (!AExtent) {
+        MakeAllShapes();
+    } else if (FIndex) {
+        // the shapes and points the index finds in the extent: the points become shapes, and without a condition
+        // the shapes found are the loop
+        const std::vector<qint64> found = FIndex->Query(*AExtent);
+        MakeShapes(found);
+        if (ACondition.trimmed().isEmpty() && FScope.trimmed().isEmpty()) {
+            for (const qint64 uid : found) {
+                OGRFeatureH Feature = OGR_L_GetFeature(FLayer, uid);
+                if (!Feature) {
+                    ClearGisErrors();
+                    continue;
+                }
+                TGIS_Shape Shape(const_cast<TGIS_LayerVector*>(this), Feature);
+                if (!AVisit(Shape)) break;
+            }
+            return;
+        }
+    }
     struct TFilterReset {
         OGRLayerH L;
         ~TFilterReset() {
@@ -608,6 +735,8 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::LocateShape(const QPointF& APoint,
 }
 
 TGIS_Extent TGIS_LayerVector::Extent() const {
+    // the index holds the box of every shape and pending point
+    if (FIndex) return FIndex->Count() > 0 ? FIndex->Extent() : TGIS_Extent{};
     OGREnvelope Envelope;
     if (ShapeCount() == 0 || OGR_L_GetExtent(FLayer, &Envelope, 1) != OGRERR_NONE) {
         ClearGisErrors();

@@ -6,6 +6,13 @@
 // pseudo-fields GIS_UID and GIS_Selected (True and False stand for 1 and 0); loops over an extent use OGR's spatial
 // filter. The lock count lets callers group changes (a viewer draws no locked layer).
 //
+// Pending points: a layer of many points may hold them as points that become shapes only when they are needed
+// (AddPendingPoints). Such a layer keeps a spatial index of all its shapes and points (TGIS_ShapeIndex, updated with
+// every shape added, moved or deleted): a loop over an extent makes the shapes of the points inside it and visits
+// the shapes the index finds, and whatever reads the layer as a whole (a loop or search without extent, the copy, the
+// export, the OGR layer itself, a change of the fields) makes every point a shape first. The count and the extent
+// include the pending points without making them.
+//
 // Failures of OGR raise the program's error with OGR's messages; a missing shape or field gives none, -1 or an
 // invalid value.
 #pragma once
@@ -19,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 typedef void* GDALDatasetH;
 typedef void* OGRLayerH;
@@ -27,6 +36,7 @@ typedef void* OGRFeatureH;
 namespace quarvo {
 
 class TGIS_LayerVector;
+class TGIS_ShapeIndex;
 
 enum class TGIS_FieldType { String, Number, Float, Boolean, Date };
 
@@ -35,6 +45,15 @@ struct TGIS_FieldInfo {
     TGIS_FieldType FieldType = TGIS_FieldType::String;
     int Width = 0;
     int Decimals = 0;
+};
+
+// A point of a layer that becomes a shape when it is first needed: the id it will have, its position and the values
+// of the user fields in field order (missing ones stay unset).
+struct TGIS_PendingPoint {
+    qint64 Uid = 0;
+    double X = 0;
+    double Y = 0;
+    QStringList Values;
 };
 
 // A shape read from its layer. Changes (flags, fields, geometry) are written to the layer at once. It stays valid
@@ -159,8 +178,21 @@ public:
     void ExportToFile(const QString& AFileName, const QString& ADriver, int AEPSG,
                       const QStringList& ALayerOptions = {}, const QStringList& ADatasetOptions = {}) const;
 
-    // The OGR layer (owned by the layer's dataset), for the kernel's exports and renderer.
-    OGRLayerH OgrLayer() const { return FLayer; }
+    // The OGR layer (owned by the layer's dataset), for the kernel's exports and renderer; every pending point is a
+    // shape in it.
+    OGRLayerH OgrLayer() const;
+
+    // ---- pending points
+    // Takes the points over as pending points and returns the id of each: its own when that is above 0 and free
+    // (0, and the point left out, when a shape or another point has it), the next free id for 0. Later shapes get
+    // higher ids. The layer keeps its spatial index from here on.
+    std::vector<qint64> AddPendingPoints(std::vector<TGIS_PendingPoint> APoints);
+    qint64 PendingPointCount() const { return qint64(FPending.size()); }
+    bool IsPendingPoint(qint64 AUid) const { return FPending.count(AUid) > 0; }
+    // Replaces the pending point of the id (a moved or renamed object); false when no pending point has it.
+    bool SetPendingPoint(const TGIS_PendingPoint& APoint);
+    // Makes every pending point a shape.
+    void MakeAllShapes() const;
 
     // The condition in OGR SQL: GIS_UID → FID, True/False → 1/0, outside quoted texts.
     static QString OgrCondition(const QString& ACondition);
@@ -171,6 +203,12 @@ private:
     int FlagField(int AFlag) const { return FFlagFields[AFlag]; }
     std::unique_ptr<TGIS_Shape> AddShapeWith(TGIS_Geometry AGeometry, qint64 AUid,
                                              const std::function<void(TGIS_Shape&)>& AFill);
+    // The new feature of the shape in the layer, and its box in the index.
+    void CreateFeature(OGRFeatureH AFeature);
+    // The shapes of the pending points of the ids (the others are passed over).
+    void MakeShapes(const std::vector<qint64>& AUids) const;
+    // The index told of the feature's geometry as the layer holds it now (none: out of the index).
+    void IndexFeature(OGRFeatureH AFeature) const;
 
     GDALDatasetH FDataset = nullptr;
     OGRLayerH FLayer = nullptr;
@@ -178,6 +216,10 @@ private:
     qint64 FNextUid = 1;
     int FLockCount = 0;
     QString FScope;
+    // The pending points by id and the index of every shape and point; none before AddPendingPoints. Making shapes
+    // of pending points changes what the layer holds, not what it shows: const operations may do it.
+    mutable std::unordered_map<qint64, TGIS_PendingPoint> FPending;
+    mutable std::unique_ptr<TGIS_ShapeIndex> FIndex;
 };
 
 } // namespace quarvo

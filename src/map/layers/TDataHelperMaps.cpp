@@ -11,7 +11,10 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QHash>
 #include <QSqlField>
+
+#include <ogr_api.h>
 
 #include <vector>
 
@@ -53,85 +56,104 @@ QString TDataHelperMaps::PointText(double AX, double AY) {
     return QStringLiteral("POINT(") + number(AX) + QLatin1Char(' ') + number(AY) + QLatin1Char(')');
 }
 
+namespace {
+
+// A number of the register as a value of a record gives it: 0 for none or a text that is no number.
+double RegisterNumber(const QVariant& AValue) {
+    if (AValue.isNull()) return 0;
+    bool ok = false;
+    const double value = AValue.metaType().id() == QMetaType::QString ? AValue.toString().trimmed().toDouble(&ok)
+                                                                       : AValue.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+bool TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter,
+                                       const TObjectRegisterPosition& ARow, int ADestEPSG,
+                                       TMapsModuleRow& APoint) {
+    if (ARow.EPSG.isNull() || ARow.EPSG.toString().trimmed().isEmpty()) return false;
+    APoint.EPSG = int(RegisterNumber(ARow.EPSG));
+    APoint.Values = {ARow.INVID.trimmed(), ARow.SHORTNAME, ARow.LONGNAME, ARow.LOCTYPE.trimmed(), ARow.ProjectGUID};
+    // NULL comes as an empty text, as the shapes always got one
+    for (QString& text : APoint.Values)
+        if (text.isNull()) text = QLatin1String("");
+    APoint.X = double(float(RegisterNumber(ARow.XCOORD)));
+    APoint.Y = double(float(RegisterNumber(ARow.YCOORD)));
+    APoint.HasPoint = false;
+    // no point text, and so no point, at X or Y 0
+    if (APoint.X == 0 || APoint.Y == 0) return true;
+    // the point moved into the destination system (CoordConvertGeometry), without parsing its text again
+    const TGIS_Geometry geometry = AConverter.CoordConvertPoint(APoint.X, APoint.Y, APoint.EPSG, ADestEPSG);
+    if (!geometry) return true;
+    const auto handle = static_cast<OGRGeometryH>(geometry.get());
+    APoint.HasPoint = true;
+    APoint.MapX = OGR_G_GetX(handle, 0);
+    APoint.MapY = OGR_G_GetY(handle, 0);
+    return true;
+}
+
+bool TDataHelperMaps::HasMapGeometryTable(const TQClass_Database& ADatabase, const QString& AObjectType) {
+    const TQClass_ObjectTypeDefinitions* definitions = ADatabase.QueryObjectTypeDefinitions();
+    return definitions && definitions->FindObjectTypeDataStructure(AObjectType, MapGeometryTableType, false, -1);
+}
+
 void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int ADestEPSG, TGIS_LayerVector& ALayer,
-                                             bool ANonGuessableIDs, quint16 AKey, TQuarvoMemTable* AResult) {
-    TQuarvoMemTable local;
-    TQuarvoMemTable& result = AResult ? *AResult : local;
-    CreateResultTable(result);
+                                             bool ANonGuessableIDs, quint16 AKey, TQuarvoMemTable* AResult,
+                                             QHash<QString, qint64>* AObjectShapes) {
+    if (AResult) CreateResultTable(*AResult);
     TStringList types;
     ADatabase.OBJECT_ReadRegisterObjectTypes(types);
-    const TQClass_ObjectTypeDefinitions* definitions = ADatabase.QueryObjectTypeDefinitions();
     TVYRAFormatConverter converter;
-    // The shape of each result row; none for a row without point.
-    std::vector<TGIS_Geometry> geometries;
+    // The points of the rows that have one, in the order of the rows: they become shapes when they are drawn.
+    std::vector<TGIS_PendingPoint> points;
+    std::vector<QString> objects;
     for (int t = 0; t < types.Count(); ++t) {
         const QString type = types[t];
-        if (definitions && definitions->FindObjectTypeDataStructure(type, MapGeometryTableType, false, -1)) continue;
-        auto rows = CreateRoot<TQClass_Table>();
-        ADatabase.OBJECT_ReadRegisterPositions(type, *rows);
-        const int x = rows->FindFieldIndex(QStringLiteral("XCOORD"));
-        const int y = rows->FindFieldIndex(QStringLiteral("YCOORD"));
-        const int epsg = rows->FindFieldIndex(QStringLiteral("EPSG"));
-        const int invID = rows->FindFieldIndex(QStringLiteral("INVID"));
-        const int shortName = rows->FindFieldIndex(QStringLiteral("SHORTNAME"));
-        const int longName = rows->FindFieldIndex(QStringLiteral("LONGNAME"));
-        const int objectType = rows->FindFieldIndex(QStringLiteral("LOCTYPE"));
-        const int projectGUID = rows->FindFieldIndex(QStringLiteral("ProjectGUID"));
-        for (int r = 0; r < rows->RecordCount(); ++r) {
-            const TQClass_Record& row = *rows->GetRecord(r);
-            if (row.GetValue(epsg).trimmed().isEmpty()) continue;
-            const int code = row.GetValueInt(epsg);
-            const double px = double(float(row.GetValueRealZero(x)));
-            const double py = double(float(row.GetValueRealZero(y)));
-            // the point text moved into the destination system (CoordConvertGeometry), without parsing it again
-            QString point = PointText(px, py);
-            TGIS_Geometry geometry;
-            if (!point.isEmpty()) {
-                geometry = converter.CoordConvertPoint(px, py, code, ADestEPSG);
-                if (!geometry)
-                    point.clear();
-                else if (ADestEPSG != 0 && code != ADestEPSG)
-                    point = GisGeometryToWKT(static_cast<OGRGeometryH>(geometry.get()));
+        if (HasMapGeometryTable(ADatabase, type)) continue;
+        ADatabase.OBJECT_VisitRegisterPositions(type, [&](const TObjectRegisterPosition& APosition) {
+            TMapsModuleRow row;
+            if (!RegisterRowPoint(converter, APosition, ADestEPSG, row)) return;
+            if (AResult) {
+                QString point = row.HasPoint ? PointText(row.X, row.Y) : QString();
+                if (row.HasPoint && ADestEPSG != 0 && row.EPSG != ADestEPSG)
+                    point = GisGeometryToWKT(static_cast<OGRGeometryH>(GisPointGeometry(row.MapX, row.MapY).get()));
+                AResult->AppendRecord();
+                for (int i = 0; i < 4; ++i) AResult->SetFieldValue(i, row.Values[i]);
+                AResult->SetFieldValue(EPSGField, row.EPSG);
+                AResult->SetFieldValue(5, row.Values[4]);
+                AResult->SetFieldValue(WKTField, point);
             }
-            result.AppendRecord();
-            result.SetFieldValue(0, row.GetValue(invID).trimmed());
-            result.SetFieldValue(1, row.GetValue(shortName));
-            result.SetFieldValue(2, row.GetValue(longName));
-            result.SetFieldValue(3, row.GetValue(objectType).trimmed());
-            result.SetFieldValue(EPSGField, code);
-            result.SetFieldValue(5, row.GetValue(projectGUID));
-            result.SetFieldValue(WKTField, point);
-            geometries.push_back(std::move(geometry));
-        }
+            if (!row.HasPoint) return;
+            objects.push_back(row.Values[0]);
+            if (ANonGuessableIDs) row.Values[0] = MaskObjectIdText(row.Values[0], AKey);
+            points.push_back({0, row.MapX, row.MapY, std::move(row.Values)});
+        });
     }
     const int firstField = ALayer.FieldCount();
-    for (int i = 0; i < result.FieldCount(); ++i) {
-        if (i == WKTField || i == EPSGField) continue;
-        if (ANonGuessableIDs && i == 0)
+    for (const TResultField& def : ResultFields) {
+        if (QLatin1String(def.Name) == QLatin1String("WKT") || QLatin1String(def.Name) == QLatin1String("EPSG")) continue;
+        if (ANonGuessableIDs && QLatin1String(def.Name) == QLatin1String("INVID"))
             ALayer.AddField(QStringLiteral("ObjectID"), TGIS_FieldType::String, 32);
         else
-            ALayer.AddField(result.Fields().fieldName(i), TGIS_FieldType::String, result.Fields().field(i).length());
+            ALayer.AddField(QLatin1String(def.Name), TGIS_FieldType::String, def.Size);
     }
+    // the values of the fields before the new ones stay unset
+    if (firstField > 0)
+        for (TGIS_PendingPoint& point : points)
+            for (int i = 0; i < firstField; ++i) point.Values.prepend(QString());
     ALayer.Lock();
+    std::vector<qint64> uids;
     try {
-        for (int r = 0; r < result.RecordCount(); ++r) {
-            const QSqlRecord& row = result.Record(r);
-            if (r >= int(geometries.size()) || !geometries[r]) continue;
-            ALayer.AddShapeFilled(std::move(geometries[r]), [&](TGIS_Shape& AShape) {
-                int field = firstField;
-                for (int i = 0; i < row.count(); ++i) {
-                    if (i == WKTField || i == EPSGField) continue;
-                    AShape.SetFieldAt(field++, ANonGuessableIDs && i == 0
-                                                   ? MaskObjectIdText(row.value(0).toString(), AKey)
-                                                   : row.value(i).toString());
-                }
-            });
-        }
+        uids = ALayer.AddPendingPoints(std::move(points));
     } catch (...) {
         ALayer.Unlock();
         throw;
     }
     ALayer.Unlock();
+    if (AObjectShapes)
+        for (size_t i = 0; i < uids.size(); ++i)
+            if (uids[i] > 0) AObjectShapes->insert(objects[i], uids[i]);
 }
 
 } // namespace quarvo

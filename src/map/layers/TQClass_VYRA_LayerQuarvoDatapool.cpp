@@ -1,8 +1,12 @@
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "core/TQ_Property.h"
 #include "database/object/TQClass_Database.h"
+#include "map/convert/TVYRAFormatConverter.h"
+#include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
+#include "map/kernel/TGIS_Geometry.h"
 #include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TDataHelperMaps.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -30,17 +34,62 @@ void TQClass_VYRA_LayerQuarvoDatapool::AfterLoad() {
 void TQClass_VYRA_LayerQuarvoDatapool::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
     Q_UNUSED(ALoadMode);
     ClearLoadErrors();
+    FRegisterListener.reset();
+    FObjectShapes.clear();
     TQClass_VYRA_Map* map = OwnerMap();
     TQClass_Database* database = MapDatabase();
     const int epsg = map ? int(map->MapSettings()->EPSGCode()) : 0;
+    FPointsEPSG = epsg;
     auto layer = std::make_unique<TGIS_LayerVector>();
     layer->SetName(GUID());
     layer->SetCaption(database ? database->DatabaseName() : QString());
     layer->SetEPSG(epsg);
     auto* vector = static_cast<TGIS_LayerVector*>(SetTatukLayer(std::move(layer)));
-    if (database) TDataHelperMaps::GetObjectForMapsModule(*database, epsg, *vector, false, 0);
+    if (database) {
+        QHash<QString, qint64> shapes;
+        TDataHelperMaps::GetObjectForMapsModule(*database, epsg, *vector, false, 0, nullptr, &shapes);
+        for (auto shape = shapes.constBegin(); shape != shapes.constEnd(); ++shape)
+            FObjectShapes.insert(shape.key().left(10), shape.value());
+        FRegisterListener = std::make_shared<std::function<void(const QString&, int)>>(
+            [this](const QString& AProjectID, int AObjectID) { ObjectRegisterChanged(AProjectID, AObjectID); });
+        database->OBJECT_AddRegisterListener(FRegisterListener);
+    }
     FObjIDFieldName = QStringLiteral("INVID");
     LayerLoaded(this);
+}
+
+void TQClass_VYRA_LayerQuarvoDatapool::ObjectRegisterChanged(const QString& AProjectID, int AObjectID) {
+    TGIS_LayerVector* layer = AsVectorLayer();
+    TQClass_Database* database = MapDatabase();
+    if (!layer || !database) return;
+    TMapsModuleRow row;
+    try {
+        TVYRAFormatConverter converter;
+        database->OBJECT_VisitRegisterPosition(AProjectID, AObjectID, [&](const TObjectRegisterPosition& APosition) {
+            if (!TDataHelperMaps::HasMapGeometryTable(*database, APosition.LOCTYPE.trimmed()))
+                TDataHelperMaps::RegisterRowPoint(converter, APosition, FPointsEPSG, row);
+        });
+    } catch (const std::exception&) {
+        return;
+    }
+    const QString key = AProjectID + IntToStrZeroPad(AObjectID, 4);
+    const auto known = FObjectShapes.constFind(key);
+    if (!row.HasPoint) {
+        if (known == FObjectShapes.constEnd()) return;
+        layer->DeleteShape(*known);
+        FObjectShapes.erase(known);
+    } else if (known == FObjectShapes.constEnd()) {
+        const std::vector<qint64> uids = layer->AddPendingPoints({{0, row.MapX, row.MapY, row.Values}});
+        if (!uids.empty() && uids.front() > 0) FObjectShapes.insert(key, uids.front());
+    } else if (!layer->SetPendingPoint({*known, row.MapX, row.MapY, row.Values})) {
+        if (const std::unique_ptr<TGIS_Shape> shape = layer->GetShape(*known)) {
+            shape->BeginUpdate();
+            shape->SetGeometry(GisPointGeometry(row.MapX, row.MapY));
+            for (int i = 0; i < row.Values.size() && i < layer->FieldCount(); ++i) shape->SetFieldAt(i, row.Values[i]);
+            shape->EndUpdate();
+        }
+    }
+    if (IGIS_Viewer* viewer = GetGISView()) viewer->NotifyUpdateEnded();
 }
 
 void TQClass_VYRA_LayerQuarvoDatapool::AssignLayerParams() {

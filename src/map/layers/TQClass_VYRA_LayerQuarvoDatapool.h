@@ -3,9 +3,20 @@
 // selection's ids. 1 LayerBasic (kind lt_QuarvoDatapool), 2 LayerEPSGCode (the kernel layer's code when the map was
 // stored). A database error while building passes on out of BuildLayer; the layer builds completely in both load
 // modes, on the user-interface thread.
+//
+// The kernel layer holds the points as pending points with its spatial index (TDataHelperMaps): a map draws and
+// labels the points in its extent. While the layer lives it follows the register of its database: an object that
+// the database adds, moves, renames or deletes (TQClass_Database::OBJECT_AddRegisterListener) has its point read
+// anew and added, moved or taken out, and the viewer is told that the map changed; a failing read leaves the point
+// as it was.
 #pragma once
 
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
 
 namespace quarvo {
 
@@ -31,8 +42,17 @@ public:
     // The web map shows no datapool: nothing is written.
     void WEBMAP_LayerToJSON(const QString& ATempFileName) override {}
 
+    // The point of the object (project id and number) made to fit its register row.
+    void ObjectRegisterChanged(const QString& AProjectID, int AObjectID);
+
 protected:
     void DoBuildLayer(TVYRA_LoadMode ALoadMode) override;
+
+private:
+    // The id of each object's point by project id and four-digit number (the first ten characters of its INVID).
+    QHash<QString, qint64> FObjectShapes;
+    int FPointsEPSG = 0;
+    std::shared_ptr<std::function<void(const QString&, int)>> FRegisterListener;
 };
 
 } // namespace quarvo

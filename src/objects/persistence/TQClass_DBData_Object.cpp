@@ -24,7 +24,12 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QScopeGuard>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -143,6 +148,140 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
     return true;
 }
 
+// The object numbers one statement of a read of several objects names: far below the parameter limits of every
+// system.
+constexpr int ObjectsPerStatement = 500;
+
+// The records of one object in the rows of a read of several objects: [First, Last).
+struct TObjectRows {
+    int ObjectID = 0;
+    int First = 0;
+    int Last = 0;
+};
+
+// The rows of one statement of a read of several objects, as the load of one object leaves them (PRJ_ID taken out,
+// LOCID and RECID emptied, data-sequence values sorted), and the part of each object, in the order of the numbers.
+struct TRowsOfObjects {
+    std::unique_ptr<TQClass_Table> Rows;
+    std::vector<TObjectRows> Objects;
+};
+
+// The rows of the structure's object table of the objects of the project id (every object of it without numbers):
+// one statement per ObjectsPerStatement objects, ordered by object number and then as the load of one object reads.
+std::vector<TRowsOfObjects> ReadRowsOfObjects(TQClass_Database& ADatabase, const QString& AProjectID,
+                                              const QList<int>& AObjectIDs, const QString& AObjectTypeDesc,
+                                              const TQClass_TableStructure& AStructure) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + AStructure.GetStructureDescriptor());
+    QString order;
+    if (const TQClass_ObjectTypeDefinitions* definitions = ADatabase.ObjectTypeDefinitions())
+        order = definitions->GetObjectTypeVarsSQLOrder(AObjectTypeDesc, AStructure.GetStructureDescriptor());
+    if (order.isEmpty()) order = AStructure.GetDatabaseReadSortFieldName();
+    order = order.isEmpty() ? QStringLiteral("LOCID") : QStringLiteral("LOCID,") + order;
+    // PRJ_ID in front, as the load of one object reads
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    structure->AssignClass(&AStructure);
+    structure->GetFieldDefs()->AddFieldPrjID();
+    structure->RestoreFieldPrjIDIndex();
+    const bool values = AStructure.GetDescription()->Tab_Type() == ValuesType;
+
+    std::vector<TRowsOfObjects> result;
+    const auto read = [&](const QList<int>& AIDs) {
+        TRowsOfObjects& part = result.emplace_back();
+        part.Rows = CreateRoot<TQClass_Table>();
+        TQClass_Table& rows = *part.Rows;
+        rows.TableStructure()->AssignClass(structure.get());
+        connection.ReadTableContentRecID(table, QStringLiteral("*"),
+                                         TQDOBASDatabase::SQL_GetObjectIDsCondition(AProjectID, AIDs), order, rows,
+                                         structure->FieldRECIDPhysicalIndex(),
+                                         {TReadTableContentOption::rtcoo_AllowAlternateOrder});
+        if (const int prjID = rows.FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) rows.RemoveColumn(prjID);
+        const int objectField = rows.FindFieldIndex(QStringLiteral("LOCID"));
+        for (int first = 0; first < rows.RecordCount();) {
+            const int objectID = rows.GetRecord(first)->GetValueInt(objectField);
+            int last = first + 1;
+            while (last < rows.RecordCount() && rows.GetRecord(last)->GetValueInt(objectField) == objectID) ++last;
+            part.Objects.push_back({objectID, first, last});
+            first = last;
+        }
+        rows.ClearColumn(0);
+        rows.ClearColumn(1);
+        // the values of each object by themselves, as the load of one object sorts them
+        if (values)
+            for (const TObjectRows& object : part.Objects) {
+                auto own = CreateRoot<TQClass_Table>();
+                own->TableStructure()->AssignClass(rows.TableStructure());
+                for (int i = object.First; i < object.Last; ++i) own->AddRecord(rows.GetRecord(i));
+                own->SortByField(2, 3, false, false);
+                for (int i = object.First; i < object.Last; ++i)
+                    rows.GetRecord(i)->AssignClass(own->GetRecord(i - object.First));
+            }
+    };
+    if (AObjectIDs.isEmpty()) {
+        read({});
+        return result;
+    }
+    QList<int> ids = AObjectIDs;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (qsizetype start = 0; start < ids.size(); start += ObjectsPerStatement) read(ids.mid(start, ObjectsPerStatement));
+    return result;
+}
+
+// A new table of the structure for the object holding the records [AFirst, ALast) of the rows of a read of several
+// objects, as ReadTableRows leaves it; false without records (and then no table).
+bool TakeTableRows(TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStructure, const TQClass_Table& ARows,
+                   int AFirst, int ALast) {
+    const QString descriptor = AStructure.GetStructureDescriptor();
+    AObject.TABLES_DeleteTable(descriptor);
+    if (ALast <= AFirst) return false;
+    TQClass_Table* table = nullptr;
+    {
+        const TProjectIDField projectID(AStructure);
+        table = AObject.TABLES_CreateObjectTable(&AStructure);
+        // a table that names its structure by descriptor shares it: the values alone have no PRJ_ID
+        if (!AObject.FindSharedTableStructure(descriptor))
+            if (const int prjID = table->FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) table->RemoveColumn(prjID);
+    }
+    for (int i = AFirst; i < ALast; ++i) table->AddRecord(ARows.GetRecord(i));
+    return true;
+}
+
+// The register options of an object's load.
+TObjectTypeRegisterOptions LoadRegisterOptions(TObjectLoadOptions AObjectLoadOptions) {
+    TObjectTypeRegisterOptions options{TObjectTypeRegisterOption::otrop_MustExist};
+    if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LoadTabsDictionaries))
+        options.Include(TObjectTypeRegisterOption::otrop_LoadTabsDictionaries);
+    if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_NoRegisterDictionaries))
+        options.Include(TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries);
+    return options;
+}
+
+// How OBJECT_LoadTables takes the table of a structure: not at all, only its table type (the customer's layer
+// tables, class data that is no class-data table), the values from the data-sequence blobs, the map geometry, the
+// class data, or the rows.
+enum class TStructureRead { Skip, TypeOnly, ValuesFromBlobs, Geometry, ClassData, Rows };
+
+TStructureRead StructureRead(const TQClass_TableStructure& AStructure, const TLTO_TabSet& ALoadTabs,
+                             const TLTO_TabSet& ASkipTabs, bool ARegisterAsRows, const QString& ASingleTable,
+                             bool ACustomer, bool ABlobs) {
+    // the structures that stand for the well-design versions have no table in the database
+    if (IsWellVersionStructure(AStructure.GetStructureDescriptor())) return TStructureRead::Skip;
+    const TQClass_TableDescription* description = AStructure.GetDescription();
+    const int type = description->Tab_Type();
+    if (ASkipTabs.Contains(quint8(type)) && !ARegisterAsRows) return TStructureRead::Skip;
+    if (!ALoadTabs.IsEmpty() && !ALoadTabs.Contains(quint8(type))) return TStructureRead::Skip;
+    if (!ASingleTable.isEmpty() && !SameText(AStructure.GetStructureDescriptor(), ASingleTable))
+        return TStructureRead::Skip;
+    if (ACustomer && (type == 2 || type == 18 || type == 19)) return TStructureRead::TypeOnly;
+    if (type == ValuesType && ABlobs && !(ALoadTabs.Contains(ValuesType) && ASkipTabs.Contains(RegisterType)))
+        return TStructureRead::ValuesFromBlobs;
+    if (description->IsVYRAGeometryData()) return TStructureRead::Geometry;
+    if (description->HasClassData())
+        return description->IsClassData() ? TStructureRead::ClassData : TStructureRead::TypeOnly;
+    return TStructureRead::Rows;
+}
+
 // The class data of a class-data table from the object's QCLASSDATA blob; nothing for a missing or empty blob.
 void ReadClassData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStructure,
                    const TQDO_SQLClause& ACondition) {
@@ -255,6 +394,27 @@ void CustomerLoadProcedure(TQClass_Database& ADatabase, TQClass_QuarvoObject& AO
 
 } // namespace
 
+struct TQClass_DBData_Object::TObjectsBatch {
+    // An object's part of the rows of a read of several objects: the records [First, Last) of Rows.
+    struct TPart {
+        const TQClass_Table* Rows = nullptr;
+        int First = 0;
+        int Last = 0;
+    };
+    // The parts of the objects with rows, by number.
+    using TTableRows = std::map<int, TPart>;
+
+    QSet<QString> PreparedTypes;
+    std::vector<std::unique_ptr<TQClass_Table>> RowTables;
+    QHash<QString, TTableRows> Tables;
+
+    // The parts of the structure's table when its rows were read for the batch; none otherwise.
+    const TTableRows* Rows(const TQClass_TableStructure& AStructure) const {
+        const auto found = Tables.constFind(AStructure.GetStructureDescriptor().toUpper());
+        return found == Tables.constEnd() ? nullptr : &*found;
+    }
+};
+
 void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                                             const QString& AProjectID, int AObjectID, const TLTO_TabSet& ALoadTabs,
                                             const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AObjectLoadOptions,
@@ -263,16 +423,16 @@ void TQClass_DBData_Object::OBJECT_LoadData(TQClass_Database& ADatabase, TQClass
     const auto cursor = qScopeGuard([] { StopWaitCursor(); });
     try {
         const TObjectLOCRegistryItem* item = ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID);
-        TObjectTypeRegisterOptions registerOptions{TObjectTypeRegisterOption::otrop_MustExist};
-        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_LoadTabsDictionaries))
-            registerOptions.Include(TObjectTypeRegisterOption::otrop_LoadTabsDictionaries);
-        if (AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_NoRegisterDictionaries))
-            registerOptions.Include(TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries);
+        const TObjectTypeRegisterOptions registerOptions = LoadRegisterOptions(AObjectLoadOptions);
         const QString objectType = item->ObjectType();
         const QString createDate = item->CreaDate();
         const int options = item->ObjectOpt();
-        ADatabase.OBJECT_PrepareLinkedObjectTypes(objectType, nullptr, AProjectID, registerOptions, ALoadTabs,
-                                                  ASkipTabs);
+        // a batch makes each object type known once
+        if (!FObjectsBatch || !FObjectsBatch->PreparedTypes.contains(objectType.toUpper())) {
+            ADatabase.OBJECT_PrepareLinkedObjectTypes(objectType, nullptr, AProjectID, registerOptions, ALoadTabs,
+                                                      ASkipTabs);
+            if (FObjectsBatch) FObjectsBatch->PreparedTypes.insert(objectType.toUpper());
+        }
         if (!AObjectLoadOptions.Contains(TObjectLoadOption::oblopt_WithoutGeneralDataDefaults))
             LOCDEF_GetDefaults(ADatabase, objectType, AProjectID);
         AQuarvoObject.RUNTIME_InitialisationLoadFromProject(ADatabase.PROJECT_ProjectGUID(AProjectID), AProjectID,
@@ -331,22 +491,18 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
     bool valuesFromBlobs = false;
     std::vector<TQClass_TableStructure*> classTables;
     for (TQClass_TableStructure* structure : structures) {
-        // the structures that stand for the well-design versions have no table in the database
-        if (IsWellVersionStructure(structure->GetStructureDescriptor())) continue;
-        const TQClass_TableDescription* description = structure->GetDescription();
-        const int type = description->Tab_Type();
-        if (ASkipTabs.Contains(quint8(type)) && !registerAsRows) continue;
-        if (!ALoadTabs.IsEmpty() && !ALoadTabs.Contains(quint8(type))) continue;
-        if (!AQuarvoObject.LoadSingleTableDescriptor.isEmpty() &&
-            !SameText(structure->GetStructureDescriptor(), AQuarvoObject.LoadSingleTableDescriptor))
-            continue;
-        AQuarvoObject.LoadedTableTypes.Include(quint8(type));
-        if (customer && (type == 2 || type == 18 || type == 19)) continue;
-        if (type == ValuesType && blobs && !(ALoadTabs.Contains(ValuesType) && ASkipTabs.Contains(RegisterType))) {
+        const TStructureRead read = StructureRead(*structure, ALoadTabs, ASkipTabs, registerAsRows,
+                                                  AQuarvoObject.LoadSingleTableDescriptor, customer, blobs);
+        if (read == TStructureRead::Skip) continue;
+        AQuarvoObject.LoadedTableTypes.Include(quint8(structure->GetDescription()->Tab_Type()));
+        switch (read) {
+        case TStructureRead::Skip:
+        case TStructureRead::TypeOnly:
+            break;
+        case TStructureRead::ValuesFromBlobs:
             valuesFromBlobs = true;
-            continue;
-        }
-        if (description->IsVYRAGeometryData()) {
+            break;
+        case TStructureRead::Geometry: {
             // the three columns read fill the structure's first three fields in order: no PRJ_ID in front
             AQuarvoObject.TABLES_DeleteTable(structure->GetStructureDescriptor());
             TQClass_Table* table = AQuarvoObject.TABLES_CreateObjectTable(structure);
@@ -355,13 +511,25 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
                     connection.QDO_GetPrefixTabName(APrefix + structure->GetStructureDescriptor()), GeometryFields,
                     condition, QString(), *table, 1, {}) > 0)
                 result = true;
-            continue;
+            break;
         }
-        if (description->HasClassData()) {
-            if (description->IsClassData()) classTables.push_back(structure);
-            continue;
+        case TStructureRead::ClassData:
+            classTables.push_back(structure);
+            break;
+        case TStructureRead::Rows:
+            // the rows of a batch's objects are read for all of them before
+            if (const TObjectsBatch::TTableRows* rows = FObjectsBatch ? FObjectsBatch->Rows(*structure) : nullptr) {
+                const auto part = rows->find(int(AQuarvoObject.ObjectID()));
+                if (part == rows->end())
+                    AQuarvoObject.TABLES_DeleteTable(structure->GetStructureDescriptor());
+                else if (TakeTableRows(AQuarvoObject, *structure, *part->second.Rows, part->second.First,
+                                       part->second.Last))
+                    result = true;
+            } else if (ReadTableRows(ADatabase, AQuarvoObject, *structure, APrefix, condition)) {
+                result = true;
+            }
+            break;
         }
-        if (ReadTableRows(ADatabase, AQuarvoObject, *structure, APrefix, condition)) result = true;
     }
 
     if (customer) CustomerLoadProcedure(ADatabase, AQuarvoObject);
@@ -434,6 +602,79 @@ void TQClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TQClass_Databa
         scratch->ClearColumn(1);
         first->MEMValues()->AssignClass(*scratch->GetRecord(0)->MEMValues());
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Several objects at once
+
+void TQClass_DBData_Object::OBJECT_ReadTableOfObjects(TQClass_Database& ADatabase, const QString& AProjectID,
+                                                      const QList<int>& AObjectIDs, const QString& AObjectTypeDesc,
+                                                      const TQClass_TableStructure& AStructure,
+                                                      const std::function<void(int AObjectID, TQClass_Table& ARows)>& AVisit) {
+    // the table handed on: the structure as the load of one object leaves it, PRJ_ID taken out again
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    structure->AssignClass(&AStructure);
+    structure->GetFieldDefs()->AddFieldPrjID();
+    auto rows = CreateRoot<TQClass_Table>();
+    rows->TableStructure()->AssignClass(structure.get());
+    if (const int prjID = rows->FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) rows->RemoveColumn(prjID);
+    for (const TRowsOfObjects& part : ReadRowsOfObjects(ADatabase, AProjectID, AObjectIDs, AObjectTypeDesc, AStructure))
+        for (const TObjectRows& object : part.Objects) {
+            rows->ClearRecords();
+            for (int i = object.First; i < object.Last; ++i) rows->AddRecord(part.Rows->GetRecord(i));
+            AVisit(object.ObjectID, *rows);
+        }
+}
+
+std::map<int, std::unique_ptr<TQClass_QuarvoObject>> TQClass_DBData_Object::OBJECT_LoadDataOfObjects(
+    TQClass_Database& ADatabase, const QString& AProjectID, std::map<int, std::unique_ptr<TQClass_QuarvoObject>> AObjects,
+    const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AObjectLoadOptions,
+    const QString& AUnitSystem) {
+    TObjectsBatch batch;
+    FObjectsBatch = &batch;
+    const auto done = qScopeGuard([this] { FObjectsBatch = nullptr; });
+    // the objects by type; one that the registry lacks is left to its own load
+    std::map<QString, QList<int>> types;
+    for (const auto& [objectID, object] : AObjects) {
+        try {
+            types[ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, objectID)->ObjectType()] << objectID;
+        } catch (const std::exception&) {
+            // its own load tells why
+        }
+    }
+    const bool customer = IsCustomerLoadProcedure(ADatabase);
+    const bool registerAsRows = ALoadTabs.Contains(RegisterType) && ASkipTabs.Contains(RegisterType);
+    for (const auto& [type, ids] : types) {
+        ADatabase.OBJECT_PrepareLinkedObjectTypes(type, nullptr, AProjectID, LoadRegisterOptions(AObjectLoadOptions),
+                                                  ALoadTabs, ASkipTabs);
+        batch.PreparedTypes.insert(type.toUpper());
+        const TQClass_ObjectTypeDefinitions* definitions = ADatabase.ObjectTypeDefinitions();
+        const TQClass_TableStructure* sequences =
+            definitions->FindObjectTypeDataStructure(type, RegisterType, false, -1);
+        const bool blobs = sequences && sequences->GetDescription()->IsMainTab();
+        for (const TQClass_TableStructure* structure : definitions->ObjectTypeCoreStructures(type, -1)) {
+            if (StructureRead(*structure, ALoadTabs, ASkipTabs, registerAsRows, QString(), customer, blobs) !=
+                TStructureRead::Rows)
+                continue;
+            TObjectsBatch::TTableRows& parts = batch.Tables[structure->GetStructureDescriptor().toUpper()];
+            for (TRowsOfObjects& read : ReadRowsOfObjects(ADatabase, AProjectID, ids, type, *structure)) {
+                for (const TObjectRows& object : read.Objects)
+                    parts[object.ObjectID] = {read.Rows.get(), object.First, object.Last};
+                batch.RowTables.push_back(std::move(read.Rows));
+            }
+        }
+    }
+    std::map<int, std::unique_ptr<TQClass_QuarvoObject>> loaded;
+    for (auto& [objectID, object] : AObjects) {
+        try {
+            OBJECT_LoadData(ADatabase, *object, AProjectID, objectID, ALoadTabs, ASkipTabs, AObjectLoadOptions,
+                            AUnitSystem);
+        } catch (const std::exception&) {
+            continue;
+        }
+        loaded.emplace(objectID, std::move(object));
+    }
+    return loaded;
 }
 
 } // namespace quarvo

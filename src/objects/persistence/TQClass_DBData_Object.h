@@ -32,7 +32,10 @@
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,6 +47,7 @@ class TQClass_ProjectParams;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
+class TQClass_TableStructure;
 class TStringList;
 
 // With InitQuarvoObjectsCache the service keeps an objects cache and the store of the definitions its cached
@@ -89,6 +93,29 @@ public:
     // record.
     bool OBJECT_LoadTables(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs, const QString& APrefix);
+    // ---- several objects at once
+    // The rows of the object table of AStructure (a core structure of the object type AObjectTypeDesc as the
+    // database's definitions hold it) of the objects AObjectIDs of the project id, or of every object of the project
+    // id when the list is empty: one statement for every 500 objects, ordered by object number and then as
+    // OBJECT_LoadTables orders an object's rows. AVisit gets each object that has rows, in the order of the object
+    // numbers, with a table of the structure that holds the object's records as OBJECT_LoadTables gives them (in
+    // order, with their record ids, no PRJ_ID field, LOCID and RECID emptied); the table is AVisit's during the call
+    // only and is filled anew for the next object. Database errors and errors of AVisit pass on.
+    void OBJECT_ReadTableOfObjects(TQClass_Database& ADatabase, const QString& AProjectID, const QList<int>& AObjectIDs,
+                                   const QString& AObjectTypeDesc, const TQClass_TableStructure& AStructure,
+                                   const std::function<void(int AObjectID, TQClass_Table& ARows)>& AVisit);
+    // Loads the objects of the project id (fresh objects made for the database, by object number) as
+    // OBJECT_LoadData loads each with these arguments, but with each object type made known to the database once
+    // and the rows of each of its object tables read for all its objects at once (OBJECT_ReadTableOfObjects); the
+    // tables that OBJECT_LoadTables reads otherwise (map geometry, class data, data-sequence blobs) are read per
+    // object as there. An object whose load fails is freed and left out of the answer (its own OBJECT_LoadData tells
+    // why); the answer holds the others by number.
+    std::map<int, std::unique_ptr<TQClass_QuarvoObject>>
+    OBJECT_LoadDataOfObjects(TQClass_Database& ADatabase, const QString& AProjectID,
+                             std::map<int, std::unique_ptr<TQClass_QuarvoObject>> AObjects, const TLTO_TabSet& ALoadTabs,
+                             const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AObjectLoadOptions,
+                             const QString& AUnitSystem);
+
     // ---- new objects, deletions (TQClass_DBData_ObjectCreate.cpp)
     // Creates a new object of the type in the project and returns its number. The project must accept new objects
     // (2011); its object type is made known to the database first. Then, as one unit of the free-id writer on the
@@ -146,6 +173,19 @@ public:
     // uses. The destination project is closed at the end, also on failure.
     void PROJECT_CopyToSendData(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
                                 TQClass_DatabaseProject& SourceProject, TAddObjectOptions AOptions);
+    // Raises 2618 when OBJECT_Delete would refuse the object: a project that may not delete objects or is
+    // read-only, or an object with bit 0 of its options. Writes nothing.
+    void OBJECT_CheckDeleteAllowed(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID);
+    // Moves the loaded object AQuarvoObject (the object ASourceObjectID of the project ASourceProjectID) into the
+    // destination project of the same database: OBJECT_Add (with these options) and OBJECT_Delete of the source
+    // object as one transaction (a savepoint in the caller's), so that a refused or failing deletion takes the
+    // added object back and the object stays in its own project only. What may make tables runs before the
+    // transaction. Returns the project id the object was stored under; errors pass on as the two raise them.
+    QString OBJECT_MoveInDatabase(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                  const QString& ASourceProjectID, int ASourceObjectID,
+                                  const QString& ADestinationProjectID, TAddObjectOptions AOptions,
+                                  TFormulaCalculationOptions AFormulaCalculationOptions,
+                                  const TStringList& SourceObjectTypes);
     // Deletes the object with all its rows, in one transaction (a savepoint in the caller's): with
     // doopt_CheckRemoveObjectFromGroups it leaves the stored object and measurement groups of its project and of
     // the database ("DBDEF"); unless doopt_WithoutMeasurements its measurement records; its documents; the class
@@ -275,6 +315,11 @@ private:
     // ignored (under a savepoint, so that the transaction stays usable). Nothing without SYS_PRJDEFS.
     void QUERY_RemoveObjectFromGroups(TQClass_Database& ADatabase, const QString& ALevel, const QString& AProjectID,
                                       int AObjectID);
+
+    // While OBJECT_LoadDataOfObjects runs: the object types made known already and the rows read for its objects,
+    // which their loads take instead of reading them.
+    struct TObjectsBatch;
+    TObjectsBatch* FObjectsBatch = nullptr;
 
     // Declared last, the objects cache is freed first: its objects may read the store until then.
     std::unique_ptr<TQClass_ObjectTypeDefinitionsCache> FObjectTypeDefinitionsCache;

@@ -258,6 +258,8 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
         }
         TQClass_QuarvoObject& object = assigned ? *assigned : AQuarvoObject;
         ADestinationDatabase.OBJECTTYPE_CheckObjectTypeLOCTables(objectType);
+        if (ASourceDatabase && AOptions.Contains(TAddObjectOption::DocumentOption_HandleDocuments))
+            ADestinationDatabase.DOCUMENTS_PrepareAdd(QString());
         // The measurement copy may add data types and tables to the destination, which MariaDB and Firebird do not
         // take back with the transaction (MariaDB even ends it): that part runs first, and a cancel there leaves
         // the records out, as a cancelled copy does.
@@ -476,16 +478,21 @@ void TQClass_DBData_Object::QUERY_RemoveObjectFromGroups(TQClass_Database& AData
 // ---------------------------------------------------------------------------------------------------------------
 // Deleting an object
 
+void TQClass_DBData_Object::OBJECT_CheckDeleteAllowed(TQClass_Database& ADatabase, const QString& AProjectID,
+                                                      int AObjectID) {
+    if (!ADatabase.PROJECT_CanDeleteObjects(AProjectID) || ADatabase.PROJECT_IsReadOnly(AProjectID))
+        throw EQuarvoError::CreateRes(2618);
+    TObjectLOCRegistryItem* item = ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID);
+    if (item && item->ObjectReadOnly()) throw EQuarvoError::CreateRes(2618);
+}
+
 void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
                                           TPJ_DeleteObjectOptions AOptions) {
     TCallProgress progress(2331, 2);
     try {
         progress.Action(2028);
         // the rights before any statement
-        if (!ADatabase.PROJECT_CanDeleteObjects(AProjectID) || ADatabase.PROJECT_IsReadOnly(AProjectID))
-            throw EQuarvoError::CreateRes(2618);
-        TObjectLOCRegistryItem* item = ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID);
-        if (item && item->ObjectReadOnly()) throw EQuarvoError::CreateRes(2618);
+        OBJECT_CheckDeleteAllowed(ADatabase, AProjectID, AObjectID);
         const QString objectType = ADatabase.OBJECT_GetObjectTypeDesc(AProjectID, AObjectID);
         // what may make tables runs before the transaction
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(objectType);
@@ -522,12 +529,48 @@ void TQClass_DBData_Object::OBJECT_Delete(TQClass_Database& ADatabase, const QSt
             connection.QDO_ExecuteCommandSet(registries);
         });
         ADatabase.ObjectRegistry()->DeleteLOCRegistryItem(ADatabase.GetProjectGUID(AProjectID), AProjectID, AObjectID);
+        ADatabase.OBJECT_RegisterChanged(AProjectID, AObjectID);
         ADatabase.SetLastSaveObjectFailed(false);
         progress.Stop();
     } catch (const std::exception& E) {
         progress.StopQuietly();
         ReRaiseWithMessageRes(E, 1, 2059, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Moving an object between projects of one database
+
+QString TQClass_DBData_Object::OBJECT_MoveInDatabase(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
+                                                     const QString& ASourceProjectID, int ASourceObjectID,
+                                                     const QString& ADestinationProjectID, TAddObjectOptions AOptions,
+                                                     TFormulaCalculationOptions AFormulaCalculationOptions,
+                                                     const TStringList& SourceObjectTypes) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    // the tables of both steps before the transaction: DDL commits on its own on MariaDB, and Firebird does not see
+    // a table made inside the transaction
+    ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AQuarvoObject.ObjectDescriptor());
+    if (AOptions.Contains(TAddObjectOption::DocumentOption_HandleDocuments)) ADatabase.DOCUMENTS_PrepareAdd(QString());
+    connection.QDO_FreeIDWriteReady();
+    QString result;
+    const auto move = [&] {
+        result = OBJECT_Add(&ADatabase, ADatabase, AQuarvoObject, ADestinationProjectID, AOptions,
+                            AFormulaCalculationOptions, SourceObjectTypes);
+        OBJECT_Delete(ADatabase, ASourceProjectID, ASourceObjectID, {});
+    };
+    if (connection.QDO_InTransaction()) {
+        connection.QDO_RunInSavepoint(QStringLiteral("QDO_OBJECTMOVE"), move);
+        return result;
+    }
+    connection.QDO_BeginTransaction();
+    try {
+        move();
+    } catch (...) {
+        connection.QDO_RollbackTransaction();
+        throw;
+    }
+    connection.QDO_CommitTransaction();
+    return result;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -488,6 +488,7 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 10132, {physical}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
+    ADatabase.OBJECT_RegisterChanged(AQuarvoObject.ProjectID(), int(AQuarvoObject.ObjectID()));
 }
 
 void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,

@@ -22,6 +22,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -36,6 +38,11 @@ constexpr TTabToClassMapping TabToClassMappings[] = {
 };
 
 constexpr int HighestInvIDCounter = 999;
+// The pipes-and-installations tables and the filter tables that hold their measuring points.
+constexpr int TableTypePipes = 6;
+constexpr int TableTypePipeVersions = 29;
+constexpr int TableTypeFilters = 8;
+constexpr int TableTypeFilterVersions = 31;
 
 bool IsLayerTableType(int ATableType) {
     return ATableType == 2 || ATableType == 19 || ATableType == 40;
@@ -441,14 +448,32 @@ double TQClass_QuarvoObject::TABLES_GetMaxTableDepth(const QString& ADescriptor)
 }
 
 QString TQClass_QuarvoObject::TABLES_GetNewInvID(const TQClass_Table* ATable, int AFieldIndex) const {
-    int highest = 0;
-    for (int i = 0; i < ATable->RecordCount(); ++i) {
-        bool ok = false;
-        const int counter = ATable->GetRecord(i)->GetValue(AFieldIndex).mid(13, 3).toInt(&ok);
-        if (ok && counter > highest) highest = counter;
+    const auto highestCounter = [](const TQClass_Table& ACounted, int AField) {
+        int highest = 0;
+        for (int i = 0; AField >= 0 && i < ACounted.RecordCount(); ++i) {
+            bool ok = false;
+            const int counter = ACounted.GetRecord(i)->GetValue(AField).mid(13, 3).toInt(&ok);
+            if (ok && counter > highest) highest = counter;
+        }
+        return highest;
+    };
+    int highest = highestCounter(*ATable, AFieldIndex);
+    QString invType = ATable->TableStructure()->GetDescription()->Tab_InvestigationType();
+    // The measuring points of a pipes-and-installations table are items of its filter table: without a type of
+    // its own (fewer than three characters, or the "?" that the structure check pads it with) the pipe table takes
+    // the filter table's, and the filters' ids count as well, so that a filter kept for its measurements after its
+    // installation went is never given to a new one.
+    const auto incomplete = [](const QString& AType) { return AType.size() < 3 || AType.left(3).contains(u'?'); };
+    const int tableType = ATable->TableStructure()->GetDescription()->Tab_Type();
+    if (tableType == TableTypePipes || tableType == TableTypePipeVersions) {
+        const int filterType = tableType == TableTypePipes ? TableTypeFilters : TableTypeFilterVersions;
+        if (const QString filterInvType = INVID_GetTableInvType(filterType);
+            incomplete(invType) && !incomplete(filterInvType))
+            invType = filterInvType;
+        if (const TQClass_Table* filters = TABLES_FindTableByType(filterType))
+            highest = std::max(highest, highestCounter(*filters, filters->FindFieldIndex(QStringLiteral("INVID"))));
     }
     if (highest >= HighestInvIDCounter) throw EQuarvoError::CreateResFmt(4244, {HighestInvIDCounter});
-    QString invType = ATable->TableStructure()->GetDescription()->Tab_InvestigationType();
     invType = invType.size() < 3 ? QStringLiteral("???") : invType.left(3);
     return ProjectID() + IntToStrZeroPad(int(ObjectID()), 4) + invType + IntToStrZeroPad(highest + 1, 3);
 }

@@ -443,7 +443,10 @@ public:
     double TABLES_GetMaxTableDepth(const QString& ADescriptor) const;
     // Project id + object id (4 digits) + inventory type ("???" below 3 characters) + the highest counter
     // (characters 14 to 16 of the field) + 1 in three digits. Past the counter 999 EQuarvoError 4244 is raised, as
-    // a fourth digit would make the id longer than its 16 characters.
+    // a fourth digit would make the id longer than its 16 characters. A pipes-and-installations table (type 6, or
+    // 29 with well versions) gives ids of its filter table (8, or 31): with an investigation type of fewer than
+    // three characters or with "?" among them (the structure check pads a short one with "?") it takes the filter
+    // table's when that has one, and the counters of the filters' "INVID" count too.
     QString TABLES_GetNewInvID(const TQClass_Table* ATable, int AFieldIndex) const;
     QString TABLES_GetNewInvID(const TQClass_Table* ATable) const;
     // Resolves the table part of a text-template item; the structure, none when the table name names none.

@@ -33,10 +33,8 @@ TQFRM_DataSeqSerie::TQFRM_DataSeqSerie(QWidget* AOwner)
     outer->addWidget(LBName);
     outer->addWidget(EDName);
     outer->addStretch(1);
-    // the title edit is all the page shows
-    setMinimumHeight(50);
-    setMaximumHeight(50);
-    resize(width(), 50);
+    // the title edit is all the page shows, as high as its label and edit need
+    FitHeight(this);
 
     OnText(this, EDName, FInSetup, [this] {
         if (!Serie()) return;

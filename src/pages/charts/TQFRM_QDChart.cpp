@@ -10,12 +10,10 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
-#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -241,27 +239,17 @@ void TQFRM_QDChart::ChooseItem(int ARow) {
     const bool rebuild = ChartKindRebuildsParameters(chart->GetChartType()) || ChartKindRebuildsParameters(found->Kind);
     chart->SetChartType(found->Kind);
     chart->TreeViewUI_RefreshChildNodes(false);
-    if (auto* params =
-            dynamic_cast<TQClass_QDChartParams*>(chart->GetParentClass(TQClass_QDChartParams::ClassNumber))) {
-        if (rebuild) {
-            // the rebuild removes the chart's own node, and the handler may free this page with it
-            const QPointer<TQFRM_QDChart> alive(this);
-            TQuarvoFrameHandler* handler = ParentFrameHandler();
-            chart->TreeViewUI_RebuildParentClass(TQClass_QDChartParams::ClassNumber);
-            if (!alive) {
-                if (!handler) return;
-                handler->DoTVSelectNodeByObject(chart);
-                handler->SetFrameSenderClass(chart);
-                handler->PostOwnerMessage(QFH_PropertyChanged, 203);
-                return;
-            }
-            SelectTVNode(chart, false);
-        } else if (params->DrawSeries() && params->DrawSeries()->Series()) {
-            params->DrawSeries()->Series()->TreeViewUI_RefreshChildNodes(false);
-        }
-    }
+    auto* params = dynamic_cast<TQClass_QDChartParams*>(chart->GetParentClass(TQClass_QDChartParams::ClassNumber));
+    if (params && !rebuild && params->DrawSeries() && params->DrawSeries()->Series())
+        params->DrawSeries()->Series()->TreeViewUI_RefreshChildNodes(false);
     PropertyChange(203);
     SetupEdits();
+    if (!params || !rebuild) return;
+    // The settings' rebuilt nodes replace the chart's own node and free this page with it: after the list's event.
+    RunAfterSignal([chart] {
+        chart->TreeViewUI_RebuildParentClass(TQClass_QDChartParams::ClassNumber);
+        chart->TreeViewUI_SelectNode();
+    });
 }
 
 void TQFRM_QDChart::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {

@@ -16,7 +16,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -297,21 +296,12 @@ TQClass_QDTimeLineAggregation* TQFRM_QDTimeLineAggregation::Aggregation() const 
 void TQFRM_QDTimeLineAggregation::RebuildSeriesNodes() {
     TQClass_QDTimeLineAggregation* aggregation = Aggregation();
     if (!aggregation) return;
-    // The rebuild replaces the aggregation's own node, and the frame handler frees this page with it: it runs after
-    // the control's signal has returned, and touches nothing of the page once the page is gone.
-    QMetaObject::invokeMethod(
-        this,
-        [this, aggregation] {
-            GuardedCall([&] {
-                const QPointer<QObject> alive(this);
-                aggregation->TreeViewUI_RebuildParentClass(TQClass_QDTimeLineSerie::ClassNumber);
-                if (alive)
-                    SelectTVNode(aggregation, false);
-                else
-                    aggregation->TreeViewUI_SelectNode();
-            });
-        },
-        Qt::QueuedConnection);
+    // The series' rebuilt nodes replace the aggregation's own node and free this page with it: after the control's
+    // signal.
+    RunAfterSignal([aggregation] {
+        aggregation->TreeViewUI_RebuildParentClass(TQClass_QDTimeLineSerie::ClassNumber);
+        aggregation->TreeViewUI_SelectNode();
+    });
 }
 
 void TQFRM_QDTimeLineAggregation::EditList() {

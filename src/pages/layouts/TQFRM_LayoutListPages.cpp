@@ -176,10 +176,14 @@ void TQFRM_LayoutCollection::SelectLayout(const TQClass_Graphic* ALayout) {
 void TQFRM_LayoutCollection::ListRefresh() {
     TQClass_LayoutList* L = List();
     if (!L) return;
-    L->TreeViewUI_RefreshChildNodes(true);
     BuildList();
-    L->Layouts()->TreeViewUI_SelectNode();
-    L->Layouts()->TreeViewUI_ExpandNode(false);
+    // The list's rebuilt nodes replace the collection's own node and free this page with it: after the button's
+    // signal.
+    RunAfterSignal([L] {
+        L->TreeViewUI_RefreshChildNodes(true);
+        L->Layouts()->TreeViewUI_SelectNode();
+        L->Layouts()->TreeViewUI_ExpandNode(false);
+    });
 }
 
 void TQFRM_LayoutCollection::Btn_AddClick() {

@@ -19,9 +19,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
-#include "ui/frames/TQuarvoFrameHandler.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSlider>
@@ -183,18 +181,11 @@ void TQFRM_SingleSymbol::SymbTabsChange() {
     RefreshAngleEnabled();
     if (IsSpecialLibrarySymbol(*symbol) == wasSpecial) return;
     // The graphic symbol shows other nodes for the special libraries. The rebuild frees this page with the
-    // symbol's node, so it runs after the list's signal has returned, while the window holding the tree is there.
-    TQuarvoFrameHandler* handler = ParentFrameHandler();
-    if (!handler) return;
-    QMetaObject::invokeMethod(
-        window(),
-        [handler, symbol] {
-            GuardedCall([&] {
-                symbol->TreeViewUI_RebuildParentClass(GraphicSymbolClass);
-                handler->DoTVSelectNodeByObject(symbol);
-            });
-        },
-        Qt::QueuedConnection);
+    // symbol's node: after the list's signal.
+    RunAfterSignal([symbol] {
+        symbol->TreeViewUI_RebuildParentClass(GraphicSymbolClass);
+        symbol->TreeViewUI_SelectNode();
+    });
 }
 
 // ---- symbol-log data source ----

@@ -19,7 +19,6 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QGridLayout>
-#include <QMetaObject>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -172,21 +171,15 @@ void TQFRM_LogDataSource::EDTableChange() {
     source->SetDataSource(LastBracketContent(EDTable->text(), QLatin1Char('['), QLatin1Char(']')));
     SetStatus();
     if (source->BuildFromDocuments() != before) {
-        // Rebuilding the log's nodes frees this page with the data source's node, so it runs once the edit's
-        // change is done; nothing of the page is touched then.
+        // Rebuilding the log's nodes frees this page with the data source's node: after the edit's signal.
         auto* log = chartpages::EnclosingOf<TQClass_Log>(source);
         TQuarvoFrameHandler* handler = FParentFrameHandler;
-        QMetaObject::invokeMethod(
-            this,
-            [log, source, handler] {
-                GuardedCall([&] {
-                    if (log) log->TreeViewUI_RefreshChildNodes(true);
-                    if (!handler) return;
-                    handler->GoToThisNode = source;
-                    handler->DoTVSelectNode();
-                });
-            },
-            Qt::QueuedConnection);
+        RunAfterSignal([log, source, handler] {
+            if (log) log->TreeViewUI_RefreshChildNodes(true);
+            if (!handler) return;
+            handler->GoToThisNode = source;
+            handler->DoTVSelectNode();
+        });
     }
     PropertyChange(203);
 }

@@ -33,7 +33,6 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -352,11 +351,14 @@ void TQFRM_VarPicture::OnSourceClick() {
 
 void TQFRM_VarPicture::RebuildTree() {
     TQClass_PictureDataSource* source = DataSource();
-    if (!source) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (auto* element = dynamic_cast<TQ_Quarvo*>(source->GetParentGraphicElementar()))
+    auto* element = source ? dynamic_cast<TQ_Quarvo*>(source->GetParentGraphicElementar()) : nullptr;
+    if (!element) return;
+    // The element's rebuilt nodes replace the data source's own node and free this page with it: after the control's
+    // signal, and after the change posted before.
+    RunAfterSignal([element, source] {
         element->TreeViewUI_RefreshChildNodes(true);
-    SelectTVNode(source, false);
+        source->TreeViewUI_SelectNode();
+    });
 }
 
 void TQFRM_VarPicture::EditMacro() {

@@ -219,6 +219,9 @@ TQFRM_QVC_Layers::TQFRM_QVC_Layers(QWidget* AOwner)
     TreeList->setRootIsDecorated(false);
     TreeList->SimpleView();
     TreeList->Root()->SetCheckGroup(true);
+    // the panel's height, a row for each marked layer below the header, is the list's room: the list asks no least
+    // height of its own
+    TreeList->setSizePolicy(TreeList->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FramePanel);

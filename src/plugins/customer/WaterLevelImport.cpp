@@ -1,5 +1,6 @@
 #include "plugins/customer/WaterLevelImport.h"
 
+#include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_SQLClause.h"
@@ -270,7 +271,9 @@ bool TKolvenWaterLevelImport::CompareWithNeighbour(const TQClass_Record& ACopy, 
     const double Allowed = Days < 2 ? FFilter.INVTOLER : Days * FFilter.INVTOLER;
     const double Difference =
         std::abs(ACopy.GetValueReal(FImportFields.FldWASSPNHN) - ANeighbour.GetValueReal(S.FldWASSPNHN));
-    if (Difference <= Allowed) return true;
+    // Both in hundredths, as the levels are written: a difference on the bound passes whatever the binary values of
+    // the two levels leave over.
+    if (RoundHalfUpDigits(Difference, 2) <= RoundHalfUpDigits(Allowed, 2)) return true;
     Protocol.Add(APrefix + QStringLiteral("  Importwert: ") + Own + QStringLiteral(" / Differenz: ") +
                  FloatToStrF(Difference, TFloatFormat::ffFixed, 15, 2) + QStringLiteral(" / zum ") +
                  ANeighbour.GetValue(S.FldSMPDATE));

@@ -15,6 +15,7 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"

@@ -41,7 +41,11 @@ class TQClass_Table;
 class TQClass_TableStructure;
 class TQClass_IDList;
 class TQClass_LogLayerQueryGeothermic;
+class TQuarvoTreeSEP3;
 class TSVO_LayerPics;
+class TSVQ_LayerQueryBatch;
+struct TSVQ_RecordPlan;
+struct TSVQ_TreeCode;
 
 // The root of a layer query (class 857): 1 ObjectTypeDesc, 2 SignDesc, 3 ModifyTimeStamp, 4 Definitions, 5 Execute.
 // Text 2099, image 22, help 6358.
@@ -202,6 +206,7 @@ public:
 
 private:
     friend class TSVQ_LayerQueryRunGuard;
+    friend class TSVQ_LayerQueryBatch;
     TSVQ_ClassError DoCalcClassification(int AnID, const TQClass_Table& Table, TQClass_Record* Record, bool UseRange,
                                          double From, double To, bool Auto, TSVO_QSchichten& Entries);
     TSVQ_ClassError DoCalcGeneralisation(int AnID, const TQClass_Table& Table, bool UseRange, double From, double To,
@@ -218,6 +223,9 @@ private:
     // The definitions a run has evaluated, with their outcome (1 true, 0 false, -1 raised): after the tokens are
     // replaced, most layers of most records give one of a few texts.
     QHash<QString, qint8> FConditionResults;
+    // The outcome of each layer definition of the run (by its place among ClassLayers) for the values of a
+    // record, by those values (a run's records mostly hold a few combinations).
+    QHash<QString, std::vector<qint8>> FDefinitionOutcomes;
     // Per text of the run's definitions and expressions, which of the run's tokens it holds (ignoring case).
     QHash<QString, std::vector<bool>> FTokensInTexts;
     const std::vector<bool>& TokensInText(const TStringList& Tokens, const QString& Text);
@@ -225,6 +233,21 @@ private:
     void SetRunning(bool AValue);
     QHash<int, TQClass_SVQ_Clausel*> FRunClausels;
     QHash<int, TQClass_SVQ_Layer*> FRunLayers;
+    // The batch run under way (its tables keep what CalcLayerEntries would find anew for each); none outside one.
+    TSVQ_LayerQueryBatch* FBatch = nullptr;
+    // The parse tree of the clause tests, made on first need and built anew for every field text (shared: its
+    // deleter is bound where the tree is made).
+    std::shared_ptr<TQuarvoTreeSEP3> FClauseTree;
+    TQuarvoTreeSEP3& ClauseTree();
+    // The meaning of the run's tokens for the records of the structure (their clauses' fields and dictionaries
+    // set), once per structure.
+    void PlanLayerRecords(const TQClass_TableStructure& Structure, const TStringList& Tokens, TSVQ_RecordPlan& APlan);
+    // The value of each token of the record that gets one (AHas), as BuildLayerValueList writes them.
+    void FillTokenValues(const TQClass_TableStructure& Structure, const TStringList& Tokens,
+                         const TSVQ_RecordPlan& APlan, TSVO_QSSchicht& Entry, std::vector<QString>& AValues,
+                         std::vector<char>& AHas, bool& Failed);
+    bool CalcPlannedRecord(const TQClass_TableStructure& Structure, const TStringList& Tokens,
+                           const TSVQ_RecordPlan& APlan, TSVO_QSSchicht& Entry);
     std::unique_ptr<TQuarvoIntegerCollection> FClassLayers;
     std::unique_ptr<TQuarvoIntegerCollection> FGeneralPakete;
 };
@@ -239,6 +262,41 @@ public:
 
 private:
     TQClass_SVQ_LayerQuery& FQuery;
+};
+
+// One classification run over the layer tables of many objects of the query's object type (the boreholes of a
+// project): the query runs for the batch's lifetime (a second run raises as TSVQ_LayerQueryRunGuard does), and what
+// the evaluation of a table finds that holds for every table stays for the next: the run's tokens, the outcome of
+// each clause for each field text (so that a text is parsed once per clause field however many layers hold it), and
+// the outcome of each definition text. Every table gives the entries and the code that CalcClassification gives it
+// alone. The query's definitions and the dictionaries stay unchanged while the batch lives.
+class TSVQ_LayerQueryBatch {
+public:
+    TSVQ_LayerQueryBatch(TQClass_SVQ_LayerQuery& AQuery, int AnID);
+    ~TSVQ_LayerQueryBatch();
+    TSVQ_LayerQueryBatch(const TSVQ_LayerQueryBatch&) = delete;
+    TSVQ_LayerQueryBatch& operator=(const TSVQ_LayerQueryBatch&) = delete;
+
+    // The classification of every layer of the table for the object of AInfo, as
+    // CalcClassification(AnID, ATable, none, false, 0, 0, true, AEntries) after SVQMain_InitLayerQueryExecute(AInfo).
+    TSVQ_ClassError Classify(const TQClass_Table& ATable, const TQuarvoObjectLayerQueryInfo& AInfo,
+                             TSVO_QSchichten& AEntries);
+
+private:
+    friend class TQClass_SVQ_LayerQuery;
+    TQClass_SVQ_LayerQuery& FQuery;
+    TSVQ_LayerQueryRunGuard FGuard;
+    const int FID;
+    bool FPrepared = false;
+    bool FPreparedTokens = false;
+    std::unique_ptr<TStringList> FTokens;
+    // Per clause: (dictionary, field text) -> whether the clause holds.
+    QHash<const TQClass_SVQ_Clausel*, QHash<std::pair<QString, QString>, bool>> FClauseOutcomes;
+    // What the query's clause tree holds now: its dictionary and field text (none yet without a dictionary).
+    QString FTreeDictionary;
+    QString FTreeText;
+    bool FTreeBuilt = false;
+    std::vector<TSVQ_TreeCode> FTreeCodes;
 };
 
 } // namespace quarvo

@@ -115,6 +115,19 @@ bool IsNumericKind(TQuarvoFieldType AKind) {
 
 } // namespace
 
+// What the run's tokens are for the records of one structure: the tokens before the first one that cannot be
+// evaluated (every record fails there), each either a "$0:" clause (always true) or a token the object translates,
+// and the clauses of the clause tokens before it with their fields and dictionaries, in field order.
+struct TSVQ_RecordPlan {
+    struct TToken {
+        int Index = 0;
+        bool AlwaysTrue = false;
+    };
+    std::vector<TToken> Tokens;
+    std::vector<TQClass_SVQ_Clausel*> Clauses;
+    bool Fails = false;
+};
+
 TSVQ_LayerQueryRunGuard::TSVQ_LayerQueryRunGuard(TQClass_SVQ_LayerQuery& AQuery) : FQuery(AQuery) {
     // a repaint during the progress window must not start a second run on the shared query
     if (FQuery.FRunning) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QLQRUNNING"));
@@ -123,6 +136,32 @@ TSVQ_LayerQueryRunGuard::TSVQ_LayerQueryRunGuard(TQClass_SVQ_LayerQuery& AQuery)
 
 TSVQ_LayerQueryRunGuard::~TSVQ_LayerQueryRunGuard() {
     FQuery.SetRunning(false);
+}
+
+TSVQ_LayerQueryBatch::TSVQ_LayerQueryBatch(TQClass_SVQ_LayerQuery& AQuery, int AnID)
+    : FQuery(AQuery), FGuard(AQuery), FID(AnID), FTokens(std::make_unique<TStringList>()) {
+    FQuery.FConditionResults.clear();
+    FQuery.FDefinitionOutcomes.clear();
+    FQuery.FTokensInTexts.clear();
+    FQuery.FBatch = this;
+}
+
+TSVQ_LayerQueryBatch::~TSVQ_LayerQueryBatch() {
+    FQuery.FBatch = nullptr;
+    FQuery.FConditionResults.clear();
+    FQuery.FDefinitionOutcomes.clear();
+    FQuery.FTokensInTexts.clear();
+}
+
+TSVQ_ClassError TSVQ_LayerQueryBatch::Classify(const TQClass_Table& ATable, const TQuarvoObjectLayerQueryInfo& AInfo,
+                                               TSVO_QSchichten& AEntries) {
+    FQuery.SVQMain_InitLayerQueryExecute(AInfo);
+    return FQuery.DoCalcClassification(FID, ATable, nullptr, false, 0, 0, true, AEntries);
+}
+
+TQuarvoTreeSEP3& TQClass_SVQ_LayerQuery::ClauseTree() {
+    if (!FClauseTree) FClauseTree = std::shared_ptr<TQuarvoTreeSEP3>(CreateRuntime<TQuarvoTreeSEP3>());
+    return *FClauseTree;
 }
 
 void TQClass_SVQ_LayerQuery::SVQMain_InitLayerQueryExecute(const TQuarvoObjectLayerQueryInfo& AQuarvoObjectLayerQueryInfo) {
@@ -152,7 +191,9 @@ TSVQ_ClassError TQClass_SVQ_LayerQuery::DoCalcClassification(int AnID, const TQC
     using enum TSVQ_ClassError;
     if (!FindClassification(AnID)) return qlqce_opid;
     if (ObjectTypeDesc().compare(FQuarvoObjectInfo.ObjectDescriptor, Qt::CaseInsensitive) != 0) return qlqce_loctype;
-    PrepareClassification(AnID);
+    // a batch prepares its classification once for all its tables
+    if (!FBatch || !FBatch->FPrepared || FBatch->FID != AnID) PrepareClassification(AnID);
+    if (FBatch && FBatch->FID == AnID) FBatch->FPrepared = true;
 
     const TQClass_TableStructure* structure = Table.TableStructure();
     const TQClass_TableDescription* description = structure->Description();
@@ -244,12 +285,25 @@ void TQClass_SVQ_LayerQuery::AddLayerEntry(const TQClass_Table& Table, TQClass_R
 bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStructure& Structure,
                                               TSVO_QSchichten& Entries) {
     bool result = true;
-    FConditionResults.clear();
-    FTokensInTexts.clear();
-    // the tokens of the run's layer definitions and expressions are the same for every record
-    TStringList tokens;
-    BuildLayerParamList(AnID, tokens, false);
-    const bool progress = Entries.Schichten.Count() > 1 && QAction;
+    // the tokens of the run's layer definitions and expressions are the same for every record (and every table of
+    // a batch, which keeps the outcomes of their texts as well)
+    const bool batch = FBatch && FBatch->FID == AnID;
+    TStringList ownTokens;
+    if (!batch) {
+        FConditionResults.clear();
+        FDefinitionOutcomes.clear();
+        FTokensInTexts.clear();
+        BuildLayerParamList(AnID, ownTokens, false);
+    } else if (FBatch->FTokens->Count() == 0 && !FBatch->FPreparedTokens) {
+        BuildLayerParamList(AnID, *FBatch->FTokens, false);
+        FBatch->FPreparedTokens = true;
+    }
+    const TStringList& tokens = batch ? *FBatch->FTokens : ownTokens;
+    // the tokens mean the same for every record of the structure
+    TSVQ_RecordPlan plan;
+    PlanLayerRecords(Structure, tokens, plan);
+    // a batch's caller shows the progress over its objects
+    const bool progress = !batch && Entries.Schichten.Count() > 1 && QAction;
     if (progress) QAction->Start(quint16(1494), Entries.Schichten.Count() + 1);
     auto stopProgress = [&] {
         if (progress) QAction->Stop();
@@ -258,9 +312,9 @@ bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStruc
         for (int i = 0; i < Entries.Schichten.Count(); ++i) {
             if (progress) QAction->SetActionTxtInc(GetText(2185) + QStringLiteral(" : ") + QString::number(i));
             TSVO_QMSchicht* entry = Entries.Schichten.At(i);
-            if (!CalcLayerRecord(Structure, tokens, *entry->MSchicht)) result = false;
+            if (!CalcPlannedRecord(Structure, tokens, plan, *entry->MSchicht)) result = false;
             for (TSVO_QSSchicht* sub : entry->SubSchichten)
-                if (!CalcLayerRecord(Structure, tokens, *sub)) result = false;
+                if (!CalcPlannedRecord(Structure, tokens, plan, *sub)) result = false;
         }
     } catch (...) {
         stopProgress();
@@ -330,19 +384,193 @@ bool TQClass_SVQ_LayerQuery::CalcLayerEntries(int AnID, const TQClass_TableStruc
     return result;
 }
 
+namespace {
+
+// The outcome of a layer definition not looked at yet for the values of a record, and of one holding NumericNULL.
+constexpr qint8 OutcomeUnknown = 127;
+constexpr qint8 OutcomeNumericNull = 2;
+
+// The pairs of TokenValues for the tokens that have values.
+std::vector<TTokenValue> ValuePairs(const TStringList& ATokens, const std::vector<QString>& AValues,
+                                    const std::vector<char>& AHas, bool& ADollarInValue) {
+    std::vector<TTokenValue> pairs;
+    ADollarInValue = false;
+    for (int i = 0; i < ATokens.Count(); ++i) {
+        if (!AHas[size_t(i)]) continue;
+        TTokenValue& pair = pairs.emplace_back(TTokenValue{i, ATokens.Strings(i), AValues[size_t(i)]});
+        pair.Ascii = IsAsciiText(pair.Token);
+        if (pair.Value.contains(QLatin1Char('$'))) ADollarInValue = true;
+    }
+    return pairs;
+}
+
+// The values of a record as one text that tells every two apart: per token its length and value, or a mark
+// for none.
+QString ValuesKey(const std::vector<QString>& AValues, const std::vector<char>& AHas) {
+    QString key;
+    for (size_t i = 0; i < AValues.size(); ++i) {
+        if (!AHas[i]) {
+            key += QChar(0x2);
+            continue;
+        }
+        key += QString::number(AValues[i].size());
+        key += QLatin1Char(':');
+        key += AValues[i];
+    }
+    return key;
+}
+
+} // namespace
+
+void TQClass_SVQ_LayerQuery::PlanLayerRecords(const TQClass_TableStructure& Structure, const TStringList& Tokens,
+                                              TSVQ_RecordPlan& APlan) {
+    const TQClass_FieldDefs* fields = Structure.FieldDefs();
+    for (int i = 0; i < Tokens.Count(); ++i) {
+        const QString token = Tokens.Strings(i);
+        if (!IsClauselID(token)) {
+            APlan.Tokens.push_back({i, false});
+            continue;
+        }
+        const int n = GetClauselID(token);
+        if (n == 0) {
+            APlan.Tokens.push_back({i, true});
+            continue;
+        }
+        TQClass_SVQ_Clausel* clause = n == -1 ? nullptr : FindClausel(n);
+        const int field = clause && fields ? fields->FindFieldIndex(clause->ClauselField()) : -1;
+        if (field < 0) {
+            APlan.Fails = true;
+            break;
+        }
+        clause->FieldNr = field;
+        clause->FieldDict = fields->GetFieldDictionaryDesc(field);
+        clause->ParamIdx = i;
+        APlan.Clauses.push_back(clause);
+    }
+    std::stable_sort(APlan.Clauses.begin(), APlan.Clauses.end(),
+                     [](const TQClass_SVQ_Clausel* L, const TQClass_SVQ_Clausel* R) {
+                         return TSVQ_ClauselComparer().Compare(L, R) < 0;
+                     });
+}
+
+void TQClass_SVQ_LayerQuery::FillTokenValues(const TQClass_TableStructure& Structure, const TStringList& Tokens,
+                                             const TSVQ_RecordPlan& APlan, TSVO_QSSchicht& Entry,
+                                             std::vector<QString>& AValues, std::vector<char>& AHas, bool& Failed) {
+    if (Tokens.Count() == 0) return;
+    Failed = true;
+    const auto set = [&](int AIndex, const QString& AValue) {
+        AValues[size_t(AIndex)] = AValue;
+        AHas[size_t(AIndex)] = 1;
+    };
+    // the layer's calculated values, made for the first token that reads record data
+    std::optional<TLTO_CalculatedLocTypeVars> vars;
+    const TSVO_TransOpts options = TSVO_TransOpts::FromUInt64(8);
+    for (const TSVQ_RecordPlan::TToken& planned : APlan.Tokens) {
+        if (planned.AlwaysTrue) {
+            set(planned.Index, TrueToken);
+            Entry.CalcLay->TrueClausels.Add(0);
+            continue;
+        }
+        const QString token = Tokens.Strings(planned.Index);
+        QString value;
+        int kindValue = int(TQuarvoFieldType::quarft_Text);
+        if (FQuarvoObjectInfo.OnTranslateRecordData) {
+            if (!vars) {
+                vars.emplace();
+                vars->SetLAYERInfo(Entry.HG, Entry.LG, FQuarvoObjectInfo.BoreholeElevation, 1.0, 4);
+            }
+            value = FQuarvoObjectInfo.OnTranslateRecordData(token, -1, QString(), Entry.PLayerRecord,
+                                                            const_cast<TQClass_TableStructure*>(&Structure), &*vars,
+                                                            kindValue, QString(), options);
+        }
+        const auto kind = static_cast<TQuarvoFieldType>(kindValue);
+        if (IsNumericKind(kind)) {
+            const QString inner = LastBracketText(token);
+            if (inner.startsWith(QLatin1String("NULL")))
+                set(planned.Index, NullTestHolds(inner, value) ? TrueToken : FalseToken);
+            else
+                set(planned.Index, value.isEmpty() ? QStringLiteral("NumericNULL") : value);
+        } else {
+            set(planned.Index, ValueToSQLLiteral(value, kind, false));
+        }
+    }
+    if (APlan.Fails) return;
+    const auto tested = [&](TQClass_SVQ_Clausel* AClause, bool AHolds) {
+        set(AClause->ParamIdx, AHolds ? TrueToken : FalseToken);
+        if (AHolds) Entry.CalcLay->TrueClausels.Add(AClause->ClauselID());
+    };
+    if (FBatch) {
+        // a clause's outcome depends on its dictionary and the field text only: each text is tested once per
+        // clause, on a tree built once per text as long as the clauses of its field follow each other
+        const std::vector<TSVQ_TreeCode> none;
+        for (TQClass_SVQ_Clausel* clause : APlan.Clauses) {
+            const QString content = Entry.PLayerRecord ? Entry.PLayerRecord->GetValue(clause->FieldNr) : QString();
+            QHash<std::pair<QString, QString>, bool>& outcomes = FBatch->FClauseOutcomes[clause];
+            const std::pair<QString, QString> key{clause->FieldDict, content};
+            auto known = outcomes.constFind(key);
+            if (known == outcomes.constEnd()) {
+                TQuarvoTreeSEP3& tree = ClauseTree();
+                // an empty text is decided without a tree
+                if (!content.isEmpty() && (!FBatch->FTreeBuilt || FBatch->FTreeDictionary != clause->FieldDict ||
+                                           FBatch->FTreeText != content)) {
+                    FBatch->FTreeBuilt = false;
+                    tree.CreateTree(clause->FieldDict, TrimRight(content), 0, 0, false);
+                    FBatch->FTreeDictionary = clause->FieldDict;
+                    FBatch->FTreeText = content;
+                    FBatch->FTreeBuilt = true;
+                    FBatch->FTreeCodes = SVQ_ReadTreeCodes(tree);
+                }
+                known = outcomes.insert(key, clause->ClauselTrueOnCodes(tree, clause->FieldDict, content,
+                                                                        content.isEmpty() ? none : FBatch->FTreeCodes));
+            }
+            tested(clause, *known);
+        }
+        Failed = false;
+        return;
+    }
+    // one parse tree, built again only when the next clause reads another field; its code nodes are read once
+    TQuarvoTreeSEP3& tree = ClauseTree();
+    std::vector<TSVQ_TreeCode> codes;
+    int previousField = -1;
+    for (TQClass_SVQ_Clausel* clause : APlan.Clauses) {
+        const QString content = Entry.PLayerRecord ? Entry.PLayerRecord->GetValue(clause->FieldNr) : QString();
+        if (clause->FieldNr > previousField && !content.isEmpty()) {
+            tree.CreateTree(clause->FieldDict, TrimRight(content), 0, 0, false);
+            codes = SVQ_ReadTreeCodes(tree);
+        }
+        previousField = clause->FieldNr;
+        tested(clause, clause->ClauselTrueOnCodes(tree, clause->FieldDict, content, codes));
+    }
+    Failed = false;
+}
+
 bool TQClass_SVQ_LayerQuery::CalcLayerRecord(const TQClass_TableStructure& Structure, const TStringList& Tokens,
                                              TSVO_QSSchicht& Entry) {
+    TSVQ_RecordPlan plan;
+    PlanLayerRecords(Structure, Tokens, plan);
+    return CalcPlannedRecord(Structure, Tokens, plan, Entry);
+}
+
+bool TQClass_SVQ_LayerQuery::CalcPlannedRecord(const TQClass_TableStructure& Structure, const TStringList& Tokens,
+                                               const TSVQ_RecordPlan& APlan, TSVO_QSSchicht& Entry) {
     bool result = true;
-    TStringList list(Tokens);
+    std::vector<QString> values(size_t(Tokens.Count()));
+    std::vector<char> has(size_t(Tokens.Count()), 0);
     bool failed = false;
-    BuildLayerValueList(Structure, list, Entry, failed);
+    FillTokenValues(Structure, Tokens, APlan, Entry, values, has, failed);
     if (failed) result = false;
+    // the pairs of tokens and values, made when a text is to be replaced
+    std::optional<std::vector<TTokenValue>> pairs;
     bool dollarInValue = false;
-    const std::vector<TTokenValue> values = TokenValues(list, dollarInValue);
     const auto replaced = [&](const QString& AText) {
-        return ReplaceTokens(values, AText, dollarInValue ? nullptr : &TokensInText(Tokens, AText));
+        if (!pairs) pairs = ValuePairs(Tokens, values, has, dollarInValue);
+        return ReplaceTokens(*pairs, AText, dollarInValue ? nullptr : &TokensInText(Tokens, AText));
     };
+    // the outcome of every layer definition for these values, kept for the next record with the same values
+    std::vector<qint8>* outcomes = nullptr;
+    int position = -1;
     for (int id : ClassLayers()) {
+        ++position;
         TQClass_SVQ_Layer* layer = FindLayer(id);
         if (!layer) continue;
         auto owned = std::make_unique<TSVQ_CalculatedSingleLayer>();
@@ -364,22 +592,34 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(const TQClass_TableStructure& Struc
         }
         if (layer->LayerDef().isEmpty()) continue;
 
-        const QString definition = replaced(layer->LayerDef());
-        if (definition.contains(QLatin1String("NumericNULL"))) {
+        if (!outcomes) {
+            outcomes = &FDefinitionOutcomes[ValuesKey(values, has)];
+            if (outcomes->empty()) outcomes->assign(size_t(ClassLayers().Count()), OutcomeUnknown);
+        }
+        qint8& outcome = (*outcomes)[size_t(position)];
+        if (outcome == OutcomeUnknown) {
+            const QString definition = replaced(layer->LayerDef());
+            if (definition.contains(QLatin1String("NumericNULL"))) {
+                outcome = OutcomeNumericNull;
+            } else {
+                auto known = FConditionResults.constFind(definition);
+                if (known == FConditionResults.constEnd()) {
+                    qint8 evaluated = -1;
+                    try {
+                        evaluated = EvaluateConditionFormula(definition) ? 1 : 0;
+                    } catch (const std::exception&) {
+                        // a definition that raises marks its layer
+                    }
+                    known = FConditionResults.insert(definition, evaluated);
+                }
+                outcome = *known;
+            }
+        }
+        if (outcome == OutcomeNumericNull) {
             calculated.LayerErr = false;
         } else {
-            auto known = FConditionResults.constFind(definition);
-            if (known == FConditionResults.constEnd()) {
-                qint8 outcome = -1;
-                try {
-                    outcome = EvaluateConditionFormula(definition) ? 1 : 0;
-                } catch (const std::exception&) {
-                    // a definition that raises marks its layer
-                }
-                known = FConditionResults.insert(definition, outcome);
-            }
-            calculated.LayerErr = *known < 0;
-            calculated.LayerTrue = *known > 0;
+            calculated.LayerErr = outcome < 0;
+            calculated.LayerTrue = outcome > 0;
             result = !calculated.LayerErr;
         }
 
@@ -401,76 +641,14 @@ bool TQClass_SVQ_LayerQuery::CalcLayerRecord(const TQClass_TableStructure& Struc
 
 void TQClass_SVQ_LayerQuery::BuildLayerValueList(const TQClass_TableStructure& Structure, TStringList& List,
                                                  TSVO_QSSchicht& Entry, bool& Failed) {
-    if (List.Count() == 0) return;
-    Failed = true;
-    // the layer's calculated values, made for the first token that reads record data
-    std::optional<TLTO_CalculatedLocTypeVars> vars;
-    std::vector<TQClass_SVQ_Clausel*> clauses;
-    const TQClass_FieldDefs* fields = Structure.FieldDefs();
-    TSVO_TransOpts options = TSVO_TransOpts::FromUInt64(8);
-
-    for (int i = 0; i < List.Count(); ++i) {
-        const QString token = List.Strings(i);
-        if (IsClauselID(token)) {
-            const int n = GetClauselID(token);
-            if (n == -1) return;
-            if (n == 0) {
-                SetTokenValue(List, i, TrueToken);
-                Entry.CalcLay->TrueClausels.Add(0);
-                continue;
-            }
-            TQClass_SVQ_Clausel* clause = FindClausel(n);
-            if (!clause) return;
-            const int field = fields ? fields->FindFieldIndex(clause->ClauselField()) : -1;
-            if (field < 0) return;
-            clause->FieldNr = field;
-            clause->FieldDict = fields->GetFieldDictionaryDesc(field);
-            clause->ParamIdx = i;
-            clauses.push_back(clause);
-            continue;
-        }
-        QString value;
-        int kindValue = int(TQuarvoFieldType::quarft_Text);
-        if (FQuarvoObjectInfo.OnTranslateRecordData) {
-            if (!vars) {
-                vars.emplace();
-                vars->SetLAYERInfo(Entry.HG, Entry.LG, FQuarvoObjectInfo.BoreholeElevation, 1.0, 4);
-            }
-            value = FQuarvoObjectInfo.OnTranslateRecordData(token, -1, QString(), Entry.PLayerRecord,
-                                                            const_cast<TQClass_TableStructure*>(&Structure), &*vars,
-                                                            kindValue, QString(), options);
-        }
-        const auto kind = static_cast<TQuarvoFieldType>(kindValue);
-        if (IsNumericKind(kind)) {
-            const QString inner = LastBracketText(token);
-            if (inner.startsWith(QLatin1String("NULL")))
-                SetTokenValue(List, i, NullTestHolds(inner, value) ? TrueToken : FalseToken);
-            else
-                SetTokenValue(List, i, value.isEmpty() ? QStringLiteral("NumericNULL") : value);
-        } else {
-            SetTokenValue(List, i, ValueToSQLLiteral(value, kind, false));
-        }
-    }
-
-    std::stable_sort(clauses.begin(), clauses.end(), [](const TQClass_SVQ_Clausel* L, const TQClass_SVQ_Clausel* R) {
-        return TSVQ_ClauselComparer().Compare(L, R) < 0;
-    });
-    // one parse tree, built again only when the next clause reads another field; its code nodes are read once
-    auto tree = CreateRuntime<TQuarvoTreeSEP3>();
-    std::vector<TSVQ_TreeCode> codes;
-    int previousField = -1;
-    for (TQClass_SVQ_Clausel* clause : clauses) {
-        const QString content = Entry.PLayerRecord ? Entry.PLayerRecord->GetValue(clause->FieldNr) : QString();
-        if (clause->FieldNr > previousField && !content.isEmpty()) {
-            tree->CreateTree(clause->FieldDict, TrimRight(content), 0, 0, false);
-            codes = SVQ_ReadTreeCodes(*tree);
-        }
-        previousField = clause->FieldNr;
-        const bool holds = clause->ClauselTrueOnCodes(*tree, clause->FieldDict, content, codes);
-        SetTokenValue(List, clause->ParamIdx, holds ? TrueToken : FalseToken);
-        if (holds) Entry.CalcLay->TrueClausels.Add(clause->ClauselID());
-    }
-    Failed = false;
+    const TStringList tokens(List);
+    TSVQ_RecordPlan plan;
+    PlanLayerRecords(Structure, tokens, plan);
+    std::vector<QString> values(size_t(tokens.Count()));
+    std::vector<char> has(size_t(tokens.Count()), 0);
+    FillTokenValues(Structure, tokens, plan, Entry, values, has, Failed);
+    for (int i = 0; i < tokens.Count(); ++i)
+        if (has[size_t(i)]) SetTokenValue(List, i, values[size_t(i)]);
 }
 
 QString TQClass_SVQ_LayerQuery::ReplaceLayerParams(const TStringList& List, const QString& Text) {

@@ -689,7 +689,7 @@ void TQClass_SitePlan::BuildObjectElements(TQClass_SitePlanObject& AObject) {
     // elements of scenes that are now invisible, deleted or surplus
     for (TQClass_GraphicElementar* element : left) {
         std::erase(AObject.GraphicObjects, element);
-        elements->FreeI(element);
+        elements->FreeElement(element);
     }
 }
 
@@ -707,7 +707,7 @@ void TQClass_SitePlan::CheckRemoveSceneGraphicObjects(TQClass_SitePlanObject& AO
             QString::compare(basic->ElementName(), name, Qt::CaseInsensitive) != 0)
             continue;
         std::erase(AObject.GraphicObjects, element);
-        elements->AtFree(i);
+        elements->FreeElement(element);
     }
     AObject.GraphicObjects.clear();
 }

@@ -532,7 +532,7 @@ void TQClass_SitePlan::PlaceSitePlanObject(TQClass_SitePlanObject& AObject) {
     AObject.HasRemovedGraphicElements = true;
     for (auto it = AObject.GraphicObjects.begin(); it != AObject.GraphicObjects.end();) {
         if (dynamic_cast<TQClass_DrawText*>(*it) || dynamic_cast<TQClass_DrawLine*>(*it)) {
-            elements->FreeI(*it);
+            elements->FreeElement(*it);
             it = AObject.GraphicObjects.erase(it);
         } else {
             ++it;

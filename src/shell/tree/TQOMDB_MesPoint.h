@@ -48,6 +48,8 @@ public:
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
+    // The favoured layouts of the query for its results; none when it has none or the node has no query.
+    TQClass_FavouredLayouts* GetFavouredLayouts() const override { return QueryFavouredLayouts(PQQ_TQQuery(), true); }
     // The node information of its own result object (DataEdit_GetResultObjectNodeInfo).
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
     // Its own key, and the name line key TAB VisName; no selectors. Nothing without a result object.

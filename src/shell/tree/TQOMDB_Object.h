@@ -51,6 +51,8 @@ public:
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
     TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
+    // The favoured layouts of the query for its results; none when it has none or the node has no query.
+    TQClass_FavouredLayouts* GetFavouredLayouts() const override { return QueryFavouredLayouts(PQQ_TQQuery(), true); }
     // The investigation types of the object's type, the object type, and read-only when the project may not edit
     // measurement data; nothing without a database or register entry.
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;

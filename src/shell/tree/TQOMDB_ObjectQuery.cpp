@@ -215,6 +215,11 @@ void TQOMDB_ObjectQuery::DeleteLocation(TQOMDB_Object& ANode) {
     if (TQClass_QQQuery* Query = GetObjectQuery(); Query && Object) Query->QueryResult()->Objects()->FreeI(Object);
 }
 
+TQClass_FavouredLayouts* TQOMDB_ObjectQuery::GetFavouredLayouts() const {
+    const TQClass_PrjDefItem* Definition = QPrjDefItem();
+    return QueryFavouredLayouts(Definition ? Definition->Query() : nullptr, false);
+}
+
 bool TQOMDB_ObjectQuery::IsHiddenQueryMethod(int AMethodVUID) const {
     const TQClass_QQQuery* Query = GetObjectQuery();
     return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenQueryMethod(quint32(AMethodVUID));

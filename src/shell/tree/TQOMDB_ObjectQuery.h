@@ -36,6 +36,9 @@ public:
     QString GetDetails() const override;
     // The query's objects go onto a multi-object frame or a quick-view layout, not onto a single-object frame.
     bool CanDragDrop(TQOMDragDropDest ADest) const override { return ADest != TQOMDragDropDest::tqomdd_SingleFrame; }
+    // The favoured layouts of the loaded query for the query as a whole; none while it is not loaded or has none.
+    // A measuring-point query answers the same.
+    TQClass_FavouredLayouts* GetFavouredLayouts() const override;
     // The query runs (when needed) and one object node per result object is added, in result order; the nodes may
     // open as the query's object-manager configuration allows (AllowOpenChildNodes). A result of more than 999
     // objects, or any result when the configuration asks for details on the child nodes (DetailsForChildsNodes) and

@@ -24,10 +24,13 @@
 #include <QDateTimeEdit>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -272,6 +275,13 @@ void TQ3PropertyFrame::SelectTVNode(TQ_Quarvo* QuarvoClass, bool WithDblClick) {
     PostMessage(this, MQ3Message(), MQ3_SelectTreeNode, WithDblClick ? 1 : 0);
 }
 
+void TQ3PropertyFrame::RunAfterSignal(std::function<void()> AStep) {
+    if (FParentFrameHandler)
+        FParentFrameHandler->RunAfterSignal(std::move(AStep));
+    else
+        AStep();
+}
+
 void TQ3PropertyFrame::SetFocusToTreeView() {
     if (!FParentFrameHandler) return;
     if (QWidget* TV = FParentFrameHandler->PropertyTreeView(); TV && TV->isVisible()) TV->setFocus();
@@ -335,14 +345,23 @@ void TQ3PropertyFrame::ClientAlignFramePanel() {
     }
 }
 
-// The panel keeps its height across the frame's width, at its top.
+// The panel keeps its height across the frame's width, at its top: its designed height, or the least height its
+// layout needs when the panel was laid out without a size.
 void TQ3PropertyFrame::AdjustToFramePanel() {
     TQuarvoPanel* Panel = FindFramePanel();
     if (!Panel) return;
-    Panel->setFixedHeight(Panel->height());
+    const QSize Least = Panel->layout() ? Panel->minimumSizeHint() : QSize();
+    Panel->setFixedHeight(std::max(Panel->height(), Least.height()));
     resize(width(), Panel->height());
     FillParent(this, Panel);
     layout()->setAlignment(Panel, Qt::AlignTop);
+}
+
+QSize TQ3PropertyFrame::LayoutMinimumSize() const {
+    if (!layout()) return QSize();
+    // the style's fonts and margins first: a page not yet shown is not polished
+    ensurePolished();
+    return minimumSizeHint().expandedTo(minimumSize());
 }
 
 void TQ3PropertyFrame::SetNewWidth(int NewWidth) {

@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,9 @@ public:
     void SelectTVNode(TQuarvoListView* LV, bool WithDblClick);
     void SelectTVNode(TQ_Quarvo* QuarvoClass, bool WithDblClick);
     void SetFocusToTreeView();
+    // The handler's RunAfterSignal, at once without a handler: how a control's handler rebuilds the node of the
+    // page's object or a node above it. The step may free the page, so it touches nothing of it.
+    void RunAfterSignal(std::function<void()> AStep);
 
     // ---- layout ----
     TQuarvoPanel* FindFramePanel() const;
@@ -156,6 +160,9 @@ public:
     void ClientAlignFramePanel();
     void AdjustToFramePanel();
     void SetNewWidth(int NewWidth);
+    // The least size the frame's layout needs (its minimum size hint, at least its minimum size); an empty size for a
+    // frame placed without a layout. The frame handler opens no page smaller.
+    QSize LayoutMinimumSize() const;
     int BottomEnd() const { return y() + height(); }
     // The frame's centre on the screen.
     QPoint GetCenterPos() const;

@@ -16,25 +16,35 @@
 #include <QAction>
 #include <QEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <array>
 
 namespace quarvo {
 
 namespace {
 
-// Calls back on resizes of the scroll box; owns nothing.
+// Calls back on resizes of the scroll box's viewport, whose width the pages take, and when a page's layout needs
+// another size (the layout request the page, its caption panel or the box's contents receive, for instance once the
+// page is polished on its first show); owns nothing. (The scroll box's own resize comes before it places its viewport,
+// which still has its old size then.)
 class TFrameHandlerLink : public QObject {
 public:
-    TFrameHandlerLink(TQuarvoFrameHandler* Handler, QObject* Box) : FHandler(Handler), FBox(Box) {}
+    TFrameHandlerLink(TQuarvoFrameHandler* Handler, QObject* Viewport) : FHandler(Handler), FViewport(Viewport) {}
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Watched == FBox && Event->type() == QEvent::Resize) GuardedCall([&] { FHandler->PropertyBoxResize(); });
+        if ((Watched == FViewport && Event->type() == QEvent::Resize) ||
+            (Watched != FViewport && Event->type() == QEvent::LayoutRequest))
+            GuardedCall([&] { FHandler->PropertyBoxResize(); });
         return false;
     }
 
 private:
     TQuarvoFrameHandler* FHandler;
-    QObject* FBox;
+    QObject* FViewport;
 };
+
+// The place of a page in its caption panel: below the caption, 6 pixels from the other edges.
+constexpr QMargins PageMargins(6, 26, 6, 6);
+constexpr int PageSideMargins = PageMargins.left() + PageMargins.right();
 
 // The context menu: name, text number (0 for a separator) and the option that shows the item.
 struct TTreeMenuItem {
@@ -72,7 +82,7 @@ TQuarvoFrameHandler::~TQuarvoFrameHandler() {
 void TQuarvoFrameHandler::InitTreeViewLink(TQuarvoTreeView* TV, TQE_CustomTreeViewHandler* TVHandler,
                                            TQuarvoPanel* CB, TQuarvoScrollBox* SB) {
     DoneTreeViewLink();
-    auto Link = std::make_unique<TFrameHandlerLink>(this, SB);
+    auto Link = std::make_unique<TFrameHandlerLink>(this, SB ? SB->viewport() : nullptr);
     FPropertyPanel = CB;
     FPropertyBox = SB;
     if (SB) {
@@ -80,7 +90,8 @@ void TQuarvoFrameHandler::InitTreeViewLink(TQuarvoTreeView* TV, TQE_CustomTreeVi
             SB->setWidget(new QWidget);
             SB->setWidgetResizable(false);
         }
-        SB->installEventFilter(Link.get());
+        SB->viewport()->installEventFilter(Link.get());
+        SB->widget()->installEventFilter(Link.get());
     }
     FPropertyTreeView = TV;
     FTreeViewHandler = TVHandler;
@@ -103,7 +114,10 @@ void TQuarvoFrameHandler::InitTreeViewLink(TQuarvoTreeView* TV, TQE_CustomTreeVi
 }
 
 void TQuarvoFrameHandler::DoneTreeViewLink() {
-    if (FPropertyBox && FLink) FPropertyBox->removeEventFilter(FLink.get());
+    if (FPropertyBox && FLink) {
+        FPropertyBox->viewport()->removeEventFilter(FLink.get());
+        if (QWidget* Contents = FPropertyBox->widget()) Contents->removeEventFilter(FLink.get());
+    }
     if (FPropertyTreeView) FPropertyTreeView->OnChanging = nullptr;
     FLink.reset();
     FPropertyTreeView = nullptr;
@@ -128,6 +142,20 @@ QWidget* TQuarvoFrameHandler::BoxContents() const {
 
 void TQuarvoFrameHandler::PostOwnerMessage(quint16 Code, quint16 LParam) {
     PostMessage(FMsgHandler, FMsgIdent, Code, LParam);
+}
+
+void TQuarvoFrameHandler::RunAfterSignal(std::function<void()> AStep) {
+    if (!FLink || !FPropertyTreeView) {
+        AStep();
+        return;
+    }
+    // the link goes with the tree (DoneTreeViewLink, the destructor), and a queued call to it with it
+    QMetaObject::invokeMethod(
+        FLink.get(),
+        [this, Root = FPropertyObject, AStep = std::move(AStep)] {
+            if (FPropertyObject == Root) GuardedCall(AStep);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- root ----
@@ -243,25 +271,30 @@ int TQuarvoFrameHandler::AddPropertyFrame(QWidget* AOwner, TQ_Quarvo* Object, TQ
     Panel->SetCaption(Object->GetFrameMainCaption());
     if (const QString Hint = Object->GetFrameMainHint(); !Hint.isEmpty()) Panel->CaptionLabel()->setToolTip(Hint);
     if (AOwner) Panel->resize(AOwner->width(), Panel->height());
+    if (FLink) Panel->installEventFilter(FLink.get());
     FActivePropertyFrames.push_back(Panel);
 
     TQ3PropertyFrame* Frame = FrameClass->Create(Panel);
     DesignWidth = Frame->DesignWidth();
     Frame->setParent(Panel);
     Frame->setObjectName(QStringLiteral("PropFrame"));
-    Frame->setGeometry(6, 26, Panel->width() - 12, Frame->height());
+    Frame->setGeometry(PageMargins.left(), PageMargins.top(), Panel->width() - PageSideMargins, Frame->height());
     Frame->SetPropertyClassObject(Object, this);
     if (FShowDisabled) Frame->SetFrameEditMode(false);
     Frame->SetupEdits();
     Frame->AdjustToFramePanel();
+    // a page laid out without a size opens at the least size its layout needs
+    Frame->resize(Frame->size().expandedTo(Frame->LayoutMinimumSize()));
 
     const int Height = Frame->y() + Frame->height() + 9;
     Panel->resize(Panel->width(), Height);
     DesignWidth = Frame->DesignWidth();
     if (Frame->AlignClient()) {
         Frame->ClientAlignFramePanel();
-        FillParent(Panel, Frame, QMargins(6, 26, 6, 6));
+        FillParent(Panel, Frame, PageMargins);
     }
+    // the page's own layout requests reach the page, those of a page filling its panel the panel
+    if (FLink) Frame->installEventFilter(FLink.get());
     Frame->show();
     Panel->show();
     return Height;
@@ -270,15 +303,22 @@ int TQuarvoFrameHandler::AddPropertyFrame(QWidget* AOwner, TQ_Quarvo* Object, TQ
 void TQuarvoFrameHandler::LayoutPanels() {
     QWidget* Contents = BoxContents();
     if (!Contents) return;
-    const int Width = FPropertyBox->viewport()->width();
+    // as wide as the box, or as the widest page needs: the box then scrolls rather than squeezing the page
+    int Width = FPropertyBox->viewport()->width();
+    for (const auto& Panel : FActivePropertyFrames)
+        if (const TQ3PropertyFrame* Frame = PanelFrame(Panel))
+            Width = std::max(Width, Frame->LayoutMinimumSize().width() + PageSideMargins);
     int Top = 0;
     // The panels were made from the last item to the first: the first item stands on top.
     for (auto it = FActivePropertyFrames.rbegin(); it != FActivePropertyFrames.rend(); ++it) {
         TQuarvoCaptionPanel* Panel = *it;
         if (!Panel) continue;
         const TQ3PropertyFrame* Frame = PanelFrame(Panel);
-        const int Height =
-            Frame && Frame->AlignClient() ? std::max(Panel->height(), FPropertyBox->viewport()->height()) : Panel->height();
+        const int Height = Frame && Frame->AlignClient()
+                               ? std::max({Panel->height(), FPropertyBox->viewport()->height(),
+                                           Frame->LayoutMinimumSize().height() + PageMargins.top() +
+                                               PageMargins.bottom()})
+                               : Panel->height();
         Panel->setGeometry(0, Top, Width, Height);
         Top += Height;
     }
@@ -304,7 +344,18 @@ void TQuarvoFrameHandler::PropertyBoxResize() {
     for (const auto& Panel : FActivePropertyFrames) {
         if (!Panel) continue;
         TQ3PropertyFrame* Frame = PanelFrame(Panel);
-        if (Frame && !Frame->AlignClient()) Frame->SetNewWidth(FPropertyBox->viewport()->width() - 12);
+        if (!Frame || Frame->AlignClient()) continue;
+        // a frame panel kept at a height its grown layout no longer fits
+        if (const TQuarvoPanel* Controls = Frame->FindFramePanel();
+            Controls && Controls->layout() && Controls->height() < Controls->minimumSizeHint().height())
+            Frame->AdjustToFramePanel();
+        const QSize Least = Frame->LayoutMinimumSize();
+        Frame->SetNewWidth(std::max(FPropertyBox->viewport()->width() - PageSideMargins, Least.width()));
+        // a page whose layout came to need more height than it was opened with grows, and its panel with it
+        if (Frame->height() < Least.height()) {
+            Frame->resize(Frame->width(), Least.height());
+            Panel->resize(Panel->width(), std::max(Panel->height(), Frame->y() + Frame->height() + 9));
+        }
     }
     LayoutPanels();
 }

@@ -6,6 +6,10 @@
 // reports to the owner window by posting MsgIdent with code 100 (a property of FrameSenderClass changed, the change
 // type as argument), 101 (the selected object or the frames changed) or 102 (double-click).
 //
+// The pages take the width of the scroll box's viewport, and none is smaller than the least size its layout needs
+// (pages placed without a layout keep their designed sizes): a wider page makes the box scroll, and a page whose
+// layout comes to need more (its controls settle their sizes on the first show) grows with its panel.
+//
 // The handler owns its caption panels (and through them the frames) but never an object: a new root only
 // disconnects the old one from its nodes. FrameSenderClass is cleared whenever the root changes, before anything of
 // the old tree may be freed, so an owner that handles a code later reads null rather than a freed object.
@@ -21,6 +25,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +161,11 @@ public:
 
     // Posts the owner's message with the code and argument; nothing without MsgHandler.
     void PostOwnerMessage(quint16 Code, quint16 LParam);
+    // Runs AStep after the current event, as the frames' messages arrive: a step that rebuilds the node of a shown
+    // page, or a node above it, frees that page, which must not happen inside the signal of one of its controls.
+    // The step runs only while the handler is still linked to its tree and shows the same root; its exception goes to
+    // the program's error display. Without a linked tree nothing can free a page, and AStep runs at once.
+    void RunAfterSignal(std::function<void()> AStep);
 
 private:
     QWidget* BoxContents() const;

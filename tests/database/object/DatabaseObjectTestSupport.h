@@ -5,6 +5,7 @@
 #include "../CommandSetTestSupport.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_SQLText.h"
 #include "database/object/TQClass_Database.h"
 #include "platform/CodePages.h"
 #include "runtime/io/QuarvoZip.h"
@@ -28,6 +29,16 @@ protected:
     void TearDown() override {
         quarvo::FreeSystemStructures();
         CommandSetDatabaseTest::TearDown();
+    }
+
+    // A row of the table ("QUARVO_" + the name), its values bound.
+    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList markers;
+        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
+        Db->QDO_ExecuteBound(quarvo::QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                                     QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                                     markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                                 AValues));
     }
 
     // A database object "MYDB" whose configured connection reaches the fixture's database; not opened: its open

@@ -9,7 +9,10 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "platform/StringList.h"
+#include "platform/ScopedValue.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -395,6 +398,30 @@ TEST(DatabaseDefaultQueries, AllObjectsEachObjectTypeAndEachMeasuringPointTypeBy
     items = CreateRoot<TQClass_PrjDefItems>();
     database->QUERY_AddProjectDefaultQueries(QStringLiteral("AB1234"), *items);
     EXPECT_EQ(Items(*items), QStringList({allObjects}) + measuringPoints);
+}
+
+// A system query that replaces the default query of a measuring-point type takes its place under the type's name;
+// the query stays the type's default query, so that asking again adds no second one.
+TEST(DatabaseDefaultQueries, AReplacedMeasuringPointTypeQueryStaysTheQueryOfItsType) {
+    auto database = ProjectDatabase();
+    auto systemQueries = CreateRoot<TQClass_QQSystemQueries>();
+    const ScopedValue<TQClass_QQSystemQueries*> installed(QuarvoSystemQueries, systemQueries.get());
+    TQClass_QQQuery& replacing = *systemQueries->AddClassToCollection<TQClass_QQSystemQuery>()->GetQQQuery();
+    replacing.SetQueryName(QStringLiteral("Groundwater levels"));
+    replacing.SetQueryType(TQQ_QueryType::qqqqt_SysExecute);
+    replacing.SetQueryResultType(TQQ_QueryResultType::qqqrt_mes);
+    replacing.GetQueryConfig()->ConfigSysExecute()->SetParentNodeType(TQQ_QueryParentNodeType::qqqn_ProjectQueries);
+    replacing.SetReplaceDefaultQuarvoQuery(true);
+    replacing.SetDefaultQuarvoQueryName(QStringLiteral("Groundwater"));
+
+    auto items = CreateRoot<TQClass_PrjDefItems>();
+    database->QUERY_AddProjectDefaultQueries(QStringLiteral("AB1234"), *items);
+    const int count = items->Count();
+    TQClass_PrjDefItem* groundwater = items->QUERREL_HasInvTypeQuery(QStringLiteral("G01"));
+    ASSERT_NE(groundwater, nullptr);
+    EXPECT_EQ(groundwater->Obj_Name(), QStringLiteral("Groundwater levels"));
+    database->QUERY_AddProjectDefaultQueries(QStringLiteral("AB1234"), *items);
+    EXPECT_EQ(items->Count(), count);
 }
 
 } // namespace

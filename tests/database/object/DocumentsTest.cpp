@@ -12,6 +12,10 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -206,6 +210,52 @@ TEST_P(DocumentsTest, TwoConnectionsAddingAtOnceTakeDistinctIds) {
     ids.removeDuplicates();
     EXPECT_EQ(ids.size(), 2 * PerConnection);
     EXPECT_EQ(Count("ADC_ADCLINK"), 2 * PerConnection);
+}
+
+// A layout's picture names an archived document by its id ("%ADC_ID=n"). Deleting that document must not hand its
+// id to the next one, or the layout would show a document it never named: not while the database object is open,
+// not after the newest document was deleted, and not for a database object that opens the database anew.
+TEST_P(DocumentsTest, ADeletedDocumentsIdIsNeverGivenToTheNextDocument) {
+    auto first = NewItem(QStringLiteral("Site photo"), RandomBytes(100, 1));
+    Database->DOCUMENTS_AddDocument(*first, true);
+    auto second = NewItem(QStringLiteral("Core box"), RandomBytes(100, 2));
+    Database->DOCUMENTS_AddDocument(*second, true);
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(
+        layout->GraphicObjects()->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
+    ASSERT_NE(picture, nullptr);
+    picture->GetDataSource()->SetPictureSourceMacro(QStringLiteral("%ADC_ID=") + QString::number(second->ADC_ID()));
+    // the documents that the layout's id reads, as the picture reads an id its object's set lacks
+    const auto named = [&](TQClass_Database& ADatabase) {
+        const int id = picture->GetDataSource()->PictureSourceMacro().section(QLatin1Char('='), 1).toInt();
+        auto items = CreateRoot<TQClass_DocumentItems>();
+        ADatabase.DOCUMENTS_ReadDocumentItems({id}, *items);
+        QStringList names;
+        for (int i = 0; i < items->Count(); ++i) names << items->Item(i)->ADC_NAME();
+        return names;
+    };
+    EXPECT_EQ(named(*Database), QStringList{QStringLiteral("Core box")});
+
+    Database->DOCUMENTS_DeleteDocument(*second);
+    auto third = NewItem(QStringLiteral("Pump test"), RandomBytes(100, 3));
+    Database->DOCUMENTS_AddDocument(*third, true);
+    EXPECT_EQ(third->ADC_ID(), second->ADC_ID() + 1);
+    EXPECT_EQ(named(*Database), QStringList());
+
+    Database->DOCUMENTS_DeleteDocument(*third);
+    auto reopened = CreateRoot<TQClass_Database>();
+    reopened->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    OpenSecondConnection(reopened->Connection(), SecondConnectionString());
+    reopened->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_Check);
+    auto fourth = NewItem(QStringLiteral("Log"), RandomBytes(100, 4));
+    reopened->DOCUMENTS_AddDocument(*fourth, true);
+    EXPECT_EQ(fourth->ADC_ID(), third->ADC_ID() + 1);
+    EXPECT_EQ(named(*reopened), QStringList());
+    EXPECT_EQ(Column(QStringLiteral("SELECT ADC_ID FROM ") + Table(QStringLiteral("QUARVO_ADC_ADCDATA")) +
+                     QStringLiteral(" ORDER BY ADC_ID")),
+              QStringList({QString::number(first->ADC_ID()), QString::number(fourth->ADC_ID())}));
+    reopened->Connection().QDO_CloseDataBase();
 }
 
 TEST_P(DocumentsTest, ReplacedContentKeepsToTheSizeLimitAndNeverLosesTheUsersData) {

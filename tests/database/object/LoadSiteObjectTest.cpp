@@ -91,15 +91,6 @@ protected:
         Database.reset();
         SystemStructuresDatabaseTest::TearDown();
     }
-    // A row of the table ("QUARVO_" + the name), its values bound.
-    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
-        QStringList markers;
-        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
-        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
-                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
-                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                         AValues));
-    }
 
     std::unique_ptr<LoadingDatabase> Database;
     std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
@@ -682,6 +673,54 @@ TEST_P(LoadSiteObjectTest, AnElementLoadsItsFramesObjectOnceThroughTheCache) {
     EXPECT_EQ(element->DATA_TryLoadLocation(Project, QString::number(ObjectID)), loaded);
     EXPECT_EQ(LogLines().size(), lines) << "a cached object is not read again";
     EXPECT_EQ(element->GetLocationShortName(), QLatin1String("B7"));
+}
+
+// Every table of the object: its descriptor, then per record its id and its values, and the table types loaded.
+QStringList DescribeObject(const TQClass_QuarvoObject& AObject) {
+    QStringList lines;
+    for (const TQClass_Table* table : AObject.ObjectDataTables()) {
+        if (!table) continue;
+        lines << QStringLiteral("table %1 (%2 fields)")
+                     .arg(table->TableDescriptor())
+                     .arg(table->TableStructure()->GetFieldDefs()->Count());
+        for (int r = 0; r < table->RecordCount(); ++r) {
+            const TQClass_Record* record = table->GetRecord(r);
+            QStringList values;
+            for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f) values << record->GetValue(f);
+            lines << QStringLiteral("  %1: %2").arg(record->RecordID).arg(values.join(QLatin1Char('|')));
+        }
+    }
+    QStringList types;
+    for (int type = 0; type < 64; ++type)
+        if (AObject.LoadedTableTypes.Contains(quint8(type))) types << QString::number(type);
+    lines << QStringLiteral("types ") + types.join(QLatin1Char(',')) +
+                 (AObject.DataSeqDataLoaded ? QStringLiteral(" with values") : QString());
+    return lines;
+}
+
+// Objects loaded at once get what each one's own load gives it, with one statement per table for all of them; a
+// missing object is left out, the others are loaded.
+TEST_P(LoadSiteObjectTest, ABatchLoadGivesEachObjectWhatItsOwnLoadGives) {
+    Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+           {Project, 8, QStringLiteral("TESTBORE"), QStringLiteral("P000010008BRG000"), 0, QStringLiteral("20240201"),
+            QStringLiteral("{G1}")});
+    Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD, REMARK"),
+           {Project, 8, 1, QStringLiteral("B8"), 14.25, QStringLiteral("second")});
+    for (const auto& [load, skip] : std::vector<std::pair<TLTO_TabSet, TLTO_TabSet>>{{{}, {}}, {Types({1, 2}), {}}, {{}, Types({11})}}) {
+        QStringList own;
+        for (int objectID : {ObjectID, 8}) own << DescribeObject(*Load(load, skip, objectID));
+        std::map<int, std::unique_ptr<TQClass_QuarvoObject>> objects;
+        for (int objectID : {ObjectID, 8, 12}) objects.emplace(objectID, TQClass_QuarvoObject::Database_Create(Database.get()));
+        const qsizetype layerReads = SelectsOf("LOC_LAYERS");
+        const auto loaded = Loader->OBJECT_LoadDataOfObjects(*Database, Project, std::move(objects), load, skip, {}, QString());
+        if (load.IsEmpty() || load.Contains(2)) {
+            EXPECT_EQ(SelectsOf("LOC_LAYERS"), layerReads + 1);
+        }
+        ASSERT_EQ(loaded.size(), 2u) << "object 12 does not exist";
+        QStringList together;
+        for (const auto& [objectID, object] : loaded) together << DescribeObject(*object);
+        EXPECT_EQ(together, own);
+    }
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);

@@ -614,6 +614,48 @@ TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectW
     EXPECT_NE(withSecond, otherRows);
 }
 
+// A move between two projects of the database is the add and the deletion in one transaction, also under a savepoint
+// of the caller's: a refused deletion takes the added object back (the caller's own work stands), an allowed one
+// leaves the object with its rows in the destination only.
+TEST_P(ObjectCreateDeleteTest, AMoveBetweenProjectsIsTheAddAndTheDeletionOrNeither) {
+    const int number = NewFilledObject(Project);
+    Rename(Project, number, QStringLiteral("Borehole one"));
+    const QStringList rows = RowCounts(Project, number, "MES_MESREG");
+    const QStringList otherRows = RowCounts(Other, -1);
+    TStringList types;
+    types.Add(BoreType);
+    const TAddObjectOptions options{TAddObjectOption::ObjectOption_RemoveLink,
+                                    TAddObjectOption::MeasurementOption_HandleMeasurements};
+    const TFormulaCalculationOptions formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
+    const QString otherGUID = Database->GetProjectGUID(Other);
+
+    SetProjectOptions(Project, PrjOpt_NoObjectDelete);
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    QString projectID = Project;
+    const int created = Service->OBJECT_New(*Database, BoreType, projectID);
+    auto refused = Load(Project, number);
+    const std::optional<EQuarvoError> error = QuarvoErrorOf([&] {
+        Service->OBJECT_MoveInDatabase(*Database, *refused, Project, number, Other, options, formulas, types);
+    });
+    connection.QDO_CommitTransaction();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->QDError(), 2618);
+    EXPECT_EQ(RowCounts(Other, -1), otherRows);
+    EXPECT_EQ(RowCounts(Project, number, "MES_MESREG"), rows);
+    EXPECT_EQ(Database->ObjectRegistry()->FindObjectLOCRegistryItem(otherGUID, Other, 1), nullptr);
+    EXPECT_EQ(Load(Project, created)->ObjectID(), quint32(created)) << "the caller's own object stands";
+
+    SetProjectOptions(Project, 0);
+    auto moved = Load(Project, number);
+    EXPECT_EQ(Service->OBJECT_MoveInDatabase(*Database, *moved, Project, number, Other, options, formulas, types),
+              Other);
+    for (const QString& count : RowCounts(Project, number, "MES_MESREG"))
+        EXPECT_TRUE(count.endsWith(QLatin1String("=0"))) << count.toStdString();
+    EXPECT_EQ(RowCounts(Other, 1, "MES_MESREG"), rows);
+    EXPECT_EQ(Load(Other, 1)->GENDATA_GetLongName(), QStringLiteral("Borehole one"));
+}
+
 TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsButNoKernelResult) {
     const int first = NewFilledObject(Project);
     const int second = NewFilledObject(Project);

@@ -19,10 +19,14 @@
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -35,6 +39,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -343,6 +348,103 @@ TEST_P(ObjectsIntoLayoutTest, VariableTextOfB1LinksToItsPortalPageAndReadsTheFra
     Layout->QView_DoPropChange(config.get(), 0);
     EXPECT_EQ(text->OutPutText, QStringLiteral("B1 and a much longer title"));
     EXPECT_GT(count(draw(), false), count(linked, false));
+}
+
+// A mini layout of a map layer renders its layout file for each requested object: the page at the mini layout's
+// resolution with the object (by its inventory id, from the named database) in the layout's frame, white made
+// transparent unless the settings keep it, the outline drawn when they ask for it, and the semi-transparent copy in
+// the mini layout's opacity. A layout file that cannot be read gives no picture.
+TEST_P(ObjectsIntoLayoutTest, AMiniLayoutDrawsItsLayoutForEachObjectOfTheLayer) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    // a page of 4 by 2 cm: a red rectangle on its left half, the object's name in a frame on the right half
+    Layout->SetNewPage(400, 200);
+    Layout->GraphicLayers()->Layers()->CreateVisTab();
+    auto* rectangle = AddTestChild<TQClass_DrawRectangle>(Layout->GraphicObjects());
+    rectangle->SetElementPosition(TRect{0, 0, 200, 200});
+    rectangle->GetBasic()->SetLayer(1);
+    SetFillAndOutline(*rectangle->GetSignOutLine(), 0x0000FF, 0x0000FF);
+    TQClass_SObjectFrame* frame = SingleFrames(1)[0];
+    frame->SetElementPosition(200, 0, 200, 200);
+    auto* text = AddTestChild<TQClass_DrawVarText>(frame->GroupObjects());
+    text->SetElementPosition(220, 40, 0, 0);
+    text->GetBasic()->SetLayer(1);
+    text->GetTextParams()->SetText(QStringLiteral("$SHORTNAME$"));
+    text->GetFont()->SetFontColor(RGBColor(0, 0, 0));
+    text->GetFont()->SetFontSize(24);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("Label.QLO"));
+    Layout->SaveToFile(file);
+
+    auto mini = CreateRoot<TQClass_VYRA_MiniLayout>();
+    mini->SetFileName(file);
+    mini->SetDPI(96);
+    const QString b1 = Project + QStringLiteral("0001BRG000");
+    const QString b8 = Project + QStringLiteral("0008BRG000");
+    QStringList created;
+    const TVYRAOverlayEvent onCreate = [&](const QString& AName, TVYRAOverlayObject* AOverlay) {
+        EXPECT_EQ(AName, QStringLiteral("Label"));
+        created << AOverlay->INVID;
+    };
+    mini->ProcessOverlays(QStringLiteral("MYDB"), {{b1, nullptr}, {b8, nullptr}}, onCreate, {});
+    EXPECT_EQ(created, QStringList({b1, b8}));
+    // 400 and 200 tenths of a millimetre at 96 dots per inch
+    EXPECT_EQ(mini->LayoutSizeX_CMM(), 400);
+    EXPECT_EQ(mini->ImageSizeX(), 151);
+    EXPECT_EQ(mini->ImageSizeY(), 76);
+    ASSERT_EQ(mini->OverlayCount(), 2);
+    const QImage first = *mini->OverlayObject(0)->Png;
+    const QImage second = *mini->OverlayObject(1)->Png;
+    ASSERT_EQ(first.size(), QSize(151, 76));
+    ASSERT_NE(mini->OverlayObject(0)->Image, nullptr);
+    const auto isRed = [](QRgb APixel) {
+        return qAlpha(APixel) == 255 && qRed(APixel) > 200 && qGreen(APixel) < 60 && qBlue(APixel) < 60;
+    };
+    const auto count = [](const QImage& AImage, const QRect& AArea, const std::function<bool(QRgb)>& AWhich) {
+        int n = 0;
+        for (int y = AArea.top(); y <= AArea.bottom(); ++y)
+            for (int x = AArea.left(); x <= AArea.right(); ++x) n += AWhich(AImage.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const QRect left(4, 4, 66, 68);
+    const QRect right(80, 0, 71, 76);
+    EXPECT_EQ(count(first, left, isRed), left.width() * left.height());
+    // the white of the page is transparent, the name of the object is drawn in black
+    EXPECT_GT(count(first, right, [](QRgb APixel) { return qAlpha(APixel) == 0; }), right.width() * right.height() / 2);
+    const auto isDark = [](QRgb APixel) { return qAlpha(APixel) == 255 && qGray(APixel) < 100; };
+    EXPECT_GT(count(first, right, isDark), 10);
+    EXPECT_GT(count(second, right, isDark), 10);
+    // each object its own name: the pictures differ in the frame only
+    EXPECT_EQ(first.copy(left), second.copy(left));
+    EXPECT_NE(first.copy(right), second.copy(right));
+
+    // white kept, a green outline of 3 pixels, half opaque
+    mini->SetRemoveWhite(false);
+    mini->SetDrawOutLine(true);
+    mini->OutLine()->SetColor(0x00FF00);
+    mini->OutLine()->SetWidth(2);
+    mini->SetAlpha(128);
+    mini->ClearOverlayCache();
+    mini->ProcessOverlays(QStringLiteral("MYDB"), {{b1, nullptr}}, {}, {});
+    ASSERT_EQ(mini->OverlayCount(), 1);
+    const QImage framed = *mini->OverlayObject(0)->Png;
+    for (const QPoint& border : {QPoint(0, 0), QPoint(2, 38), QPoint(148, 38), QPoint(75, 75), QPoint(100, 1)})
+        EXPECT_EQ(framed.pixel(border), qRgb(0, 255, 0)) << border.x() << "," << border.y();
+    EXPECT_EQ(framed.pixel(3, 38), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(framed.pixel(145, 70)), 255) << "the white stays";
+    const QImage copy = mini->OverlayObject(0)->Image->convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NEAR(qAlpha(copy.pixel(30, 38)), 128, 1);
+
+    // a file that is no layout
+    QFile broken(folder.filePath(QStringLiteral("Broken.QLO")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no layout");
+    broken.close();
+    mini->SetFileName(broken.fileName());
+    mini->ClearOverlayCache();
+    mini->ProcessOverlays(QStringLiteral("MYDB"), {{b1, nullptr}, {b8, nullptr}}, {}, {});
+    EXPECT_EQ(mini->OverlayCount(), 0);
 }
 
 QUARVO_INSTANTIATE_DATABASES(ObjectsIntoLayoutTest);

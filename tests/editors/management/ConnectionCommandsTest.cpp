@@ -127,23 +127,40 @@ TEST_F(ConnectionCommandsTest, APasswordGoesToTheSecretStoreAndARenameMovesEvery
 TEST_F(ConnectionCommandsTest, TheFormRefusesBadNamesAndMissingInputAndWritesNothing) {
     MakeDatabase(0);
     OpenWindow();
-    const QString Refused = GetTextFmt(3071, {QStringLiteral("\\:/")});
+    const auto Refused = [](const char* AChar) { return GetTextFmt(3071, {QLatin1String(AChar)}); };
     struct Case {
         const char* Name;
         const char* Connection;
         QString Message;
     };
     for (const Case& C :
-         {Case{"A/B", "DriverID=SQLite;Database=x", Refused}, Case{"A\\B", "DriverID=SQLite;Database=x", Refused},
-          Case{"A:B", "DriverID=SQLite;Database=x", Refused}, Case{"  ", "x", GetText(7668)},
+         {Case{"A/B", "DriverID=SQLite;Database=x", Refused("/")},
+          Case{"A\\B", "DriverID=SQLite;Database=x", Refused("\\")},
+          Case{"A:B", "DriverID=SQLite;Database=x", Refused(":")},
+          Case{"Site.v2", "DriverID=SQLite;Database=x", Refused(".")}, Case{"  ", "x", GetText(7668)},
           Case{"Site", "DriverID=SQLite;Database=x", GetText(7682)}, Case{"New", "  ", GetText(3068)}}) {
         Messages.clear();
-        EXPECT_EQ(Connect(Root(), QLatin1String(C.Name), QLatin1String(C.Connection)), 0) << C.Name;
+        EXPECT_EQ(Connect(Root(), QString::fromUtf8(C.Name), QLatin1String(C.Connection)), 0) << C.Name;
         EXPECT_EQ(Messages, QStringList({C.Message})) << C.Name;
     }
+    // renamed to a name with a "." the same; the name it has is kept
+    Messages.clear();
+    TQOMDB_Database* Site = Root().FindDatabaseByName(QStringLiteral("Site"));
+    ASSERT_NE(Site, nullptr);
+    EXPECT_EQ(Connect(*Site, QStringLiteral("Site.v2"), QStringLiteral("DriverID=SQLite;Database=x")), 0);
+    EXPECT_EQ(Messages, QStringList({Refused(".")}));
+    EXPECT_EQ(Site->UserClassName(), QStringLiteral("Site"));
     TStringList Keys;
     UserRegReadSections(QStringLiteral("Database"), Keys);
     EXPECT_EQ(Keys.Count(), 0) << Keys.ToQStringList().join(',').toStdString();
+    // blanks and letters beyond ASCII are a name like any other
+    Messages.clear();
+    const QString Named = QStringLiteral("Baugrube Süd 2");
+    EXPECT_EQ(Connect(Root(), Named, QStringLiteral("DriverID=SQLite;Database=x")), int(mrOk))
+        << Messages.join('\n').toStdString();
+    EXPECT_NE(Root().FindDatabaseByName(Named), nullptr);
+    EXPECT_TRUE(UserRegSectionExists(QStringLiteral("Database"), Named));
+    UserRegEraseSection(QStringLiteral("Database"), Named);
     // A database file that is neither chosen nor created.
     OnWindow = [&](TQuarvoMethodForm& AForm) {
         auto& Form = dynamic_cast<TMethDatabaseCreateConnection&>(AForm);

@@ -251,6 +251,37 @@ TEST_P(ObjectTransferRunTest, ACopyKeepsTheSourceAndAMoveTakesItAway) {
     EXPECT_EQ(GUIDOf(Pier, QStringLiteral("B2")), B2);
 }
 
+// A move inside the database adds the object to the destination and deletes it from its project in one
+// transaction: when the deletion is refused (the source project deletes no objects) the added object goes again, so
+// the object stays in its own project only, and the run ends with the refusal.
+TEST_P(ObjectTransferRunTest, AMoveWhoseDeletionIsRefusedLeavesTheObjectInItsOwnProjectOnly) {
+    const QString B1 = GUIDOf(SiteProject, QStringLiteral("B1"));
+    TQClass_ProjectParams* Params = Database().ProjectList()->FindProjectParams(SiteProject);
+    ASSERT_NE(Params, nullptr);
+    Params->SetPVWord32(4, Params->PrjOptions() | PrjOpt_NoObjectDelete);
+    auto Move = Into({1});
+    Move->Check(Move->Transfer->FOptionNodeMove, true);
+    ASSERT_TRUE(Move->Transfer->PrepareTransfer());
+    int Refusal = 0;
+    try {
+        Move->Transfer->TransferObjects();
+    } catch (const EQuarvoError& E) {
+        Refusal = E.QDError();
+    }
+    EXPECT_EQ(Refusal, 2618);
+    EXPECT_EQ(Objects(SiteProject), 2);
+    EXPECT_EQ(Objects(Pier), 0);
+    EXPECT_EQ(GUIDOf(SiteProject, QStringLiteral("B1")), B1);
+    EXPECT_EQ(GUIDOf(Pier, QStringLiteral("B1")), QString());
+
+    // allowed again, the same move takes it over whole
+    Params->SetPVWord32(4, Params->PrjOptions() & ~quint32(PrjOpt_NoObjectDelete));
+    Move->Transfer->TransferObjects();
+    EXPECT_EQ(Objects(SiteProject), 1);
+    EXPECT_EQ(Objects(Pier), 1);
+    EXPECT_EQ(GUIDOf(Pier, QStringLiteral("B1")), B1);
+}
+
 // Objects of a project that may not give its objects away are counted at the top of the protocol and not copied.
 TEST_P(ObjectTransferRunTest, CopyProtectedObjectsAreCountedAndLeftOut) {
     auto Rig = Into({1, 2});

@@ -9,11 +9,13 @@
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgGetName.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -28,6 +30,7 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLayout>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -148,6 +151,45 @@ TEST_F(DataSequenceKindTest, ANewRecordAfterDepthTwoStartsHalfAMetreBelowWithThe
 
 TEST_F(DataSequenceKindTest, WithoutTheAutomaticIntervalANewRecordIsFocusedInItsFirstCell) {
     InsertAfterDepthTwo(false);
+}
+
+// The panel is arranged for the object type as soon as an object opens, in whatever kind: a sounding log (Q1BORLOG)
+// chooses its list type above the list, has the automatic depth interval below the main buttons and no caption or
+// extended buttons, and its first buttons import PCPT data; every other type shows the caption, the interval above
+// the main buttons and the extended buttons.
+TEST_F(DataSequenceKindTest, ThePanelIsArrangedForTheObjectTypeWhenAnObjectOpens) {
+    SiteObjectFixture Logs(QStringLiteral("Q1BORLOG"));
+    ASSERT_TRUE(Database().OBJECTTYPE_Register(QStringLiteral("Q1BORLOG"), &Logs.Definitions(), {}));
+    const int Log = AddObject(QStringLiteral("Q1BORLOG"), QStringLiteral("CPT 1"));
+    const auto Panels = [](const TBAS_EDITOR& AForm) {
+        QStringList Shown;
+        const QLayout* Column = AForm.findChild<QWidget*>(QStringLiteral("SNDPanel"))->layout();
+        for (int i = 0; i < Column->count(); ++i)
+            if (const QWidget* Panel = Column->itemAt(i)->widget(); Panel && !Panel->isHidden())
+                Shown << Panel->objectName();
+        return Shown;
+    };
+    const QStringList Other = {"SNDPanelCaption", "SNDPanelSndNames", "SNDPanelAutoDepth", "SNDPanelMainButtons",
+                               "SNDPanelExtendedButtons"};
+    const QStringList Sounding = {"SNDPanelChoose", "SNDPanelSndNames", "SNDPanelMainButtons", "SNDPanelAutoDepth"};
+
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Panels(*Form), Other);
+    EXPECT_EQ(Form->ToolButton(129)->text(), GetText(2202));
+
+    TQOMDB_Object* LogNode = Query(QString()).GetLocationNode(EditorProjectID, Log);
+    ASSERT_NE(LogNode, nullptr);
+    StartAt(*LogNode, TMethodIdent::CWT_BASEditor);
+    ASSERT_EQ(Form->QuarvoObject()->ObjectDescriptor(), QStringLiteral("Q1BORLOG"));
+    EXPECT_EQ(Panels(*Form), Sounding);
+    EXPECT_EQ(Form->ToolButton(129)->text(), GetText(3351));
+    EXPECT_EQ(Form->ToolButton(132)->text(), GetText(3353));
+
+    StartAt(Borehole(2), TMethodIdent::CWT_BASEditor);
+    EXPECT_EQ(Panels(*Form), Other);
+    EXPECT_EQ(Form->ToolButton(132)->text(), GetText(2303));
 }
 
 TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilter) {

@@ -172,6 +172,21 @@ TEST_F(SEPToSEP3ConversionTest, AnSHObjectWithOnlyItsSecondVersionTableGetsVersi
     }
 }
 
+// The standard general-data rules name the confidence "DATENSICHERH", which no stored field can be called: a SEP1
+// object keeps it in "DATENSICHE", and the rules find it there.
+TEST_F(SEPToSEP3ConversionTest, TheStandardRulesFindTheConfidenceUnderItsStoredFieldName) {
+    auto Conversion = CreateRoot<TQClass_ObjectConversion>();
+    Conversion->AddGeneralDataRules();
+    for (const auto& [Code, Vertr] : {std::pair{"0", "F"}, {"2", "N"}, {"3", "N"}, {"", "V"}}) {
+        SCOPED_TRACE(Code);
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("ABDBSEP3"));
+        Converter->CONVERT_InitTransformer(Conversion->GenCodeTransformer());
+        auto Bore = Source("SSGSTDV1", {{"LONGNAME", "B1"}, {"DATENSICHE", Code}});
+        Convert(*Bore);
+        EXPECT_EQ(General("VERTR"), QLatin1String(Vertr));
+    }
+}
+
 TEST_F(SEPToSEP3ConversionTest, APUSNObjectTakesItsLayersFromOffsetOneAndItsDrillingDate) {
     auto Bore = Source("PUSNSTV2", {{"SHORTNAME", "P1"}, {"BOHRZ_VON", "19870400"}});
     AddLayers(*Bore, "PUS2SVDA", {{"0", "1.5", "q", "S"}, {"0", "4", "qh", "G"}});

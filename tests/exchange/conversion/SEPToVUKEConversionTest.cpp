@@ -23,7 +23,7 @@ protected:
         Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("VUKEGEOA"));
         Bore = NewObject<TQClass_QuarvoObject>(QStringLiteral("SSGSTDV1"));
         const std::pair<const char*, const char*> General[] = {
-            {"SHORTNAME", "B1"},    {"LONGNAME", "Bohrung 1"}, {"DATENSICHERH", "5"},        {"BRGART", "BK"},
+            {"SHORTNAME", "B1"},    {"LONGNAME", "Bohrung 1"}, {"DATENSICHE", "5"},          {"BRGART", "BK"},
             {"AUTOR", "ann/bob/x"}, {"PROJEKT", "Hafen"},      {"KOMMENTAR", "nachgeteuft"},
         };
         for (const auto& [Field, Value] : General)
@@ -59,6 +59,17 @@ protected:
     TLayerStatistic Statistic;
     TStringList ErrList;
 };
+
+// The field map's "DATENSICHERH" is the SEP1 object's stored field "DATENSICHE".
+TEST_F(SEPToVUKEConversionTest, TheConfidenceIsReadFromItsStoredFieldName) {
+    for (const auto& [Code, Vertr] : {std::pair{"1", "0"}, {"3", "1"}, {"5", ""}}) {
+        SCOPED_TRACE(Code);
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("VUKEGEOA"));
+        Bore->GENDATA_SetFieldContent(QStringLiteral("DATENSICHE"), QLatin1String(Code), true);
+        Convert();
+        EXPECT_EQ(General("VERTR"), QLatin1String(Vertr));
+    }
+}
 
 TEST_F(SEPToVUKEConversionTest, GeneralDataWellDesignAndLayersFollowTheFieldMapAndTheCodeLists) {
     LoadSEP3Dictionaries(*Registration, Folder, ConversionDictionaries());
@@ -134,6 +145,64 @@ TEST_F(SEPToVUKEConversionTest, GenesisLinesSubLayerRecordsAndTheErrorBlockOfALa
     EXPECT_EQ(Block.mid(0, 6), QStringList({"", "Bohrung 1: ", QString(50, QLatin1Char('=')), "",
                                             "Schicht mit Unterkante 4: (S,xyz)", ""}));
     EXPECT_TRUE(Block[6].contains(QLatin1String("xyz")));
+}
+
+TEST_F(SEPToVUKEConversionTest, EveryKeywordIsFoundInsideALongerWordInAnyCase) {
+    using TKeywords = std::vector<std::pair<const char*, const char*>>;
+    const TKeywords Methods = {
+        {"Schappe", "SB"},       {"Pürckhauer", "SB"},        {"Gestängefreifall", "B"}, {"Seilschlag", "B"},
+        {"Unbekannt", "B"},      {"Drehbohr", "B"},           {"Gegenspül", "B"},        {"Tellerbohr", "B"},
+        {"Seilbohr", "B"},       {"Saugstrahl", "B"},         {"Drillbohr", "B"},        {"Schnecke", "TDSN"},
+        {"Trocken", "T"},        {"Spülmeißel", "SP"},        {"Rotary", "SP"},          {"Kraftspülkopf", "SP"},
+        {"Rotationsspül", "SP"}, {"Rammrotationskern", "KB"}, {"Stechrohrkern", "KB"},   {"Seilkern", "KB"},
+        {"Druckkern", "KB"},     {"Counterflush", "SPCF"},    {"Seilfreifall", "TSFF"},  {"Hammerdrill", "TSSH"},
+        {"Hammer", "TSSH"},      {"Rammkern", "RAKB"},        {"Schlauchkern", "SLKB"},  {"Saugbohr", "SPSA"},
+        {"Lufthebe", "LUHE"},    {"Druckspül", "SPDR"},
+        // contains "Trocken", which comes first
+        {"Trockendreh", "T"},
+    };
+    const TKeywords Tools = {
+        {"Schappe", "SCHAP"},      {"Schnecke", "SCHN"},    {"Sonde", "K"},         {"Schlagrohr", "K"},
+        {"Rammrotationskernrohr", "K"}, {"Stauchrohr", "K"}, {"Rammkernrohr", "K"}, {"Tellerbohrer", "MEI"},
+        {"Meißel", "MEI"},         {"Ventilbohrer", "VEN"}, {"Ventilbüchse", "VEN"}, {"offene Bohrkrone", "HK"},
+        {"Hohlkrone", "HK"},       {"Seilkernrohr", "SK"},  {"Doppelkernrohr", "DK"}, {"Dreifachkernrohr", "TK"},
+        {"Einfachkernrohr", "EK"}, {"Spirale", "SPI"},      {"Kiespumpe", "KIS"},   {"Vollkrone", "VK"},
+        {"Hartmetallkrone", "H"},  {"Diamantkrone", "D"},   {"Greifer", "GR"},
+    };
+    // Each keyword in lower case inside a longer word, then the two with a sharp s in capitals.
+    QStringList MethodTexts, ToolTexts, MethodCodes, ToolCodes;
+    for (const auto& [Keyword, Code] : Methods) {
+        MethodTexts << QStringLiteral("Alt") + QString::fromUtf8(Keyword).toLower() + QStringLiteral("verfahren");
+        MethodCodes << QLatin1String(Code);
+    }
+    for (const auto& [Keyword, Code] : Tools) {
+        ToolTexts << QStringLiteral("Alt") + QString::fromUtf8(Keyword).toLower() + QStringLiteral("satz");
+        ToolCodes << QLatin1String(Code);
+    }
+    MethodTexts << QStringLiteral("MIT SPÜLMEIẞEL");
+    MethodCodes << QStringLiteral("SP");
+    ToolTexts << QStringLiteral("FLACHMEIẞEL");
+    ToolCodes << QStringLiteral("MEI");
+    while (ToolTexts.size() < MethodTexts.size()) {
+        ToolTexts << QString();
+        ToolCodes << QString();
+    }
+    TQClass_Table& Boreholes = *Bore->TABLES_TableNeeded(QStringLiteral("ASBBOHRL"));
+    Boreholes.ClearRecords();
+    for (int i = 0; i < MethodTexts.size(); ++i) {
+        TQClass_Record* R = Boreholes.AppendObjectRecord();
+        R->SetValue(QStringLiteral("BLVERF"), MethodTexts[i]);
+        R->SetValue(QStringLiteral("BLWERK"), ToolTexts[i]);
+    }
+    Convert();
+    const QStringList MethodResults = Column("VUKEBOHR", "BVERF");
+    const QStringList ToolResults = Column("VUKEBOHR", "WERK");
+    ASSERT_EQ(MethodResults.size(), MethodTexts.size());
+    ASSERT_EQ(ToolResults.size(), ToolTexts.size());
+    for (int i = 0; i < MethodTexts.size(); ++i) {
+        EXPECT_EQ(MethodResults[i], MethodCodes[i]) << MethodTexts[i].toStdString();
+        EXPECT_EQ(ToolResults[i], ToolCodes[i]) << ToolTexts[i].toStdString();
+    }
 }
 
 TEST_F(SEPToVUKEConversionTest, BackfillCodesAndTheCopiedWellDesign) {

@@ -436,3 +436,100 @@ TEST_F(LayerQueryRunTest, ANestedRunOfTheSameQueryRaises) {
     EXPECT_EQ(Query->CalcClassification(id, *table, nullptr, false, 0, 0, true, entries), TSVQ_ClassError::qlqce_OK);
     EXPECT_FALSE(Query->Running());
 }
+
+namespace {
+
+// Every entry of a run with its sub-layers: depths, the true, failing and calculated classifications and the true
+// clauses, one line each.
+QStringList DescribeEntries(const TSVO_QSchichten& AEntries) {
+    QStringList lines;
+    const auto line = [&](const TSVO_QSSchicht& AEntry, const char* AKind) {
+        QStringList layers;
+        for (const TSVQ_CalculatedSingleLayer* layer : AEntry.CalcLay->CalculatedLayers)
+            layers << QStringLiteral("%1%2%3%4")
+                          .arg(layer->LayerID)
+                          .arg(layer->LayerTrue ? "+" : "-")
+                          .arg(layer->LayerErr ? "!" : "")
+                          .arg(layer->ExprErr ? QStringLiteral("?") : QString::number(layer->ExprValue));
+        lines << QStringLiteral("%1 %2-%3 rec %4: %5 | %6")
+                     .arg(QLatin1String(AKind))
+                     .arg(AEntry.HG)
+                     .arg(AEntry.LG)
+                     .arg(AEntry.RECID)
+                     .arg(layers.join(QLatin1Char(' ')), AEntry.CalcLay->TrueClausels.GetAsString(QLatin1Char(',')));
+    };
+    for (const TSVO_QMSchicht* entry : AEntries.Schichten) {
+        line(*entry->MSchicht, "main");
+        for (const TSVO_QSSchicht* sub : entry->SubSchichten) line(*sub, "sub");
+    }
+    return lines;
+}
+
+} // namespace
+
+// A batch over the layer tables of many boreholes keeps the outcomes of clause texts and definitions from one table
+// to the next; each table still gives what a run over it alone gives, for clauses on texts seen before and new ones,
+// sub-layer and search rules, a numeric token whose value changes from layer to layer, a result expression and a
+// definition that raises.
+TEST_F(LayerQueryRunTest, ABatchGivesEachTableWhatARunOverItAloneGives) {
+    using enum TSVQ_ClassError;
+    TQClass_SVQ_Layer* must = AddLayer(*Query, QStringLiteral("Must"), QStringLiteral("$1:"));
+    must->LayerSearch()->SetLayerSub(TSVQ_LayerSub::qsu_must);
+    TQClass_SVQ_Layer* subOnly = AddLayer(*Query, QStringLiteral("Sub only"), QStringLiteral("$2: OR $3:"));
+    subOnly->LayerSearch()->SetLayerSearch(TSVQ_LayerSearch::qls_subonly);
+    TQClass_SVQ_Layer* deep = AddLayer(*Query, QStringLiteral("Deep sand"), QStringLiteral("$1: AND $X$ > 5"));
+    deep->LayerResult()->SetResultExpression(QStringLiteral("$X$ * 2"));
+    AddLayer(*Query, QStringLiteral("Broken"), QStringLiteral("$2: AND ((("));
+    AddLayer(*Query, QStringLiteral("Not fine"), QStringLiteral("NOT $3: AND $0:"));
+    const int all = Classification("1,2,3,4,5,6,7,8");
+    // $X$ reads the layer's base depth
+    Info.OnTranslateRecordData = [](const QString&, int, const QString&, TQClass_Record* ARecord,
+                                    TQClass_TableStructure*, const TLTO_CalculatedLocTypeVars*, int& AKind,
+                                    const QString&, TSVO_TransOpts) {
+        AKind = int(TQuarvoFieldType::quarft_Double);
+        return ARecord ? ARecord->GetValue(3) : QString();
+    };
+    std::vector<std::unique_ptr<TQClass_Table>> boreholes;
+    boreholes.push_back(TestBorehole());
+    boreholes.push_back(MakeMainLayers({{"2", "S"}, {"6", "fS"}, {"7", ""}, {"9", "G"}, {"10", "fS,G"}, {"11", "G,S"}}));
+    boreholes.push_back(MakeBorehole({{0, 0, "", "3", "fS"},
+                                      {0, 1, "1", "2", "S"},
+                                      {1, 0, "", "6", "G"},
+                                      {1, 1, "", "", "fS"},
+                                      {2, 0, "", "8", "S"}}));
+    boreholes.push_back(MakeMainLayers({{"6", "S"}, {"7", "S"}}));
+    boreholes.push_back(MakeBorehole({}));
+    boreholes.push_back(TestBorehole());
+
+    std::vector<QStringList> alone;
+    std::vector<TSVQ_ClassError> aloneCodes;
+    for (const auto& table : boreholes) {
+        Query->SVQMain_InitLayerQueryExecute(Info);
+        TSVO_QSchichten entries;
+        aloneCodes.push_back(Query->CalcClassification(all, *table, nullptr, false, 0, 0, true, entries));
+        alone.push_back(DescribeEntries(entries));
+    }
+    // the raising definition marks its layer in every entry
+    ASSERT_FALSE(alone.front().isEmpty());
+    ASSERT_TRUE(alone.front().front().contains(QStringLiteral(" 7-!")));
+    {
+        TSVQ_LayerQueryBatch batch(*Query, all);
+        EXPECT_TRUE(Query->Running());
+        // the query runs as long as the batch lives
+        TSVO_QSchichten refused;
+        EXPECT_THROW(Query->CalcClassification(all, *boreholes.front(), nullptr, false, 0, 0, true, refused),
+                     EQuarvoError);
+        for (size_t i = 0; i < boreholes.size(); ++i) {
+            TSVO_QSchichten entries;
+            EXPECT_EQ(batch.Classify(*boreholes[i], Info, entries), aloneCodes[i]) << i;
+            EXPECT_EQ(DescribeEntries(entries), alone[i]) << i;
+        }
+        // another object type is refused by each table as by a run alone
+        TQuarvoObjectLayerQueryInfo other = Info;
+        other.ObjectDescriptor = QStringLiteral("OTHER");
+        TSVO_QSchichten entries;
+        EXPECT_EQ(batch.Classify(*boreholes.front(), other, entries), qlqce_loctype);
+        EXPECT_EQ(entries.Schichten.Count(), 0);
+    }
+    EXPECT_FALSE(Query->Running());
+}
