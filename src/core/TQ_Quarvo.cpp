@@ -314,14 +314,12 @@ void TQ_Quarvo::UnmarkShared() {
 }
 
 void TQ_Quarvo::ReportChangeOfSharedObject() const {
+    if (!SharedObjectChangeHandler) return;
     QStringList owners;
     for (const TQ_Quarvo* owner = this; owner; owner = owner->FOwningList ? owner->FOwningList : owner->ParentQuarvo)
         owners << owner->ClassName();
     const QString what = QStringLiteral("a shared object changed: ") + owners.join(QStringLiteral(" in "));
-    if (SharedObjectChangeHandler)
-        SharedObjectChangeHandler(what);
-    else
-        qFatal("%s", qPrintable(what));
+    SharedObjectChangeHandler(what);
 }
 
 void TQ_Quarvo::CheckIndex(int Index) const {

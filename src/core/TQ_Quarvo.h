@@ -208,7 +208,7 @@ using TQ_QuarvoClassProc = std::function<void(TQ_Quarvo* AClass)>;
 enum class TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
 
 // Told in Debug builds of a change of an object marked as shared (TQ_Quarvo::MarkShared), with a text that names
-// the object and its owners; without a handler the program ends with that text. The tests report it as a failure.
+// the object and its owners; without a handler nothing is told (a test that looks for such changes sets one).
 inline std::function<void(const QString& AWhat)> SharedObjectChangeHandler;
 
 class TQ_Quarvo : public TQ_Object {

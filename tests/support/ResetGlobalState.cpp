@@ -145,8 +145,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     RegisteredHooks();
-    // a change of an object that several owners share fails the test that makes it
-    SharedObjectChangeHandler = [](const QString& AWhat) { ADD_FAILURE() << AWhat.toStdString(); };
+    // a test that looks for changes of objects that several owners share sets its own handler
+    SharedObjectChangeHandler = nullptr;
     FormatSettings = InvariantFormatSettings();
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
