@@ -4,8 +4,8 @@
 // ratio (goal: at most 3).
 #include "BenchRatios.h"
 
-#include "../tests/elements/ReportFixture.h"
 #include "elements/TQClass_ReportStatParams.h"
+#include "reports/TQClass_ReportStat.h"
 #include "platform/DateTime.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -26,12 +26,13 @@ constexpr int ParamCount = 10;
 constexpr int ValuesPerParam = 10000;
 
 struct TStatFixture {
-    std::unique_ptr<test::TTestReportStat> Report = CreateRoot<test::TTestReportStat>();
+    std::unique_ptr<TQClass_ReportStat> Report = CreateRoot<TQClass_ReportStat>();
     std::unique_ptr<TQClass_Table> Source = CreateRoot<TQClass_Table>();
     std::unique_ptr<TQClass_Table> Result = CreateRoot<TQClass_Table>();
     std::vector<TValObj> Values;
 
     TStatFixture() {
+        Report->SetParameterSourceType(TParameterSourceType::pms_Manuell);
         Report->SetTimePeriod(TMESTimePeriod::repStat_monthly);
         TQClass_FieldDefs& source = *Source->TableStructure()->GetFieldDefs();
         source.AddField(QStringLiteral("WAS:SMPDATE"), QStringLiteral("D"), 10, 0);
@@ -95,6 +96,5 @@ BENCHMARK(BM_StableSortByDate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    test::RegisterReportTestClasses();
     return bench::RunWithRatios(argc, argv, {{"BM_AppendCalcResults", "BM_StableSortByDate", "std::stable_sort"}});
 }

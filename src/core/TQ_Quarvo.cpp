@@ -11,6 +11,9 @@
 #include "core/TQ_QuarvoDetail.h"
 #include "core/TQE_CustomViewHandlers.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
 namespace quarvo {
 
 using namespace detail;
@@ -137,6 +140,7 @@ std::unique_ptr<TQ_Quarvo> TQ_Quarvo::CreateBare(TQ_QuarvoClass cls, TQ_Quarvo* 
 
 TQ_Quarvo::~TQ_Quarvo() {
     FOwningList = nullptr;   // the owner may be on its way out too: tell it nothing
+    FMarkedShared = false;   // freeing a shared object is no change of it
     FreeAll();
 }
 
@@ -291,7 +295,31 @@ void TQ_Quarvo::NoteOwner(TQ_Quarvo* AOwner, bool AOwned) {
 }
 
 void TQ_Quarvo::NoteValuesChanged() {
+#ifndef NDEBUG
+    if (FMarkedShared) ReportChangeOfSharedObject();
+#endif
     if (FOwningList) ++FOwningList->FChildrenVersion;
+}
+
+void TQ_Quarvo::MarkShared() {
+    FMarkedShared = true;
+    for (TQ_Object* item : FItems)
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->MarkShared();
+}
+
+void TQ_Quarvo::UnmarkShared() {
+    FMarkedShared = false;
+    for (TQ_Object* item : FItems)
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->UnmarkShared();
+}
+
+void TQ_Quarvo::ReportChangeOfSharedObject() const {
+    if (!SharedObjectChangeHandler) return;
+    QStringList owners;
+    for (const TQ_Quarvo* owner = this; owner; owner = owner->FOwningList ? owner->FOwningList : owner->ParentQuarvo)
+        owners << owner->ClassName();
+    const QString what = QStringLiteral("a shared object changed: ") + owners.join(QStringLiteral(" in "));
+    SharedObjectChangeHandler(what);
 }
 
 void TQ_Quarvo::CheckIndex(int Index) const {

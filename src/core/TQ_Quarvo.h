@@ -207,12 +207,22 @@ using TQ_QuarvoClassProc = std::function<void(TQ_Quarvo* AClass)>;
 // How a text search compares: ignoring case or exactly.
 enum class TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
 
+// Told in Debug builds of a change of an object marked as shared (TQ_Quarvo::MarkShared), with a text that names
+// the object and its owners; without a handler nothing is told (a test that looks for such changes sets one).
+inline std::function<void(const QString& AWhat)> SharedObjectChangeHandler;
+
 class TQ_Quarvo : public TQ_Object {
     QUARVO_CLASS(TQ_Quarvo, TQ_Object)
     friend std::unique_ptr<TQ_Quarvo> Create(TQ_QuarvoClass cls);
 
 public:
     ~TQ_Quarvo() override;
+
+private:
+    // MarkShared: in the spare bytes behind the item number of the base, so that no object grows by it.
+    bool FMarkedShared = false;
+
+public:
 
     // Public fields.
     int SortID = 0;                   // 1-based position after the operations that number children
@@ -546,6 +556,14 @@ public:
     // no list holds yet.
     quint32 ItemsVersion() const { return FItemsVersion; }
     quint32 ChildrenVersion() const { return FChildrenVersion; }
+    // Objects that several owners share read-only (an object type's structures that many site objects use) are marked
+    // with everything below them: from then on nobody changes them, and whoever needs a change takes a copy of his
+    // own. In Debug builds a change of a marked object (what moves ItemsVersion or the owner's ChildrenVersion) is
+    // reported to SharedObjectChangeHandler; Release builds check nothing. A marked object that is freed is no
+    // change. UnmarkShared takes the mark from the object and everything below it.
+    void MarkShared();
+    void UnmarkShared();
+    bool IsMarkedShared() const { return FMarkedShared; }
     void NoteOwner(TQ_Quarvo* AOwner, bool AOwned) override;
     const std::vector<TQ_Object*>& Items() const { return FItems; }
     auto begin() const { return FItems.begin(); }
@@ -1144,9 +1162,14 @@ private:
     void SortItems(bool Descending, bool IgnoreCase, int PropertyID);
     // The change counters: the own list changed / a property value was written; the owner's ChildrenVersion moves.
     void NoteItemsChanged() {
+#ifndef NDEBUG
+        if (FMarkedShared) ReportChangeOfSharedObject();
+#endif
         ++FItemsVersion;
         if (FOwningList) ++FOwningList->FChildrenVersion;
     }
+    // The report of a change of a marked object (Debug builds).
+    void ReportChangeOfSharedObject() const;
     void NoteValuesChanged();
 
     // The first position of each item number, for lists longer than NumberIndexMinCount; built on the first look-up
@@ -1194,6 +1217,18 @@ private:
     std::unique_ptr<TViewLinks> FViewLinks;
     std::unique_ptr<TQ_QuarvoCompare> FQuarvoCompare;
 };
+
+// The object made read-only for several owners: marked as shared with everything below it (TQ_Quarvo::MarkShared)
+// and freed with its last owner. None for none.
+template <class T>
+std::shared_ptr<const T> ShareReadOnly(std::unique_ptr<T> AObject) {
+    if (!AObject) return nullptr;
+    AObject->MarkShared();
+    return std::shared_ptr<const T>(AObject.release(), [](const T* AShared) {
+        const_cast<T*>(AShared)->UnmarkShared();
+        delete AShared;
+    });
+}
 
 // A generic node read from storage: property values of the stored kinds and further nodes, with the numbers and
 // the class numbers they were stored with. Built by every reader, consumed by the declaration: the property values

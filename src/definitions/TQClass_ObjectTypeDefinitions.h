@@ -679,10 +679,10 @@ public:
     // with AUseDerivative). Made on the first call and handed to every later caller for as long as the object
     // type, its core structures, their descriptions and their field definitions here, and in the copy, stay as
     // they were (their change counters); a change makes the next call build them anew, and the copies handed out
-    // before stay as they are. None when these definitions lack the object type. The answer is shared: a caller treats it as
-    // read-only and copies it before it changes anything in it.
-    std::shared_ptr<TQClass_ObjectTypeDefinitions> SharedObjectTypeCopy(const QString& AObjectTypeDesc,
-                                                                        bool AUseDerivative) const;
+    // before stay as they are. None when these definitions lack the object type. The answer is shared and read-only
+    // (TQ_Quarvo::MarkShared): a caller copies it before he changes anything in it.
+    std::shared_ptr<const TQClass_ObjectTypeDefinitions> SharedObjectTypeCopy(const QString& AObjectTypeDesc,
+                                                                              bool AUseDerivative) const;
     // The same guard; a copy of the object type and a whole copy of each of its core structures are appended
     // (existing structures of the same descriptor stay: the definitions then hold two).
     void AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
@@ -960,7 +960,7 @@ private:
     // The shared copies of SharedObjectTypeCopy by upper-case descriptor and derivative flag, with the stamp of the
     // source they were made from. Run-time only: never stored, copied or compared.
     struct TSharedObjectTypeCopy {
-        std::shared_ptr<TQClass_ObjectTypeDefinitions> Copy;
+        std::shared_ptr<const TQClass_ObjectTypeDefinitions> Copy;
         std::vector<quint32> Stamp;
         std::vector<quint32> CopyStamp;
     };

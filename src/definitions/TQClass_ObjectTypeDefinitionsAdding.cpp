@@ -119,18 +119,18 @@ std::vector<quint32> TQClass_ObjectTypeDefinitions::ObjectTypeCopyStamp(const QS
     return stamp;
 }
 
-std::shared_ptr<TQClass_ObjectTypeDefinitions> TQClass_ObjectTypeDefinitions::SharedObjectTypeCopy(
+std::shared_ptr<const TQClass_ObjectTypeDefinitions> TQClass_ObjectTypeDefinitions::SharedObjectTypeCopy(
     const QString& AObjectTypeDesc, bool AUseDerivative) const {
     if (!FindObjectType(AObjectTypeDesc, false)) return nullptr;
     std::vector<quint32> stamp = ObjectTypeCopyStamp(AObjectTypeDesc);
     TSharedObjectTypeCopy& entry = FSharedObjectTypeCopies[{AObjectTypeDesc.toUpper(), AUseDerivative}];
-    // a copy that someone changed after all is not handed out again
+    // a copy that someone changed after all is not handed out again (Debug builds report the change itself)
     if (entry.Copy && entry.Stamp == stamp && entry.Copy->ObjectTypeCopyStamp(AObjectTypeDesc) == entry.CopyStamp)
         return entry.Copy;
-    std::shared_ptr<TQClass_ObjectTypeDefinitions> copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    std::unique_ptr<TQClass_ObjectTypeDefinitions> copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
     copy->AddObjectType(*this, AObjectTypeDesc, false, true);
     copy->Well_PrepareVersions(AObjectTypeDesc, AUseDerivative);
-    entry.Copy = std::move(copy);
+    entry.Copy = ShareReadOnly(std::move(copy));
     // AddObjectType may prepare the source's enumerators: the stamp is taken after it
     entry.Stamp = ObjectTypeCopyStamp(AObjectTypeDesc);
     entry.CopyStamp = entry.Copy->ObjectTypeCopyStamp(AObjectTypeDesc);

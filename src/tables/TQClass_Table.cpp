@@ -67,7 +67,7 @@ void TQClass_Table::AssignRuntime(TQ_Quarvo* Source) {
 void TQClass_Table::BeforeTQStore() {
     inherited::BeforeTQStore();
     if (!FSharedStructure) return;
-    std::shared_ptr<TQClass_TableStructure> shared = FSharedStructure;
+    std::shared_ptr<const TQClass_TableStructure> shared = FSharedStructure;
     TakeOwnStructureCopy();
     FStoredSharedStructure = std::move(shared);
 }
@@ -92,7 +92,7 @@ void TQClass_Table::GetJSONExportPropertyNames(TStringList& AList) const {
 
 void TQClass_Table::TakeOwnStructureCopy() {
     if (!FSharedStructure) return;
-    std::shared_ptr<TQClass_TableStructure> shared = std::move(FSharedStructure);
+    std::shared_ptr<const TQClass_TableStructure> shared = std::move(FSharedStructure);
     FSharedStructure.reset();
     // the structure is the first of the declared items, and a stored table holds it there
     InitQuarvoClass(TQClass_TableStructure::Class(), 1);
@@ -101,8 +101,9 @@ void TQClass_Table::TakeOwnStructureCopy() {
     if (own) own->AssignClass(shared.get());
 }
 
-void TQClass_Table::ShareTableStructure(std::shared_ptr<TQClass_TableStructure> AStructure) {
+void TQClass_Table::ShareTableStructure(std::shared_ptr<const TQClass_TableStructure> AStructure) {
     if (!AStructure) return;
+    if (!AStructure->IsMarkedShared()) const_cast<TQClass_TableStructure&>(*AStructure).MarkShared();
     FreeObject(1);
     FSharedStructure = std::move(AStructure);
 }
@@ -151,7 +152,8 @@ TQ_QuarvoClass TQClass_Table::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 
 TQClass_TableStructure* TQClass_Table::TableStructure() const {
     if (auto* own = ItemOfClass<TQClass_TableStructure>(GetObject(1))) return own;
-    if (FSharedStructure) return FSharedStructure.get();
+    // read-only: Debug builds report a change of it (ShareTableStructure)
+    if (FSharedStructure) return const_cast<TQClass_TableStructure*>(FSharedStructure.get());
     // Without an own structure the table descriptor is the data descriptor: asking the structure for it would ask
     // this very question again.
     const QString descriptor = DataDescriptor();

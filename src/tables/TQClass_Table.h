@@ -116,12 +116,17 @@ public:
     void ClearTableStructureInstance();
     // The table frees its own structure and uses AStructure, which others share and nobody changes: every answer
     // stays that of a table holding a copy of it (the DataDescriptor is left as it is). The shared pointer keeps
-    // the structure's owner alive. None keeps the table as it is.
-    void ShareTableStructure(std::shared_ptr<TQClass_TableStructure> AStructure);
+    // the structure's owner alive; the structure is marked as shared (TQ_Quarvo::MarkShared) when it is not yet,
+    // so that Debug builds report a change of it. None keeps the table as it is.
+    void ShareTableStructure(std::shared_ptr<const TQClass_TableStructure> AStructure);
     // The table uses a shared structure (ShareTableStructure) and holds no copy of its own.
     bool SharesTableStructure() const { return FSharedStructure != nullptr; }
+    // The shared structure, read-only; none while the table holds its own or finds it by its descriptor.
+    const TQClass_TableStructure* SharedTableStructure() const { return FSharedStructure.get(); }
     // The structure for a change: a table that shares one takes its own copy of it first (copy on write), so that
-    // the change stays with this table. The table's own operations that change the structure go through it.
+    // the change stays with this table. The table's own operations that change the structure go through it; a
+    // change through TableStructure() of a table that shares is one of the shared structure, which Debug builds
+    // report.
     TQClass_TableStructure* OwnTableStructure();
     TQClass_TableData* TableData() const;
     TQ_Quarvo* TableClassData() const;
@@ -633,9 +638,9 @@ private:
 
     std::unique_ptr<TTable_Records> FRecords;
     // The shared structure of ShareTableStructure; none while the table holds its own or finds it by descriptor.
-    std::shared_ptr<TQClass_TableStructure> FSharedStructure;
+    std::shared_ptr<const TQClass_TableStructure> FSharedStructure;
     // The shared structure while a copy of it stands in for it during a store.
-    std::shared_ptr<TQClass_TableStructure> FStoredSharedStructure;
+    std::shared_ptr<const TQClass_TableStructure> FStoredSharedStructure;
 };
 
 } // namespace quarvo

@@ -297,6 +297,40 @@ TEST_F(QuarvoObjectTest, ObjectsOfOneTypeShareOneStructureUntilOneChangesItsOwn)
               -1);
 }
 
+TEST_F(QuarvoObjectTest, AChangeOfASharedStructureIsReportedInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "Release builds check nothing";
+#else
+    QStringList reports;
+    SharedObjectChangeHandler = [&](const QString& AWhat) { reports << AWhat; };
+    auto first = Fixture.NewObject(QStringLiteral("P00001"), 7);
+    auto second = Fixture.NewObject(QStringLiteral("P00001"), 8);
+    TQClass_Table* firstLayers = first->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Table* secondLayers = second->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    ASSERT_TRUE(firstLayers->SharesTableStructure());
+    EXPECT_TRUE(firstLayers->SharedTableStructure()->IsMarkedShared());
+    EXPECT_TRUE(first->QuarvoObjectDefinitions()->IsMarkedShared());
+
+    // the ways that take a copy first report nothing
+    firstLayers->OwnTableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("OWN"), 10, QStringLiteral("Own"));
+    EXPECT_FALSE(firstLayers->TableStructure()->IsMarkedShared());
+    first->TakeOwnObjectTypeDefinitions();
+    first->QuarvoObjectDefinitions()->ObjectTypes()->FreeAll();
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+
+    // a change through the structure that the other object shares is reported, naming what changed
+    secondLayers->TableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("BAD"), 10, QStringLiteral("Bad"));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("TQClass_TableStructure"))) << reports.first().toStdString();
+    reports.clear();
+
+    // freeing the last owners of the shared structures is no change of them
+    second.reset();
+    first.reset();
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+#endif
+}
+
 TEST_F(QuarvoObjectTest, AnObjectSharingItsTypeIsStoredAndCopiedAsOneWithItsOwnCopy) {
     auto shared = FilledObject();
     auto own = FilledObjectWithOwnCopy();

@@ -145,6 +145,8 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     RegisteredHooks();
+    // a test that looks for changes of objects that several owners share sets its own handler
+    SharedObjectChangeHandler = nullptr;
     FormatSettings = InvariantFormatSettings();
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();

@@ -38,6 +38,9 @@ namespace {
 constexpr int SystemTablesDatabaseVersion = 9;
 // The combination index of the measurement register.
 const QString MeasurementRegisterIndexes = QStringLiteral("INVID,DAT_TYPE");
+// The object register's combination index: a project's highest object number (the next free one) is found in it
+// without reading the project's rows.
+const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID");
 const QString ProjectManagerTable = QStringLiteral("LOCPRMGR");
 const QString ProjectManagerStructure = QStringLiteral("PRJMGR");
 const QString GUIDField = QStringLiteral("QUARVOGUID");
@@ -153,7 +156,7 @@ void TQClass_Database::STRUCTURE_CheckSystemTables(bool ACreate) {
     }
 
     STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"), mode,
-                               {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
+                               {TCheckTableOption::ctopt_AppendExtendedFields}, ObjectRegisterIndexes);
     if (!ACreate) {
         if (projectsLackGUID) STRUCTURE_AddProjectGUIDs();
         if (objectsLackProjectGUID) STRUCTURE_FillObjectProjectGUIDs();

@@ -237,8 +237,17 @@ bool TakeTableRows(TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStruc
     if (ALast <= AFirst) return false;
     TQClass_Table* table = nullptr;
     {
-        const TProjectIDField projectID(AStructure);
+        // as ReadTableRows: an object that shares its type's definitions leaves them as they are, the field goes
+        // into the table's own copy of the structure
+        const bool sharing = AObject.SharesObjectTypeDefinitions();
+        std::optional<TProjectIDField> projectID;
+        if (!sharing) projectID.emplace(AStructure);
         table = AObject.TABLES_CreateObjectTable(&AStructure);
+        if (sharing) {
+            TQClass_TableStructure* own = table->OwnTableStructure();
+            own->GetFieldDefs()->AddFieldPrjID();
+            own->RestoreFieldPrjIDIndex();
+        }
         // a table that names its structure by descriptor shares it: the values alone have no PRJ_ID
         if (!AObject.FindSharedTableStructure(descriptor))
             if (const int prjID = table->FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) table->RemoveColumn(prjID);
@@ -586,15 +595,17 @@ void TQClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TQClass_Databa
         TQClass_Table* table = AQuarvoObject.TABLES_FindTable(structure->GetStructureDescriptor());
         TQClass_Record* first = table ? table->FindRecord(0) : nullptr;
         if (!first) continue;
+        // PRJ_ID goes into the scratch table's own copy of the structure: the object type's structure may be
+        // shared by other objects and stays as it is
         auto scratch = CreateRoot<TQClass_Table>();
-        {
-            const TProjectIDField projectID(*structure);
-            scratch->TableStructure()->AssignClass(structure);
-            connection.ReadTableContentRecID(
-                connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
-                QStringLiteral("*"), condition, QString(), *scratch, structure->FieldRECIDPhysicalIndex(),
-                {TReadTableContentOption::rtcoo_AllowAlternateOrder});
-        }
+        TQClass_TableStructure& read = *scratch->OwnTableStructure();
+        read.AssignClass(structure);
+        read.GetFieldDefs()->AddFieldPrjID();
+        read.RestoreFieldPrjIDIndex();
+        connection.ReadTableContentRecID(
+            connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->GetStructureDescriptor()),
+            QStringLiteral("*"), condition, QString(), *scratch, read.FieldRECIDPhysicalIndex(),
+            {TReadTableContentOption::rtcoo_AllowAlternateOrder});
         const TQClass_Record* stored = scratch->FindRecord(0);
         if (!stored) continue;
         scratch->RemoveColumn(0);

@@ -40,12 +40,12 @@ namespace {
 // The structure that an object's register row is written with: the database's LOCREG fields that the built-in
 // register structure has too. Made once and handed out again while the database's structure and its fields stay as
 // they were (the same structure, change counters and field names).
-std::shared_ptr<TQClass_TableStructure> RegisterRowStructure(const TQClass_TableStructure& ADatabase) {
+std::shared_ptr<const TQClass_TableStructure> RegisterRowStructure(const TQClass_TableStructure& ADatabase) {
     struct TKept {
         const TQClass_TableStructure* Source = nullptr;
         std::vector<quint32> Stamp;
         QStringList Names;
-        std::shared_ptr<TQClass_TableStructure> Structure;
+        std::shared_ptr<const TQClass_TableStructure> Structure;
     };
     static TKept kept;
     const TQClass_FieldDefs& source = *ADatabase.GetFieldDefs();
@@ -58,12 +58,12 @@ std::shared_ptr<TQClass_TableStructure> RegisterRowStructure(const TQClass_Table
         return kept.Structure;
     auto system = CreateRoot<TQClass_TableStructure>();
     if (QuarvoSystemStructures) QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), system.get());
-    std::shared_ptr<TQClass_TableStructure> structure = CreateRoot<TQClass_TableStructure>();
+    auto structure = CreateRoot<TQClass_TableStructure>();
     TQClass_FieldDefs* fields = structure->GetFieldDefs();
     fields->AssignClass(&source);
     for (int i = fields->Count() - 1; i >= 0; --i)
         if (!system->GetFieldDefs()->HasField(fields->GetFieldName(i))) fields->RemoveField(fields->GetFieldName(i));
-    kept = {&ADatabase, stamp, std::move(names), std::move(structure)};
+    kept = {&ADatabase, stamp, std::move(names), ShareReadOnly(std::move(structure))};
     return kept.Structure;
 }
 

@@ -233,16 +233,21 @@ std::vector<quint32> GeneralDataStamp(const TQClass_ObjectTypeDefinitions& ADefi
 
 // The structure of all general-data fields of the object type in shared definitions, built once for them and
 // handed to every object that shares them, while their general-data structures stay as they were.
-std::shared_ptr<TQClass_TableStructure> SharedGeneralDataStructure(
-    const std::shared_ptr<TQClass_ObjectTypeDefinitions>& ADefinitions, const QString& AObjectType) {
+std::shared_ptr<const TQClass_TableStructure> SharedGeneralDataStructure(
+    const std::shared_ptr<const TQClass_ObjectTypeDefinitions>& ADefinitions, const QString& AObjectType) {
     struct TEntry {
-        std::weak_ptr<TQClass_ObjectTypeDefinitions> Definitions;
+        std::weak_ptr<const TQClass_ObjectTypeDefinitions> Definitions;
         QString ObjectType;
         std::vector<quint32> Stamp;
-        std::shared_ptr<TQClass_TableStructure> Structure;
+        std::shared_ptr<const TQClass_TableStructure> Structure;
     };
     static std::vector<TEntry> entries;
     std::erase_if(entries, [](const TEntry& AEntry) { return AEntry.Definitions.expired(); });
+    const auto build = [&] {
+        auto structure = CreateRoot<TQClass_TableStructure>();
+        ADefinitions->GeneralDataBuildTableStructure(AObjectType, structure.get());
+        return ShareReadOnly(std::move(structure));
+    };
     std::vector<quint32> stamp = GeneralDataStamp(*ADefinitions, AObjectType);
     for (TEntry& entry : entries)
         if (entry.Definitions.lock() == ADefinitions && entry.ObjectType == AObjectType) {
@@ -250,15 +255,10 @@ std::shared_ptr<TQClass_TableStructure> SharedGeneralDataStructure(
                 entry.Structure.reset();
                 entry.Stamp = stamp;
             }
-            if (!entry.Structure) {
-                entry.Structure = CreateRoot<TQClass_TableStructure>();
-                ADefinitions->GeneralDataBuildTableStructure(AObjectType, entry.Structure.get());
-            }
+            if (!entry.Structure) entry.Structure = build();
             return entry.Structure;
         }
-    TEntry entry{ADefinitions, AObjectType, std::move(stamp), CreateRoot<TQClass_TableStructure>()};
-    ADefinitions->GeneralDataBuildTableStructure(AObjectType, entry.Structure.get());
-    entries.push_back(std::move(entry));
+    entries.push_back({ADefinitions, AObjectType, std::move(stamp), build()});
     return entries.back().Structure;
 }
 

@@ -255,7 +255,7 @@ const TQClass_ObjectTypeDefinitions* TQClass_QuarvoObject::OwnOrSharedObjectType
 
 void TQClass_QuarvoObject::MakeOwnDefinitionsFromShared() {
     if (!FTypeDefinitions) return;
-    const std::shared_ptr<TQClass_ObjectTypeDefinitions> shared = FTypeDefinitions;
+    const std::shared_ptr<const TQClass_ObjectTypeDefinitions> shared = FTypeDefinitions;
     FreeObject(2);
     InitQuarvoClass(TQClass_ObjectTypeDefinitions::Class(), 2);
     auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2);
@@ -284,18 +284,16 @@ void TQClass_QuarvoObject::TakeOwnObjectTypeDefinitions() {
     own(FEditDesignProfileTable.get());
 }
 
-std::shared_ptr<TQClass_TableStructure> TQClass_QuarvoObject::SharedTypeStructure(
+std::shared_ptr<const TQClass_TableStructure> TQClass_QuarvoObject::SharedTypeStructure(
     const TQClass_TableStructure* AStructure) const {
     if (!FTypeDefinitions || !AStructure) return nullptr;
     for (const TQ_Quarvo* p = AStructure->ParentQuarvo; p; p = p->ParentQuarvo)
-        if (p == FTypeDefinitions.get())
-            return std::shared_ptr<TQClass_TableStructure>(FTypeDefinitions,
-                                                           const_cast<TQClass_TableStructure*>(AStructure));
+        if (p == FTypeDefinitions.get()) return std::shared_ptr<const TQClass_TableStructure>(FTypeDefinitions, AStructure);
     return nullptr;
 }
 
 void TQClass_QuarvoObject::SetNewTableStructure(TQClass_Table& ATable, const TQClass_TableStructure* AStructure) const {
-    if (std::shared_ptr<TQClass_TableStructure> shared = SharedTypeStructure(AStructure))
+    if (std::shared_ptr<const TQClass_TableStructure> shared = SharedTypeStructure(AStructure))
         ATable.ShareTableStructure(std::move(shared));
     else
         ATable.TableStructure()->AssignClass(AStructure);
@@ -341,7 +339,9 @@ TQClass_Tables* TQClass_QuarvoObject::DataTables() const {
 
 TQClass_ObjectTypeDefinitions* TQClass_QuarvoObject::QuarvoObjectDefinitions() const {
     if (auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2)) return own;
-    if (FTypeDefinitions) return FTypeDefinitions.get();
+    // the shared definitions are read-only: Debug builds report a change of them (TQ_Quarvo::MarkShared), and a
+    // caller who changes them takes the object's own copy first (TakeOwnObjectTypeDefinitions)
+    if (FTypeDefinitions) return const_cast<TQClass_ObjectTypeDefinitions*>(FTypeDefinitions.get());
     IQuarvoObjectTypeDefinitionsCache* cache = FindDefinitionsCache();
     if (!cache) throw Exception(QStringLiteral("IERR:QZ20171101"));
     TQClass_ObjectTypeDefinitions* shared =
@@ -464,7 +464,7 @@ void TQClass_QuarvoObject::CopyObjectType(const TQClass_ObjectTypeDefinitions* A
     // an object without definitions of its own yet shares those of every object of its type made from the source
     if (const auto* own = GetObjectAs<TQClass_ObjectTypeDefinitions>(2);
         own && !FTypeDefinitions && own->ObjectTypes()->Count() == 0)
-        if (std::shared_ptr<TQClass_ObjectTypeDefinitions> shared =
+        if (std::shared_ptr<const TQClass_ObjectTypeDefinitions> shared =
                 ASource->SharedObjectTypeCopy(AObjectTypeDesc, HasParentDatabase())) {
             FreeObject(2);
             FTypeDefinitions = std::move(shared);

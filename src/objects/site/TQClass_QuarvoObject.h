@@ -1271,7 +1271,7 @@ private:
     IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
     // The structure of the shared definitions as a shared pointer that keeps them alive; none when AStructure is
     // not one of theirs (or nothing is shared).
-    std::shared_ptr<TQClass_TableStructure> SharedTypeStructure(const TQClass_TableStructure* AStructure) const;
+    std::shared_ptr<const TQClass_TableStructure> SharedTypeStructure(const TQClass_TableStructure* AStructure) const;
     // A new table of the object takes the structure: shared when it is one of the shared definitions', else a copy.
     void SetNewTableStructure(TQClass_Table& ATable, const TQClass_TableStructure* AStructure) const;
     // The own definitions as child 2 in its place, a whole copy of the shared one with its run-time preparations;
@@ -1301,12 +1301,13 @@ private:
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     std::unique_ptr<TQClass_Table> FEditDesignProfileTable;
     std::array<std::unique_ptr<TQClass_Tables>, 5> FCategorieTables;
-    // The shared copy of the object type's definitions while the object holds no own (child 2 absent).
-    std::shared_ptr<TQClass_ObjectTypeDefinitions> FTypeDefinitions;
+    // The shared copy of the object type's definitions while the object holds no own (child 2 absent); read-only
+    // (TQ_Quarvo::MarkShared).
+    std::shared_ptr<const TQClass_ObjectTypeDefinitions> FTypeDefinitions;
     // The shared copy while an own copy stands in for it during a store.
-    std::shared_ptr<TQClass_ObjectTypeDefinitions> FStoredTypeDefinitions;
+    std::shared_ptr<const TQClass_ObjectTypeDefinitions> FStoredTypeDefinitions;
     // The shared copy left for an own one (TakeOwnObjectTypeDefinitions), kept for the object's life.
-    std::shared_ptr<TQClass_ObjectTypeDefinitions> FRetiredTypeDefinitions;
+    std::shared_ptr<const TQClass_ObjectTypeDefinitions> FRetiredTypeDefinitions;
 };
 
 } // namespace quarvo

@@ -162,6 +162,7 @@ TEST_P(CompareObjectListsTest, ManualLinksNeedOneObjectType) {
     TQClass_LoadedQuarvoObject* source = Engine->ObjectList(Side::aot_Source)->Entry(0);
     // another object type: refused with two messages
     const QString type = source->LoadedObject->ObjectDescriptor();
+    source->LoadedObject->TakeOwnObjectTypeDefinitions();   // the change stays with this object
     source->LoadedObject->QuarvoObjectDefinitions()
         ->FindObjectType(type, false)
         ->SetDescriptor(QStringLiteral("OTHER"));

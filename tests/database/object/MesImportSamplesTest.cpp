@@ -194,6 +194,7 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
 
     // a destination whose sample inventory type the database does not know: nothing is copied
     auto Unknown = NewObject(9);
+    Unknown->TakeOwnObjectTypeDefinitions();   // the change stays with this object
     Unknown->TABLES_FindDataStructure(9)->GetDescription()->SetTab_InvestigationType(QStringLiteral("XYZ"));
     auto Again = CreateRoot<TQClass_QMesImport>();
     Again->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);

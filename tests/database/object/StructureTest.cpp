@@ -115,6 +115,8 @@ TEST_P(StructureTest, AnEmptyDatabaseGetsItsSystemTablesWhichTheNextCheckFindsWi
     EXPECT_TRUE(Db->QDO_FieldExists(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("ProjectGUID")));
     EXPECT_TRUE(Db->QDO_FieldExists(QStringLiteral("QUARVO_SYS_LOCTYPES"), QStringLiteral("GEN_VERS")));
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_MES_MESREG")).contains(QStringLiteral("QUARVO_MES_MESREG_C1")));
+    // the free object number of a project is read from the index on (PRJ_ID, LOCID)
+    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C1")));
     EXPECT_EQ(Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
                      QStringLiteral(" WHERE INFO_TYPE = 1")),
               QStringList({QStringLiteral("9")}));
