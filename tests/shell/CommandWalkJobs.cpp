@@ -1,0 +1,313 @@
+#include "shell/CommandWalkJobs.h"
+
+#include "base/QuarvoTexts.h"
+#include "exchange/publications/TMeth_Publication.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
+#include "exchange/publications/TQFRM_PublicationMethodSendData.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/TQuarvoOM.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+
+namespace quarvo::test {
+
+namespace {
+
+const QStringList BoreholeQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                   QStringLiteral("Objects"), QStringLiteral("Borehole")};
+const QStringList ScreenQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                 QStringLiteral("Measurement points"), QStringLiteral("Well screen")};
+
+// The object names of the demo's source, in its order.
+QStringList DemoObjectNames(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    QStringList Names;
+    for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
+        Names << Object.toObject().value(QStringLiteral("name")).toString();
+    return Names;
+}
+
+// The number of layers of the demo's objects and the sum of their depths, "count|sum" (two decimals).
+QString DemoLayerSummary(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    int Count = 0;
+    double Sum = 0;
+    for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
+        for (const QJsonValue Layer :
+             Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray()) {
+            ++Count;
+            Sum += Layer.toObject().value(QStringLiteral("DEPTH")).toDouble();
+        }
+    return QStringLiteral("%1|%2").arg(Count).arg(Sum, 0, 'f', 2);
+}
+
+// The rows ("date|value|...") of the demo's measurements of the data type.
+QStringList DemoMeasurements(const TWalkJobContext& AContext, const QString& ADataType) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    QStringList Rows;
+    for (const QJsonValue Entry :
+         QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("measurements")).toArray()) {
+        if (Entry.toObject().value(QStringLiteral("dataType")).toString() != ADataType) continue;
+        for (const QJsonValue Values : Entry.toObject().value(QStringLiteral("values")).toArray()) {
+            QStringList Row;
+            for (const QJsonValue Value : Values.toArray())
+                Row << (Value.isString() ? Value.toString() : QString::number(Value.toDouble()));
+            Rows << Row.join(QLatin1Char('|'));
+        }
+    }
+    return Rows;
+}
+
+template <typename TFrame>
+TFrame* FindFrame(QWidget& AForm) {
+    for (QFrame* Child : AForm.findChildren<QFrame*>())
+        if (auto* Found = dynamic_cast<TFrame*>(Child)) return Found;
+    return nullptr;
+}
+
+// The answers of a job in "Publish and export": the method of the caption is chosen and its frame handed to
+// ADrive, which gives the user's inputs; then OK. A file or folder dialog gets the context's folder joined with
+// ATarget; a message after the run is answered OK.
+using TPublicationDrive = std::function<void(TMeth_Publication& AForm, QWidget& AFrame, const TWalkJobContext& AContext)>;
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
+                                                                                    TPublicationDrive ADrive) {
+    return [AMethodText, ATarget, ADrive](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+        if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+            QString Target = AContext.Folder + ATarget;
+            if (Target.endsWith(QLatin1Char('/'))) Target.chop(1);
+            if (Files->fileMode() == QFileDialog::Directory) Files->setDirectory(Target);
+            Files->selectFile(Target);
+            return int(QDialog::Accepted);
+        }
+        auto* Form = dynamic_cast<TMeth_Publication*>(&ADialog);
+        if (!Form) return mrOk;
+        Form->show();
+        QCoreApplication::processEvents();
+        TQuarvoTreeNode* Item = Form->MethodListView->FindItemByCaption(GetText(AMethodText), false);
+        if (!Item) {
+            Form->hide();
+            return mrCancel;
+        }
+        Form->MethodListView->SetCurrentNode(Item);
+        QCoreApplication::processEvents();
+        if (QWidget* Panel = Form->PNClass) ADrive(*Form, *Panel, AContext);
+        QCoreApplication::processEvents();
+        if (Form->Btn_Ok->isEnabled()) Form->Btn_Ok->click();
+        QCoreApplication::processEvents();
+        Form->hide();
+        return Form->result() == mrNone ? mrOk : Form->result();
+    };
+}
+
+// A press on the widget, as the mouse gives it.
+void Press(QWidget* AWidget) {
+    QMouseEvent Press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(AWidget, &Press);
+}
+
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
+    if (!ACondition) AWhat = AFailure;
+    return ACondition;
+}
+
+// The lines a program printed; "failed: " and its error output when it did not end well.
+QStringList Run(const QString& AProgram, const QStringList& AArguments) {
+    QProcess Process;
+    Process.start(AProgram, AArguments);
+    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromUtf8(Process.readAllStandardError()).simplified()};
+    return QString::fromUtf8(Process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Failed(const QStringList& ALines) {
+    return ALines.size() == 1 && ALines.first().startsWith(QStringLiteral("failed: "));
+}
+
+// The transfer of the borehole query: an archive of a new project database holding the query's objects.
+bool CheckTransfer(const TWalkJobContext& AContext, QString& AWhat) {
+    const QString Archive = AContext.Folder + QStringLiteral("Borehole.ZIP");
+    const QStringList Entries = Python(QStringLiteral("import zipfile,sys\n"
+                                                      "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)"),
+                                       {Archive});
+    if (!Expect(Entries == QStringList{QStringLiteral("Borehole.sqlite")}, AWhat,
+                QStringLiteral("the archive lists: ") + Entries.join(QLatin1Char(','))))
+        return false;
+    const QString Unpacked = AContext.Folder + QStringLiteral("transfer/");
+    const QStringList Unpack = Python(QStringLiteral("import zipfile,sys\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])"),
+                                      {Archive, Unpacked});
+    if (!Expect(!Failed(Unpack), AWhat, Unpack.join(QLatin1Char(' ')))) return false;
+    const QString Database = Unpacked + QStringLiteral("Borehole.sqlite");
+    const QStringList Names = Python(QStringLiteral("import sqlite3,sys\n"
+                                                    "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                    "'SELECT LONGNAME FROM QUARVO_LOC_QVBHEAD ORDER BY LONGNAME'): print(r[0])"),
+                                     {Database});
+    if (!Expect(Names == DemoObjectNames(AContext), AWhat,
+                QStringLiteral("the unpacked database holds: ") + Names.join(QLatin1Char(','))))
+        return false;
+    // the layers with their depths, as the demo gives them
+    const QStringList Layers = Python(QStringLiteral("import sqlite3,sys\n"
+                                                     "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                     "'SELECT COUNT(*), ROUND(SUM(DEPTH), 2) FROM QUARVO_LOC_QVBLAYER'):"
+                                                     " print('%d|%.2f' % r)"),
+                                      {Database});
+    const QString DemoLayers = DemoLayerSummary(AContext);
+    if (!Expect(Layers == QStringList{DemoLayers}, AWhat,
+                QStringLiteral("the unpacked layers (count|depth sum) are ") + Layers.join(QLatin1Char(',')) +
+                    QStringLiteral(", the demo's ") + DemoLayers))
+        return false;
+    AWhat = QStringLiteral("Borehole.ZIP unpacked by zipfile: Borehole.sqlite; read by sqlite3: objects ") +
+            Names.join(QLatin1Char(',')) + QStringLiteral(", layers (count|depth sum) ") + DemoLayers;
+    return true;
+}
+
+// The shape file of the borehole query: one point per object, with the object's name.
+bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
+    const QString File = AContext.Folder + QStringLiteral("boreholes.shp");
+    const QStringList Summary = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                                                QStringLiteral("-so"), File});
+    const QStringList Count = Summary.filter(QStringLiteral("Feature Count:"));
+    const QStringList Names = DemoObjectNames(AContext);
+    if (!Expect(Count == QStringList{QStringLiteral("Feature Count: %1").arg(Names.size())}, AWhat,
+                QStringLiteral("ogrinfo: ") + Summary.join(QLatin1Char('|'))))
+        return false;
+    if (!Expect(Summary.filter(QStringLiteral("Geometry: Point")).size() == 1, AWhat,
+                QStringLiteral("ogrinfo: ") + Summary.join(QLatin1Char('|'))))
+        return false;
+    const QStringList Features = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                                                 QStringLiteral("-q"), File});
+    QStringList Missing;
+    for (const QString& Name : Names)
+        if (Features.filter(QStringLiteral(" = ") + Name).isEmpty()) Missing << Name;
+    if (!Expect(Missing.isEmpty(), AWhat, QStringLiteral("ogrinfo lists no feature of ") + Missing.join(QLatin1Char(','))))
+        return false;
+    AWhat = QStringLiteral("boreholes.shp read by ogrinfo: %1 points, named ").arg(Names.size()) +
+            Names.join(QLatin1Char(','));
+    return true;
+}
+
+// The workbook of the well screen's groundwater levels: a heading and one row per measurement of the demo.
+bool CheckLevelWorkbook(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = Python(
+        QStringLiteral("import openpyxl,sys\n"
+                       "for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True):\n"
+                       "    print('|'.join('' if v is None else str(v) for v in row))"),
+        {AContext.Folder + QStringLiteral("levels.xlsx")});
+    const QStringList Demo = DemoMeasurements(AContext, QStringLiteral("GWL"));
+    if (!Expect(!Failed(Rows) && Rows.size() == Demo.size(), AWhat,
+                QStringLiteral("openpyxl reads %1 rows: ").arg(Rows.size()) + Rows.mid(0, 3).join(QLatin1Char('/'))))
+        return false;
+    // each demo measurement in its row: the well screen, the date with the demo's time, the depth and the level
+    for (int i = 0; i < Demo.size(); ++i) {
+        QStringList Values = Demo[i].split(QLatin1Char('|'));
+        Values[0] += QStringLiteral(" 08:00:00");
+        Values.prepend(QStringLiteral("GWM 1 F1"));
+        for (const QString& Value : Values)
+            if (!Expect(Rows[i].split(QLatin1Char('|')).contains(Value), AWhat,
+                        QStringLiteral("row %1 \"%2\" lacks %3").arg(i + 1).arg(Rows[i], Value)))
+                return false;
+    }
+    AWhat = QStringLiteral("levels.xlsx read by openpyxl: %1 rows of GWM 1 F1 with the demo's dates, depths and levels")
+                .arg(Demo.size());
+    return true;
+}
+
+} // namespace
+
+QStringList Python(const QString& AProgram, const QStringList& AArguments) {
+    return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);
+}
+
+const std::vector<TWalkJob>& WalkJobs() {
+    static const std::vector<TWalkJob> Jobs = {
+        {"CWT_Publication", BoreholeQuery, "Transfer data of the borehole query",
+         PublicationJob(10441, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext&) {
+                            // the target folder is chosen by a press on its label
+                            if (auto* Frame = FindFrame<TQFRM_PublicationMethodSendData>(APanel))
+                                Press(Frame->lbl_FolderName);
+                        }),
+         &CheckTransfer},
+        {"CWT_Publication", BoreholeQuery, "Export shape files of the borehole query",
+         PublicationJob(5754, QStringLiteral("boreholes.shp"), [](TMeth_Publication&, QWidget&, const TWalkJobContext&) {}),
+         &CheckShapeFile},
+        {"CWT_Publication", ScreenQuery, "Export measurement data of the well screen to a workbook",
+         PublicationJob(7206, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            auto* Frame = FindFrame<TQFRM_PublicationMethodExportMES>(APanel);
+                            if (!Frame) return;
+                            for (int i = 0; i < Frame->cbDataTypes->count(); ++i)
+                                if (Frame->cbDataTypes->itemText(i).endsWith(QStringLiteral("[GWL]")))
+                                    Frame->cbDataTypes->setCurrentIndex(i);
+                            Frame->RB_Excel->click();
+                            Frame->bteOptDestFile_Excel->setText(AContext.Folder + QStringLiteral("levels.xlsx"));
+                            Frame->cbOpExcelStart->setChecked(false);
+                        }),
+         &CheckLevelWorkbook},
+        {"CWT_Publication", BoreholeQuery, "XML export of the borehole query", {}, {},
+         "the demo holds no XML export template"},
+        {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
+         "the demo's borehole type has no ground-description object structure, so the export is not offered"},
+        {"CWT_Publication", BoreholeQuery, "SEP1 export", {}, {},
+         "the demo has no object type of kind 1, so the export is not offered"},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import measurement data (delimited text, workbook)", {}, {},
+         "no sample file to import ships with the demo"},
+        {"CWT_ImportGeneralData", BoreholeQuery, "Import general data", {}, {},
+         "no sample file to import ships with the demo"},
+        {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
+        {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
+         "Import an object group", {}, {}, "no sample file to import ships with the demo"},
+        {"CWT_DocumentImport", BoreholeQuery, "Import documents", {}, {}, "no sample file to import ships with the demo"},
+        {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
+         "no node of the demo offers it: the demo has no object type of kind 1"},
+        {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
+         "Object transfer and comparison with a second database", {}, {},
+         "not yet built into the walk: the second database is not made"},
+    };
+    return Jobs;
+}
+
+void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext) {
+    for (const TWalkJob& Job : WalkJobs()) {
+        TMethodIdent Command = TMethodIdent::CWT_Unknown;
+        for (int i = 0; i < 256; ++i)
+            if (CommandName(TMethodIdent(i)) == QLatin1String(Job.Command)) Command = TMethodIdent(i);
+        TWalkRow Row;
+        if (Job.NotReachable) {
+            Row = {QString(), Job.NodePath.join(QStringLiteral(" > ")), QLatin1String(Job.Command),
+                   TWalkOutcome::Disabled, QLatin1String(Job.Name) + QStringLiteral(": ") + QLatin1String(Job.NotReachable)};
+        } else {
+            const auto Answer = Job.Answer;
+            Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
+                               [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
+            QString What;
+            if (Row.Outcome == TWalkOutcome::Failed) {
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;
+            } else if (Job.Check(AContext, What)) {
+                Row.Outcome = TWalkOutcome::Done;
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + What;
+            } else {
+                Row.Outcome = TWalkOutcome::Failed;
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + What + QStringLiteral(" (") + Row.Detail +
+                             QLatin1Char(')');
+            }
+        }
+        AWalk.AddRow(Row);
+    }
+}
+
+} // namespace quarvo::test
