@@ -1,23 +1,29 @@
 #include "shell/CommandWalkJobs.h"
 
 #include "base/QuarvoTexts.h"
+#include "exchange/import/TMethImportDocuments.h"
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/TDlgShowProtokoll.h"
 #include "shell/TQuarvoOM.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace quarvo::test {
@@ -226,6 +232,65 @@ bool CheckLevelWorkbook(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The document import at the borehole query: the sample folder's photo "BH 1.jpg" as a document of BH 1 in the
+// folder "Photos", of the system library's document description (registered through the window's button when the
+// demo database does not know it yet). The protocol is kept.
+std::optional<int> AnswerDocumentImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+        QString Folder = AContext.Samples + QStringLiteral("documents");
+        Files->setDirectory(Folder);
+        Files->selectFile(Folder);
+        return int(QDialog::Accepted);
+    }
+    if (ADialog.objectName() == QLatin1String("DlgRegisterDocumentTypes")) {
+        auto* List = ADialog.findChild<TQuarvoListView*>();
+        for (int i = 0; List && i < List->ItemCount(); ++i)
+            if (TQuarvoListView::SubItem(List->Item(i), 0) == QLatin1String("QVDOCDSC"))
+                List->Item(i)->SetCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    }
+    if (qobject_cast<TDlgShowProtokoll*>(&ADialog)) return mrOk;
+    auto* Form = dynamic_cast<TMethImportDocuments*>(&ADialog);
+    if (!Form) return std::nullopt;
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->tbx_FileType->setText(QStringLiteral("jpg"));
+    Form->SetFileType(QStringLiteral("jpg"));
+    Form->btn_Folder->click();
+    if (!Form->DescView->FindItemByDesc(QStringLiteral("QVDOCDSC"))) Form->btn_RegisterDocDescr->click();
+    if (TQuarvoTreeNode* Item = Form->DescView->FindItemByDesc(QStringLiteral("QVDOCDSC")))
+        Form->DescView->SetCurrentNode(Item);
+    Form->cbx_UserDefinedFields->setChecked(false);
+    Form->tbx_Path->setText(QStringLiteral("Photos"));
+    QCoreApplication::processEvents();
+    if (Form->ButtonOK->isEnabled()) Form->ButtonOK->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return Form->result() == mrNone ? mrCancel : Form->result();
+}
+
+// The documents of the walk's database after two imports of the photo: one document of BH 1, holding the sample's
+// bytes, and none of the other objects.
+bool CheckDocumentImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Documents = Python(
+        QStringLiteral("import sqlite3,sys\n"
+                       "photo=open(sys.argv[2],'rb').read()\n"
+                       "for r in sqlite3.connect(sys.argv[1]).execute("
+                       "'SELECT h.LONGNAME, d.ADC_NAME, d.ADC_SIZE, d.ADC_DATA FROM QUARVO_ADC_ADCLINK l "
+                       "JOIN QUARVO_ADC_ADCDATA d ON d.ADC_ID = l.ADC_ID JOIN QUARVO_LOC_LOCREG h ON h.INVID = l.INVID "
+                       "ORDER BY h.LONGNAME'):\n"
+                       "    print('%s|%s|%d|%s' % (r[0], r[1], r[2], 'same bytes' if r[3] == photo else 'other bytes'))"),
+        {AContext.DatabaseFile, AContext.Samples + QStringLiteral("documents/BH 1.jpg")});
+    const QString Expected = QStringLiteral("BH 1|Document|%1|same bytes")
+                                 .arg(QFileInfo(AContext.Samples + QStringLiteral("documents/BH 1.jpg")).size());
+    if (!Expect(Documents == QStringList{Expected}, AWhat,
+                QStringLiteral("the documents of the objects are ") + Documents.join(QLatin1Char(',')) +
+                    QStringLiteral(", not ") + Expected))
+        return false;
+    AWhat = QStringLiteral("imported twice (the second run keeps the present document); read by sqlite3: ") + Expected;
+    return true;
+}
+
 } // namespace
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
@@ -271,7 +336,8 @@ const std::vector<TWalkJob>& WalkJobs() {
         {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
         {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
          "Import an object group", {}, {}, "no sample file to import ships with the demo"},
-        {"CWT_DocumentImport", BoreholeQuery, "Import documents", {}, {}, "no sample file to import ships with the demo"},
+        {"CWT_DocumentImport", BoreholeQuery, "Import the sample photo of BH 1 as a document, twice",
+         &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
         {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
          "no node of the demo offers it: the demo has no object type of kind 1"},
         {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
@@ -292,8 +358,9 @@ void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext&
                    TWalkOutcome::Disabled, QLatin1String(Job.Name) + QStringLiteral(": ") + QLatin1String(Job.NotReachable)};
         } else {
             const auto Answer = Job.Answer;
-            Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
-                               [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
+            for (int Run = 0; Run < Job.Runs && (Run == 0 || Row.Outcome != TWalkOutcome::Failed); ++Run)
+                Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
+                                   [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
             QString What;
             if (Row.Outcome == TWalkOutcome::Failed) {
                 Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;

@@ -27,6 +27,7 @@ struct TWalkJobContext {
     QString Folder;         // the walk's folder for the written files, with a trailing "/"
     QString DatabaseFile;   // the walk's copy of the demo database
     QString DemoSource;     // the demo's source (demo.json), whose values the checks compare with
+    QString Samples;        // the demo's sample files to import, with a trailing "/"
 };
 
 struct TWalkJob {
@@ -39,6 +40,8 @@ struct TWalkJob {
     std::function<bool(const TWalkJobContext& AContext, QString& AWhat)> Check;
     // A job the demo cannot run: why (the row is "disabled" and neither Answer nor Check is called).
     const char* NotReachable = nullptr;
+    // How often the job runs before its check: an import runs twice, so that the check sees the rule for repeats.
+    int Runs = 1;
 };
 
 // The jobs, in the order they run.

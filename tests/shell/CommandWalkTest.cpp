@@ -247,7 +247,7 @@ TEST_F(CommandWalkTest, EveryJobOfTheDemoIsDoneAndCheckedOrListedWithWhy) {
     ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
     const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
     const test::TWalkJobContext Context{Out.path() + QLatin1Char('/'), Copy.path() + QStringLiteral("/Demo.sqlite"),
-                                        DemoSource()};
+                                        DemoSource(), QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/samples/")};
     std::vector<test::TWalkRow> Rows;
     {
         TQuarvoOM Window({QStringLiteral("-af") + Copy.path()});
