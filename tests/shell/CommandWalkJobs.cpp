@@ -1,13 +1,16 @@
 #include "shell/CommandWalkJobs.h"
 
 #include "base/QuarvoTexts.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMethImportDocuments.h"
+#include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/MethodTestSupport.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "shell/TQuarvoOM.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -291,6 +294,50 @@ bool CheckDocumentImport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The object-group import at the database's objects: the sample list of four names, one of them no object of the
+// demo, linked by the name, made the group "Sample group"; the import's question is answered Yes.
+std::optional<int> AnswerObjectGroupImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    auto* Form = dynamic_cast<TMeth_ImportObjectGroup*>(&ADialog);
+    if (!Form) return DialogText(ADialog).contains(GetText(8932)) ? std::optional<int>(mrYes) : std::nullopt;
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->ImportFilePreview()->SetImportFile(AContext.Samples + QStringLiteral("object-group.csv"));
+    Form->ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+    Form->Btn_ObjectLink->click();
+    Form->BTObjectLinkAuto->click();
+    Form->Btn_Execute->click();
+    Form->EDGroupName->setText(QStringLiteral("Sample group"));
+    Form->BTExecuteNow->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return mrOk;
+}
+
+// Two imports make two groups "Sample group" (each run makes a new group), each holding the three objects of the
+// list that the demo has; the list's fourth name finds nothing. The groups are read with sqlite3, their stored
+// queries with the class-stream reader of the tests.
+bool CheckObjectGroupImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Groups = Python(
+        QStringLiteral("import sqlite3,subprocess,sys,tempfile\n"
+                       "c=sqlite3.connect(sys.argv[1])\n"
+                       "names=dict(c.execute('SELECT INVID, LONGNAME FROM QUARVO_LOC_LOCREG'))\n"
+                       "for gid,data in c.execute(\"SELECT OBJ_ID, OBJ_DATA FROM QUARVO_SYS_PRJDEFS \"\n"
+                       "                           \"WHERE OBJ_DESC='LOCGROUP' AND OBJ_NAME='Sample group' ORDER BY OBJ_ID\"):\n"
+                       "    with tempfile.NamedTemporaryFile() as f:\n"
+                       "        f.write(data); f.flush()\n"
+                       "        dump=subprocess.run([sys.executable, sys.argv[2], f.name], capture_output=True, text=True, check=True).stdout\n"
+                       "    print(','.join(sorted(n for n in names.values() if 'value=\"'+n+'\"' in dump)))"),
+        {AContext.DatabaseFile, QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py")});
+    const QString Members = QStringLiteral("BH 1,BH 3,GWM 1");
+    if (!Expect(Groups == QStringList{Members, Members}, AWhat,
+                QStringLiteral("the groups \"Sample group\" hold: ") + Groups.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice, two groups \"Sample group\" (each run makes a new group); read by sqlite3 "
+                           "and the class-stream reader, each holds ") +
+            Members + QStringLiteral(", the unknown BH 9 none");
+    return true;
+}
+
 } // namespace
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
@@ -335,7 +382,7 @@ const std::vector<TWalkJob>& WalkJobs() {
          "no sample file to import ships with the demo"},
         {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
         {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
-         "Import an object group", {}, {}, "no sample file to import ships with the demo"},
+         "Import the sample object group, twice", &AnswerObjectGroupImport, &CheckObjectGroupImport, nullptr, 2},
         {"CWT_DocumentImport", BoreholeQuery, "Import the sample photo of BH 1 as a document, twice",
          &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
         {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
