@@ -4,6 +4,7 @@
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMethImportDocuments.h"
 #include "exchange/import/TMeth_ImportObjectGroup.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
@@ -28,6 +29,8 @@
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace quarvo::test {
 
@@ -338,6 +341,92 @@ bool CheckObjectGroupImport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The measurement import at the well screen's query: the sample file read (the table of a workbook, or the text
+// file with the separator ";", its dates as "yyyy-MM-dd"), the measuring points and the parameters of the
+// groundwater levels linked automatically, and Perform import answered Yes. From the second run on, the existing
+// records are searched (by the sample date) and refreshed, as a user repeating an import asks for.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> MeasurementImportJob(QString ASample,
+                                                                                          QString ATable) {
+    auto Runs = std::make_shared<int>(0);
+    return [ASample, ATable, Runs](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+        auto* Form = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
+        if (!Form) return qobject_cast<QFileDialog*>(&ADialog) ? std::nullopt : std::optional<int>(mrYes);
+        const bool Repeat = (*Runs)++ > 0;
+        Form->show();
+        QCoreApplication::processEvents();
+        Form->FImportFilePreview->SetImportFile(AContext.Samples + ASample);
+        Form->FImportFilePreview->SetImportTable(ATable);
+        Form->FImportFilePreview->EditDateFormat()->setText(QStringLiteral("yyyy-MM-dd"));
+        Form->TB_MesPointLink->click();
+        Form->BTMesPointAuto->click();
+        Form->TB_ParameterLink->click();
+        const int Entry = Form->CBDataObjectType->findData(QStringLiteral("GWL"));
+        if (Entry >= 0) Form->CBDataObjectType->setCurrentIndex(Entry);
+        Form->BTParameterAuto->click();
+        Form->TB_Execute->click();
+        Form->CBUpdateRecords->setChecked(Repeat);
+        Form->BTExecuteNow->click();
+        QCoreApplication::processEvents();
+        Form->hide();
+        return mrOk;
+    };
+}
+
+// The groundwater levels of the well screen in the walk's database, read by sqlite3: the numbers of records in the
+// register and in the values table ("register|values"), then "date|depth|level" of each record after the demo's
+// last one (2026-04-21), in date order.
+QStringList ImportedLevels(const TWalkJobContext& AContext) {
+    return Python(QStringLiteral("import sqlite3,sys\n"
+                                 "c=sqlite3.connect(sys.argv[1])\n"
+                                 "reg=c.execute(\"SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE DAT_TYPE='GWL' AND "
+                                 "INVID='DEMO010006FIL001'\").fetchone()[0]\n"
+                                 "val=c.execute(\"SELECT COUNT(*) FROM QUARVO_MES_GWLTAB01 WHERE INVID='DEMO010006FIL001'\")"
+                                 ".fetchone()[0]\n"
+                                 "print('%d|%d' % (reg, val))\n"
+                                 "for d,w,l in c.execute(\"SELECT SMPDATE, DEPTHW, LEVELW FROM QUARVO_MES_GWLTAB01 WHERE "
+                                 "INVID='DEMO010006FIL001' AND SMPDATE > '2026-04-22' ORDER BY SMPDATE\"):\n"
+                                 "    print('%s|%s|%s' % (d[:10], '' if w is None else w, '' if l is None else l))"),
+                  {AContext.DatabaseFile});
+}
+
+// Two runs of the three sample levels: the first adds them, the second (searching the existing records by their
+// date) finds them and adds none.
+bool CheckLevelImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Expected = {QStringLiteral("%1|%1").arg(Demo + 3), QStringLiteral("2026-04-28|2.58|161.62"),
+                                  QStringLiteral("2026-05-05|2.63|161.57"), QStringLiteral("2026-05-12|2.69|161.51")};
+    const QStringList Levels = ImportedLevels(AContext);
+    if (!Expect(Levels == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice, the second run searching the records by date adds none; read by sqlite3: "
+                           "%1 register rows and value rows (the demo's %2 and 3 new): ")
+                .arg(Demo + 3)
+                .arg(Demo) +
+            Expected.mid(1).join(QLatin1Char(','));
+    return true;
+}
+
+// The file's three rows after the earlier job's: each record is written whole with its register row, the value
+// that reads as no number ("two metres") written empty as the preview marked it, the row's other value kept.
+bool CheckBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Expected = {QStringLiteral("%1|%1").arg(Demo + 6),   QStringLiteral("2026-04-28|2.58|161.62"),
+                                  QStringLiteral("2026-05-05|2.63|161.57"), QStringLiteral("2026-05-12|2.69|161.51"),
+                                  QStringLiteral("2026-05-19|2.71|161.49"), QStringLiteral("2026-05-26||161.45"),
+                                  QStringLiteral("2026-06-02|2.8|161.4")};
+    const QStringList Levels = ImportedLevels(AContext);
+    if (!Expect(Levels == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("read by sqlite3: %1 register rows and value rows; the bad depth written empty: ")
+                .arg(Demo + 6) +
+            Expected.mid(4).join(QLatin1Char(','));
+    return true;
+}
+
 } // namespace
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
@@ -376,8 +465,11 @@ const std::vector<TWalkJob>& WalkJobs() {
          "the demo's borehole type has no ground-description object structure, so the export is not offered"},
         {"CWT_Publication", BoreholeQuery, "SEP1 export", {}, {},
          "the demo has no object type of kind 1, so the export is not offered"},
-        {"CWT_ImportMeasurementData", ScreenQuery, "Import measurement data (delimited text, workbook)", {}, {},
-         "no sample file to import ships with the demo"},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (delimited text), twice",
+         MeasurementImportJob(QStringLiteral("groundwater-levels.csv"), QStringLiteral(";")), &CheckLevelImport,
+         nullptr, 2},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import groundwater levels with one bad row",
+         MeasurementImportJob(QStringLiteral("groundwater-levels-bad-row.csv"), QStringLiteral(";")), &CheckBadRowImport},
         {"CWT_ImportGeneralData", BoreholeQuery, "Import general data", {}, {},
          "no sample file to import ships with the demo"},
         {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
