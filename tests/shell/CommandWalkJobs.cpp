@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -355,6 +356,11 @@ std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> MeasurementI
         Form->show();
         QCoreApplication::processEvents();
         Form->FImportFilePreview->SetImportFile(AContext.Samples + ASample);
+        // a workbook is opened in the background: its sheets are listed when it is read
+        QElapsedTimer Opening;
+        Opening.start();
+        while (Form->FImportFilePreview->TableList->count() == 0 && Opening.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         Form->FImportFilePreview->SetImportTable(ATable);
         Form->FImportFilePreview->EditDateFormat()->setText(QStringLiteral("yyyy-MM-dd"));
         Form->TB_MesPointLink->click();
@@ -427,6 +433,19 @@ bool CheckBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The workbook's two rows after the text files' six: its date cells and numbers as they are.
+bool CheckWorkbookImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Levels = ImportedLevels(AContext);
+    const QStringList Expected = {QStringLiteral("2026-06-09|2.84|161.36"), QStringLiteral("2026-06-16|2.88|161.32")};
+    if (!Expect(Levels.value(0) == QStringLiteral("%1|%1").arg(Demo + 8) && Levels.mid(7) == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("read by sqlite3: %1 register rows and value rows, the workbook's ").arg(Demo + 8) +
+            Expected.join(QLatin1Char(','));
+    return true;
+}
+
 } // namespace
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
@@ -470,6 +489,8 @@ const std::vector<TWalkJob>& WalkJobs() {
          nullptr, 2},
         {"CWT_ImportMeasurementData", ScreenQuery, "Import groundwater levels with one bad row",
          MeasurementImportJob(QStringLiteral("groundwater-levels-bad-row.csv"), QStringLiteral(";")), &CheckBadRowImport},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (workbook)",
+         MeasurementImportJob(QStringLiteral("groundwater-levels.xlsx"), QStringLiteral("Levels")), &CheckWorkbookImport},
         {"CWT_ImportGeneralData", BoreholeQuery, "Import general data", {}, {},
          "no sample file to import ships with the demo"},
         {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
