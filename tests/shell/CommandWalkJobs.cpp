@@ -446,6 +446,67 @@ bool CheckWorkbookImport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The general-data import at the borehole query: the sample rows find their boreholes by the name (the general
+// data's LONGNAME), the columns link to the fields of the same names, and Perform import is answered Yes.
+std::optional<int> AnswerGeneralDataImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    auto* Form = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
+    if (!Form) return qobject_cast<QFileDialog*>(&ADialog) ? std::nullopt : std::optional<int>(mrYes);
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->FImportFilePreview->SetImportFile(AContext.Samples + QStringLiteral("borehole-updates.csv"));
+    Form->FImportFilePreview->SetImportTable(QStringLiteral(";"));
+    Form->TB_MesPointLink->click();
+    const int LongName = Form->CBMesPointLinkDBField->findData(QStringLiteral("LONGNAME"));
+    if (LongName >= 0) Form->CBMesPointLinkDBField->setCurrentIndex(LongName);
+    Form->TB_ParameterLink->click();
+    Form->BTParameterAuto->click();
+    Form->TB_Execute->click();
+    Form->BTExecuteNow->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return mrOk;
+}
+
+// After two runs the six objects are still six, BH 1 and BH 2 hold the file's rest levels and remarks, the others
+// the demo's.
+bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = Python(QStringLiteral("import sqlite3,sys\n"
+                                                   "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                   "'SELECT LONGNAME, GWREST, REMARKS FROM QUARVO_LOC_QVBHEAD ORDER BY LONGNAME'):\n"
+                                                   "    print('%s|%s|%s' % tuple('' if v is None else ('%g' % v if isinstance(v, float) else v) for v in r))"),
+                                    {AContext.DatabaseFile});
+    QFile File(AContext.DemoSource);
+    QStringList Expected;
+    if (File.open(QIODevice::ReadOnly))
+        for (const QJsonValue Object :
+             QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+            const QJsonObject Head = Object.toObject()
+                                         .value(QStringLiteral("tables"))
+                                         .toObject()
+                                         .value(QStringLiteral("QVBHEAD"))
+                                         .toArray()
+                                         .first()
+                                         .toObject();
+            const QString Name = Head.value(QStringLiteral("LONGNAME")).toString();
+            const bool Updated = Name == QLatin1String("BH 1") || Name == QLatin1String("BH 2");
+            Expected << Name + QLatin1Char('|') +
+                            (Updated ? (Name == QLatin1String("BH 1") ? QStringLiteral("3.35") : QStringLiteral("3.05"))
+                                     : QString::number(Head.value(QStringLiteral("GWREST")).toDouble())) +
+                            QLatin1Char('|') +
+                            (Updated ? QStringLiteral("Rest level measured again on 2026-05-04.")
+                                     : Head.value(QStringLiteral("REMARKS")).toString());
+        }
+    if (!Expect(Rows == Expected, AWhat,
+                QStringLiteral("the boreholes hold ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice (the second run finds nothing to change), still %1 objects; read by "
+                           "sqlite3: ")
+                .arg(Rows.size()) +
+            Rows.mid(0, 2).join(QLatin1Char(',')) + QStringLiteral(", the others as the demo gives them");
+    return true;
+}
+
 } // namespace
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
@@ -491,8 +552,8 @@ const std::vector<TWalkJob>& WalkJobs() {
          MeasurementImportJob(QStringLiteral("groundwater-levels-bad-row.csv"), QStringLiteral(";")), &CheckBadRowImport},
         {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (workbook)",
          MeasurementImportJob(QStringLiteral("groundwater-levels.xlsx"), QStringLiteral("Levels")), &CheckWorkbookImport},
-        {"CWT_ImportGeneralData", BoreholeQuery, "Import general data", {}, {},
-         "no sample file to import ships with the demo"},
+        {"CWT_ImportGeneralData", BoreholeQuery, "Update the boreholes' general data from the sample file, twice",
+         &AnswerGeneralDataImport, &CheckGeneralDataImport, nullptr, 2},
         {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
         {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
          "Import the sample object group, twice", &AnswerObjectGroupImport, &CheckObjectGroupImport, nullptr, 2},
