@@ -554,16 +554,17 @@ const std::vector<TWalkJob>& WalkJobs() {
          MeasurementImportJob(QStringLiteral("groundwater-levels.xlsx"), QStringLiteral("Levels")), &CheckWorkbookImport},
         {"CWT_ImportGeneralData", BoreholeQuery, "Update the boreholes' general data from the sample file, twice",
          &AnswerGeneralDataImport, &CheckGeneralDataImport, nullptr, 2},
-        {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {}, "no sample file to import ships with the demo"},
+        {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {},
+         "the demo's object types have no data-sequence table, so a sounding file has nowhere to go"},
         {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
          "Import the sample object group, twice", &AnswerObjectGroupImport, &CheckObjectGroupImport, nullptr, 2},
         {"CWT_DocumentImport", BoreholeQuery, "Import the sample photo of BH 1 as a document, twice",
          &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
         {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
-         "no node of the demo offers it: the demo has no object type of kind 1"},
+         "no node of the demo offers it: the demo has no object type of kind 1 (with an SEP 1 layer table)"},
         {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
          "Object transfer and comparison with a second database", {}, {},
-         "not yet built into the walk: the second database is not made"},
+         "not built into the walk yet: the walk makes no second database; the comparison command is behind its switch"},
     };
     return Jobs;
 }
