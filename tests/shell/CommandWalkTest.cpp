@@ -263,6 +263,10 @@ TEST_F(CommandWalkTest, EveryJobOfTheDemoIsDoneAndCheckedOrListedWithWhy) {
             Table += QStringLiteral("%1 | %2 | %3 | %4\n").arg(Row.Command, -26).arg(test::OutcomeText(Row.Outcome), -9)
                          .arg(Row.NodePath, Row.Detail);
         Table += Walk.Table().section(QLatin1Char('\n'), -2);
+        // the summary counts the jobs done
+        int Done = 0;
+        for (const test::TWalkRow& Row : Walk.Rows()) Done += Row.Outcome == test::TWalkOutcome::Done;
+        EXPECT_TRUE(Table.contains(QStringLiteral(" %1 done,").arg(Done))) << Table.toStdString();
         std::fputs(Table.toUtf8().constData(), stdout);
         QFile Report(QStringLiteral(QUARVO_COMMAND_WALK_JOBS_REPORT));
         if (Report.open(QIODevice::WriteOnly | QIODevice::Truncate)) Report.write(Table.toUtf8());
