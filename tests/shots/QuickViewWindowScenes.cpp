@@ -67,6 +67,13 @@ QImage WithQuickView(TShotSession& Session, const std::function<QImage(TQuarvoOM
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic || !Graphic->QuickView_Visible()) throw std::runtime_error("the quick view did not open");
+    // the demo's queries offer their favoured layouts first: "Show available layouts" leaves them for the tree
+    if (GlobalQVLayouts && GlobalQVLayouts->ShowFavouredLayouts) {
+        TGRF_Page* Page = Graphic->GetActGRFPage();
+        if (!Page) throw std::runtime_error("the graphics window has no page");
+        Graphic->QuickView_HandlePropChange(*Page, 285, nullptr, nullptr);
+        Settle();
+    }
     // the installation's own layout lists stand beside the folder: the folder is chosen in the tree
     if (TQClass_QVLayoutFolder* Own =
             GlobalQVLayouts ? GlobalQVLayouts->FindARootFolder(TQVLayoutFolderType::qvlft_folder, Folder.path())

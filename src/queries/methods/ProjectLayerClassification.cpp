@@ -113,7 +113,10 @@ void ClassifyProjectLayers(TQClass_Database& ADatabase, const QString& AProjectI
             const TSVQ_ClassError error = batch.Classify(ALayers, AInfo, entries);
             AVisit(AObjectProjectID, AObject.ObjectID, ALayers, error, entries);
         };
-        for (const auto& [projectID, members] : objects) {
+        for (const auto& projectObjects : objects) {
+            // named references, not a structured binding: the lambdas below capture them
+            const auto& projectID = projectObjects.first;
+            const auto& members = projectObjects.second;
             if (loadObjects) {
                 for (const auto& [objectID, object] : members) {
                     if (!progress.Next(done++, object.Name)) return;
