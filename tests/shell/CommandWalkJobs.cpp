@@ -8,6 +8,8 @@
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
+#include "exchange/publications/XMLDemoTemplate.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -18,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -210,6 +213,48 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
         return false;
     AWhat = QStringLiteral("boreholes.shp read by ogrinfo: %1 points, named ").arg(Names.size()) +
             Names.join(QLatin1Char(','));
+    return true;
+}
+
+// The XML export of the borehole query with the demo's template: one well-formed file per borehole, read by
+// xmllint, holding the borehole's name, its number of layers and the depth of its last layer as the demo gives them.
+bool CheckXMLExport(const TWalkJobContext& AContext, QString& AWhat) {
+    QFile Source(AContext.DemoSource);
+    if (!Source.open(QIODevice::ReadOnly)) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    QStringList Expected;
+    for (const QJsonValue Object :
+         QJsonDocument::fromJson(Source.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+        if (Object.toObject().value(QStringLiteral("objectType")).toString() != QLatin1String("QVBORE")) continue;
+        const QJsonArray Layers =
+            Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray();
+        Expected << QStringLiteral("%1|%2|%3")
+                        .arg(Object.toObject().value(QStringLiteral("name")).toString())
+                        .arg(Layers.size())
+                        .arg(Layers.isEmpty() ? 0.0 : Layers.last().toObject().value(QStringLiteral("DEPTH")).toDouble());
+    }
+    const QDir Folder(AContext.Folder + QStringLiteral("xml"));
+    QStringList Read;
+    for (const QString& Name : Folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString File = Folder.filePath(Name);
+        const QStringList Lines = Run(
+            QStringLiteral("xmllint"),
+            {QStringLiteral("--xpath"),
+             QStringLiteral("concat(/borehole/name,'|',count(/borehole/layer),'|',/borehole/layer[last()]/depth)"), File});
+        if (!Expect(Lines.size() == 1 && !Failed(Lines), AWhat, QStringLiteral("xmllint on ") + Name + QStringLiteral(": ") +
+                                                                    Lines.join(QLatin1Char('|'))))
+            return false;
+        QStringList Fields = Lines.first().split(QLatin1Char('|'));
+        if (Fields.size() == 3) Fields[2] = QString::number(QString(Fields[2]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        Read << Fields.join(QLatin1Char('|'));
+    }
+    Read.sort();
+    Expected.sort();
+    if (!Expect(Read == Expected, AWhat,
+                QStringLiteral("the XML files hold ") + Read.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("%1 files read by xmllint (name|layers|last depth): ").arg(Read.size()) +
+            Read.join(QLatin1Char(','));
     return true;
 }
 
@@ -539,8 +584,17 @@ const std::vector<TWalkJob>& WalkJobs() {
                             Frame->cbOpExcelStart->setChecked(false);
                         }),
          &CheckLevelWorkbook},
-        {"CWT_Publication", BoreholeQuery, "XML export of the borehole query", {}, {},
-         "the demo holds no XML export template"},
+        {"CWT_Publication", BoreholeQuery, "XML export of the borehole query with the demo's template",
+         PublicationJob(5703, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            auto* Frame = FindFrame<TQFRM_PublicationMethodExportXML>(APanel);
+                            if (!Frame) return;
+                            QDir().mkpath(AContext.Folder + QStringLiteral("xml"));
+                            Frame->Edit_Destpath->setText(AContext.Folder + QStringLiteral("xml"));
+                            Frame->CB_Docs->setCurrentIndex(Frame->CB_Docs->findText(DemoXMLTemplateName()));
+                            Frame->RB_ExportToFiles->click();
+                        }),
+         &CheckXMLExport},
         {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
          "the demo's borehole type has no ground-description object structure, so the export is not offered"},
         {"CWT_Publication", BoreholeQuery, "SEP1 export", {}, {},
