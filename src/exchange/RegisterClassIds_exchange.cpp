@@ -25,7 +25,7 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
-#include "exchange/publications/XMLDemoTemplate.h"
+#include "exchange/publications/DemoExchangeFiles.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/PublicationCommands.h"
@@ -138,9 +138,10 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_XML_TransformItem_WKTCoords::Class(), TQClass_XML_TransformItem_WKTCoords::ClassNumber);
     RegisterQuarvoClass(TQClass_XML_TransformItem_TreeMatch::Class(), TQClass_XML_TransformItem_TreeMatch::ClassNumber);
     BindPublicationHooks();
-    // the XML export template of the demo installation, written when the demo project is made
+    // the XML export template and the publication of the demo installation, written when the demo project is made
     static const bool demoHookAdded = [] {
         DemoProjectHooks().push_back(&AddDemoXMLTemplate);
+        DemoProjectHooks().push_back(&AddDemoPublication);
         return true;
     }();
     (void)demoHookAdded;

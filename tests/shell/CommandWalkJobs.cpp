@@ -8,8 +8,9 @@
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
+#include "exchange/publications/TQFRM_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
-#include "exchange/publications/XMLDemoTemplate.h"
+#include "exchange/publications/DemoExchangeFiles.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -99,9 +100,9 @@ TFrame* FindFrame(QWidget& AForm) {
 // ADrive, which gives the user's inputs; then OK. A file or folder dialog gets the context's folder joined with
 // ATarget; a message after the run is answered OK.
 using TPublicationDrive = std::function<void(TMeth_Publication& AForm, QWidget& AFrame, const TWalkJobContext& AContext)>;
-std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(QString AMethod, QString ATarget,
                                                                                     TPublicationDrive ADrive) {
-    return [AMethodText, ATarget, ADrive](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+    return [AMethod, ATarget, ADrive](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
         if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
             QString Target = AContext.Folder + ATarget;
             if (Target.endsWith(QLatin1Char('/'))) Target.chop(1);
@@ -113,7 +114,7 @@ std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJ
         if (!Form) return mrOk;
         Form->show();
         QCoreApplication::processEvents();
-        TQuarvoTreeNode* Item = Form->MethodListView->FindItemByCaption(GetText(AMethodText), false);
+        TQuarvoTreeNode* Item = Form->MethodListView->FindItemByCaption(AMethod, false);
         if (!Item) {
             Form->hide();
             return mrCancel;
@@ -127,6 +128,12 @@ std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJ
         Form->hide();
         return Form->result() == mrNone ? mrOk : Form->result();
     };
+}
+
+// The same for the method of the text number.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
+                                                                                    TPublicationDrive ADrive) {
+    return PublicationJob(GetText(AMethodText), std::move(ATarget), std::move(ADrive));
 }
 
 // A press on the widget, as the mouse gives it.
@@ -255,6 +262,41 @@ bool CheckXMLExport(const TWalkJobContext& AContext, QString& AWhat) {
         return false;
     AWhat = QStringLiteral("%1 files read by xmllint (name|layers|last depth): ").arg(Read.size()) +
             Read.join(QLatin1Char(','));
+    return true;
+}
+
+// The demo's publication on the borehole query: its SQL element's selection saved as delimited text in the walk's
+// folder, read by python3's csv: one row per borehole of the demo with its final depth.
+bool CheckPublicationRun(const TWalkJobContext& AContext, QString& AWhat) {
+    QFile Source(AContext.DemoSource);
+    if (!Source.open(QIODevice::ReadOnly)) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    QStringList Expected;
+    for (const QJsonValue Object :
+         QJsonDocument::fromJson(Source.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+        const QJsonObject Head = Object.toObject()
+                                     .value(QStringLiteral("tables"))
+                                     .toObject()
+                                     .value(QStringLiteral("QVBHEAD"))
+                                     .toArray()
+                                     .first()
+                                     .toObject();
+        Expected << Head.value(QStringLiteral("LONGNAME")).toString() + QLatin1Char('|') +
+                        QString::number(Head.value(QStringLiteral("ZCOORDE")).toDouble());
+    }
+    Expected.sort();
+    const QString File = AContext.Folder + QStringLiteral("Borehole list.csv");
+    const QStringList Rows = Python(
+        QStringLiteral("import csv,sys\n"
+                       "text=open(sys.argv[1],encoding='utf-8-sig',newline='').read()\n"
+                       "rows=list(csv.reader(text.splitlines(),dialect=csv.Sniffer().sniff(text.splitlines()[0])))\n"
+                       "for r in rows[1:]: print(r[0]+'|'+str(float(r[1].replace(',','.'))).removesuffix('.0'))"),
+        {File});
+    if (!Expect(Rows == Expected, AWhat,
+                QStringLiteral("Borehole list.csv holds ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("Borehole list.csv read by csv: %1 rows (name|depth) ").arg(Rows.size()) +
+            Rows.join(QLatin1Char(','));
     return true;
 }
 
@@ -616,6 +658,13 @@ const std::vector<TWalkJob>& WalkJobs() {
          &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
         {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
          "no node of the demo offers it: the demo has no object type of kind 1 (with an SEP 1 layer table)"},
+        {"CWT_Publication", BoreholeQuery, "The demo's publication on the borehole query (it closes the database)",
+         PublicationJob(DemoPublicationName(), QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            if (auto* Frame = FindFrame<TQFRM_PublicationElementSaveData_Options>(APanel))
+                                Frame->EDFile->setText(AContext.Folder + QStringLiteral("Borehole list.csv"));
+                        }),
+         &CheckPublicationRun},
         {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
          "Object transfer and comparison with a second database", {}, {},
          "not built into the walk yet: the walk makes no second database; the comparison command is behind its switch"},
