@@ -223,14 +223,44 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The objects of the demo's source; none when it cannot be read.
+QJsonArray DemoObjects(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray();
+}
+
+// The general data of an object of the demo's source.
+QJsonObject DemoGeneralData(const QJsonValue& AObject) {
+    return AObject.toObject()
+        .value(QStringLiteral("tables"))
+        .toObject()
+        .value(QStringLiteral("QVBHEAD"))
+        .toArray()
+        .first()
+        .toObject();
+}
+
+// The rows read from a written file against the rows the demo gives, in any order; AWhat the rows read, or what
+// the file held instead.
+bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, const QString& AReadBy, QString& AWhat) {
+    ARead.sort();
+    AExpected.sort();
+    if (!Expect(ARead == AExpected, AWhat,
+                AFile + QStringLiteral(" hold ") + ARead.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    AExpected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("%1 ").arg(ARead.size()) + AReadBy + QStringLiteral(": ") + ARead.join(QLatin1Char(','));
+    return true;
+}
+
 // The XML export of the borehole query with the demo's template: one well-formed file per borehole, read by
 // xmllint, holding the borehole's name, its number of layers and the depth of its last layer as the demo gives them.
 bool CheckXMLExport(const TWalkJobContext& AContext, QString& AWhat) {
-    QFile Source(AContext.DemoSource);
-    if (!Source.open(QIODevice::ReadOnly)) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    const QJsonArray Objects = DemoObjects(AContext);
+    if (Objects.isEmpty()) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
     QStringList Expected;
-    for (const QJsonValue Object :
-         QJsonDocument::fromJson(Source.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+    for (const QJsonValue Object : Objects) {
         if (Object.toObject().value(QStringLiteral("objectType")).toString() != QLatin1String("QVBORE")) continue;
         const QJsonArray Layers =
             Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray();
@@ -254,36 +284,21 @@ bool CheckXMLExport(const TWalkJobContext& AContext, QString& AWhat) {
         if (Fields.size() == 3) Fields[2] = QString::number(QString(Fields[2]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
         Read << Fields.join(QLatin1Char('|'));
     }
-    Read.sort();
-    Expected.sort();
-    if (!Expect(Read == Expected, AWhat,
-                QStringLiteral("the XML files hold ") + Read.join(QLatin1Char('/')) + QStringLiteral(", not ") +
-                    Expected.join(QLatin1Char('/'))))
-        return false;
-    AWhat = QStringLiteral("%1 files read by xmllint (name|layers|last depth): ").arg(Read.size()) +
-            Read.join(QLatin1Char(','));
-    return true;
+    return ExpectRows(Read, Expected, QStringLiteral("the XML files"),
+                      QStringLiteral("files read by xmllint (name|layers|last depth)"), AWhat);
 }
 
 // The demo's publication on the borehole query: its SQL element's selection saved as delimited text in the walk's
 // folder, read by python3's csv: one row per borehole of the demo with its final depth.
 bool CheckPublicationRun(const TWalkJobContext& AContext, QString& AWhat) {
-    QFile Source(AContext.DemoSource);
-    if (!Source.open(QIODevice::ReadOnly)) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    const QJsonArray Objects = DemoObjects(AContext);
+    if (Objects.isEmpty()) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
     QStringList Expected;
-    for (const QJsonValue Object :
-         QJsonDocument::fromJson(Source.readAll()).object().value(QStringLiteral("objects")).toArray()) {
-        const QJsonObject Head = Object.toObject()
-                                     .value(QStringLiteral("tables"))
-                                     .toObject()
-                                     .value(QStringLiteral("QVBHEAD"))
-                                     .toArray()
-                                     .first()
-                                     .toObject();
+    for (const QJsonValue Object : Objects) {
+        const QJsonObject Head = DemoGeneralData(Object);
         Expected << Head.value(QStringLiteral("LONGNAME")).toString() + QLatin1Char('|') +
                         QString::number(Head.value(QStringLiteral("ZCOORDE")).toDouble());
     }
-    Expected.sort();
     const QString File = AContext.Folder + QStringLiteral("Borehole list.csv");
     const QStringList Rows = Python(
         QStringLiteral("import csv,sys\n"
@@ -291,13 +306,8 @@ bool CheckPublicationRun(const TWalkJobContext& AContext, QString& AWhat) {
                        "rows=list(csv.reader(text.splitlines(),dialect=csv.Sniffer().sniff(text.splitlines()[0])))\n"
                        "for r in rows[1:]: print(r[0]+'|'+str(float(r[1].replace(',','.'))).removesuffix('.0'))"),
         {File});
-    if (!Expect(Rows == Expected, AWhat,
-                QStringLiteral("Borehole list.csv holds ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
-                    Expected.join(QLatin1Char('/'))))
-        return false;
-    AWhat = QStringLiteral("Borehole list.csv read by csv: %1 rows (name|depth) ").arg(Rows.size()) +
-            Rows.join(QLatin1Char(','));
-    return true;
+    return ExpectRows(Rows, Expected, QStringLiteral("Borehole list.csv"),
+                      QStringLiteral("rows of Borehole list.csv read by csv (name|depth)"), AWhat);
 }
 
 // The workbook of the well screen's groundwater levels: a heading and one row per measurement of the demo.
@@ -567,13 +577,7 @@ bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
     if (File.open(QIODevice::ReadOnly))
         for (const QJsonValue Object :
              QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray()) {
-            const QJsonObject Head = Object.toObject()
-                                         .value(QStringLiteral("tables"))
-                                         .toObject()
-                                         .value(QStringLiteral("QVBHEAD"))
-                                         .toArray()
-                                         .first()
-                                         .toObject();
+            const QJsonObject Head = DemoGeneralData(Object);
             const QString Name = Head.value(QStringLiteral("LONGNAME")).toString();
             const bool Updated = Name == QLatin1String("BH 1") || Name == QLatin1String("BH 2");
             Expected << Name + QLatin1Char('|') +
