@@ -25,6 +25,7 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
+#include "exchange/publications/DemoExchangeFiles.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/PublicationCommands.h"
@@ -63,6 +64,7 @@
 #include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoUIHandler.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
@@ -136,6 +138,13 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_XML_TransformItem_WKTCoords::Class(), TQClass_XML_TransformItem_WKTCoords::ClassNumber);
     RegisterQuarvoClass(TQClass_XML_TransformItem_TreeMatch::Class(), TQClass_XML_TransformItem_TreeMatch::ClassNumber);
     BindPublicationHooks();
+    // the XML export template and the publication of the demo installation, written when the demo project is made
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoXMLTemplate);
+        DemoProjectHooks().push_back(&AddDemoPublication);
+        return true;
+    }();
+    (void)demoHookAdded;
     // The query engine asks for parameter values and for the chain of a sequence through the bridge.
     QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {
         return ExecuteInputQueryParams(ADatabase, dynamic_cast<TQClass_QQSingleQuery*>(ASingleQuery));

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,32 @@ TEST_F(PublicationWindowTest, TheProjectListsItsMethodsAndAPublicationRunsWithIt
     EXPECT_EQ(steps, 3) << "two elements and the end";
     EXPECT_EQ(progressCalls, 2);
     EXPECT_EQ(Messages, (QStringList{WellList + QLatin1Char('|') + GetText(2410)}));
+}
+
+// The method list widens for a name that its 161 pixels would cut, up to 231 pixels; the window keeps its size.
+TEST_F(PublicationWindowTest, TheMethodListShowsEveryNameWhole) {
+    auto* longName = QuarvoPublications->AddClassToCollection<TQClass_Publication>();
+    longName->QOMNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Screens and levels"));
+    longName->Config()->QOMClassIDs()->AddIDs({1109});
+    RunWindow(Project(), [&](TMeth_Publication& form) {
+        ASSERT_TRUE(ListCaptions(form).contains(QStringLiteral("Screens and levels")));
+        form.show();
+        QCoreApplication::processEvents();
+        TQuarvoListView& list = *form.MethodListView;
+        EXPECT_GT(list.width(), 161);
+        EXPECT_LE(list.width(), 231);
+        EXPECT_EQ(form.size(), QSize(694, 652));
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.decorationSize = list.iconSize();
+        option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        for (int i = 0; i < list.ItemCount(); ++i) {
+            const QModelIndex index = list.IndexOfNode(list.Item(i));
+            EXPECT_LE(list.itemDelegate()->sizeHint(option, index).width(), list.visualRect(index).width())
+                << list.Item(i)->Texts(0).toStdString();
+        }
+        form.hide();
+    });
 }
 
 TEST_F(PublicationWindowTest, AnEmptyRequiredDateShowsTheCheckAndRunsNothing) {

@@ -144,10 +144,11 @@ private:
 
 TWatchdog* Watchdog = nullptr;
 
-const char* OutcomeText(TWalkOutcome AOutcome) {
+const char* OutcomeName(TWalkOutcome AOutcome) {
     switch (AOutcome) {
     case TWalkOutcome::Opened: return "opened";
     case TWalkOutcome::Finished: return "finished";
+    case TWalkOutcome::Done: return "done";
     case TWalkOutcome::NotBuilt: return "disabled with 2469";
     case TWalkOutcome::Disabled: return "disabled";
     case TWalkOutcome::KnownFailure: return "known failure";
@@ -191,6 +192,10 @@ void Settle() {
 }
 
 } // namespace
+
+QString OutcomeText(TWalkOutcome AOutcome) {
+    return QLatin1String(OutcomeName(AOutcome));
+}
 
 QString CommandName(TMethodIdent AMethod) {
     const size_t Number = size_t(AMethod);
@@ -323,6 +328,37 @@ void TCommandWalk::RunAt(TQuarvoTreeView* ATree, const QStringList& APath) {
     for (const QString& Text : APath) Path.push_back({Text, 0});
     RunCommands(ATree, Path);
     Watchdog = nullptr;
+}
+
+TWalkRow TCommandWalk::RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand,
+                              TJobAnswer AAnswer) {
+    TPath Path;
+    for (const QString& Text : APath) Path.push_back({Text, 0});
+    TWalkRow Row{QString(), PathText(Path), CommandName(ACommand), TWalkOutcome::Failed, QString()};
+    TQuarvoTreeNode* Item = Resolve(ATree, Path);
+    if (!Item || !Select(ATree, Item)) {
+        Row.Detail = QStringLiteral("the node cannot be selected");
+        return Row;
+    }
+    if (TQOM_Elementar* Node = FWindow.QOM_GetSelectedNode(ATree)) Row.NodeKind = Node->ClassName();
+    QListWidget* List = FWindow.MethodList();
+    QListWidgetItem* ListItem = nullptr;
+    for (int i = 0; i < List->count() && !ListItem; ++i) {
+        const auto* Entry = static_cast<const TQ3_Method*>(List->item(i)->data(Qt::UserRole).value<void*>());
+        if (Entry && Entry->MethodIdent == ACommand) ListItem = List->item(i);
+    }
+    if (!ListItem || !(ListItem->flags() & Qt::ItemIsEnabled)) {
+        Row.Detail = ListItem ? QStringLiteral("the command is disabled: ") + ListItem->toolTip()
+                              : QStringLiteral("the node does not offer the command");
+        return Row;
+    }
+    TWatchdog Guard(FWatchdogSeconds);
+    Watchdog = &Guard;
+    FJobAnswer = std::move(AAnswer);
+    RunCommand(ListItem, ACommand, Row);
+    FJobAnswer = nullptr;
+    Watchdog = nullptr;
+    return Row;
 }
 
 void TCommandWalk::WalkTree(TQuarvoTreeView* ATree) {
@@ -519,6 +555,12 @@ int TCommandWalk::AnswerDialog(QDialog& ADialog) {
         Fail(QStringLiteral("error window: ") + Error->ReportLines().join(QStringLiteral(" | ")));
         return mrOk;
     }
+    if (FJobAnswer)
+        if (const std::optional<int> Result = FJobAnswer(ADialog)) {
+            if (qobject_cast<TQuarvoMethodForm*>(&ADialog)) FOwnWindowShown = true;
+            FAnswered << QStringLiteral("job answered %1: %2").arg(*Result).arg(DescribeDialog(ADialog).left(200));
+            return *Result;
+        }
     if (auto* Form = qobject_cast<TQuarvoMethodForm*>(&ADialog)) {
         // a modal command window: shown, and closed with Cancel
         FOwnWindowShown = true;
@@ -548,7 +590,7 @@ void TCommandWalk::AddRow(TWalkRow ARow) {
         QFile Report(FReportFile);
         if (Report.open(QIODevice::Append))
             Report.write(QStringLiteral("%1 | %2 | %3 | %4 | %5\n")
-                             .arg(ARow.NodeKind, ARow.Command, QLatin1String(OutcomeText(ARow.Outcome)), ARow.NodePath,
+                             .arg(ARow.NodeKind, ARow.Command, QLatin1String(OutcomeName(ARow.Outcome)), ARow.NodePath,
                                   ARow.Detail)
                              .toUtf8());
     }
@@ -567,9 +609,10 @@ QString TCommandWalk::Table() const {
         const QString Key = QStringLiteral("%1 | %2 | %3")
                                 .arg(Row.NodeKind, -22)
                                 .arg(Row.Command, -34)
-                                .arg(QLatin1String(OutcomeText(Row.Outcome)), -18);
+                                .arg(QLatin1String(OutcomeName(Row.Outcome)), -18);
         TLine& Line = Lines[Key];
-        if (Line.Nodes++ == 0 && (Row.Outcome == TWalkOutcome::Failed || Row.Outcome == TWalkOutcome::KnownFailure))
+        if (Line.Nodes++ == 0 && (Row.Outcome == TWalkOutcome::Failed || Row.Outcome == TWalkOutcome::KnownFailure ||
+                                 Row.Outcome == TWalkOutcome::Done))
             Line.Detail = Row.NodePath + QStringLiteral(": ") + Row.Detail;
         ++Counts[Row.Outcome];
     }
@@ -580,9 +623,9 @@ QString TCommandWalk::Table() const {
         Text += QLatin1Char('\n');
     }
     Text += QStringLiteral("%1 nodes, %2 starts:").arg(FNodeCount).arg(FRows.size());
-    for (TWalkOutcome Outcome : {TWalkOutcome::Opened, TWalkOutcome::Finished, TWalkOutcome::NotBuilt,
+    for (TWalkOutcome Outcome : {TWalkOutcome::Opened, TWalkOutcome::Finished, TWalkOutcome::Done, TWalkOutcome::NotBuilt,
                                  TWalkOutcome::Disabled, TWalkOutcome::KnownFailure, TWalkOutcome::Failed})
-        Text += QStringLiteral(" %1 %2,").arg(Counts.value(Outcome)).arg(QLatin1String(OutcomeText(Outcome)));
+        Text += QStringLiteral(" %1 %2,").arg(Counts.value(Outcome)).arg(QLatin1String(OutcomeName(Outcome)));
     Text.chop(1);
     return Text + QLatin1Char('\n');
 }

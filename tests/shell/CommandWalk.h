@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -26,8 +28,11 @@ class TQuarvoTreeNode;
 
 namespace test {
 
-// The outcome of one command at one node.
-enum class TWalkOutcome { Opened, Finished, NotBuilt, Disabled, KnownFailure, Failed };
+// The outcome of one command at one node; Done: a job of the jobs table ran and its check passed.
+enum class TWalkOutcome { Opened, Finished, Done, NotBuilt, Disabled, KnownFailure, Failed };
+
+// "opened", "done", "disabled with 2469", ...
+QString OutcomeText(TWalkOutcome AOutcome);
 
 struct TWalkRow {
     QString NodeKind;   // the node's class, "TQOMDB_Project"
@@ -80,6 +85,15 @@ public:
     // Starts the commands of the one node at the captions' path (from the tree's top level), not of its subtree.
     void RunAt(TQuarvoTreeView* ATree, const QStringList& APath);
 
+    // A job's answers to the dialogs of its command: a value answers the dialog (a job fills a command window in
+    // and presses its buttons itself), none leaves it to the table of answers.
+    using TJobAnswer = std::function<std::optional<int>(QDialog& ADialog)>;
+    // Starts the command at the node of the captions' path as a double-click in the list starts it, with the job's
+    // answers first; returns its row (opened or finished, or failed with why), which is not yet added.
+    TWalkRow RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand, TJobAnswer AAnswer);
+    // Adds the row to the rows (and to the report file of Run, when one is being written).
+    void AddRow(TWalkRow ARow);
+
     const std::vector<TWalkRow>& Rows() const { return FRows; }
     // The number of nodes visited.
     int NodeCount() const { return FNodeCount; }
@@ -107,7 +121,6 @@ private:
     void CloseOpenWindows();
     int AnswerDialog(QDialog& ADialog);
     void Fail(const QString& AWhy);
-    void AddRow(TWalkRow ARow);
     QString PathText(const TPath& APath) const;
 
     struct TDeferred {
@@ -127,6 +140,7 @@ private:
     bool FOwnWindowShown = false;
     QStringList FAnswered;
     QStringList FFailures;
+    TJobAnswer FJobAnswer;
 };
 
 } // namespace test

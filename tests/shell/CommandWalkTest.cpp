@@ -2,6 +2,7 @@
 // the user's installation stays byte for byte as it was, and the walk's copy of the demo database still opens and
 // lists its objects afterwards.
 #include "shell/CommandWalk.h"
+#include "shell/CommandWalkJobs.h"
 
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
@@ -91,6 +92,10 @@ QStringList DemoObjectNames(const QString& AFolder) {
     return Names;
 }
 
+QString DemoSource() {
+    return QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
+}
+
 // A command window that fails as it takes its node.
 class TFailingMethodForm : public TQuarvoMethodForm {
 public:
@@ -115,30 +120,30 @@ protected:
     }
 };
 
+// The user's installation of a first start with the demo project in AUser, and the walk's copy of it in ACopy,
+// whose connection names the copy's database.
+void MakeWalkInstallation(const QString& AUser, const QString& ACopy) {
+    InitQuarvoConfig({QStringLiteral("-af") + AUser});
+    CreateFirstStartInstallation(AUser + QLatin1Char('/'), test::SystemLibrarySourceFolder(), DemoSource());
+    DoneQuarvoConfig();
+    ASSERT_TRUE(QFile::exists(AUser + QStringLiteral("/Demo.sqlite")));
+    CopyFolder(AUser, ACopy);
+    InitQuarvoConfig({QStringLiteral("-af") + ACopy});
+    const QString Con = ACopy + QStringLiteral("/CONFIG/Demo.CON");
+    auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+    Settings->LoadQuarvoClassFromFile(Con, true);
+    Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + ACopy + QStringLiteral("/Demo.sqlite"));
+    Settings->SaveQuarvoClassToFile(Con);
+    DoneQuarvoConfig();
+}
+
 TEST_F(CommandWalkTest, EveryEnabledCommandOfEveryNodeOpensOrFinishesOnACopyOfTheDemo) {
-    // the user's installation of a first start, with the demo project
+    // the user's installation of a first start, with the demo project, and the walk's copy of it
     QTemporaryDir User;
     QTemporaryDir Copy;
     ASSERT_TRUE(User.isValid() && Copy.isValid());
-    InitQuarvoConfig({QStringLiteral("-af") + User.path()});
-    CreateFirstStartInstallation(User.path() + QLatin1Char('/'), test::SystemLibrarySourceFolder(),
-                                 QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
-    DoneQuarvoConfig();
+    ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
     const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
-    ASSERT_TRUE(UserFiles.contains(QStringLiteral("Demo.sqlite")));
-
-    // the walk's installation: a copy whose connection names the copy's database
-    CopyFolder(User.path(), Copy.path());
-    {
-        InitQuarvoConfig({QStringLiteral("-af") + Copy.path()});
-        const QString Con = Copy.path() + QStringLiteral("/CONFIG/Demo.CON");
-        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
-        Settings->LoadQuarvoClassFromFile(Con, true);
-        Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Copy.path() +
-                                      QStringLiteral("/Demo.sqlite"));
-        Settings->SaveQuarvoClassToFile(Con);
-        DoneQuarvoConfig();
-    }
     ASSERT_EQ(DemoObjectNames(Copy.path()), QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
 
     const QString ReportFile = QStringLiteral(QUARVO_COMMAND_WALK_REPORT);
@@ -225,6 +230,59 @@ TEST_F(CommandWalkTest, ACommandThatFailsOrAsksUnexpectedlyIsAFailedRowNamingThe
     EXPECT_TRUE(Rows[1].Detail.contains(QStringLiteral("unexpected dialog ")) &&
                 Rows[1].Detail.contains(GetText(3093).simplified()))
         << Rows[1].Detail.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The jobs table: each export and import command of the demo run with OK and the inputs a user gives, and what it
+// wrote or read checked by another reader; a job the demo cannot run is listed with why. The user's installation
+// stays as it was.
+TEST_F(CommandWalkTest, EveryJobOfTheDemoIsDoneAndCheckedOrListedWithWhy) {
+    QTemporaryDir User;
+    QTemporaryDir Copy;
+    QTemporaryDir Out;
+    ASSERT_TRUE(User.isValid() && Copy.isValid() && Out.isValid());
+    ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
+    const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
+    const test::TWalkJobContext Context{Out.path() + QLatin1Char('/'), Copy.path() + QStringLiteral("/Demo.sqlite"),
+                                        DemoSource(), QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/samples/")};
+    std::vector<test::TWalkRow> Rows;
+    {
+        TQuarvoOM Window({QStringLiteral("-af") + Copy.path()});
+        TQuarvoErrorDlg ErrorWindow;
+        test::TCommandWalk Walk(Window, 120);
+        Window.show();
+        test::WaitForStart(Window);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
+        test::RunWalkJobs(Walk, Window, Context);
+        // one line a job, then the counts of the outcomes
+        QString Table;
+        for (const test::TWalkRow& Row : Walk.Rows())
+            Table += QStringLiteral("%1 | %2 | %3 | %4\n").arg(Row.Command, -26).arg(test::OutcomeText(Row.Outcome), -9)
+                         .arg(Row.NodePath, Row.Detail);
+        Table += Walk.Table().section(QLatin1Char('\n'), -2);
+        // the summary counts the jobs done
+        int Done = 0;
+        for (const test::TWalkRow& Row : Walk.Rows()) Done += Row.Outcome == test::TWalkOutcome::Done;
+        EXPECT_TRUE(Table.contains(QStringLiteral(" %1 done,").arg(Done))) << Table.toStdString();
+        std::fputs(Table.toUtf8().constData(), stdout);
+        QFile Report(QStringLiteral(QUARVO_COMMAND_WALK_JOBS_REPORT));
+        if (Report.open(QIODevice::WriteOnly | QIODevice::Truncate)) Report.write(Table.toUtf8());
+        Rows = Walk.Rows();
+    }
+    test::FreeReleasedForms();
+
+    ASSERT_EQ(Rows.size(), test::WalkJobs().size());
+    QStringList NotDone;
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const bool Listed = test::WalkJobs()[i].NotReachable != nullptr;
+        if (Rows[i].Outcome != (Listed ? test::TWalkOutcome::Disabled : test::TWalkOutcome::Done))
+            NotDone << Rows[i].Command + QStringLiteral(" at ") + Rows[i].NodePath + QStringLiteral(": ") + Rows[i].Detail;
+    }
+    EXPECT_EQ(NotDone.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(FolderDigests(User.path()), UserFiles);
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "exchange/publications/DemoExchangeFiles.h"
+#include "exchange/publications/TQClass_Publication.h"
+#include "exchange/publications/TQClass_PublicationElement.h"
+#include "exchange/publications/TQClass_XML_Document.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -167,6 +171,54 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
     CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
     EXPECT_EQ(Hash(DataFolder + QStringLiteral("Demo.sqlite")), Before);
     EXPECT_EQ(Hooked.size(), 1);
+}
+
+// The demo's XML template and publication are written with the demo project; files of those names that exist
+// before the first start are kept as they are.
+TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKeepsOnesThatExist) {
+    for (const bool Existing : {false, true}) {
+        SCOPED_TRACE(Existing);
+        QTemporaryDir Other;
+        ASSERT_TRUE(Other.isValid());
+        DataFolder = Other.path() + QLatin1Char('/');
+        InitQuarvoConfig({QStringLiteral("-af") + Other.path()});
+        const QString Template = QuarvoConfig->GetConfigSystem()->XMLTemplateFile();
+        const QString Publication = DemoPublicationFile();
+        if (Existing) {
+            QDir().mkpath(QFileInfo(Template).absolutePath());
+            for (const QString& File : {Template, Publication}) {
+                QFile Own(File);
+                ASSERT_TRUE(Own.open(QIODevice::WriteOnly));
+                Own.write("the user's own");
+            }
+        }
+        CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+        EXPECT_EQ(Shown, QStringList());
+        if (Existing) {
+            EXPECT_EQ(Hash(Template), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
+            EXPECT_EQ(Hash(Publication), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
+            continue;
+        }
+        auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
+        Config->LoadQuarvoClassFromFile(Template, true);
+        const TQClass_XML_Document* Document = Config->XML_Documents()->FindDocument(DemoXMLTemplateName());
+        ASSERT_NE(Document, nullptr);
+        EXPECT_EQ(Document->OTDescriptor(), QStringLiteral("QVBORE"));
+
+        auto Publications = CreateRoot<TQClass_Publications>();
+        Publications->ReadFromConfig();
+        ASSERT_EQ(Publications->Count(), 1);
+        const TQClass_Publication& Loaded = *Publications->Publication(0);
+        EXPECT_EQ(Loaded.LoadException, QString());
+        EXPECT_EQ(Loaded.GetUserClassName(), DemoPublicationName());
+        // one element of each kind, in the order of a run; the last three inactive
+        QStringList Kinds;
+        for (int i = 0; i < Loaded.Elements()->Count(); ++i) {
+            const TQClass_PublicationElement* Element = Loaded.Elements()->Element(i);
+            Kinds << QString::number(Element->QuarvoClassRegGUID()) + (Element->Active() ? QString() : QStringLiteral(" off"));
+        }
+        EXPECT_EQ(Kinds, QStringList({"1193", "1442", "1310 off", "1311 off", "1315 off"}));
+    }
 }
 
 // The texts of the item's children, the item expanded first.

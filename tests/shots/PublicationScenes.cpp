@@ -17,6 +17,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
 
 #include <QDialog>
@@ -57,6 +58,25 @@ QImage PublishAndExportOpeningScene(TShotSession& Session) {
         window.QOM_StartMethod(TMethodIdent::CWT_Publication, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
                                nullptr);
     });
+}
+
+QImage PublishAndExportBoreholesScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    TQOMDB_ObjectQuery& boreholes = DemoBoreholes(window);
+    // every method that the demo's borehole query offers, the first one chosen
+    return PictureOfModal(
+        [&] {
+            boreholes.TreeViewUI_SelectNode();
+            window.QOM_StartMethod(TMethodIdent::CWT_Publication, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                                   nullptr);
+        },
+        [](QDialog& ADialog) {
+            auto* form = dynamic_cast<TMeth_Publication*>(&ADialog);
+            if (!form) throw Exception(QStringLiteral("not the publication window"));
+            if (form->MethodListView->TopLevelCount() == 0) throw Exception(QStringLiteral("no method is offered"));
+            form->MethodListView->SetCurrentNode(form->MethodListView->TopLevelNode(0));
+            Settle();
+        });
 }
 
 QImage PublicationEditorScene(TShotSession&) {

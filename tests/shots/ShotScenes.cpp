@@ -20,6 +20,7 @@ QImage UGLConfPropertyLinkFrameScene(TShotSession& Session);
 QImage UGLConfStyleSheetFrameScene(TShotSession& Session);
 // PublicationScenes.cpp
 QImage PublishAndExportOpeningScene(TShotSession& Session);
+QImage PublishAndExportBoreholesScene(TShotSession& Session);
 
 namespace {
 
@@ -371,6 +372,7 @@ constexpr TShotScene Scenes[] = {
     {"select-database-file", &SelectDatabaseFileScene},
     {"publish-and-export", &PublishAndExportScene},
     {"publish-and-export-opening", &PublishAndExportOpeningScene},
+    {"publish-and-export-boreholes", &PublishAndExportBoreholesScene},
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
     {"publication-mes-export", &PublicationMesExportScene},

@@ -20,8 +20,11 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -42,13 +45,17 @@ constexpr TAutomationMethod AutomationMethods[] = {
 constexpr WPARAM PropertyChangeCode = 100;
 constexpr LPARAM ExecuteButtonChangeKind = 340;
 
+// The width of the method list, and the most it widens to for a long method name.
+constexpr int MethodListWidth = 161;
+constexpr int MethodListMaxWidth = 231;
+
 } // namespace
 
 TMeth_Publication::TMeth_Publication(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
     setObjectName(QStringLiteral("Meth_Publication"));
     MethodListView = new TQuarvoListView(this);
     MethodListView->setObjectName(QStringLiteral("MethodListView"));
-    MethodListView->setFixedWidth(161);
+    MethodListView->setFixedWidth(MethodListWidth);
     MethodListView->setHeaderHidden(true);
     MethodListView->setRootIsDecorated(false);
     MethodListView->setIconSize(QSize(48, 48));
@@ -163,6 +170,14 @@ void TMeth_Publication::FillMethodList() {
         TQuarvoTreeNode* item = MethodListView->AddObject(method->QOMName(), method);
         item->SetImageIndex(i);
     }
+    // the list is as wide as its longest name needs (beside its icon, with the item's margins and room for the
+    // scroll bar), at least its 161 pixels and at most a third of the window
+    int needed = 0;
+    for (int i = 0; i < MethodListView->TopLevelCount(); ++i)
+        needed = std::max(needed, MethodListView->fontMetrics().horizontalAdvance(MethodListView->TopLevelNode(i)->Texts(0)));
+    needed += MethodListView->iconSize().width() + 16 + 2 * MethodListView->frameWidth() +
+              MethodListView->verticalScrollBar()->sizeHint().width();
+    MethodListView->setFixedWidth(std::clamp(needed, MethodListWidth, MethodListMaxWidth));
 }
 
 void TMeth_Publication::SelectMethod(TQClass_PublicationMethod* AMethod) {

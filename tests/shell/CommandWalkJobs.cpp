@@ -1,0 +1,709 @@
+#include "shell/CommandWalkJobs.h"
+
+#include "base/QuarvoTexts.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/TMethImportDocuments.h"
+#include "exchange/import/TMeth_ImportObjectGroup.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/publications/TMeth_Publication.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
+#include "exchange/publications/TQFRM_PublicationMethodSendData.h"
+#include "exchange/publications/TQFRM_Publication.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
+#include "exchange/publications/DemoExchangeFiles.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/TDlgShowProtokoll.h"
+#include "shell/TQuarvoOM.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace quarvo::test {
+
+namespace {
+
+const QStringList BoreholeQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                   QStringLiteral("Objects"), QStringLiteral("Borehole")};
+const QStringList ScreenQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                 QStringLiteral("Measurement points"), QStringLiteral("Well screen")};
+
+// The object names of the demo's source, in its order.
+QStringList DemoObjectNames(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    QStringList Names;
+    for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
+        Names << Object.toObject().value(QStringLiteral("name")).toString();
+    return Names;
+}
+
+// The number of layers of the demo's objects and the sum of their depths, "count|sum" (two decimals).
+QString DemoLayerSummary(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    int Count = 0;
+    double Sum = 0;
+    for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
+        for (const QJsonValue Layer :
+             Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray()) {
+            ++Count;
+            Sum += Layer.toObject().value(QStringLiteral("DEPTH")).toDouble();
+        }
+    return QStringLiteral("%1|%2").arg(Count).arg(Sum, 0, 'f', 2);
+}
+
+// The rows ("date|value|...") of the demo's measurements of the data type.
+QStringList DemoMeasurements(const TWalkJobContext& AContext, const QString& ADataType) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    QStringList Rows;
+    for (const QJsonValue Entry :
+         QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("measurements")).toArray()) {
+        if (Entry.toObject().value(QStringLiteral("dataType")).toString() != ADataType) continue;
+        for (const QJsonValue Values : Entry.toObject().value(QStringLiteral("values")).toArray()) {
+            QStringList Row;
+            for (const QJsonValue Value : Values.toArray())
+                Row << (Value.isString() ? Value.toString() : QString::number(Value.toDouble()));
+            Rows << Row.join(QLatin1Char('|'));
+        }
+    }
+    return Rows;
+}
+
+template <typename TFrame>
+TFrame* FindFrame(QWidget& AForm) {
+    for (QFrame* Child : AForm.findChildren<QFrame*>())
+        if (auto* Found = dynamic_cast<TFrame*>(Child)) return Found;
+    return nullptr;
+}
+
+// The answers of a job in "Publish and export": the method of the caption is chosen and its frame handed to
+// ADrive, which gives the user's inputs; then OK. A file or folder dialog gets the context's folder joined with
+// ATarget; a message after the run is answered OK.
+using TPublicationDrive = std::function<void(TMeth_Publication& AForm, QWidget& AFrame, const TWalkJobContext& AContext)>;
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(QString AMethod, QString ATarget,
+                                                                                    TPublicationDrive ADrive) {
+    return [AMethod, ATarget, ADrive](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+        if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+            QString Target = AContext.Folder + ATarget;
+            if (Target.endsWith(QLatin1Char('/'))) Target.chop(1);
+            if (Files->fileMode() == QFileDialog::Directory) Files->setDirectory(Target);
+            Files->selectFile(Target);
+            return int(QDialog::Accepted);
+        }
+        auto* Form = dynamic_cast<TMeth_Publication*>(&ADialog);
+        if (!Form) return mrOk;
+        Form->show();
+        QCoreApplication::processEvents();
+        TQuarvoTreeNode* Item = Form->MethodListView->FindItemByCaption(AMethod, false);
+        if (!Item) {
+            Form->hide();
+            return mrCancel;
+        }
+        Form->MethodListView->SetCurrentNode(Item);
+        QCoreApplication::processEvents();
+        if (QWidget* Panel = Form->PNClass) ADrive(*Form, *Panel, AContext);
+        QCoreApplication::processEvents();
+        if (Form->Btn_Ok->isEnabled()) Form->Btn_Ok->click();
+        QCoreApplication::processEvents();
+        Form->hide();
+        return Form->result() == mrNone ? mrOk : Form->result();
+    };
+}
+
+// The same for the method of the text number.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
+                                                                                    TPublicationDrive ADrive) {
+    return PublicationJob(GetText(AMethodText), std::move(ATarget), std::move(ADrive));
+}
+
+// A press on the widget, as the mouse gives it.
+void Press(QWidget* AWidget) {
+    QMouseEvent Press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(AWidget, &Press);
+}
+
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
+    if (!ACondition) AWhat = AFailure;
+    return ACondition;
+}
+
+// The lines a program printed; "failed: " and its error output when it did not end well.
+QStringList Run(const QString& AProgram, const QStringList& AArguments) {
+    QProcess Process;
+    Process.start(AProgram, AArguments);
+    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromUtf8(Process.readAllStandardError()).simplified()};
+    return QString::fromUtf8(Process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Failed(const QStringList& ALines) {
+    return ALines.size() == 1 && ALines.first().startsWith(QStringLiteral("failed: "));
+}
+
+// The transfer of the borehole query: an archive of a new project database holding the query's objects.
+bool CheckTransfer(const TWalkJobContext& AContext, QString& AWhat) {
+    const QString Archive = AContext.Folder + QStringLiteral("Borehole.ZIP");
+    const QStringList Entries = Python(QStringLiteral("import zipfile,sys\n"
+                                                      "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)"),
+                                       {Archive});
+    if (!Expect(Entries == QStringList{QStringLiteral("Borehole.sqlite")}, AWhat,
+                QStringLiteral("the archive lists: ") + Entries.join(QLatin1Char(','))))
+        return false;
+    const QString Unpacked = AContext.Folder + QStringLiteral("transfer/");
+    const QStringList Unpack = Python(QStringLiteral("import zipfile,sys\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])"),
+                                      {Archive, Unpacked});
+    if (!Expect(!Failed(Unpack), AWhat, Unpack.join(QLatin1Char(' ')))) return false;
+    const QString Database = Unpacked + QStringLiteral("Borehole.sqlite");
+    const QStringList Names = Python(QStringLiteral("import sqlite3,sys\n"
+                                                    "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                    "'SELECT LONGNAME FROM QUARVO_LOC_QVBHEAD ORDER BY LONGNAME'): print(r[0])"),
+                                     {Database});
+    if (!Expect(Names == DemoObjectNames(AContext), AWhat,
+                QStringLiteral("the unpacked database holds: ") + Names.join(QLatin1Char(','))))
+        return false;
+    // the layers with their depths, as the demo gives them
+    const QStringList Layers = Python(QStringLiteral("import sqlite3,sys\n"
+                                                     "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                     "'SELECT COUNT(*), ROUND(SUM(DEPTH), 2) FROM QUARVO_LOC_QVBLAYER'):"
+                                                     " print('%d|%.2f' % r)"),
+                                      {Database});
+    const QString DemoLayers = DemoLayerSummary(AContext);
+    if (!Expect(Layers == QStringList{DemoLayers}, AWhat,
+                QStringLiteral("the unpacked layers (count|depth sum) are ") + Layers.join(QLatin1Char(',')) +
+                    QStringLiteral(", the demo's ") + DemoLayers))
+        return false;
+    AWhat = QStringLiteral("Borehole.ZIP unpacked by zipfile: Borehole.sqlite; read by sqlite3: objects ") +
+            Names.join(QLatin1Char(',')) + QStringLiteral(", layers (count|depth sum) ") + DemoLayers;
+    return true;
+}
+
+// The shape file of the borehole query: one point per object, with the object's name.
+bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
+    const QString File = AContext.Folder + QStringLiteral("boreholes.shp");
+    const QStringList Summary = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                                                QStringLiteral("-so"), File});
+    const QStringList Count = Summary.filter(QStringLiteral("Feature Count:"));
+    const QStringList Names = DemoObjectNames(AContext);
+    if (!Expect(Count == QStringList{QStringLiteral("Feature Count: %1").arg(Names.size())}, AWhat,
+                QStringLiteral("ogrinfo: ") + Summary.join(QLatin1Char('|'))))
+        return false;
+    if (!Expect(Summary.filter(QStringLiteral("Geometry: Point")).size() == 1, AWhat,
+                QStringLiteral("ogrinfo: ") + Summary.join(QLatin1Char('|'))))
+        return false;
+    const QStringList Features = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
+                                                                 QStringLiteral("-q"), File});
+    QStringList Missing;
+    for (const QString& Name : Names)
+        if (Features.filter(QStringLiteral(" = ") + Name).isEmpty()) Missing << Name;
+    if (!Expect(Missing.isEmpty(), AWhat, QStringLiteral("ogrinfo lists no feature of ") + Missing.join(QLatin1Char(','))))
+        return false;
+    AWhat = QStringLiteral("boreholes.shp read by ogrinfo: %1 points, named ").arg(Names.size()) +
+            Names.join(QLatin1Char(','));
+    return true;
+}
+
+// The objects of the demo's source; none when it cannot be read.
+QJsonArray DemoObjects(const TWalkJobContext& AContext) {
+    QFile File(AContext.DemoSource);
+    if (!File.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray();
+}
+
+// The general data of an object of the demo's source.
+QJsonObject DemoGeneralData(const QJsonValue& AObject) {
+    return AObject.toObject()
+        .value(QStringLiteral("tables"))
+        .toObject()
+        .value(QStringLiteral("QVBHEAD"))
+        .toArray()
+        .first()
+        .toObject();
+}
+
+// The rows read from a written file against the rows the demo gives, in any order; AWhat the rows read, or what
+// the file held instead.
+bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, const QString& AReadBy, QString& AWhat) {
+    ARead.sort();
+    AExpected.sort();
+    if (!Expect(ARead == AExpected, AWhat,
+                AFile + QStringLiteral(" hold ") + ARead.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    AExpected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("%1 ").arg(ARead.size()) + AReadBy + QStringLiteral(": ") + ARead.join(QLatin1Char(','));
+    return true;
+}
+
+// The XML export of the borehole query with the demo's template: one well-formed file per borehole, read by
+// xmllint, holding the borehole's name, its number of layers and the depth of its last layer as the demo gives them.
+bool CheckXMLExport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QJsonArray Objects = DemoObjects(AContext);
+    if (Objects.isEmpty()) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    QStringList Expected;
+    for (const QJsonValue Object : Objects) {
+        if (Object.toObject().value(QStringLiteral("objectType")).toString() != QLatin1String("QVBORE")) continue;
+        const QJsonArray Layers =
+            Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray();
+        Expected << QStringLiteral("%1|%2|%3")
+                        .arg(Object.toObject().value(QStringLiteral("name")).toString())
+                        .arg(Layers.size())
+                        .arg(Layers.isEmpty() ? 0.0 : Layers.last().toObject().value(QStringLiteral("DEPTH")).toDouble());
+    }
+    const QDir Folder(AContext.Folder + QStringLiteral("xml"));
+    QStringList Read;
+    for (const QString& Name : Folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString File = Folder.filePath(Name);
+        const QStringList Lines = Run(
+            QStringLiteral("xmllint"),
+            {QStringLiteral("--xpath"),
+             QStringLiteral("concat(/borehole/name,'|',count(/borehole/layer),'|',/borehole/layer[last()]/depth)"), File});
+        if (!Expect(Lines.size() == 1 && !Failed(Lines), AWhat, QStringLiteral("xmllint on ") + Name + QStringLiteral(": ") +
+                                                                    Lines.join(QLatin1Char('|'))))
+            return false;
+        QStringList Fields = Lines.first().split(QLatin1Char('|'));
+        if (Fields.size() == 3) Fields[2] = QString::number(QString(Fields[2]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        Read << Fields.join(QLatin1Char('|'));
+    }
+    return ExpectRows(Read, Expected, QStringLiteral("the XML files"),
+                      QStringLiteral("files read by xmllint (name|layers|last depth)"), AWhat);
+}
+
+// The demo's publication on the borehole query: its SQL element's selection saved as delimited text in the walk's
+// folder, read by python3's csv: one row per borehole of the demo with its final depth.
+bool CheckPublicationRun(const TWalkJobContext& AContext, QString& AWhat) {
+    const QJsonArray Objects = DemoObjects(AContext);
+    if (Objects.isEmpty()) return Expect(false, AWhat, QStringLiteral("the demo's source is unreadable"));
+    QStringList Expected;
+    for (const QJsonValue Object : Objects) {
+        const QJsonObject Head = DemoGeneralData(Object);
+        Expected << Head.value(QStringLiteral("LONGNAME")).toString() + QLatin1Char('|') +
+                        QString::number(Head.value(QStringLiteral("ZCOORDE")).toDouble());
+    }
+    const QString File = AContext.Folder + QStringLiteral("Borehole list.csv");
+    const QStringList Rows = Python(
+        QStringLiteral("import csv,sys\n"
+                       "text=open(sys.argv[1],encoding='utf-8-sig',newline='').read()\n"
+                       "rows=list(csv.reader(text.splitlines(),dialect=csv.Sniffer().sniff(text.splitlines()[0])))\n"
+                       "for r in rows[1:]: print(r[0]+'|'+str(float(r[1].replace(',','.'))).removesuffix('.0'))"),
+        {File});
+    return ExpectRows(Rows, Expected, QStringLiteral("Borehole list.csv"),
+                      QStringLiteral("rows of Borehole list.csv read by csv (name|depth)"), AWhat);
+}
+
+// The workbook of the well screen's groundwater levels: a heading and one row per measurement of the demo.
+bool CheckLevelWorkbook(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = Python(
+        QStringLiteral("import openpyxl,sys\n"
+                       "for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True):\n"
+                       "    print('|'.join('' if v is None else str(v) for v in row))"),
+        {AContext.Folder + QStringLiteral("levels.xlsx")});
+    const QStringList Demo = DemoMeasurements(AContext, QStringLiteral("GWL"));
+    if (!Expect(!Failed(Rows) && Rows.size() == Demo.size(), AWhat,
+                QStringLiteral("openpyxl reads %1 rows: ").arg(Rows.size()) + Rows.mid(0, 3).join(QLatin1Char('/'))))
+        return false;
+    // each demo measurement in its row: the well screen, the date with the demo's time, the depth and the level
+    for (int i = 0; i < Demo.size(); ++i) {
+        QStringList Values = Demo[i].split(QLatin1Char('|'));
+        Values[0] += QStringLiteral(" 08:00:00");
+        Values.prepend(QStringLiteral("GWM 1 F1"));
+        for (const QString& Value : Values)
+            if (!Expect(Rows[i].split(QLatin1Char('|')).contains(Value), AWhat,
+                        QStringLiteral("row %1 \"%2\" lacks %3").arg(i + 1).arg(Rows[i], Value)))
+                return false;
+    }
+    AWhat = QStringLiteral("levels.xlsx read by openpyxl: %1 rows of GWM 1 F1 with the demo's dates, depths and levels")
+                .arg(Demo.size());
+    return true;
+}
+
+// The document import at the borehole query: the sample folder's photo "BH 1.jpg" as a document of BH 1 in the
+// folder "Photos", of the system library's document description (registered through the window's button when the
+// demo database does not know it yet). The protocol is kept.
+std::optional<int> AnswerDocumentImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+        QString Folder = AContext.Samples + QStringLiteral("documents");
+        Files->setDirectory(Folder);
+        Files->selectFile(Folder);
+        return int(QDialog::Accepted);
+    }
+    if (ADialog.objectName() == QLatin1String("DlgRegisterDocumentTypes")) {
+        auto* List = ADialog.findChild<TQuarvoListView*>();
+        for (int i = 0; List && i < List->ItemCount(); ++i)
+            if (TQuarvoListView::SubItem(List->Item(i), 0) == QLatin1String("QVDOCDSC"))
+                List->Item(i)->SetCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    }
+    if (qobject_cast<TDlgShowProtokoll*>(&ADialog)) return mrOk;
+    auto* Form = dynamic_cast<TMethImportDocuments*>(&ADialog);
+    if (!Form) return std::nullopt;
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->tbx_FileType->setText(QStringLiteral("jpg"));
+    Form->SetFileType(QStringLiteral("jpg"));
+    Form->btn_Folder->click();
+    if (!Form->DescView->FindItemByDesc(QStringLiteral("QVDOCDSC"))) Form->btn_RegisterDocDescr->click();
+    if (TQuarvoTreeNode* Item = Form->DescView->FindItemByDesc(QStringLiteral("QVDOCDSC")))
+        Form->DescView->SetCurrentNode(Item);
+    Form->cbx_UserDefinedFields->setChecked(false);
+    Form->tbx_Path->setText(QStringLiteral("Photos"));
+    QCoreApplication::processEvents();
+    if (Form->ButtonOK->isEnabled()) Form->ButtonOK->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return Form->result() == mrNone ? mrCancel : Form->result();
+}
+
+// The documents of the walk's database after two imports of the photo: one document of BH 1, holding the sample's
+// bytes, and none of the other objects.
+bool CheckDocumentImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Documents = Python(
+        QStringLiteral("import sqlite3,sys\n"
+                       "photo=open(sys.argv[2],'rb').read()\n"
+                       "for r in sqlite3.connect(sys.argv[1]).execute("
+                       "'SELECT h.LONGNAME, d.ADC_NAME, d.ADC_SIZE, d.ADC_DATA FROM QUARVO_ADC_ADCLINK l "
+                       "JOIN QUARVO_ADC_ADCDATA d ON d.ADC_ID = l.ADC_ID JOIN QUARVO_LOC_LOCREG h ON h.INVID = l.INVID "
+                       "ORDER BY h.LONGNAME'):\n"
+                       "    print('%s|%s|%d|%s' % (r[0], r[1], r[2], 'same bytes' if r[3] == photo else 'other bytes'))"),
+        {AContext.DatabaseFile, AContext.Samples + QStringLiteral("documents/BH 1.jpg")});
+    const QString Expected = QStringLiteral("BH 1|Document|%1|same bytes")
+                                 .arg(QFileInfo(AContext.Samples + QStringLiteral("documents/BH 1.jpg")).size());
+    if (!Expect(Documents == QStringList{Expected}, AWhat,
+                QStringLiteral("the documents of the objects are ") + Documents.join(QLatin1Char(',')) +
+                    QStringLiteral(", not ") + Expected))
+        return false;
+    AWhat = QStringLiteral("imported twice (the second run keeps the present document); read by sqlite3: ") + Expected;
+    return true;
+}
+
+// The object-group import at the database's objects: the sample list of four names, one of them no object of the
+// demo, linked by the name, made the group "Sample group"; the import's question is answered Yes.
+std::optional<int> AnswerObjectGroupImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    auto* Form = dynamic_cast<TMeth_ImportObjectGroup*>(&ADialog);
+    if (!Form) return DialogText(ADialog).contains(GetText(8932)) ? std::optional<int>(mrYes) : std::nullopt;
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->ImportFilePreview()->SetImportFile(AContext.Samples + QStringLiteral("object-group.csv"));
+    Form->ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+    Form->Btn_ObjectLink->click();
+    Form->BTObjectLinkAuto->click();
+    Form->Btn_Execute->click();
+    Form->EDGroupName->setText(QStringLiteral("Sample group"));
+    Form->BTExecuteNow->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return mrOk;
+}
+
+// Two imports make two groups "Sample group" (each run makes a new group), each holding the three objects of the
+// list that the demo has; the list's fourth name finds nothing. The groups are read with sqlite3, their stored
+// queries with the class-stream reader of the tests.
+bool CheckObjectGroupImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Groups = Python(
+        QStringLiteral("import sqlite3,subprocess,sys,tempfile\n"
+                       "c=sqlite3.connect(sys.argv[1])\n"
+                       "names=dict(c.execute('SELECT INVID, LONGNAME FROM QUARVO_LOC_LOCREG'))\n"
+                       "for gid,data in c.execute(\"SELECT OBJ_ID, OBJ_DATA FROM QUARVO_SYS_PRJDEFS \"\n"
+                       "                           \"WHERE OBJ_DESC='LOCGROUP' AND OBJ_NAME='Sample group' ORDER BY OBJ_ID\"):\n"
+                       "    with tempfile.NamedTemporaryFile() as f:\n"
+                       "        f.write(data); f.flush()\n"
+                       "        dump=subprocess.run([sys.executable, sys.argv[2], f.name], capture_output=True, text=True, check=True).stdout\n"
+                       "    print(','.join(sorted(n for n in names.values() if 'value=\"'+n+'\"' in dump)))"),
+        {AContext.DatabaseFile, QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py")});
+    const QString Members = QStringLiteral("BH 1,BH 3,GWM 1");
+    if (!Expect(Groups == QStringList{Members, Members}, AWhat,
+                QStringLiteral("the groups \"Sample group\" hold: ") + Groups.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice, two groups \"Sample group\" (each run makes a new group); read by sqlite3 "
+                           "and the class-stream reader, each holds ") +
+            Members + QStringLiteral(", the unknown BH 9 none");
+    return true;
+}
+
+// The measurement import at the well screen's query: the sample file read (the table of a workbook, or the text
+// file with the separator ";", its dates as "yyyy-MM-dd"), the measuring points and the parameters of the
+// groundwater levels linked automatically, and Perform import answered Yes. From the second run on, the existing
+// records are searched (by the sample date) and refreshed, as a user repeating an import asks for.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> MeasurementImportJob(QString ASample,
+                                                                                          QString ATable) {
+    auto Runs = std::make_shared<int>(0);
+    return [ASample, ATable, Runs](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+        auto* Form = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
+        if (!Form) return qobject_cast<QFileDialog*>(&ADialog) ? std::nullopt : std::optional<int>(mrYes);
+        const bool Repeat = (*Runs)++ > 0;
+        Form->show();
+        QCoreApplication::processEvents();
+        Form->FImportFilePreview->SetImportFile(AContext.Samples + ASample);
+        // a workbook is opened in the background: its sheets are listed when it is read
+        QElapsedTimer Opening;
+        Opening.start();
+        while (Form->FImportFilePreview->TableList->count() == 0 && Opening.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        Form->FImportFilePreview->SetImportTable(ATable);
+        Form->FImportFilePreview->EditDateFormat()->setText(QStringLiteral("yyyy-MM-dd"));
+        Form->TB_MesPointLink->click();
+        Form->BTMesPointAuto->click();
+        Form->TB_ParameterLink->click();
+        const int Entry = Form->CBDataObjectType->findData(QStringLiteral("GWL"));
+        if (Entry >= 0) Form->CBDataObjectType->setCurrentIndex(Entry);
+        Form->BTParameterAuto->click();
+        Form->TB_Execute->click();
+        Form->CBUpdateRecords->setChecked(Repeat);
+        Form->BTExecuteNow->click();
+        QCoreApplication::processEvents();
+        Form->hide();
+        return mrOk;
+    };
+}
+
+// The groundwater levels of the well screen in the walk's database, read by sqlite3: the numbers of records in the
+// register and in the values table ("register|values"), then "date|depth|level" of each record after the demo's
+// last one (2026-04-21), in date order.
+QStringList ImportedLevels(const TWalkJobContext& AContext) {
+    return Python(QStringLiteral("import sqlite3,sys\n"
+                                 "c=sqlite3.connect(sys.argv[1])\n"
+                                 "reg=c.execute(\"SELECT COUNT(*) FROM QUARVO_MES_MESREG WHERE DAT_TYPE='GWL' AND "
+                                 "INVID='DEMO010006FIL001'\").fetchone()[0]\n"
+                                 "val=c.execute(\"SELECT COUNT(*) FROM QUARVO_MES_GWLTAB01 WHERE INVID='DEMO010006FIL001'\")"
+                                 ".fetchone()[0]\n"
+                                 "print('%d|%d' % (reg, val))\n"
+                                 "for d,w,l in c.execute(\"SELECT SMPDATE, DEPTHW, LEVELW FROM QUARVO_MES_GWLTAB01 WHERE "
+                                 "INVID='DEMO010006FIL001' AND SMPDATE > '2026-04-22' ORDER BY SMPDATE\"):\n"
+                                 "    print('%s|%s|%s' % (d[:10], '' if w is None else w, '' if l is None else l))"),
+                  {AContext.DatabaseFile});
+}
+
+// Two runs of the three sample levels: the first adds them, the second (searching the existing records by their
+// date) finds them and adds none.
+bool CheckLevelImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Expected = {QStringLiteral("%1|%1").arg(Demo + 3), QStringLiteral("2026-04-28|2.58|161.62"),
+                                  QStringLiteral("2026-05-05|2.63|161.57"), QStringLiteral("2026-05-12|2.69|161.51")};
+    const QStringList Levels = ImportedLevels(AContext);
+    if (!Expect(Levels == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice, the second run searching the records by date adds none; read by sqlite3: "
+                           "%1 register rows and value rows (the demo's %2 and 3 new): ")
+                .arg(Demo + 3)
+                .arg(Demo) +
+            Expected.mid(1).join(QLatin1Char(','));
+    return true;
+}
+
+// The file's three rows after the earlier job's: each record is written whole with its register row, the value
+// that reads as no number ("two metres") written empty as the preview marked it, the row's other value kept.
+bool CheckBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Expected = {QStringLiteral("%1|%1").arg(Demo + 6),   QStringLiteral("2026-04-28|2.58|161.62"),
+                                  QStringLiteral("2026-05-05|2.63|161.57"), QStringLiteral("2026-05-12|2.69|161.51"),
+                                  QStringLiteral("2026-05-19|2.71|161.49"), QStringLiteral("2026-05-26||161.45"),
+                                  QStringLiteral("2026-06-02|2.8|161.4")};
+    const QStringList Levels = ImportedLevels(AContext);
+    if (!Expect(Levels == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("read by sqlite3: %1 register rows and value rows; the bad depth written empty: ")
+                .arg(Demo + 6) +
+            Expected.mid(4).join(QLatin1Char(','));
+    return true;
+}
+
+// The workbook's two rows after the text files' six: its date cells and numbers as they are.
+bool CheckWorkbookImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const int Demo = int(DemoMeasurements(AContext, QStringLiteral("GWL")).size());
+    const QStringList Levels = ImportedLevels(AContext);
+    const QStringList Expected = {QStringLiteral("2026-06-09|2.84|161.36"), QStringLiteral("2026-06-16|2.88|161.32")};
+    if (!Expect(Levels.value(0) == QStringLiteral("%1|%1").arg(Demo + 8) && Levels.mid(7) == Expected, AWhat,
+                QStringLiteral("the well screen holds ") + Levels.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("read by sqlite3: %1 register rows and value rows, the workbook's ").arg(Demo + 8) +
+            Expected.join(QLatin1Char(','));
+    return true;
+}
+
+// The general-data import at the borehole query: the sample rows find their boreholes by the name (the general
+// data's LONGNAME), the columns link to the fields of the same names, and Perform import is answered Yes.
+std::optional<int> AnswerGeneralDataImport(QDialog& ADialog, const TWalkJobContext& AContext) {
+    auto* Form = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
+    if (!Form) return qobject_cast<QFileDialog*>(&ADialog) ? std::nullopt : std::optional<int>(mrYes);
+    Form->show();
+    QCoreApplication::processEvents();
+    Form->FImportFilePreview->SetImportFile(AContext.Samples + QStringLiteral("borehole-updates.csv"));
+    Form->FImportFilePreview->SetImportTable(QStringLiteral(";"));
+    Form->TB_MesPointLink->click();
+    const int LongName = Form->CBMesPointLinkDBField->findData(QStringLiteral("LONGNAME"));
+    if (LongName >= 0) Form->CBMesPointLinkDBField->setCurrentIndex(LongName);
+    Form->TB_ParameterLink->click();
+    Form->BTParameterAuto->click();
+    Form->TB_Execute->click();
+    Form->BTExecuteNow->click();
+    QCoreApplication::processEvents();
+    Form->hide();
+    return mrOk;
+}
+
+// After two runs the six objects are still six, BH 1 and BH 2 hold the file's rest levels and remarks, the others
+// the demo's.
+bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = Python(QStringLiteral("import sqlite3,sys\n"
+                                                   "for r in sqlite3.connect(sys.argv[1]).execute("
+                                                   "'SELECT LONGNAME, GWREST, REMARKS FROM QUARVO_LOC_QVBHEAD ORDER BY LONGNAME'):\n"
+                                                   "    print('%s|%s|%s' % tuple('' if v is None else ('%g' % v if isinstance(v, float) else v) for v in r))"),
+                                    {AContext.DatabaseFile});
+    QFile File(AContext.DemoSource);
+    QStringList Expected;
+    if (File.open(QIODevice::ReadOnly))
+        for (const QJsonValue Object :
+             QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+            const QJsonObject Head = DemoGeneralData(Object);
+            const QString Name = Head.value(QStringLiteral("LONGNAME")).toString();
+            const bool Updated = Name == QLatin1String("BH 1") || Name == QLatin1String("BH 2");
+            Expected << Name + QLatin1Char('|') +
+                            (Updated ? (Name == QLatin1String("BH 1") ? QStringLiteral("3.35") : QStringLiteral("3.05"))
+                                     : QString::number(Head.value(QStringLiteral("GWREST")).toDouble())) +
+                            QLatin1Char('|') +
+                            (Updated ? QStringLiteral("Rest level measured again on 2026-05-04.")
+                                     : Head.value(QStringLiteral("REMARKS")).toString());
+        }
+    if (!Expect(Rows == Expected, AWhat,
+                QStringLiteral("the boreholes hold ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice (the second run finds nothing to change), still %1 objects; read by "
+                           "sqlite3: ")
+                .arg(Rows.size()) +
+            Rows.mid(0, 2).join(QLatin1Char(',')) + QStringLiteral(", the others as the demo gives them");
+    return true;
+}
+
+} // namespace
+
+QStringList Python(const QString& AProgram, const QStringList& AArguments) {
+    return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);
+}
+
+const std::vector<TWalkJob>& WalkJobs() {
+    static const std::vector<TWalkJob> Jobs = {
+        {"CWT_Publication", BoreholeQuery, "Transfer data of the borehole query",
+         PublicationJob(10441, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext&) {
+                            // the target folder is chosen by a press on its label
+                            if (auto* Frame = FindFrame<TQFRM_PublicationMethodSendData>(APanel))
+                                Press(Frame->lbl_FolderName);
+                        }),
+         &CheckTransfer},
+        {"CWT_Publication", BoreholeQuery, "Export shape files of the borehole query",
+         PublicationJob(5754, QStringLiteral("boreholes.shp"), [](TMeth_Publication&, QWidget&, const TWalkJobContext&) {}),
+         &CheckShapeFile},
+        {"CWT_Publication", ScreenQuery, "Export measurement data of the well screen to a workbook",
+         PublicationJob(7206, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            auto* Frame = FindFrame<TQFRM_PublicationMethodExportMES>(APanel);
+                            if (!Frame) return;
+                            for (int i = 0; i < Frame->cbDataTypes->count(); ++i)
+                                if (Frame->cbDataTypes->itemText(i).endsWith(QStringLiteral("[GWL]")))
+                                    Frame->cbDataTypes->setCurrentIndex(i);
+                            Frame->RB_Excel->click();
+                            Frame->bteOptDestFile_Excel->setText(AContext.Folder + QStringLiteral("levels.xlsx"));
+                            Frame->cbOpExcelStart->setChecked(false);
+                        }),
+         &CheckLevelWorkbook},
+        {"CWT_Publication", BoreholeQuery, "XML export of the borehole query with the demo's template",
+         PublicationJob(5703, QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            auto* Frame = FindFrame<TQFRM_PublicationMethodExportXML>(APanel);
+                            if (!Frame) return;
+                            QDir().mkpath(AContext.Folder + QStringLiteral("xml"));
+                            Frame->Edit_Destpath->setText(AContext.Folder + QStringLiteral("xml"));
+                            Frame->CB_Docs->setCurrentIndex(Frame->CB_Docs->findText(DemoXMLTemplateName()));
+                            Frame->RB_ExportToFiles->click();
+                        }),
+         &CheckXMLExport},
+        {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
+         "the demo's borehole type has no ground-description object structure, so the export is not offered"},
+        {"CWT_Publication", BoreholeQuery, "SEP1 export", {}, {},
+         "the demo has no object type of kind 1, so the export is not offered"},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (delimited text), twice",
+         MeasurementImportJob(QStringLiteral("groundwater-levels.csv"), QStringLiteral(";")), &CheckLevelImport,
+         nullptr, 2},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import groundwater levels with one bad row",
+         MeasurementImportJob(QStringLiteral("groundwater-levels-bad-row.csv"), QStringLiteral(";")), &CheckBadRowImport},
+        {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (workbook)",
+         MeasurementImportJob(QStringLiteral("groundwater-levels.xlsx"), QStringLiteral("Levels")), &CheckWorkbookImport},
+        {"CWT_ImportGeneralData", BoreholeQuery, "Update the boreholes' general data from the sample file, twice",
+         &AnswerGeneralDataImport, &CheckGeneralDataImport, nullptr, 2},
+        {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {},
+         "the demo's object types have no data-sequence table, so a sounding file has nowhere to go"},
+        {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
+         "Import the sample object group, twice", &AnswerObjectGroupImport, &CheckObjectGroupImport, nullptr, 2},
+        {"CWT_DocumentImport", BoreholeQuery, "Import the sample photo of BH 1 as a document, twice",
+         &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
+        {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
+         "no node of the demo offers it: the demo has no object type of kind 1 (with an SEP 1 layer table)"},
+        {"CWT_Publication", BoreholeQuery, "The demo's publication on the borehole query (it closes the database)",
+         PublicationJob(DemoPublicationName(), QString(),
+                        [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
+                            if (auto* Frame = FindFrame<TQFRM_PublicationElementSaveData_Options>(APanel))
+                                Frame->EDFile->setText(AContext.Folder + QStringLiteral("Borehole list.csv"));
+                        }),
+         &CheckPublicationRun},
+        {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
+         "Object transfer and comparison with a second database", {}, {},
+         "not built into the walk yet: the walk makes no second database; the comparison command is behind its switch"},
+    };
+    return Jobs;
+}
+
+void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext) {
+    for (const TWalkJob& Job : WalkJobs()) {
+        TMethodIdent Command = TMethodIdent::CWT_Unknown;
+        for (int i = 0; i < 256; ++i)
+            if (CommandName(TMethodIdent(i)) == QLatin1String(Job.Command)) Command = TMethodIdent(i);
+        TWalkRow Row;
+        if (Job.NotReachable) {
+            Row = {QString(), Job.NodePath.join(QStringLiteral(" > ")), QLatin1String(Job.Command),
+                   TWalkOutcome::Disabled, QLatin1String(Job.Name) + QStringLiteral(": ") + QLatin1String(Job.NotReachable)};
+        } else {
+            const auto Answer = Job.Answer;
+            for (int Run = 0; Run < Job.Runs && (Run == 0 || Row.Outcome != TWalkOutcome::Failed); ++Run)
+                Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
+                                   [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
+            QString What;
+            if (Row.Outcome == TWalkOutcome::Failed) {
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;
+            } else if (Job.Check(AContext, What)) {
+                Row.Outcome = TWalkOutcome::Done;
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + What;
+            } else {
+                Row.Outcome = TWalkOutcome::Failed;
+                Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + What + QStringLiteral(" (") + Row.Detail +
+                             QLatin1Char(')');
+            }
+        }
+        AWalk.AddRow(Row);
+    }
+}
+
+} // namespace quarvo::test

@@ -1,0 +1,58 @@
+// The walk's second table: its jobs. Each job starts one export or import command of the demo project at its node
+// in the main window, answers the command's window as a user would (the method, the target file in the walk's
+// folder, the file to import) and presses OK, and then checks what the job did with a reader that is not the
+// program's: python3's csv, zipfile and sqlite3, openpyxl, ogrinfo. A job whose check passes is a row "done"; one
+// that the demo cannot offer yet is a row "disabled" naming why.
+#pragma once
+
+#include "shell/CommandWalk.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QDialog;
+
+namespace quarvo {
+
+class TQuarvoOM;
+
+namespace test {
+
+// Where the jobs write and what they check against.
+struct TWalkJobContext {
+    QString Folder;         // the walk's folder for the written files, with a trailing "/"
+    QString DatabaseFile;   // the walk's copy of the demo database
+    QString DemoSource;     // the demo's source (demo.json), whose values the checks compare with
+    QString Samples;        // the demo's sample files to import, with a trailing "/"
+};
+
+struct TWalkJob {
+    const char* Command;    // "CWT_Publication"
+    QStringList NodePath;   // the node's captions from the database tree's top level down
+    const char* Name;       // what the job does, as the table shows it
+    // The answers to the job's dialogs (see TCommandWalk::TJobAnswer).
+    std::function<std::optional<int>(QDialog& ADialog, const TWalkJobContext& AContext)> Answer;
+    // True when the job did its work, AWhat then saying what was checked; else AWhat says what is wrong.
+    std::function<bool(const TWalkJobContext& AContext, QString& AWhat)> Check;
+    // A job the demo cannot run: why (the row is "disabled" and neither Answer nor Check is called).
+    const char* NotReachable = nullptr;
+    // How often the job runs before its check: an import runs twice, so that the check sees the rule for repeats.
+    int Runs = 1;
+};
+
+// The jobs, in the order they run.
+const std::vector<TWalkJob>& WalkJobs();
+
+// Runs every job on the walk's window and adds a row for each to the walk's rows.
+void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext);
+
+// The output of /usr/bin/python3 with the program text and its arguments, lines without their ends; the error
+// output prefixed by "failed: " when it fails.
+QStringList Python(const QString& AProgram, const QStringList& AArguments);
+
+} // namespace test
+} // namespace quarvo
