@@ -23,6 +23,7 @@
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 using namespace quarvo;
 
@@ -85,9 +87,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_DelLocQuery", "offered at an object query of the project's own; the demo's are system queries"},
         {"CWT_DuplQGProjekt", "offered at a query that may be duplicated into the project; the demo's may not"},
         {"CWT_NewQParams", "offered at a query with parameters; the demo's have none"},
-        {"CWT_EditSgn", "offered at a sign or symbol library; the demo's system library has none"},
-        {"CWT_ImportSig", "offered at a sign library; the demo's system library has none"},
-        {"CWT_ExportCGMSymbols", "offered at a symbol library; the demo's system library has none"},
         {"CWT_DeleteDictionary", "offered at a dictionary nothing uses; every dictionary of the demo counts as used"},
         {"CWT_ExtDicProp", "offered at a dictionary of the database; the demo's dictionaries are the system's"},
         {"CWT_ObjectTypeUnits", "offered at an object type when the unit system has definitions; the demo's has none"},
@@ -159,6 +158,15 @@ void InstallSecondConfiguration(const QString& AFolder, const QString& AScript) 
                                PluginConfiguration(TPluginType::pt_WPF, WpfPlugin, Assembly)})
         Container->PluginConfigurations()->AddClassCopyToCollection(Config.get());
     Container->SaveToConfig();
+    // a small sign library and a small symbol library in the system library's sources
+    const QString Sources = QuarvoConfig->GetConfigSystem()->SourceFolder();
+    QDir().mkpath(Sources);
+    for (const auto& [Name, Text] : {std::pair{"WALK.SGA", "[Empty#0][TYPNULL][$00FFFFFF]\r\n\r\n[Sand#1][TYPVECT][$0080FFFF]\r\n"
+                                                          "P 10 10\r\nP 60 40\r\nP 30 80\r\n"},
+                                     std::pair{"WALK.SYA", "[Dot#4]\r\nFullCircle=50,50,10\r\n"}}) {
+        QFile File(Sources + QLatin1String(Name));
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly) && File.write(Text) > 0) << Name;
+    }
     // the standard conversion file of the SEP1-to-SEP3 conversion, as the network's installations have it
     const QString Conversion = AFolder + QStringLiteral("/CONFIG/ABDBSEP3.CNV");
     QFile::remove(Conversion);
