@@ -50,7 +50,7 @@ struct TUnstartedCommand {
 };
 const std::vector<TUnstartedCommand>& UnstartedCommands() {
     static const std::vector<TUnstartedCommand> Commands = {
-        // no node adds these to its list: the program's code names them only in the command table
+        // no node adds these to its list
         {"CWT_BORV_UpdateArchive", "no node offers it"},
         {"CWT_CheckImportValues", "no node offers it"},
         {"CWT_CompareDataTypesSys", "no node offers it"},
@@ -78,7 +78,7 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_SwitchToQll", "offered instead of CWT_GrfMain while the graphics window is open"},
         {"CWT_AddToLocGroup", "offered while the editor of an object group is open"},
         {"CWT_ProjectAddObjF", "offered while the window that adds objects to the project is open"},
-        {"CWT_DatabaseAddObjects", "offered at a database without projects; the demo database has one"},
+        {"CWT_DatabaseAddObjects", "offered at a database whose connection keeps unique object ids without projects"},
         // offered at nodes the demo does not have
         {"CWT_AddSelection", "offered at a measurement query of the user's own; the demo's are system queries"},
         {"CWT_EditSelection", "offered at a selection of a measurement query; the demo has none"},
@@ -87,10 +87,11 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_DelLocQuery", "offered at an object query of the project's own; the demo's are system queries"},
         {"CWT_DuplQGProjekt", "offered at a query that may be duplicated into the project; the demo's may not"},
         {"CWT_NewQParams", "offered at a query with parameters; the demo's have none"},
-        {"CWT_DeleteDictionary", "offered at a dictionary nothing uses; every dictionary of the demo counts as used"},
+        {"CWT_DeleteDictionary", "offered at a dictionary nothing uses; with nobody to ask, every one counts as used"},
         {"CWT_ExtDicProp", "offered at a dictionary of the database; the demo's dictionaries are the system's"},
         {"CWT_ObjectTypeUnits", "offered at an object type when the unit system has definitions; the demo's has none"},
-        {"CWT_DataSequenceTypes", "offered at an object type when the unit system has definitions; the demo's has none"},
+        {"CWT_DataSequenceTypes",
+         "offered at an object type when the unit system has definitions; the demo's has none"},
         {"CWT_OstrelConfig", "offered when the configuration allows its editing or its file exists; neither holds"},
         {"CWT_SysPass", "offered while the system is not being edited or its password is set; the walk edits it"},
         {"CWT_DBConnectionDelete", "offered at a closed database of the user's own connections; the demo's is shared"},
@@ -112,7 +113,7 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
 
 // The switches of QUARVO.INI's section SpecialFunctions that the second configuration turns on: each one that
 // decides whether a command is registered or offered.
-const char* const Switches[] = {"NetworkTARV", "NetworkWESKB", "NetworkKQ",    "NetworkPelkana", "DBSep3Convert",
+const char* const Switches[] = {"NetworkTARV", "NetworkWESKB",  "NetworkKQ",  "NetworkPelkana", "DBSep3Convert",
                                 "NetworkPEKO", "NetworkKolven", "NetworkHOX", "ObjectCompare"};
 
 // The display names of the plug-ins of the second configuration.
@@ -146,7 +147,8 @@ void InstallSecondConfiguration(const QString& AFolder, const QString& AScript) 
                                  QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
     {
         TIniFile Ini(AFolder + QStringLiteral("/QUARVO.INI"));
-        for (const char* Switch : Switches) Ini.WriteBool(QStringLiteral("SpecialFunctions"), QLatin1String(Switch), true);
+        for (const char* Switch : Switches)
+            Ini.WriteBool(QStringLiteral("SpecialFunctions"), QLatin1String(Switch), true);
         // the water-level import of that network is offered at the databases it names
         Ini.WriteString(QStringLiteral("SpecialFunctions"), QStringLiteral("KolvenImportDatabases"),
                         QStringLiteral("Demo"));
@@ -161,17 +163,18 @@ void InstallSecondConfiguration(const QString& AFolder, const QString& AScript) 
     // a small sign library and a small symbol library in the system library's sources
     const QString Sources = QuarvoConfig->GetConfigSystem()->SourceFolder();
     QDir().mkpath(Sources);
-    for (const auto& [Name, Text] : {std::pair{"WALK.SGA", "[Empty#0][TYPNULL][$00FFFFFF]\r\n\r\n[Sand#1][TYPVECT][$0080FFFF]\r\n"
-                                                          "P 10 10\r\nP 60 40\r\nP 30 80\r\n"},
-                                     std::pair{"WALK.SYA", "[Dot#4]\r\nFullCircle=50,50,10\r\n"}}) {
+    for (const auto& [Name, Text] :
+         {std::pair{"WALK.SGA", "[Empty#0][TYPNULL][$00FFFFFF]\r\n\r\n[Sand#1][TYPVECT][$0080FFFF]\r\n"
+                                "P 10 10\r\nP 60 40\r\nP 30 80\r\n"},
+          std::pair{"WALK.SYA", "[Dot#4]\r\nFullCircle=50,50,10\r\n"}}) {
         QFile File(Sources + QLatin1String(Name));
         EXPECT_TRUE(File.open(QIODevice::WriteOnly) && File.write(Text) > 0) << Name;
     }
     // the standard conversion file of the SEP1-to-SEP3 conversion, as the network's installations have it
     const QString Conversion = AFolder + QStringLiteral("/CONFIG/ABDBSEP3.CNV");
     QFile::remove(Conversion);
-    EXPECT_TRUE(QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/conversion/ABDBSEP3.CNV"),
-                            Conversion));
+    EXPECT_TRUE(
+        QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/conversion/ABDBSEP3.CNV"), Conversion));
     DoneQuarvoConfig();
     ExecModalHandler = nullptr;
     ASSERT_EQ(Messages.join(QLatin1Char('\n')), QString());
@@ -219,9 +222,8 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
     {
         QFile File(Script);
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
-                       .arg(Argument)
-                       .toUtf8());
+        File.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(Argument).toUtf8());
         File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QString Installation = Folder.path();
