@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -237,6 +238,15 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
         TQuarvoErrorDlg ErrorWindow;
         test::TCommandWalk Walk(Window, 120);
         Walk.SetStartEveryEntry(true);
+        // what the .NET plug-in's window shows when the walk answers it: the assembly is connected by then
+        QString NetLines;
+        const auto WalkAnswer = ExecModalHandler;
+        ExecModalHandler = [&NetLines, WalkAnswer](QDialog& ADialog) {
+            if (ADialog.objectName() == QLatin1String("Meth_ExecuteNETPlugin"))
+                if (auto* Lines = ADialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Messages")))
+                    NetLines += Lines->toPlainText();
+            return WalkAnswer(ADialog);
+        };
         Window.show();
         test::WaitForStart(Window);
         ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
@@ -245,6 +255,8 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
         Walk.Run(ReportFile);
         std::fputs(Walk.Table().toUtf8().constData(), stdout);
         Rows = Walk.Rows();
+        EXPECT_TRUE(NetLines.contains(GetText(10385)) && !NetLines.contains(QStringLiteral("Plugin Error")))
+            << NetLines.toStdString();
     }
     test::FreeReleasedForms();
 
