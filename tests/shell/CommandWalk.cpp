@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -241,6 +242,10 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_EditUGLConfig", "TDlg_TGProp", mrCancel},
         // the plug-in configuration opens in the properties dialog
         {"CWT_PluginConfig", "TDlg_TGProp", mrCancel},
+        // without WPF the window of a WPF plug-in says that its element is not available, and opens empty
+        {"CWT_ExecuteWPFPlugin", "The method with the ID:175 ", mrOk},
+        // with the water-level network's switch on, the measurement editor asks before it loads six points or more
+        {"CWT_MESEditor", "Do you want to load the data now?", mrYes},
         // a system query opens in the properties dialog; viewing writes nothing
         {"CWT_EditSystemQuery", "TDlg_TGProp", mrCancel},
         // the measurement units refuse while a database is open, the users and the ground-description viewer while
@@ -445,11 +450,7 @@ void TCommandWalk::RunCommands(TQuarvoTreeView* ATree, const TPath& APath) {
     if (!Node) return;
     const QString Kind = Node->ClassName();
     // the commands as the list first shows them; each start rebuilds the list, so every one is looked up again
-    QListWidget* List = FWindow.MethodList();
-    std::vector<TMethodIdent> Commands;
-    for (int i = 0; i < List->count(); ++i)
-        if (const auto* Entry = static_cast<const TQ3_Method*>(List->item(i)->data(Qt::UserRole).value<void*>()))
-            Commands.push_back(Entry->MethodIdent);
+    std::vector<TMethodIdent> Commands = OfferedCommands(*Node);
     // a command that closes the node's database, project or query comes after the node's other commands; one
     // that ends the program comes after the whole walk
     std::stable_partition(Commands.begin(), Commands.end(),
@@ -463,6 +464,46 @@ void TCommandWalk::RunCommands(TQuarvoTreeView* ATree, const TPath& APath) {
             Commands.erase(std::remove(Commands.begin(), Commands.end(), Method), Commands.end());
         }
     RunNodeCommands(ATree, APath, Kind, Commands);
+    if (!FStartEveryEntry) return;
+    // what the node offers once its closing command has run (opening it again), started once
+    Item = Resolve(ATree, APath);
+    Node = Item && Select(ATree, Item) ? FWindow.QOM_GetSelectedNode(ATree) : nullptr;
+    if (!Node) return;
+    std::vector<TMethodIdent> Later;
+    for (TMethodIdent Method : OfferedCommands(*Node))
+        if (std::find(Commands.begin(), Commands.end(), Method) == Commands.end() &&
+            std::find(ProgramEndingCommands().begin(), ProgramEndingCommands().end(), Method) ==
+                ProgramEndingCommands().end())
+            Later.push_back(Method);
+    // the closed node's commands first, then the one that opens it again
+    std::stable_partition(Later.begin(), Later.end(), [](TMethodIdent AMethod) {
+        return AMethod != TMethodIdent::CWT_OpenDatabase && AMethod != TMethodIdent::CWT_ProjectOpen;
+    });
+    for (TMethodIdent Method : Later) {
+        Item = Resolve(ATree, APath);
+        Node = Item && Select(ATree, Item) ? FWindow.QOM_GetSelectedNode(ATree) : nullptr;
+        if (!Node) return;
+        const std::vector<TMethodIdent> Offered = OfferedCommands(*Node);
+        if (std::find(Offered.begin(), Offered.end(), Method) != Offered.end())
+            RunNodeCommands(ATree, APath, Kind, {Method});
+    }
+}
+
+std::vector<TMethodIdent> TCommandWalk::OfferedCommands(TQOM_Elementar& ANode) const {
+    std::vector<TMethodIdent> Commands;
+    QListWidget* List = FWindow.MethodList();
+    for (int i = 0; i < List->count(); ++i)
+        if (const auto* Entry = static_cast<const TQ3_Method*>(List->item(i)->data(Qt::UserRole).value<void*>()))
+            Commands.push_back(Entry->MethodIdent);
+    if (!FStartEveryEntry) return Commands;
+    const TQuarvoObjectCollection& Entries = ANode.MethodList()->Methods;
+    for (int i = 0; i < Entries.Count(); ++i) {
+        const auto* Entry = static_cast<const TQ3_Method*>(Entries.At(i));
+        if (Entry->MethodCallType == TMethodCallType::MCT_Popup && Entry->MethodQOMVisible &&
+            std::find(Commands.begin(), Commands.end(), Entry->MethodIdent) == Commands.end())
+            Commands.push_back(Entry->MethodIdent);
+    }
+    return Commands;
 }
 
 void TCommandWalk::RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, const QString& AKind,
@@ -485,7 +526,14 @@ void TCommandWalk::RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, c
                 Occurrence++ == int(std::count(Commands.begin(), Commands.begin() + long(k), Commands[k])))
                 ListItem = List->item(i);
         }
-        if (!ListItem) {
+        QAction* Popup = ListItem || !FStartEveryEntry ? nullptr : PopupEntry(ATree, Commands[k]);
+        if (Popup && Popup->isEnabled()) {
+            RunCommand([Popup] { Popup->trigger(); }, Commands[k], Row);
+        } else if (Popup) {
+            Row.Outcome = Popup->toolTip() == MethodNotBuiltText(Commands[k]) ? TWalkOutcome::NotBuilt
+                                                                              : TWalkOutcome::Disabled;
+            Row.Detail = Popup->toolTip();
+        } else if (!ListItem) {
             Row.Outcome = TWalkOutcome::Failed;
             Row.Detail = QStringLiteral("the command is gone from the list after the command before");
         } else if (!(ListItem->flags() & Qt::ItemIsEnabled)) {
@@ -499,7 +547,25 @@ void TCommandWalk::RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, c
     }
 }
 
+QAction* TCommandWalk::PopupEntry(TQuarvoTreeView* ATree, TMethodIdent AMethod) const {
+    const TQOM_Elementar* Node = FWindow.QOM_GetSelectedNode(ATree);
+    if (!Node) return nullptr;
+    // the menu names each entry's action after the entry's place in the node's list
+    const TQuarvoObjectCollection& Entries = Node->MethodList()->Methods;
+    for (int i = 0; i < Entries.Count(); ++i) {
+        const auto* Entry = static_cast<const TQ3_Method*>(Entries.At(i));
+        if (Entry->MethodCallType != TMethodCallType::MCT_Popup || Entry->MethodIdent != AMethod) continue;
+        for (QAction* Action : FWindow.TreePopupMenu(ATree)->actions())
+            if (Action->objectName().endsWith(QStringLiteral("Popup") + QString::number(i))) return Action;
+    }
+    return nullptr;
+}
+
 void TCommandWalk::RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWalkRow& ARow) {
+    RunCommand([this, AItem] { emit FWindow.MethodList()->itemDoubleClicked(AItem); }, AMethod, ARow);
+}
+
+void TCommandWalk::RunCommand(const std::function<void()>& AStart, TMethodIdent AMethod, TWalkRow& ARow) {
     const QSet<QWidget*> Before = VisibleWindows(&FWindow);
     FCurrent = AMethod;
     FOwnWindowShown = false;
@@ -507,7 +573,7 @@ void TCommandWalk::RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWal
     FFailures.clear();
     SetCurrentStep(ARow.Command + QStringLiteral(" at ") + ARow.NodePath);
     Watchdog->Arm();
-    emit FWindow.MethodList()->itemDoubleClicked(AItem);
+    AStart();
     Settle();
     const bool Opened = FOwnWindowShown || !ScreenMethodForms().isEmpty() || VisibleWindows(&FWindow) != Before;
     CloseOpenWindows();

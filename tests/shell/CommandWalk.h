@@ -17,11 +17,13 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QDialog;
 class QListWidgetItem;
 
 namespace quarvo {
 
+class TQOM_Elementar;
 class TQuarvoOM;
 class TQuarvoTreeView;
 class TQuarvoTreeNode;
@@ -93,6 +95,10 @@ public:
     TWalkRow RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand, TJobAnswer AAnswer);
     // Adds the row to the rows (and to the report file of Run, when one is being written).
     void AddRow(TWalkRow ARow);
+    // Whether every entry a node offers is started: also those of its popup menu that its command list does not
+    // show (as a click in the menu starts them), and those it offers once its closing command has run, such as
+    // opening it again (not by default).
+    void SetStartEveryEntry(bool AStart) { FStartEveryEntry = AStart; }
 
     const std::vector<TWalkRow>& Rows() const { return FRows; }
     // The number of nodes visited.
@@ -117,6 +123,11 @@ private:
     void RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, const QString& AKind,
                          const std::vector<TMethodIdent>& ACommands);
     void RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWalkRow& ARow);
+    void RunCommand(const std::function<void()>& AStart, TMethodIdent AMethod, TWalkRow& ARow);
+    // The action of the node's popup menu that starts its popup entry of the command, when it has one.
+    QAction* PopupEntry(TQuarvoTreeView* ATree, TMethodIdent AMethod) const;
+    // The commands the selected node offers: its command list's, and with FStartEveryEntry its popup entries.
+    std::vector<TMethodIdent> OfferedCommands(TQOM_Elementar& ANode) const;
     // Closes every open command window through the command manager; one that refuses is closed anyway.
     void CloseOpenWindows();
     int AnswerDialog(QDialog& ADialog);
@@ -132,6 +143,7 @@ private:
     TQuarvoOM& FWindow;
     std::vector<TDeferred> FDeferred;
     int FWatchdogSeconds;
+    bool FStartEveryEntry = false;
     std::vector<TWalkRow> FRows;
     int FNodeCount = 0;
     QString FReportFile;
