@@ -299,13 +299,7 @@ void Check(const QString& AFolder, const TJobDatabase& ASite) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The widgets want a runtime folder of the user, and would warn into the output without one.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::tempPath() + QStringLiteral("/crash-runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    }
+    UseRuntimeFolder();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
