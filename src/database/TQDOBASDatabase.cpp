@@ -331,6 +331,10 @@ int TQDOBASDatabase::GetFreeID(const QString& APrefixTableName, const QString& F
     QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), false,
                            QStringLiteral("MAX(") + QDO_SQLName(FieldName) + QStringLiteral(") AS VCNT"),
                            ExtClausel.Text(), QString(), sql);
+    // Inside QDO_FreeIDWrite on MySQL/MariaDB the maximum is a locking read: a plain read of a transaction under
+    // REPEATABLE READ sees the snapshot of its first read, so a writer that queued behind another (or ran its unit
+    // again after a unique violation) would read the maximum from before the other's commit, again and again.
+    if (FFreeIDDepth > 0 && FProviderType == TQDO_ProviderType::ProviderType_MySQL) sql += QStringLiteral(" FOR UPDATE");
     return QDO_GetFreeID(sql, ExtClausel.Values());
 }
 

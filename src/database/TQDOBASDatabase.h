@@ -137,7 +137,8 @@ public:
 
     // "SELECT MAX(" + FieldName + ") AS VCNT FROM" the table under ExtClausel (none when empty), through
     // QDO_GetFreeID: 1 for no value, else the maximum + 1. Two users of one server can read the same free id: a
-    // writer reads it and writes with it inside QDO_FreeIDWrite.
+    // writer reads it and writes with it inside QDO_FreeIDWrite (where MySQL/MariaDB read it with FOR UPDATE, the
+    // latest committed rows rather than the transaction's snapshot).
     int GetFreeID(const QString& APrefixTableName, const QString& FieldName,
                   const TQDO_SQLClause& ExtClausel = TQDO_SQLClause());
     // Runs AWork, which reads a free id of the table (GetFreeID) and writes with it, as one unit that writers of

@@ -4,6 +4,8 @@
 // DatabaseJobKind.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -58,6 +60,16 @@ inline constexpr const char* DatabaseJobKinds[] = {
     "typeupdate",
     "typeupdatepg",
 };
+
+// The widgets of the database jobs want a runtime folder of the user, and would warn into the output without one:
+// one in the temporary folder when the environment names none. Before the application object is made.
+inline void UseRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString runtime = QDir::tempPath() + QStringLiteral("/crash-runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+}
 
 // The job of the kind; none for a kind that is not a database job.
 std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString& AFolder, const QString& AConnection);

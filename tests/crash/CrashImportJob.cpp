@@ -65,52 +65,6 @@ QStringList SourceRow(int AContent, int ARow) {
             QStringLiteral("10:00"), DecimalComma(ReadingOf(AContent, ARow)), ContentText(AContent, ARow)};
 }
 
-// The data type CRI of the location inventory type BH1: READING (number) and REMARK (text).
-void AddDataType(TQClass_Database& ADatabase) {
-    auto source = CreateRoot<TQClass_MeasurementDescription>();
-    source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
-    auto* type = source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
-    type->SetDescriptor(DataType);
-    type->SetDisplayName(QStringLiteral("Crash readings"));
-    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
-    group->SetDescriptor(QStringLiteral("G1"));
-    quint32 id = 0;
-    for (const auto& [name, letter, length, decimals] :
-         {std::tuple{"READING", "N", 12, 2}, std::tuple{"REMARK", "C", 40, 0}}) {
-        TQClass_FieldDef* field = group->ParamDefs()->AddField(QLatin1String(name), QLatin1String(letter), length, decimals);
-        field->SetField_Grp(QStringLiteral("G1"));
-        field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
-        field->SetParam_ID(++id);
-    }
-    source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(DataType);
-    TStringList invTypes;
-    invTypes.Add(QStringLiteral("BH1"));
-    if (!ADatabase.MEASUREMENTS_ROOT_AddDataType(*type, {}, invTypes, nullptr))
-        throw TJobCheckFailure("the data type was not added");
-}
-
-// "INVID|day" -> "reading|remark" of the data type's records.
-std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase) {
-    const TQClass_MeasurementDataType* type =
-        ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(DataType);
-    if (!type) throw TJobCheckFailure("the database has no data type CRI");
-    auto entries = CreateRoot<TQClass_DBData_DataTypes>();
-    TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(*type, true);
-    if (!entry.LoadDataType(ADatabase, *type, ADatabase.Connection().QDO_SingleJoker(16), {}))
-        throw TJobCheckFailure("the readings did not load");
-    const TQClass_Table& table = *entry.LoadedDataTypeTable();
-    const int reading = table.FindFieldIndex(QStringLiteral("READING"));
-    const int remark = table.FindFieldIndex(QStringLiteral("REMARK"));
-    std::map<QString, QString> rows;
-    for (int r = 0; r < table.RecordCount(); ++r) {
-        const TQClass_Record& record = *table.GetRecord(r);
-        const QString key = record.GetValue(0) + u'|' + FormatDateTime(QStringLiteral("dd.mm.yyyy"), record.GetValueDate(4));
-        if (rows.count(key)) throw TJobCheckFailure("a reading is stored twice: " + key.toStdString());
-        rows[key] = QString::number(record.GetValueReal(reading), 'f', 2) + u'|' + record.GetValue(remark);
-    }
-    return rows;
-}
-
 std::map<QString, QString> ExpectedReadings(int AContent) {
     std::map<QString, QString> rows;
     for (int k = 0; k < FullRows; ++k) {
@@ -133,7 +87,7 @@ public:
         {
             auto database = OpenJobDatabase(FSite);
             AddJobProject(*database, QStringLiteral("P00001"));
-            AddDataType(*database);
+            AddReadingsDataType(*database);
         }
         for (int content = 0; content < 2; ++content) {
             QString text = QStringLiteral("WELL;DATE;TIME;READ;NOTE\r\n");
@@ -199,6 +153,50 @@ private:
 };
 
 } // namespace
+
+void AddReadingsDataType(TQClass_Database& ADatabase) {
+    auto source = CreateRoot<TQClass_MeasurementDescription>();
+    source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
+    auto* type = source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    type->SetDescriptor(DataType);
+    type->SetDisplayName(QStringLiteral("Crash readings"));
+    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QStringLiteral("G1"));
+    quint32 id = 0;
+    for (const auto& [name, letter, length, decimals] :
+         {std::tuple{"READING", "N", 12, 2}, std::tuple{"REMARK", "C", 40, 0}}) {
+        TQClass_FieldDef* field = group->ParamDefs()->AddField(QLatin1String(name), QLatin1String(letter), length, decimals);
+        field->SetField_Grp(QStringLiteral("G1"));
+        field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
+        field->SetParam_ID(++id);
+    }
+    source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(DataType);
+    TStringList invTypes;
+    invTypes.Add(QStringLiteral("BH1"));
+    if (!ADatabase.MEASUREMENTS_ROOT_AddDataType(*type, {}, invTypes, nullptr))
+        throw TJobCheckFailure("the data type was not added");
+}
+
+std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase) {
+    const TQClass_MeasurementDataType* type =
+        ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(DataType);
+    if (!type) throw TJobCheckFailure("the database has no data type CRI");
+    auto entries = CreateRoot<TQClass_DBData_DataTypes>();
+    TQClass_DBData_DataType& entry = *entries->NeedMesdataDataType(*type, true);
+    if (!entry.LoadDataType(ADatabase, *type, ADatabase.Connection().QDO_SingleJoker(16), {}))
+        throw TJobCheckFailure("the readings did not load");
+    const TQClass_Table& table = *entry.LoadedDataTypeTable();
+    const int reading = table.FindFieldIndex(QStringLiteral("READING"));
+    const int remark = table.FindFieldIndex(QStringLiteral("REMARK"));
+    std::map<QString, QString> rows;
+    for (int r = 0; r < table.RecordCount(); ++r) {
+        const TQClass_Record& record = *table.GetRecord(r);
+        const QString key = record.GetValue(0) + u'|' + FormatDateTime(QStringLiteral("dd.mm.yyyy"), record.GetValueDate(4));
+        if (rows.count(key)) throw TJobCheckFailure("a reading is stored twice: " + key.toStdString());
+        rows[key] = QString::number(record.GetValueReal(reading), 'f', 2) + u'|' + record.GetValue(remark);
+    }
+    return rows;
+}
 
 std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QString& AFolder, const QString& AServer) {
     return std::make_unique<TMesImportJob>(AKind, AFolder, AServer);

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,13 @@ private:
     bool FLibraryLoaded = false;
     std::unique_ptr<TQuarvoOM> FWindow;
 };
+
+// The measurement data type CRI of the location inventory type BH1, READING (number) and REMARK (text), added to
+// the database; the import runs fill it.
+void AddReadingsDataType(TQClass_Database& ADatabase);
+// Its records: "INVID|dd.mm.yyyy" -> "reading|remark" (the reading with two decimals); raises TJobCheckFailure when
+// a key is stored twice.
+std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase);
 
 // A value of a row, its content's letter and its index, to tell the contents apart in every row.
 QString ContentText(int AContent, int AIndex);

@@ -470,13 +470,7 @@ std::unique_ptr<TCrashKind> NewKind(const QString& AKind, const QString& AFolder
 } // namespace
 
 int main(int argc, char** argv) {
-    // The widgets of the database jobs want a runtime folder of the user, and would warn into the output without one.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::tempPath() + QStringLiteral("/crash-runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    }
+    quarvo::crash::UseRuntimeFolder();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = Arg(args, 1);

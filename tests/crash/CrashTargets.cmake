@@ -62,3 +62,15 @@ set_tests_properties(test_crash_class test_crash_ini test_crash_text test_crash_
                      PROPERTIES TIMEOUT 3600)
 add_dependencies(test_crash quarvo_crash_saver)
 target_compile_definitions(test_crash PRIVATE QUARVO_CRASH_SAVER="$<TARGET_FILE:quarvo_crash_saver>")
+
+# Two users side by side on one database of each server (quarvo_concurrent_user: one user's rounds of imports and
+# document edits), one ctest entry per server.
+add_executable(quarvo_concurrent_user "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUser.cpp"
+               "${CMAKE_CURRENT_LIST_DIR}/CrashJobFixture.cpp" "${CMAKE_CURRENT_LIST_DIR}/CrashImportJob.cpp")
+target_link_libraries(quarvo_concurrent_user PRIVATE quarvo_lib quarvo_textres GTest::gtest)
+target_compile_definitions(quarvo_concurrent_user PRIVATE QUARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_include_directories(quarvo_concurrent_user PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+target_precompile_headers(quarvo_concurrent_user REUSE_FROM quarvo_crash_saver)
+quarvo_add_test(test_concurrent_users SOURCES "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUsersTest.cpp" CASES PG MySQL)
+add_dependencies(test_concurrent_users quarvo_concurrent_user)
+target_compile_definitions(test_concurrent_users PRIVATE QUARVO_CONCURRENT_USER="$<TARGET_FILE:quarvo_concurrent_user>")
