@@ -70,7 +70,8 @@ add_executable(quarvo_concurrent_user "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUser.
 target_link_libraries(quarvo_concurrent_user PRIVATE quarvo_lib quarvo_textres GTest::gtest)
 target_compile_definitions(quarvo_concurrent_user PRIVATE QUARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_include_directories(quarvo_concurrent_user PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-target_precompile_headers(quarvo_concurrent_user REUSE_FROM quarvo_crash_saver)
+# its own precompiled header: the saver's is made with definitions of the saver alone
+target_precompile_headers(quarvo_concurrent_user PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/quarvo_pch.h")
 quarvo_add_test(test_concurrent_users SOURCES "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUsersTest.cpp" CASES PG MySQL)
 add_dependencies(test_concurrent_users quarvo_concurrent_user)
 target_compile_definitions(test_concurrent_users PRIVATE QUARVO_CONCURRENT_USER="$<TARGET_FILE:quarvo_concurrent_user>")
