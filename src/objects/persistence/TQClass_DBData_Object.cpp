@@ -142,6 +142,8 @@ bool ReadTableRows(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, T
         else
             table->RemoveColumn(prjID);
     }
+    // without the project id the copy is the type's structure again: the object shares it rather than keep a copy
+    if (sharing && APrefix != QLatin1String("DEF_")) AObject.TABLES_ShareTypeStructureAgain(*table, AStructure);
     table->ClearColumn(0);
     table->ClearColumn(1);
     if (AStructure.GetDescription()->Tab_Type() == ValuesType) table->SortByField(2, 3, false, false);
@@ -251,6 +253,7 @@ bool TakeTableRows(TQClass_QuarvoObject& AObject, TQClass_TableStructure& AStruc
         // a table that names its structure by descriptor shares it: the values alone have no PRJ_ID
         if (!AObject.FindSharedTableStructure(descriptor))
             if (const int prjID = table->FindFieldIndex(QStringLiteral("PRJ_ID")); prjID >= 0) table->RemoveColumn(prjID);
+        if (sharing) AObject.TABLES_ShareTypeStructureAgain(*table, AStructure);
     }
     for (int i = AFirst; i < ALast; ++i) table->AddRecord(ARows.GetRecord(i));
     return true;

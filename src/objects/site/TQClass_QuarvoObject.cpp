@@ -299,6 +299,15 @@ void TQClass_QuarvoObject::SetNewTableStructure(TQClass_Table& ATable, const TQC
         ATable.TableStructure()->AssignClass(AStructure);
 }
 
+bool TQClass_QuarvoObject::TABLES_ShareTypeStructureAgain(TQClass_Table& ATable,
+                                                          const TQClass_TableStructure& AStructure) const {
+    if (ATable.SharesTableStructure()) return false;
+    std::shared_ptr<const TQClass_TableStructure> shared = SharedTypeStructure(&AStructure);
+    if (!shared || !ATable.TableStructure()->GetFieldDefs()->HasSameFields(*shared->GetFieldDefs())) return false;
+    ATable.ShareTableStructure(std::move(shared));
+    return true;
+}
+
 void TQClass_QuarvoObject::AssignRuntime(TQ_Quarvo* Source) {
     inherited::AssignRuntime(Source);
     // the items are the source's: a source that shares its definitions has no child 2 among them

@@ -202,6 +202,10 @@ public:
     // With shared definitions (a cache key set and the cache reachable) the object type's data structure of the
     // descriptor; none otherwise, also when the own definitions hold it.
     TQClass_TableStructure* FindSharedTableStructure(const QString& ADescriptor) const override;
+    // A table of the object that took a copy of its structure for a moment (a load adds the project id and takes it
+    // out again) shares its type's structure again when the copy holds the same fields in the same order; true when
+    // it does. Nothing changes for an object with definitions of its own.
+    bool TABLES_ShareTypeStructureAgain(TQClass_Table& ATable, const TQClass_TableStructure& AStructure) const;
     // GENDATA_UpdateRecordFromGrid.
     void UpdateRecordFromGrid(TObject* ARecord, TObject* ATable, TObject* AFieldList) override;
 

@@ -312,6 +312,12 @@ TEST_P(SaveSiteObjectTest, ObjectsWrittenWithTheirOwnDefinitionsLoadSharingOneSt
     EXPECT_EQ(first->QuarvoObjectDefinitions(), second->QuarvoObjectDefinitions());
     EXPECT_EQ(first->TABLES_FindDataStructure(QStringLiteral("LAYERS")),
               second->TABLES_FindDataStructure(QStringLiteral("LAYERS")));
+    // the loaded tables keep no copy of their structure each: they share the one of their type
+    const TQClass_Table* firstLayers = first->TABLES_FindTable(QStringLiteral("LAYERS"));
+    const TQClass_Table* secondLayers = second->TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_TRUE(firstLayers && secondLayers);
+    EXPECT_TRUE(firstLayers->SharesTableStructure());
+    EXPECT_EQ(firstLayers->SharedTableStructure(), secondLayers->SharedTableStructure());
     ExpectEqual(*object, *first);
     ExpectEqual(*object, *second);
     // a loaded object that shares is stored byte for byte as one that holds its own copy
