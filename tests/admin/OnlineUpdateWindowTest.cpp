@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -50,6 +51,13 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
+
+// Whether the message is the question before the program file is replaced: the message dialog breaks a long line
+// after a hyphen, so the texts are compared without their white space (the program's path may hold a hyphen).
+bool AsksToReplaceTheProgram(const QString& AMessage) {
+    const auto squeezed = [](QString AText) { return AText.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    return squeezed(AMessage).contains(squeezed(GetTextFmt(5649, {QCoreApplication::applicationFilePath()})));
+}
 
 const QString Offered = QStringLiteral("Q2690523");
 const QString BuildsPath = QStringLiteral("/onlineupdate/100/");
@@ -265,7 +273,7 @@ TEST_F(OnlineUpdateWindowTest, ANewerBuildIsPlacedWithBackupsHandedOverAndFinish
 
     // the question, then the exchanger's start and the program's end
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].contains(GetTextFmt(5649, {QCoreApplication::applicationFilePath()})))
+    EXPECT_TRUE(AsksToReplaceTheProgram(Messages[0]))
         << Messages[0].toStdString();
     ASSERT_EQ(Started.size(), 1);
     EXPECT_EQ(Started[0].Program, P + QStringLiteral("BIN/QuarvoFileExchange"));
@@ -295,7 +303,7 @@ TEST_F(OnlineUpdateWindowTest, ANewerBuildIsPlacedWithBackupsHandedOverAndFinish
     ASSERT_EQ(WindowsShown, 2);
     EXPECT_EQ(PackageRequests(), 1) << "the package was still unpacked";
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].contains(GetTextFmt(5649, {QCoreApplication::applicationFilePath()})));
+    EXPECT_TRUE(AsksToReplaceTheProgram(Messages[0]));
     EXPECT_EQ(Started.size(), 1) << "No keeps the program running";
     EXPECT_EQ(Errors, QStringList());
 }

@@ -107,6 +107,15 @@ std::unique_ptr<T> OlderGroup(TQL_OType AKind, std::vector<std::unique_ptr<TSObj
     return group;
 }
 
+// An older list of measurement selections holding one selection of the name.
+std::unique_ptr<TColl> OlderSelections(const QString& AName) {
+    auto selections = NewOlderObject<TColl>();
+    auto selection = NewOlderObject<TIVO_DatSelection>();
+    selection->IV_Name = AName;
+    selections->AtInsert(0, std::move(selection));
+    return selections;
+}
+
 template <class... T> std::vector<std::unique_ptr<TSObject>> Objects(std::unique_ptr<T>... AObjects) {
     std::vector<std::unique_ptr<TSObject>> objects;
     (objects.push_back(std::move(AObjects)), ...);
@@ -578,11 +587,7 @@ TEST_F(OlderLayoutConversionTest, DataSequenceSettings) {
         p.SOVerMainLine.PenColor = 0x0000FF;
         p.SOHorMainLine.PenColor = 0x00FF00;
         p.SecSondiName = QStringLiteral("DPL");
-        auto selections = NewOlderObject<TColl>();
-        auto selection = NewOlderObject<TIVO_DatSelection>();
-        selection->IV_Name = QStringLiteral("Deep");
-        selections->AtInsert(0, std::move(selection));
-        p.MessSelections = std::move(selections);
+        p.MessSelections = OlderSelections(QStringLiteral("Deep"));
         auto graphic = CreateRoot<TQClass_Graphic>();
         auto* element = dynamic_cast<TQClass_DrawDataSequence*>(ConvertedInGroup(std::move(older), *graphic));
         ASSERT_NE(element, nullptr);
@@ -642,11 +647,7 @@ TEST_F(OlderLayoutConversionTest, ReportSettings) {
             column->TXFontC = 0x00FF00;
             p.ColDefs->AtInsert(i, std::move(column));
         }
-        auto selections = NewOlderObject<TColl>();
-        auto selection = NewOlderObject<TIVO_DatSelection>();
-        selection->IV_Name = QStringLiteral("Deep");
-        selections->AtInsert(0, std::move(selection));
-        p.MessSelections = std::move(selections);
+        p.MessSelections = OlderSelections(QStringLiteral("Deep"));
         auto graphic = CreateRoot<TQClass_Graphic>();
         auto* element = dynamic_cast<TQClass_DrawReport*>(ConvertedInGroup(std::move(older), *graphic));
         ASSERT_NE(element, nullptr);
