@@ -168,14 +168,15 @@ int TQClass_Database::OBJECT_ReadRegisterPositions(const QString& AObjectType, T
 
 namespace {
 
-// The rows in the order of their keys on every database system: a server gives a row it updated back at another
-// place than SQLite does, and the map draws (and labels) the points in the order they were read.
+// The rows in the order of their inventory ids (project and object number) on every database system: a server
+// gives a row it updated back at another place than SQLite does, and the map draws (and labels) the points in the
+// order they were read.
 void VisitRegisterPositions(TQDOBASDatabase& AConnection, const TQDO_SQLClause& ACondition,
                             const TQClass_Database::TRegisterPositionVisit& AVisit) {
     const TQDO_SQLClause statement = QDO_SQLText(
         QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
             QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE ") +
-            ACondition.Text() + QStringLiteral(" ORDER BY PRJ_ID, LOCID"),
+            ACondition.Text() + QStringLiteral(" ORDER BY INVID"),
         ACondition.Values());
     QSqlQuery query = AConnection.QDO_OpenForwardQuery(statement);
     // an SQLite result is read from the driver's statement, as the table reader reads it
