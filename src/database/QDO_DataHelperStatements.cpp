@@ -61,4 +61,12 @@ TQDO_SQLClause QDO_SelectAllStatement(const QString& ATableName) {
     return QDO_SQLText(QStringLiteral("Select * from ") + QDO_SQLTableName(ATableName));
 }
 
+TQDO_SQLClause QDO_SelectFieldsStatement(const QString& ATableName, const QStringList& AFields,
+                                         const QString& AOrderField) {
+    QStringList fields;
+    for (const QString& field : AFields) fields << QDO_SQLName(field);
+    return QDO_SQLText(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                       QDO_SQLTableName(ATableName) + QStringLiteral(" ORDER BY ") + QDO_SQLName(AOrderField));
+}
+
 } // namespace quarvo

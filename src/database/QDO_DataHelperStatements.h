@@ -25,5 +25,9 @@ void QDO_ExecuteWithRecordValues(TQDODatabase& ADatabase, const TQDO_SQLClause& 
                                  const TQuarvoMemTable& ARecordSource);
 // "Select * from " + the table.
 TQDO_SQLClause QDO_SelectAllStatement(const QString& ATableName);
+// "SELECT " + the fields joined by ", " + " FROM " + the table + " ORDER BY " + the order field: a plain read of
+// some fields of a table, also the text of a statement that is stored to run later (a publication's SQL element).
+TQDO_SQLClause QDO_SelectFieldsStatement(const QString& ATableName, const QStringList& AFields,
+                                         const QString& AOrderField);
 
 } // namespace quarvo

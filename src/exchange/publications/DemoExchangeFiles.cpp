@@ -3,6 +3,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "config/QDO_ConnectionKinds.h"
+#include "database/QDO_DataHelperStatements.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
@@ -93,11 +94,15 @@ void AddDemoPublication(TQClass_Database&, const QString&) {
     Select.SetName(QStringLiteral("Names and depths"));
     Select.SetSelectData(true);
     Select.SQLExecute()->SetDescription(QStringLiteral("boreholes"));
-    Select.SQLExecute()->TableNames()->AddTable(QStringLiteral("QUARVO_LOC_QVBHEAD"));
-    // the user's own statement of the publication, stored with it: the demo's is one for every database system
+    const QString Table = QStringLiteral("QUARVO_LOC_QVBHEAD");
+    Select.SQLExecute()->TableNames()->AddTable(Table);
+    // the statement of the publication, stored with it as a user's would be: the demo's is one for every database
+    // system, made by the database layer
     Select.SQLExecute()->SQLCommands()->AddCommand(
         TQDO_ProviderType::ProviderType_Unknown,
-        QStringLiteral("SELECT LONGNAME, ZCOORDE FROM QUARVO_LOC_QVBHEAD ORDER BY LONGNAME"));
+        QDO_SelectFieldsStatement(Table, {QStringLiteral("LONGNAME"), QStringLiteral("ZCOORDE")},
+                                  QStringLiteral("LONGNAME"))
+            .Text());
     // the target file is chosen by the user when the publication runs
     Elements.AddClassToCollection<TQClass_PublicationElementSaveData>()->SetExportFormat(TExportFileFormat::meff_CSV);
     Elements.AddClassToCollection<TQClass_PublicationElementExportGroundDesc>()->SetActive(false);
