@@ -24,6 +24,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -71,6 +72,19 @@ QString JournalOf(const QString& ADestFolder) {
     const QFileInfo dest(QDir::cleanPath(ADestFolder));
     return dest.absolutePath() + QStringLiteral("/.") + dest.fileName() + QStringLiteral("-install.journal");
 }
+
+// The lock of the installations into a destination folder, beside its journal: one program at a time commits into
+// a system library that several share, and no other start rolls back a journal that a running installation
+// holds. A lock whose program ended is taken over (QLockFile finds its process gone); none is old by its age alone,
+// as an installation may take long.
+std::unique_ptr<QLockFile> InstallLock(const QString& ADestFolder) {
+    auto lock = std::make_unique<QLockFile>(JournalOf(ADestFolder) + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// Rolls back the commit that the journal names (the caller holds the lock).
+void RollBackInterruptedInstallation(const QString& ADestFolder);
 
 struct TInstallJournal {
     QString Staged;
@@ -125,8 +139,11 @@ public:
     explicit TStagedFolder(const QString& ADestFolder)
         : FDest(IncludeTrailingPathDelimiter(QDir::cleanPath(QFileInfo(ADestFolder).absoluteFilePath()))) {
         if (!QDir().mkpath(FDest)) throw FileNotCreated(FDest);
+        // one installation at a time: another program's is waited for a while
+        FLock = InstallLock(FDest);
+        if (!FLock->tryLock(30000)) throw FileNotCreated(JournalOf(FDest) + QStringLiteral(".lock"));
         // a commit killed before is undone first: its files are the destination's as they were
-        FinishInterruptedInstallation(FDest);
+        RollBackInterruptedInstallation(FDest);
         const QFileInfo dest(FDest.chopped(1));
         const QString beside = dest.absolutePath() + QStringLiteral("/.") + dest.fileName();
         FStaging = std::make_unique<QTemporaryDir>(beside + QStringLiteral("-staged-XXXXXX"));
@@ -182,6 +199,7 @@ public:
 
 private:
     QString FDest;
+    std::unique_ptr<QLockFile> FLock;
     std::unique_ptr<QTemporaryDir> FStaging;
     std::unique_ptr<QTemporaryDir> FSetAside;
     TInstallJournal FJournal;
@@ -251,6 +269,16 @@ bool IsPackageName(const QString& AName) {
 }
 
 void FinishInterruptedInstallation(const QString& ADestFolder) {
+    if (!QFileInfo::exists(JournalOf(ADestFolder))) return;
+    // a journal whose installation still runs in another program is that program's
+    const std::unique_ptr<QLockFile> lock = InstallLock(ADestFolder);
+    if (!lock->tryLock(0)) return;
+    RollBackInterruptedInstallation(ADestFolder);
+}
+
+namespace {
+
+void RollBackInterruptedInstallation(const QString& ADestFolder) {
     const QString journalFile = JournalOf(ADestFolder);
     if (!QFileInfo::exists(journalFile)) return;
     TInstallJournal journal;
@@ -273,6 +301,8 @@ void FinishInterruptedInstallation(const QString& ADestFolder) {
     QDir(journal.SetAside).removeRecursively();
     QFile::remove(journalFile);
 }
+
+} // namespace
 
 void InstallObjectType(const QString& ASourceFolder, const QString& ADestFolder, const QString& AObjectTypeDesc,
                        bool AExportMode, TQClass_ObjectTypeDefinitions& ATargetDefinitions,

@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -190,6 +191,16 @@ TEST_F(ObjectTypeInstallationTest, AnInstallationEndedInItsCommitIsUndoneByTheNe
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the commit has fewer moves";
         EXPECT_NE(Digests(SyslibFolder), before) << "the moves done are on disk";
+        {
+            // while another program holds the installation's lock, its journal is its own: nothing is rolled back
+            const QFileInfo syslib(QDir::cleanPath(SyslibFolder));
+            QLockFile running(syslib.absolutePath() + QStringLiteral("/.") + syslib.fileName() +
+                              QStringLiteral("-install.journal.lock"));
+            ASSERT_TRUE(running.tryLock(0)) << "the killed installation's lock is taken over";
+            const auto changed = Digests(SyslibFolder);
+            FinishInterruptedInstallation(SyslibFolder);
+            EXPECT_EQ(Digests(SyslibFolder), changed);
+        }
 
         LoadSystemLibrary(false);
         EXPECT_EQ(Digests(SyslibFolder), before);

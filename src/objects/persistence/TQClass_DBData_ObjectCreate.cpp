@@ -637,7 +637,10 @@ void TQClass_DBData_Object::OBJECT_FinishMoves(TQClass_Database& ASource, TQClas
     ASource.JOBMARK_Prepare();
     ADestination.JOBMARK_Prepare();
     const QString prefix = MoveOutPrefix(ADestination);
-    for (const auto& [token, text] : ASource.JOBMARK_List(prefix)) {
+    for (const auto& mark : ASource.JOBMARK_List(prefix)) {
+        // named references, not a structured binding: the deletion's lambda captures the token
+        const QString& token = mark.first;
+        const QString& text = mark.second;
         const QStringList parts = text.mid(prefix.size()).split(QLatin1Char('|'));
         if (parts.size() < 3 || !ADestination.JOBMARK_Exists(token)) {
             // the add did not commit: the object stays where it is
