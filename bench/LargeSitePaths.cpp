@@ -143,11 +143,34 @@ void LoadProgramLibrary() {
     loaded = true;
 }
 
-// The peak resident size of the process so far in MB.
+// A size line of /proc/self/status ("VmHWM", "VmRSS") in MB; 0 where the system has none.
+double StatusMB(const QByteArray& AField) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(AField + ':'))
+            return line.mid(AField.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;   // kB
+    return 0.0;
+}
+
+// The peak resident size in MB since the last ResetPeakResident (the reporter resets it after each benchmark, so
+// that a path's figure is its own peak, not the largest of the paths before it).
 double PeakResidentMB() {
+    if (const double peak = StatusMB(QByteArrayLiteral("VmHWM")); peak > 0) return peak;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+void ResetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// The resident size of the program with its library loaded and no site open, measured before the first benchmark.
+double& EmptyProgramMB() {
+    static double empty = 0.0;
+    return empty;
 }
 
 void BM_GenerateLargeSite(benchmark::State& state) {
@@ -1783,6 +1806,7 @@ public:
             if (const auto peak = run.counters.find("peakMB"); peak != run.counters.end()) figure.PeakMB = peak->second;
         }
         ConsoleReporter::ReportRuns(reports);
+        ResetPeakResident();
     }
     TLargeSiteFigures Figures;
 };
@@ -1838,7 +1862,7 @@ QString PathTable(const TLargeSiteFigures& AFigures, const TLargeSiteFigures& AT
                         .arg(QStringLiteral("ref. ms wall/CPU"), 18)
                         .arg(QStringLiteral("ratio wall/CPU"), 15)
                         .arg(QStringLiteral("exp. path/ref."), 14)
-                        .arg(QStringLiteral("peak MB"), 8)
+                        .arg(QStringLiteral("peak MB / above empty"), 21)
                         .arg(QString());
     for (const TLargeSitePath& path : LargeSitePathTable()) {
         const auto time = AFigures.find(path.Name);
@@ -1853,9 +1877,11 @@ QString PathTable(const TLargeSiteFigures& AFigures, const TLargeSiteFigures& AT
                      .arg(QStringLiteral("%1 / %2").arg(r.Wall > 0 ? t.Wall / r.Wall : 0, 0, 'f', 1)
                               .arg(r.CPU > 0 ? t.CPU / r.CPU : 0, 0, 'f', 1), 15)
                      .arg(exponent(path.Name) + QStringLiteral(" / ") + exponent(path.Reference), 14)
-                     .arg(t.PeakMB, 8, 'f', 0);
+                     .arg(QStringLiteral("%1 / %2")
+                              .arg(t.PeakMB, 0, 'f', 0)
+                              .arg(t.PeakMB - EmptyProgramMB(), 0, 'f', 0), 21);
     }
-    return table;
+    return QStringLiteral("the empty program: %1 MB resident\n").arg(EmptyProgramMB(), 0, 'f', 0) + table;
 }
 
 } // namespace
@@ -1881,6 +1907,10 @@ int main(int argc, char** argv) {
         ShownDialogs() << texts.join(QLatin1Char('|'));
         return int(mrOk);
     };
+    // the program as a user starts it, before any site: the reference of the memory figures
+    LoadProgramLibrary();
+    EmptyProgramMB() = StatusMB(QByteArrayLiteral("VmRSS"));
+    ResetPeakResident();
     std::printf("large site: %d boreholes in %d projects, %d wells of %d readings\n", BenchSize().Boreholes(),
                 BenchSize().Projects, BenchSize().Wells(), BenchSize().ReadingsPerWell);
     // the generator on the PostgreSQL server when one is given, after the one on SQLite
