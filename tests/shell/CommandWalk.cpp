@@ -336,7 +336,7 @@ void TCommandWalk::RunAt(TQuarvoTreeView* ATree, const QStringList& APath) {
 }
 
 TWalkRow TCommandWalk::RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand,
-                              TJobAnswer AAnswer) {
+                              TJobAnswer AAnswer, TJobDrive ADrive) {
     TPath Path;
     for (const QString& Text : APath) Path.push_back({Text, 0});
     TWalkRow Row{QString(), PathText(Path), CommandName(ACommand), TWalkOutcome::Failed, QString()};
@@ -360,10 +360,19 @@ TWalkRow TCommandWalk::RunJob(TQuarvoTreeView* ATree, const QStringList& APath, 
     TWatchdog Guard(FWatchdogSeconds);
     Watchdog = &Guard;
     FJobAnswer = std::move(AAnswer);
+    FJobDrive = std::move(ADrive);
     RunCommand(ListItem, ACommand, Row);
     FJobAnswer = nullptr;
+    FJobDrive = nullptr;
     Watchdog = nullptr;
     return Row;
+}
+
+TQOM_Elementar* TCommandWalk::SelectNode(TQuarvoTreeView* ATree, const QStringList& APath) {
+    TPath Path;
+    for (const QString& Text : APath) Path.push_back({Text, 0});
+    TQuarvoTreeNode* Item = Resolve(ATree, Path);
+    return Item && Select(ATree, Item) ? FWindow.QOM_GetSelectedNode(ATree) : nullptr;
 }
 
 void TCommandWalk::WalkTree(TQuarvoTreeView* ATree) {
@@ -575,6 +584,14 @@ void TCommandWalk::RunCommand(const std::function<void()>& AStart, TMethodIdent 
     Watchdog->Arm();
     AStart();
     Settle();
+    if (FJobDrive) {
+        try {
+            FJobDrive();
+        } catch (const std::exception& E) {
+            Fail(QStringLiteral("the job failed in the window: ") + QString::fromUtf8(E.what()));
+        }
+        Settle();
+    }
     const bool Opened = FOwnWindowShown || !ScreenMethodForms().isEmpty() || VisibleWindows(&FWindow) != Before;
     CloseOpenWindows();
     for (QWidget* Window : VisibleWindows(&FWindow))

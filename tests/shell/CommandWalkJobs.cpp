@@ -604,7 +604,10 @@ QStringList Python(const QString& AProgram, const QStringList& AArguments) {
     return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);
 }
 
-const std::vector<TWalkJob>& WalkJobs() {
+namespace {
+
+// The export and import jobs of the demo project.
+const std::vector<TWalkJob>& ExchangeJobs() {
     static const std::vector<TWalkJob> Jobs = {
         {"CWT_Publication", BoreholeQuery, "Transfer data of the borehole query",
          PublicationJob(10441, QString(),
@@ -669,10 +672,18 @@ const std::vector<TWalkJob>& WalkJobs() {
                                 Frame->EDFile->setText(AContext.Folder + QStringLiteral("Borehole list.csv"));
                         }),
          &CheckPublicationRun},
-        {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
-         "Object transfer and comparison with a second database", {}, {},
-         "not built into the walk yet: the walk makes no second database; the comparison command is behind its switch"},
     };
+    return Jobs;
+}
+
+} // namespace
+
+const std::vector<TWalkJob>& WalkJobs() {
+    static const std::vector<TWalkJob> Jobs = [] {
+        std::vector<TWalkJob> All = ExchangeJobs();
+        for (TWalkJob& Job : TransferAndComparisonJobs()) All.push_back(std::move(Job));
+        return All;
+    }();
     return Jobs;
 }
 
@@ -687,9 +698,12 @@ void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext&
                    TWalkOutcome::Disabled, QLatin1String(Job.Name) + QStringLiteral(": ") + QLatin1String(Job.NotReachable)};
         } else {
             const auto Answer = Job.Answer;
+            TCommandWalk::TJobDrive Drive;
+            if (Job.Drive) Drive = [&] { Job.Drive(AWalk, AWindow, AContext); };
             for (int Run = 0; Run < Job.Runs && (Run == 0 || Row.Outcome != TWalkOutcome::Failed); ++Run)
-                Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
-                                   [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
+                Row = AWalk.RunJob(
+                    AWindow.DatabaseTree(), Job.NodePath, Command,
+                    [&](QDialog& ADialog) { return Answer ? Answer(ADialog, AContext) : std::nullopt; }, Drive);
             QString What;
             if (Row.Outcome == TWalkOutcome::Failed) {
                 Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;
