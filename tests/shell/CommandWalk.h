@@ -93,8 +93,8 @@ public:
     // What a job does in the window of a command that is not modal (a docked window), once the start has shown it
     // and before the walk closes it; an exception it raises fails the row.
     using TJobDrive = std::function<void()>;
-    // Starts the command at the node of the captions' path as a double-click in the list starts it, with the job's
-    // answers first; returns its row (opened or finished, or failed with why), which is not yet added.
+    // Starts the command at the node of the captions' path as a double-click in the list starts it (the tree's page
+    // shown first), with the job's answers first; returns its row (opened or finished, or failed with why), which is not yet added.
     TWalkRow RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand, TJobAnswer AAnswer,
                     TJobDrive ADrive = {});
     // The node at the captions' path (from the tree's top level), selected in the tree; none when it is not there.
@@ -119,6 +119,7 @@ private:
     };
     using TPath = std::vector<TPathStep>;
 
+    void ShowTreePage(TQuarvoTreeView* ATree);
     void WalkTree(TQuarvoTreeView* ATree);
     // Post-order: the children first, then the node's commands, so that a command that closes or rebuilds the node
     // (closing a database, refreshing) comes after its subtree was walked.

@@ -21,6 +21,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
+#include "support/RegisteredHooks.h"
 #include "support/SystemLibraryFixture.h"
 
 #include <QDir>
@@ -106,8 +107,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_QLQNew", "offered at the layer queries of the system tree, shown with a layer-query object type", true},
         {"CWT_QLQEdit", "offered at a layer-query file of the system tree", true},
         {"CWT_QLQDelete", "offered at a layer-query file of the system tree", true},
-        {"CWT_EditPublication", "offered at a publication of the system tree", true},
-        {"CWT_DeletePublication", "offered at a publication of the system tree", true},
     };
     return Commands;
 }
@@ -185,6 +184,8 @@ class CommandWalkSecondConfigTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
+        // the hooks the registrations bound, as the program has them: the system tree lists the publications
+        test::RestoreRegisteredHooks();
         // the plug-in commands show the pictures of the method list
         Images = std::make_unique<TGLOBAL_Images>();
         GLOBAL_Images = Images.get();

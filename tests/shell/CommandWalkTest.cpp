@@ -22,6 +22,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
+#include "support/RegisteredHooks.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -114,6 +115,11 @@ public:
 
 class CommandWalkTest : public QuarvoTest {
 protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        // the hooks the registrations bound, as the program has them: the system tree lists the publications
+        test::RestoreRegisteredHooks();
+    }
     void TearDown() override {
         ExecModalHandler = nullptr;
         test::FreeReleasedForms();
