@@ -144,11 +144,6 @@ void Press(QWidget* AWidget) {
     QCoreApplication::sendEvent(AWidget, &Press);
 }
 
-bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
-    if (!ACondition) AWhat = AFailure;
-    return ACondition;
-}
-
 // The lines a program printed; "failed: " and its error output when it did not end well.
 QStringList Run(const QString& AProgram, const QStringList& AArguments) {
     QProcess Process;
@@ -600,6 +595,11 @@ bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
 }
 
 } // namespace
+
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
+    if (!ACondition) AWhat = AFailure;
+    return ACondition;
+}
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
     return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);

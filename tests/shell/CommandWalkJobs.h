@@ -60,6 +60,9 @@ QString SecondDatabaseFile(const TWalkJobContext& AContext);
 // Runs every job on the walk's window and adds a row for each to the walk's rows.
 void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext);
 
+// The condition; when it fails, AWhat becomes AFailure.
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure);
+
 // The output of /usr/bin/python3 with the program text and its arguments, lines without their ends; the error
 // output prefixed by "failed: " when it fails.
 QStringList Python(const QString& AProgram, const QStringList& AArguments);

@@ -45,43 +45,38 @@ QStringList SecondProjectNode() {
     return SecondDatabaseNode() << SecondProject;
 }
 QStringList DemoBoreholeNode() {
-    return {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"), QStringLiteral("Objects"),
-            QStringLiteral("Borehole"), Borehole};
+    return {QStringLiteral("Databases"), QStringLiteral("Demo"),     QStringLiteral("Demo"),
+            QStringLiteral("Objects"),   QStringLiteral("Borehole"), Borehole};
 }
 QStringList CopiedBoreholeNode() {
     return SecondProjectNode() << QStringLiteral("Objects") << QStringLiteral("Borehole") << Borehole;
 }
 
-bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
-    if (!ACondition) AWhat = AFailure;
-    return ACondition;
+// The lines that python3's sqlite3 prints for the statement on the database file with its values bound, the values
+// of a row joined by "|" (a number as %g, NULL empty).
+QStringList Select(const QString& ADatabaseFile, const QString& AStatement, const QStringList& AValues = {}) {
+    return Python(
+        QStringLiteral("import sqlite3,sys\n"
+                       "for r in sqlite3.connect(sys.argv[1]).execute(sys.argv[2], sys.argv[3:]):\n"
+                       "    print('|'.join('' if v is None else ('%g' % v if isinstance(v, float) else str(v))"
+                       " for v in r))"),
+        QStringList{ADatabaseFile, AStatement} + AValues);
 }
 
-// The lines that python3's sqlite3 prints for the statement on the database file, the values of a row joined by
-// "|" (a number as %g, NULL empty).
-QStringList Select(const QString& ADatabaseFile, const QString& AStatement) {
-    return Python(QStringLiteral("import sqlite3,sys\n"
-                                 "for r in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]):\n"
-                                 "    print('|'.join('' if v is None else ('%g' % v if isinstance(v, float) else str(v))"
-                                 " for v in r))"),
-                  {ADatabaseFile, AStatement});
-}
-
-// The borehole's general data and its layers (depth and soil, by depth) in the database file.
+// The borehole's general data and its layers (depth, soil and description, by depth) in the database file.
 QStringList BoreholeRows(const QString& ADatabaseFile) {
-    const QString Name = QStringLiteral("'") + Borehole + QStringLiteral("'");
     return Select(ADatabaseFile,
                   QStringLiteral("SELECT LONGNAME, SHORTNAME, XCOORD, YCOORD, ZCOORDB, DRILLBEG, DRILLEND, GWREST, "
-                                 "REMARKS FROM QUARVO_LOC_QVBHEAD WHERE LONGNAME = ") +
-                      Name) +
-           Select(ADatabaseFile, QStringLiteral("SELECT L.DEPTH, L.SOILNAME, L.SOILDESC FROM QUARVO_LOC_QVBLAYER L "
-                                                "JOIN QUARVO_LOC_QVBHEAD H ON H.LOCID = L.LOCID WHERE H.LONGNAME = ") +
-                                     Name + QStringLiteral(" ORDER BY L.DEPTH"));
+                                 "REMARKS FROM QUARVO_LOC_QVBHEAD WHERE LONGNAME = ?"),
+                  {Borehole}) +
+           Select(ADatabaseFile,
+                  QStringLiteral("SELECT L.DEPTH, L.SOILNAME, L.SOILDESC FROM QUARVO_LOC_QVBLAYER L JOIN "
+                                 "QUARVO_LOC_QVBHEAD H ON H.LOCID = L.LOCID WHERE H.LONGNAME = ? ORDER BY L.DEPTH"),
+                  {Borehole});
 }
 
 // The command window of the command that is open; raises when there is none.
-template <typename TForm>
-TForm& OpenWindow(TMethodIdent ACommand) {
+template <typename TForm> TForm& OpenWindow(TMethodIdent ACommand) {
     auto* Form = QuarvoMethods ? dynamic_cast<TForm*>(QuarvoMethods->FindMethodForm(ACommand)) : nullptr;
     if (!Form) throw Exception(QStringLiteral("the command's window is not open"));
     return *Form;
@@ -111,7 +106,9 @@ bool CheckCreateDatabase(const TWalkJobContext& AContext, QString& AWhat) {
     const QString File = SecondDatabaseFile(AContext);
     const QStringList Version = Select(File, QStringLiteral("PRAGMA schema_version"));
     if (!Expect(QFileInfo::exists(File) && Version.size() == 1 && !Version.first().startsWith(QStringLiteral("failed")),
-                AWhat, QStringLiteral("no SQLite database in ") + File + QStringLiteral(": ") + Version.join(QLatin1Char(' '))))
+                AWhat,
+                QStringLiteral("no SQLite database in ") + File + QStringLiteral(": ") +
+                    Version.join(QLatin1Char(' '))))
         return false;
     AWhat = QStringLiteral("the connection \"") + SecondDatabase + QStringLiteral("\" names the new file ") +
             QFileInfo(File).fileName() + QStringLiteral(", which sqlite3 opens");
@@ -152,11 +149,18 @@ std::optional<int> AnswerCreateProject(QDialog& ADialog, const TWalkJobContext&)
     return Form->result() == mrNone ? mrCancel : Form->result();
 }
 
+// Whether the statement on the second database gives the one row AExpected; AWhat names what it gave instead.
+bool ExpectSecondDatabaseRow(const TWalkJobContext& AContext, const QString& AStatement, const QString& AExpected,
+                             const QString& AWhatRows, QString& AWhat) {
+    const QStringList Rows = Select(SecondDatabaseFile(AContext), AStatement);
+    return Expect(Rows == QStringList{AExpected}, AWhat,
+                  QStringLiteral("the new database's ") + AWhatRows + QStringLiteral(" are ") +
+                      Rows.join(QLatin1Char(',')));
+}
+
 bool CheckCreateProject(const TWalkJobContext& AContext, QString& AWhat) {
-    const QStringList Projects =
-        Select(SecondDatabaseFile(AContext), QStringLiteral("SELECT PRJ_NAME FROM LOCPRMGR"));
-    if (!Expect(Projects == QStringList{SecondProject}, AWhat,
-                QStringLiteral("the new database's projects are ") + Projects.join(QLatin1Char(','))))
+    if (!ExpectSecondDatabaseRow(AContext, QStringLiteral("SELECT PRJ_NAME FROM LOCPRMGR"), SecondProject,
+                                 QStringLiteral("projects"), AWhat))
         return false;
     AWhat = QStringLiteral("read by sqlite3: the new database holds its system tables and the one project ") +
             SecondProject;
@@ -175,10 +179,8 @@ void DriveObjectTransfer(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJob
 }
 
 bool CheckObjectTransfer(const TWalkJobContext& AContext, QString& AWhat) {
-    const QStringList Objects =
-        Select(SecondDatabaseFile(AContext), QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_QVBHEAD"));
-    if (!Expect(Objects == QStringList{Borehole}, AWhat,
-                QStringLiteral("the new database's objects are ") + Objects.join(QLatin1Char(','))))
+    if (!ExpectSecondDatabaseRow(AContext, QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_QVBHEAD"), Borehole,
+                                 QStringLiteral("objects"), AWhat))
         return false;
     const QStringList Demo = BoreholeRows(AContext.DatabaseFile);
     const QStringList Copy = BoreholeRows(SecondDatabaseFile(AContext));
@@ -187,7 +189,8 @@ bool CheckObjectTransfer(const TWalkJobContext& AContext, QString& AWhat) {
                     Demo.join(QLatin1Char('/'))))
         return false;
     AWhat = QStringLiteral("read by sqlite3 in both databases: ") + Borehole +
-            QStringLiteral(" with its general data and its %1 layers (depth|soil|description) equal: ").arg(Demo.size() - 1) +
+            QStringLiteral(" with its general data and its %1 layers (depth|soil|description) equal: ")
+                .arg(Demo.size() - 1) +
             Demo.mid(1).join(QLatin1Char(','));
     return true;
 }
@@ -231,13 +234,13 @@ TWalkJob ComparisonJob(const char* AName, bool AChangeCopy, bool (*ACheck)(const
     Job.Drive = [AChangeCopy](TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext) {
         ComparisonFindings().clear();
         if (AChangeCopy) {
-            const QStringList Changed =
-                Python(QStringLiteral("import sqlite3,sys\nc=sqlite3.connect(sys.argv[1])\n"
-                                      "c.execute('UPDATE QUARVO_LOC_QVBLAYER SET SOILDESC = ? WHERE DEPTH = ? AND LOCID = "
-                                      "(SELECT LOCID FROM QUARVO_LOC_QVBHEAD WHERE LONGNAME = ?)', "
-                                      "(sys.argv[2], float(sys.argv[3]), sys.argv[4]))\nc.commit()\n"
-                                      "print(c.total_changes)"),
-                       {SecondDatabaseFile(AContext), ChangedDescription, ChangedLayerDepth, Borehole});
+            const QStringList Changed = Python(
+                QStringLiteral("import sqlite3,sys\nc=sqlite3.connect(sys.argv[1])\n"
+                               "c.execute('UPDATE QUARVO_LOC_QVBLAYER SET SOILDESC = ? WHERE DEPTH = ? AND LOCID = "
+                               "(SELECT LOCID FROM QUARVO_LOC_QVBHEAD WHERE LONGNAME = ?)', "
+                               "(sys.argv[2], float(sys.argv[3]), sys.argv[4]))\nc.commit()\n"
+                               "print(c.total_changes)"),
+                {SecondDatabaseFile(AContext), ChangedDescription, ChangedLayerDepth, Borehole});
             if (Changed != QStringList{QStringLiteral("1")})
                 throw Exception(QStringLiteral("sqlite3 did not change the copy: ") + Changed.join(QLatin1Char(' ')));
         }
@@ -273,19 +276,22 @@ bool CheckEqualComparison(const TWalkJobContext&, QString& AWhat) {
 
 bool CheckChangedComparison(const TWalkJobContext& AContext, QString& AWhat) {
     const QStringList Demo =
-        Select(AContext.DatabaseFile, QStringLiteral("SELECT L.SOILDESC FROM QUARVO_LOC_QVBLAYER L JOIN "
-                                                     "QUARVO_LOC_QVBHEAD H ON H.LOCID = L.LOCID WHERE H.LONGNAME = '") +
-                                          Borehole + QStringLiteral("' AND L.DEPTH = ") + ChangedLayerDepth);
-    const QStringList Expected = {GetText(6232) + QStringLiteral(": 1"),
-                                  QStringLiteral("QVBLAYER | SOILDESC | ") + Demo.value(0) + QStringLiteral(" | ") +
-                                      ChangedDescription};
+        Select(AContext.DatabaseFile,
+               QStringLiteral("SELECT L.SOILDESC FROM QUARVO_LOC_QVBLAYER L JOIN QUARVO_LOC_QVBHEAD "
+                              "H ON H.LOCID = L.LOCID WHERE H.LONGNAME = ? AND L.DEPTH = ?"),
+               {Borehole, ChangedLayerDepth});
+    const QStringList Expected = {GetText(6232) + QStringLiteral(": 1"), QStringLiteral("QVBLAYER | SOILDESC | ") +
+                                                                             Demo.value(0) + QStringLiteral(" | ") +
+                                                                             ChangedDescription};
     const QStringList& Findings = ComparisonFindings();
     if (!Expect(Demo.size() == 1 && Findings == Expected, AWhat,
                 QStringLiteral("the comparison shows ") + Findings.join(QStringLiteral(" / ")) +
                     QStringLiteral(", not ") + Expected.join(QStringLiteral(" / "))))
         return false;
-    AWhat = QStringLiteral("after sqlite3 changed the soil description of the copy's layer at %1 m: \"").arg(ChangedLayerDepth) +
-            Findings.first() + QStringLiteral("\", its one difference (table | field | demo | copy) ") + Findings.last();
+    AWhat = QStringLiteral("after sqlite3 changed the soil description of the copy's layer at %1 m: \"")
+                .arg(ChangedLayerDepth) +
+            Findings.first() + QStringLiteral("\", its one difference (table | field | demo | copy) ") +
+            Findings.last();
     return true;
 }
 
@@ -297,13 +303,16 @@ QString SecondDatabaseFile(const TWalkJobContext& AContext) {
 
 std::vector<TWalkJob> TransferAndComparisonJobs() {
     std::vector<TWalkJob> Jobs = {
-        {"CWT_DBConnectionCreate", {QStringLiteral("Databases")},
-         "Create a second project database in a new file of the walk's folder", &AnswerCreateDatabase,
+        {"CWT_DBConnectionCreate",
+         {QStringLiteral("Databases")},
+         "Create a second project database in a new file of the walk's folder",
+         &AnswerCreateDatabase,
          &CheckCreateDatabase},
         {"CWT_OpenDatabase", SecondDatabaseNode(), "Open the second database", {}, &CheckOpenDatabase},
         {"CWT_ProjectCreate", SecondDatabaseNode(), "Create a project in the second database", &AnswerCreateProject,
          &CheckCreateProject},
-        {"CWT_ProjectAddObj", SecondProjectNode(), "Carry the demo's borehole BH 1 over into the project (object transfer)",
+        {"CWT_ProjectAddObj", SecondProjectNode(),
+         "Carry the demo's borehole BH 1 over into the project (object transfer)",
          [](QDialog&, const TWalkJobContext&) -> std::optional<int> { return mrOk; }, &CheckObjectTransfer},
     };
     Jobs.back().Drive = &DriveObjectTransfer;
