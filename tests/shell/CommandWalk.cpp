@@ -248,6 +248,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_MESEditor", "Do you want to load the data now?", mrYes},
         // a system query opens in the properties dialog; viewing writes nothing
         {"CWT_EditSystemQuery", "TDlg_TGProp", mrCancel},
+        // a publication of the system tree opens in the properties dialog; Cancel writes nothing
+        {"CWT_EditPublication", "TDlg_TGProp", mrCancel},
         // the measurement units refuse while a database is open, the users and the ground-description viewer while
         // another command window is
         {"CWT_ObjectTypeUnits", "close all open databases", mrOk},
@@ -336,10 +338,11 @@ void TCommandWalk::RunAt(TQuarvoTreeView* ATree, const QStringList& APath) {
 }
 
 TWalkRow TCommandWalk::RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand,
-                              TJobAnswer AAnswer) {
+                              TJobAnswer AAnswer, TJobDrive ADrive) {
     TPath Path;
     for (const QString& Text : APath) Path.push_back({Text, 0});
     TWalkRow Row{QString(), PathText(Path), CommandName(ACommand), TWalkOutcome::Failed, QString()};
+    ShowTreePage(ATree);
     TQuarvoTreeNode* Item = Resolve(ATree, Path);
     if (!Item || !Select(ATree, Item)) {
         Row.Detail = QStringLiteral("the node cannot be selected");
@@ -360,18 +363,31 @@ TWalkRow TCommandWalk::RunJob(TQuarvoTreeView* ATree, const QStringList& APath, 
     TWatchdog Guard(FWatchdogSeconds);
     Watchdog = &Guard;
     FJobAnswer = std::move(AAnswer);
+    FJobDrive = std::move(ADrive);
     RunCommand(ListItem, ACommand, Row);
     FJobAnswer = nullptr;
+    FJobDrive = nullptr;
     Watchdog = nullptr;
     return Row;
 }
 
-void TCommandWalk::WalkTree(TQuarvoTreeView* ATree) {
+TQOM_Elementar* TCommandWalk::SelectNode(TQuarvoTreeView* ATree, const QStringList& APath) {
+    TPath Path;
+    for (const QString& Text : APath) Path.push_back({Text, 0});
+    TQuarvoTreeNode* Item = Resolve(ATree, Path);
+    return Item && Select(ATree, Item) ? FWindow.QOM_GetSelectedNode(ATree) : nullptr;
+}
+
+void TCommandWalk::ShowTreePage(TQuarvoTreeView* ATree) {
     // the page of the tree becomes the shown one, so that the command list follows its selection
     auto* Pages = FWindow.findChild<QTabWidget*>(QStringLiteral("MainPageControl"));
     for (int i = 0; Pages && i < Pages->count(); ++i)
         if (Pages->widget(i)->isAncestorOf(ATree)) Pages->setCurrentIndex(i);
     Settle();
+}
+
+void TCommandWalk::WalkTree(TQuarvoTreeView* ATree) {
+    ShowTreePage(ATree);
     QMap<QString, int> Seen;
     std::vector<TPath> TopLevel;
     for (int i = 0; i < ATree->TopLevelCount(); ++i) {
@@ -575,6 +591,14 @@ void TCommandWalk::RunCommand(const std::function<void()>& AStart, TMethodIdent 
     Watchdog->Arm();
     AStart();
     Settle();
+    if (FJobDrive) {
+        try {
+            FJobDrive();
+        } catch (const std::exception& E) {
+            Fail(QStringLiteral("the job failed in the window: ") + QString::fromUtf8(E.what()));
+        }
+        Settle();
+    }
     const bool Opened = FOwnWindowShown || !ScreenMethodForms().isEmpty() || VisibleWindows(&FWindow) != Before;
     CloseOpenWindows();
     for (QWidget* Window : VisibleWindows(&FWindow))

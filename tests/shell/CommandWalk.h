@@ -90,9 +90,15 @@ public:
     // A job's answers to the dialogs of its command: a value answers the dialog (a job fills a command window in
     // and presses its buttons itself), none leaves it to the table of answers.
     using TJobAnswer = std::function<std::optional<int>(QDialog& ADialog)>;
-    // Starts the command at the node of the captions' path as a double-click in the list starts it, with the job's
-    // answers first; returns its row (opened or finished, or failed with why), which is not yet added.
-    TWalkRow RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand, TJobAnswer AAnswer);
+    // What a job does in the window of a command that is not modal (a docked window), once the start has shown it
+    // and before the walk closes it; an exception it raises fails the row.
+    using TJobDrive = std::function<void()>;
+    // Starts the command at the node of the captions' path as a double-click in the list starts it (the tree's page
+    // shown first), with the job's answers first; returns its row (opened or finished, or failed with why), which is not yet added.
+    TWalkRow RunJob(TQuarvoTreeView* ATree, const QStringList& APath, TMethodIdent ACommand, TJobAnswer AAnswer,
+                    TJobDrive ADrive = {});
+    // The node at the captions' path (from the tree's top level), selected in the tree; none when it is not there.
+    TQOM_Elementar* SelectNode(TQuarvoTreeView* ATree, const QStringList& APath);
     // Adds the row to the rows (and to the report file of Run, when one is being written).
     void AddRow(TWalkRow ARow);
     // Whether every entry a node offers is started: also those of its popup menu that its command list does not
@@ -113,6 +119,7 @@ private:
     };
     using TPath = std::vector<TPathStep>;
 
+    void ShowTreePage(TQuarvoTreeView* ATree);
     void WalkTree(TQuarvoTreeView* ATree);
     // Post-order: the children first, then the node's commands, so that a command that closes or rebuilds the node
     // (closing a database, refreshing) comes after its subtree was walked.
@@ -153,6 +160,7 @@ private:
     QStringList FAnswered;
     QStringList FFailures;
     TJobAnswer FJobAnswer;
+    TJobDrive FJobDrive;
 };
 
 } // namespace test

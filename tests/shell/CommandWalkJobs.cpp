@@ -5,6 +5,7 @@
 #include "exchange/import/TMethImportDocuments.h"
 #include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/publications/PublicationCommands.h"
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQFRM_PublicationMethodSendData.h"
@@ -141,11 +142,6 @@ void Press(QWidget* AWidget) {
     QMouseEvent Press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(AWidget, &Press);
-}
-
-bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
-    if (!ACondition) AWhat = AFailure;
-    return ACondition;
 }
 
 // The lines a program printed; "failed: " and its error output when it did not end well.
@@ -600,11 +596,19 @@ bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
 
 } // namespace
 
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
+    if (!ACondition) AWhat = AFailure;
+    return ACondition;
+}
+
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
     return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);
 }
 
-const std::vector<TWalkJob>& WalkJobs() {
+namespace {
+
+// The export and import jobs of the demo project.
+const std::vector<TWalkJob>& ExchangeJobs() {
     static const std::vector<TWalkJob> Jobs = {
         {"CWT_Publication", BoreholeQuery, "Transfer data of the borehole query",
          PublicationJob(10441, QString(),
@@ -669,10 +673,53 @@ const std::vector<TWalkJob>& WalkJobs() {
                                 Frame->EDFile->setText(AContext.Folder + QStringLiteral("Borehole list.csv"));
                         }),
          &CheckPublicationRun},
-        {"CWT_ObjectCompare", {QStringLiteral("Databases"), QStringLiteral("Demo")},
-         "Object transfer and comparison with a second database", {}, {},
-         "not built into the walk yet: the walk makes no second database; the comparison command is behind its switch"},
     };
+    return Jobs;
+}
+
+// The name of the demo publication's file ("Demo.QPC"), while the walk's window runs.
+QString DemoPublicationFileName() {
+    return QFileInfo(DemoPublicationFile()).fileName();
+}
+
+// The demo's publication deleted in the system tree with Yes: its file goes from the walk's copy of the
+// installation (the user's stays, as the test checks). It runs last, after the job that runs the publication.
+TWalkJob DeletePublicationJob() {
+    TWalkJob Job{"CWT_DeletePublication",
+                 {QStringLiteral("System configuration"), QStringLiteral("Publications"),
+                  QFileInfo(DemoPublicationFileName()).completeBaseName()},
+                 "Delete the demo's publication in the walk's copy",
+                 [](QDialog& ADialog, const TWalkJobContext&) -> std::optional<int> {
+                     auto* Form = dynamic_cast<TMeth_DeletePublication*>(&ADialog);
+                     if (!Form) return std::nullopt;
+                     Form->show();
+                     QCoreApplication::processEvents();
+                     Form->ButtonYes->click();
+                     Form->hide();
+                     return Form->result() == mrNone ? mrCancel : Form->result();
+                 },
+                 [](const TWalkJobContext& AContext, QString& AWhat) {
+                     const QString File = QFileInfo(AContext.DatabaseFile).path() + QStringLiteral("/CONFIG/") +
+                                          DemoPublicationFileName();
+                     if (!Expect(!QFileInfo::exists(File), AWhat, File + QStringLiteral(" is still there")))
+                         return false;
+                     AWhat = QStringLiteral("its file CONFIG/") + DemoPublicationFileName() +
+                             QStringLiteral(" is gone from the walk's copy");
+                     return true;
+                 },
+                 nullptr, 1};
+    return Job;
+}
+
+} // namespace
+
+const std::vector<TWalkJob>& WalkJobs() {
+    static const std::vector<TWalkJob> Jobs = [] {
+        std::vector<TWalkJob> All = ExchangeJobs();
+        for (TWalkJob& Job : TransferAndComparisonJobs()) All.push_back(std::move(Job));
+        All.push_back(DeletePublicationJob());
+        return All;
+    }();
     return Jobs;
 }
 
@@ -687,9 +734,16 @@ void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext&
                    TWalkOutcome::Disabled, QLatin1String(Job.Name) + QStringLiteral(": ") + QLatin1String(Job.NotReachable)};
         } else {
             const auto Answer = Job.Answer;
+            TCommandWalk::TJobDrive Drive;
+            if (Job.Drive) Drive = [&] { Job.Drive(AWalk, AWindow, AContext); };
+            // the system tree's nodes are found there, the others in the database tree
+            TQuarvoTreeView* Tree = AWindow.DatabaseTree();
+            if (!Job.NodePath.isEmpty() && Job.NodePath.first() != Tree->TopLevelNode(0)->Texts(0))
+                Tree = AWindow.SystemTree();
             for (int Run = 0; Run < Job.Runs && (Run == 0 || Row.Outcome != TWalkOutcome::Failed); ++Run)
-                Row = AWalk.RunJob(AWindow.DatabaseTree(), Job.NodePath, Command,
-                                   [&](QDialog& ADialog) { return Answer(ADialog, AContext); });
+                Row = AWalk.RunJob(
+                    Tree, Job.NodePath, Command,
+                    [&](QDialog& ADialog) { return Answer ? Answer(ADialog, AContext) : std::nullopt; }, Drive);
             QString What;
             if (Row.Outcome == TWalkOutcome::Failed) {
                 Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;

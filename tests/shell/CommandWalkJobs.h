@@ -42,13 +42,26 @@ struct TWalkJob {
     const char* NotReachable = nullptr;
     // How often the job runs before its check: an import runs twice, so that the check sees the rule for repeats.
     int Runs = 1;
+    // For a command whose window is not modal: what the user does in it once it is open (see
+    // TCommandWalk::TJobDrive); none for a modal one, which Answer fills in.
+    std::function<void(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext)> Drive = nullptr;
 };
 
 // The jobs, in the order they run.
 const std::vector<TWalkJob>& WalkJobs();
 
+// The jobs between the demo and a second project database that the walk makes in its folder: the database created
+// and a project in it, a demo borehole carried over by the object transfer, and the comparison of the borehole
+// with its copy, equal and then after one value of the copy was changed (CommandWalkTransferJobs.cpp).
+std::vector<TWalkJob> TransferAndComparisonJobs();
+// The second database's file in the walk's folder.
+QString SecondDatabaseFile(const TWalkJobContext& AContext);
+
 // Runs every job on the walk's window and adds a row for each to the walk's rows.
 void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext);
+
+// The condition; when it fails, AWhat becomes AFailure.
+bool Expect(bool ACondition, QString& AWhat, const QString& AFailure);
 
 // The output of /usr/bin/python3 with the program text and its arguments, lines without their ends; the error
 // output prefixed by "failed: " when it fails.

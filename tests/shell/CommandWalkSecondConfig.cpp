@@ -21,6 +21,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
+#include "support/RegisteredHooks.h"
 #include "support/SystemLibraryFixture.h"
 
 #include <QDir>
@@ -42,8 +43,8 @@ using namespace quarvo;
 namespace {
 
 // The commands of the command table that the walk never starts, with the reason. AwaitsDemo: a node of the demo
-// offers it once the demo holds what every exchange needs (a publication, a layer-query file, an object type of
-// kind 1), so that its start is then no finding.
+// offers it once the demo holds what every exchange needs (an object type with the ground-description object
+// structure, a layer-description object type, an object type of kind 1), so that its start is then no finding.
 struct TUnstartedCommand {
     const char* Command;
     const char* Reason;
@@ -99,15 +100,24 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_TARV_ImportExtData", "offered only to a user the database grants the command; the demo grants none"},
         {"CWT_TARV_MoveToArchiv", "offered only to a user the database grants the command; the demo grants none"},
         // what the demo's exchange prerequisites bring
-        {"CWT_EditUGLConfig", "offered when an object type has the ground-description object structure", true},
+        {"CWT_EditUGLConfig",
+         "offered in the edited system when an object type has the ground-description object structure; the demo's "
+         "object types have none",
+         true},
         {"CWT_ImportSEP", "offered at the objects of a project when an object type is of kind 1", true},
-        {"CWT_QLQManager", "offered at the objects of a project when the database has layer-query tables", true},
-        {"CWT_QLQPath", "offered at the layer queries of the system tree, shown with a layer-query object type", true},
-        {"CWT_QLQNew", "offered at the layer queries of the system tree, shown with a layer-query object type", true},
-        {"CWT_QLQEdit", "offered at a layer-query file of the system tree", true},
-        {"CWT_QLQDelete", "offered at a layer-query file of the system tree", true},
-        {"CWT_EditPublication", "offered at a publication of the system tree", true},
-        {"CWT_DeletePublication", "offered at a publication of the system tree", true},
+        {"CWT_QLQManager",
+         "offered at the objects of a project when the database holds the layer-query tables, which the first run of a "
+         "layer query makes; no layer query finds layers in the demo: its borehole type is none of the layer-query "
+         "object types and has no ground-description object structure",
+         true},
+        {"CWT_QLQPath",
+         "offered at the layer queries of the system tree, a node it shows only when the system library holds a "
+         "layer-description object type (ABDBSEP3, KA5LOKAT, ...); the demo's has none",
+         true},
+        {"CWT_QLQNew", "offered at the layer queries of the system tree; the demo has no such node (CWT_QLQPath)", true},
+        {"CWT_QLQEdit", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)", true},
+        {"CWT_QLQDelete", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)",
+         true},
     };
     return Commands;
 }
@@ -185,6 +195,8 @@ class CommandWalkSecondConfigTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
+        // the hooks the registrations bound, as the program has them: the system tree lists the publications
+        test::RestoreRegisteredHooks();
         // the plug-in commands show the pictures of the method list
         Images = std::make_unique<TGLOBAL_Images>();
         GLOBAL_Images = Images.get();

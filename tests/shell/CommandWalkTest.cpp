@@ -4,6 +4,7 @@
 #include "shell/CommandWalk.h"
 #include "shell/CommandWalkJobs.h"
 
+#include "config/QuarvoIniFiles.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -21,6 +22,7 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
+#include "support/RegisteredHooks.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -113,6 +115,11 @@ public:
 
 class CommandWalkTest : public QuarvoTest {
 protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        // the hooks the registrations bound, as the program has them: the system tree lists the publications
+        test::RestoreRegisteredHooks();
+    }
     void TearDown() override {
         ExecModalHandler = nullptr;
         test::FreeReleasedForms();
@@ -245,6 +252,9 @@ TEST_F(CommandWalkTest, EveryJobOfTheDemoIsDoneAndCheckedOrListedWithWhy) {
     QTemporaryDir Out;
     ASSERT_TRUE(User.isValid() && Copy.isValid() && Out.isValid());
     ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
+    // the object comparison's switch on in the walk's copy, as a user turns it on
+    TIniFile(Copy.path() + QStringLiteral("/QUARVO.INI"))
+        .WriteBool(QStringLiteral("SpecialFunctions"), QStringLiteral("ObjectCompare"), true);
     const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
     const test::TWalkJobContext Context{Out.path() + QLatin1Char('/'), Copy.path() + QStringLiteral("/Demo.sqlite"),
                                         DemoSource(), QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/samples/")};
