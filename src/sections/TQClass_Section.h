@@ -192,8 +192,10 @@ public:
     void BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag);
     // The frame of every object on the line built for the flag (BuildObjectFrame; a scenes load first removes the
     // object's graphics of another kind), the others' graphics removed. The objects that the frames will load are
-    // loaded before, those of a project at once with one read per object table (OBJECT_LoadDataOfObjects); a frame
-    // whose object that load left out loads it itself.
+    // loaded before, those of a project at once with one read per object table (OBJECT_LoadDataOfObjects), and
+    // their structures are prepared for the graphic once for each object type, whose prepared definitions the
+    // frames' objects then share (AddLoadedGraphicQuarvoObjectOfRun); a frame whose object that load left out loads
+    // it itself.
     void BuildObjectFrames(TSectionObjectsChangeFlag ChangeFlag);
     void UpdateObjectLocationFromData(TQClass_SectionObject& AObject, TQClass_QuarvoObject& ALoaded);
     // Copies a changed scene setting into every frame's element of the scene.

@@ -136,8 +136,10 @@ TQClass_GraphicElementar* FindSceneElement(const TQClass_SObjectFrame& AFrame, c
 // The frame of an object
 
 struct TQClass_Section::TFrameObjects {
-    // by the section object's project id and number
+    // by the section object's project id and number, loaded without the graphic's preparation of their structures
     std::map<std::pair<QString, int>, std::unique_ptr<TQClass_QuarvoObject>> Objects;
+    // the definitions that the objects took in the graphic's store, so that each object type is prepared once
+    TGraphicObjectsRun Run;
 };
 
 void TQClass_Section::BuildObjectFrames(TSectionObjectsChangeFlag ChangeFlag) {
@@ -206,9 +208,9 @@ void TQClass_Section::PreloadFrameObjects(TSectionObjectsChangeFlag ChangeFlag, 
             for (const TQClass_SectionObject* object : members)
                 fresh.emplace(object->LocationID(),
                               TQClass_QuarvoObject::Graphic_Create(dynamic_cast<TQ_Quarvo*>(graphic)));
-            for (auto& [objectID, object] : loader->OBJECT_LoadDataOfObjects(
-                     *database, project->PrjID(), std::move(fresh), {}, {},
-                     {TObjectLoadOption::oblopt_RemoveParameterViews}, unitSystem))
+            // the frames prepare the structures for the graphic once for all objects of a type
+            for (auto& [objectID, object] : loader->OBJECT_LoadDataOfObjects(*database, project->PrjID(),
+                                                                             std::move(fresh), {}, {}, {}, unitSystem))
                 AObjects.Objects[{projectID, objectID}] = std::move(object);
         } catch (const std::exception&) {
             // the frames load their objects themselves and tell what fails
@@ -306,7 +308,9 @@ void TQClass_Section::ConnectFrameData(TQClass_SectionObject& AObject, TSectionO
         params->ProjectParams()->AssignProperties(project);
         params->SetLocationID(AObject.LocationID());
         TQClass_LoadedQuarvoObject* entry =
-            cache->AddLoadedGraphicQuarvoObject(*database, std::move(object), unitSystem);
+            preloaded
+                ? cache->AddLoadedGraphicQuarvoObjectOfRun(*database, std::move(object), unitSystem, FFrameObjects->Run)
+                : cache->AddLoadedGraphicQuarvoObject(*database, std::move(object), unitSystem);
         if (ChangeFlag == TSectionObjectsChangeFlag::socfl_RefreshObjectData && entry && entry->LoadedObject)
             UpdateObjectLocationFromData(AObject, *entry->LoadedObject);
     } catch (const std::exception& E) {

@@ -39,6 +39,8 @@
 #include "sections/tools/TTool_CrossSection_Line.h"
 #include "sections/tools/TTool_CrossSection_Objects.h"
 #include "support/PdfTools.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/PaintFormFixture.h"
 #include "window/TGRF_MAIN.h"
@@ -255,16 +257,16 @@ namespace {
 
 // The section drawn: the line through BH 1 and BH 3 with BH 2 projected, the four default scenes and a ground-level,
 // a distance-ruler and a horizontal-scale scene.
-class SectionDrawingTest : public SectionTest {
+template <class TBase> class SectionDrawingFixture : public TBase {
 protected:
     void SetUp() override {
-        SectionTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        TBase::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) return;
         Document = CreateRoot<TQClass_Graphic>();
         Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
         ASSERT_NE(Section, nullptr);
-        ASSERT_EQ(AddBoreholeResults(*Section), 3);
-        Section->LoadSectionLine(WriteBoreholeLine());
+        ASSERT_EQ(this->AddBoreholeResults(*Section), 3);
+        Section->LoadSectionLine(this->WriteBoreholeLine());
         ASSERT_TRUE(Section->CheckVerticalIntersection(*Object("BH 2")));
         TQClass_SectionScenes* scenes = Section->GetSectionScenes();
         using T = TSectionSceneObjectsType;
@@ -300,6 +302,10 @@ protected:
     std::unique_ptr<TQClass_Graphic> Document;
     TQClass_Section* Section = nullptr;
 };
+
+class SectionDrawingTest : public SectionDrawingFixture<SectionTest> {};
+// The same on each database system of the section tests.
+class SectionDrawingOnSystems : public SectionDrawingFixture<SectionServerTest> {};
 
 TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThePage) {
     Section->SectionStart();
@@ -389,12 +395,21 @@ TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThe
 }
 
 // The frames' boreholes, loaded for all frames at once, are those that a load of each borehole for a graphic gives:
-// every table with its records and values.
+// every table with its fields, records and values, and the definitions prepared for the graphic, which all three
+// share in the document's store.
 TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
     Section->SectionStart();
     const auto tables = [](const TQClass_QuarvoObject& AObject) {
         QStringList lines;
-        for (const TQClass_Table* table : AObject.ObjectDataTables())
+        for (const TQClass_Table* table : AObject.ObjectDataTables()) {
+            QStringList fields;
+            for (int f = 0; table && f < table->TableStructure()->GetFieldDefs()->Count(); ++f) {
+                const TQClass_FieldDef* field = table->TableStructure()->GetFieldDefs()->FieldDef(f);
+                fields << field->Field_Name() + QLatin1Char(' ') + field->Field_Type() +
+                              QString::number(field->Field_Len()) + QLatin1Char('.') +
+                              QString::number(field->Field_Dec()) + QLatin1Char(' ') + field->Field_Unit();
+            }
+            if (table) lines << table->TableDescriptor() + QStringLiteral(": ") + fields.join(QLatin1Char('|'));
             for (int r = 0; table && r < table->RecordCount(); ++r) {
                 QStringList values;
                 for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f)
@@ -402,6 +417,7 @@ TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
                 lines << table->TableDescriptor() + QStringLiteral(" %1: ").arg(table->GetRecord(r)->RecordID) +
                              values.join(QLatin1Char('|'));
             }
+        }
         return lines;
     };
     TQClass_SectionObjects* objects = Section->GetSectionObjects();
@@ -420,9 +436,60 @@ TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
             cache->AddLoadedGraphicQuarvoObject(Database(), std::move(own), Document->GetUnitSystemName());
         const QStringList expected = tables(*entry->LoadedObject);
         EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(tables(*object->ObjectFrame->GetDATA_FirstObject()->LoadedObject), expected);
+        const TQClass_QuarvoObject& framed = *object->ObjectFrame->GetDATA_FirstObject()->LoadedObject;
+        EXPECT_EQ(tables(framed), expected);
+        // the store found the own load's definitions identical with those the frame's borehole shares
+        EXPECT_FALSE(framed.Params()->ObjectTypeDefinitionsCacheGUID().isEmpty());
+        EXPECT_EQ(framed.Params()->ObjectTypeDefinitionsCacheGUID(),
+                  entry->LoadedObject->Params()->ObjectTypeDefinitionsCacheGUID());
     }
 }
+
+// The page of the frames whose boreholes came with the load of all frames is the page of frames that each load
+// their borehole on their own: the logs with their layers and layer texts, the names, the scales, the ground line
+// and a text of less common fields (the project's name, which the preparation for the graphic adds to the general
+// data, and the coordinates).
+TEST_P(SectionDrawingOnSystems, TheFramesOfOneLoadDrawThePageOfFramesThatLoadTheirOwnBoreholes) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(GetText(1360), TQL_OType::QLOT_DrawVarText,
+                                                                        TSectionSceneObjectsType::ssot_user);
+    scene->SetOffsetY(-150);
+    auto* settings = dynamic_cast<TQClass_TextOut*>(scene->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    settings->TextParams()->SetText(QStringLiteral("$%Project_PRJ_NAME$ $XCOORD$"));
+    Section->CheckObjectSceneIDs();
+    Section->SectionStart();
+    const QImage together = DrawPage();
+
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    ASSERT_EQ(objects->Count(), 3);
+    const QString project = Section->GetProjectList()->FindProjectParams(EditorProjectID)->PrjName();
+    ASSERT_FALSE(project.isEmpty());
+    for (int i = 0; i < objects->Count(); ++i) {
+        const TQClass_SectionObject* object = objects->Object(i);
+        SCOPED_TRACE(object->LongName().toStdString());
+        const TQClass_DrawVarText* text = nullptr;
+        for (TQ_Object* item : *object->ObjectFrame->GroupObjects())
+            if (auto* found = dynamic_cast<TQClass_DrawVarText*>(item);
+                found && found->GetBasic()->ElementName() == scene->SceneElementNameIdent())
+                text = found;
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->OutPutText.startsWith(project + QLatin1Char(' ') + QString::number(object->XCoord(), 'f', 0)))
+            << text->OutPutText.toStdString();
+    }
+
+    // every frame loads its borehole again on its own, and the section is arranged anew
+    for (int i = 0; i < objects->Count(); ++i)
+        Section->BuildObjectFrame(*objects->Object(i), TSectionObjectsChangeFlag::socfl_RefreshObjectData);
+    Section->ArrangeSection(TSectionObjectsChangeFlag::socfl_RefreshObjectData);
+    const QImage alone = DrawPage();
+    int dark = 0;
+    for (int y = 0; y < together.height(); ++y)
+        for (int x = 0; x < together.width(); ++x) dark += qGray(together.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 1000) << "the page shows the section";
+    EXPECT_TRUE(together == alone) << "the two pages differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SectionDrawingOnSystems, ::testing::Values("SQLite", "PG"));
 
 TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
     TQClass_SectionParams* params = Section->GetSectionParams();

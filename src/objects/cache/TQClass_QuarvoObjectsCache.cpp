@@ -246,6 +246,50 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoOb
     return entry;
 }
 
+TQClass_LoadedQuarvoObject*
+TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& ADatabase,
+                                                              std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject,
+                                                              const QString& AUnitSystem, TGraphicObjectsRun& ARun) {
+    TQClass_QuarvoObject& object = *AQuarvoObject;
+    bool classData = false;
+    for (const TQClass_Table* table : object.ObjectDataTables())
+        if (table && !table->EmptyTableClassData()) classData = true;
+    // only an object that still shares its type's definitions is known to end with the same ones as the first
+    const TQClass_ObjectTypeDefinitions* shared =
+        object.SharesObjectTypeDefinitions() && !classData ? object.OwnOrSharedObjectTypeDefinitions() : nullptr;
+    const TGraphicObjectsRun::TKey key{&ADatabase, object.ObjectDescriptor().toUpper(), shared,
+                                       object.Params()->ProjectID(), AUnitSystem};
+    IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
+    const auto prepared = shared ? ARun.PreparedGUIDs.find(key) : ARun.PreparedGUIDs.end();
+    if (prepared == ARun.PreparedGUIDs.end() || !ParentSupports(owner) ||
+        !owner->FindObjectTypeDefinitions(prepared->second)) {
+        object.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+        TQClass_LoadedQuarvoObject* entry =
+            AddLoadedGraphicQuarvoObject(ADatabase, std::move(AQuarvoObject), AUnitSystem);
+        if (const QString guid = entry->LoadedObject->Params()->ObjectTypeDefinitionsCacheGUID();
+            shared && !guid.isEmpty())
+            ARun.PreparedGUIDs[key] = guid;
+        return entry;
+    }
+    TQClass_LoadedQuarvoObject* entry = QuarvoObjects()->AddEntry(std::move(AQuarvoObject));
+    object.Params()->SetObjectTypeDefinitionsCacheGUID(prepared->second);
+    object.ObjectTypeDefinitionsCacheHolder = nullptr;
+    object.ClearObjectTypeDefinitionsInstance();
+    object.CacheDataTableStructures();
+    // the stored definitions hold the project fields and the project table already: only the values are set
+    {
+        auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+        graphics->GENDATA_AddProjectInfo(object, ADatabase);
+        graphics->CLASSDATA_PrepareForGraphic(object, ADatabase, AUnitSystem);
+    }
+    object.CacheDataTableStructures();
+    // a table of a structure that the definitions lack keeps its own one, prepared as the first object's was
+    for (TQClass_Table* table : object.ObjectDataTables())
+        if (table && table->SharesTableStructure())
+            table->OwnTableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+    return entry;
+}
+
 TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::AddObjectFrameEmbeddedQuarvoObject(
     std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject) {
     return QuarvoObjects()->AddEntry(std::move(AQuarvoObject));

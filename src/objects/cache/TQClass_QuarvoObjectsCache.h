@@ -17,7 +17,9 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace quarvo {
 
@@ -112,6 +114,15 @@ public:
     void RemoveUselessObjectTypeDefinitions(const TStringList& AUsedGUIDsList);
 };
 
+// The definitions that the objects of one run of AddLoadedGraphicQuarvoObjectOfRun took in the store: by the
+// database, the object type and the shared definitions of it that an object was loaded with, its project id and
+// the unit system, the key of the definitions that the first such object left there. One run adds objects to one
+// graphic.
+struct TGraphicObjectsRun {
+    using TKey = std::tuple<const TQClass_Database*, QString, const TQClass_ObjectTypeDefinitions*, QString, QString>;
+    std::map<TKey, QString> PreparedGUIDs;
+};
+
 // Class 1450: 1 QuarvoObjects, 2 ObjectTypeDefinitionsCache. Every Add… returns the new entry.
 class TQClass_QuarvoObjectsCache : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QuarvoObjectsCache, TQ_Quarvo)
@@ -132,6 +143,15 @@ public:
     TQClass_LoadedQuarvoObject* AddLoadedGraphicQuarvoObject(TQClass_Database& ADatabase,
                                                              std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject,
                                                              const QString& AUnitSystem);
+    // AddLoadedGraphicQuarvoObject for an object loaded without the graphic's preparation of its structures
+    // (oblopt_RemoveParameterViews) as one of many objects of a run: the first object of its shared type
+    // definitions, project and unit system is prepared (UNITSYSTEM_PrepareGraphicStructure) and added as there; a
+    // later one takes the definitions that the first left in the store at once instead of a copy of its own that
+    // the store compares, and only its values are prepared (project information, project table). An object that
+    // holds definitions of its own, or class data, is prepared and added on its own.
+    TQClass_LoadedQuarvoObject* AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& ADatabase,
+                                                                  std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject,
+                                                                  const QString& AUnitSystem, TGraphicObjectsRun& ARun);
     TQClass_LoadedQuarvoObject* AddObjectFrameEmbeddedQuarvoObject(std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject);
     TQClass_LoadedQuarvoObject* AddRuntimeFrameQuarvoObject(std::unique_ptr<TQClass_QuarvoObject> AQuarvoObject);
     // A stored object with definitions gives them to the shared store; one without finds them there by its key
