@@ -83,6 +83,19 @@ std::unique_ptr<QLockFile> InstallLock(const QString& ADestFolder) {
     return lock;
 }
 
+// Takes the lock, waiting up to ATimeout ms for another installation. A lock file that names no program (its
+// program was killed between creating it and writing its name into it) is never old by its age here, so it would
+// stand for ever: it is removed, which QLockFile does only while no running program holds the file itself.
+bool TakeInstallLock(QLockFile& ALock, int ATimeout) {
+    if (ALock.tryLock(0)) return true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (ALock.error() == QLockFile::LockFailedError && !ALock.getLockInfo(&pid, &host, &application))
+        ALock.removeStaleLockFile();
+    return ALock.tryLock(ATimeout);
+}
+
 // Rolls back the commit that the journal names (the caller holds the lock).
 void RollBackInterruptedInstallation(const QString& ADestFolder);
 
@@ -141,7 +154,7 @@ public:
         if (!QDir().mkpath(FDest)) throw FileNotCreated(FDest);
         // one installation at a time: another program's is waited for a while
         FLock = InstallLock(FDest);
-        if (!FLock->tryLock(30000)) throw FileNotCreated(JournalOf(FDest) + QStringLiteral(".lock"));
+        if (!TakeInstallLock(*FLock, 30000)) throw FileNotCreated(JournalOf(FDest) + QStringLiteral(".lock"));
         // a commit killed before is undone first: its files are the destination's as they were
         RollBackInterruptedInstallation(FDest);
         const QFileInfo dest(FDest.chopped(1));
@@ -272,7 +285,7 @@ void FinishInterruptedInstallation(const QString& ADestFolder) {
     if (!QFileInfo::exists(JournalOf(ADestFolder))) return;
     // a journal whose installation still runs in another program is that program's
     const std::unique_ptr<QLockFile> lock = InstallLock(ADestFolder);
-    if (!lock->tryLock(0)) return;
+    if (!TakeInstallLock(*lock, 0)) return;
     RollBackInterruptedInstallation(ADestFolder);
 }
 

@@ -28,6 +28,7 @@
 
 #include <map>
 
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,6 +202,20 @@ TEST_F(ObjectTypeInstallationTest, AnInstallationEndedInItsCommitIsUndoneByTheNe
             FinishInterruptedInstallation(SyslibFolder);
             EXPECT_EQ(Digests(SyslibFolder), changed);
         }
+        // a lock file that names no program: one killed between creating its lock and writing its name into it
+        // leaves it empty; held by a running program (its file lock), it is that program's, else it is taken over
+        const QFileInfo syslib(QDir::cleanPath(SyslibFolder));
+        const QString lockFile =
+            syslib.absolutePath() + QStringLiteral("/.") + syslib.fileName() + QStringLiteral("-install.journal.lock");
+        {
+            QFile empty(lockFile);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(::flock(empty.handle(), LOCK_EX | LOCK_NB), 0);
+            const auto changed = Digests(SyslibFolder);
+            FinishInterruptedInstallation(SyslibFolder);
+            EXPECT_EQ(Digests(SyslibFolder), changed) << "the empty lock of a running program is its own";
+        }
+        ASSERT_TRUE(QFileInfo(lockFile).exists() && QFileInfo(lockFile).size() == 0);
 
         LoadSystemLibrary(false);
         EXPECT_EQ(Digests(SyslibFolder), before);
