@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QDialog;
 
@@ -85,11 +87,15 @@ private:
     std::unique_ptr<TQuarvoOM> FWindow;
 };
 
-// The measurement data type CRI of the location inventory type BH1, READING (number) and REMARK (text), added to
-// the database; the import runs fill it.
-void AddReadingsDataType(TQClass_Database& ADatabase);
-// Its records: "INVID|dd.mm.yyyy" -> "reading|remark" (the reading with two decimals); raises TJobCheckFailure when
-// a key is stored twice.
+// The measurement data type CRI of the location inventory type (BH1 unless named), READING (number) and REMARK
+// (text), added to the database; the import runs fill it.
+void AddReadingsDataType(TQClass_Database& ADatabase, const QString& AInvType = QStringLiteral("BH1"));
+// One record of it written as a new record of the measuring point.
+void AddReading(TQClass_Database& ADatabase, const QString& AINVID, double ADay, double AReading,
+                const QString& ARemark);
+// Its records in the order read: "INVID|dd.mm.yyyy" and "reading|remark" (the reading with two decimals).
+std::vector<std::pair<QString, QString>> StoredReadingRows(TQClass_Database& ADatabase);
+// The same by key; raises TJobCheckFailure when a key is stored twice.
 std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase);
 
 // A value of a row, its content's letter and its index, to tell the contents apart in every row.
@@ -107,8 +113,9 @@ std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QStrin
 std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                               bool AForced);
-// The move into the archive by map sheet, the archive update by map sheet and the one by agency mode.
-enum class TArchiveCommand { Move, SheetUpdate, AgencyUpdate };
+// The move into the archive by map sheet, the archive update by map sheet, the one by agency mode and the archive
+// import of the KQ network.
+enum class TArchiveCommand { Move, SheetUpdate, AgencyUpdate, KQImport };
 std::unique_ptr<TDatabaseJob> NewArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                             TArchiveCommand ACommand);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);
