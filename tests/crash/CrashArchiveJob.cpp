@@ -29,7 +29,6 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
-#include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -163,7 +162,6 @@ QString AgencyRemark(int AContent) {
 QString AgencyDocument(int AContent) {
     return QStringLiteral("Doc ") + QChar(AContent == 0 ? u'A' : u'B');
 }
-const QString DescriptionType = QStringLiteral("QVDOCDSC");
 void AddAgencyReadingAndDocument(TQClass_Database& ADatabase, const QString& AProject, int ANumber, int AContent) {
     TObjectLOCRegistry row;
     ADatabase.OBJECT_ReadLOCREG(AProject, ANumber, row, QString());
@@ -174,17 +172,8 @@ void AddAgencyReadingAndDocument(TQClass_Database& ADatabase, const QString& APr
     set->PRJID = AProject;
     set->INVID = row.INVID;
     set->LinkType = TADC_TreeEntryType::AdcTet_Location;
-    auto item = CreateRoot<TQClass_DocumentItem>();
-    const QByteArray bytes = (AgencyDocument(AContent) + u'|').repeated(20 + AContent).toUtf8();
-    item->SetADC_NAME(AgencyDocument(AContent));
-    item->SetADC_TYPE(QStringLiteral("TXT"));
-    item->SetADC_DESC(DescriptionType);
-    item->SetADC_DATETIME(EncodeDateTime(2026, 5, 4, 10, 30, 0, 0));
-    item->SetADCLink_PRJID(AProject);
-    item->SetADCLink_INVID(row.INVID);
-    item->ADC_DATA = std::make_unique<TQuarvoStream>(bytes);
-    item->SetADC_SIZE(int(bytes.size()));
-    ADatabase.DOCUMENTS_AddDocumentToFolder(*item, *set, QStringLiteral("Reports"));
+    AddJobDocument(ADatabase, *set, AgencyDocument(AContent),
+                   (AgencyDocument(AContent) + u'|').repeated(20 + AContent).toUtf8(), QStringLiteral("Reports"));
 }
 
 // The KQ borehole of the content: name, ANAME and the depths of the layers of its one version.
@@ -416,7 +405,7 @@ private:
         };
         for (const TJobDatabase* database : {&FSite, &FArchive}) {
             auto opened = OpenJobDatabase(*database);
-            for (const QString& type : {TwinType(), DescriptionType})
+            for (const QString& type : {TwinType(), JobDocumentType})
                 if (!opened->OBJECTTYPE_Register(type, nullptr, {})) throw TJobCheckFailure("no object type");
             opened->OBJECTTYPE_CheckObjectTypeLOCTables(TwinType());
             AddReadingsDataType(*opened, QStringLiteral("BRG"));

@@ -22,6 +22,8 @@ class QDialog;
 namespace quarvo {
 class TQClass_Database;
 class TQClass_DatabaseProject;
+class TQClass_DocumentItem;
+class TQClass_DocumentsOfObject;
 class TQClass_QuarvoObject;
 class TQuarvoMethodForm;
 class TQuarvoOM;
@@ -97,6 +99,14 @@ void AddReading(TQClass_Database& ADatabase, const QString& AINVID, double ADay,
 std::vector<std::pair<QString, QString>> StoredReadingRows(TQClass_Database& ADatabase);
 // The same by key; raises TJobCheckFailure when a key is stored twice.
 std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase);
+
+// The description type of the jobs' documents.
+inline const QString JobDocumentType = QStringLiteral("QVDOCDSC");
+// A text document of that type (dated 4 May 2026, 10:30) with the content, linked to the set's object and added to
+// the set's folder AFolder: the item.
+std::unique_ptr<TQClass_DocumentItem> AddJobDocument(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& ASet,
+                                                     const QString& AName, const QByteArray& ABytes,
+                                                     const QString& AFolder);
 
 // A value of a row, its content's letter and its index, to tell the contents apart in every row.
 QString ContentText(int AContent, int AIndex);

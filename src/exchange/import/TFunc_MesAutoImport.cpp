@@ -58,8 +58,6 @@ public:
     }
     void Begin(TQClass_Database& ADatabase) {
         ADatabase.JOBMARK_Prepare();
-        // the free-id units of the records run inside this transaction (on Firebird their lock table comes first)
-        ADatabase.Connection().QDO_FreeIDWriteReady();
         ADatabase.Connection().QDO_BeginTransaction();
         FDatabase = &ADatabase;
     }
