@@ -489,6 +489,55 @@ void TQDOBASDatabase::QDO_FreeIDWrite(const QString& APrefixTableName, const std
     }
 }
 
+bool TQDOBASDatabase::QDO_IsFreeIDConflict(const std::exception& E) const {
+    const auto* error = dynamic_cast<const EQuarvoError*>(&E);
+    if (!error || FProviderType != TQDO_ProviderType::ProviderType_Firebird) return false;
+    if (error->HasADOError(QStringLiteral("-913"))) return true;
+    // The first two writers of a table both insert its lock row: the later one's insert violates the unique name,
+    // which a transaction begun afresh finds as the other's row.
+    if (!error->HasADOError(QDO_UniqueViolationError)) return false;
+    const QString lockTable = QDO_GetSchemaTabName(QDO_GetPrefixTabName(QStringLiteral("FREEIDLOCK")));
+    const TStringList& lines = error->Errors();
+    for (int i = 0; i < lines.Count(); ++i)
+        if (lines[i].contains(QStringLiteral("INSERT INTO ") + lockTable + QLatin1Char(' '))) return true;
+    return false;
+}
+
+void TQDOBASDatabase::QDO_OneTransaction(const std::function<void()>& AWork) {
+    if (FInTransaction) {
+        QDO_RunInSavepoint(QStringLiteral("QDO_ONETRANSACTION"), AWork);
+        return;
+    }
+    QDO_FreeIDWriteReady();
+    QDO_BeginTransaction();
+    try {
+        AWork();
+    } catch (...) {
+        try {
+            QDO_RollbackTransaction();
+        } catch (...) {
+            // the failure that led here is the one to report
+        }
+        throw;
+    }
+    QDO_CommitTransaction();
+}
+
+void TQDOBASDatabase::QDO_FreeIDTransaction(const std::function<void()>& AWork) {
+    if (FInTransaction) {
+        QDO_RunUnderSavepoint(AWork);
+        return;
+    }
+    for (int attempt = 1;; ++attempt) {
+        try {
+            QDO_OneTransaction(AWork);
+            return;
+        } catch (const std::exception& E) {
+            if (attempt >= QDO_FreeIDRestarts || !QDO_IsFreeIDConflict(E)) throw;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------- writing
 
 void TQDOBASDatabase::InsertTableData(const QString& APrefixTableName, TQClass_Table& ASourceTable,

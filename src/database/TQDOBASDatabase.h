@@ -159,6 +159,24 @@ public:
     // is created when missing (outside a transaction only; inside one a missing table raises "IERR:QDOFREEIDLOCK");
     // nothing on the other systems.
     void QDO_FreeIDWriteReady();
+    // Runs AWork as one transaction of its own, for a job whose writes of several steps (free-id units among them)
+    // stand or fall together: committed when AWork returns, rolled back when it fails (the failure passes on).
+    // Inside the caller's transaction AWork runs under a savepoint, and commit and rollback stay the caller's. On
+    // Firebird the lock table of the free-id units is made first (QDO_FreeIDWriteReady).
+    void QDO_OneTransaction(const std::function<void()>& AWork);
+    // Runs AWork as one transaction of its own whose free-id units may need it begun afresh: on Firebird a unit
+    // inside a longer transaction meets an update conflict on its lock row (SQLCODE -913) when another writer of the
+    // table committed since the transaction's snapshot began, and no waiting avoids that. The transaction is then
+    // rolled back and AWork runs again from its beginning, with a snapshot that sees the other's commit, at most
+    // QDO_FreeIDRestarts times in all before the conflict passes on; so AWork reads again whatever it keeps in
+    // memory. Any other failure rolls back and passes on; a run that returns is committed. Inside the caller's
+    // transaction AWork runs once (under a savepoint on PostgreSQL, QDO_RunUnderSavepoint), and starting again is
+    // the caller's (QDO_IsFreeIDConflict).
+    void QDO_FreeIDTransaction(const std::function<void()>& AWork);
+    // The failure is the conflict after which a job's transaction begun afresh can succeed: on Firebird the update
+    // conflict (-913), and the unique violation of the insert of a table's first lock row by a second writer.
+    bool QDO_IsFreeIDConflict(const std::exception& E) const;
+    static constexpr int QDO_FreeIDRestarts = 30;
 
     // ---- writing (QDO_ExecuteCommandSet: without the caller's transaction a set is written whole or not at all)
 

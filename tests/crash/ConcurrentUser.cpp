@@ -43,7 +43,6 @@ using namespace quarvo::crash;
 namespace {
 
 const QString Project = QStringLiteral("P00001");
-const QString DescriptionType = QStringLiteral("QVDOCDSC");
 constexpr int Users = 2;
 constexpr int Rounds = 6;
 constexpr int Points = 3;
@@ -125,7 +124,7 @@ void Prepare(const QString& AFolder, const TJobDatabase& ASite) {
     auto database = OpenJobDatabase(ASite);
     AddJobProject(*database, Project);
     AddReadingsDataType(*database);
-    for (const QString& type : {QStringLiteral("QVBORE"), DescriptionType})
+    for (const QString& type : {QStringLiteral("QVBORE"), JobDocumentType})
         if (!database->OBJECTTYPE_Register(type, nullptr, {})) throw TJobCheckFailure("no object type");
     database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
     for (int user = 1; user <= Users; ++user) {
@@ -151,18 +150,8 @@ public:
         FSet->LinkType = TADC_TreeEntryType::AdcTet_Location;
     }
     void Add(int ARound) {
-        auto item = CreateRoot<TQClass_DocumentItem>();
-        const QByteArray bytes = DocumentBytes(FUser, ARound, 0);
-        item->SetADC_NAME(DocumentName(FUser, ARound));
-        item->SetADC_TYPE(QStringLiteral("TXT"));
-        item->SetADC_DESC(DescriptionType);
-        item->SetADC_DATETIME(EncodeDateTime(2026, 5, 4, 10, 30, 0, 0));
-        item->SetADCLink_PRJID(Project);
-        item->SetADCLink_INVID(FSet->INVID);
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(bytes);
-        item->SetADC_SIZE(int(bytes.size()));
-        FDatabase.DOCUMENTS_AddDocumentToFolder(*item, *FSet, QStringLiteral("Reports"));
-        FItems[ARound] = std::move(item);
+        FItems[ARound] = AddJobDocument(FDatabase, *FSet, DocumentName(FUser, ARound), DocumentBytes(FUser, ARound, 0),
+                                        QStringLiteral("Reports"));
     }
     void Replace(int ARound) {
         if (!FDatabase.DOCUMENTS_UpdateDocumentData(*FItems.at(ARound), DocumentBytes(FUser, ARound, 1),

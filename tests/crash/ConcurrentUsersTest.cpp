@@ -105,12 +105,7 @@ TEST_P(ConcurrentUsersTest, TwoUsersImportAndManageDocumentsSideBySide) {
     EXPECT_EQ(Run(QStringLiteral("check")), QStringLiteral("ok"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, ConcurrentUsersTest, ::testing::Values("PG", "MySQL"),
-                         [](const auto& AInfo) { return std::string(AInfo.param); });
-// On Firebird the second user's free-id unit fails inside the transaction of its import or document folder: the
-// update of the lock row conflicts with the other user's commit since the transaction's snapshot began (SQLCODE
-// -913), and only a unit with a transaction of its own can start again. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Databases, ConcurrentUsersTest, ::testing::Values("FB"),
+INSTANTIATE_TEST_SUITE_P(Databases, ConcurrentUsersTest, ::testing::Values("PG", "MySQL", "FB"),
                          [](const auto& AInfo) { return std::string(AInfo.param); });
 
 } // namespace

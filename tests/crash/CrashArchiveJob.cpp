@@ -12,19 +12,35 @@
 // holds the name and the notes of one content, none of the other.
 // The update by agency mode (the network switch NetworkDOLK: mode KUBSA, key T_ID) killed while it runs: the same
 // with the agency borehole type KEVBOHR of the fixture library "kubsaarchive", whose name, ANAME and the layers of
-// KEVSCHGE differ by content; the window replaces the layers without asking.
+// KEVSCHGE differ by content; the window replaces the layers without asking and copies the measurement values and
+// the documents (each working copy has one reading and one document of its content). Each update adds the working
+// copy's reading and document to the archived borehole once more, and the contents alternate from content 0 without
+// any: the archived borehole holds one reading and one document of content 1 more than of content 0 exactly when
+// its general data are of content 1, and as many of both otherwise.
+// The archive import of the KQ network (the network switch NetworkKQ) killed while it runs: the SEP3 borehole of
+// GUID {C7} (type ABDBSEP3 of the fixture library "kqarchive") in the archive project ARC001 is updated from one of
+// its two working copies in "Site" (projects WORKAA and WORKAB, of content 0 and 1), with every box of the window
+// ticked and the measurement values replaced: name, ANAME and the layers of its one version differ by content, as do
+// the value of its one reading (on the same day in both, so that the import of either replaces it) and its one
+// document (named by content; the archive's twin starts with the document of content 0). After a kill the archive
+// holds the borehole once, with the general data, layers and reading of one content and that content's document
+// once; the working copies are as they were.
 #include "CrashJobFixture.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 #include "plugins/customer/ArchiveMethodForm.h"
+#include "plugins/customer/Meth_KQ_ImportToArchive.h"
 #include "plugins/customer/Meth_KUBSA_ImportExtData.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -139,6 +155,63 @@ QString StoredAgencyLines(TQClass_QuarvoObject& AObject) {
         .join(u'|');
 }
 
+// The reading and the document that the working copy of the content carries.
+QString AgencyRemark(int AContent) {
+    return ContentText(AContent, 3);
+}
+QString AgencyDocument(int AContent) {
+    return QStringLiteral("Doc ") + QChar(AContent == 0 ? u'A' : u'B');
+}
+void AddAgencyReadingAndDocument(TQClass_Database& ADatabase, const QString& AProject, int ANumber, int AContent) {
+    TObjectLOCRegistry row;
+    ADatabase.OBJECT_ReadLOCREG(AProject, ANumber, row, QString());
+    if (row.INVID.isEmpty()) throw TJobCheckFailure("the working copy has no inventory id");
+    // on one day for both contents, so that an import searching by date finds the reading of the other
+    AddReading(ADatabase, row.INVID, EncodeDate(2024, 5, 1), 10 + AContent, AgencyRemark(AContent));
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    set->PRJID = AProject;
+    set->INVID = row.INVID;
+    set->LinkType = TADC_TreeEntryType::AdcTet_Location;
+    AddJobDocument(ADatabase, *set, AgencyDocument(AContent),
+                   (AgencyDocument(AContent) + u'|').repeated(20 + AContent).toUtf8(), QStringLiteral("Reports"));
+}
+
+// The KQ borehole of the content: name, ANAME and the depths of the layers of its one version.
+const QString KQType = QStringLiteral("ABDBSEP3");
+const QString KQGUID = QStringLiteral("{C7}");
+QString KQLines(int AContent) {
+    return UpdateName(AContent) + u'|' + ContentText(AContent, 0) +
+           (AContent == 0 ? QStringLiteral("|1.5,4") : QStringLiteral("|2,3,6"));
+}
+void SetKQBorehole(TQClass_QuarvoObject& AObject, int AContent) {
+    using Cat = TCategorieTableType;
+    AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), UpdateName(AContent), true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), KQGUID, true);
+    AObject.GENDATA_SetFieldContent(QStringLiteral("ANAME"), ContentText(AContent, 0), true);
+    TQClass_Table* titles = AObject.CATTABS_MasterTableNeeded(Cat::CatT_LayerDescription);
+    TQClass_Record* title = titles->AppendObjectRecord();
+    title->SetValueInt(titles->FindFieldIndex(QStringLiteral("INTV")), 1);
+    title->SetValue(titles->FindFieldIndex(QStringLiteral("INTGRUPPE")), QStringLiteral("ERST"));
+    TQClass_Table* layers = AObject.TTABS_AddTempTable(Cat::CatT_LayerDescription, 1, QString());
+    for (const QString& depth : KQLines(AContent).section(u'|', 2).split(u',')) {
+        TQClass_Record* layer = layers->AppendObjectRecord();
+        layer->SetValueInt(layers->FindFieldIndex(QStringLiteral("INTV")), 1);
+        layer->SetValue(layers->FindFieldIndex(QStringLiteral("DEPTHTO")), depth);
+        layer->SetValue(layers->FindFieldIndex(QStringLiteral("INTGRUPPE")), QStringLiteral("ERST"));
+    }
+    AObject.TTABS_UpdateSummaryTable(Cat::CatT_LayerDescription);
+}
+QString StoredKQLines(TQClass_QuarvoObject& AObject) {
+    QStringList depths;
+    if (const TQClass_Table* layers = AObject.TTABS_FindTempTable(TCategorieTableType::CatT_LayerDescription, 1))
+        for (int i = 0; i < layers->RecordCount(); ++i)
+            depths << QString::number(
+                layers->GetRecord(i)->GetValue(layers->FindFieldIndex(QStringLiteral("DEPTHTO"))).toDouble());
+    return QStringList{AObject.GENDATA_GetFieldContent(QStringLiteral("LONGNAME")).trimmed(),
+                       AObject.GENDATA_GetFieldContent(QStringLiteral("ANAME")).trimmed(), depths.join(u',')}
+        .join(u'|');
+}
+
 class TArchiveJob final : public TDatabaseJob {
 public:
     TArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer, TArchiveCommand ACommand)
@@ -146,8 +219,8 @@ public:
           FArchive(JobDatabase(AKind, AFolder, AServer, QStringLiteral("Archive"))), FInstallation(AFolder) {}
 
     void Prepare() override {
-        if (FCommand == TArchiveCommand::AgencyUpdate) {
-            PrepareAgency();
+        if (FCommand == TArchiveCommand::AgencyUpdate || FCommand == TArchiveCommand::KQImport) {
+            PrepareTwins();
             return;
         }
         FInstallation.Make({FSite, FArchive}, {test::SystemLibraryOverlayFolder(QStringLiteral("tarvarchive"))});
@@ -194,9 +267,20 @@ public:
                 auto& form = dynamic_cast<TMeth_KUBSA_ImportExtData&>(AForm);
                 form.RdB_ActionAutomatic->setChecked(true);
                 form.RdB_SVChange->setChecked(true);
+                form.CBxMES->setChecked(true);
+                form.CBxADC->setChecked(true);
             };
             RunCommand(test::ProjectNode(FInstallation.DatabaseNode(FSite.Name), WorkProject(AContent)),
                        TMethodIdent::CWT_KUBSA_ImportExtData, FArchive.Name, GetText(9222), replace);
+            return;
+        }
+        if (FCommand == TArchiveCommand::KQImport) {
+            // every box ticked as the window opens; the measurement values replaced
+            const auto replace = [](TArchiveMethodForm& AForm) {
+                dynamic_cast<TMeth_KQ_ImportToArchive&>(AForm).RBMes_Replace->setChecked(true);
+            };
+            RunCommand(test::ProjectNode(FInstallation.DatabaseNode(FSite.Name), WorkProject(AContent)),
+                       TMethodIdent::CWT_KQ_ImportToArchive, FArchive.Name, GetText(9222), replace);
             return;
         }
         if (FUpdate) {
@@ -212,6 +296,7 @@ public:
     int Check() override {
         FInstallation.LoadLibrary();
         if (FCommand == TArchiveCommand::AgencyUpdate) return CheckAgency();
+        if (FCommand == TArchiveCommand::KQImport) return CheckKQ();
         if (FUpdate) return CheckUpdate();
         auto site = OpenJobDatabase(FSite);
         auto archive = OpenJobDatabase(FArchive);
@@ -240,14 +325,14 @@ private:
     void OpenWindow() {
         if (FWindowOpen) return;
         FInstallation.Window();
-        const bool agency = FCommand == TArchiveCommand::AgencyUpdate;
-        (agency ? QuarvoConfig->GetConfigSpecialFunctions()->NetworkDOLK
-                : QuarvoConfig->GetConfigSpecialFunctions()->NetworkTARV) = true;
+        TQClass_QuarvoConfigSpecialFunctions& switches = *QuarvoConfig->GetConfigSpecialFunctions();
+        (FCommand == TArchiveCommand::AgencyUpdate ? switches.NetworkDOLK
+         : FCommand == TArchiveCommand::KQImport   ? switches.NetworkKQ
+                                                   : switches.NetworkTARV) = true;
         QuarvoMethodHandler->UnRegisterMethodClasses();
-        QuarvoMethodHandler->RegisterMethodClasses(QuarvoConfig->GetConfigSpecialFunctions());
+        QuarvoMethodHandler->RegisterMethodClasses(&switches);
         for (const TJobDatabase* database : {&FSite, &FArchive})
-            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(
-                agency ? AgencyType : TarvType);
+            FInstallation.DatabaseNode(database->Name).GetDatabase()->OBJECTTYPE_CheckObjectTypeLOCTables(TwinType());
         FWindowOpen = true;
     }
     // The update of the archived borehole from the working copy of the content, through its command window.
@@ -297,29 +382,86 @@ private:
                                    notes.join(QStringLiteral("; ")).toStdString());
         return content;
     }
-    // The agency fixture: the archived borehole of content 0 and the working copies of both contents.
-    void PrepareAgency() {
-        FInstallation.Make({FSite, FArchive}, {test::SystemLibraryOverlayFolder(QStringLiteral("kubsaarchive"))});
+    // The type of the archived borehole and its working copies (the agency's and the KQ import's fixtures).
+    QString TwinType() const {
+        return FCommand == TArchiveCommand::AgencyUpdate ? AgencyType
+               : FCommand == TArchiveCommand::KQImport   ? KQType
+                                                         : TarvType;
+    }
+    // The agency and KQ fixtures: the archived borehole of content 0 and the working copies of both contents, each
+    // with its reading and document; the KQ archive's twin also with those of content 0.
+    void PrepareTwins() {
+        const bool kq = FCommand == TArchiveCommand::KQImport;
+        FInstallation.Make({FSite, FArchive}, {test::SystemLibraryOverlayFolder(kq ? QStringLiteral("kqarchive")
+                                                                                    : QStringLiteral("kubsaarchive"))});
         MakeEmptyDatabase(FSite);
         MakeEmptyDatabase(FArchive);
         FInstallation.LoadLibrary();
+        const auto set = [kq](TQClass_QuarvoObject& AObject, int AContent) {
+            if (kq)
+                SetKQBorehole(AObject, AContent);
+            else
+                SetAgencyBorehole(AObject, AContent);
+        };
         for (const TJobDatabase* database : {&FSite, &FArchive}) {
             auto opened = OpenJobDatabase(*database);
-            opened->OBJECTTYPE_Register(AgencyType, nullptr, {});
-            opened->OBJECTTYPE_CheckObjectTypeLOCTables(AgencyType);
+            for (const QString& type : {TwinType(), JobDocumentType})
+                if (!opened->OBJECTTYPE_Register(type, nullptr, {})) throw TJobCheckFailure("no object type");
+            opened->OBJECTTYPE_CheckObjectTypeLOCTables(TwinType());
+            AddReadingsDataType(*opened, QStringLiteral("BRG"));
+            opened->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
             if (database == &FArchive) {
                 AddJobProject(*opened, AgencyArchiveProject);
-                AddJobObject(*opened, AgencyArchiveProject, AgencyType,
-                             [&](TQClass_QuarvoObject& AObject) { SetAgencyBorehole(AObject, 0); });
+                const int number = AddJobObject(*opened, AgencyArchiveProject, TwinType(),
+                                                [&](TQClass_QuarvoObject& AObject) { set(AObject, 0); });
+                if (kq) AddAgencyReadingAndDocument(*opened, AgencyArchiveProject, number, 0);
                 continue;
             }
             for (int content = 0; content < 2; ++content) {
                 AddJobProject(*opened, WorkProject(content));
-                AddJobObject(*opened, WorkProject(content), AgencyType,
-                             [&](TQClass_QuarvoObject& AObject) { SetAgencyBorehole(AObject, content); });
+                const int number = AddJobObject(*opened, WorkProject(content), TwinType(),
+                                                [&](TQClass_QuarvoObject& AObject) { set(AObject, content); });
+                AddAgencyReadingAndDocument(*opened, WorkProject(content), number, content);
             }
         }
         if (Check() != 0) throw TJobCheckFailure("the fixture is not content 0");
+    }
+    // The archive holds the one twin of the GUID with the general data, layers and reading of one content, the
+    // document of content 0 once, and that of content 1 once when it is of content 1 (and once or not at all
+    // otherwise, as the import adds documents and never removes one); the working copies are as they were.
+    int CheckKQ() {
+        auto archive = OpenJobDatabase(FArchive);
+        if (CountRows(*archive, QStringLiteral("LOC_LOCREG")) != 1 ||
+            CountRows(*archive, QStringLiteral("LOC_S3STAMM"), QStringLiteral("QUARVOGUID = ?"), {KQGUID}) != 1)
+            throw TJobCheckFailure("the archive does not hold its one borehole once");
+        auto object = TQClass_QuarvoObject::Database_Create(archive.get());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(
+            *archive, *object, AgencyArchiveProject, int(RegisteredObject(*archive, QStringLiteral("LOC_S3STAMM"))));
+        const int content = WhichOf(StoredKQLines(*object), KQLines, "the archived borehole's general data and layers");
+        const auto rows = StoredReadingRows(*archive);
+        if (rows.size() != 1 || rows.front().second.section(u'|', 1) != AgencyRemark(content))
+            throw TJobCheckFailure("the archived borehole of content " + std::to_string(content) +
+                                   " holds other readings: " + std::to_string(rows.size()) + ", the first " +
+                                   (rows.empty() ? std::string() : rows.front().second.toStdString()));
+        const int documents[2] = {
+            CountRows(*archive, QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_NAME = ?"), {AgencyDocument(0)}),
+            CountRows(*archive, QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_NAME = ?"), {AgencyDocument(1)})};
+        if (documents[0] != 1 || documents[1] > 1 || (content == 1 && documents[1] != 1) ||
+            CountRows(*archive, QStringLiteral("ADC_ADCDATA")) != documents[0] + documents[1])
+            throw TJobCheckFailure("the archived borehole of content " + std::to_string(content) + " holds " +
+                                   std::to_string(documents[0]) + " and " + std::to_string(documents[1]) +
+                                   " documents of the contents");
+        // the working copies
+        auto site = OpenJobDatabase(FSite);
+        for (int c = 0; c < 2; ++c) {
+            auto copy = TQClass_QuarvoObject::Database_Create(site.get());
+            CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(*site, *copy, WorkProject(c), 1);
+            if (StoredKQLines(*copy) != KQLines(c))
+                throw TJobCheckFailure("a working copy changed: " + StoredKQLines(*copy).toStdString());
+        }
+        if (StoredReadingRows(*site).size() != 2 || CountRows(*site, QStringLiteral("ADC_ADCDATA")) != 2)
+            throw TJobCheckFailure("the working copies' readings or documents changed");
+        return content;
     }
     int CheckAgency() {
         auto archive = OpenJobDatabase(FArchive);
@@ -330,7 +472,21 @@ private:
         CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(
             *archive, *object, AgencyArchiveProject,
             int(RegisteredObject(*archive, QStringLiteral("LOC_KEVTITBA"))));
-        return WhichOf(StoredAgencyLines(*object), AgencyLines, "the archived borehole's general data and layers");
+        const int content =
+            WhichOf(StoredAgencyLines(*object), AgencyLines, "the archived borehole's general data and layers");
+        int readings[2] = {0, 0};
+        for (const auto& [key, values] : StoredReadingRows(*archive))
+            for (int c = 0; c < 2; ++c)
+                if (values.section(u'|', 1) == AgencyRemark(c)) ++readings[c];
+        const int documents[2] = {
+            CountRows(*archive, QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_NAME = ?"), {AgencyDocument(0)}),
+            CountRows(*archive, QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_NAME = ?"), {AgencyDocument(1)})};
+        if (readings[1] - readings[0] != content || documents[1] - documents[0] != content)
+            throw TJobCheckFailure("the archived borehole of content " + std::to_string(content) + " holds " +
+                                   std::to_string(readings[0]) + " and " + std::to_string(readings[1]) +
+                                   " readings, " + std::to_string(documents[0]) + " and " +
+                                   std::to_string(documents[1]) + " documents of the contents");
+        return content;
     }
     // The number of the one object of the database's register.
     static qint64 RegisteredObject(TQClass_Database& ADatabase, const QString& ATable = QStringLiteral("LOC_TARVSTM")) {

@@ -26,6 +26,9 @@ std::unique_ptr<TDatabaseJob> NewDatabaseJob(const QString& AKind, const QString
         return NewArchiveJob(AKind, AFolder, QString(), TArchiveCommand::AgencyUpdate);
     if (AKind == QLatin1String("agencyupdatepg"))
         return NewArchiveJob(AKind, AFolder, AConnection, TArchiveCommand::AgencyUpdate);
+    if (AKind == QLatin1String("kqimport")) return NewArchiveJob(AKind, AFolder, QString(), TArchiveCommand::KQImport);
+    if (AKind == QLatin1String("kqimportpg"))
+        return NewArchiveJob(AKind, AFolder, AConnection, TArchiveCommand::KQImport);
     if (AKind == QLatin1String("kernel")) return NewKernelJob(AKind, AFolder, QString());
     if (AKind == QLatin1String("kernelpg")) return NewKernelJob(AKind, AFolder, AConnection);
     if (AKind == QLatin1String("documents")) return NewDocumentsJob(AKind, AFolder, QString());

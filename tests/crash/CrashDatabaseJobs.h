@@ -51,6 +51,8 @@ inline constexpr const char* DatabaseJobKinds[] = {
     "archiveupdatepg",
     "agencyupdate",
     "agencyupdatepg",
+    "kqimport",
+    "kqimportpg",
     "kernel",
     "kernelpg",
     "documents",

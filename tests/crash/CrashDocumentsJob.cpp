@@ -37,7 +37,6 @@ namespace {
 
 const QString Project = QStringLiteral("P00001");
 const QString Borehole = QStringLiteral("BH1");
-const QString DescriptionType = QStringLiteral("QVDOCDSC");
 
 QByteArray PlanBytes(int AContent) {
     return ContentText(AContent, 7).repeated(60 + 13 * AContent).toUtf8();
@@ -74,7 +73,7 @@ public:
         }
         auto database = OpenJobDatabase(FSite);
         AddJobProject(*database, Project);
-        for (const QString& type : {QStringLiteral("QVBORE"), DescriptionType})
+        for (const QString& type : {QStringLiteral("QVBORE"), JobDocumentType})
             if (!database->OBJECTTYPE_Register(type, nullptr, {})) throw TJobCheckFailure("no object type");
         database->DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
         const int number = AddJobObject(*database, Project, QStringLiteral("QVBORE"), [](TQClass_QuarvoObject& AObject) {
@@ -91,16 +90,7 @@ public:
              {std::tuple{QStringLiteral("Photo"), QStringLiteral("Photos"), ContentText(0, 1).toUtf8()},
               std::tuple{QStringLiteral("Plan"), QStringLiteral("Reports"), PlanBytes(0)},
               std::tuple{ReportName(0), QStringLiteral("Reports"), ContentText(0, 2).toUtf8()}}) {
-            auto item = CreateRoot<TQClass_DocumentItem>();
-            item->SetADC_NAME(name);
-            item->SetADC_TYPE(QStringLiteral("TXT"));
-            item->SetADC_DESC(DescriptionType);
-            item->SetADC_DATETIME(EncodeDateTime(2026, 5, 4, 10, 30, 0, 0));
-            item->SetADCLink_PRJID(Project);
-            item->SetADCLink_INVID(row.INVID);
-            item->ADC_DATA = std::make_unique<TQuarvoStream>(bytes);
-            item->SetADC_SIZE(int(bytes.size()));
-            database->DOCUMENTS_AddDocumentToFolder(*item, *set, folder);
+            AddJobDocument(*database, *set, name, bytes, folder);
         }
         database.reset();
         if (Check() != 0) throw TJobCheckFailure("the fixture is not content 0");

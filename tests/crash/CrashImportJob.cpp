@@ -16,6 +16,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/CodePages.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/DateTime.h"
@@ -24,6 +25,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -154,9 +156,9 @@ private:
 
 } // namespace
 
-void AddReadingsDataType(TQClass_Database& ADatabase) {
+void AddReadingsDataType(TQClass_Database& ADatabase, const QString& AInvType) {
     auto source = CreateRoot<TQClass_MeasurementDescription>();
-    source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("BH1"));
+    source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(AInvType);
     auto* type = source->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
     type->SetDescriptor(DataType);
     type->SetDisplayName(QStringLiteral("Crash readings"));
@@ -170,14 +172,38 @@ void AddReadingsDataType(TQClass_Database& ADatabase) {
         field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
         field->SetParam_ID(++id);
     }
-    source->InvTypes()->FindInvType(QStringLiteral("BH1"))->DataTypes()->AddString(DataType);
+    source->InvTypes()->FindInvType(AInvType)->DataTypes()->AddString(DataType);
     TStringList invTypes;
-    invTypes.Add(QStringLiteral("BH1"));
+    invTypes.Add(AInvType);
     if (!ADatabase.MEASUREMENTS_ROOT_AddDataType(*type, {}, invTypes, nullptr))
         throw TJobCheckFailure("the data type was not added");
 }
 
-std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase) {
+void AddReading(TQClass_Database& ADatabase, const QString& AINVID, TDateTime ADay, double AReading,
+                const QString& ARemark) {
+    const TQClass_MeasurementDataType* type = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(DataType);
+    if (!type) throw TJobCheckFailure("the database has no data type CRI");
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, fields);
+    if (type->INFO_UseTimeStamp()) fields.MES_ChangeSMPDateField(true);
+    TQClass_Record& record = *table->TableData()->AppendRecord();
+    record.SetValue(QStringLiteral("INVID"), AINVID);
+    record.SetValue(QStringLiteral("INVTYPE"), AINVID.mid(10, 3));
+    const int date = table->FindFieldIndex(QStringLiteral("SMPDATE"));
+    if (fields.FieldDef(date)->IsTimeStampField())
+        record.SetValueTimeStamp(date, ADay);
+    else
+        record.SetValueDate(date, ADay);
+    record.SetValueReal(table->FindFieldIndex(QStringLiteral("READING")), AReading);
+    record.SetValue(table->FindFieldIndex(QStringLiteral("REMARK")), ARemark);
+    record.SetRecordState(TRecordState::trst_new);
+    if (!CreateRoot<TQClass_DBData_Measurements>()->InsertMesTableData(ADatabase, *type, *table, 2393,
+                                                                       {TMESSaveOption::msop_NewSMPID}))
+        throw TJobCheckFailure("the reading was not written");
+}
+
+std::vector<std::pair<QString, QString>> StoredReadingRows(TQClass_Database& ADatabase) {
     const TQClass_MeasurementDataType* type =
         ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(DataType);
     if (!type) throw TJobCheckFailure("the database has no data type CRI");
@@ -188,13 +214,19 @@ std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase) {
     const TQClass_Table& table = *entry.LoadedDataTypeTable();
     const int reading = table.FindFieldIndex(QStringLiteral("READING"));
     const int remark = table.FindFieldIndex(QStringLiteral("REMARK"));
-    std::map<QString, QString> rows;
+    std::vector<std::pair<QString, QString>> rows;
     for (int r = 0; r < table.RecordCount(); ++r) {
         const TQClass_Record& record = *table.GetRecord(r);
-        const QString key = record.GetValue(0) + u'|' + FormatDateTime(QStringLiteral("dd.mm.yyyy"), record.GetValueDate(4));
-        if (rows.count(key)) throw TJobCheckFailure("a reading is stored twice: " + key.toStdString());
-        rows[key] = QString::number(record.GetValueReal(reading), 'f', 2) + u'|' + record.GetValue(remark);
+        rows.emplace_back(record.GetValue(0) + u'|' + FormatDateTime(QStringLiteral("dd.mm.yyyy"), record.GetValueDate(4)),
+                          QString::number(record.GetValueReal(reading), 'f', 2) + u'|' + record.GetValue(remark));
     }
+    return rows;
+}
+
+std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase) {
+    std::map<QString, QString> rows;
+    for (const auto& [key, values] : StoredReadingRows(ADatabase))
+        if (!rows.emplace(key, values).second) throw TJobCheckFailure("a reading is stored twice: " + key.toStdString());
     return rows;
 }
 

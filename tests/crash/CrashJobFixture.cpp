@@ -2,14 +2,17 @@
 
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/SystemLibraryOverlay.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -90,6 +93,22 @@ int CountRows(TQClass_Database& ADatabase, const QString& APrefixTable, const QS
     for (const QVariant& value : AValues) query.addBindValue(value);
     if (!query.exec() || !query.next()) throw TJobCheckFailure(query.lastError().text().toStdString());
     return query.value(0).toInt();
+}
+
+std::unique_ptr<TQClass_DocumentItem> AddJobDocument(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& ASet,
+                                                     const QString& AName, const QByteArray& ABytes,
+                                                     const QString& AFolder) {
+    auto item = CreateRoot<TQClass_DocumentItem>();
+    item->SetADC_NAME(AName);
+    item->SetADC_TYPE(QStringLiteral("TXT"));
+    item->SetADC_DESC(JobDocumentType);
+    item->SetADC_DATETIME(EncodeDateTime(2026, 5, 4, 10, 30, 0, 0));
+    item->SetADCLink_PRJID(ASet.PRJID);
+    item->SetADCLink_INVID(ASet.INVID);
+    item->ADC_DATA = std::make_unique<TQuarvoStream>(ABytes);
+    item->SetADC_SIZE(int(ABytes.size()));
+    ADatabase.DOCUMENTS_AddDocumentToFolder(*item, ASet, AFolder);
+    return item;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -14,12 +14,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QDialog;
 
 namespace quarvo {
 class TQClass_Database;
 class TQClass_DatabaseProject;
+class TQClass_DocumentItem;
+class TQClass_DocumentsOfObject;
 class TQClass_QuarvoObject;
 class TQuarvoMethodForm;
 class TQuarvoOM;
@@ -85,12 +89,24 @@ private:
     std::unique_ptr<TQuarvoOM> FWindow;
 };
 
-// The measurement data type CRI of the location inventory type BH1, READING (number) and REMARK (text), added to
-// the database; the import runs fill it.
-void AddReadingsDataType(TQClass_Database& ADatabase);
-// Its records: "INVID|dd.mm.yyyy" -> "reading|remark" (the reading with two decimals); raises TJobCheckFailure when
-// a key is stored twice.
+// The measurement data type CRI of the location inventory type (BH1 unless named), READING (number) and REMARK
+// (text), added to the database; the import runs fill it.
+void AddReadingsDataType(TQClass_Database& ADatabase, const QString& AInvType = QStringLiteral("BH1"));
+// One record of it written as a new record of the measuring point.
+void AddReading(TQClass_Database& ADatabase, const QString& AINVID, double ADay, double AReading,
+                const QString& ARemark);
+// Its records in the order read: "INVID|dd.mm.yyyy" and "reading|remark" (the reading with two decimals).
+std::vector<std::pair<QString, QString>> StoredReadingRows(TQClass_Database& ADatabase);
+// The same by key; raises TJobCheckFailure when a key is stored twice.
 std::map<QString, QString> StoredReadings(TQClass_Database& ADatabase);
+
+// The description type of the jobs' documents.
+inline const QString JobDocumentType = QStringLiteral("QVDOCDSC");
+// A text document of that type (dated 4 May 2026, 10:30) with the content, linked to the set's object and added to
+// the set's folder AFolder: the item.
+std::unique_ptr<TQClass_DocumentItem> AddJobDocument(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& ASet,
+                                                     const QString& AName, const QByteArray& ABytes,
+                                                     const QString& AFolder);
 
 // A value of a row, its content's letter and its index, to tell the contents apart in every row.
 QString ContentText(int AContent, int AIndex);
@@ -107,8 +123,9 @@ std::unique_ptr<TDatabaseJob> NewMesImportJob(const QString& AKind, const QStrin
 std::unique_ptr<TDatabaseJob> NewDocumentsJob(const QString& AKind, const QString& AFolder, const QString& AServer);
 std::unique_ptr<TDatabaseJob> NewStructureJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                               bool AForced);
-// The move into the archive by map sheet, the archive update by map sheet and the one by agency mode.
-enum class TArchiveCommand { Move, SheetUpdate, AgencyUpdate };
+// The move into the archive by map sheet, the archive update by map sheet, the one by agency mode and the archive
+// import of the KQ network.
+enum class TArchiveCommand { Move, SheetUpdate, AgencyUpdate, KQImport };
 std::unique_ptr<TDatabaseJob> NewArchiveJob(const QString& AKind, const QString& AFolder, const QString& AServer,
                                             TArchiveCommand ACommand);
 std::unique_ptr<TDatabaseJob> NewKernelJob(const QString& AKind, const QString& AFolder, const QString& AServer);

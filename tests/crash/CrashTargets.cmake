@@ -17,6 +17,8 @@ set(QUARVO_CRASH_DATABASE_KINDS
     archiveupdatepg
     agencyupdate
     agencyupdatepg
+    kqimport
+    kqimportpg
     kernel
     kernelpg
     documents
@@ -72,6 +74,6 @@ target_compile_definitions(quarvo_concurrent_user PRIVATE QUARVO_SOURCE_DIR="${P
 target_include_directories(quarvo_concurrent_user PRIVATE "${PROJECT_SOURCE_DIR}/tests")
 # its own precompiled header: the saver's is made with definitions of the saver alone
 target_precompile_headers(quarvo_concurrent_user PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/quarvo_pch.h")
-quarvo_add_test(test_concurrent_users SOURCES "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUsersTest.cpp" CASES PG MySQL)
+quarvo_add_test(test_concurrent_users SOURCES "${CMAKE_CURRENT_LIST_DIR}/ConcurrentUsersTest.cpp" CASES PG MySQL FB)
 add_dependencies(test_concurrent_users quarvo_concurrent_user)
 target_compile_definitions(test_concurrent_users PRIVATE QUARVO_CONCURRENT_USER="$<TARGET_FILE:quarvo_concurrent_user>")

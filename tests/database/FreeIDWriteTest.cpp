@@ -161,4 +161,38 @@ TEST_P(FreeIDWriteTest, TwoConnectionsWritingAtOnceTakeDifferentIds) {
     EXPECT_EQ(ids.size(), 2 * WritesPerConnection);
 }
 
+// A job's own transaction around its free-id units: committed when the work returns, rolled back when it fails.
+// When another connection's unit of the table commits after the job's transaction began, Firebird's snapshot makes
+// the job's unit conflict (-913), and the job runs again from its beginning; the other systems queue the unit and
+// read the other's row, so the work runs once.
+TEST_P(FreeIDWriteTest, JobTransactionBeginsAfreshAfterAnotherWritersCommit) {
+    CreateFIDTable(false);
+    TQDOBASDatabase other(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    OpenSecondConnection(other, SecondConnectionString());
+    int runs = 0;
+    Bas().QDO_FreeIDTransaction([&] {
+        if (++runs == 1) other.QDO_FreeIDWrite(TableName, [&] { InsertNext(other, QStringLiteral("other")); });
+        Bas().QDO_FreeIDWrite(TableName, [&] { InsertNext(Bas(), QStringLiteral("job")); });
+    });
+    EXPECT_EQ(runs, Firebird() ? 2 : 1);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+    EXPECT_EQ(Rows(), QStringList({QStringLiteral("1/other"), QStringLiteral("2/job")}));
+
+    // any other failure rolls the job back at once and passes on
+    runs = 0;
+    const auto error = QuarvoErrorOf([&] {
+        Bas().QDO_FreeIDTransaction([&] {
+            ++runs;
+            Bas().QDO_FreeIDWrite(TableName, [&] { InsertNext(Bas(), QStringLiteral("lost")); });
+            throw EQuarvoError::CreateStr(QStringLiteral("stop"));
+        });
+    });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(LastLine(*error), QStringLiteral("stop"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Db->QDO_InTransaction());
+    EXPECT_EQ(Rows().size(), 2);
+    other.QDO_CloseDataBase();
+}
+
 QUARVO_INSTANTIATE_DATABASES(FreeIDWriteTest);

@@ -311,10 +311,9 @@ void TQClass_Database::DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem
                                                      TQClass_DocumentsOfObject& ADocumentsOfObject,
                                                      const QString& AFolderName) {
     DOCUMENTS_PrepareAdd(AItem.ADC_DESC());
-    DOCUMENTS_ReadDocumentsOfObject(ADocumentsOfObject);
-    TQDOBASDatabase& connection = Connection();
-    connection.QDO_FreeIDWriteReady();
-    const auto work = [&] {
+    // a transaction that begins again reads the object's documents again, without the add that went back
+    Connection().QDO_FreeIDTransaction([&] {
+        DOCUMENTS_ReadDocumentsOfObject(ADocumentsOfObject);
         DOCUMENTS_AddDocument(AItem, true);
         TQClass_DocumentStructure& tree = *ADocumentsOfObject.GetDocumentStructure();
         TQClass_DocumentStructureNode* folder = tree.FindFolder(AFolderName);
@@ -324,19 +323,7 @@ void TQClass_Database::DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem
         if (!folder) folder = tree.GetRootNode();
         tree.AddDocument(*folder, AItem.ADC_ID());
         DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, ADocumentsOfObject);
-    };
-    if (connection.QDO_InTransaction()) {
-        connection.QDO_RunUnderSavepoint(work);
-        return;
-    }
-    connection.QDO_BeginTransaction();
-    try {
-        work();
-    } catch (...) {
-        connection.QDO_RollbackTransaction();
-        throw;
-    }
-    connection.QDO_CommitTransaction();
+    });
 }
 
 TQClass_DocumentItem* TQClass_Database::DOCUMENTS_AddPhoto(TQClass_DocumentsOfObject& ADocumentsOfObject,

@@ -489,7 +489,8 @@ public:
     // Adds the document (its content in the database) and files it in the folder AFolderName of the set's tree
     // (found anywhere in the tree without regard to case; added below the root when missing, the root when that
     // fails), then writes the tree back: both as one unit, so that a failure of either leaves neither the document
-    // nor the changed tree. The set's tree is read first. Errors pass on.
+    // nor the changed tree. The set's tree is read first, inside the unit (QDO_FreeIDTransaction: read again when
+    // the unit begins afresh after a free-id conflict). Errors pass on.
     void DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem, TQClass_DocumentsOfObject& ADocumentsOfObject,
                                        const QString& AFolderName);
     // A JPEG photograph appended to the set's items ("JPG", "AD_FOTO", now, the set's ids), added with its content

@@ -67,6 +67,14 @@ public:
         TQClass_Database* Database = std::exchange(FDatabase, nullptr);
         Database->Connection().QDO_CommitTransaction();
     }
+    // The run's transaction begins afresh after a free-id conflict with another user (QDO_IsFreeIDConflict): its
+    // records go back and the run starts again.
+    bool RolledBackForRestart(const std::exception& E) {
+        if (!FDatabase || !FDatabase->Connection().QDO_IsFreeIDConflict(E)) return false;
+        TQClass_Database* Database = std::exchange(FDatabase, nullptr);
+        Database->Connection().QDO_RollbackTransaction();
+        return true;
+    }
 
 private:
     TQClass_Database* FDatabase = nullptr;
@@ -149,18 +157,22 @@ void FinishMesAutoImportProtocol(TQClass_Database& ADatabase, const QString& ARe
     QFile::remove(Pending);
 }
 
-void RunMesAutoImport(const QString& AParams) {
+namespace {
+
+// One run of the import, its protocol saved; false when its transaction went back to begin afresh.
+bool RunMesAutoImportOnce(const QString& AParams, bool ALastAttempt) {
     TPTO_Protokoll Protocol;
     AddStampLine(Protocol, 2367);
     TAutoImportRun Run;
     try {
         ImportInto(Protocol, AParams, Run);
     } catch (const Exception& E) {
+        if (!ALastAttempt && Run.RolledBackForRestart(E)) return false;
         AddExceptionLinesNewestFirst(Protocol, E);
     }
     if (Protocol.SaveName.isEmpty()) {
         Run.Commit();
-        return;
+        return true;
     }
     Protocol.AddEmptyLine();
     AddStampLine(Protocol, 2941);
@@ -170,7 +182,7 @@ void RunMesAutoImport(const QString& AParams) {
     TQClass_Database* Database = Run.Database();
     if (!Database) {
         Protocol.SaveToFile();
-        return;
+        return true;
     }
     // The protocol waits beside the report file while the records and the mark of its token commit together; then
     // it becomes the report. A run killed on the way leaves what its next run settles (FinishMesAutoImportProtocol):
@@ -180,9 +192,24 @@ void RunMesAutoImport(const QString& AParams) {
     SaveTextFileUTF8(PendingProtocolFile(Protocol.SaveName),
                      Token + QLatin1Char('|') + Database->DatabaseName() + QStringLiteral("\r\n") +
                          Protocol.Lines().Text());
-    Database->JOBMARK_Write(Token, JobMarkText);
+    try {
+        Database->JOBMARK_Write(Token, JobMarkText);
+    } catch (const std::exception& E) {
+        // the mark's row takes a free id too: its conflict starts the run again, without this protocol
+        if (ALastAttempt || !Run.RolledBackForRestart(E)) throw;
+        QFile::remove(PendingProtocolFile(Protocol.SaveName));
+        return false;
+    }
     Run.Commit();
     FinishMesAutoImportProtocol(*Database, Protocol.SaveName);
+    return true;
+}
+
+} // namespace
+
+void RunMesAutoImport(const QString& AParams) {
+    for (int Attempt = 1; !RunMesAutoImportOnce(AParams, Attempt >= TQDOBASDatabase::QDO_FreeIDRestarts); ++Attempt) {
+    }
 }
 
 void TFunc_MesAutoImport::ExecuteModalOK(bool& TreeFocus) {

@@ -31,6 +31,8 @@ public:
 // The run itself, for any caller: the protocol is saved to the report file of the parameters when they name one.
 // The records of a run and its protocol stand or fall together: the protocol waits beside the report file (its
 // name + ".pending") while the records commit with a job mark of the database, and becomes the report afterwards.
+// A run whose transaction meets a free-id conflict with another user (QDO_IsFreeIDConflict) is rolled back and runs
+// again from its beginning, up to QDO_FreeIDRestarts runs in all; the protocol is that of the run that ended.
 void RunMesAutoImport(const QString& AParams);
 // Settles what a run that ended on the way (killed, the machine off) left beside the report file, as the next run
 // into the database does before it writes: the waiting protocol becomes the report when its records committed

@@ -245,16 +245,24 @@ void TMeth_KQ_ImportToArchive::UpdateOrAddArchiveObject(TQClass_QuarvoObject& AS
             Archived->INVID_ChangeASBINVID(Archived->ProjectID(), int(Archived->ObjectID()));
         }
     }
-    FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
-    ArchiveAddSection(Protocol, GetText(9222));
-    if (CBx_MESImport->isChecked()) ImportMeasurementsToArchive(ASource, *Archived);
     // The copy adds every document of a set the twin lacks whole; without copying new documents only a twin with
     // documents of its own can take updates.
-    if ((CBADC_SYN->isChecked() || CBADC_COP->isChecked()) &&
+    const bool Documents =
+        (CBADC_SYN->isChecked() || CBADC_COP->isChecked()) &&
         SourceDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID())) &&
-        (CBADC_COP->isChecked() || FTarget->INFO_LocationHasADC(TwinProject, int(Archived->ObjectID()))))
-        SourceDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), TwinProject, int(ASource.ObjectID()),
-                                           int(Archived->ObjectID()), GetDocumentCopyOptions());
+        (CBADC_COP->isChecked() || FTarget->INFO_LocationHasADC(TwinProject, int(Archived->ObjectID())));
+    if (Documents) FTarget->DOCUMENTS_PrepareAdd(QString());
+    // The twin's save with its measurement values and documents as one unit of the archive: a failure or an end on
+    // the way leaves the archived object as it was, not new general data beside old measurement values or
+    // documents.
+    FTarget->Connection().QDO_OneTransaction([&] {
+        FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
+        if (CBx_MESImport->isChecked()) ImportMeasurementsToArchive(ASource, *Archived);
+        if (Documents)
+            SourceDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), TwinProject, int(ASource.ObjectID()),
+                                               int(Archived->ObjectID()), GetDocumentCopyOptions());
+    });
+    ArchiveAddSection(Protocol, GetText(9222));
 }
 
 bool TMeth_KQ_ImportToArchive::AddObjectToArchive(TQClass_QuarvoObject& ASource, const QString& AVisName,

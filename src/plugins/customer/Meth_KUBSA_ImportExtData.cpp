@@ -267,18 +267,32 @@ void TMeth_KUBSA_ImportExtData::UpdateArchiveObjectByMode(TQClass_QuarvoObject& 
         }
         break;
     }
-    FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
+    const bool Measurements = CBxMES->isChecked();
+    const bool Documents =
+        CBxADC->isChecked() && m_SrcDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID()));
+    // The tables that the copies may make come before the unit: some servers commit DDL at once.
+    const auto Copier = CreateRoot<TQClass_DBData_Measurements>();
+    if (Measurements)
+        Copier->COMPLEX_PrepareCopyObjectMeasurements(*m_SrcDatabase, *FTarget, ASource.ObjectDescriptor(),
+                                                      ASource.ProjectID(), int(ASource.ObjectID()), TStringList(), {});
+    if (Documents) FTarget->DOCUMENTS_PrepareAdd(QString());
+    // The twin's save with its measurement values and documents as one unit of the archive: a failure or an end on
+    // the way leaves the archived borehole as it was, not new general data beside old measurements or documents.
+    FTarget->Connection().QDO_OneTransaction([&] {
+        FDBData_Object->OBJECT_SaveData(*FTarget, *Archived, {});
+        if (Measurements) {
+            if (QAction) QAction->SetActionTxtInc(GetText(2441));
+            Copier->COMPLEX_CopyObjectMeasurements(*m_SrcDatabase, *FTarget, ASource.ObjectDescriptor(),
+                                                   ASource.ProjectID(), Archived->ProjectID(),
+                                                   int(ASource.ObjectID()), int(Archived->ObjectID()), TStringList(),
+                                                   {});
+        }
+        if (Documents)
+            m_SrcDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), TwinProject, int(ASource.ObjectID()),
+                                              int(Archived->ObjectID()), 0);
+    });
     m_DestDB->ObjectNameChanged(Archived.get());
     ArchiveAddSection(Protocol, GetText(9222));
-    if (CBxMES->isChecked()) {
-        if (QAction) QAction->SetActionTxtInc(GetText(2441));
-        CreateRoot<TQClass_DBData_Measurements>()->COMPLEX_CopyObjectMeasurements(
-            *m_SrcDatabase, *FTarget, ASource.ObjectDescriptor(), ASource.ProjectID(), Archived->ProjectID(),
-            int(ASource.ObjectID()), int(Archived->ObjectID()), TStringList(), {});
-    }
-    if (CBxADC->isChecked() && m_SrcDatabase->INFO_LocationHasADC(ASource.ProjectID(), int(ASource.ObjectID())))
-        m_SrcDatabase->DOCUMENTS_CopyADCs(*FTarget, ASource.ProjectID(), TwinProject, int(ASource.ObjectID()),
-                                          int(Archived->ObjectID()), 0);
 }
 
 void TMeth_KUBSA_ImportExtData::UpdateKUBSA(TQClass_QuarvoObject& ASource, TQClass_QuarvoObject& AArchived,
