@@ -338,7 +338,8 @@ void TQClass_Database::PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList) 
     // The pairs of the register whose GUID a project-manager row holds under another id, once for each such row:
     // the rows of the grouping below, found pair by pair.
     std::vector<std::pair<QString, QString>> pairs;
-    if (SeekRegisterProjectIDPairs(connection, l, pairs)) {
+    // (an Access file has no statements: its register is read whole by the grouping below)
+    if (!connection.AccessSource() && SeekRegisterProjectIDPairs(connection, l, pairs)) {
         const QString otherRows = QStringLiteral("SELECT COUNT(*) FROM ") + m +
                                   QStringLiteral(" WHERE QUARVOGUID = :W0 AND PRJ_ID <> :W1");
         std::vector<std::pair<QString, QString>> rows;
