@@ -9,6 +9,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_ObjectDetails.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -197,7 +198,15 @@ TEST_P(DatabaseNodeServerTest, TheDefaultQueriesShowTheRegisterObjectsAndPointsO
         EXPECT_EQ(Captions, C.Captions) << C.Descriptor.toStdString();
         EXPECT_EQ(Query->GetHint(), QString::number(C.Captions.size()) + QLatin1Char(' ') + GetText(3686));
     }
+    // The tree read no register row of an object: a command on a node reads them when it needs one.
+    const QString HarbourGUID = Database.GetProjectGUID(QStringLiteral("PRJ001"));
+    EXPECT_FALSE(Database.ObjectRegistry()->HasProject(HarbourGUID));
     TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    const TQOMDB_Object* BoreA = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 2);
+    ASSERT_NE(BoreA, nullptr);
+    EXPECT_EQ(BoreA->ObjectTypeDecriptor(), QStringLiteral("BORE"));
+    EXPECT_EQ(BoreA->INV_ID(), Key(QStringLiteral("PRJ001"), 2));
+    EXPECT_TRUE(Database.ObjectRegistry()->HasProject(HarbourGUID));
     struct ImageCase {
         int Number, Image;
     };

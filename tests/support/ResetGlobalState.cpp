@@ -37,6 +37,7 @@
 #include "database/TQDODatabase.h"
 #include "window/TGRF_MAIN.h"
 #include "database/TQDOLogger.h"
+#include "database/object/TQClass_Database.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
@@ -157,6 +158,8 @@ void ResetGlobalState() {
     QuarvoQueryHooks() = TQuarvoQueryHooks();
     QueryWindowHooks() = TQueryWindowHooks();
     CoordinateServiceFailureShown = false;
+    // every test's databases are checked anew
+    TQClass_Database::STRUCTURE_ForgetCheckedSystemTables();
     GraphicEditorSnap = true;
     GraphicEditorShowPolyPoints = false;
     GraphicEditorPropsRight = false;

@@ -13,9 +13,11 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQE_CustomViewHandlers.h"
 #include "database/QDO_SQLText.h"
+#include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
+#include "platform/Variants.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -37,6 +39,33 @@ const QStringList KovraEFields = {QStringLiteral("PRJ_REPORT"), QStringLiteral("
                                   QStringLiteral("PRJ_CLIENT"), QStringLiteral("PRJ_GEOPOS"),
                                   QStringLiteral("PRJ_KXCLNT"), QStringLiteral("PRJ_KXCONT"),
                                   QStringLiteral("PRJ_KXLTP")};
+
+// At most this many (project id, project GUID) pairs of the object register are found by seeks in its indexes; a
+// register with more is read by one grouping over all its rows, which is then the quicker way.
+constexpr std::size_t RegisterProjectIDPairSeeks = 64;
+
+// The (PRJ_ID, ProjectGUID) pairs of the register ARegister (schema-qualified), each once, in the order of the ids
+// and GUIDs, NULLs left out: each pair found by a seek in the register's indexes on PRJ_ID and on
+// (PRJ_ID, ProjectGUID), so that the reading takes as many steps as there are pairs, not a reading of every row.
+// False (APairs incomplete) when there are more than RegisterProjectIDPairSeeks.
+bool SeekRegisterProjectIDPairs(TQDOBASDatabase& AConnection, const QString& ARegister,
+                                std::vector<std::pair<QString, QString>>& APairs) {
+    const QString minID = QStringLiteral("SELECT MIN(PRJ_ID) FROM ") + ARegister;
+    const QString minGUID = QStringLiteral("SELECT MIN(ProjectGUID) FROM ") + ARegister + QStringLiteral(" WHERE PRJ_ID = :W0");
+    QVariant id = AConnection.QDO_FDC_ExecuteScalar(minID);
+    while (!VarIsNull(id)) {
+        const QString idText = VarAsString(id);
+        QVariant guid = AConnection.QDO_FDC_ExecuteScalar(minGUID, {idText});
+        while (!VarIsNull(guid)) {
+            if (APairs.size() >= RegisterProjectIDPairSeeks) return false;
+            const QString guidText = VarAsString(guid);
+            APairs.emplace_back(idText, guidText);
+            guid = AConnection.QDO_FDC_ExecuteScalar(minGUID + QStringLiteral(" AND ProjectGUID > :W1"), {idText, guidText});
+        }
+        id = AConnection.QDO_FDC_ExecuteScalar(minID + QStringLiteral(" WHERE PRJ_ID > :W0"), {idText});
+    }
+    return true;
+}
 
 // The accepted values of ProjectListOrder and ProjectListVisual; any other gives 1.
 int AcceptedListSetting(int AValue) {
@@ -306,6 +335,25 @@ void TQClass_Database::PRJMAN_ReadProjectIDs(TQClass_ProjectList& AProjectList) 
     if (!TABLE_Exists(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")))) return;
     const QString l = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
     const QString m = connection.QDO_GetSchemaTabName(ProjectManagerTable);
+    // The pairs of the register whose GUID a project-manager row holds under another id, once for each such row:
+    // the rows of the grouping below, found pair by pair.
+    std::vector<std::pair<QString, QString>> pairs;
+    // (an Access file has no statements: its register is read whole by the grouping below)
+    if (!connection.AccessSource() && SeekRegisterProjectIDPairs(connection, l, pairs)) {
+        const QString otherRows = QStringLiteral("SELECT COUNT(*) FROM ") + m +
+                                  QStringLiteral(" WHERE QUARVOGUID = :W0 AND PRJ_ID <> :W1");
+        std::vector<std::pair<QString, QString>> rows;
+        for (const auto& [id, guid] : pairs) {
+            const int count = VarAsInt32(connection.QDO_FDC_ExecuteScalar(otherRows, {guid, id}));
+            for (int i = 0; i < count; ++i) rows.emplace_back(id, guid);
+        }
+        AddFurtherProjectIDs(AProjectList, rows);
+        if (FKeepProjectIDsOfOpen) {
+            FProjectIDsReadAtOpen = std::move(rows);
+            FProjectIDsOfOpenKept = true;
+        }
+        return;
+    }
     const QString sql = QStringLiteral("Select result.* from (select ") + l + QStringLiteral(".PRJ_ID, ProjectGUID from ") +
                         l + QStringLiteral(" group by ") + l + QStringLiteral(".PRJ_ID,ProjectGUID) result left join ") +
                         m + QStringLiteral(" on ") + m + QStringLiteral(".QUARVOGUID=result.ProjectGUID WHERE result.PRJ_ID <> ") +

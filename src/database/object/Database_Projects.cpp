@@ -125,7 +125,8 @@ void TQClass_Database::PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Projec
     const TQClass_ProjectParams& params = *Project.ProjectParams();
     QUERY_AddProjectDefaultQueries(params.PrjID(), *Project.ProjectQueries());
     QUERY_LoadInfo(params.PrjID(), {}, *Project.ProjectQueries());
-    if (!FObjectRegistry->HasProject(params.PrjGUID())) OBJECT_LoadProjectLOCRegistry(params.PrjID());
+    // The project's register rows are read when an object's row is first needed (OBJECT_LOCRegistryItemNeeded),
+    // not here: a tree that only lists the objects reads none of them.
 }
 
 bool TQClass_Database::QUERY_CheckAddGroupLocationObject(TQClass_QQQuery& AQQQuery, const QString& AProjectID,

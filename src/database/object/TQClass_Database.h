@@ -260,7 +260,15 @@ public:
     // queries, the investigation types, data types, material groups and measurement structures. Check mode also
     // repairs the GUIDs of projects and the project GUIDs of objects. A table that fails its check raises the
     // connection's error.
+    //
+    // The check mode is remembered for the process per database (driver, connection, schema and table prefix) and
+    // database version (the kind-1 row of SYS_SYSINFO): the next check of the same database at the same version
+    // registers the columns found before without asking the database, and repairs the GUIDs all the same. A check
+    // that widened a column, created a table or ran inside a transaction is not remembered; a new version, a
+    // creation of the system tables and a structure update (STRUCTURE_DoUpdate) check again.
     void STRUCTURE_CheckSystemTables(bool ACreate);
+    // Forgets every remembered check of the system tables (the next check of each database asks the database).
+    static void STRUCTURE_ForgetCheckedSystemTables();
     // Creates MES_MESREG from the built-in MESREG with SMPDATE as time stamp and the index "INVID,DAT_TYPE", and
     // registers MESREG with the columns found.
     void STRUCTURE_CreateMeasurementRegister();
@@ -1383,7 +1391,7 @@ private:
     TQClass_Record* SysInfoRecord(int AInfoType) const;
     // Inside the free-id unit: re-reads SYS_SYSINFO, then finds or appends and inserts the kind-N row.
     TQClass_Record* SysInfoRowForWrite(int AInfoType, const QString& AInfoDef, bool& AIsNew);
-    // Steps of PROJECT_Open: the project's queries and its object registry.
+    // Steps of PROJECT_Open: the project's queries (its object registry is read on first need).
     void PROJECT_LoadOpenedProject(TQClass_DatabaseProject& Project);
     // The join of the object type's general-data table with LOC_LOCREG; ARegister gets the register's name.
     QString GeneralDataJoin(const QString& AObjectDescriptor, QString& ARegister) const;
@@ -1420,6 +1428,16 @@ private:
     std::unique_ptr<TQClass_Table> FSysInfo;
     bool FIsInitializedSysInfo = false;
     int FCheckedDBVersion = 1;
+    // The key of the remembered check of the system tables for this database (empty without a connection).
+    QString CheckedSystemTablesKey() const;
+    // The check of the system tables being recorded for the process; none when none is.
+    struct TCheckedSystemTables* FRecordedSystemTables = nullptr;
+    // STRUCTURE_CheckSystemTables without its memory.
+    void CheckSystemTablesOfDatabase(bool ACreate);
+    // Registers the remembered columns of the system tables and repairs the GUIDs as the check does.
+    void RegisterCheckedSystemTables(const struct TCheckedSystemTables& AChecked);
+    // The positions of the fields that the registered measurement register and object-type table are read by.
+    void SetSystemTableFieldPositions();
     bool FQOMVisible = true;
     bool FHasDocumentTables = false;
     bool FHasLayerQueryTables = false;

@@ -7,6 +7,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "core/TQClass_StringList.h"
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
@@ -21,14 +22,20 @@
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -38,9 +45,11 @@ namespace {
 constexpr int SystemTablesDatabaseVersion = 9;
 // The combination index of the measurement register.
 const QString MeasurementRegisterIndexes = QStringLiteral("INVID,DAT_TYPE");
-// The object register's combination index: a project's highest object number (the next free one) is found in it
-// without reading the project's rows.
-const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID");
+// The object register's combination indexes: a project's highest object number (the next free one) is found in the
+// first without reading the project's rows; the objects of a project and type (the queries of the object tree, the
+// project's register rows) are read through the second without reading the other projects' rows; the project GUIDs
+// stored under each project id are found in the third without reading the rows of either.
+const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID\nProjectGUID,LOCTYPE\nPRJ_ID,ProjectGUID");
 const QString ProjectManagerTable = QStringLiteral("LOCPRMGR");
 const QString ProjectManagerStructure = QStringLiteral("PRJMGR");
 const QString GUIDField = QStringLiteral("QUARVOGUID");
@@ -79,6 +88,18 @@ bool RunInOwnTransaction(TQDOBASDatabase& AConnection, const QString& AWhat, con
     }
 }
 
+// The creation of the combination index of line AIndex of ACombinations, under the name that the creation of the
+// table gives it.
+QString CombinationIndexStatement(const TQDOBASDatabase& AConnection, const QString& APhysicalName,
+                                  const TStringList& ACombinations, int AIndex) {
+    QStringList columns;
+    for (const QString& column : ACombinations[AIndex].split(QLatin1Char(','))) columns << QDO_SQLName(column.trimmed());
+    return QStringLiteral("CREATE INDEX ") +
+           AConnection.QDO_IndexName(AIndex, APhysicalName, TQDO_IndexKind::qdoik_Combination) +
+           QStringLiteral(" ON ") + AConnection.QDO_GetSchemaTabName(APhysicalName) + QStringLiteral(" (") +
+           columns.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 // Creates every index of the found definition (fields with the index bit, then the combination lines) that the
 // table's index list lacks; the names are those that the creation of the table gives.
 int RestoreMissingIndexes(TQDOBASDatabase& AConnection, const QString& APhysicalName, const TQDO_DF_TabDef& AFoundDef,
@@ -98,16 +119,32 @@ int RestoreMissingIndexes(TQDOBASDatabase& AConnection, const QString& APhysical
     }
     AConnection.QDOCreateIndexTable(singles, APhysicalName, TStringList());
     for (int i = 0; i < ACombinations.Count(); ++i) {
-        const QString name = AConnection.QDO_IndexName(i, APhysicalName, TQDO_IndexKind::qdoik_Combination);
-        if (ContainsText(present, name)) continue;
-        QStringList columns;
-        for (const QString& column : ACombinations[i].split(QLatin1Char(','))) columns << QDO_SQLName(column.trimmed());
-        AConnection.ExecuteSQL(QStringLiteral("CREATE INDEX ") + name + QStringLiteral(" ON ") +
-                               AConnection.QDO_GetSchemaTabName(APhysicalName) + QStringLiteral(" (") +
-                               columns.join(QLatin1Char(',')) + QLatin1Char(')'));
+        if (ContainsText(present, AConnection.QDO_IndexName(i, APhysicalName, TQDO_IndexKind::qdoik_Combination)))
+            continue;
+        AConnection.ExecuteSQL(CombinationIndexStatement(AConnection, APhysicalName, ACombinations, i));
         ++restored;
     }
     return restored;
+}
+
+// Creates the combination indexes of the lines of AIndexDefs that the checked table lacks, under the names that the
+// creation of the table gives: a database made before an index was defined gets it at its next check. Not inside a
+// transaction (DDL would end it on some servers); a failure (a database that may not be changed) is written to the
+// command log and not raised: the indexes only make reading quicker.
+void CreateMissingCombinationIndexes(TQDOBASDatabase& AConnection, const QString& APhysicalName,
+                                     const QString& AIndexDefs) {
+    if (AIndexDefs.isEmpty() || AConnection.QDO_InTransaction()) return;
+    TStringList combinations;
+    combinations.SetText(AIndexDefs);
+    TStringList present;
+    AConnection.QDO_TableGetIndexList(APhysicalName, present);
+    for (int i = 0; i < combinations.Count(); ++i) {
+        const QString name = AConnection.QDO_IndexName(i, APhysicalName, TQDO_IndexKind::qdoik_Combination);
+        if (ContainsText(present, name)) continue;
+        RunInOwnTransaction(AConnection, QStringLiteral("CREATEINDEX:") + name, [&] {
+            AConnection.ExecuteSQL(CombinationIndexStatement(AConnection, APhysicalName, combinations, i));
+        });
+    }
 }
 
 // The table kinds whose core tables a structure update walks.
@@ -131,7 +168,53 @@ QList<const TQClass_FieldDef*> FieldsByCount(const TQClass_FieldDefs& AFields) {
 
 } // namespace
 
+// One system table as a check found it.
+struct TCheckedSystemTable {
+    QString Descriptor;
+    TQDO_DF_TabDef Found;
+    bool RemoveFieldPrjID = false;
+};
+
+// The system tables of one database as the check found them, in the order of the check, at the database version
+// Version. Complete stays false when the check changed the database (then it is not remembered).
+struct TCheckedSystemTables {
+    int Version = 0;
+    bool Complete = true;
+    std::vector<std::unique_ptr<TCheckedSystemTable>> Tables;
+};
+
+namespace {
+
+// The checks remembered for the process, by the key of their database.
+std::map<QString, std::unique_ptr<TCheckedSystemTables>>& RememberedSystemTableChecks() {
+    static std::map<QString, std::unique_ptr<TCheckedSystemTables>> checks;
+    return checks;
+}
+
+// The database version of the kind-1 row of the system information read; 0 without one.
+int StoredDatabaseVersion(const TQClass_Table& ASysInfo, const TQClass_Record* ARecord) {
+    if (!ARecord) return 0;
+    return StrToIntDef(Trim(ARecord->GetValue(ASysInfo.FindFieldIndex(QStringLiteral("INFO_VAL")))), 0);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------- system tables
+
+QString TQClass_Database::CheckedSystemTablesKey() const {
+    if (!FQDODatabase) return QString();
+    const TQDOBASDatabase& connection = *FQDODatabase;
+    // a hash: the connection text stays with the connection
+    const QString identity = QString::number(int(connection.ProviderType())) + QLatin1Char('\n') +
+                             connection.DatabaseSettings().ConnectionString() + QLatin1Char('\n') +
+                             connection.DatabaseSettings().Schema() + QLatin1Char('\n') +
+                             connection.QDO_GetPrefixTabName(QString());
+    return QString::fromLatin1(QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void TQClass_Database::STRUCTURE_ForgetCheckedSystemTables() {
+    RememberedSystemTableChecks().clear();
+}
 
 void TQClass_Database::STRUCTURE_PrepareDatabase() {
     if (INFO_IsEmptyDatabase()) STRUCTURE_CheckSystemTables(true);
@@ -139,12 +222,60 @@ void TQClass_Database::STRUCTURE_PrepareDatabase() {
 
 void TQClass_Database::STRUCTURE_CheckSystemTables(bool ACreate) {
     TQDOBASDatabase& connection = Connection();
-    const TDDLAction mode = ACreate ? TDDLAction::tddl_CheckOrCreate : TDDLAction::tddl_Check;
     if (ACreate)
         SYSINFO_WriteDBVersion(SystemTablesDatabaseVersion);
     else
         SYSINFO_Read();
     PRJMAN_Prepare();
+
+    const QString key = CheckedSystemTablesKey();
+    auto& remembered = RememberedSystemTableChecks();
+    if (ACreate) {
+        remembered.erase(key);
+    } else {
+        const int version = StoredDatabaseVersion(*FSysInfo, SysInfoRecord(1));
+        if (const auto found = remembered.find(key); found != remembered.end() && found->second->Version == version) {
+            RegisterCheckedSystemTables(*found->second);
+            return;
+        }
+        if (!key.isEmpty() && !connection.QDO_InTransaction()) {
+            auto record = std::make_unique<TCheckedSystemTables>();
+            record->Version = version;
+            FRecordedSystemTables = record.get();
+            const auto stopRecording = qScopeGuard([this] { FRecordedSystemTables = nullptr; });
+            CheckSystemTablesOfDatabase(false);
+            if (record->Complete) remembered[key] = std::move(record);
+            else remembered.erase(key);
+            return;
+        }
+    }
+    CheckSystemTablesOfDatabase(ACreate);
+}
+
+void TQClass_Database::RegisterCheckedSystemTables(const TCheckedSystemTables& AChecked) {
+    for (const auto& table : AChecked.Tables) {
+        const TQClass_TableStructure* structure = GetSystemStructure(table->Descriptor);
+        if (!structure) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE ") + table->Descriptor);
+        DatabaseStructures()->AddDatabaseStructure(structure, table->Found, table->RemoveFieldPrjID);
+        // the rows' GUIDs are repaired as by every check whose columns exist: rows come without them at any time
+        if (SameText(table->Descriptor, QStringLiteral("LOCREG"))) {
+            STRUCTURE_FillMissingGUIDs(ProjectManagerTable, ProjectManagerStructure, QStringLiteral("PRJ_ID"));
+            STRUCTURE_FillObjectProjectGUIDs();
+        }
+    }
+    SetSystemTableFieldPositions();
+}
+
+void TQClass_Database::SetSystemTableFieldPositions() {
+    const TQClass_TableStructure* register_ = DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"));
+    SetMESREGField_PARSMPID(register_ ? register_->GetFieldDefs()->FindFieldIndex(QStringLiteral("PARSMPID")) : -1);
+    SetMESREGField_QUARVOGUID(register_ ? register_->GetFieldDefs()->FindFieldIndex(GUIDField) : -1);
+    OBJECTTYPE_FindVersionField();
+}
+
+void TQClass_Database::CheckSystemTablesOfDatabase(bool ACreate) {
+    TQDOBASDatabase& connection = Connection();
+    const TDDLAction mode = ACreate ? TDDLAction::tddl_CheckOrCreate : TDDLAction::tddl_Check;
 
     bool objectsLackProjectGUID = false;
     bool projectsLackGUID = false;
@@ -155,6 +286,7 @@ void TQClass_Database::STRUCTURE_CheckSystemTables(bool ACreate) {
             projectsLackGUID = !connection.QDO_FieldExists(ProjectManagerTable, GUIDField);
     }
 
+    if (FRecordedSystemTables && (projectsLackGUID || objectsLackProjectGUID)) FRecordedSystemTables->Complete = false;
     STRUCTURE_CheckSystemTable(QStringLiteral("LOC_"), QStringLiteral("LOCREG"), mode,
                                {TCheckTableOption::ctopt_AppendExtendedFields}, ObjectRegisterIndexes);
     if (!ACreate) {
@@ -176,21 +308,18 @@ void TQClass_Database::STRUCTURE_CheckSystemTables(bool ACreate) {
                                    MeasurementRegisterIndexes);
     else
         STRUCTURE_CreateMeasurementRegister();
-    const TQClass_TableStructure* register_ = DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"));
-    SetMESREGField_PARSMPID(register_ ? register_->GetFieldDefs()->FindFieldIndex(QStringLiteral("PARSMPID")) : -1);
-    SetMESREGField_QUARVOGUID(register_ ? register_->GetFieldDefs()->FindFieldIndex(GUIDField) : -1);
 
     STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("LOCTYPES"), mode,
                                {TCheckTableOption::ctopt_AppendExtendedFields}, QString());
     for (const char* descriptor : {"LOCTABS", "LOCTABTY", "LOCSTRS"})
         STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QString::fromLatin1(descriptor), mode, {}, QString());
-    OBJECTTYPE_FindVersionField();
     STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("PRJDEFS"), mode, {}, QString());
     for (const char* descriptor : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP"})
         STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QString::fromLatin1(descriptor),
                                    TDDLAction::tddl_CheckOrCreate, {}, QString());
     STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QStringLiteral("MESSTRS"), TDDLAction::tddl_CheckOrCreate,
                                {TCheckTableOption::ctopt_ExpandStructure}, QString());
+    SetSystemTableFieldPositions();
 }
 
 void TQClass_Database::STRUCTURE_CheckSystemTable(const QString& APool, const QString& ADescriptor,
@@ -220,13 +349,22 @@ void TQClass_Database::STRUCTURE_CheckSystemTable(const QString& APool, const QS
     if (extension) extension->GetFieldDefs()->AssignToDFTabDef(command.TabDefExt);
     command.CombinationIndexDefs.SetText(AIndexDefs);
     connection.QDO_DDLCommandSet(set);
+    CreateMissingCombinationIndexes(connection, physicalName, AIndexDefs);
 
     STRUCTURE_WidenTextFields(*structure, physicalName, command.TabDef, AIndexDefs);
     DatabaseStructures()->AddDatabaseStructure(structure, command.TabDef,
                                                AOptions.Contains(TCheckTableOption::ctopt_RemoveFieldPrjID));
+    if (FRecordedSystemTables) {
+        auto checked = std::make_unique<TCheckedSystemTable>();
+        checked->Descriptor = ADescriptor;
+        checked->Found.Assign(command.TabDef);
+        checked->RemoveFieldPrjID = AOptions.Contains(TCheckTableOption::ctopt_RemoveFieldPrjID);
+        FRecordedSystemTables->Tables.push_back(std::move(checked));
+    }
 }
 
 void TQClass_Database::STRUCTURE_CreateMeasurementRegister() {
+    if (FRecordedSystemTables) FRecordedSystemTables->Complete = false;
     TQDOBASDatabase& connection = Connection();
     const TQClass_TableStructure* builtIn = GetSystemStructure(QStringLiteral("MESREG"));
     if (!builtIn) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE MESREG"));
@@ -319,6 +457,7 @@ void TQClass_Database::STRUCTURE_WidenTextFields(const TQClass_TableStructure& A
         if (found && IsCharacterType(found->FldBDETyp) && found->FldLen < field->Field_Len()) shortFields << field;
     }
     if (shortFields.isEmpty()) return;
+    if (FRecordedSystemTables) FRecordedSystemTables->Complete = false;
 
     TQDOBASDatabase& connection = Connection();
     TStringList indexes;
@@ -482,6 +621,8 @@ std::unique_ptr<TQClass_FieldDefs> ParameterFields(const TQClass_MeasurementData
 // implicitly, and a rollback there undoes only the rows written after the last DDL statement.
 void TQClass_Database::STRUCTURE_DoUpdate(const QString& AObjectTypeDesc) {
     if (AObjectTypeDesc.isEmpty()) return;
+    // the next open checks the system tables again
+    RememberedSystemTableChecks().erase(CheckedSystemTablesKey());
     SYSINFO_WriteDBVersion(SystemTablesDatabaseVersion);
     TQClass_ObjectTypeDefinitions* system = QuarvoObjectTypeDefinitions;
     TQClass_ObjectTypeDefinitions& database = *ObjectTypeDefinitions();

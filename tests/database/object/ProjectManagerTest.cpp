@@ -225,6 +225,36 @@ TEST_P(ProjectManagerTest, ExistingIdsAreRefusedAndFurtherIdsComeFromTheObjects)
     EXPECT_EQ(list.FindProjectParams(QStringLiteral("AAA111")), list.Project(0));
     EXPECT_EQ(list.FindProjectParams(QStringLiteral("LOST77")), nullptr);
     EXPECT_EQ(Database->GetProjectGUID(QStringLiteral("OLD999")), QStringLiteral("{GUID-AAA111}"));
+
+    // an id under two projects' GUIDs joins both, a row without GUID none; the same with more ids than the register
+    // is searched for one by one
+    AddProject(QStringLiteral("BBB222"), QStringLiteral("Canal"), EncodeDate(2024, 5, 2));
+    for (const char* row : {"('OLD999', 4, '{GUID-BBB222}')", "('BBB222', 5, '{GUID-BBB222}')",
+                            "('NUL000', 6, NULL)", "('AAA111', 7, '{GUID-AAA111}')"})
+        Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                           QStringLiteral(" (PRJ_ID, LOCID, ProjectGUID) VALUES ") + QString::fromLatin1(row));
+    const auto ids = [&](const QString& AProject) {
+        QStringList found;
+        const TQClass_ProjectParams* project = list.FindProjectParams(AProject);
+        for (int i = 0; project && i < project->PrjIDs()->Count(); ++i) found << project->PrjIDs()->GetString(i);
+        found.sort();
+        return found;
+    };
+    Database->PRJMAN_ReadProjectList(list, true, false);
+    EXPECT_EQ(ids(QStringLiteral("AAA111")), QStringList({"AAA111", "OLD999"}));
+    EXPECT_EQ(ids(QStringLiteral("BBB222")), QStringList({"BBB222", "OLD999"}));
+    QStringList many({"AAA111", "OLD999"});
+    for (int i = 0; i < 70; ++i) {
+        const QString id = QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0'));
+        Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                           QStringLiteral(" (PRJ_ID, LOCID, ProjectGUID) VALUES ('") + id +
+                           QStringLiteral("', 1, '{GUID-AAA111}')"));
+        many << id;
+    }
+    many.sort();
+    Database->PRJMAN_ReadProjectList(list, true, false);
+    EXPECT_EQ(ids(QStringLiteral("AAA111")), many);
+    EXPECT_EQ(ids(QStringLiteral("BBB222")), QStringList({"BBB222", "OLD999"}));
 }
 
 TEST_P(ProjectManagerTest, ListViewShowsTheProjectNamesAndTheManagerTheRows) {

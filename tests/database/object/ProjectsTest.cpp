@@ -82,6 +82,9 @@ TEST_P(ProjectsTest, ACreatedProjectIsListedAndOpensOnce) {
     for (int i = 0; i < project->ProjectQueries()->Count(); ++i)
         queries << project->ProjectQueries()->Item(i)->Obj_Name();
     EXPECT_EQ(queries, QStringList({GetText(2316), QStringLiteral("Deep boreholes")}));
+    // the open reads no register rows; the first object that a command needs reads the project's rows
+    EXPECT_FALSE(Database->ObjectRegistry()->HasProject(params->PrjGUID()));
+    ASSERT_NE(Database->OBJECT_LOCRegistryItemNeeded(QStringLiteral("HRB001"), 1), nullptr);
     EXPECT_TRUE(Database->ObjectRegistry()->HasProject(params->PrjGUID()));
     const qsizetype logged = LogLines().size();
     EXPECT_EQ(Database->PROJECT_Needed(QStringLiteral("HRB001")), project);

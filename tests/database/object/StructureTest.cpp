@@ -6,6 +6,8 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -67,6 +69,8 @@ protected:
             Db->QDO_DropFields(QStringLiteral("LOCPRMGR"), guid);
             TStringList projectGuid;
             projectGuid.Add(QStringLiteral("ProjectGUID"));
+            // nor had its register the indexes over the column
+            Db->QDO_TableDropAllIndex(QStringLiteral("QUARVO_LOC_LOCREG"));
             Db->QDO_DropFields(QStringLiteral("QUARVO_LOC_LOCREG"), projectGuid);
         }
         AddProject(QStringLiteral("AAA001"));
@@ -117,6 +121,10 @@ TEST_P(StructureTest, AnEmptyDatabaseGetsItsSystemTablesWhichTheNextCheckFindsWi
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_MES_MESREG")).contains(QStringLiteral("QUARVO_MES_MESREG_C1")));
     // the free object number of a project is read from the index on (PRJ_ID, LOCID)
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C1")));
+    // the objects of a project and type are read from the index on (ProjectGUID, LOCTYPE), the GUIDs under a
+    // project id from the one on (PRJ_ID, ProjectGUID)
+    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C2")));
+    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C3")));
     EXPECT_EQ(Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
                      QStringLiteral(" WHERE INFO_TYPE = 1")),
               QStringList({QStringLiteral("9")}));
@@ -134,6 +142,68 @@ TEST_P(StructureTest, AnEmptyDatabaseGetsItsSystemTablesWhichTheNextCheckFindsWi
     const qsizetype before = LogLines().size();
     reopened->STRUCTURE_PrepareDatabase();
     EXPECT_EQ(LogLines().size(), before);
+}
+
+// A register made before its combination indexes were defined gets them at its next check, with its rows.
+TEST_P(StructureTest, ARegisterWithoutItsCombinationIndexesGetsThemAtTheNextCheck) {
+    Database->STRUCTURE_PrepareDatabase();
+    const QString table = QStringLiteral("QUARVO_LOC_LOCREG");
+    Db->QDO_DropTable(table);
+    TQDO_DF_TabDef objects;
+    GetSystemStructure(QStringLiteral("LOCREG"))->GetFieldDefs()->AssignToDFTabDef(objects);
+    if (const TQClass_TableStructure* extension = GetSystemStructure(QStringLiteral("LOCREGSYSEXTSTR"))) {
+        TQDO_DF_TabDef extended;
+        extension->GetFieldDefs()->AssignToDFTabDef(extended);
+        objects.AppendFields(extended);
+    }
+    CreateTable(table, objects);
+    AddObject(QStringLiteral("AAA001"), 7);
+    const QStringList combinations = {QStringLiteral("QUARVO_LOC_LOCREG_C1"), QStringLiteral("QUARVO_LOC_LOCREG_C2"),
+                                      QStringLiteral("QUARVO_LOC_LOCREG_C3")};
+    for (const QString& index : combinations) ASSERT_FALSE(Indexes(table).contains(index)) << index.toStdString();
+
+    Reopened()->STRUCTURE_CheckSystemTables(false);
+    for (const QString& index : combinations) EXPECT_TRUE(Indexes(table).contains(index)) << index.toStdString();
+    EXPECT_EQ(Column(QStringLiteral("SELECT INVID FROM ") + Table(table)), QStringList({QStringLiteral("AAA0017")}));
+}
+
+// The columns of the system tables are asked of the database once per database and version: a later opening at the
+// same version registers what the first found; a structure update or a new version asks again.
+TEST_P(StructureTest, TheSystemTablesAreCheckedOncePerDatabaseVersionAndAgainAfterAStructureUpdate) {
+    Database->STRUCTURE_PrepareDatabase();
+    const auto registerChecks = [&](TQClass_Database& ADatabase) {
+        const qsizetype logged = LogLines().size();
+        ADatabase.STRUCTURE_CheckSystemTables(false);
+        return LogLines().mid(logged).filter(QStringLiteral("CHECKTABLE:")).filter(QStringLiteral("LOC_LOCREG")).size();
+    };
+    const auto fieldNames = [](const TQClass_Database& ADatabase, const QString& ADescriptor) {
+        QStringList names;
+        const TQClass_TableStructure* structure = ADatabase.DatabaseStructures()->TableStructureByDescriptor(ADescriptor);
+        for (int i = 0; structure && i < structure->GetFieldDefs()->Count(); ++i)
+            names << structure->GetFieldDefs()->FieldDef(i)->Field_Name();
+        return names;
+    };
+    auto first = Reopened();
+    EXPECT_EQ(registerChecks(*first), 1);
+    auto second = Reopened();
+    EXPECT_EQ(registerChecks(*second), 0);
+    for (const QString& descriptor : {QStringLiteral("LOCREG"), QStringLiteral("MESREG"), QStringLiteral("LOCTYPES"),
+                                     QStringLiteral("PRJDEFS"), QStringLiteral("MESSTRS")}) {
+        EXPECT_FALSE(fieldNames(*first, descriptor).isEmpty()) << descriptor.toStdString();
+        EXPECT_EQ(fieldNames(*second, descriptor), fieldNames(*first, descriptor)) << descriptor.toStdString();
+    }
+    EXPECT_EQ(second->LOCTYPESField_GENVERS(), 3);
+    EXPECT_EQ(second->MESREGField_PARSMPID(), first->MESREGField_PARSMPID());
+    EXPECT_EQ(second->MESREGField_QUARVOGUID(), first->MESREGField_QUARVOGUID());
+
+    // a structure update
+    second->STRUCTURE_DoUpdate(QStringLiteral("QVBORE"));
+    EXPECT_EQ(registerChecks(*Reopened()), 1);
+    EXPECT_EQ(registerChecks(*Reopened()), 0);
+    // a new database version
+    second->SYSINFO_WriteDBVersion(QuarvoMaxDatabaseVersion);
+    EXPECT_EQ(registerChecks(*Reopened()), 1);
+    EXPECT_EQ(registerChecks(*Reopened()), 0);
 }
 
 // Every opening fills the GUIDs that are empty, where the columns exist.
