@@ -450,8 +450,11 @@ void TBAS_EDITOR::InitMethodForm() {
             if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase))
                 Definitions->ObjectTypeInputCategoryInfo(CurrentObjectType(), ACategory, AName);
         };
-        QuarvoInputMaskRegistration->OnSelectInputMask = [](TObject*, TStringList& AMasks, TQuarvoMaskType AMaskType,
-                                                            const QString& ACategoryName) {
+        QuarvoInputMaskRegistration->OnSelectInputMask = [this](TObject*, TStringList& AMasks,
+                                                                TQuarvoMaskType AMaskType,
+                                                                const QString& ACategoryName) {
+            // the chosen mask is read anew and the one loaded before freed: no kept editor may hold it
+            FreeKeptMaskEditors();
             return SelectInputMask(AMasks, AMaskType, ACategoryName);
         };
     }
@@ -470,6 +473,7 @@ void TBAS_EDITOR::DoneMethodForm() {
     }
     // The views let go of the table and the objects before these are freed.
     ReleaseViews();
+    FreeKeptMaskEditors();
     FDefaultQuarvoObject.reset();
     SuspendRequiredFieldChecks = false;
     ReleaseGeneralDataGrid();
