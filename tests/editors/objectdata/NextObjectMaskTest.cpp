@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -116,13 +117,14 @@ TEST_F(NextObjectMaskTest, TheNextBoreholeShowsItsOwnValuesInEveryFieldOfTheMask
     ASSERT_FALSE(FirstTexts.value(QStringLiteral("DEPTH")).isEmpty());
     Form.Action_Navigate(TEditorNavigation::engd_GotoLast);
     ASSERT_EQ(Form.MaskEditor()->CurrentRecordIndex(), 1);
-    TQuarvoMaskEditor* Mask = Form.MaskEditor();
+    const QPointer<TQuarvoMaskEditor> Mask(Form.MaskEditor());
 
     ShowLayers(Node(Second));
     ASSERT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("Layered 2"));
     ASSERT_NE(Form.MaskEditor(), nullptr);
     TQuarvoMaskEditor& Next = *Form.MaskEditor();
-    EXPECT_EQ(&Next, Mask) << "the mask of the type is refilled, not built again";
+    ASSERT_FALSE(Mask.isNull()) << "the mask of the type is refilled, not built again";
+    EXPECT_EQ(&Next, Mask.data());
     EXPECT_EQ(Next.QuarvoObject, Form.QuarvoObject());
     EXPECT_EQ(Next.DataTable(), Form.QuarvoObject()->TABLES_FindTable(LayerTable));
     EXPECT_EQ(Next.CurrentRecordIndex(), 0) << "the next borehole starts on its first layer";
