@@ -471,9 +471,12 @@ void TBAS_EDITOR::DoneMethodForm() {
         QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
         QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
     }
-    // The views let go of the table and the objects before these are freed.
-    ReleaseViews();
+    // The views let go of the table and the objects before these are freed; no mask editor is kept, as the
+    // masks may be gone already (the window is freed after the system library at the program's end).
     FreeKeptMaskEditors();
+    delete FMaskEditor;
+    FMaskEditor = nullptr;
+    ReleaseViews();
     FDefaultQuarvoObject.reset();
     SuspendRequiredFieldChecks = false;
     ReleaseGeneralDataGrid();

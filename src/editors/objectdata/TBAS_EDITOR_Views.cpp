@@ -599,7 +599,7 @@ void TBAS_EDITOR::ReleaseViews() {
         // own), the project defaults and single records are not, nor an editor whose mask a mask choice may have
         // replaced
         const TTITEdType Kind = FMaskEditor->EdType;
-        const bool Keep = FQuarvoObject && !FMaskEditor->InSelectNewMask &&
+        const bool Keep = FQuarvoObject && QuarvoInputMaskRegistration && !FMaskEditor->InSelectNewMask &&
                           (!FMaskEditor->QuarvoObject || FMaskEditor->QuarvoObject == FQuarvoObject.get()) &&
                           Kind != TTITEdType::MSKEdGeneralData && Kind != TTITEdType::MSKEdSingleRecord &&
                           Kind != TTITEdType::MSKEdGroundDescription;
