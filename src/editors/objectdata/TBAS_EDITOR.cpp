@@ -450,8 +450,11 @@ void TBAS_EDITOR::InitMethodForm() {
             if (const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsOf(FDatabase))
                 Definitions->ObjectTypeInputCategoryInfo(CurrentObjectType(), ACategory, AName);
         };
-        QuarvoInputMaskRegistration->OnSelectInputMask = [](TObject*, TStringList& AMasks, TQuarvoMaskType AMaskType,
-                                                            const QString& ACategoryName) {
+        QuarvoInputMaskRegistration->OnSelectInputMask = [this](TObject*, TStringList& AMasks,
+                                                                TQuarvoMaskType AMaskType,
+                                                                const QString& ACategoryName) {
+            // the chosen mask is read anew and the one loaded before freed: no kept editor may hold it
+            FreeKeptMaskEditors();
             return SelectInputMask(AMasks, AMaskType, ACategoryName);
         };
     }
@@ -468,7 +471,11 @@ void TBAS_EDITOR::DoneMethodForm() {
         QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
         QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
     }
-    // The views let go of the table and the objects before these are freed.
+    // The views let go of the table and the objects before these are freed; no mask editor is kept, as the
+    // masks may be gone already (the window is freed after the system library at the program's end).
+    FreeKeptMaskEditors();
+    delete FMaskEditor;
+    FMaskEditor = nullptr;
     ReleaseViews();
     FDefaultQuarvoObject.reset();
     SuspendRequiredFieldChecks = false;

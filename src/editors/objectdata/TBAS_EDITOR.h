@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractItemDelegate;
 class QCheckBox;
@@ -337,6 +338,8 @@ public:
     void ChangeEditorType(TObjectEditorType AEditor);
     void ShowEditorView(bool AAfterMaskChoice);
     void ReleaseViews();
+    // The mask editors kept for the next object (ReleaseViews) are freed.
+    void FreeKeptMaskEditors();
     void ReleaseGeneralDataGrid();
     // Shows or hides the general-data grid, its panel and its selector; in edit mode a shown grid edits.
     void ShowGeneralDataGrid(bool AShow);
@@ -686,6 +689,9 @@ private:
 
     // views (children of the form)
     TQuarvoMaskEditor* FMaskEditor = nullptr;
+    // Mask editors of site-object tables that ReleaseViews took down, hidden and emptied: the next object's view
+    // of the same kind, table and mask refills one instead of building its controls again (CreateMaskEditor).
+    std::vector<TQuarvoMaskEditor*> FKeptMaskEditors;
     TQuarvoCxGrid* FGenDataGrid = nullptr;
     TQuarvoCxGrid* FObjectGrid = nullptr;
     TQuarvoClassEditPanel* FClassEditor = nullptr;

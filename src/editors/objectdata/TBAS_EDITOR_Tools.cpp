@@ -291,6 +291,8 @@ void TBAS_EDITOR::Action_InputLanguage() {
     if (!ExecuteDataInputLanguageDialog(button->mapToGlobal(QPoint(0, button->height())), true, objectType)) return;
     QString category, name;
     if (definitions && !objectType.isEmpty()) definitions->ObjectTypeInputCategoryInfo(objectType, category, name);
+    // the kept mask editors were built for the category, language and spell check before
+    FreeKeptMaskEditors();
     if (category != categoryBefore || DataInputLanguage != languageBefore) {
         RebuildViews(false);
         return;

@@ -48,6 +48,8 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -506,6 +508,21 @@ void TBAS_EDITOR::CreateClassEditor(const QString& ATableDescriptor) {
 }
 
 void TBAS_EDITOR::CreateMaskEditor(TTITEdType AEdType, const QString& ATableDescriptor, TQClass_Mask* AMask) {
+    // a kept editor of the kind, table and mask takes the object into the controls it has
+    const auto Kept = std::find_if(FKeptMaskEditors.begin(), FKeptMaskEditors.end(), [&](TQuarvoMaskEditor* AKept) {
+        return AKept->CanRefillFor(AEdType, ATableDescriptor, AMask);
+    });
+    if (Kept != FKeptMaskEditors.end()) {
+        TQuarvoMaskEditor* Editor = *Kept;
+        FKeptMaskEditors.erase(Kept);
+        if (Editor->Refill(FQuarvoObject.get(), FInEditMode)) {
+            FMaskEditor = Editor;
+            Event_SingleObjectEditAreaResize();
+            FMaskEditor->show();
+            return;
+        }
+        delete Editor;
+    }
     FMaskEditor = new TQuarvoMaskEditor(FSingleObjectEditArea);
     FMaskEditor->Initalize(FQuarvoObject.get(), AEdType, ATableDescriptor, AMask, FInEditMode);
     FMaskEditor->OnFocusedRecordChanged = [this](TQClass_Table*, TQClass_Record*, int) {
@@ -576,8 +593,30 @@ void TBAS_EDITOR::ReleaseViews() {
         if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Layer_Editor) FLayers_CurrentVersion = Version;
         if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor) FPumping_CurrentVersion = Version;
     }
-    delete FMaskEditor;
-    FMaskEditor = nullptr;
+    if (FMaskEditor) {
+        // the mask editor of a site object's table is kept, emptied, for the next object of the kind (also when
+        // the object was taken from it already, QOMEvent_RemoveObject); the general data (a table of the editor's
+        // own), the project defaults and single records are not, nor an editor whose mask a mask choice may have
+        // replaced
+        const TTITEdType Kind = FMaskEditor->EdType;
+        const bool Keep = FQuarvoObject && QuarvoInputMaskRegistration && !FMaskEditor->InSelectNewMask &&
+                          (!FMaskEditor->QuarvoObject || FMaskEditor->QuarvoObject == FQuarvoObject.get()) &&
+                          Kind != TTITEdType::MSKEdGeneralData && Kind != TTITEdType::MSKEdSingleRecord &&
+                          Kind != TTITEdType::MSKEdGroundDescription;
+        if (Keep) {
+            FMaskEditor->ReleaseForReuse();
+            FKeptMaskEditors.push_back(FMaskEditor);
+            // the kinds of one object (title data, layers, sub-layers, well and pumping-test tables) each keep one
+            static constexpr size_t KeptMaskEditorLimit = 6;
+            if (FKeptMaskEditors.size() > KeptMaskEditorLimit) {
+                delete FKeptMaskEditors.front();
+                FKeptMaskEditors.erase(FKeptMaskEditors.begin());
+            }
+        } else {
+            delete FMaskEditor;
+        }
+        FMaskEditor = nullptr;
+    }
     if (FObjectGrid) {
         FObjectGridViewSettings->SetQuarvoCxGrid(nullptr);
         FObjectGrid->ReleaseViews();
@@ -604,6 +643,11 @@ void TBAS_EDITOR::ReleaseViews() {
     FWell_FilterEnabled = false;
     FScrollWinComponentBorder->show();
     if (!FPNGenDataGrid->isVisibleTo(this)) FEditScroll->show();
+}
+
+void TBAS_EDITOR::FreeKeptMaskEditors() {
+    for (TQuarvoMaskEditor* Kept : FKeptMaskEditors) delete Kept;
+    FKeptMaskEditors.clear();
 }
 
 void TBAS_EDITOR::ReleaseGeneralDataGrid() {

@@ -126,17 +126,194 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     EdType = AEdType;
     FTableDescriptor = ATableDescriptor;
     CreateEditTable();
-    if (TQClass_Table* Table = DataTable()) {
-        // The table outlives an editor of a site object's table: a freed editor adds nothing.
-        QPointer<TQuarvoMaskEditor> Self(this);
-        Table->OnGetExtendedValidationInfo = [Self](TQClass_Table* ATable, TQClass_Record* ARecord,
-                                                    TTQ_ValidInfo& AValidInfo) {
-            if (Self) Self->GetExtendedValidationInfo(ATable, ARecord, AValidInfo);
-        };
-    }
+    if (TQClass_Table* Table = DataTable()) AskForExtendedValidation(*Table);
     BindMask();
     CreateTabs();
     ConnectNumberedButtons();
+    FControlSignature = ControlSignature();
+}
+
+void TQuarvoMaskEditor::ReleaseForReuse() {
+    if (EdType == TTITEdType::MSKEdGeneralData && QuarvoInputMaskRegistration && count() > 0)
+        QuarvoInputMaskRegistration->LastGeneralDataPage = currentIndex();
+    hide();
+    if (TQClass_Table* Table = QuarvoObject ? DataTable() : nullptr) Table->OnGetExtendedValidationInfo = nullptr;
+    if (FErrorTimer) {
+        FErrorTimer->stop();
+        FErrorTimer->deleteLater();
+        FErrorTimer = nullptr;
+    }
+    {
+        ScopedValue<bool> Guard(FInSetDataToControls, true);
+        ResetControls();
+    }
+    QuarvoObject = nullptr;
+    FMaskEditTable.reset();
+}
+
+bool TQuarvoMaskEditor::CanRefillFor(TTITEdType AEdType, const QString& ATableDescriptor,
+                                     const TQClass_Mask* AMask) const {
+    if (!FInputMask || AMask != FInputMask || AEdType != EdType || ATableDescriptor != FTableDescriptor) return false;
+    // Every item of the mask points at the control built for it here, and at none where none was built: another
+    // editor of the same mask since took the items over otherwise. Only pointers are compared, as the controls of
+    // another editor may be gone.
+    const TQClass_MaskPages* Pages = FInputMask->MaskPages();
+    if (Pages->Count() != count()) return false;
+    qsizetype Found = 0;
+    for (int p = 0; p < Pages->Count(); ++p) {
+        const TQClass_MaskPage* Page = Pages->Page(p);
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            const TQ_Quarvo* Item = Page->MaskItem(i);
+            const QObject* Control = nullptr;
+            if (const auto* Edit = dynamic_cast<const TQClass_MaskItem_Edit*>(Item))
+                Control = Edit->EditComponent;
+            else if (const auto* Label = dynamic_cast<const TQClass_MaskItem_Label*>(Item))
+                Control = Label->LabelComponent;
+            else if (const auto* Radio = dynamic_cast<const TQClass_MaskItem_Radio*>(Item))
+                Control = Radio->RadioComponent;
+            else if (const auto* Button = dynamic_cast<const TQClass_MaskItem_Button*>(Item))
+                Control = Button->ButtonComponent;
+            const auto Built = FBuiltControls.constFind(Item);
+            if (Built == FBuiltControls.cend()) {
+                if (Control) return false;
+                continue;
+            }
+            if (Built.value() != Control) return false;
+            ++Found;
+        }
+    }
+    return Found == FBuiltControls.size();
+}
+
+bool TQuarvoMaskEditor::Refill(TQClass_QuarvoObject* AQuarvoObject, bool AEditAllowed) {
+    if (!FInputMask || !AQuarvoObject) return false;
+    QuarvoObject = AQuarvoObject;
+    FInEditMode = AEditAllowed;
+    FCurrentRecordIndex = 0;
+    ActLayerID = -1;
+    UGLClassData.clear();
+    InSelectNewMask = false;
+    FEditGeneralDefaults = false;
+    FSkipValidation = false;
+    FCurrentShortHlp.clear();
+    FValidInfo = TTQ_ValidInfo();
+    FStripDoneX = qQNaN();
+    FStripDoneY = qQNaN();
+    CreateEditTable();
+    TQClass_Table* Table = DataTable();
+    if (!Table) {
+        QuarvoObject = nullptr;
+        return false;
+    }
+    AskForExtendedValidation(*Table);
+    BindMask();
+    // the signature names each input field's binding: a field bound now that had no control, or one unbound now
+    // that has one, gives another
+    if (ControlSignature() != FControlSignature) {
+        Table->OnGetExtendedValidationInfo = nullptr;
+        QuarvoObject = nullptr;
+        FMaskEditTable.reset();
+        return false;
+    }
+    {
+        ScopedValue<bool> Guard(FInSetDataToControls, true);
+        ResetControls();
+    }
+    {
+        // the first page, as a new editor starts on it
+        ScopedValue<bool> Guard(FInCreateTabs, true);
+        if (count() > 0) setCurrentIndex(0);
+        FLastPage = currentIndex() < 0 ? 0 : currentIndex();
+    }
+    return true;
+}
+
+void TQuarvoMaskEditor::AskForExtendedValidation(TQClass_Table& ATable) {
+    // The table outlives an editor of a site object's table: a freed editor adds nothing.
+    QPointer<TQuarvoMaskEditor> Self(this);
+    ATable.OnGetExtendedValidationInfo = [Self](TQClass_Table* ATable, TQClass_Record* ARecord,
+                                                TTQ_ValidInfo& AValidInfo) {
+        if (Self) Self->GetExtendedValidationInfo(ATable, ARecord, AValidInfo);
+    };
+}
+
+void TQuarvoMaskEditor::ResetControls() {
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
+        const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            TQ_Quarvo* Item = Page->MaskItem(i);
+            if (auto* Edit = dynamic_cast<TQClass_MaskItem_Edit*>(Item)) {
+                auto* Control = qobject_cast<QWidget*>(Edit->EditComponent);
+                if (!Control) continue;
+                SetControlText(Control, QString());
+                if (auto* Combo = qobject_cast<QComboBox*>(Control); Combo && Edit->ValidationType() == TVAL_VType::VDictComboV) {
+                    TStringList Lines;
+                    Lines.Add(QString());
+                    if (auto* Dictionary = qobject_cast<TQuarvoPxComboBox*>(Combo)) Dictionary->SetItems(Lines);
+                }
+                Control->setEnabled(true);
+            } else if (auto* Label = dynamic_cast<TQClass_MaskItem_Label*>(Item); Label && Label->IsVarText()) {
+                if (auto* Control = qobject_cast<TQuarvoLabel*>(Label->LabelComponent))
+                    Control->SetCaption(LabelText(*Label).replace(QLatin1Char('\\'), QLatin1Char('\n')));
+            } else if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
+                if (auto* Control = qobject_cast<QRadioButton*>(Radio->RadioComponent)) {
+                    Control->setChecked(Radio->Checked());
+                    Control->setEnabled(FInEditMode);
+                }
+            } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
+                if (auto* Control = qobject_cast<QPushButton*>(Button->ButtonComponent)) Control->setEnabled(FInEditMode);
+            }
+        }
+    }
+}
+
+QString TQuarvoMaskEditor::ControlSignature() const {
+    QString Signature;
+    if (!FInputMask) return Signature;
+    const TQClass_TableStructure* Structure = EditTableStructure();
+    const TQClass_FieldDefs* Fields = Structure ? Structure->GetFieldDefs() : nullptr;
+    const QChar Separator(0x1f);
+    const auto Add = [&](const QString& AText) {
+        Signature += AText;
+        Signature += Separator;
+    };
+    const auto Number = [&](qint64 AValue) { Add(QString::number(AValue)); };
+    Number(MulDiv(FInputMask->MaskFontSize(), 96, 72));
+    for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
+        const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
+        Add(Page->CaptionLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+        for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
+            TQ_Quarvo* Item = Page->MaskItem(i);
+            if (auto* Edit = dynamic_cast<TQClass_MaskItem_Edit*>(Item)) {
+                const TQClass_FieldDef* Field = Edit->EditFieldDef;
+                Add(Edit->FieldName());
+                Number(Field ? 1 : 0);
+                Number(qint64(Edit->ValidationType()));
+                Number(Edit->Enabled() ? 1 : 0);
+                Add(Edit->DictionaryError);
+                if (!Field) continue;
+                Number(Field->EditOnce ? 1 : 0);
+                Number(Field->EditFullDecimals() ? 1 : 0);
+                if (Edit->JoinFields() && Fields) Number(Fields->JoinedMemoLength(Edit->FieldName()));
+                if (const TQClass_FieldValidate* Options = Field->ValidateOptions()) {
+                    Number(qint64(Options->ValidateType()));
+                    Add(Options->ValidatePicture());
+                    Number(Options->ValidateMaxLength());
+                    Number(Options->ValidateFieldIsReadOnly() ? 1 : 0);
+                    Number(Options->ValidateFloatMaxDec());
+                    Number(Options->ValidateFloatSigned() ? 1 : 0);
+                    Number(Options->ValidateFloatExponent() ? 1 : 0);
+                }
+            } else if (auto* Label = dynamic_cast<TQClass_MaskItem_Label*>(Item)) {
+                Add(LabelText(*Label));
+            } else if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
+                Add(Radio->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
+                Add(Button->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
+            }
+        }
+    }
+    return Signature;
 }
 
 TQuarvoMaskEditor* TQuarvoMaskEditor::CreateQuarvoPanelDS(QWidget* AOwner, TQClass_TableStructure* AStructure,
@@ -228,6 +405,11 @@ void TQuarvoMaskEditor::BuildGeneralDataRecord() {
 
 void TQuarvoMaskEditor::BindMask() {
     if (!FInputMask) return;
+    // The mask's validation (required fields, pictures, ranges, dictionaries) goes into the field definitions of
+    // the edited table, where the table's own checks find it. A site object's table that shares its object type's
+    // structure takes its own copy first: the type's definitions, which every object of the type shares, stay as
+    // they are.
+    if (TQClass_Table* Table = DataTable(); Table && Table->SharesTableStructure()) Table->OwnTableStructure();
     TQClass_TableStructure* Structure = EditTableStructure();
     for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
         TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
@@ -239,6 +421,7 @@ void TQuarvoMaskEditor::BindMask() {
 
 void TQuarvoMaskEditor::CreateTabs() {
     ScopedValue<bool> Guard(FInCreateTabs, true);
+    FBuiltControls.clear();
     if (!FInputMask) return;
     for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p) {
         TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
@@ -362,6 +545,7 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
                 SetLabelText(*Control, *Label, true);
             }
             Label->LabelComponent = Control;
+            FBuiltControls.insert(static_cast<const TQ_Quarvo*>(Label), Control);
         } else if (auto* Radio = dynamic_cast<TQClass_MaskItem_Radio*>(Item)) {
             auto* Control = new TQuarvoRadioButton(&ASheet);
             SetMaskFont(Control, FontSize);
@@ -371,6 +555,7 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
             Control->setChecked(Radio->Checked());
             Control->setEnabled(FInEditMode);
             Radio->RadioComponent = Control;
+            FBuiltControls.insert(static_cast<const TQ_Quarvo*>(Radio), Control);
         } else if (auto* Button = dynamic_cast<TQClass_MaskItem_Button*>(Item)) {
             auto* Control = new QPushButton(&ASheet);
             SetMaskFont(Control, FontSize);
@@ -379,6 +564,7 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
             Control->setText(Button->LabelLocalizeStrings()->BuildIPString(DataInputLanguage, QString()));
             Control->setEnabled(FInEditMode);
             Button->ButtonComponent = Control;
+            FBuiltControls.insert(static_cast<const TQ_Quarvo*>(Button), Control);
         }
     }
     // Input fields whose field the structure lacks are marked and get no control.
@@ -479,6 +665,7 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
         }
         SetTag(Control, reinterpret_cast<qintptr>(Item));
         Item->EditComponent = Control;
+        FBuiltControls.insert(static_cast<const TQ_Quarvo*>(Item), Control);
         ConnectEditControl(Control);
     }
     ASheet.EndUpdate();

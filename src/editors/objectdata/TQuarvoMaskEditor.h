@@ -17,6 +17,7 @@
 #include "core/TTQ_ValidInfo.h"
 #include "runtime/ui/QuarvoControls.h"
 
+#include <QHash>
 #include <QRect>
 #include <QTimer>
 #include <QString>
@@ -74,6 +75,21 @@ public:
     // editor's table, binds the mask to its structure and builds every page.
     void Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdType AEdType, const QString& ATableDescriptor,
                    TQClass_Mask* AInputMask, bool AEditAllowed);
+    // ---- reuse for the next object of a kind (the object data editor keeps an editor it no longer shows)
+    // The editor lets go of its site object: the table's request for extended validation is cleared, the error
+    // timer stops, the controls are emptied and the editor is hidden; the active page of the general data is
+    // remembered as at destruction.
+    void ReleaseForReuse();
+    // The kind, the table descriptor and the mask are the ones the editor was built for, and its controls are still
+    // those the mask's items point at: Refill may try.
+    bool CanRefillFor(TTITEdType AEdType, const QString& ATableDescriptor, const TQClass_Mask* AMask) const;
+    // Shows the table of another site object with the controls built before, as Initalize does with new ones: the
+    // object and the edit mode are taken, the table is made or found and the mask bound to its structure, every
+    // control is emptied and set up as at creation, the first page comes to the front, and the record index, the
+    // layer id and the edit state start again. False, with nothing shown, when new controls would differ (another
+    // field or validation, length, unit, language or caption); the caller then makes a new editor.
+    bool Refill(TQClass_QuarvoObject* AQuarvoObject, bool AEditAllowed);
+
     // One record of that structure, in the owner (hidden while the editor is built): the editor fills the owner
     // and shows the record; with edit allowed and ASetFocus the first field gets the focus.
     static TQuarvoMaskEditor* CreateQuarvoPanelDS(QWidget* AOwner, TQClass_TableStructure* AStructure,
@@ -342,6 +358,13 @@ private:
     void ChangePage(int APage);
 
     bool HasData() const;
+    // What the controls are built from beyond the mask's positions: per item its texts, and per input field its
+    // binding and validation. Two editors of one mask whose signatures agree have alike controls.
+    QString ControlSignature() const;
+    // The controls as they are right after creation: texts empty, radio buttons as stored, buttons by edit mode.
+    void ResetControls();
+    // The table asks this editor for what it adds to a record's check (GetExtendedValidationInfo).
+    void AskForExtendedValidation(TQClass_Table& ATable);
     void CreateEditTable();
     void BindMask();
     void CreateTabs();
@@ -354,6 +377,9 @@ private:
     void SetLabelText(TQuarvoLabel& AControl, const TQClass_MaskItem_Label& AItem, bool APlace) const;
 
     TQClass_Mask* FInputMask = nullptr;
+    // ControlSignature when the controls were built, and the control built for each mask item that has one.
+    QString FControlSignature;
+    QHash<const void*, const QObject*> FBuiltControls;
     std::unique_ptr<TQClass_Table> FMaskEditTable;
     QString FTableDescriptor;
     int FCurrentRecordIndex = 0;

@@ -604,7 +604,9 @@ TEST_P(LoadSiteObjectTest, AWellIsDrawnAndItsSequencesReadOneByOneAfterALoadWith
         ->Codes()
         ->FindCode(QStringLiteral("fir"), false)
         ->SetSyntaxOptionMeasurementPoint(true);
-    object->TABLES_FindTableByType(29)->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))
+    // the object's own copy of the definitions takes the dictionary; the type's shared ones stay as they are
+    object->TakeOwnObjectTypeDefinitions();
+    object->TABLES_FindTableByType(29)->OwnTableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))
         ->SetField_Dic(QStringLiteral("ASBEL"));
     TSVO_WellPics filters;
     ASSERT_TRUE(graphics->WELL_CalcFILPics(*object, 1, 0, filters));
