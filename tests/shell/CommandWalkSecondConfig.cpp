@@ -100,7 +100,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_TARV_MoveToArchiv", "offered only to a user the database grants the command; the demo grants none"},
         // what the demo's exchange prerequisites bring
         {"CWT_EditUGLConfig", "offered when an object type has the ground-description object structure", true},
-        {"CWT_ImportSEP", "offered at the objects of a project when an object type is of kind 1", true},
         {"CWT_QLQManager", "offered at the objects of a project when the database has layer-query tables", true},
         {"CWT_QLQPath", "offered at the layer queries of the system tree, shown with a layer-query object type", true},
         {"CWT_QLQNew", "offered at the layer queries of the system tree, shown with a layer-query object type", true},
