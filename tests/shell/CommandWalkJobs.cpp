@@ -48,7 +48,7 @@ const QStringList BoreholeQuery = {QStringLiteral("Databases"), QStringLiteral("
 const QStringList ObjectsNode = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
                                  QStringLiteral("Objects")};
 const QStringList SEPQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
-                              QStringLiteral("Objects"), QStringLiteral("Borehole (SEP 1)")};
+                              QStringLiteral("Objects"), QStringLiteral("SEP 1 borehole")};
 const QStringList ScreenQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
                                  QStringLiteral("Measurement points"), QStringLiteral("Well screen")};
 
@@ -619,7 +619,7 @@ QString DemoSEPBorehole(const TWalkJobContext& AContext) {
     for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVSEP"))) {
         const QJsonObject Tables = Object.toObject().value(QStringLiteral("tables")).toObject();
         QStringList Depths;
-        for (const QJsonValue Layer : Tables.value(QStringLiteral("QVSLAYER")).toArray())
+        for (const QJsonValue Layer : Tables.value(QStringLiteral("QVSEPLY")).toArray())
             Depths << QString::number(Layer.toObject().value(QStringLiteral("DEPTH")).toDouble());
         return Object.toObject().value(QStringLiteral("name")).toString() + QLatin1Char('|') + Depths.join(QLatin1Char(','));
     }
@@ -678,7 +678,7 @@ QStringList SEPBoreholes(const TWalkJobContext& AContext) {
                                  "c=sqlite3.connect(sys.argv[1])\n"
                                  "print(c.execute(\"SELECT COUNT(*) FROM QUARVO_LOC_LOCREG WHERE LOCTYPE='QVSEP'\").fetchone()[0])\n"
                                  "for n,l,d in c.execute('SELECT h.LONGNAME, COUNT(l.RECID), ROUND(SUM(l.DEPTH), 2) FROM "
-                                 "QUARVO_LOC_QVSHEAD h LEFT JOIN QUARVO_LOC_QVSLAYER l ON l.LOCID = h.LOCID AND l.PRJ_ID = h.PRJ_ID "
+                                 "QUARVO_LOC_QVSEPHD h LEFT JOIN QUARVO_LOC_QVSEPLY l ON l.LOCID = h.LOCID AND l.PRJ_ID = h.PRJ_ID "
                                  "GROUP BY h.PRJ_ID, h.LOCID ORDER BY h.LONGNAME, h.LOCID'):\n"
                                  "    print('%s|%d|%s' % (n, l, d))"),
                   {AContext.DatabaseFile});
@@ -746,9 +746,9 @@ QStringList Soundings(const TWalkJobContext& AContext) {
     return Python(QStringLiteral("import sqlite3,sys\n"
                                  "c=sqlite3.connect(sys.argv[1])\n"
                                  "for p,o,i,n,s in c.execute('SELECT r.PRJ_ID, r.LOCID, r.SNDID, h.LONGNAME, r.SNDNAME FROM "
-                                 "QUARVO_LOC_QVSSNDRG r JOIN QUARVO_LOC_QVSHEAD h ON h.PRJ_ID = r.PRJ_ID AND h.LOCID = r.LOCID "
+                                 "QUARVO_LOC_QVSEPSR r JOIN QUARVO_LOC_QVSEPHD h ON h.PRJ_ID = r.PRJ_ID AND h.LOCID = r.LOCID "
                                  "ORDER BY h.LONGNAME, r.SNDID'):\n"
-                                 "    v=c.execute('SELECT DEPTH, SNDVALUE FROM QUARVO_LOC_QVSSNDVL WHERE PRJ_ID=? AND LOCID=? AND "
+                                 "    v=c.execute('SELECT DEPTH, SNDVALUE FROM QUARVO_LOC_QVSEPSV WHERE PRJ_ID=? AND LOCID=? AND "
                                  "SNDID=? ORDER BY DEPTH', (p, o, i)).fetchall()\n"
                                  "    gaps=','.join('%g' % d for d,x in v if x in (None, ''))\n"
                                  "    total=round(sum(float(x) for d,x in v if x not in (None, '')), 4)\n"

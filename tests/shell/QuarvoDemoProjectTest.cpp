@@ -113,7 +113,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     auto SEPBorehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
     Loader->OBJECT_LoadData(ADatabase, *SEPBorehole, QStringLiteral("DEMO01"), 7);
     EXPECT_EQ(SEPBorehole->ObjectDescriptor(), QStringLiteral("QVSEP"));
-    EXPECT_EQ(Column(*SEPBorehole, "QVSLAYER", "PETRO"), QStringList({"Mu", "U", "G", "T"}));
+    EXPECT_EQ(Column(*SEPBorehole, "QVSEPLY", "PETRO"), QStringList({"Mu", "U", "G", "T"}));
     const TQClass_MeasurementDataType* Levels =
         ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
     ASSERT_NE(Levels, nullptr);
