@@ -649,27 +649,39 @@ bool CheckSEPExport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
-// The SEP 1 import at the demo's objects: the sample file chosen with "Chosen files", the SEP 1 object type, then
-// Import; the completion message is answered OK.
-std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> SEPImportJob(QString ASample) {
-    return [ASample](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+// The answers of an import window's job: a file or folder dialog gets the sample (a folder also as the dialog's
+// folder), the window of TForm is filled in by AFill and its OK pressed; any message after the run is answered OK.
+template <class TForm>
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> ImportWindowJob(QString ASample,
+                                                                                    std::function<void(TForm&)> AFill) {
+    return [ASample, AFill](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
         if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
-            Files->selectFile(AContext.Samples + ASample);
+            const QString Sample = AContext.Samples + ASample;
+            if (QFileInfo(Sample).isDir()) Files->setDirectory(Sample);
+            Files->selectFile(Sample);
             return int(QDialog::Accepted);
         }
-        auto* Form = dynamic_cast<TMethImport_SEP1*>(&ADialog);
+        auto* Form = dynamic_cast<TForm*>(&ADialog);
         if (!Form) return qobject_cast<TQuarvoMethodForm*>(&ADialog) ? std::nullopt : std::optional<int>(mrOk);
         Form->show();
         QCoreApplication::processEvents();
-        Form->BTFiles->click();
-        if (TQuarvoTreeNode* Item = Form->DescView->FindItemByDesc(QStringLiteral("QVSEP")))
-            Form->DescView->SetCurrentNode(Item);
+        AFill(*Form);
         QCoreApplication::processEvents();
         if (Form->ButtonOK->isEnabled()) Form->ButtonOK->click();
         QCoreApplication::processEvents();
         Form->hide();
         return mrOk;
     };
+}
+
+// The SEP 1 import at the demo's objects: the sample file chosen with "Chosen files", the SEP 1 object type, then
+// Import.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> SEPImportJob(QString ASample) {
+    return ImportWindowJob<TMethImport_SEP1>(std::move(ASample), [](TMethImport_SEP1& AForm) {
+        AForm.BTFiles->click();
+        if (TQuarvoTreeNode* Item = AForm.DescView->FindItemByDesc(QStringLiteral("QVSEP")))
+            AForm.DescView->SetCurrentNode(Item);
+    });
 }
 
 // The SEP 1 boreholes of the walk's database, "name|layers" in name order, and their register rows.
@@ -715,29 +727,15 @@ bool CheckSEPBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
 
 // The sounding import at the SEP 1 boreholes' query: the sample folder (its file "BH 6.txt") chosen with "Entire
 // folder", linked to the objects by their name (LONGNAME), read with the free user format, existing sequences
-// overwritten (the window's default); the completion message is answered OK.
+// overwritten (the window's default).
 std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> SoundingImportJob(QString AFolder) {
-    return [AFolder](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
-        if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
-            Files->setDirectory(AContext.Samples + AFolder);
-            Files->selectFile(AContext.Samples + AFolder);
-            return int(QDialog::Accepted);
-        }
-        auto* Form = dynamic_cast<TMethImportSon2Loc*>(&ADialog);
-        if (!Form) return qobject_cast<TQuarvoMethodForm*>(&ADialog) ? std::nullopt : std::optional<int>(mrOk);
-        Form->show();
-        QCoreApplication::processEvents();
-        if (TQuarvoTreeNode* Item = Form->ObjectLinkVarList->FindItemByDesc(QStringLiteral("LONGNAME")))
-            Form->ObjectLinkVarList->SetCurrentNode(Item);
-        if (TQuarvoTreeNode* Item = Form->FilterView->FindItemByDesc(QStringLiteral("SONDUSER")))
-            Form->FilterView->SetCurrentNode(Item);
-        Form->BTFolder->click();
-        QCoreApplication::processEvents();
-        if (Form->ButtonOK->isEnabled()) Form->ButtonOK->click();
-        QCoreApplication::processEvents();
-        Form->hide();
-        return mrOk;
-    };
+    return ImportWindowJob<TMethImportSon2Loc>(std::move(AFolder), [](TMethImportSon2Loc& AForm) {
+        if (TQuarvoTreeNode* Item = AForm.ObjectLinkVarList->FindItemByDesc(QStringLiteral("LONGNAME")))
+            AForm.ObjectLinkVarList->SetCurrentNode(Item);
+        if (TQuarvoTreeNode* Item = AForm.FilterView->FindItemByDesc(QStringLiteral("SONDUSER")))
+            AForm.FilterView->SetCurrentNode(Item);
+        AForm.BTFolder->click();
+    });
 }
 
 // The data sequences of the walk's database, "object|sequence|records|depths of the records without value|first

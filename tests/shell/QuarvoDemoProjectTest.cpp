@@ -216,20 +216,19 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     CreateFirstStartInstallation(DataFolder, OldSyslib, OldDemo);
     ASSERT_EQ(Shown, QStringList());
 
-    QMap<QString, QByteArray> Before;
-    QDirIterator Files(DataFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (Files.hasNext()) {
-        const QString Path = Files.next();
-        Before[Path] = Hash(Path);
-    }
+    const auto Digests = [this] {
+        QMap<QString, QByteArray> Files;
+        QDirIterator It(DataFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (It.hasNext()) {
+            const QString Path = It.next();
+            Files[Path] = Hash(Path);
+        }
+        return Files;
+    };
+    const QMap<QString, QByteArray> Before = Digests();
     CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
     EXPECT_EQ(Shown, QStringList());
-    QMap<QString, QByteArray> After;
-    QDirIterator Again(DataFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (Again.hasNext()) {
-        const QString Path = Again.next();
-        After[Path] = Hash(Path);
-    }
+    const QMap<QString, QByteArray> After = Digests();
     EXPECT_EQ(After.keys(), Before.keys());
     EXPECT_EQ(After, Before);
 }
