@@ -772,35 +772,33 @@ QString SampleSounding(const TWalkJobContext& AContext, const QString& AFile) {
         .value(0);
 }
 
-// Two imports of the sample give BH 6 one sequence with the file's values: the second run overwrites the
-// sequence of the same name.
-bool CheckSoundingImport(const TWalkJobContext& AContext, QString& AWhat) {
+// BH 6's one sequence as the import reads the sample ("object|sequence|records|depths without value|depths|sum"),
+// the sample's reading holding AMark; AWhat the report followed by the rows read.
+bool ExpectSounding(const TWalkJobContext& AContext, const QString& ASample, const QString& AMark,
+                    const QString& AReport, QString& AWhat) {
     const QStringList Rows = Soundings(AContext);
-    const QStringList Expected = {QStringLiteral("BH 6|Series 1|") + SampleSounding(AContext, QStringLiteral("soundings/BH 6.txt"))};
-    if (!Expect(Rows == Expected, AWhat,
+    const QStringList Expected = {QStringLiteral("BH 6|Series 1|") + SampleSounding(AContext, ASample)};
+    if (!Expect(Rows == Expected && Expected.first().contains(AMark), AWhat,
                 QStringLiteral("the soundings are ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
                     Expected.join(QLatin1Char('/'))))
         return false;
-    AWhat = QStringLiteral("imported twice, the second run overwriting the sequence; read by sqlite3 "
-                           "(object|sequence|records|depths without value|depths|sum): ") +
+    AWhat = AReport + QStringLiteral("; read by sqlite3 (object|sequence|records|depths without value|depths|sum): ") +
             Rows.join(QLatin1Char(','));
     return true;
+}
+
+// Two imports of the sample give BH 6 one sequence with the file's eight values: the second run overwrites the
+// sequence of the same name.
+bool CheckSoundingImport(const TWalkJobContext& AContext, QString& AWhat) {
+    return ExpectSounding(AContext, QStringLiteral("soundings/BH 6.txt"), QStringLiteral("|8||"),
+                          QStringLiteral("imported twice, the second run overwriting the sequence"), AWhat);
 }
 
 // The file with one row whose value is no number ("n/a"): the sequence is overwritten with the file's rows, that
 // row a gap record (without value, 0.01 m below the record before it).
 bool CheckSoundingBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
-    const QStringList Rows = Soundings(AContext);
-    const QStringList Expected = {QStringLiteral("BH 6|Series 1|") +
-                                  SampleSounding(AContext, QStringLiteral("soundings-bad-row/BH 6.txt"))};
-    if (!Expect(Rows == Expected && Expected.first().contains(QStringLiteral("|8|0.81|")), AWhat,
-                QStringLiteral("the soundings are ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
-                    Expected.join(QLatin1Char('/'))))
-        return false;
-    AWhat = QStringLiteral("read by sqlite3 (object|sequence|records|depths without value|depths|sum): the row "
-                           "\"1.00 n/a\" a gap record at 0.81 m, the others kept: ") +
-            Rows.join(QLatin1Char(','));
-    return true;
+    return ExpectSounding(AContext, QStringLiteral("soundings-bad-row/BH 6.txt"), QStringLiteral("|8|0.81|"),
+                          QStringLiteral("the row \"1.00 n/a\" a gap record at 0.81 m, the others kept"), AWhat);
 }
 
 } // namespace
@@ -847,7 +845,8 @@ const std::vector<TWalkJob>& WalkJobs() {
                         }),
          &CheckXMLExport},
         {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
-         "the demo's borehole type has no ground-description object structure, so the export is not offered"},
+         "no object type of the demo has the ground-description object structure (a class-data layer table with its "
+         "standard configuration, ground types and AGS layouts), so the export is not offered"},
         {"CWT_Publication", SEPQuery, "SEP1 export of the SEP 1 boreholes as single files",
          PublicationJob(2374, QStringLiteral("sep"),
                         [](TMeth_Publication&, QWidget&, const TWalkJobContext& AContext) {
