@@ -158,7 +158,8 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     QuarvoObjectTypeDefinitions->DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), &files);
     for (int i = 0; i < files.Count(); ++i) EXPECT_FALSE(files[i].endsWith(QStringLiteral(".QBM"))) << files[i];
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBORE")), nullptr);
-    // with the registration every mask of the borehole is listed once
+    // with the registration every mask of the borehole is listed once, but for its general-data mask, which the
+    // SEP 1 borehole's list keeps
     LoadSystemLibrary(false);
     files.Clear();
     QuarvoObjectTypeDefinitions->DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), QuarvoInputMaskRegistration,
@@ -166,8 +167,9 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     QStringList masks;
     for (int i = 0; i < files.Count(); ++i)
         if (files[i].endsWith(QStringLiteral(".QBM"))) masks << files[i];
-    EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMGEN.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
-    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 0);
+    EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
+    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 1);
+    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVSEP")), nullptr);
 }
 
 TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {

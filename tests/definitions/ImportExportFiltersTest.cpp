@@ -46,7 +46,9 @@ TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsTheFilterOfItsBorehole) {
     EXPECT_TRUE(SystemLibraryLoaded);
     ASSERT_NE(QuarvoImportExportFilters, nullptr);
     EXPECT_EQ(QuarvoImportExportFilters->ClassType(), TSVO_SEPFltrs::Class());
-    ASSERT_EQ(QuarvoImportExportFilters->Count(), 1);
+    // the borehole's and the SEP 1 borehole's
+    ASSERT_EQ(QuarvoImportExportFilters->Count(), 2);
+    ASSERT_NE(QuarvoImportExportFilters->GetFltr(QStringLiteral("QVSEP")), nullptr);
     const TSVO_SEPFltr* bore = QuarvoImportExportFilters->GetFltr(QStringLiteral("qvbore"));
     ASSERT_NE(bore, nullptr);
     // the writer skips the first four entries: the filter has more
@@ -56,15 +58,24 @@ TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsTheFilterOfItsBorehole) {
     const auto entry = [](quint8 a, quint8 b, quint8 c, quint8 d, quint8 e) {
         return OlderBytes().Obj(2004, OlderBytes().U8(a).U8(b).U8(c).U8(d).U8(e)).Bytes();
     };
+    // the SEP 1 borehole's: the comment, key, names, coordinates and date of drilling, then one entry without
+    // field for each further header line, so that the reader moves past line 18
+    std::vector<QByteArray> sep = {entry(1, 1, 0, 0, 25),  entry(2, 1, 4, 0, 22),   entry(2, 5, 2, 0, 23),
+                                   entry(2, 7, 4, 0, 24),  entry(2, 14, 10, 0, 4),  entry(2, 32, 30, 0, 3),
+                                   entry(3, 14, 10, 2, 5), entry(3, 25, 10, 2, 6), entry(3, 36, 7, 2, 7),
+                                   entry(4, 14, 8, 0, 11)};
+    for (quint8 line = 5; line <= 19; ++line) sep.push_back(entry(line, 14, 1, 0, 0));
     const QByteArray expected = OlderBytes().Obj(
         2006, OlderBytes()
                   .RootHeader("Quarvo20-IXFLTS", 0, 1, 0)
-                  .Raw(OlderBytes::CollBody({OlderBytes().Obj(
-                      2005, OlderBytes().Desc9("QVBORE").Coll(
-                                {entry(1, 1, 0, 0, 0), entry(2, 1, 10, 0, 0), entry(2, 11, 3, 0, 0),
-                                 entry(2, 14, 1, 0, 0), entry(2, 14, 16, 0, 3), entry(2, 32, 12, 2, 4),
-                                 entry(2, 45, 12, 2, 5), entry(2, 58, 8, 2, 6), entry(3, 14, 8, 2, 7),
-                                 entry(3, 23, 8, 0, 9), entry(3, 32, 8, 0, 10), entry(3, 41, 40, 0, 14)}))})));
+                  .Raw(OlderBytes::CollBody(
+                      {OlderBytes().Obj(
+                           2005, OlderBytes().Desc9("QVBORE").Coll(
+                                     {entry(1, 1, 0, 0, 0), entry(2, 1, 10, 0, 0), entry(2, 11, 3, 0, 0),
+                                      entry(2, 14, 1, 0, 0), entry(2, 14, 16, 0, 3), entry(2, 32, 12, 2, 4),
+                                      entry(2, 45, 12, 2, 5), entry(2, 58, 8, 2, 6), entry(3, 14, 8, 2, 7),
+                                      entry(3, 23, 8, 0, 9), entry(3, 32, 8, 0, 10), entry(3, 41, 40, 0, 14)})),
+                       OlderBytes().Obj(2005, OlderBytes().Desc9("QVSEP").Coll(sep))})));
     EXPECT_EQ(ImportExportFiltersFromSources(SystemLibrarySourceFolder()), expected);
 }
 

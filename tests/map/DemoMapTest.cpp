@@ -71,7 +71,8 @@ TEST_F(DemoMapTest, TheSiteMapShowsTheStoredMapWithEveryDemoObjectAtItsCoordinat
     ASSERT_NE(database, nullptr);
     auto objects = CreateRoot<TQClass_Table>();
     database->PROJECT_GetLocationList(QStringLiteral("DEMO01"), *objects);
-    ASSERT_EQ(objects->RecordCount(), 6);
+    // the six boreholes and the borehole described after SEP 1
+    ASSERT_EQ(objects->RecordCount(), 7);
     const TGIS_Extent extent = info->DisplayExtent();
     const TRect rect = info->MapLayoutRect;
     const auto world = page->GRFWin->CreateScreenWorld();

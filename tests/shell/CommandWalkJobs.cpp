@@ -3,6 +3,8 @@
 #include "base/QuarvoTexts.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMethImportDocuments.h"
+#include "exchange/import/TMethImportSon2Loc.h"
+#include "exchange/import/TMethImport_SEP1.h"
 #include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/publications/PublicationCommands.h"
@@ -44,16 +46,25 @@ namespace {
 
 const QStringList BoreholeQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
                                    QStringLiteral("Objects"), QStringLiteral("Borehole")};
+const QStringList ObjectsNode = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                 QStringLiteral("Objects")};
+const QStringList SEPQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                              QStringLiteral("Objects"), QStringLiteral("SEP 1 borehole")};
 const QStringList ScreenQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
                                  QStringLiteral("Measurement points"), QStringLiteral("Well screen")};
 
-// The object names of the demo's source, in its order.
+// Whether the object of the demo's source is of the borehole type, whose query the borehole jobs run on.
+bool OfBoreholeType(const QJsonValue& AObject) {
+    return AObject.toObject().value(QStringLiteral("objectType")).toString() == QLatin1String("QVBORE");
+}
+
+// The object names of the demo's boreholes, in the source's order.
 QStringList DemoObjectNames(const TWalkJobContext& AContext) {
     QFile File(AContext.DemoSource);
     if (!File.open(QIODevice::ReadOnly)) return {};
     QStringList Names;
     for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
-        Names << Object.toObject().value(QStringLiteral("name")).toString();
+        if (OfBoreholeType(Object)) Names << Object.toObject().value(QStringLiteral("name")).toString();
     return Names;
 }
 
@@ -64,7 +75,7 @@ QString DemoLayerSummary(const TWalkJobContext& AContext) {
     int Count = 0;
     double Sum = 0;
     for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
-        for (const QJsonValue Layer :
+        for (const QJsonValue Layer : !OfBoreholeType(Object) ? QJsonArray() :
              Object.toObject().value(QStringLiteral("tables")).toObject().value(QStringLiteral("QVBLAYER")).toArray()) {
             ++Count;
             Sum += Layer.toObject().value(QStringLiteral("DEPTH")).toDouble();
@@ -219,11 +230,14 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
-// The objects of the demo's source; none when it cannot be read.
-QJsonArray DemoObjects(const TWalkJobContext& AContext) {
+// The objects of the demo's source of the type (the boreholes by default); none when it cannot be read.
+QJsonArray DemoObjects(const TWalkJobContext& AContext, const QString& AObjectType = QStringLiteral("QVBORE")) {
     QFile File(AContext.DemoSource);
     if (!File.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray();
+    QJsonArray Objects;
+    for (const QJsonValue Object : QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray())
+        if (Object.toObject().value(QStringLiteral("objectType")).toString() == AObjectType) Objects.append(Object);
+    return Objects;
 }
 
 // The general data of an object of the demo's source.
@@ -573,6 +587,7 @@ bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
     if (File.open(QIODevice::ReadOnly))
         for (const QJsonValue Object :
              QJsonDocument::fromJson(File.readAll()).object().value(QStringLiteral("objects")).toArray()) {
+            if (!OfBoreholeType(Object)) continue;
             const QJsonObject Head = DemoGeneralData(Object);
             const QString Name = Head.value(QStringLiteral("LONGNAME")).toString();
             const bool Updated = Name == QLatin1String("BH 1") || Name == QLatin1String("BH 2");
@@ -592,6 +607,194 @@ bool CheckGeneralDataImport(const TWalkJobContext& AContext, QString& AWhat) {
                 .arg(Rows.size()) +
             Rows.mid(0, 2).join(QLatin1Char(',')) + QStringLiteral(", the others as the demo gives them");
     return true;
+}
+
+// The SEP 1 borehole of the demo's source (the object of the SEP 1 object type): its name and its layers' depths,
+// "name|depth,depth,...".
+QString DemoSEPBorehole(const TWalkJobContext& AContext) {
+    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVSEP"))) {
+        const QJsonObject Tables = Object.toObject().value(QStringLiteral("tables")).toObject();
+        QStringList Depths;
+        for (const QJsonValue Layer : Tables.value(QStringLiteral("QVSEPLY")).toArray())
+            Depths << QString::number(Layer.toObject().value(QStringLiteral("DEPTH")).toDouble());
+        return Object.toObject().value(QStringLiteral("name")).toString() + QLatin1Char('|') + Depths.join(QLatin1Char(','));
+    }
+    return {};
+}
+
+// The SEP 1 export of the SEP 1 boreholes' query as single files into the folder "sep": one file per object, read
+// as fixed columns (the short name in columns 14 to 23 of the second line, the layer lines numbered from 100 with
+// the text from column 14, each layer closed by "$" and beginning with its depth).
+bool CheckSEPExport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Files = QDir(AContext.Folder + QStringLiteral("sep")).entryList(QDir::Files, QDir::Name);
+    if (!Expect(Files == QStringList{QStringLiteral("00001.HY")}, AWhat,
+                QStringLiteral("the folder sep holds ") + Files.join(QLatin1Char(','))))
+        return false;
+    const QStringList Read = Python(QStringLiteral("import sys\n"
+                                                   "lines=open(sys.argv[1],encoding='cp1252').read().splitlines()\n"
+                                                   "name=lines[1][13:23].strip()\n"
+                                                   "text=''.join(l[13:] for l in lines[1:] if l[10:13].isdigit() and int(l[10:13])>=100)\n"
+                                                   "depths=[str(float(t.split('/')[0])).removesuffix('.0') for t in text.split('$') if t]\n"
+                                                   "print(name+'|'+','.join(depths))"),
+                                    {AContext.Folder + QStringLiteral("sep/00001.HY")});
+    const QString Expected = DemoSEPBorehole(AContext);
+    if (!Expect(Read == QStringList{Expected}, AWhat,
+                QStringLiteral("00001.HY reads ") + Read.join(QLatin1Char('/')) + QStringLiteral(", not ") + Expected))
+        return false;
+    AWhat = QStringLiteral("sep/00001.HY read by python3 as fixed columns: name and layer depths ") + Expected;
+    return true;
+}
+
+// The answers of an import window's job: a file or folder dialog gets the sample (a folder also as the dialog's
+// folder), the window of TForm is filled in by AFill and its OK pressed; any message after the run is answered OK.
+template <class TForm>
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> ImportWindowJob(QString ASample,
+                                                                                    std::function<void(TForm&)> AFill) {
+    return [ASample, AFill](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
+        if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
+            const QString Sample = AContext.Samples + ASample;
+            if (QFileInfo(Sample).isDir()) Files->setDirectory(Sample);
+            Files->selectFile(Sample);
+            return int(QDialog::Accepted);
+        }
+        auto* Form = dynamic_cast<TForm*>(&ADialog);
+        if (!Form) return qobject_cast<TQuarvoMethodForm*>(&ADialog) ? std::nullopt : std::optional<int>(mrOk);
+        Form->show();
+        QCoreApplication::processEvents();
+        AFill(*Form);
+        QCoreApplication::processEvents();
+        if (Form->ButtonOK->isEnabled()) Form->ButtonOK->click();
+        QCoreApplication::processEvents();
+        Form->hide();
+        return mrOk;
+    };
+}
+
+// The SEP 1 import at the demo's objects: the sample file chosen with "Chosen files", the SEP 1 object type, then
+// Import.
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> SEPImportJob(QString ASample) {
+    return ImportWindowJob<TMethImport_SEP1>(std::move(ASample), [](TMethImport_SEP1& AForm) {
+        AForm.BTFiles->click();
+        if (TQuarvoTreeNode* Item = AForm.DescView->FindItemByDesc(QStringLiteral("QVSEP")))
+            AForm.DescView->SetCurrentNode(Item);
+    });
+}
+
+// The SEP 1 boreholes of the walk's database, "name|layers" in name order, and their register rows.
+QStringList SEPBoreholes(const TWalkJobContext& AContext) {
+    return Python(QStringLiteral("import sqlite3,sys\n"
+                                 "c=sqlite3.connect(sys.argv[1])\n"
+                                 "print(c.execute(\"SELECT COUNT(*) FROM QUARVO_LOC_LOCREG WHERE LOCTYPE='QVSEP'\").fetchone()[0])\n"
+                                 "for n,l,d in c.execute('SELECT h.LONGNAME, COUNT(l.RECID), ROUND(SUM(l.DEPTH), 2) FROM "
+                                 "QUARVO_LOC_QVSEPHD h LEFT JOIN QUARVO_LOC_QVSEPLY l ON l.LOCID = h.LOCID AND l.PRJ_ID = h.PRJ_ID "
+                                 "GROUP BY h.PRJ_ID, h.LOCID ORDER BY h.LONGNAME, h.LOCID'):\n"
+                                 "    print('%s|%d|%s' % (n, l, d))"),
+                  {AContext.DatabaseFile});
+}
+
+// Two imports of the sample give two new objects (every SEP 1 file becomes a new object), each with the file's
+// four layers; the demo's own SEP 1 borehole stays as it was.
+const QStringList SEPImported = {QStringLiteral("3"), QStringLiteral("BH 6|4|20.1"),
+                                 QStringLiteral("BH 7 north of the well field|4|17.2"),
+                                 QStringLiteral("BH 7 north of the well field|4|17.2")};
+
+bool CheckSEPImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = SEPBoreholes(AContext);
+    if (!Expect(Rows == SEPImported, AWhat,
+                QStringLiteral("the SEP 1 boreholes are ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    SEPImported.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("imported twice, each run a new object; read by sqlite3 (name|layers|depth sum): ") +
+            Rows.mid(1).join(QLatin1Char(','));
+    return true;
+}
+
+// The file whose last layer row lacks its closing "$" is refused as damaged: no object of it is written.
+bool CheckSEPBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QStringList Rows = SEPBoreholes(AContext);
+    if (!Expect(Rows == SEPImported, AWhat,
+                QStringLiteral("after the damaged file the SEP 1 boreholes are ") + Rows.join(QLatin1Char('/'))))
+        return false;
+    AWhat = QStringLiteral("the error window names the damaged file; read by sqlite3 the database holds the same %1 "
+                           "SEP 1 boreholes with their layers as before")
+                .arg(Rows.value(0));
+    return true;
+}
+
+// The sounding import at the SEP 1 boreholes' query: the sample folder (its file "BH 6.txt") chosen with "Entire
+// folder", linked to the objects by their name (LONGNAME), read with the free user format, existing sequences
+// overwritten (the window's default).
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> SoundingImportJob(QString AFolder) {
+    return ImportWindowJob<TMethImportSon2Loc>(std::move(AFolder), [](TMethImportSon2Loc& AForm) {
+        if (TQuarvoTreeNode* Item = AForm.ObjectLinkVarList->FindItemByDesc(QStringLiteral("LONGNAME")))
+            AForm.ObjectLinkVarList->SetCurrentNode(Item);
+        if (TQuarvoTreeNode* Item = AForm.FilterView->FindItemByDesc(QStringLiteral("SONDUSER")))
+            AForm.FilterView->SetCurrentNode(Item);
+        AForm.BTFolder->click();
+    });
+}
+
+// The data sequences of the walk's database, "object|sequence|records|depths of the records without value|first
+// depth-last depth|sum of the values".
+QStringList Soundings(const TWalkJobContext& AContext) {
+    return Python(QStringLiteral("import sqlite3,sys\n"
+                                 "c=sqlite3.connect(sys.argv[1])\n"
+                                 "for p,o,i,n,s in c.execute('SELECT r.PRJ_ID, r.LOCID, r.SNDID, h.LONGNAME, r.SNDNAME FROM "
+                                 "QUARVO_LOC_QVSEPSR r JOIN QUARVO_LOC_QVSEPHD h ON h.PRJ_ID = r.PRJ_ID AND h.LOCID = r.LOCID "
+                                 "ORDER BY h.LONGNAME, r.SNDID'):\n"
+                                 "    v=c.execute('SELECT DEPTH, SNDVALUE FROM QUARVO_LOC_QVSEPSV WHERE PRJ_ID=? AND LOCID=? AND "
+                                 "SNDID=? ORDER BY DEPTH', (p, o, i)).fetchall()\n"
+                                 "    gaps=','.join('%g' % d for d,x in v if x in (None, ''))\n"
+                                 "    total=round(sum(float(x) for d,x in v if x not in (None, '')), 4)\n"
+                                 "    print('%s|%s|%d|%s|%g-%g|%g' % (n, s, len(v), gaps, v[0][0], v[-1][0], total))"),
+                  {AContext.DatabaseFile});
+}
+
+// The same of a sample sounding file as the import reads a plain text file: the rows whose first number token is a
+// depth (the title line has none); a row without a number after its depth marks a gap in the curve, a record
+// without value 0.01 m below the last record.
+QString SampleSounding(const TWalkJobContext& AContext, const QString& AFile) {
+    return Python(QStringLiteral("import re,sys\n"
+                                 "rows=[]\n"
+                                 "for l in open(sys.argv[1]).read().splitlines():\n"
+                                 "    t=re.findall(r'[-0-9][-+0-9.DE]*', l) if re.match(r'[ \\t;+0-9-]', l) else []\n"
+                                 "    if not t: continue\n"
+                                 "    if len(t) > 1: rows.append((float(t[0]), float(t[1])))\n"
+                                 "    elif rows and rows[-1][1] is not None: rows.append((round(rows[-1][0] + 0.01, 4), None))\n"
+                                 "gaps=','.join('%g' % d for d,v in rows if v is None)\n"
+                                 "print('%d|%s|%g-%g|%g' % (len(rows), gaps, rows[0][0], rows[-1][0], "
+                                 "round(sum(v for d,v in rows if v is not None), 4)))"),
+                  {AContext.Samples + AFile})
+        .value(0);
+}
+
+// BH 6's one sequence as the import reads the sample ("object|sequence|records|depths without value|depths|sum"),
+// the sample's reading holding AMark; AWhat the report followed by the rows read.
+bool ExpectSounding(const TWalkJobContext& AContext, const QString& ASample, const QString& AMark,
+                    const QString& AReport, QString& AWhat) {
+    const QStringList Rows = Soundings(AContext);
+    const QStringList Expected = {QStringLiteral("BH 6|Series 1|") + SampleSounding(AContext, ASample)};
+    if (!Expect(Rows == Expected && Expected.first().contains(AMark), AWhat,
+                QStringLiteral("the soundings are ") + Rows.join(QLatin1Char('/')) + QStringLiteral(", not ") +
+                    Expected.join(QLatin1Char('/'))))
+        return false;
+    AWhat = AReport + QStringLiteral("; read by sqlite3 (object|sequence|records|depths without value|depths|sum): ") +
+            Rows.join(QLatin1Char(','));
+    return true;
+}
+
+// Two imports of the sample give BH 6 one sequence with the file's eight values: the second run overwrites the
+// sequence of the same name.
+bool CheckSoundingImport(const TWalkJobContext& AContext, QString& AWhat) {
+    return ExpectSounding(AContext, QStringLiteral("soundings/BH 6.txt"), QStringLiteral("|8||"),
+                          QStringLiteral("imported twice, the second run overwriting the sequence"), AWhat);
+}
+
+// The file with one row whose value is no number ("n/a"): the sequence is overwritten with the file's rows, that
+// row a gap record (without value, 0.01 m below the record before it).
+bool CheckSoundingBadRowImport(const TWalkJobContext& AContext, QString& AWhat) {
+    return ExpectSounding(AContext, QStringLiteral("soundings-bad-row/BH 6.txt"), QStringLiteral("|8|0.81|"),
+                          QStringLiteral("the row \"1.00 n/a\" a gap record at 0.81 m, the others kept"), AWhat);
 }
 
 } // namespace
@@ -646,9 +849,14 @@ const std::vector<TWalkJob>& ExchangeJobs() {
                         }),
          &CheckXMLExport},
         {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
-         "the demo's borehole type has no ground-description object structure, so the export is not offered"},
-        {"CWT_Publication", BoreholeQuery, "SEP1 export", {}, {},
-         "the demo has no object type of kind 1, so the export is not offered"},
+         "no object type of the demo has the ground-description object structure (a class-data layer table with its "
+         "standard configuration, ground types and AGS layouts), so the export is not offered"},
+        {"CWT_Publication", SEPQuery, "SEP1 export of the SEP 1 boreholes as single files",
+         PublicationJob(2374, QStringLiteral("sep"),
+                        [](TMeth_Publication&, QWidget&, const TWalkJobContext& AContext) {
+                            QDir().mkpath(AContext.Folder + QStringLiteral("sep"));
+                        }),
+         &CheckSEPExport},
         {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (delimited text), twice",
          MeasurementImportJob(QStringLiteral("groundwater-levels.csv"), QStringLiteral(";")), &CheckLevelImport,
          nullptr, 2},
@@ -658,14 +866,18 @@ const std::vector<TWalkJob>& ExchangeJobs() {
          MeasurementImportJob(QStringLiteral("groundwater-levels.xlsx"), QStringLiteral("Levels")), &CheckWorkbookImport},
         {"CWT_ImportGeneralData", BoreholeQuery, "Update the boreholes' general data from the sample file, twice",
          &AnswerGeneralDataImport, &CheckGeneralDataImport, nullptr, 2},
-        {"CWT_ImportSondis", BoreholeQuery, "Import soundings", {}, {},
-         "the demo's object types have no data-sequence table, so a sounding file has nowhere to go"},
+        {"CWT_ImportSondis", SEPQuery, "Import the sample sounding of BH 6 into its data sequences, twice",
+         SoundingImportJob(QStringLiteral("soundings")), &CheckSoundingImport, nullptr, 2},
+        {"CWT_ImportSondis", SEPQuery, "Import a sounding of BH 6 with one bad row",
+         SoundingImportJob(QStringLiteral("soundings-bad-row")), &CheckSoundingBadRowImport},
         {"CWT_ImportObjectGroup", {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Objects")},
          "Import the sample object group, twice", &AnswerObjectGroupImport, &CheckObjectGroupImport, nullptr, 2},
         {"CWT_DocumentImport", BoreholeQuery, "Import the sample photo of BH 1 as a document, twice",
          &AnswerDocumentImport, &CheckDocumentImport, nullptr, 2},
-        {"CWT_ImportSEP", BoreholeQuery, "SEP 1 import", {}, {},
-         "no node of the demo offers it: the demo has no object type of kind 1 (with an SEP 1 layer table)"},
+        {"CWT_ImportSEP", ObjectsNode, "Import the sample SEP 1 file, twice", SEPImportJob(QStringLiteral("sep1-borehole.hy")),
+         &CheckSEPImport, nullptr, 2},
+        {"CWT_ImportSEP", ObjectsNode, "Import an SEP 1 file whose last layer row is cut off",
+         SEPImportJob(QStringLiteral("sep1-borehole-bad-row.hy")), &CheckSEPBadRowImport, nullptr, 1, 2074},
         {"CWT_Publication", BoreholeQuery, "The demo's publication on the borehole query (it closes the database)",
          PublicationJob(DemoPublicationName(), QString(),
                         [](TMeth_Publication&, QWidget& APanel, const TWalkJobContext& AContext) {
@@ -745,6 +957,10 @@ void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext&
                     Tree, Job.NodePath, Command,
                     [&](QDialog& ADialog) { return Answer ? Answer(ADialog, AContext) : std::nullopt; }, Drive);
             QString What;
+            if (Job.ExpectedError && Row.Outcome == TWalkOutcome::Failed &&
+                Row.Detail.startsWith(QStringLiteral("error window: ") +
+                                      GetText(quint16(Job.ExpectedError)).section(QStringLiteral("%s"), 0, 0)))
+                Row.Outcome = TWalkOutcome::Finished;
             if (Row.Outcome == TWalkOutcome::Failed) {
                 Row.Detail = QLatin1String(Job.Name) + QStringLiteral(": ") + Row.Detail;
             } else if (Job.Check(AContext, What)) {

@@ -42,6 +42,9 @@ struct TWalkJob {
     const char* NotReachable = nullptr;
     // How often the job runs before its check: an import runs twice, so that the check sees the rule for repeats.
     int Runs = 1;
+    // A job whose run ends in the program's error window with this text (its part before the first "%s"), as
+    // the import of a bad file does: the error is its outcome, and the check then looks at what stayed.
+    int ExpectedError = 0;
     // For a command whose window is not modal: what the user does in it once it is open (see
     // TCommandWalk::TJobDrive); none for a modal one, which Answer fills in.
     std::function<void(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext)> Drive = nullptr;

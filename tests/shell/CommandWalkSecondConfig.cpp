@@ -104,7 +104,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
          "offered in the edited system when an object type has the ground-description object structure; the demo's "
          "object types have none",
          true},
-        {"CWT_ImportSEP", "offered at the objects of a project when an object type is of kind 1", true},
         {"CWT_QLQManager",
          "offered at the objects of a project when the database holds the layer-query tables, which the first run of a "
          "layer query makes; no layer query finds layers in the demo: its borehole type is none of the layer-query "

@@ -32,12 +32,15 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMap>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -82,7 +85,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     EXPECT_EQ(Project->PrjName(), QStringLiteral("Demo"));
     EXPECT_EQ(ObjectNames(ADatabase, QStringLiteral("DEMO01")),
               QStringList({"BH 1 (QVBORE)", "BH 2 (QVBORE)", "BH 3 (QVBORE)", "BH 4 (QVBORE)", "BH 5 (QVBORE)",
-                           "GWM 1 (QVBORE)"}));
+                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)"}));
 
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     auto Borehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
@@ -106,6 +109,11 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     Loader->OBJECT_LoadData(ADatabase, *Well, QStringLiteral("DEMO01"), 6);
     EXPECT_EQ(Column(*Well, "QVBSCRN", "INVNAME"), QStringList({"GWM 1 F1"}));
     EXPECT_EQ(Column(*Well, "QVBCASE", "ELCODE"), QStringList({"RISER", "SCREEN", "SUMP"}));
+    // the borehole described after SEP 1, with its layers
+    auto SEPBorehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    Loader->OBJECT_LoadData(ADatabase, *SEPBorehole, QStringLiteral("DEMO01"), 7);
+    EXPECT_EQ(SEPBorehole->ObjectDescriptor(), QStringLiteral("QVSEP"));
+    EXPECT_EQ(Column(*SEPBorehole, "QVSEPLY", "PETRO"), QStringList({"Mu", "U", "G", "T"}));
     const TQClass_MeasurementDataType* Levels =
         ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
     ASSERT_NE(Levels, nullptr);
@@ -171,6 +179,58 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
     CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
     EXPECT_EQ(Hash(DataFolder + QStringLiteral("Demo.sqlite")), Before);
     EXPECT_EQ(Hooked.size(), 1);
+}
+
+// An installation that an earlier program made, whose system library and demo lack the SEP 1 borehole type, stays
+// byte for byte as it is at a first start of this program: the type is in a file of the library that the
+// installation has already (LTPDEF.SYS, and its import filter in IMEXFLTR.SYS), so nothing is copied, and its demo
+// database exists. Only a new installation gets the type and its demo borehole.
+TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtAFirstStart) {
+    QTemporaryDir Earlier;
+    ASSERT_TRUE(Earlier.isValid());
+    const QString OldSyslib = Earlier.path() + QStringLiteral("/syslib");
+    QDirIterator It(SyslibSources, QDir::Files, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Path = It.next();
+        const QString Relative = QDir(SyslibSources).relativeFilePath(Path);
+        if (Relative == QLatin1String("objecttypes/QVSEP.json")) continue;
+        QDir().mkpath(QFileInfo(OldSyslib + QLatin1Char('/') + Relative).path());
+        ASSERT_TRUE(QFile::copy(Path, OldSyslib + QLatin1Char('/') + Relative));
+    }
+    const auto WithoutSEP = [](const QString& AFile, const char* AList, const char* AKey) {
+        QFile File(AFile);
+        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        QJsonObject Root = QJsonDocument::fromJson(File.readAll()).object();
+        QJsonArray Kept;
+        for (const QJsonValue Entry : Root.value(QLatin1String(AList)).toArray())
+            if (Entry.toObject().value(QLatin1String(AKey)).toString() != QLatin1String("QVSEP")) Kept.append(Entry);
+        Root.insert(QLatin1String(AList), Kept);
+        File.resize(0);
+        File.write(QJsonDocument(Root).toJson());
+    };
+    WithoutSEP(OldSyslib + QStringLiteral("/importfilters.json"), "filters", "header");
+    const QString OldDemo = Earlier.path() + QStringLiteral("/demo.json");
+    ASSERT_TRUE(QFile::copy(DemoSource, OldDemo));
+    QFile::setPermissions(OldDemo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    WithoutSEP(OldDemo, "objects", "objectType");
+    CreateFirstStartInstallation(DataFolder, OldSyslib, OldDemo);
+    ASSERT_EQ(Shown, QStringList());
+
+    const auto Digests = [this] {
+        QMap<QString, QByteArray> Files;
+        QDirIterator It(DataFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (It.hasNext()) {
+            const QString Path = It.next();
+            Files[Path] = Hash(Path);
+        }
+        return Files;
+    };
+    const QMap<QString, QByteArray> Before = Digests();
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    EXPECT_EQ(Shown, QStringList());
+    const QMap<QString, QByteArray> After = Digests();
+    EXPECT_EQ(After.keys(), Before.keys());
+    EXPECT_EQ(After, Before);
 }
 
 // The demo's XML template and publication are written with the demo project; files of those names that exist

@@ -159,7 +159,9 @@ TEST_F(ObjectTypeCommandsTest, UninstallRemovesTheTypeAndItsFilesOnlyWhenAsked) 
         auto Definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
         Definitions->LoadQuarvoClassFromFile(SyslibFile(QStringLiteral("LTPDEF.SYS")), true);
         EXPECT_EQ(Definitions->FindObjectType(BoreholeType, false), nullptr);
-        EXPECT_EQ(QFile::exists(SyslibFile(QStringLiteral("QVBMGEN.QBM"))), !DeleteFiles);
+        EXPECT_EQ(QFile::exists(SyslibFile(QStringLiteral("QVBMLAY.QBM"))), !DeleteFiles);
+        // the general-data mask stays: the SEP 1 borehole's general data use it too
+        EXPECT_TRUE(QFile::exists(SyslibFile(QStringLiteral("QVBMGEN.QBM"))));
         EXPECT_EQ(QFile::exists(SyslibFile(QStringLiteral("QSOIL.QSD"))), !DeleteFiles);
         EXPECT_THROW(ObjectTypeNode(BoreholeType), Exception);
     }
