@@ -38,9 +38,10 @@ namespace {
 constexpr int SystemTablesDatabaseVersion = 9;
 // The combination index of the measurement register.
 const QString MeasurementRegisterIndexes = QStringLiteral("INVID,DAT_TYPE");
-// The object register's combination index: a project's highest object number (the next free one) is found in it
-// without reading the project's rows.
-const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID");
+// The object register's combination indexes: a project's highest object number (the next free one) is found in the
+// first without reading the project's rows, and a map's points of an extent in the second without reading the rows
+// outside it.
+const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID\nEPSG,XCOORD,YCOORD");
 const QString ProjectManagerTable = QStringLiteral("LOCPRMGR");
 const QString ProjectManagerStructure = QStringLiteral("PRJMGR");
 const QString GUIDField = QStringLiteral("QUARVOGUID");

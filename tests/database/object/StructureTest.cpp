@@ -117,6 +117,8 @@ TEST_P(StructureTest, AnEmptyDatabaseGetsItsSystemTablesWhichTheNextCheckFindsWi
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_MES_MESREG")).contains(QStringLiteral("QUARVO_MES_MESREG_C1")));
     // the free object number of a project is read from the index on (PRJ_ID, LOCID)
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C1")));
+    // a map's points of an extent are read from the index on (EPSG, XCOORD, YCOORD)
+    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C2")));
     EXPECT_EQ(Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
                      QStringLiteral(" WHERE INFO_TYPE = 1")),
               QStringList({QStringLiteral("9")}));
