@@ -1299,7 +1299,7 @@ int SiteMapID(TQClass_Database& ADatabase) {
 // A user opens the site's map and looks at all boreholes, or at a square kilometre: each round the map is read from
 // the document archive of the site open in the main window, its object layer built from the register and drawn
 // into a view of a screen's size, at the full extent of the layer or zoomed to AExtent. The layer holds every
-// borehole of the site, and the picture shows markers.
+// borehole of the site (zoomed: every borehole of the extent), and the picture shows markers.
 void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
@@ -1323,7 +1323,9 @@ void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
         return;
     }
     TQClass_Database& database = *open;
-    const qint64 boreholes = BenchSize().Boreholes();
+    // a zoomed view reads the register rows of its extent alone: its layer is checked there, the whole one else
+    const bool zoomed = AExtent.Width() > 0;
+    const qint64 boreholes = zoomed ? BoreholesInside(AExtent) : BenchSize().Boreholes();
     qint64 shapes = 0;
     QImage image(MapViewSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -1349,7 +1351,7 @@ void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
         state.PauseTiming();
         TQClass_VYRA_LayerElementar* layer = map->VYRA_Layers()->Layer(0);
         TGIS_LayerVector* points = layer ? layer->AsVectorLayer() : nullptr;
-        shapes = points ? points->ShapeCount() : -1;
+        shapes = !points ? -1 : zoomed ? qint64(points->FindShapes({}, &AExtent).size()) : points->ShapeCount();
         if (shapes != boreholes || MarkerPixels(image) == 0) {
             state.SkipWithError(("the map shows " + std::to_string(shapes) + " boreholes instead of " +
                                  std::to_string(boreholes) + " (" + std::to_string(MarkerPixels(image)) +
