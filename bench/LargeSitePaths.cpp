@@ -1264,14 +1264,17 @@ constexpr TGIS_Extent ZoomedExtent{529500.0, 5689500.0, 530500.0, 5690500.0};
 constexpr QRgb MapMarkerColour = 0xFFC81428;
 
 // The boreholes of the whole site inside the extent (all of them for an empty one), from the generator.
-int BoreholesInside(const TGIS_Extent& AExtent) {
+int BoreholesInside(const TGIS_Extent& AExtent, bool ASinglePrecision = false) {
     const TLargeSiteSize size = BenchSize();
     if (AExtent.Width() <= 0) return size.Boreholes();
     int inside = 0;
     for (int p = 0; p < size.Projects; ++p)
         for (int n = 0; n < size.BoreholesPerProject; ++n) {
             const TLargeSiteBorehole hole = LargeSiteBorehole(size, p, n);
-            inside += hole.X >= AExtent.XMin && hole.X <= AExtent.XMax && hole.Y >= AExtent.YMin && hole.Y <= AExtent.YMax;
+            // the map's points lie at their single-precision position
+            const double x = ASinglePrecision ? double(float(hole.X)) : hole.X;
+            const double y = ASinglePrecision ? double(float(hole.Y)) : hole.Y;
+            inside += x >= AExtent.XMin && x <= AExtent.XMax && y >= AExtent.YMin && y <= AExtent.YMax;
         }
     return inside;
 }
@@ -1325,7 +1328,7 @@ void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
     TQClass_Database& database = *open;
     // a zoomed view reads the register rows of its extent alone: its layer is checked there, the whole one else
     const bool zoomed = AExtent.Width() > 0;
-    const qint64 boreholes = zoomed ? BoreholesInside(AExtent) : BenchSize().Boreholes();
+    const qint64 boreholes = zoomed ? BoreholesInside(AExtent, true) : BenchSize().Boreholes();
     qint64 shapes = 0;
     QImage image(MapViewSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
