@@ -261,7 +261,8 @@ TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTh
     auto writer = CreateRoot<TQClass_DBData_Object>();
     writer->OBJECT_Delete(Database(), EditorProjectID, added, {});
     same("deleted", {nearBH3, edge, whole});
-    EXPECT_FALSE(points.HasPointSource()) << "the whole site read every point";
+    EXPECT_EQ(points.ShapeCount(), 3) << "BH 1, BH 3 and BH 4";
+    EXPECT_FALSE(points.HasPointSource()) << "the count read every point";
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
 }
 
