@@ -1287,14 +1287,17 @@ constexpr TGIS_Extent ZoomedExtent{529500.0, 5689500.0, 530500.0, 5690500.0};
 constexpr QRgb MapMarkerColour = 0xFFC81428;
 
 // The boreholes of the whole site inside the extent (all of them for an empty one), from the generator.
-int BoreholesInside(const TGIS_Extent& AExtent) {
+int BoreholesInside(const TGIS_Extent& AExtent, bool ASinglePrecision = false) {
     const TLargeSiteSize size = BenchSize();
     if (AExtent.Width() <= 0) return size.Boreholes();
     int inside = 0;
     for (int p = 0; p < size.Projects; ++p)
         for (int n = 0; n < size.BoreholesPerProject; ++n) {
             const TLargeSiteBorehole hole = LargeSiteBorehole(size, p, n);
-            inside += hole.X >= AExtent.XMin && hole.X <= AExtent.XMax && hole.Y >= AExtent.YMin && hole.Y <= AExtent.YMax;
+            // the map's points lie at their single-precision position
+            const double x = ASinglePrecision ? double(float(hole.X)) : hole.X;
+            const double y = ASinglePrecision ? double(float(hole.Y)) : hole.Y;
+            inside += x >= AExtent.XMin && x <= AExtent.XMax && y >= AExtent.YMin && y <= AExtent.YMax;
         }
     return inside;
 }
@@ -1322,7 +1325,7 @@ int SiteMapID(TQClass_Database& ADatabase) {
 // A user opens the site's map and looks at all boreholes, or at a square kilometre: each round the map is read from
 // the document archive of the site open in the main window, its object layer built from the register and drawn
 // into a view of a screen's size, at the full extent of the layer or zoomed to AExtent. The layer holds every
-// borehole of the site, and the picture shows markers.
+// borehole of the site (zoomed: every borehole of the extent), and the picture shows markers.
 void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
@@ -1346,7 +1349,9 @@ void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
         return;
     }
     TQClass_Database& database = *open;
-    const qint64 boreholes = BenchSize().Boreholes();
+    // a zoomed view reads the register rows of its extent alone: its layer is checked there, the whole one else
+    const bool zoomed = AExtent.Width() > 0;
+    const qint64 boreholes = zoomed ? BoreholesInside(AExtent, true) : BenchSize().Boreholes();
     qint64 shapes = 0;
     QImage image(MapViewSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -1372,7 +1377,7 @@ void MapPath(benchmark::State& state, const TGIS_Extent& AExtent) {
         state.PauseTiming();
         TQClass_VYRA_LayerElementar* layer = map->VYRA_Layers()->Layer(0);
         TGIS_LayerVector* points = layer ? layer->AsVectorLayer() : nullptr;
-        shapes = points ? points->ShapeCount() : -1;
+        shapes = !points ? -1 : zoomed ? qint64(points->FindShapes({}, &AExtent).size()) : points->ShapeCount();
         if (shapes != boreholes || MarkerPixels(image) == 0) {
             state.SkipWithError(("the map shows " + std::to_string(shapes) + " boreholes instead of " +
                                  std::to_string(boreholes) + " (" + std::to_string(MarkerPixels(image)) +

@@ -271,6 +271,21 @@ bool ExecWithClause(QSqlQuery& AQuery, const QString& ASQL, const QVariantList& 
     return AQuery.exec();
 }
 
+// The same with the kept statement of the text when the database keeps statements and there are values: AQuery
+// then points at it; otherwise AQuery stays at AOwn, which runs the statement.
+bool ExecWithClauseKept(TQDODatabase& ADatabase, QSqlQuery& AOwn, QSqlQuery*& AQuery, const QString& ASQL,
+                        const QVariantList& AValues, QString& AParamText) {
+    AQuery = &AOwn;
+    if (!AValues.isEmpty())
+        if (QSqlQuery* kept = ADatabase.QDO_KeptStatement(ASQL)) {
+            AQuery = kept;
+            AParamText.clear();
+            BindClauseValues(*kept, AValues, AParamText);
+            return kept->exec();
+        }
+    return ExecWithClause(AOwn, ASQL, AValues, AParamText);
+}
+
 // ---- values of result rows
 
 // A date or date-time text of the database: yyyy-mm-dd, optionally followed by "T" or a blank and hh:nn[:ss[.zzz]]
@@ -438,10 +453,12 @@ void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
     IQuarvoTable& table = ACommand.FTable->NeedSupports<IQuarvoTable>();
     QString paramText = QStringLiteral("-");
     try {
-        QSqlQuery query = NewQuery();
+        QSqlQuery own = NewQuery();
         if (table.GetRecordCount() == 0) {
             FLogger.QDO_AddLogCmd(QStringLiteral("QUERY"), ACommand.SQLCmd);
-            const bool done = ExecWithClause(query, ACommand.SQLCmd, ACommand.ClauseValues, paramText);
+            QSqlQuery* used = &own;
+            const bool done = ExecWithClauseKept(FDatabase, own, used, ACommand.SQLCmd, ACommand.ClauseValues, paramText);
+            QSqlQuery& query = *used;
             if (!ACommand.ClauseValues.isEmpty()) FLogger.QDO_AddLogRecordParameters(1, paramText);
             if (!done) FDatabase.QDO_RaiseFDCError(query.lastError());
             const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record(), &query);
@@ -451,6 +468,7 @@ void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
             FLogger.QDO_AddLogSuccess(QString());
             return;
         }
+        QSqlQuery& query = own;
 
         // Parameter mode: the statement runs once per record of the table, with that record's values.
         IQuarvoFieldDefs* fieldDefs = table.GetFieldDefs_Intf();
@@ -683,8 +701,10 @@ void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
     try {
         FLogger.QDO_AddLogCmd(QStringLiteral("EXECUTE"), ACommand.SQLCmd);
         FExecuteQuery.reset();
-        QSqlQuery& query = FExecuteQuery.emplace(FDatabase.QDO_SqlDatabase());
         const int count = source ? source->GetRecordCount() : int(rows.size());
+        // a statement that runs for rows is the unit's kept one when the database keeps statements
+        QSqlQuery* kept = count > 0 ? FDatabase.QDO_KeptStatement(ACommand.SQLCmd) : nullptr;
+        QSqlQuery& query = kept ? *kept : FExecuteQuery.emplace(FDatabase.QDO_SqlDatabase());
         if (count == 0) {
             const bool done = ExecWithClause(query, ACommand.SQLCmd, ACommand.ClauseValues, paramText);
             if (!ACommand.ClauseValues.isEmpty()) FLogger.QDO_AddLogRecordParameters(1, paramText);
@@ -692,7 +712,7 @@ void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
         } else {
             FLogger.QDO_AddLogRecordCount(count);
             const std::vector<TParamDef> params = ParamDefsOf(ACommand.SQLCmd, ACommand.TabDef);
-            if (!query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+            if (!kept && !query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
             int next = 0;
             while (next < count) {
                 const int batch = qMin(count - next, QDO_MaxBatchRows);
@@ -834,6 +854,17 @@ QStringList QDO_SQLParameterNames(const QString& ASQL) {
 }
 
 // ---------------------------------------------------------------------------------------------------- command sets
+
+QSqlQuery* TQDODatabase::QDO_KeptStatement(const QString& ASQL) {
+    if (FKeptDepth <= 0 || !IsFDCKind()) return nullptr;
+    if (const auto found = FKeptStatements.constFind(ASQL); found != FKeptStatements.constEnd()) return found->get();
+    // a unit keeps the statements it runs again and again; the texts beyond are run as they come
+    if (FKeptStatements.size() >= QDO_KeptStatementsMax) return nullptr;
+    auto query = std::make_shared<QSqlQuery>(QDO_SqlDatabase());
+    query->setForwardOnly(true);
+    if (!query->prepare(ASQL)) return nullptr;
+    return FKeptStatements.insert(ASQL, std::move(query))->get();
+}
 
 void TQDODatabase::QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet) {
     const TQDOCursor cursor(FShowQDOCursor);
@@ -1096,12 +1127,14 @@ void TQDODatabase::ReleaseTransactionNamedLocks() {
 
 QVariant TQDODatabase::QDO_FDC_ExecuteScalar(const QString& asql, const QVariantList& AClauseValues) {
     if (!IsFDCKind()) QDO_RaiseMarkerError(QStringLiteral("IQDO17"));
-    QSqlQuery query(QDO_SqlDatabase());
-    query.setForwardOnly(true);
+    QSqlQuery own(QDO_SqlDatabase());
+    own.setForwardOnly(true);
     QString paramText;
-    if (!ExecWithClause(query, asql, AClauseValues, paramText)) QDO_RaiseFDCError(query.lastError());
-    if (!query.next()) return VarNull();
-    const QVariant value = query.value(0);
+    QSqlQuery* used = &own;
+    if (!ExecWithClauseKept(*this, own, used, asql, AClauseValues, paramText)) QDO_RaiseFDCError(used->lastError());
+    QSqlQuery& query = *used;
+    const QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
     return value.isNull() ? VarNull() : value;
 }
 

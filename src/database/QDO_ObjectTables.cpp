@@ -61,19 +61,19 @@ std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase
                                                       const QString& AProjectID, int AObjectID,
                                                       const TQDO_ObjectTableChanges& AChanges) {
     const QList<int> fields = StatementFields(AChanges.Fields, 0, LastField(AChanges));
-    // The project id is the same in every row: a clause value bound once beside the rows' own values.
-    const TQDO_SQLClause projectID = QDO_ClauseWithValue({}, QStringLiteral("%1"), AProjectID);
+    // The project id and object number are the same in every row: clause values bound once beside the rows' own
+    // values, so that the statement's text is the same for every object of the table.
     QStringList names{QStringLiteral("PRJ_ID")};
-    QStringList values{projectID.Text()};
+    QStringList values{QDO_ClauseMarker(0)};
     for (const int i : fields) {
         names << AChanges.Fields.At(i)->FldName;
-        values << (i == 0 ? QString::number(AObjectID) : Marker(i));
+        values << (i == 0 ? QDO_ClauseMarker(1) : Marker(i));
     }
     return NewCommand(AChanges,
                       QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
                           QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) +
                           QLatin1Char(')'),
-                      projectID.Values());
+                      {AProjectID, AObjectID});
 }
 
 // The rows as parameter rows of the command; ALastUse when the source rows are freed afterwards.

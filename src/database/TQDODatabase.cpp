@@ -516,6 +516,8 @@ void TQDODatabase::QDO_SetRuntimeLogin(const QString& AUserName, const QString& 
 }
 
 void TQDODatabase::QDO_CloseDataBase() {
+    // kept statements of a unit still open belong to the connection that closes
+    FKeptStatements.clear();
     if (FIsOpen && QuarvoDBType() == FDC_DataBase) FFDCCon.reset();
     FAccessSource.reset();
     FIsOpen = false;

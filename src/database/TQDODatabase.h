@@ -28,6 +28,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -412,6 +413,16 @@ public:
     // ":W" + n; values of any type bind as they are (bytes for blobs). A failure raises the driver error list with
     // the line of text 1405, category EC_QDO_Error. Nothing is logged. IQDO20261218.
     void QDO_ExecuteBound(const TQDO_SQLClause& AStatement);
+    // ---- kept statements
+    // While a unit of many like writes runs (TQDO_KeptStatements, its transaction inside the unit), the statements
+    // with values that the command sets, the bound reads and the scalar reads prepare are kept by their text and run
+    // again without being parsed anew; the end of the outermost unit frees them (after the transaction ended, so that
+    // PostgreSQL may deallocate them). The prepared statement of the text, made on its first use; none outside such a
+    // unit, or when the driver refuses to prepare it (the caller then prepares it itself and reports the refusal).
+    QSqlQuery* QDO_KeptStatement(const QString& ASQL);
+    // The most statements a unit keeps: texts beyond them are prepared where they run, as outside a unit.
+    static constexpr int QDO_KeptStatementsMax = 256;
+    bool QDO_KeepsStatements() const { return FKeptDepth > 0; }
     // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
     // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
     void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
@@ -534,6 +545,9 @@ private:
     void RunRollbackSteps(size_t AFrom);
 
     std::vector<TRollbackStep> FRollbackSteps;
+    friend class TQDO_KeptStatements;
+    int FKeptDepth = 0;
+    QHash<QString, std::shared_ptr<QSqlQuery>> FKeptStatements;
     // The first step of each open savepoint, innermost last.
     std::vector<size_t> FSavepointSteps;
     // The name of the settings' schema (up to its first "."), trimmed.
@@ -548,6 +562,22 @@ private:
     void CheckDDLTableName(const QString& ATabName) const;
     // Logs the command and the statement, runs it (FireDAC kind only) and logs success; a failure propagates.
     void ExecLogged(const QString& ACommand, const QString& ASQL);
+};
+
+// The unit of kept statements of a connection (TQDODatabase::QDO_KeptStatement): units nest, and the outermost one
+// frees the statements when it ends. Open it before the unit's transaction begins, so that it ends after the commit
+// or rollback.
+class TQDO_KeptStatements {
+public:
+    explicit TQDO_KeptStatements(TQDODatabase& ADatabase) : FDatabase(ADatabase) { ++FDatabase.FKeptDepth; }
+    ~TQDO_KeptStatements() {
+        if (--FDatabase.FKeptDepth == 0) FDatabase.FKeptStatements.clear();
+    }
+    TQDO_KeptStatements(const TQDO_KeptStatements&) = delete;
+    TQDO_KeptStatements& operator=(const TQDO_KeptStatements&) = delete;
+
+private:
+    TQDODatabase& FDatabase;
 };
 
 } // namespace quarvo

@@ -28,6 +28,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTime>
@@ -254,54 +255,55 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
     const QJsonObject ProjectSource = Source.value(QLatin1String("project")).toObject();
     const auto Text = [&](const char* AKey) { return ProjectSource.value(QLatin1String(AKey)).toString(); };
     QString ProjectID = Text("id");
-    TQDOBASDatabase& Connection = ADatabase.Connection();
-    Connection.QDO_BeginTransaction();
+    auto Objects = CreateRoot<TQClass_DBData_Object>();
     try {
-        if (!QuarvoObjectTypeDefinitions || !QuarvoMeasurementDescription)
-            throw EQuarvoError::CreateStr(QStringLiteral("IERR:the system library is not loaded"));
-        InstallSystemLibrary(ADatabase);
-        auto Params = CreateRoot<TQClass_ProjectParams>();
-        QString Error;
-        if (!ADatabase.PRJMAN_PrepareProjectParams(*Params, ProjectID, Text("name"), Text("author"), {}, {}, Text("title"),
-                                                   Text("client"), {}, {}, {}, {}, Error))
-            throw EQuarvoError::CreateStr(Error);
-        ADatabase.PROJECT_Create(*Params);
+        // the whole project as one batch of the object writer: one transaction, each statement parsed once
+        Objects->OBJECT_SaveBatch(ADatabase, [&] {
+            if (!QuarvoObjectTypeDefinitions || !QuarvoMeasurementDescription)
+                throw EQuarvoError::CreateStr(QStringLiteral("IERR:the system library is not loaded"));
+            InstallSystemLibrary(ADatabase);
+            auto Params = CreateRoot<TQClass_ProjectParams>();
+            QString Error;
+            if (!ADatabase.PRJMAN_PrepareProjectParams(*Params, ProjectID, Text("name"), Text("author"), {}, {}, Text("title"),
+                                                       Text("client"), {}, {}, {}, {}, Error))
+                throw EQuarvoError::CreateStr(Error);
+            ADatabase.PROJECT_Create(*Params);
 
-        auto Objects = CreateRoot<TQClass_DBData_Object>();
-        TMeasuringPoints Points;
-        for (const QJsonValue& ObjectValue : Source.value(QLatin1String("objects")).toArray()) {
-            const QJsonObject ObjectSource = ObjectValue.toObject();
-            const QJsonObject Tables = ObjectSource.value(QLatin1String("tables")).toObject();
-            // made in memory, filled and written once, as an import adds its objects: the object is never
-            // written empty and read back
-            const QString ObjectType = ObjectSource.value(QLatin1String("objectType")).toString();
-            ADatabase.OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID,
-                                                      {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
-                                                      nullptr, nullptr);
-            auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
-            Object->RUNTIME_InitialisationNewInProject(Params->PrjGUID(), ProjectID, quint32(-1),
-                                                       ADatabase.ObjectTypeDefinitions(), ObjectType);
-            Object->RUNTIME_PrepareAfterCreate();
-            FillObject(ASourceFile, *Object, Tables);
-            Objects->OBJECT_Add(nullptr, ADatabase, *Object, ProjectID, {},
-                                {TFormulaCalculationOption::trecfcopt_ObjectTable,
-                                 TFormulaCalculationOption::trecfcopt_ObjectEdit,
-                                 TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
-                                TStringList());
-            NoteMeasuringPoints(ObjectSource.value(QLatin1String("name")).toString(), *Object, Tables, Points);
-        }
-        for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
-            WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);
-        WriteGrainAnalyses(ASourceFile, ADatabase, Source.value(QLatin1String("grainAnalyses")).toArray(), Points);
+            TMeasuringPoints Points;
+            // each object type made known to the database once
+            QSet<QString> PreparedTypes;
+            for (const QJsonValue& ObjectValue : Source.value(QLatin1String("objects")).toArray()) {
+                const QJsonObject ObjectSource = ObjectValue.toObject();
+                const QJsonObject Tables = ObjectSource.value(QLatin1String("tables")).toObject();
+                // made in memory, filled and written once, as an import adds its objects: the object is never
+                // written empty and read back
+                const QString ObjectType = ObjectSource.value(QLatin1String("objectType")).toString();
+                if (!PreparedTypes.contains(ObjectType)) {
+                    ADatabase.OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID,
+                                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
+                                                              nullptr, nullptr);
+                    PreparedTypes.insert(ObjectType);
+                }
+                auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+                Object->RUNTIME_InitialisationNewInProject(Params->PrjGUID(), ProjectID, quint32(-1),
+                                                           ADatabase.ObjectTypeDefinitions(), ObjectType);
+                Object->RUNTIME_PrepareAfterCreate();
+                FillObject(ASourceFile, *Object, Tables);
+                Objects->OBJECT_Add(nullptr, ADatabase, *Object, ProjectID, {},
+                                    {TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                     TFormulaCalculationOption::trecfcopt_ObjectEdit,
+                                     TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
+                                    TStringList());
+                NoteMeasuringPoints(ObjectSource.value(QLatin1String("name")).toString(), *Object, Tables, Points);
+            }
+            for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
+                WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);
+            WriteGrainAnalyses(ASourceFile, ADatabase, Source.value(QLatin1String("grainAnalyses")).toArray(), Points);
+        });
     } catch (const std::exception& E) {
-        try {
-            Connection.QDO_RollbackTransaction();
-        } catch (const std::exception&) {
-            // the error that stopped the demo is the one to report
-        }
+        // the batch's transaction is rolled back: nothing of the project stays
         ReRaiseWithMessageRes(E, 2, 1990, {ProjectID, Text("name")}, TQuarvoErrorCategorie::EC_Unknown, -1);
     }
-    Connection.QDO_CommitTransaction();
     return ProjectID;
 }
 

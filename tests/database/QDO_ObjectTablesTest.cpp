@@ -54,10 +54,11 @@ TEST(QDO_ObjectTablesTest, DeletesThenOneUpdateThenOneInsertWithoutBlobFields) {
                            "UPDATE QUARVO_LOC_LAYERS SET F2 = :P2,F4 = :P4\r\n"
                            "WHERE (PRJ_ID = :W0) AND (LOCID = :W1) AND (RECID = :P1)",
                            "INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID,LOCID,RECID,F2,F4)\r\n"
-                           "VALUES (:W0,7,:P1,:P2,:P4)"}));
-    // the object condition and the inserted rows' project id are bound; every row carries its record id as value 1
+                           "VALUES (:W0,:W1,:P1,:P2,:P4)"}));
+    // the object condition and the inserted rows' project id and object number are bound (the insert's text is the
+    // same for every object); every row carries its record id as value 1
     EXPECT_EQ(set.CommandSet.At(2)->ClauseValues, QVariantList({QStringLiteral("P00'01"), 7}));
-    EXPECT_EQ(set.CommandSet.At(3)->ClauseValues, QVariantList({QStringLiteral("P00'01")}));
+    EXPECT_EQ(set.CommandSet.At(3)->ClauseValues, QVariantList({QStringLiteral("P00'01"), 7}));
     ASSERT_EQ(set.CommandSet.At(2)->DataRecords.Count(), 1);
     EXPECT_EQ(set.CommandSet.At(2)->DataRecords.At(0)->GetStringValue(1), "2");
     EXPECT_EQ(set.CommandSet.At(2)->DataRecords.At(0)->GetStringValue(2), "clay");

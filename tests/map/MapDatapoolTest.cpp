@@ -17,6 +17,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "runtime/TQClass_QuarvoDataContainer.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,12 +39,32 @@ protected:
         SetPosition(TestBore, {"TB 1", 3480050, 5500050, 31467});
         // BH 4: coordinates without an EPSG code
         const int number = AddBorehole(QStringLiteral("BH 4"));
+        BH4 = number;
         auto writer = CreateRoot<TQClass_DBData_Object>();
         auto object = TQClass_QuarvoObject::Database_Create(&Database());
         writer->OBJECT_LoadData(Database(), *object, EditorProjectID, number);
         object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), 3490000, true);
         object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5510000, true);
         writer->OBJECT_SaveData(Database(), *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    int BH4 = -1;
+    // A map of the site in EPSG 31467 without layers, drawn into a viewer of its own of 400 × 300 pixels.
+    struct TFreshMap {
+        std::shared_ptr<TGIS_ViewerBmp> View = std::make_shared<TGIS_ViewerBmp>();
+        std::unique_ptr<TQClass_VYRA_Map> Map;
+    };
+    TFreshMap FreshMap() {
+        TFreshMap fresh;
+        fresh.View->SetSize(QSize(400, 300));
+        fresh.Map = CreateRoot<TQClass_VYRA_Map>();
+        fresh.Map->CurrentDB = &Database();
+        fresh.Map->MapSettings()->SetEPSGCode(31467);
+        fresh.Map->RenderMap(fresh.View, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+        return fresh;
+    }
+    static QImage Picture(TGIS_ViewerBmp& AView, const TGIS_Extent& AExtent) {
+        AView.SetVisibleExtent(AExtent);
+        return AView.Bitmap();
     }
     // The long names of the layer's shapes, by the centroid's text.
     static QMap<QString, QPointF> Points(const TGIS_LayerVector& ALayer) {
@@ -143,32 +164,26 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
     const TGIS_Extent whole{3400000, 5400000, 3600000, 5700000};
     const TGIS_Extent nearBH3{3479000, 5499000, 3483000, 5503000};
-    const auto picture = [](TGIS_ViewerBmp& AView, const TGIS_Extent& AExtent) {
-        AView.SetVisibleExtent(AExtent);
-        return AView.Bitmap();
-    };
     // the whole site makes every point of the layer a shape: drawn after the points were moved
     const auto same = [&](const char* AStep, bool AWhole) {
         SCOPED_TRACE(AStep);
-        auto view = std::make_shared<TGIS_ViewerBmp>();
-        view->SetSize(QSize(400, 300));
-        auto fresh = CreateRoot<TQClass_VYRA_Map>();
-        fresh->CurrentDB = &Database();
-        fresh->MapSettings()->SetEPSGCode(31467);
-        fresh->RenderMap(view, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-        auto* built = fresh->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+        TFreshMap fresh = FreshMap();
+        TGIS_ViewerBmp& view = *fresh.View;
+        auto* built = fresh.Map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
         built->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
         ASSERT_FALSE(built->HasLoadErrors());
         // the layer's style as the other's
         built->TatukLayer()->Params().SetText(layer->TatukLayer()->Params().Text());
         for (const TGIS_Extent& extent : AWhole ? std::vector<TGIS_Extent>{nearBH3, whole} : std::vector<TGIS_Extent>{nearBH3}) {
             EXPECT_EQ(DrawnPoints(*layer->TatukVectorLayer(), extent), DrawnPoints(*built->TatukVectorLayer(), extent));
-            EXPECT_TRUE(picture(*View, extent) == picture(*view, extent));
+            EXPECT_TRUE(Picture(*View, extent) == Picture(view, extent));
         }
         EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), built->TatukVectorLayer()->ShapeCount());
     };
     TGIS_LayerVector& points = *layer->TatukVectorLayer();
-    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount()) << "no point drawn yet";
+    // the count reads every point of the register
+    const qint64 count = points.ShapeCount();
+    EXPECT_EQ(points.PendingPointCount(), count) << "no point drawn yet";
     same("as built", false);
     EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 waits";
 
@@ -196,6 +211,70 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     same("rolled back", true);
     EXPECT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 3")),
               QStringList{QStringLiteral("BH 3 3480000.00 5500000.00")});
+}
+
+// A layer whose register holds the map's code alone reads the points of the extents it draws, nothing before: over
+// a square around BH 3 and over an extent whose left border runs through BH 3 it draws the points and pixels that the
+// whole register read at once draws, also after an object was added there, moved into it from outside every extent
+// read so far, moved within it and deleted; over the whole site at the end too.
+TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTheWholeRegister) {
+    // BH 4 gets the map's code: every code of the register is then the map's own
+    SetPosition(BH4, {"BH 4", 3490000, 5510000, 31467});
+    auto map = SiteMap(31467);
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    TGIS_LayerVector& points = *layer->TatukVectorLayer();
+    EXPECT_TRUE(points.HasPointSource());
+    EXPECT_EQ(points.PendingPointCount(), 0) << "no point read before the layer is drawn";
+    const TGIS_Extent nearBH3{3479000, 5499000, 3483000, 5503000};
+    const TGIS_Extent edge{3480000, 5499500, 3481000, 5500500};
+    const TGIS_Extent whole{3400000, 5400000, 3600000, 5700000};
+    const auto same = [&](const char* AStep, const std::vector<TGIS_Extent>& AExtents) {
+        SCOPED_TRACE(AStep);
+        // the whole register read at once into a kernel layer of the layer's style, in a map's viewer of its own
+        TFreshMap fresh = FreshMap();
+        TGIS_ViewerBmp& view = *fresh.View;
+        auto reference = std::make_unique<TGIS_LayerVector>();
+        reference->SetEPSG(31467);
+        TDataHelperMaps::GetObjectForMapsModule(Database(), 31467, *reference, false, 0);
+        reference->Params().SetText(points.Params().Text());
+        TGIS_LayerVector& read = *reference;
+        view.Add(std::move(reference));
+        for (const TGIS_Extent& extent : AExtents) {
+            EXPECT_EQ(DrawnPoints(points, extent), DrawnPoints(read, extent));
+            EXPECT_TRUE(Picture(*View, extent) == Picture(view, extent));
+        }
+        return DrawnPoints(read, AExtents.front());
+    };
+    EXPECT_EQ(same("as built", {edge, nearBH3}), QStringList{QStringLiteral("BH 3 3480000.00 5500000.00")});
+    EXPECT_FALSE(points.IsPendingPoint(1)) << "BH 3, drawn, is a shape";
+    EXPECT_EQ(points.PendingPointCount(), 0) << "BH 1 and BH 4 outside the extents are not read";
+
+    const int added = AddBorehole(QStringLiteral("BH 5"));
+    SetPosition(added, {"BH 5", 3481000, 5500000, 31467});
+    EXPECT_EQ(same("added on the border", {edge, nearBH3}).size(), 2);
+    SetPosition(BH4, {"BH 4", 3482000, 5502000, 31467});
+    same("moved in from outside", {nearBH3, edge});
+    SetPosition(added, {"BH 5", 3482500, 5502500, 31467});
+    same("moved within", {nearBH3, edge});
+    auto writer = CreateRoot<TQClass_DBData_Object>();
+    writer->OBJECT_Delete(Database(), EditorProjectID, added, {});
+    same("deleted", {nearBH3, edge, whole});
+    EXPECT_EQ(points.ShapeCount(), 3) << "BH 1, BH 3 and BH 4";
+    EXPECT_FALSE(points.HasPointSource()) << "the count read every point";
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+}
+
+// A register with a code other than the map's is read whole while the layer builds.
+TEST_P(MapDatapoolTest, ARegisterOfAnotherCodeIsReadWhole) {
+    SetPosition(2, {"BH 2", 9, 50, 4326});
+    auto map = SiteMap(31467);
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_FALSE(layer->TatukVectorLayer()->HasPointSource());
+    EXPECT_EQ(layer->TatukVectorLayer()->PendingPointCount(), 3) << "BH 1, BH 2 and BH 3";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MapDatapoolTest, ::testing::Values("SQLite", "PG"),

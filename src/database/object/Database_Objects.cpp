@@ -172,11 +172,12 @@ namespace {
 // gives a row it updated back at another place than SQLite does, and the map draws (and labels) the points in the
 // order they were read.
 void VisitRegisterPositions(TQDOBASDatabase& AConnection, const TQDO_SQLClause& ACondition,
-                            const TQClass_Database::TRegisterPositionVisit& AVisit) {
+                            const TQClass_Database::TRegisterPositionVisit& AVisit,
+                            const QString& AOrder = QStringLiteral("INVID")) {
     const TQDO_SQLClause statement = QDO_SQLText(
         QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
             QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE ") +
-            ACondition.Text() + QStringLiteral(" ORDER BY INVID"),
+            ACondition.Text() + QStringLiteral(" ORDER BY ") + AOrder,
         ACondition.Values());
     QSqlQuery query = AConnection.QDO_OpenForwardQuery(statement);
     // an SQLite result is read from the driver's statement, as the table reader reads it
@@ -203,6 +204,25 @@ void VisitRegisterPositions(TQDOBASDatabase& AConnection, const TQDO_SQLClause& 
 
 void TQClass_Database::OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit) {
     VisitRegisterPositions(Connection(), QDO_ClauseWithValue({}, QStringLiteral("LOCTYPE=%1"), AObjectType), AVisit);
+}
+
+void TQClass_Database::OBJECT_VisitRegisterPositionsInBox(int AEPSG, const TRegisterBox& ABox,
+                                                          const TRegisterPositionVisit& AVisit) {
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("EPSG=%1"), AEPSG);
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND XCOORD>=%1"), ABox.XMin);
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND XCOORD<=%1"), ABox.XMax);
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND YCOORD>=%1"), ABox.YMin);
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND YCOORD<=%1"), ABox.YMax);
+    VisitRegisterPositions(Connection(), condition, AVisit, QStringLiteral("LOCTYPE, INVID"));
+}
+
+bool TQClass_Database::OBJECT_RegisterHasOtherEPSG(int AEPSG) {
+    TQDOBASDatabase& connection = Connection();
+    // two ranges of the code's column, which its index answers without reading the rows of the code itself
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("(EPSG<%1"), AEPSG);
+    condition = QDO_ClauseWithValue(condition, QStringLiteral(" OR EPSG>%1)"), AEPSG);
+    return connection.GetRecordCount(connection.QDO_GetPrefixTabName(LocationRegister), QStringLiteral("*"),
+                                     condition) > 0;
 }
 
 void TQClass_Database::OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID,

@@ -756,6 +756,17 @@ public:
     using TRegisterPositionVisit = std::function<void(const TObjectRegisterPosition& APosition)>;
     void OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit);
     void OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID, const TRegisterPositionVisit& AVisit);
+    // The same rows of the register whose EPSG code is AEPSG and whose XCOORD and YCOORD lie in the box (borders
+    // included), ordered by object type and inventory id: the register's index on (EPSG, XCOORD, YCOORD) finds them
+    // without reading the other rows (a database made before that index reads them all, with the same answer).
+    struct TRegisterBox {
+        double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    };
+    void OBJECT_VisitRegisterPositionsInBox(int AEPSG, const TRegisterBox& ABox,
+                                            const TRegisterPositionVisit& AVisit);
+    // Whether a register row has an EPSG code other than AEPSG (NULL is none; rows of every type, with or without
+    // coordinates).
+    bool OBJECT_RegisterHasOtherEPSG(int AEPSG);
     // What learns of objects whose register row changed: the project id and number of the object.
     using TRegisterChangeListener = std::function<void(const QString& AProjectID, int AObjectID)>;
     // The listener hears of every object whose register row this database wrote or deleted (a new or added object,

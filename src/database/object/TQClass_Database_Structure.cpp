@@ -48,8 +48,13 @@ const QString MeasurementRegisterIndexes = QStringLiteral("INVID,DAT_TYPE");
 // The object register's combination indexes: a project's highest object number (the next free one) is found in the
 // first without reading the project's rows; the objects of a project and type (the queries of the object tree, the
 // project's register rows) are read through the second without reading the other projects' rows; the project GUIDs
-// stored under each project id are found in the third without reading the rows of either.
-const QString ObjectRegisterIndexes = QStringLiteral("PRJ_ID,LOCID\nProjectGUID,LOCTYPE\nPRJ_ID,ProjectGUID");
+// stored under each project id are found in the third without reading the rows of either; a map's points of an
+// extent in the fourth without reading the rows outside it.
+const QString ObjectRegisterIndexes =
+    QStringLiteral("PRJ_ID,LOCID
+ProjectGUID,LOCTYPE
+PRJ_ID,ProjectGUID
+EPSG,XCOORD,YCOORD");
 const QString ProjectManagerTable = QStringLiteral("LOCPRMGR");
 const QString ProjectManagerStructure = QStringLiteral("PRJMGR");
 const QString GUIDField = QStringLiteral("QUARVOGUID");

@@ -574,7 +574,21 @@ void TGIS_LayerVector::MakeShapes(const std::vector<qint64>& AUids) const {
     }
 }
 
+void TGIS_LayerVector::ReadPoints(const TGIS_Extent* AExtent) const {
+    if (!FPointSource) return;
+    auto* self = const_cast<TGIS_LayerVector*>(this);
+    if (AExtent) {
+        FPointSource(*self, AExtent);
+        return;
+    }
+    // let go before it runs: what it calls on the layer reads no more
+    const TGIS_PointSource source = std::move(FPointSource);
+    FPointSource = nullptr;
+    source(*self, nullptr);
+}
+
 void TGIS_LayerVector::MakeAllShapes() const {
+    ReadPoints(nullptr);
     if (FPending.empty()) return;
     std::vector<qint64> uids;
     uids.reserve(FPending.size());
@@ -615,6 +629,7 @@ bool TGIS_LayerVector::DeleteShape(qint64 AUid) {
 }
 
 qint64 TGIS_LayerVector::ShapeCount() const {
+    ReadPoints(nullptr);
     return OGR_L_GetFeatureCount(FLayer, 1) + qint64(FPending.size());
 }
 
@@ -665,7 +680,10 @@ void TGIS_LayerVector::Loop(const TGIS_Extent* AExtent, const QString& AConditio
                             const std::function<bool(TGIS_Shape& Shape)>& AVisit) const {
     if (!AExtent) {
         MakeAllShapes();
-    } else if (FIndex) {
+    } else {
+        ReadPoints(AExtent);
+    }
+    if (AExtent && FIndex) {
         // the shapes and points the index finds in the extent: the points become shapes, and without a condition
         // the shapes found are the loop
         const std::vector<qint64> found = FIndex->Query(*AExtent);
@@ -735,6 +753,7 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::LocateShape(const QPointF& APoint,
 }
 
 TGIS_Extent TGIS_LayerVector::Extent() const {
+    ReadPoints(nullptr);
     // the index holds the box of every shape and pending point
     if (FIndex) return FIndex->Count() > 0 ? FIndex->Extent() : TGIS_Extent{};
     OGREnvelope Envelope;

@@ -13,6 +13,12 @@
 // export, the OGR layer itself, a change of the fields) makes every point a shape first. The count and the extent
 // include the pending points without making them.
 //
+// Points read where they are needed: a layer may leave its points to a source (SetPointSource), which adds them as
+// pending points. Before a loop over an extent the source is asked for the points of that extent; whatever reads the
+// layer as a whole (the count, the extent, a loop or search without extent, the copy, the export, the OGR layer, a
+// change of the fields) asks it once for all of its points, and the layer lets it go then. A source's failure passes
+// on out of the call that asked it.
+//
 // Failures of OGR raise the program's error with OGR's messages; a missing shape or field gives none, -1 or an
 // invalid value.
 #pragma once
@@ -193,6 +199,13 @@ public:
     bool SetPendingPoint(const TGIS_PendingPoint& APoint);
     // Makes every pending point a shape.
     void MakeAllShapes() const;
+    // The source of the points not yet read: called with the extent whose points it is to add (AddPendingPoints),
+    // or with none for all of them, after which the layer forgets it. None: every point is in the layer.
+    using TGIS_PointSource = std::function<void(TGIS_LayerVector& ALayer, const TGIS_Extent* AExtent)>;
+    void SetPointSource(TGIS_PointSource ASource) { FPointSource = std::move(ASource); }
+    bool HasPointSource() const { return bool(FPointSource); }
+    // Every point of the source in the layer (as pending points); nothing without a source.
+    void ReadAllPoints() const { ReadPoints(nullptr); }
 
     // The condition in OGR SQL: GIS_UID → FID, True/False → 1/0, outside quoted texts.
     static QString OgrCondition(const QString& ACondition);
@@ -209,6 +222,8 @@ private:
     void MakeShapes(const std::vector<qint64>& AUids) const;
     // The index told of the feature's geometry as the layer holds it now (none: out of the index).
     void IndexFeature(OGRFeatureH AFeature) const;
+    // The source asked for the points of the extent (none: all, and the source let go).
+    void ReadPoints(const TGIS_Extent* AExtent) const;
 
     GDALDatasetH FDataset = nullptr;
     OGRLayerH FLayer = nullptr;
@@ -220,6 +235,8 @@ private:
     // of pending points changes what the layer holds, not what it shows: const operations may do it.
     mutable std::unordered_map<qint64, TGIS_PendingPoint> FPending;
     mutable std::unique_ptr<TGIS_ShapeIndex> FIndex;
+    // Reading points from the source adds to what the layer holds, not to what it shows: const operations may do it.
+    mutable TGIS_PointSource FPointSource;
 };
 
 } // namespace quarvo

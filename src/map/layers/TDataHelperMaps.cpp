@@ -16,6 +16,7 @@
 
 #include <ogr_api.h>
 
+#include <cmath>
 #include <vector>
 
 namespace quarvo {
@@ -98,6 +99,43 @@ bool TDataHelperMaps::HasMapGeometryTable(const TQClass_Database& ADatabase, con
     return definitions && definitions->FindObjectTypeDataStructure(AObjectType, MapGeometryTableType, false, -1);
 }
 
+int TDataHelperMaps::AddPointFields(TGIS_LayerVector& ALayer, bool ANonGuessableIDs) {
+    const int firstField = ALayer.FieldCount();
+    for (const TResultField& def : ResultFields) {
+        if (QLatin1String(def.Name) == QLatin1String("WKT") || QLatin1String(def.Name) == QLatin1String("EPSG")) continue;
+        if (ANonGuessableIDs && QLatin1String(def.Name) == QLatin1String("INVID"))
+            ALayer.AddField(QStringLiteral("ObjectID"), TGIS_FieldType::String, 32);
+        else
+            ALayer.AddField(QLatin1String(def.Name), TGIS_FieldType::String, def.Size);
+    }
+    return firstField;
+}
+
+void TDataHelperMaps::VisitPointsInBox(TQClass_Database& ADatabase, int ADestEPSG, const TGIS_Extent& ABox,
+                                       const std::function<void(TMapsModuleRow& ARow)>& AVisit) {
+    if (ADestEPSG <= 0) return;
+    // the points lie where the register's coordinates lie through single precision: the rows of a box wider by two
+    // steps of it, each point then taken when it lies in the box itself
+    const auto margin = [](double ALow, double AHigh) {
+        return std::max(std::abs(ALow), std::abs(AHigh)) * std::ldexp(1.0, -22) + 1e-9;
+    };
+    const double dx = margin(ABox.XMin, ABox.XMax), dy = margin(ABox.YMin, ABox.YMax);
+    TVYRAFormatConverter converter;
+    QHash<QString, bool> geometryTypes;
+    ADatabase.OBJECT_VisitRegisterPositionsInBox(
+        ADestEPSG, {ABox.XMin - dx, ABox.YMin - dy, ABox.XMax + dx, ABox.YMax + dy},
+        [&](const TObjectRegisterPosition& APosition) {
+            const QString type = APosition.LOCTYPE.trimmed();
+            auto geometry = geometryTypes.find(type);
+            if (geometry == geometryTypes.end()) geometry = geometryTypes.insert(type, HasMapGeometryTable(ADatabase, type));
+            if (*geometry) return;
+            TMapsModuleRow row;
+            if (!RegisterRowPoint(converter, APosition, ADestEPSG, row) || !row.HasPoint) return;
+            if (row.MapX < ABox.XMin || row.MapX > ABox.XMax || row.MapY < ABox.YMin || row.MapY > ABox.YMax) return;
+            AVisit(row);
+        });
+}
+
 void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int ADestEPSG, TGIS_LayerVector& ALayer,
                                              bool ANonGuessableIDs, quint16 AKey, TQuarvoMemTable* AResult,
                                              QHash<QString, qint64>* AObjectShapes) {
@@ -130,14 +168,7 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
             points.push_back({0, row.MapX, row.MapY, std::move(row.Values)});
         });
     }
-    const int firstField = ALayer.FieldCount();
-    for (const TResultField& def : ResultFields) {
-        if (QLatin1String(def.Name) == QLatin1String("WKT") || QLatin1String(def.Name) == QLatin1String("EPSG")) continue;
-        if (ANonGuessableIDs && QLatin1String(def.Name) == QLatin1String("INVID"))
-            ALayer.AddField(QStringLiteral("ObjectID"), TGIS_FieldType::String, 32);
-        else
-            ALayer.AddField(QLatin1String(def.Name), TGIS_FieldType::String, def.Size);
-    }
+    const int firstField = AddPointFields(ALayer, ANonGuessableIDs);
     // the values of the fields before the new ones stay unset
     if (firstField > 0)
         for (TGIS_PendingPoint& point : points)

@@ -7,10 +7,13 @@
 #pragma once
 
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "map/kernel/TGIS_Extent.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace quarvo {
 
@@ -49,6 +52,15 @@ public:
     static void GetObjectForMapsModule(TQClass_Database& ADatabase, int ADestEPSG, TGIS_LayerVector& ALayer,
                                        bool ANonGuessableIDs, quint16 AKey, TQuarvoMemTable* AResult = nullptr,
                                        QHash<QString, qint64>* AObjectShapes = nullptr);
+    // The fields of the points as GetObjectForMapsModule adds them (INVID, SHORTNAME, LONGNAME, OBJECTTYPE,
+    // ProjectGUID; "ObjectID" in place of INVID with non-guessable ids); the number of fields before them.
+    static int AddPointFields(TGIS_LayerVector& ALayer, bool ANonGuessableIDs);
+    // The rows of GetObjectForMapsModule whose EPSG code is the destination's own (ADestEPSG above 0) and whose point
+    // lies in the box (borders included), read from the register rows of the box alone, in the order of object
+    // types and inventory ids. The rows of a code other than the destination's are not read: GetObjectForMapsModule
+    // is the reader for a register that holds any (TQClass_Database::OBJECT_RegisterHasOtherEPSG).
+    static void VisitPointsInBox(TQClass_Database& ADatabase, int ADestEPSG, const TGIS_Extent& ABox,
+                                 const std::function<void(TMapsModuleRow& ARow)>& AVisit);
     // A register row (OBJECT_VisitRegisterPositions) as the maps module takes it; false for a row without EPSG
     // code, which gives nothing.
     static bool RegisterRowPoint(TVYRAFormatConverter& AConverter, const TObjectRegisterPosition& ARow,

@@ -36,6 +36,8 @@ void TQClass_VYRA_LayerQuarvoDatapool::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
     ClearLoadErrors();
     FRegisterListener.reset();
     FObjectShapes.clear();
+    // the point source of a kernel layer built before reads no more
+    FAlive = std::make_shared<bool>(true);
     TQClass_VYRA_Map* map = OwnerMap();
     TQClass_Database* database = MapDatabase();
     const int epsg = map ? int(map->MapSettings()->EPSGCode()) : 0;
@@ -46,16 +48,85 @@ void TQClass_VYRA_LayerQuarvoDatapool::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
     layer->SetEPSG(epsg);
     auto* vector = static_cast<TGIS_LayerVector*>(SetTatukLayer(std::move(layer)));
     if (database) {
-        QHash<QString, qint64> shapes;
-        TDataHelperMaps::GetObjectForMapsModule(*database, epsg, *vector, false, 0, nullptr, &shapes);
-        for (auto shape = shapes.constBegin(); shape != shapes.constEnd(); ++shape)
-            FObjectShapes.insert(shape.key().left(10), shape.value());
+        if (ReadsPointsOfExtents(*database, epsg)) {
+            TDataHelperMaps::AddPointFields(*vector, false);
+            InstallPointSource(*vector);
+        } else {
+            QHash<QString, qint64> shapes;
+            TDataHelperMaps::GetObjectForMapsModule(*database, epsg, *vector, false, 0, nullptr, &shapes);
+            for (auto shape = shapes.constBegin(); shape != shapes.constEnd(); ++shape)
+                FObjectShapes.insert(shape.key().left(10), shape.value());
+        }
         FRegisterListener = std::make_shared<std::function<void(const QString&, int)>>(
             [this](const QString& AProjectID, int AObjectID) { ObjectRegisterChanged(AProjectID, AObjectID); });
         database->OBJECT_AddRegisterListener(FRegisterListener);
     }
     FObjIDFieldName = QStringLiteral("INVID");
     LayerLoaded(this);
+}
+
+void TQClass_VYRA_LayerQuarvoDatapool::InstallPointSource(TGIS_LayerVector& ALayer) {
+    const std::weak_ptr<bool> alive = FAlive;
+    ALayer.SetPointSource([this, alive](TGIS_LayerVector& AKernelLayer, const TGIS_Extent* AExtent) {
+        if (!alive.expired()) ReadPoints(AKernelLayer, AExtent);
+    });
+}
+
+bool TQClass_VYRA_LayerQuarvoDatapool::ReadsPointsOfExtents(TQClass_Database& ADatabase, int AEPSG) {
+    FReadExtents.clear();
+    if (AEPSG <= 0) return false;
+    try {
+        // a point of another system lies elsewhere on the map than its register coordinates
+        return !ADatabase.OBJECT_RegisterHasOtherEPSG(AEPSG);
+    } catch (const std::exception&) {
+        // a register whose codes cannot be compared so is read whole
+        return false;
+    }
+}
+
+void TQClass_VYRA_LayerQuarvoDatapool::ReadPoints(TGIS_LayerVector& ALayer, const TGIS_Extent* AExtent) {
+    TQClass_Database* database = MapDatabase();
+    if (!database) return;
+    TGIS_Extent box;
+    if (AExtent) {
+        if (!AExtent->IsValid()) return;
+        for (const TGIS_Extent& read : FReadExtents)
+            if (read.XMin <= AExtent->XMin && read.YMin <= AExtent->YMin && read.XMax >= AExtent->XMax &&
+                read.YMax >= AExtent->YMax)
+                return;
+        box = *AExtent;
+    } else {
+        // every coordinate a register holds
+        constexpr double all = 1e300;
+        box = {-all, -all, all, all};
+    }
+    // the objects that the layer holds already (read with another extent, or told by the register) stay as they are
+    std::vector<TGIS_PendingPoint> points;
+    std::vector<QString> keys;
+    try {
+        TDataHelperMaps::VisitPointsInBox(*database, FPointsEPSG, box, [&](TMapsModuleRow& ARow) {
+            const QString key = ARow.Values[0].left(10);
+            if (FObjectShapes.contains(key)) return;
+            keys.push_back(key);
+            FObjectShapes.insert(key, 0);
+            points.push_back({0, ARow.MapX, ARow.MapY, std::move(ARow.Values)});
+        });
+    } catch (const std::exception& E) {
+        // a drawing or search goes on without the points of the extent, which a later one reads again; the layer
+        // names the error
+        for (const QString& key : keys) FObjectShapes.remove(key);
+        AddLoadError(E);
+        if (!AExtent) InstallPointSource(ALayer);
+        return;
+    }
+    const std::vector<qint64> uids = ALayer.AddPendingPoints(std::move(points));
+    for (size_t i = 0; i < uids.size(); ++i) {
+        if (uids[i] > 0)
+            FObjectShapes.insert(keys[i], uids[i]);
+        else
+            FObjectShapes.remove(keys[i]);
+    }
+    if (AExtent) FReadExtents.push_back(box);
 }
 
 void TQClass_VYRA_LayerQuarvoDatapool::ObjectRegisterChanged(const QString& AProjectID, int AObjectID) {

@@ -158,6 +158,16 @@ public:
                        TAddObjectOptions AOptions, TFormulaCalculationOptions AFormulaCalculationOptions,
                        const TStringList& SourceObjectTypes,
                        const std::function<void(const QString& AProjectID, int AObjectID)>& AInTransaction = {});
+    // Runs AWork, which adds many objects (OBJECT_Add, OBJECT_New), as one batch of the database: one transaction
+    // (the caller's when one is open; else its own, committed when AWork returns and rolled back when it fails, the
+    // failure passing on), and the statements that the objects' saves prepare kept for all of them
+    // (TQDO_KeptStatements), so that each is parsed once. Every object keeps the unit of its own save inside (its
+    // savepoint), its number and register row taken under the free-id lock as alone; that lock is the
+    // transaction's once taken, so other writers of the register wait for the end of the batch: on PostgreSQL for as
+    // long as it takes, on MySQL/MariaDB 60 seconds at most and on SQLite the driver's busy timeout, after which
+    // their write fails as it would beside any long transaction. The rows written are those that the objects'
+    // saves one by one write.
+    void OBJECT_SaveBatch(TQClass_Database& ADatabase, const std::function<void()>& AWork);
     // Copies the project's objects, the defaults of AObjectTypes, its stored queries and groups and, with
     // DocumentOption_HandleDocuments when the destination keeps documents, its documents into the destination
     // project; each step after the first only while the progress window (2363 for the objects, 2373 for the

@@ -228,6 +228,31 @@ int TQClass_DBData_Object::OBJECT_NewToProject(TQClass_Database& ADatabase, cons
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// A batch of new objects
+
+void TQClass_DBData_Object::OBJECT_SaveBatch(TQClass_Database& ADatabase, const std::function<void()>& AWork) {
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    // opened before the transaction, so that the statements are freed after its end
+    const TQDO_KeptStatements kept(connection);
+    if (connection.QDO_InTransaction()) {
+        AWork();
+        return;
+    }
+    connection.QDO_BeginTransaction();
+    try {
+        AWork();
+    } catch (...) {
+        try {
+            connection.QDO_RollbackTransaction();
+        } catch (...) {
+            // the failure of the batch is the one to report
+        }
+        throw;
+    }
+    connection.QDO_CommitTransaction();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Adding a loaded object
 
 QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQClass_Database& ADestinationDatabase,

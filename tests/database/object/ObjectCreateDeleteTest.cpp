@@ -32,6 +32,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -617,6 +620,82 @@ TEST_P(ObjectCreateDeleteTest, AnAddedObjectIsANewObjectOfTheDestinationProjectW
 // A move between two projects of the database is the add and the deletion in one transaction, also under a savepoint
 // of the caller's: a refused deletion takes the added object back (the caller's own work stands), an allowed one
 // leaves the object with its rows in the destination only.
+// Every row of the project in the object tables but the measurement register (which the fixture writes itself), as
+// "table: value|value|...", sorted: the project's id and GUID written as "PRJ" and "PRJGUID", and the history ids
+// counted from the project's first, so that two projects of the same objects give the same rows.
+QStringList ProjectRows(TQDODatabase& ADatabase, const TQClass_Database& AObjects, const QString& AProjectID) {
+    const QString guid = AObjects.ProjectList()->FindProjectParams(AProjectID)->PrjGUID();
+    QStringList rows;
+    for (const char* table : ObjectTables) {
+        const QString name = QLatin1String(table);
+        if (name == QLatin1String("MES_MESREG")) continue;
+        const bool history = name.startsWith(QLatin1String("HIS_"));
+        QString sql = QStringLiteral("SELECT * FROM ") + ADatabase.QDO_GetSchemaTabName(QStringLiteral("QUARVO_") + name) +
+                      (name == QLatin1String("LOC_PRBREG") ? QStringLiteral(" WHERE INVID LIKE '") + AProjectID + "%'"
+                                                           : QStringLiteral(" WHERE PRJ_ID = '") + AProjectID + "'");
+        if (history) sql += QStringLiteral(" ORDER BY HISID");
+        QSqlQuery query(ADatabase.QDO_SqlDatabase());
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+        int number = 0;
+        while (query.next()) {
+            QStringList values;
+            const QSqlRecord record = query.record();
+            for (int c = 0; c < record.count(); ++c) {
+                QString value = query.isNull(c) ? QStringLiteral("<NULL>") : query.value(c).toString();
+                if (history && record.fieldName(c).compare(QLatin1String("HISID"), Qt::CaseInsensitive) == 0)
+                    value = QString::number(number);
+                values << value.replace(guid, QLatin1String("PRJGUID")).replace(AProjectID, QLatin1String("PRJ"));
+            }
+            ++number;
+            rows << name + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+// Objects added as one batch write the rows that adding them one by one writes, and a batch that fails on its way
+// leaves none of its objects and passes the failure on.
+TEST_P(ObjectCreateDeleteTest, ABatchOfAddedObjectsWritesTheRowsOfAddingThemOneByOneOrNothing) {
+    const QList<int> sources{NewFilledObject(Project), NewFilledObject(Project), NewFilledObject(Project)};
+    const QString batched = QStringLiteral("P00003");
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    QString error;
+    ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*params, batched, QStringLiteral("Dock"), QStringLiteral("Ann"),
+                                                      {}, {}, {}, {}, {}, {}, {}, {}, error))
+        << error.toStdString();
+    Database->PROJECT_Create(*params);
+    const auto add = [&](int ANumber, const QString& AProjectID, TAddObjectOptions AOptions = {}) {
+        auto source = Load(Project, ANumber);
+        Service->OBJECT_Add(Database.get(), *Database, *source, AProjectID, AOptions,
+                            {TFormulaCalculationOption::trecfcopt_ObjectTable}, TStringList());
+    };
+    for (const int number : sources) add(number, Other);
+    Service->OBJECT_SaveBatch(*Database, [&] {
+        for (const int number : sources) add(number, batched);
+    });
+    const QStringList oneByOne = ProjectRows(*Db, *Database, Other);
+    EXPECT_EQ(oneByOne.filter(QStringLiteral("LOC_LOCREG: ")).size(), 3);
+    EXPECT_EQ(oneByOne.filter(QStringLiteral("HIS_GWLEVELS: ")).size(), 3);
+    EXPECT_EQ(ProjectRows(*Db, *Database, batched), oneByOne);
+    EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+
+    // the second object of a batch takes a number its project holds: the first goes with it, and the error passes on
+    try {
+        Service->OBJECT_SaveBatch(*Database, [&] {
+            add(sources[0], batched);
+            add(sources[1], batched, {TAddObjectOption::ObjectOption_UseObjectID});
+        });
+        ADD_FAILURE() << "the batch did not fail";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Errors().Text().contains(GetText(8483))) << E.Errors().Text().toStdString();
+    }
+    EXPECT_EQ(ProjectRows(*Db, *Database, batched), oneByOne);
+    // the batch's statements went with it: the next batch writes as the first did
+    Service->OBJECT_SaveBatch(*Database, [&] { add(sources[2], batched); });
+    EXPECT_EQ(ProjectRows(*Db, *Database, batched).filter(QStringLiteral("LOC_LOCREG: ")).size(), 4);
+}
+
 TEST_P(ObjectCreateDeleteTest, AMoveBetweenProjectsIsTheAddAndTheDeletionOrNeither) {
     const int number = NewFilledObject(Project);
     Rename(Project, number, QStringLiteral("Borehole one"));

@@ -122,9 +122,10 @@ TEST_P(StructureTest, AnEmptyDatabaseGetsItsSystemTablesWhichTheNextCheckFindsWi
     // the free object number of a project is read from the index on (PRJ_ID, LOCID)
     EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C1")));
     // the objects of a project and type are read from the index on (ProjectGUID, LOCTYPE), the GUIDs under a
-    // project id from the one on (PRJ_ID, ProjectGUID)
-    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C2")));
-    EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QStringLiteral("QUARVO_LOC_LOCREG_C3")));
+    // project id from the one on (PRJ_ID, ProjectGUID), a map's points of an extent from the one on
+    // (EPSG, XCOORD, YCOORD)
+    for (const char* index : {"QUARVO_LOC_LOCREG_C2", "QUARVO_LOC_LOCREG_C3", "QUARVO_LOC_LOCREG_C4"})
+        EXPECT_TRUE(Indexes(QStringLiteral("QUARVO_LOC_LOCREG")).contains(QLatin1String(index))) << index;
     EXPECT_EQ(Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
                      QStringLiteral(" WHERE INFO_TYPE = 1")),
               QStringList({QStringLiteral("9")}));
@@ -159,7 +160,7 @@ TEST_P(StructureTest, ARegisterWithoutItsCombinationIndexesGetsThemAtTheNextChec
     CreateTable(table, objects);
     AddObject(QStringLiteral("AAA001"), 7);
     const QStringList combinations = {QStringLiteral("QUARVO_LOC_LOCREG_C1"), QStringLiteral("QUARVO_LOC_LOCREG_C2"),
-                                      QStringLiteral("QUARVO_LOC_LOCREG_C3")};
+                                      QStringLiteral("QUARVO_LOC_LOCREG_C3"), QStringLiteral("QUARVO_LOC_LOCREG_C4")};
     for (const QString& index : combinations) ASSERT_FALSE(Indexes(table).contains(index)) << index.toStdString();
 
     Reopened()->STRUCTURE_CheckSystemTables(false);
