@@ -51,10 +51,7 @@ const QString MeasurementRegisterIndexes = QStringLiteral("INVID,DAT_TYPE");
 // stored under each project id are found in the third without reading the rows of either; a map's points of an
 // extent in the fourth without reading the rows outside it.
 const QString ObjectRegisterIndexes =
-    QStringLiteral("PRJ_ID,LOCID
-ProjectGUID,LOCTYPE
-PRJ_ID,ProjectGUID
-EPSG,XCOORD,YCOORD");
+    QStringLiteral("PRJ_ID,LOCID\nProjectGUID,LOCTYPE\nPRJ_ID,ProjectGUID\nEPSG,XCOORD,YCOORD");
 const QString ProjectManagerTable = QStringLiteral("LOCPRMGR");
 const QString ProjectManagerStructure = QStringLiteral("PRJMGR");
 const QString GUIDField = QStringLiteral("QUARVOGUID");
