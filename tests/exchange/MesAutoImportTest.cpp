@@ -19,6 +19,8 @@
 #include "tables/TQClass_Table.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,6 +91,14 @@ protected:
         TQClass_Database* Db = &Database();
         Import->InitializeFromParams(Db, AParams, AErrors);
         return *Import;
+    }
+
+    // The answer of the sqlite3 shell on the fixture's database, outside the program.
+    QString Shell(const QString& ASql) const {
+        QProcess Process;
+        Process.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASql});
+        if (!Process.waitForFinished(10000)) return QStringLiteral("<no answer>");
+        return QString::fromUtf8(Process.readAllStandardOutput() + Process.readAllStandardError()).trimmed();
     }
 
     QTemporaryDir Work;
@@ -339,6 +349,33 @@ TEST_F(MesAutoImportTest, TheImportFileIsReadAndAFileWithoutRecordsSaysSo) {
     const QStringList Got = Lines(Report);
     EXPECT_TRUE(Got.contains(GetText(8931))) << Got.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Got.contains(MeasurementImportNotAvailableText()));
+}
+
+// The mark that ties a run's protocol to its records cannot be written (here the database refuses it): the run's
+// records go back and its report says why, so that no records stay without their protocol and no protocol waits
+// for records that a later run would find gone.
+TEST_F(MesAutoImportTest, ARunWhoseProtocolMarkIsRefusedWritesNothingAndItsReportSaysWhy) {
+    ASSERT_EQ(Shell(QStringLiteral("CREATE TRIGGER REFUSEMARK BEFORE INSERT ON QUARVO_SYS_SYSINFO WHEN "
+                                   "NEW.INFO_TYPE = 100 BEGIN SELECT RAISE(ABORT, 'mark refused'); END;")),
+              QString());
+    const QString Before = Shell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
+    const QString Report = Work.filePath(QStringLiteral("refused.txt"));
+    RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
+    EXPECT_FALSE(QFileInfo::exists(Report + QStringLiteral(".pending")));
+    const QStringList Got = Lines(Report);
+    ASSERT_FALSE(Got.isEmpty());
+    EXPECT_TRUE(Got[0].startsWith(GetText(2367) + QStringLiteral(": "))) << Got.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(std::any_of(Got.begin(), Got.end(),
+                            [](const QString& ALine) { return ALine.contains(QStringLiteral("mark refused")); }))
+        << Got.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Shell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before);
+    // once the mark can be written, the next run commits with its protocol
+    ASSERT_EQ(Shell(QStringLiteral("DROP TRIGGER REFUSEMARK;")), QString());
+    RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
+    EXPECT_FALSE(QFileInfo::exists(Report + QStringLiteral(".pending")));
+    const QStringList Next = Lines(Report);
+    EXPECT_TRUE(Next.contains(GetText(8926) + QStringLiteral(": 0"))) << Next.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Next.join(QLatin1Char('|')).contains(QStringLiteral("mark refused")));
 }
 
 } // namespace

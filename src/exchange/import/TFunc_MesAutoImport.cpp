@@ -71,9 +71,13 @@ public:
     // records go back and the run starts again.
     bool RolledBackForRestart(const std::exception& E) {
         if (!FDatabase || !FDatabase->Connection().QDO_IsFreeIDConflict(E)) return false;
+        Rollback();
+        return true;
+    }
+    void Rollback() {
+        if (!FDatabase) return;
         TQClass_Database* Database = std::exchange(FDatabase, nullptr);
         Database->Connection().QDO_RollbackTransaction();
-        return true;
     }
 
 private:
@@ -196,9 +200,22 @@ bool RunMesAutoImportOnce(const QString& AParams, bool ALastAttempt) {
         Database->JOBMARK_Write(Token, JobMarkText);
     } catch (const std::exception& E) {
         // the mark's row takes a free id too: its conflict starts the run again, without this protocol
-        if (ALastAttempt || !Run.RolledBackForRestart(E)) throw;
+        const bool Restart = !ALastAttempt && Run.RolledBackForRestart(E);
         QFile::remove(PendingProtocolFile(Protocol.SaveName));
-        return false;
+        if (Restart) return false;
+        // Without its mark the protocol cannot commit with the records (a later run would take it for the protocol
+        // of records that went back, and a server may already have aborted the transaction): the records go back,
+        // and the report says why the run wrote nothing.
+        Run.Rollback();
+        TPTO_Protokoll Failed;
+        AddStampLine(Failed, 2367);
+        if (const auto* Q = dynamic_cast<const Exception*>(&E)) AddExceptionLinesNewestFirst(Failed, *Q);
+        else Failed.Add(QString::fromUtf8(E.what()));
+        Failed.AddEmptyLine();
+        AddStampLine(Failed, 2941);
+        Failed.SaveName = Protocol.SaveName;
+        Failed.SaveToFile();
+        return true;
     }
     Run.Commit();
     FinishMesAutoImportProtocol(*Database, Protocol.SaveName);
