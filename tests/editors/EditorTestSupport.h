@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 
 #include <functional>
 #include <memory>
@@ -121,6 +122,15 @@ protected:
         const QString File = AFolder + QStringLiteral("/Site.db");
         QFile(File).open(QIODevice::WriteOnly);
         ASettings.SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
+    }
+
+    // The answer of the sqlite3 shell on the SQLite database "Site" (output and errors, trimmed): a reader outside
+    // the program.
+    QString SiteShell(const QString& ASql) const {
+        QProcess Process;
+        Process.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASql});
+        if (!Process.waitForFinished(10000)) return QStringLiteral("<no answer>");
+        return QString::fromUtf8(Process.readAllStandardOutput() + Process.readAllStandardError()).trimmed();
     }
 
     // A new object of the type in the project, its general data given by field name, saved.

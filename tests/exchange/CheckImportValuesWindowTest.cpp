@@ -31,7 +31,6 @@
 
 #include <QBuffer>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -136,15 +135,8 @@ protected:
                                 AParams);
         QCoreApplication::processEvents();
     }
-    // The answer of the sqlite3 shell, outside the program.
-    QString Shell(const QString& ASql) const {
-        QProcess Process;
-        Process.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASql});
-        if (!Process.waitForFinished(10000)) return QStringLiteral("<no answer>");
-        return QString::fromUtf8(Process.readAllStandardOutput() + Process.readAllStandardError()).trimmed();
-    }
     QString EventRows() const {
-        return Shell(QStringLiteral("SELECT INVID || ':' || TEMPW FROM QUARVO_MES_QGWTAB01 ORDER BY SMPID"));
+        return SiteShell(QStringLiteral("SELECT INVID || ':' || TEMPW FROM QUARVO_MES_QGWTAB01 ORDER BY SMPID"));
     }
     static QStringList VisibleEvents(const TMethCheckImportValues& AForm) {
         QStringList Rows;
@@ -206,9 +198,9 @@ TEST_F(CheckImportValuesWindowTest, TheConfirmedContinueWritesTheEventRecordsOfT
 TEST_F(CheckImportValuesWindowTest, AFailingEventRecordLeavesNoneWritten) {
     StoreGraphic(QStringLiteral("Check"), QStringLiteral("QGF"), FilterNode(0));
     const QString Before = EventRows();
-    ASSERT_EQ(Shell(QStringLiteral("CREATE TRIGGER SECONDFAILS BEFORE INSERT ON QUARVO_MES_QGWTAB01 WHEN "
-                                   "(SELECT COUNT(*) FROM QUARVO_MES_QGWTAB01) >= 2 BEGIN "
-                                   "SELECT RAISE(ABORT, 'second record refused'); END;")),
+    ASSERT_EQ(SiteShell(QStringLiteral("CREATE TRIGGER SECONDFAILS BEFORE INSERT ON QUARVO_MES_QGWTAB01 WHEN "
+                                       "(SELECT COUNT(*) FROM QUARVO_MES_QGWTAB01) >= 2 BEGIN "
+                                       "SELECT RAISE(ABORT, 'second record refused'); END;")),
               QString());
     Run([&](TMethCheckImportValues& Form) {
         Form.Btn_Next->click();
@@ -229,7 +221,7 @@ TEST_F(CheckImportValuesWindowTest, AnEventForTheCheckedDataTypeUpdatesTheChecke
                  QStringLiteral("LEVELW"));
     const QString Rows = QStringLiteral("SELECT INVID || ':' || DEPTHW || ':' || IFNULL(LEVELW, '-') FROM "
                                         "QUARVO_MES_GWLTAB01 ORDER BY SMPID");
-    const QString Before = Shell(Rows);
+    const QString Before = SiteShell(Rows);
     Run([&](TMethCheckImportValues& Form) {
         Form.Btn_Next->click();
         ASSERT_EQ(Form.TodoRecordCount(), 2);
@@ -237,7 +229,7 @@ TEST_F(CheckImportValuesWindowTest, AnEventForTheCheckedDataTypeUpdatesTheChecke
         EXPECT_EQ(Form.result(), int(QDialog::Accepted)) << Messages.join(QLatin1Char('/')).toStdString();
     });
     ASSERT_TRUE(Opened);
-    EXPECT_EQ(Shell(Rows), QStringLiteral("%1:2.5:92.0\n%1:2.75:91.0\n%2:3.5:-").arg(Filters[0], Filters[1]))
+    EXPECT_EQ(SiteShell(Rows), QStringLiteral("%1:2.5:92.0\n%1:2.75:91.0\n%2:3.5:-").arg(Filters[0], Filters[1]))
         << "before: " << Before.toStdString();
 }
 

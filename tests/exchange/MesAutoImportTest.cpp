@@ -20,7 +20,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -93,13 +92,6 @@ protected:
         return *Import;
     }
 
-    // The answer of the sqlite3 shell on the fixture's database, outside the program.
-    QString Shell(const QString& ASql) const {
-        QProcess Process;
-        Process.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASql});
-        if (!Process.waitForFinished(10000)) return QStringLiteral("<no answer>");
-        return QString::fromUtf8(Process.readAllStandardOutput() + Process.readAllStandardError()).trimmed();
-    }
 
     QTemporaryDir Work;
     QString DataFile;
@@ -355,10 +347,10 @@ TEST_F(MesAutoImportTest, TheImportFileIsReadAndAFileWithoutRecordsSaysSo) {
 // records go back and its report says why, so that no records stay without their protocol and no protocol waits
 // for records that a later run would find gone.
 TEST_F(MesAutoImportTest, ARunWhoseProtocolMarkIsRefusedWritesNothingAndItsReportSaysWhy) {
-    ASSERT_EQ(Shell(QStringLiteral("CREATE TRIGGER REFUSEMARK BEFORE INSERT ON QUARVO_SYS_SYSINFO WHEN "
-                                   "NEW.INFO_TYPE = 100 BEGIN SELECT RAISE(ABORT, 'mark refused'); END;")),
+    ASSERT_EQ(SiteShell(QStringLiteral("CREATE TRIGGER REFUSEMARK BEFORE INSERT ON QUARVO_SYS_SYSINFO WHEN "
+                                       "NEW.INFO_TYPE = 100 BEGIN SELECT RAISE(ABORT, 'mark refused'); END;")),
               QString());
-    const QString Before = Shell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
+    const QString Before = SiteShell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG"));
     const QString Report = Work.filePath(QStringLiteral("refused.txt"));
     RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
     EXPECT_FALSE(QFileInfo::exists(Report + QStringLiteral(".pending")));
@@ -368,9 +360,9 @@ TEST_F(MesAutoImportTest, ARunWhoseProtocolMarkIsRefusedWritesNothingAndItsRepor
     EXPECT_TRUE(std::any_of(Got.begin(), Got.end(),
                             [](const QString& ALine) { return ALine.contains(QStringLiteral("mark refused")); }))
         << Got.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Shell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before);
+    EXPECT_EQ(SiteShell(QStringLiteral("SELECT COUNT(*) FROM QUARVO_MES_MESREG")), Before);
     // once the mark can be written, the next run commits with its protocol
-    ASSERT_EQ(Shell(QStringLiteral("DROP TRIGGER REFUSEMARK;")), QString());
+    ASSERT_EQ(SiteShell(QStringLiteral("DROP TRIGGER REFUSEMARK;")), QString());
     RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
     EXPECT_FALSE(QFileInfo::exists(Report + QStringLiteral(".pending")));
     const QStringList Next = Lines(Report);
