@@ -36,8 +36,10 @@
 #include "runtime/ui/QuarvoImages.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quarvo {
 
@@ -272,8 +274,16 @@ void TQClass_GraphicGroup::CalcDraw(TQuarvoDC* CalcDC) {
         } else {
             SetExtention();
             AddRectToUpdNew(ScreenRefreshRectangle);
+            // The children that follow the master are calculated once, after the master and the others: the
+            // master's notice does not calculate them in between, nor does the pass over the others (outside the
+            // first calculation, whose failures the pass collects).
+            const bool primary = InPrimaryCalc();
+            const bool wasInOwnCalc = std::exchange(FInOwnCalc, true);
+            const auto restore = qScopeGuard([&] { FInOwnCalc = wasInOwnCalc; });
             for (TQClass_GraphicElementar* child : children)
-                if (child == master || !IsOfKind(child, DepthRelatedKinds())) CalcChild(child, CalcDC);
+                if (child == master ||
+                    (!IsOfKind(child, DepthRelatedKinds()) && (primary || !IsOfKind(child, MasterFollowingKinds()))))
+                    CalcChild(child, CalcDC);
             UpdateChildsByMaster(CalcDC, master);
             CALC_MaxYBaseOffset();
         }
@@ -327,7 +337,8 @@ void TQClass_GraphicGroup::ParentUpdate(TQClass_GraphicElementar* AChild, TQL_PU
                     child->CalcWorldCoord();
                 }
             }
-            if (AUpdateType == TQL_PUType::QLPU_Master) UpdateChildsByMaster(&context, AChild);
+            // in the group's own calculation the followers come after the master's notice
+            if (AUpdateType == TQL_PUType::QLPU_Master && !FInOwnCalc) UpdateChildsByMaster(&context, AChild);
             EDIT_FrameExplose(0);
         } else {
             TQClass_GraphicElementar* oldMaster = CALC_GetFrameMaster();

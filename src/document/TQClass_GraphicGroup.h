@@ -282,6 +282,8 @@ protected:
     void CalcChild(TQClass_GraphicElementar* AChild, TQuarvoDC* CalcDC);
 
     bool FInParentUpdate = false;
+    // in the group's own CalcDraw with a master: the master's notice leaves the followers to it
+    bool FInOwnCalc = false;
     qint32 FMaxYBaseOffset = 0;
     std::unique_ptr<TQClass_LegendItems> FLegendItems;
     std::unique_ptr<TQClass_FlexPages> FFlexPages;

@@ -38,6 +38,8 @@ public:
     void CalcDraw(TQuarvoDC* CalcDC) override {
         ++CalcDraws;
         TQClass_GraphicElementar::CalcDraw(CalcDC);
+        // as a log reports its calculation to its frame
+        if (Notifies) this->FrameCALC_ChildUpdated(this->IsMaster ? TQL_PUType::QLPU_Master : TQL_PUType::QLPU_NoMaster);
     }
     double GetMaxTiefe() const override { return Depth; }
     double GetMinTiefe() const override { return MinDepth; }
@@ -56,6 +58,7 @@ public:
     double PageBeg = 0;
     double PageEnd = 0;
     bool Pict = false;
+    bool Notifies = false;
     int Pages = 1;
     int CalcDraws = 0;
     int Scales = 0;
@@ -202,12 +205,33 @@ TEST_F(ElementGroupTest, MasterIsTheFirstChildWithTheGreatestDepthAndEveryColumn
         EXPECT_EQ(frame->CALC_GetFrameMaster(), expected);
         EXPECT_EQ(log->IsMaster, c.Master == 0);
         EXPECT_EQ(well->IsMaster, c.Master == 1);
-        // each column once (the master first); a variable text follows the master again once there is one
+        // each column once (the master first); a variable text once too, with a master after it
         EXPECT_EQ(log->CalcDraws, 1);
         EXPECT_EQ(well->CalcDraws, 1);
         EXPECT_EQ(rectangle->CalcDraws, 1);
-        EXPECT_EQ(text->CalcDraws, c.Master == -1 ? 1 : 2);
+        EXPECT_EQ(text->CalcDraws, 1);
     }
+}
+
+// A master that reports its calculation to the frame (as a log does) leaves its followers to the frame's own pass
+// while the frame calculates: each of them is calculated once; calculated alone, it has them follow it at once.
+TEST_F(ElementGroupTest, TheMastersNoticeInTheFramesCalculationLeavesTheFollowersToTheFrame) {
+    TProbeFrame* frame = PlaceGroup(0, 0, 1000, 1000);
+    auto* log = PlaceIn<TProbeLog>(frame, 100, 100, 100, 500);
+    auto* well = PlaceIn<TProbeWell>(frame, 300, 100, 100, 500);
+    auto* text = PlaceIn<TProbeVarText>(frame, 500, 100, 100, 100);
+    log->Depth = 7;
+    well->Depth = 2;
+    log->Notifies = true;
+    frame->CalcDraw(nullptr);
+    ASSERT_TRUE(log->IsMaster);
+    EXPECT_EQ(log->CalcDraws, 1);
+    EXPECT_EQ(well->CalcDraws, 1);
+    EXPECT_EQ(text->CalcDraws, 1);
+    log->CalcDraw(nullptr);
+    EXPECT_EQ(log->CalcDraws, 2);
+    EXPECT_EQ(well->CalcDraws, 2) << "the master's notice outside the frame's pass";
+    EXPECT_EQ(text->CalcDraws, 2);
 }
 
 TEST_F(ElementGroupTest, NoMasterWithoutScaleParametersAndAChangedMasterInvalidatesTheColumns) {

@@ -52,6 +52,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace quarvo::test {
 namespace {
 
@@ -280,10 +283,11 @@ protected:
     }
     // The page at a quarter pixel a page unit, as the window draws it.
     static TWO_SystemEx PageWorld() { return TWO_SystemEx(0, 2970, 2100, 0, 0, 742, 525, 0); }
-    QImage DrawPage() {
+    // The page drawn after a calculation of the whole document (ACalculate), or as the elements stand.
+    QImage DrawPage(bool ACalculate = true) {
         QImage image(525, 743, QImage::Format_RGB32);
         image.fill(Qt::white);
-        Document->CalcAllDraw();
+        if (ACalculate) Document->CalcAllDraw();
         QPainter painter(&image);
         TQuarvoDC dc(&painter);
         TQL_DrawOptions options;
@@ -595,6 +599,44 @@ TEST_F(SectionDrawingTest, SceneChangesReachEveryFrameAndABreakOffLeavesPlainGra
 
 namespace quarvo::test {
 namespace {
+
+// A frame calculates the elements that follow its log once, after the log and the others: the page of the
+// started section, and after a calculation of the whole document, is the page of elements calculated again one by
+// one, the log first (whose calculation recalculates its followers).
+TEST_F(SectionDrawingTest, TheFramesElementsCalculatedOnceDrawThePageOfRepeatedCalculations) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(GetText(1360), TQL_OType::QLOT_DrawVarText,
+                                                                        TSectionSceneObjectsType::ssot_user);
+    scene->SetOffsetY(-150);
+    auto* settings = dynamic_cast<TQClass_TextOut*>(scene->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    settings->TextParams()->SetText(QStringLiteral("$XCOORD$ $YCOORD$"));
+    Section->CheckObjectSceneIDs();
+    Section->SectionStart();
+    const QImage started = DrawPage(false);
+    const QImage calculated = DrawPage(true);
+
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    ASSERT_EQ(objects->Count(), 3);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < objects->Count(); ++i) {
+            TQClass_SObjectFrame* frame = objects->Object(i)->ObjectFrame;
+            ASSERT_NE(frame, nullptr);
+            std::vector<TQClass_GraphicElementar*> children;
+            for (TQ_Object* item : *frame->GroupObjects())
+                if (auto* element = dynamic_cast<TQClass_GraphicElementar*>(item)) children.push_back(element);
+            std::stable_partition(children.begin(), children.end(),
+                                  [](const TQClass_GraphicElementar* AElement) { return AElement->IsMaster; });
+            ASSERT_TRUE(!children.empty() && children.front()->IsMaster) << "the log leads the frame";
+            for (TQClass_GraphicElementar* element : children) element->CalcDrawCanvas();
+        }
+    const QImage repeated = DrawPage(false);
+    int dark = 0;
+    for (int y = 0; y < repeated.height(); ++y)
+        for (int x = 0; x < repeated.width(); ++x) dark += qGray(repeated.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 1000) << "the page shows the section";
+    EXPECT_TRUE(started == repeated) << "the started page differs";
+    EXPECT_TRUE(calculated == repeated) << "the calculated page differs";
+}
 
 TEST_F(SectionDrawingTest, ThePageFollowsTheSection) {
     // the log elements are 800 wide (their texts beside the column): 2200 x 1850 takes A4 in landscape
