@@ -297,6 +297,23 @@ protected:
         Document->DrawAllElements(dc, pass, options);
         return image;
     }
+    // A text scene of the template 150 above each object's top, taken by every object; none without text settings.
+    TQClass_SectionScene* AddTextScene(const QString& ATemplate) {
+        TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+            GetText(1360), TQL_OType::QLOT_DrawVarText, TSectionSceneObjectsType::ssot_user);
+        scene->SetOffsetY(-150);
+        auto* settings = dynamic_cast<TQClass_TextOut*>(scene->SceneObject());
+        if (!settings) return nullptr;
+        settings->TextParams()->SetText(ATemplate);
+        Section->CheckObjectSceneIDs();
+        return scene;
+    }
+    static int DarkPixels(const QImage& AImage) {
+        int dark = 0;
+        for (int y = 0; y < AImage.height(); ++y)
+            for (int x = 0; x < AImage.width(); ++x) dark += qGray(AImage.pixel(x, y)) < 128;
+        return dark;
+    }
     template <class T> int Count(const TQClass_SObjectFrame& AFrame) const {
         int n = 0;
         for (TQ_Object* item : *AFrame.GroupObjects()) n += dynamic_cast<T*>(item) != nullptr;
@@ -454,13 +471,8 @@ TEST_F(SectionDrawingTest, TheFramesHoldTheBoreholesAsTheirOwnLoadsGiveThem) {
 // and a text of less common fields (the project's name, which the preparation for the graphic adds to the general
 // data, and the coordinates).
 TEST_P(SectionDrawingOnSystems, TheFramesOfOneLoadDrawThePageOfFramesThatLoadTheirOwnBoreholes) {
-    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(GetText(1360), TQL_OType::QLOT_DrawVarText,
-                                                                        TSectionSceneObjectsType::ssot_user);
-    scene->SetOffsetY(-150);
-    auto* settings = dynamic_cast<TQClass_TextOut*>(scene->SceneObject());
-    ASSERT_NE(settings, nullptr);
-    settings->TextParams()->SetText(QStringLiteral("$%Project_PRJ_NAME$ $XCOORD$"));
-    Section->CheckObjectSceneIDs();
+    TQClass_SectionScene* scene = AddTextScene(QStringLiteral("$%Project_PRJ_NAME$ $XCOORD$"));
+    ASSERT_NE(scene, nullptr);
     Section->SectionStart();
     const QImage together = DrawPage();
 
@@ -486,10 +498,7 @@ TEST_P(SectionDrawingOnSystems, TheFramesOfOneLoadDrawThePageOfFramesThatLoadThe
         Section->BuildObjectFrame(*objects->Object(i), TSectionObjectsChangeFlag::socfl_RefreshObjectData);
     Section->ArrangeSection(TSectionObjectsChangeFlag::socfl_RefreshObjectData);
     const QImage alone = DrawPage();
-    int dark = 0;
-    for (int y = 0; y < together.height(); ++y)
-        for (int x = 0; x < together.width(); ++x) dark += qGray(together.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 1000) << "the page shows the section";
+    EXPECT_GT(DarkPixels(together), 1000) << "the page shows the section";
     EXPECT_TRUE(together == alone) << "the two pages differ";
 }
 
@@ -604,13 +613,7 @@ namespace {
 // started section, and after a calculation of the whole document, is the page of elements calculated again one by
 // one, the log first (whose calculation recalculates its followers).
 TEST_F(SectionDrawingTest, TheFramesElementsCalculatedOnceDrawThePageOfRepeatedCalculations) {
-    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(GetText(1360), TQL_OType::QLOT_DrawVarText,
-                                                                        TSectionSceneObjectsType::ssot_user);
-    scene->SetOffsetY(-150);
-    auto* settings = dynamic_cast<TQClass_TextOut*>(scene->SceneObject());
-    ASSERT_NE(settings, nullptr);
-    settings->TextParams()->SetText(QStringLiteral("$XCOORD$ $YCOORD$"));
-    Section->CheckObjectSceneIDs();
+    ASSERT_NE(AddTextScene(QStringLiteral("$XCOORD$ $YCOORD$")), nullptr);
     Section->SectionStart();
     const QImage started = DrawPage(false);
     const QImage calculated = DrawPage(true);
@@ -630,10 +633,7 @@ TEST_F(SectionDrawingTest, TheFramesElementsCalculatedOnceDrawThePageOfRepeatedC
             for (TQClass_GraphicElementar* element : children) element->CalcDrawCanvas();
         }
     const QImage repeated = DrawPage(false);
-    int dark = 0;
-    for (int y = 0; y < repeated.height(); ++y)
-        for (int x = 0; x < repeated.width(); ++x) dark += qGray(repeated.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 1000) << "the page shows the section";
+    EXPECT_GT(DarkPixels(repeated), 1000) << "the page shows the section";
     EXPECT_TRUE(started == repeated) << "the started page differs";
     EXPECT_TRUE(calculated == repeated) << "the calculated page differs";
 }
