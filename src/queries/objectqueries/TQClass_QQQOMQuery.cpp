@@ -218,6 +218,15 @@ void TQClass_QQQOMQuery::ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, con
     ATable.MakeSelection(selection, connection.MultiJoker(), connection.SingleJoker());
 }
 
+bool TQClass_QQQOMQuery::ReadsAnObjectRegister(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle) {
+    if (ASingle.QueryType() != TQQ_SingleQueryType::qqsqt_UserTemplate) return false;
+    const QString from = ASingle.TemplateDef()->TemplateJoin()->From().trimmed();
+    const TQDOBASDatabase& connection = ADatabase.QueryConnection();
+    for (const char* name : {"LOC_LOCREG", "LOC_FILREG", "LOC_PRBREG"})
+        if (SameText(from, connection.QDO_GetPrefixTabName(QString::fromLatin1(name)))) return true;
+    return false;
+}
+
 void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                                const TQClass_ProjectParams* AProjectParams,
                                                TQQ_ParamsSourceOptions AParamsSourceOptions,
@@ -249,8 +258,13 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
             if (!SameText(listed.GetString(i), prjID)) FBuildFurtherPrjIDs << listed.GetString(i);
     }
     const auto clearFurther = qScopeGuard([this] { FBuildFurtherPrjIDs.clear(); });
-    const TQDO_SQLClause statement = GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(),
-                                                         {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
+    // The rows are looked up by object below, which gives each object once whatever the statement returns: a
+    // template on an object register (one row per object) is read without DISTINCT, which would make the server
+    // sort every row once more. Over other tables DISTINCT stays, as it may leave far fewer rows to read.
+    TQQ_QueryBuildSQLOptions buildOptions{TQQ_QueryBuildSQLOption::qbusqlo_Execute};
+    if (ReadsAnObjectRegister(ADatabase, ASingle)) buildOptions.Include(TQQ_QueryBuildSQLOption::qbusqlo_NoDistinct);
+    const TQDO_SQLClause statement =
+        GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(), buildOptions);
     ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));
     const bool duplicateCheck = NeedsDuplicateCheck(ASingle);
 
@@ -306,6 +320,8 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
         }
         fields.RenameDotFieldNames();
     }
+    objects.ReserveLookups(mes ? TQQResultObjectType::tmofot_mespoint : TQQResultObjectType::tmofot_location,
+                           objects.Count() + table->RecordCount());
     for (int r = 0; r < table->RecordCount(); ++r) {
         QString projectID;
         QString objectID;

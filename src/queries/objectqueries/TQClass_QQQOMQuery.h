@@ -55,6 +55,9 @@ public:
                           TQQ_QueryResultType AResultType, TQQ_QueryBuildSQLOptions AOptions);
     // Whether each row must be looked up among the objects found so far: always (see the class note).
     bool NeedsDuplicateCheck(const TQClass_QQSingleQuery& ASingle) const;
+    // A structured template whose FROM is one of the database's object registers (objects, files, samples), a
+    // table of one row per object.
+    static bool ReadsAnObjectRegister(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle);
     // The user's statement with "$INVID$", "$PRJID$", "$Schema$" and "$LOCID$" of the object id (all occurrences,
     // without regard to case): outside quotes each value bound; inside quotes the id written only when it passes
     // the id check (text 2005 for a project id, 5931 for an object id, else raised); the owner only as a plain name

@@ -211,6 +211,14 @@ TQClass_QQResultObject* TQClass_QQResultObjects::SetLocationObjectAt(int AIndex,
     return object;
 }
 
+void TQClass_QQResultObjects::ReserveLookups(TQQResultObjectType AKind, int ACount) {
+    const int kind = int(AKind);
+    if ((kind != 0 && kind != 1) || ACount <= 0) return;
+    CheckIndex();
+    FIdentIndex[kind].reserve(ACount);
+    if (AKind == TQQResultObjectType::tmofot_location) FLocationIndex.reserve(ACount);
+}
+
 void TQClass_QQResultObjects::FreeFrom(int AIndex) {
     for (int i = Count() - 1; i >= qMax(AIndex, 0); --i) AtFree(i);
 }

@@ -82,6 +82,9 @@ public:
     TQClass_QQResultObject* SetLocationObjectAt(int AIndex, const QString& AProjectID, int AObjectID,
                                                 const QString& AVisName);
     void FreeFrom(int AIndex);
+    // Room in the look-ups by id for ACount objects of the kind in all, so that adding them one by one does not
+    // grow the look-ups again and again; nothing else changes.
+    void ReserveLookups(TQQResultObjectType AKind, int ACount);
     // Refilling by adding, as a query run does: after BeginRefill the objects of the list are a supply, and each
     // object added (AddLocationObject, AddMesPointObject) is the next one of the supply with the new kind, id and
     // name and its run-time fields reset, or a new one when the supply is used up. Until EndRefill the look-ups by

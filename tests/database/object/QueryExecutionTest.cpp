@@ -310,6 +310,39 @@ TEST_P(QueryExecutionTest, ADistinctTemplateListsEachObjectOnceAlsoWhenItsRowsDi
     EXPECT_EQ(Objects(*query).size(), 3);
 }
 
+TEST_P(QueryExecutionTest, ATemplateOnTheRegisterIsReadWithoutDistinctAndListsEachObjectOnceInOrder) {
+    // The register holds one row per object: its template is read without DISTINCT, and gives the objects it gave
+    // with it. A template on another table keeps DISTINCT.
+    auto query = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 3"));
+    ASSERT_TRUE(single->TemplateDef()->QOMDistinct());
+    Run(*query);
+    EXPECT_FALSE(single->LastExecuteSQL.contains(QStringLiteral("DISTINCT"), Qt::CaseInsensitive))
+        << single->LastExecuteSQL.toStdString();
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2", "P000020003???000 Pit 3",
+                                            "P000010001???000 Well 1", "P000010002???000 Well 2",
+                                            "P000010003???000 Well 3"}));
+    // the rows of the hidden project are read too, and left out
+    EXPECT_EQ(single->RecCnt, 9);
+
+    const QString layerTable = QStringLiteral("QUARVO_LOC_LAYERS");
+    TQDO_DF_TabDef layers;
+    AddEntry(layers, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(layers, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(layers, "LONGNAME", TQuarvoFieldType::quarft_Text, 20);
+    CreateTable(layerTable, layers);
+    auto onLayers = CreateRoot<TQClass_QQQuery>();
+    TQClass_QQSingleQuery* layerSingle = AddTemplate(*onLayers);
+    layerSingle->Tables()->Table(0)->SetTableName(layerTable);
+    layerSingle->TemplateDef()->TemplateJoin()->SetFrom(layerTable);
+    layerSingle->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(layerTable + QStringLiteral(".PRJ_ID"));
+    layerSingle->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(layerTable + QStringLiteral(".LOCID"));
+    layerSingle->Visuals()->Visual(0)->SetFieldName(layerTable + QStringLiteral(".LONGNAME"));
+    Run(*onLayers);
+    EXPECT_TRUE(layerSingle->LastExecuteSQL.contains(QStringLiteral("DISTINCT"), Qt::CaseInsensitive))
+        << layerSingle->LastExecuteSQL.toStdString();
+}
+
 TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNamedByTheirAliases) {
     const QString points = QStringLiteral("QUARVO_LOC_GISPTS");
     TQDO_DF_TabDef def;
