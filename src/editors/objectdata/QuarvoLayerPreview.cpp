@@ -460,7 +460,8 @@ QString TLayerPreviewCxGrid::PictureKey(int ARow, int AHeight) const {
     if (!record) return QString();
     const QString unitSystem = GetQuarvoCurrentUnitSystem();
     QString key = QString::number(unitSystem.size()) + QLatin1Char(':') + unitSystem + QLatin1Char('\n') +
-                  QString::number(AHeight) + QLatin1Char('\n') + QString::number(record->RecordIndex());
+                  QString::number(DataPreviewTranslationType) + QLatin1Char('\n') + QString::number(AHeight) +
+                  QLatin1Char('\n') + QString::number(record->RecordIndex());
     // every value with its field and length, so that no two different records give the same text
     const auto add = [&key](const TQClass_Record& ARecord) {
         for (const TMEMClass_RecordValue* value : *ARecord.MEMValues()) {

@@ -1,6 +1,7 @@
 // The layer-description preview: rows and depths of the layer table in the current unit system, descriptions on one
 // converted copy per change, the drawn fill of a registered document, the selected row, the page height of resized
 // rows, focus and its events, and the empty grid.
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
@@ -205,6 +206,7 @@ TEST_F(LayerPreviewTest, DescriptionsAreEvaluatedOnOneConvertedCopyPerChange) {
 TEST_F(LayerPreviewTest, RowPicturesAreDrawnAgainOnlyAfterWhatTheyShowChanged) {
     ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory,
                                                   [] { return std::make_unique<TTestPreviewGraphic>(); });
+    const ScopedValue<int> translation(DataPreviewTranslationType, 0);
     auto grid = ShownGrid();
     const auto drawnAtPaint = [&] {
         TTestPreviewGraphic::DrawnRecords.clear();
@@ -234,6 +236,7 @@ TEST_F(LayerPreviewTest, RowPicturesAreDrawnAgainOnlyAfterWhatTheyShowChanged) {
         {"a higher row", [&] { grid->setRowHeight(1, 140); }, {indexOfRow(1)}},
         {"the log template taken again", [&] { grid->InitializeGraphic(Object.get(), Layers); }, everyRow},
         {"another language", [&] { grid->LanguageChanged(); }, everyRow},
+        {"another translation of the preview", [&] { DataPreviewTranslationType = 1; }, everyRow},
         {"the empty grid and the table again",
          [&] {
              grid->DeInitialize();
