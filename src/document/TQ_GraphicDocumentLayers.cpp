@@ -3,6 +3,7 @@
 // of its layer grid.
 #include "document/TQClass_Graphic.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoRootPath.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_MultiSelectedObjects.h"
@@ -23,6 +24,8 @@
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_QUnitSystem.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace quarvo {
@@ -46,6 +49,38 @@ TQClass_SObjectFrame* FirstSingleFrame(const TQClass_Graphic& AGraphic) {
 // The frame's first log column; none.
 TQClass_GraphicElementar* FirstLogColumn(TQClass_SObjectFrame* AFrame) {
     return AFrame ? AFrame->FIND_ElementByIdent(TQL_OType::QLOT_DrawLog, QString()) : nullptr;
+}
+
+// The log template of the layer preview as last read, with the bytes of its file. Every preview of the editor reads
+// the file, and parses it only when it holds other bytes than those read last. Never freed: it lives as long as the
+// program.
+struct TKeptLayerPreviewTemplate {
+    QString Path;
+    QByteArray Bytes;
+    std::unique_ptr<TQClass_Graphic> Graphic;
+};
+
+TKeptLayerPreviewTemplate& KeptLayerPreviewTemplate() {
+    static auto* kept = new TKeptLayerPreviewTemplate;
+    return *kept;
+}
+
+// The template of the file; raises as reading the document would when the file is missing or unreadable.
+const TQClass_Graphic& LayerPreviewTemplate(const QString& AFileName) {
+    TKeptLayerPreviewTemplate& kept = KeptLayerPreviewTemplate();
+    const QString path = ResolveFileCase(AFileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        kept = {};
+        throw EQuarvoError::CreateResFmt(3692, {AFileName});
+    }
+    QByteArray bytes = file.readAll();
+    if (kept.Graphic && kept.Path == path && kept.Bytes == bytes) return *kept.Graphic;
+    kept = {};
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->LoadFromFileContent(AFileName, bytes, nullptr);
+    kept = {path, std::move(bytes), std::move(graphic)};
+    return *kept.Graphic;
 }
 
 } // namespace
@@ -104,16 +139,13 @@ void TQClass_Graphic::LayerPreview_Prepare() {
 void TQClass_Graphic::LayerPreview_Init(TQClass_QuarvoObject* QuarvoObject, const QString& DrawTableDescriptor,
                                         int TranslationID) {
     // the template lends its column's settings; without a readable template the column keeps its own
-    std::unique_ptr<TQClass_Graphic> templateGraphic;
     TQClass_GraphicElementar* templateColumn = nullptr;
     try {
-        templateGraphic = CreateRoot<TQClass_Graphic>();
-        templateGraphic->LoadFromFileExt(LayerPreviewTemplateFileName());
-        templateColumn = LayerPreviewTemplateColumn(*templateGraphic, DrawTableDescriptor);
+        templateColumn = LayerPreviewTemplateColumn(LayerPreviewTemplate(LayerPreviewTemplateFileName()),
+                                                    DrawTableDescriptor);
     } catch (const std::exception&) {
         templateColumn = nullptr;
     }
-    if (!templateColumn) templateGraphic.reset();
     TQClass_SObjectFrame* frame = FirstSingleFrame(*this);
     if (!frame) return;
     if (TQClass_SObjectFrameParams* params = frame->FrameParams())
@@ -141,7 +173,6 @@ void TQClass_Graphic::LayerPreview_Init(TQClass_QuarvoObject* QuarvoObject, cons
             cache->ClearCache();
         }
     }
-    templateGraphic.reset();
     CalcAllDraw();
 }
 

@@ -12,6 +12,7 @@
 #include "support/ImagesMatch.h"
 #include "support/SystemLibraryFixture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -72,15 +73,19 @@ TEST_F(LayerPreviewColumnTest, TheTemplateColumnOfTheDrawTableLendsItsSettings) 
         if (QuarvoConfig) QuarvoConfig->GetConfigSystem()->SyslibFolder = oldFolder;
     });
     UseSystemLibraryFolder(folder.path());
-    auto templ = CreateRoot<TQClass_Graphic>();
-    templ->SetIsLayout(true);
-    auto* frame = templ->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    for (const char* name : {"X", "y"}) {
-        auto* column = frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
-        column->GetBasic()->SetElementName(QString::fromLatin1(name));
-        column->LogParams()->LogText()->LogTextMacro()->SetTextMacro(QStringLiteral("$%1$").arg(QLatin1String(name)));
-    }
-    templ->SaveToFile(TQClass_Graphic::LayerPreviewTemplateFileName());
+    // the template's columns with the macro "<mark>name<mark>"
+    const auto writeTemplate = [](QChar AMark) {
+        auto templ = CreateRoot<TQClass_Graphic>();
+        templ->SetIsLayout(true);
+        auto* frame = templ->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+        for (const char* name : {"X", "y"}) {
+            auto* column = frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
+            column->GetBasic()->SetElementName(QString::fromLatin1(name));
+            column->LogParams()->LogText()->LogTextMacro()->SetTextMacro(AMark + QLatin1String(name) + AMark);
+        }
+        templ->SaveToFile(TQClass_Graphic::LayerPreviewTemplateFileName());
+    };
+    writeTemplate(QLatin1Char('$'));
 
     auto preview = CreateRoot<TQClass_Graphic>();
     preview->SetIsLayout(true);
@@ -94,6 +99,16 @@ TEST_F(LayerPreviewColumnTest, TheTemplateColumnOfTheDrawTableLendsItsSettings) 
     EXPECT_EQ(macroFor(QStringLiteral("Y")), QStringLiteral("$y$"));
     EXPECT_EQ(macroFor(QStringLiteral("x")), QStringLiteral("$X$"));
     EXPECT_EQ(macroFor(QStringLiteral("Z")), QString());
+
+    // the template is read again after its file changed, at once and at the same size; a removed one lends nothing
+    EXPECT_EQ(macroFor(QStringLiteral("Y")), QStringLiteral("$y$"));
+    writeTemplate(QLatin1Char('#'));
+    EXPECT_EQ(macroFor(QStringLiteral("Y")), QStringLiteral("#y#"));
+    EXPECT_EQ(macroFor(QStringLiteral("x")), QStringLiteral("#X#"));
+    ASSERT_TRUE(QFile::remove(TQClass_Graphic::LayerPreviewTemplateFileName()));
+    EXPECT_EQ(macroFor(QStringLiteral("Y")), QString());
+    writeTemplate(QLatin1Char('$'));
+    EXPECT_EQ(macroFor(QStringLiteral("Y")), QStringLiteral("$y$"));
 }
 
 } // namespace

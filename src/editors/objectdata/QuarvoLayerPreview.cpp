@@ -15,6 +15,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QBitmap>
@@ -353,6 +354,7 @@ TLayerPreviewCxGrid::~TLayerPreviewCxGrid() {
 }
 
 void TLayerPreviewCxGrid::InitializeGraphic(TQClass_QuarvoObject* AObject, const QString& ADrawTableDescriptor) {
+    ForgetPictures();
     FDrawTableDescriptor = ADrawTableDescriptor;
     if (FQuarvoGraphic) FQuarvoGraphic->LayerPreview_Init(AObject, ADrawTableDescriptor, DataPreviewTranslationType);
 }
@@ -365,6 +367,7 @@ void TLayerPreviewCxGrid::ShowTableData(TQClass_QuarvoObject* AObject, const QSt
         DeInitialize();
         return;
     }
+    if (FLayerDataSource->QuarvoObject() != AObject || FLayerDataSource->Table() != table) ForgetPictures();
     FLayerDataSource->Initialize(AObject, table);
     FLayerDataSource->SetMacro(FQuarvoGraphic ? FQuarvoGraphic->LayerPreview_GetMacro(DataPreviewTranslationType)
                                               : QString());
@@ -379,6 +382,7 @@ void TLayerPreviewCxGrid::ShowGroundDescription(TQClass_QuarvoObject* AObject, c
     }
     FDataTableDescriptor = ADataTableDescriptor;
     FDrawTableDescriptor = ADrawTableDescriptor;
+    ForgetPictures();
     FLayerDataSource->Initialize(AObject, AEditedObject);
     FLayerDataSource->SetMacro(FQuarvoGraphic ? FQuarvoGraphic->LayerPreview_GetMacro(DataPreviewTranslationType)
                                               : QString());
@@ -386,6 +390,7 @@ void TLayerPreviewCxGrid::ShowGroundDescription(TQClass_QuarvoObject* AObject, c
 }
 
 void TLayerPreviewCxGrid::DeInitialize() {
+    ForgetPictures();
     FLastFocusedClass = nullptr;
     FLayerDataSource->Initialize(nullptr, nullptr);
 }
@@ -396,6 +401,7 @@ void TLayerPreviewCxGrid::ScrollView(int AWheelDelta) {
 }
 
 void TLayerPreviewCxGrid::LanguageChanged() {
+    ForgetPictures();
     FLayerDataSource->LanguageChanged();
 }
 
@@ -448,8 +454,37 @@ void TLayerPreviewCxGrid::wheelEvent(QWheelEvent* AEvent) {
     AEvent->accept();
 }
 
+QString TLayerPreviewCxGrid::PictureKey(int ARow, int AHeight) const {
+    const TQClass_Table* table = FLayerDataSource->Table();
+    const TQClass_Record* record = table ? FLayerDataSource->RecordOfRow(ARow) : nullptr;
+    if (!record) return QString();
+    const QString unitSystem = GetQuarvoCurrentUnitSystem();
+    QString key = QString::number(unitSystem.size()) + QLatin1Char(':') + unitSystem + QLatin1Char('\n') +
+                  QString::number(DataPreviewTranslationType) + QLatin1Char('\n') + QString::number(AHeight) +
+                  QLatin1Char('\n') + QString::number(record->RecordIndex());
+    // every value with its field and length, so that no two different records give the same text
+    const auto add = [&key](const TQClass_Record& ARecord) {
+        for (const TMEMClass_RecordValue* value : *ARecord.MEMValues()) {
+            if (value->MesValExt) return false;
+            key += QLatin1Char('\n') + QString::number(value->FieldIndex) + QLatin1Char(':') +
+                   QString::number(value->Value.size()) + QLatin1Char(':') + value->Value;
+        }
+        key += QLatin1Char('\n');
+        return true;
+    };
+    // a layer with components is drawn from its components within the depths of its main layer: every record counts
+    const TQClass_TableStructure* structure = table->TableStructure();
+    const bool components =
+        (structure->GetDepthLayerIDFld() >= 0 && structure->GetDepthLayerCntFld() >= 0) ||
+        (structure->GetDescription() && structure->GetDescription()->IsLayerDataTableWithComponents());
+    if (!components) return add(*record) ? key : QString();
+    for (int i = 0; i < table->RecordCount(); ++i)
+        if (!add(*table->GetRecord(i))) return QString();
+    return key;
+}
+
 void TLayerPreviewCxGrid::DrawLayerPicture(QPainter& APainter, const QRect& ACellRect, int ARow) {
-    if (!FQuarvoGraphic || !FLayerDataSource->IsInitialized()) return;
+    if (!FQuarvoGraphic || !FLayerDataSource->IsInitialized() || ARow < 0) return;
     // the layer collection and the index of the row's layer in it
     TQ_Quarvo* collection = FLayerDataSource->GroundLayers();
     int index = -1;
@@ -461,16 +496,28 @@ void TLayerPreviewCxGrid::DrawLayerPicture(QPainter& APainter, const QRect& ACel
     }
     if (index < 0) return;
     const int height = rowHeight(ARow);
+    const QString key = PictureKey(ARow, height);
+    if (!key.isEmpty() && size_t(ARow) < FRowPictures.size() && FRowPictures[size_t(ARow)].Key == key) {
+        const QPixmap& kept = FRowPictures[size_t(ARow)].Picture;
+        if (!kept.isNull()) APainter.drawPixmap(ACellRect.topLeft(), kept);
+        return;
+    }
     FLastPageHeight = LayerPreviewPageHeightFor(height);
     FQuarvoGraphic->SetPageHeight(FLastPageHeight);
     FQuarvoGraphic->LayerPreview_Change(FLayerDataSource->QuarvoObject(), FDataTableDescriptor, FDrawTableDescriptor,
                                         collection, index, DataPreviewTranslationType, GetQuarvoCurrentUnitSystem());
     const QImage bitmap = FQuarvoGraphic->CreateBitmap(height);
-    if (bitmap.isNull()) return;
-    QPixmap picture = QPixmap::fromImage(bitmap);
-    picture.setMask(QBitmap::fromImage(
-        bitmap.createMaskFromColor(TColorToQColor(LayerPreviewTransparentColor).rgb(), Qt::MaskInColor)));
-    APainter.drawPixmap(ACellRect.topLeft(), picture);
+    QPixmap picture;
+    if (!bitmap.isNull()) {
+        picture = QPixmap::fromImage(bitmap);
+        picture.setMask(QBitmap::fromImage(
+            bitmap.createMaskFromColor(TColorToQColor(LayerPreviewTransparentColor).rgb(), Qt::MaskInColor)));
+    }
+    if (!key.isEmpty()) {
+        if (FRowPictures.size() <= size_t(ARow)) FRowPictures.resize(size_t(ARow) + 1);
+        FRowPictures[size_t(ARow)] = {key, picture};
+    }
+    if (!picture.isNull()) APainter.drawPixmap(ACellRect.topLeft(), picture);
 }
 
 } // namespace quarvo

@@ -13,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QImage>
+#include <QPixmap>
 #include <QTableView>
 
 #include <functional>
@@ -179,7 +180,10 @@ public:
     // Asked with the object of the focused row before the focus moves to another row; false refuses.
     std::function<void(TLayerPreviewCxGrid* Sender, TObject* AObject, bool& AAllow)> OnCanFocusClass;
 
-    // The fill cell of the row drawn onto the painter (used by the cell drawing).
+    // The fill cell of the row drawn onto the painter (used by the cell drawing). The row's picture is kept and drawn
+    // again while the row's layer values, the unit system, the preview's translation and the row height stay the
+    // same; the log template and the object (InitializeGraphic), another table or object, the empty grid and the
+    // language draw it anew.
     void DrawLayerPicture(QPainter& APainter, const QRect& ACellRect, int ARow);
     // The page height the last drawn picture used; 0 before any.
     int LastPageHeight() const { return FLastPageHeight; }
@@ -191,7 +195,19 @@ protected:
     void currentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious) override;
 
 private:
+    // What the picture of the row is drawn from: the unit system, the preview's translation, the height and the values
+    // of the layer's records;
+    // empty when the picture is not kept (ground-description layers, values with extensions).
+    QString PictureKey(int ARow, int AHeight) const;
+    void ForgetPictures() { FRowPictures.clear(); }
+
+    struct TRowPicture {
+        QString Key;
+        QPixmap Picture;
+    };
+
     std::unique_ptr<TLayerPreviewCxDataSource> FLayerDataSource;
+    std::vector<TRowPicture> FRowPictures; // by row
     std::unique_ptr<TLayerPreviewGraphic> FQuarvoGraphic;
     QString FDataTableDescriptor;
     QString FDrawTableDescriptor;

@@ -1,6 +1,7 @@
 // The layer-description preview: rows and depths of the layer table in the current unit system, descriptions on one
 // converted copy per change, the drawn fill of a registered document, the selected row, the page height of resized
 // rows, focus and its events, and the empty grid.
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
@@ -20,7 +21,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -34,7 +37,8 @@ QString ReadCurrentSystem() {
     return CurrentSystem;
 }
 
-// A document that draws a red square at (10, 10) to (29, 29) on its transparent colour and records what it is told.
+// A document that draws a red square at (10, 10) to (29, 29) on its transparent colour (blue for a layer of silt) and
+// records what it is told.
 class TTestPreviewGraphic : public TLayerPreviewGraphic {
 public:
     void LayerPreview_Prepare() override { ++Prepared; }
@@ -47,13 +51,17 @@ public:
                              int ARecordIndex, int, const QString&) override {
         DrawnRecords.push_back(ARecordIndex);
         DrawnCollection = ACollection;
+        const auto* table = dynamic_cast<TQClass_Table*>(ACollection);
+        const TQClass_Record* record = table ? table->GetRecord(ARecordIndex) : nullptr;
+        Silt = record && record->GetValue(QStringLiteral("PETRO")) == QLatin1String("silt");
     }
     QImage CreateBitmap(int AMaxSize) override {
         QImage image(AMaxSize, AMaxSize, QImage::Format_RGB32);
         image.fill(QColor(0xFE, 0xFF, 0xFF));
-        QPainter(&image).fillRect(10, 10, 20, 20, Qt::red);
+        QPainter(&image).fillRect(10, 10, 20, 20, Silt ? Qt::blue : Qt::red);
         return image;
     }
+    bool Silt = false;
 
     static inline int Prepared = 0;
     static inline QString DrawTable;
@@ -191,6 +199,69 @@ TEST_F(LayerPreviewTest, DescriptionsAreEvaluatedOnOneConvertedCopyPerChange) {
     EXPECT_EQ(Cell(*grid, 0, 0), QStringLiteral("1"));
     EXPECT_EQ(Object->TABLES_GetRecord(Layers, 0, -1)->GetValue(QStringLiteral("DEPTHTO")), QStringLiteral("1"))
         << "the object's table keeps its values";
+}
+
+// A row's picture is drawn once and shown again at every paint until something it is drawn from changes: then the
+// rows are drawn anew and show the change.
+TEST_F(LayerPreviewTest, RowPicturesAreDrawnAgainOnlyAfterWhatTheyShowChanged) {
+    ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory,
+                                                  [] { return std::make_unique<TTestPreviewGraphic>(); });
+    const ScopedValue<int> translation(DataPreviewTranslationType, 0);
+    auto grid = ShownGrid();
+    const auto drawnAtPaint = [&] {
+        TTestPreviewGraphic::DrawnRecords.clear();
+        grid->viewport()->grab();
+        std::vector<int> drawn = TTestPreviewGraphic::DrawnRecords;
+        std::sort(drawn.begin(), drawn.end());
+        drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+        return drawn;
+    };
+    const auto indexOfRow = [&](int ARow) { return grid->LayerDataSource()->RecordOfRow(ARow)->RecordIndex(); };
+    const std::vector<int> everyRow{indexOfRow(0), indexOfRow(1), indexOfRow(2)};
+    EXPECT_EQ(drawnAtPaint(), std::vector<int>{}) << "painted again, nothing changed";
+    EXPECT_EQ(Pixel(*grid, 2, 1, {15, 15}), QColor(Qt::red));
+
+    TQClass_Record* third = Object->TABLES_GetRecord(Layers, 2, -1);
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        std::vector<int> Drawn;
+    } Cases[] = {
+        // the layer table has components: a layer is drawn from the records of its main layer
+        {"a value of a layer", [&] { third->SetValue(QStringLiteral("PETRO"), QStringLiteral("silt")); }, everyRow},
+        {"a value of a component", [&] { Component->SetValue(QStringLiteral("PETRO"), QStringLiteral("peat")); },
+         everyRow},
+        {"another unit system", [&] { CurrentSystem = QString(); }, everyRow},
+        {"the unit system back", [&] { CurrentSystem = USCustomary; }, everyRow},
+        {"a higher row", [&] { grid->setRowHeight(1, 140); }, {indexOfRow(1)}},
+        {"the log template taken again", [&] { grid->InitializeGraphic(Object.get(), Layers); }, everyRow},
+        {"another language", [&] { grid->LanguageChanged(); }, everyRow},
+        {"another translation of the preview", [&] { DataPreviewTranslationType = 1; }, everyRow},
+        {"the empty grid and the table again",
+         [&] {
+             grid->DeInitialize();
+             grid->ShowTableData(Object.get(), Layers, nullptr);
+         },
+         everyRow},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Change();
+        EXPECT_EQ(drawnAtPaint(), C.Drawn);
+        EXPECT_EQ(drawnAtPaint(), std::vector<int>{}) << "and kept again";
+        EXPECT_EQ(Pixel(*grid, 2, 1, {15, 15}), QColor(Qt::blue)) << "the silt layer";
+        EXPECT_EQ(Pixel(*grid, 0, 1, {15, 15}), QColor(Qt::red));
+    }
+    EXPECT_EQ(TTestPreviewGraphic::PageHeights.back(), 202);
+
+    // another object of the same values is drawn for itself
+    auto other = Fixture.NewObject();
+    ASSERT_TRUE(other->LAYERS_RecordNeeded(Layers, 0, -1, false));
+    other->TABLES_GetRecord(Layers, 0, -1)->SetValue(QStringLiteral("PETRO"), QStringLiteral("silt"));
+    grid->ShowTableData(other.get(), Layers, nullptr);
+    EXPECT_EQ(drawnAtPaint(), std::vector<int>{0});
+    EXPECT_EQ(Pixel(*grid, 0, 1, {15, 15}), QColor(Qt::blue));
+    grid->DeInitialize();
 }
 
 TEST_F(LayerPreviewTest, FocusFollowsMainLayersAndIsReportedOncePerObject) {
