@@ -22,12 +22,12 @@ const QStringList BoreholeLogQuery = {QStringLiteral("Databases"), QStringLitera
 // The description type of the demo's ground descriptions, as the export pages list it (standard and type).
 const QString FieldDescription = QStringLiteral("Soil and rock field description");
 
-// Per borehole log of the demo's source its ground description's rows ("Q1BLGD"), the first borehole's layers.
+// Per borehole log of the demo's source its ground description's rows ("QVBLGD"), the first borehole's layers.
 QJsonArray DemoGroundLayers(const QJsonValue& AObject) {
     return AObject.toObject()
         .value(QStringLiteral("tables"))
         .toObject()
-        .value(QStringLiteral("Q1BLGD"))
+        .value(QStringLiteral("QVBLGD"))
         .toArray()
         .first()
         .toObject()
@@ -43,7 +43,7 @@ QString Depth(double AValue) {
 // python3's csv: "object|top|base|description" as the demo's sub-layers give them ("at" a depth: top and base alike).
 bool CheckAGSExport(const TWalkJobContext& AContext, QString& AWhat) {
     QStringList Expected;
-    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("Q1BORLOG")))
+    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVBLOG")))
         for (const QJsonValue Layer : DemoGroundLayers(Object))
             for (const QJsonValue SubValue : Layer.toObject().value(QStringLiteral("subLayers")).toArray()) {
                 const QJsonObject Sub = SubValue.toObject();
@@ -80,7 +80,7 @@ bool CheckAGSExport(const TWalkJobContext& AContext, QString& AWhat) {
 // the top of each the bottom of the one above.
 bool CheckGroundDescriptionExport(const TWalkJobContext& AContext, QString& AWhat) {
     QStringList Expected;
-    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("Q1BORLOG"))) {
+    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVBLOG"))) {
         double Top = 0;
         for (const QJsonValue LayerValue : DemoGroundLayers(Object)) {
             const QJsonObject Layer = LayerValue.toObject();
@@ -96,7 +96,7 @@ bool CheckGroundDescriptionExport(const TWalkJobContext& AContext, QString& AWha
         QStringLiteral("import sqlite3,sys\n"
                        "c=sqlite3.connect(sys.argv[1])\n"
                        "t=[n for (n,) in c.execute(\"SELECT name FROM sqlite_master WHERE type='table' AND \"\n"
-                       "                           \"upper(name) LIKE '%EXP_Q1BLGD'\")]\n"
+                       "                           \"upper(name) LIKE '%EXP_QVBLGD'\")]\n"
                        "print('tables '+','.join(t))\n"
                        "for r in c.execute('SELECT h.LONGNAME, e.DEPTHFROM, e.DEPTHTO, e.GROUNDUNIT, e.GEOLDESC FROM '+t[0]+' e '\n"
                        "                   'JOIN QUARVO_LOC_LOCREG h ON h.PRJ_ID = e.PRJ_ID AND h.LOCID = e.LOCID ORDER BY e.RECID'):\n"

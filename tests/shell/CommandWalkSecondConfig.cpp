@@ -102,15 +102,16 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         // what the demo's exchange prerequisites bring
         {"CWT_QLQManager",
          "offered at the objects of a project when the database holds the layer-query tables, which the first run of a "
-         "layer query makes; the demo has no layer query yet",
+         "layer query makes; the demo has no layer query (CWT_QLQPath)",
          true},
-        {"CWT_QLQEdit",
-         "offered at a layer-query file under the layer queries of the system tree; the demo's layer-query folder holds "
-         "none",
+        {"CWT_QLQPath",
+         "offered at the layer queries of the system tree, a node it shows only when the system library holds a "
+         "layer-description object type (ABDBSEP3, KA5LOKAT, ...); those are types the program treats specially, "
+         "which the demo's library has none of (its borehole log has the ground-description object structure)",
          true},
-        {"CWT_QLQDelete",
-         "offered at a layer-query file under the layer queries of the system tree; the demo's layer-query folder "
-         "holds none",
+        {"CWT_QLQNew", "offered at the layer queries of the system tree; the demo has no such node (CWT_QLQPath)", true},
+        {"CWT_QLQEdit", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)", true},
+        {"CWT_QLQDelete", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)",
          true},
     };
     return Commands;

@@ -87,7 +87,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     EXPECT_EQ(Project->PrjName(), QStringLiteral("Demo"));
     EXPECT_EQ(ObjectNames(ADatabase, QStringLiteral("DEMO01")),
               QStringList({"BH 1 (QVBORE)", "BH 2 (QVBORE)", "BH 3 (QVBORE)", "BH 4 (QVBORE)", "BH 5 (QVBORE)",
-                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)", "BH 8 (Q1BORLOG)"}));
+                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)", "BH 8 (QVBLOG)"}));
 
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     auto Borehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
@@ -119,8 +119,8 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     // the borehole log, whose ground description holds its layers with their ground types and sub-layers
     auto Log = TQClass_QuarvoObject::Database_Create(&ADatabase);
     Loader->OBJECT_LoadData(ADatabase, *Log, QStringLiteral("DEMO01"), 8);
-    EXPECT_EQ(Log->ObjectDescriptor(), QStringLiteral("Q1BORLOG"));
-    const TQClass_Table* GroundTable = Log->TABLES_FindTable(QStringLiteral("Q1BLGD"));
+    EXPECT_EQ(Log->ObjectDescriptor(), QStringLiteral("QVBLOG"));
+    const TQClass_Table* GroundTable = Log->TABLES_FindTable(QStringLiteral("QVBLGD"));
     const auto* Ground =
         dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(GroundTable ? GroundTable->TableClassData() : nullptr);
     ASSERT_NE(Ground, nullptr);
@@ -209,7 +209,7 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
 // An installation that an earlier program made, whose system library and demo lack the SEP 1 borehole type and the
 // borehole-log type, stays byte for byte as it is at a first start of this program: the types are in a file of the
 // library that the installation has already (LTPDEF.SYS, and the import filter in IMEXFLTR.SYS), so nothing is
-// copied, not even the configuration of the borehole log's ground-description table (Q1BLGD.UGL), which describes a
+// copied, not even the configuration of the borehole log's ground-description table (QVBLGD.UGL), which describes a
 // table the installation's definitions lack; and its demo database exists. Only a new installation gets the types
 // and their demo boreholes.
 TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtAFirstStart) {
@@ -220,8 +220,8 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     while (It.hasNext()) {
         const QString Path = It.next();
         const QString Relative = QDir(SyslibSources).relativeFilePath(Path);
-        if (Relative == QLatin1String("objecttypes/QVSEP.json") || Relative == QLatin1String("objecttypes/Q1BORLOG.json") ||
-            Relative == QLatin1String("grounddescription/Q1BLGD.json"))
+        if (Relative == QLatin1String("objecttypes/QVSEP.json") || Relative == QLatin1String("objecttypes/QVBLOG.json") ||
+            Relative == QLatin1String("grounddescription/QVBLGD.json"))
             continue;
         QDir().mkpath(QFileInfo(OldSyslib + QLatin1Char('/') + Relative).path());
         ASSERT_TRUE(QFile::copy(Path, OldSyslib + QLatin1Char('/') + Relative));
@@ -232,7 +232,7 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
         QJsonObject Root = QJsonDocument::fromJson(File.readAll()).object();
         QJsonArray Kept;
         for (const QJsonValue Entry : Root.value(QLatin1String(AList)).toArray())
-            if (!QStringList{"QVSEP", "Q1BORLOG"}.contains(Entry.toObject().value(QLatin1String(AKey)).toString()))
+            if (!QStringList{"QVSEP", "QVBLOG"}.contains(Entry.toObject().value(QLatin1String(AKey)).toString()))
                 Kept.append(Entry);
         Root.insert(QLatin1String(AList), Kept);
         File.resize(0);

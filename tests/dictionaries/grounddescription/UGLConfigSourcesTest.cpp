@@ -32,16 +32,16 @@ protected:
 };
 
 TEST_F(UGLConfigSourcesTest, TheLibraryHoldsTheBoreholeLogsConfigurationTheSameBytesEachRun) {
-    const QString File = SyslibFolder + QStringLiteral("Q1BLGD.UGL");
+    const QString File = SyslibFolder + QStringLiteral("QVBLGD.UGL");
     const QByteArray First = Bytes(File);
     ASSERT_FALSE(First.isEmpty());
     QTemporaryDir Again;
     GenerateDefaultSystemLibrary(Again.path());
-    EXPECT_EQ(Bytes(Again.filePath(QStringLiteral("Q1BLGD.UGL"))), First);
+    EXPECT_EQ(Bytes(Again.filePath(QStringLiteral("QVBLGD.UGL"))), First);
 
     SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
-    QuarvoUGLConfigs->CheckLoadUGL(SyslibFolder, QStringLiteral("Q1BLGD"));
-    const TQClass_UGL_Conf* Conf = QuarvoUGLConfigs->FindUGL(QStringLiteral("Q1BLGD"));
+    QuarvoUGLConfigs->CheckLoadUGL(SyslibFolder, QStringLiteral("QVBLGD"));
+    const TQClass_UGL_Conf* Conf = QuarvoUGLConfigs->FindUGL(QStringLiteral("QVBLGD"));
     ASSERT_NE(Conf, nullptr);
     ASSERT_EQ(Conf->StandardCount(), 1);
     const TQClass_UGL_Conf_Standard& Standard = *Conf->Standard(0);
@@ -57,7 +57,7 @@ TEST_F(UGLConfigSourcesTest, TheLibraryHoldsTheBoreholeLogsConfigurationTheSameB
     EXPECT_TRUE(Standard.UGL_Conf_TransStyleSheets()->MainLayerXSL()->Content().startsWith(QStringLiteral("<xsl:stylesheet")));
     TStringList Types;
     Conf->AddDescriptionTypesNames(Types, true);
-    EXPECT_EQ(Types.ToQStringList(), QStringList({"Soil and rock field description [Q1BLGD:$FIELDDESC$]"}));
+    EXPECT_EQ(Types.ToQStringList(), QStringList({"Soil and rock field description [QVBLGD:$FIELDDESC$]"}));
 }
 
 TEST_F(UGLConfigSourcesTest, ASourceThatDescribesNoUsableConfigurationIsRefusedNamingItsFile) {
