@@ -58,7 +58,7 @@ struct TWalkJob {
 const std::vector<TWalkJob>& WalkJobs();
 
 // The jobs of the demo's borehole logs, whose type has the ground-description object structure: the AGS export and
-// the export of the ground descriptions, and the layer query on their layers (CommandWalkGroundJobs.cpp).
+// the export of the ground descriptions (CommandWalkGroundJobs.cpp).
 std::vector<TWalkJob> GroundDescriptionJobs();
 
 // The jobs between the demo and a second project database that the walk makes in its folder: the database created
