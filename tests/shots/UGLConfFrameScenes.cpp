@@ -8,7 +8,9 @@
 
 #include "admin/commands/ConfigEditorFunctions.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "platform/Exceptions.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
@@ -96,11 +98,15 @@ QImage UGLConfStyleSheetFrameScene(TShotSession& Session) {
     return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.MainSheet; });
 }
 
-// The viewer of the system library's ground-description configurations on the installation's one configuration, the
-// borehole log's: it opens the properties dialog of a copy at once.
+// The viewer of the system library's ground-description configurations on the installation's own, the borehole
+// log's: the read-only properties dialog of a copy, as the viewer opens it for the one configuration. Configurations
+// that earlier scenes loaded are put aside, so that the viewer finds that one alone.
 QImage UGLConfigurationViewerScene(TShotSession& Session) {
     Session.MainWindow();
     RegisterProgramPropertyFrames();
+    if (!QuarvoUGLConfigs) throw Exception(QStringLiteral("no ground-description configurations"));
+    QuarvoUGLConfigs->FreeAll();
+    QuarvoUGLConfigs->CheckLoadUGL(SystemLibraryFolder(), QStringLiteral("QVBLGD"));
     return PictureOfModal([] {
         TMethSystemEditUGLConfig form;
         if (!form.PrepareNode() || !form.ExecuteWithoutShow())
