@@ -138,10 +138,12 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_XML_TransformItem_WKTCoords::Class(), TQClass_XML_TransformItem_WKTCoords::ClassNumber);
     RegisterQuarvoClass(TQClass_XML_TransformItem_TreeMatch::Class(), TQClass_XML_TransformItem_TreeMatch::ClassNumber);
     BindPublicationHooks();
-    // the XML export template and the publication of the demo installation, written when the demo project is made
+    // the XML export template, the publication and the AGS export configuration of the demo installation, written
+    // when the demo project is made
     static const bool demoHookAdded = [] {
         DemoProjectHooks().push_back(&AddDemoXMLTemplate);
         DemoProjectHooks().push_back(&AddDemoPublication);
+        DemoProjectHooks().push_back(&AddDemoAGSConfiguration);
         return true;
     }();
     (void)demoHookAdded;

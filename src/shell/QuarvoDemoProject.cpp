@@ -13,6 +13,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -75,6 +76,50 @@ QString PointKey(const QString& AObject, const QString& ATable, const QString& A
     return AObject + QLatin1Char('\t') + ATable.toUpper() + QLatin1Char('\t') + AName;
 }
 
+// The boreholes of a ground description from the rows of its class-data table: per row one borehole of the
+// standard and description type, its main layers with their ground type and property values, their texts and their
+// sub-layers (at a depth, or from and to).
+void FillGroundDescription(const QString& ASourceFile, TQClass_Table& ATable, const QJsonArray& ARows) {
+    auto* Data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(ATable.TableClassData());
+    if (!Data) SourceError(ASourceFile, QStringLiteral("the table %1 holds no ground description").arg(ATable.StructureDescriptor()));
+    for (const QJsonValue& RowValue : ARows) {
+        const QJsonObject Row = RowValue.toObject();
+        auto* Borehole = Data->UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
+        Borehole->SetStandardID(quint16(Row.value(QLatin1String("standard")).toInt()));
+        Borehole->SetDescriptionTypeMacro(Row.value(QLatin1String("descriptionType")).toString());
+        for (const QJsonValue& LayerValue : Row.value(QLatin1String("layers")).toArray()) {
+            const QJsonObject LayerSource = LayerValue.toObject();
+            auto* Layer = Borehole->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
+            Layer->SetBottom(LayerSource.value(QLatin1String("bottom")).toDouble());
+            Layer->SetDescription(LayerSource.value(QLatin1String("description")).toString());
+            Layer->SetUserDefinedDescription(true);
+            Layer->SetGroundUnit(LayerSource.value(QLatin1String("groundUnit")).toString());
+            // a layer that is not interbedded has its one ground type from its making
+            TQClass_UGL_GroundType* Ground = Layer->UGL_Description()->MainGroundType();
+            if (!Ground) Ground = Layer->UGL_Description()->UGL_GroundTypes()->AddClassToCollection<TQClass_UGL_GroundType>();
+            Ground->SetGroundTypeID(quint16(LayerSource.value(QLatin1String("groundType")).toInt()));
+            const QJsonObject Properties = LayerSource.value(QLatin1String("properties")).toObject();
+            for (auto It = Properties.begin(); It != Properties.end(); ++It) {
+                auto* Property = Ground->UGL_Properties()->AddClassToCollection<TQClass_UGL_Property>();
+                Property->SetPropertyGUID(quint16(It.key().toInt()));
+                Property->SetPropValue(It.value().toString());
+            }
+            for (const QJsonValue& SubValue : LayerSource.value(QLatin1String("subLayers")).toArray()) {
+                const QJsonObject SubSource = SubValue.toObject();
+                auto* Sub = Layer->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+                const bool At = SubSource.contains(QLatin1String("at"));
+                Sub->SetAtDefined(At);
+                Sub->SetTop(SubSource.value(QLatin1String(At ? "at" : "from")).toDouble());
+                Sub->SetTopDefined(true);
+                Sub->SetBottom(SubSource.value(QLatin1String(At ? "at" : "to")).toDouble());
+                Sub->SetBottomDefined(!At);
+                Sub->SetDescription(SubSource.value(QLatin1String("description")).toString());
+                Sub->SetUserDefinedDescription(true);
+            }
+        }
+    }
+}
+
 // Fills the new object's tables from the source: the general data through the object's general-data fields (so
 // that the register takes over its name and coordinates), every other record appended as new.
 void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const QJsonObject& ATables) {
@@ -92,6 +137,11 @@ void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const
                 const TQClass_FieldDef& Field = FieldAt(*Table, SourceFieldIndex(ASourceFile, *Table, Value.key()));
                 AObject.GENDATA_SetFieldContent(Value.key(), RecordText(ASourceFile, Field, Value.value()), true);
             }
+            continue;
+        }
+        if (Table->TableStructure()->GetDescription()->IsObjectGroundDescription()) {
+            FillGroundDescription(ASourceFile, *Table, Rows);
+            Table->TableData()->WasUpdateC = true;
             continue;
         }
         const int InvIDField = (Type == 8 || Type == 9) ? Table->FindFieldIndex(QStringLiteral("INVID")) : -1;

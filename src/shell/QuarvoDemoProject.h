@@ -14,6 +14,10 @@
 //     "grainAnalyses": [ {"object", "table", "measuringPoint" (a sample, as above), "date" ("yyyy-mm-dd"), "person",
 //                         "sieves": [ [mesh in mm, mass retained in g], ... ] (from the coarsest sieve down to the
 //                         pan, mesh 0) }, ... ] }
+// The rows of a ground-description table (table type 2 with class data) are its boreholes:
+//   {"standard" (its id), "descriptionType" (the macro),
+//    "layers": [ {"bottom", "groundUnit", "groundType" (its id), "properties": {"<property id>": "value", ...}, "description",
+//                 "subLayers": [ {"at", "description"} or {"from", "to", "description"}, ... ]}, ... ]}
 // Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
 // fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
 // inventory id of the object. A sieve analysis is written as the sample's grain-size record: the analysis of the

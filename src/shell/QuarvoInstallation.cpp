@@ -151,6 +151,10 @@ void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& A
     QStringList Missing;
     for (const QString& Name : Names)
         if (!QFileInfo::exists(ResolveFileCase(Syslib + Name))) Missing << Name;
+    // A ground-description configuration is named after a table of the object-type definitions: a library that
+    // keeps its own definitions lacks that table, so the configuration comes only with new definitions.
+    if (!Missing.contains(QStringLiteral("LTPDEF.SYS"), Qt::CaseInsensitive))
+        Missing.removeIf([](const QString& AName) { return AName.endsWith(QStringLiteral(".UGL"), Qt::CaseInsensitive); });
     if (Missing.isEmpty()) return;
     if (!Generated) {
         Generated.emplace();

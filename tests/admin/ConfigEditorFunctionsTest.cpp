@@ -255,6 +255,8 @@ TEST_F(ConfigEditorFunctionsTest, EditingTheLocalOptionsOfOneDictionaryWritesOnl
 // they hold, "Close" in place of OK), so no edit can be made that would not be kept; nothing is saved.
 TEST_F(ConfigEditorFunctionsTest, TheGroundDescriptionViewerWithOneConfigurationOpensItDirectlyReadOnly) {
     ASSERT_NE(QuarvoUGLConfigs, nullptr);
+    // in place of the default library's own configuration (the borehole log's)
+    QuarvoUGLConfigs->FreeAll();
     auto Conf = CreateRoot<TQClass_UGL_Conf>();
     Conf->SaveQuarvoClassToFile(Syslib + QStringLiteral("QVLAYER.UGL"));
     QuarvoUGLConfigs->CheckLoadUGL(Syslib, QStringLiteral("QVLAYER"));

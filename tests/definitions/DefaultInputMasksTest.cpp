@@ -159,7 +159,7 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     for (int i = 0; i < files.Count(); ++i) EXPECT_FALSE(files[i].endsWith(QStringLiteral(".QBM"))) << files[i];
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBORE")), nullptr);
     // with the registration every mask of the borehole is listed once, but for its general-data mask, which the
-    // SEP 1 borehole's list keeps
+    // lists of the SEP 1 borehole and the borehole log keep
     LoadSystemLibrary(false);
     files.Clear();
     QuarvoObjectTypeDefinitions->DeleteObjectTypeFromDefinitions(QStringLiteral("QVBORE"), QuarvoInputMaskRegistration,
@@ -168,8 +168,9 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     for (int i = 0; i < files.Count(); ++i)
         if (files[i].endsWith(QStringLiteral(".QBM"))) masks << files[i];
     EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
-    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 1);
+    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 2);
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVSEP")), nullptr);
+    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBLOG")), nullptr);
 }
 
 TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {

@@ -18,6 +18,7 @@
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTextCursor>
 #include <QLineEdit>
@@ -43,11 +44,15 @@ std::unique_ptr<TQClass_SVQ_LayerQuery> BoreholeQuery(const QString& AObjectType
     return Query;
 }
 
-// The editor fixture with an object type that layer queries work on ("ABDBSEP3", its layers in "S3LAYER").
+// The editor fixture with an object type that layer queries work on ("ABDBSEP3", its layers in "S3LAYER"). The
+// default library's borehole log is left out: a library with a ground-description table has the layer queries read
+// that table.
 class LayerQueryEditorTest : public EditorTest {
 protected:
     QString SystemLibrarySources() override {
         WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("layerquery"))});
+        QFile::remove(FSources.filePath(QStringLiteral("objecttypes/QVBLOG.json")));
+        QFile::remove(FSources.filePath(QStringLiteral("grounddescription/QVBLGD.json")));
         GenerateSystemLibrary(FSources.path(), SyslibFolder);
         return FSources.path();
     }

@@ -71,8 +71,8 @@ TEST_F(DemoMapTest, TheSiteMapShowsTheStoredMapWithEveryDemoObjectAtItsCoordinat
     ASSERT_NE(database, nullptr);
     auto objects = CreateRoot<TQClass_Table>();
     database->PROJECT_GetLocationList(QStringLiteral("DEMO01"), *objects);
-    // the six boreholes and the borehole described after SEP 1
-    ASSERT_EQ(objects->RecordCount(), 7);
+    // the six boreholes, the borehole described after SEP 1 and the borehole log
+    ASSERT_EQ(objects->RecordCount(), 8);
     const TGIS_Extent extent = info->DisplayExtent();
     const TRect rect = info->MapLayoutRect;
     const auto world = page->GRFWin->CreateScreenWorld();

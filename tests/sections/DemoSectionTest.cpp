@@ -1,7 +1,7 @@
 // The cross-section and site-plan documents of the demo installation: written at the first start beside Demo.sqlite
 // and at the end of the graphic history, never over a file of that name; opened from that history in the graphics
 // window of the real main window, the section draws BH 1 to BH 3 with their layers filled by the signs of their soil
-// codes, the site plan the symbols of the seven objects.
+// codes, the site plan the symbols of the eight objects.
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
@@ -194,7 +194,7 @@ TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled
         for (size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a << " and " << b;
 }
 
-// The site plan opened from the graphic history and started by the window's site-plan command: the six demo objects,
+// The site plan opened from the graphic history and started by the window's site-plan command: the demo objects,
 // each with its symbol drawn at its place and its name.
 TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSitePlanWithTheSymbolsOfTheDemoObjects) {
     TGRF_Page* page = nullptr;
@@ -212,7 +212,7 @@ TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSitePlanWithTheSymbolsOfTheDemo
     for (int i = 0; i < objects->Count(); ++i) names << objects->Object(i)->LongName();
     QStringList sorted = names;
     sorted.sort();
-    EXPECT_EQ(sorted, QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "BH 6", "GWM 1"}));
+    EXPECT_EQ(sorted, QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "BH 6", "BH 8", "GWM 1"}));
 
     Repaint(*page->GRFWin);
     const auto world = page->GRFWin->CreateScreenWorld();

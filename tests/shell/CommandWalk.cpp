@@ -259,6 +259,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         // answer ends the program
         {"CWT_OnlineObjectTypeUpdateForce", "close all open databases", mrOk},
         {"CWT_OnlineObjectTypeUpdateForce", "TDlg_TGProp", mrOk},
+        // the measurement import refuses a query whose first object has no sample table, as the borehole log has
+        {"CWT_ImportMeasurementData", "The first object of the query does not support sample informations.", mrOk},
         // the graphics window of a new site plan asks whether to save it when it is closed
         {"CWT_StartLageplan", "MessageForm: save?", mrNo},
     };

@@ -101,17 +101,8 @@ QStringList DemoMeasurements(const TWalkJobContext& AContext, const QString& ADa
     return Rows;
 }
 
-template <typename TFrame>
-TFrame* FindFrame(QWidget& AForm) {
-    for (QFrame* Child : AForm.findChildren<QFrame*>())
-        if (auto* Found = dynamic_cast<TFrame*>(Child)) return Found;
-    return nullptr;
-}
+} // namespace
 
-// The answers of a job in "Publish and export": the method of the caption is chosen and its frame handed to
-// ADrive, which gives the user's inputs; then OK. A file or folder dialog gets the context's folder joined with
-// ATarget; a message after the run is answered OK.
-using TPublicationDrive = std::function<void(TMeth_Publication& AForm, QWidget& AFrame, const TWalkJobContext& AContext)>;
 std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(QString AMethod, QString ATarget,
                                                                                     TPublicationDrive ADrive) {
     return [AMethod, ATarget, ADrive](QDialog& ADialog, const TWalkJobContext& AContext) -> std::optional<int> {
@@ -142,11 +133,12 @@ std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJ
     };
 }
 
-// The same for the method of the text number.
 std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
                                                                                     TPublicationDrive ADrive) {
     return PublicationJob(GetText(AMethodText), std::move(ATarget), std::move(ADrive));
 }
+
+namespace {
 
 // A press on the widget, as the mouse gives it.
 void Press(QWidget* AWidget) {
@@ -230,8 +222,9 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
-// The objects of the demo's source of the type (the boreholes by default); none when it cannot be read.
-QJsonArray DemoObjects(const TWalkJobContext& AContext, const QString& AObjectType = QStringLiteral("QVBORE")) {
+} // namespace
+
+QJsonArray DemoObjects(const TWalkJobContext& AContext, const QString& AObjectType) {
     QFile File(AContext.DemoSource);
     if (!File.open(QIODevice::ReadOnly)) return {};
     QJsonArray Objects;
@@ -239,6 +232,8 @@ QJsonArray DemoObjects(const TWalkJobContext& AContext, const QString& AObjectTy
         if (Object.toObject().value(QStringLiteral("objectType")).toString() == AObjectType) Objects.append(Object);
     return Objects;
 }
+
+namespace {
 
 // The general data of an object of the demo's source.
 QJsonObject DemoGeneralData(const QJsonValue& AObject) {
@@ -251,8 +246,8 @@ QJsonObject DemoGeneralData(const QJsonValue& AObject) {
         .toObject();
 }
 
-// The rows read from a written file against the rows the demo gives, in any order; AWhat the rows read, or what
-// the file held instead.
+} // namespace
+
 bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, const QString& AReadBy, QString& AWhat) {
     ARead.sort();
     AExpected.sort();
@@ -263,6 +258,8 @@ bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, 
     AWhat = QStringLiteral("%1 ").arg(ARead.size()) + AReadBy + QStringLiteral(": ") + ARead.join(QLatin1Char(','));
     return true;
 }
+
+namespace {
 
 // The XML export of the borehole query with the demo's template: one well-formed file per borehole, read by
 // xmllint, holding the borehole's name, its number of layers and the depth of its last layer as the demo gives them.
@@ -848,9 +845,6 @@ const std::vector<TWalkJob>& ExchangeJobs() {
                             Frame->RB_ExportToFiles->click();
                         }),
          &CheckXMLExport},
-        {"CWT_Publication", BoreholeQuery, "Export to AGS-format of the borehole query", {}, {},
-         "no object type of the demo has the ground-description object structure (a class-data layer table with its "
-         "standard configuration, ground types and AGS layouts), so the export is not offered"},
         {"CWT_Publication", SEPQuery, "SEP1 export of the SEP 1 boreholes as single files",
          PublicationJob(2374, QStringLiteral("sep"),
                         [](TMeth_Publication&, QWidget&, const TWalkJobContext& AContext) {
@@ -928,6 +922,9 @@ TWalkJob DeletePublicationJob() {
 const std::vector<TWalkJob>& WalkJobs() {
     static const std::vector<TWalkJob> Jobs = [] {
         std::vector<TWalkJob> All = ExchangeJobs();
+        // the ground-description jobs before the demo's publication, which closes the database
+        const std::vector<TWalkJob> Ground = GroundDescriptionJobs();
+        All.insert(All.end() - 1, Ground.begin(), Ground.end());
         for (TWalkJob& Job : TransferAndComparisonJobs()) All.push_back(std::move(Job));
         All.push_back(DeletePublicationJob());
         return All;

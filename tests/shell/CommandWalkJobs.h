@@ -7,8 +7,11 @@
 
 #include "shell/CommandWalk.h"
 
+#include <QFrame>
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -18,6 +21,7 @@ class QDialog;
 
 namespace quarvo {
 
+class TMeth_Publication;
 class TQuarvoOM;
 
 namespace test {
@@ -53,12 +57,40 @@ struct TWalkJob {
 // The jobs, in the order they run.
 const std::vector<TWalkJob>& WalkJobs();
 
+// The jobs of the demo's borehole logs, whose type has the ground-description object structure: the AGS export and
+// the export of the ground descriptions (CommandWalkGroundJobs.cpp).
+std::vector<TWalkJob> GroundDescriptionJobs();
+
 // The jobs between the demo and a second project database that the walk makes in its folder: the database created
 // and a project in it, a demo borehole carried over by the object transfer, and the comparison of the borehole
 // with its copy, equal and then after one value of the copy was changed (CommandWalkTransferJobs.cpp).
 std::vector<TWalkJob> TransferAndComparisonJobs();
 // The second database's file in the walk's folder.
 QString SecondDatabaseFile(const TWalkJobContext& AContext);
+
+// The answers of a job in "Publish and export": the method of the caption (or of the text number) is chosen and its
+// frame handed to ADrive, which gives the user's inputs; then OK. A file or folder dialog gets the context's folder
+// joined with ATarget; a message after the run is answered OK.
+using TPublicationDrive = std::function<void(TMeth_Publication& AForm, QWidget& AFrame, const TWalkJobContext& AContext)>;
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(QString AMethod, QString ATarget,
+                                                                                    TPublicationDrive ADrive);
+std::function<std::optional<int>(QDialog&, const TWalkJobContext&)> PublicationJob(int AMethodText, QString ATarget,
+                                                                                    TPublicationDrive ADrive);
+
+// The first frame of the class below the widget; none when there is none.
+template <typename TFrame>
+TFrame* FindFrame(QWidget& AForm) {
+    for (QFrame* Child : AForm.findChildren<QFrame*>())
+        if (auto* Found = dynamic_cast<TFrame*>(Child)) return Found;
+    return nullptr;
+}
+
+// The objects of the demo's source of the type (the boreholes by default); none when it cannot be read.
+QJsonArray DemoObjects(const TWalkJobContext& AContext, const QString& AObjectType = QStringLiteral("QVBORE"));
+
+// The rows read from a written file against the rows the demo gives, in any order; AWhat the rows read, or what
+// the file held instead.
+bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, const QString& AReadBy, QString& AWhat);
 
 // Runs every job on the walk's window and adds a row for each to the walk's rows.
 void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext);

@@ -100,18 +100,14 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_TARV_ImportExtData", "offered only to a user the database grants the command; the demo grants none"},
         {"CWT_TARV_MoveToArchiv", "offered only to a user the database grants the command; the demo grants none"},
         // what the demo's exchange prerequisites bring
-        {"CWT_EditUGLConfig",
-         "offered in the edited system when an object type has the ground-description object structure; the demo's "
-         "object types have none",
-         true},
         {"CWT_QLQManager",
          "offered at the objects of a project when the database holds the layer-query tables, which the first run of a "
-         "layer query makes; no layer query finds layers in the demo: its borehole type is none of the layer-query "
-         "object types and has no ground-description object structure",
+         "layer query makes; the demo has no layer query (CWT_QLQPath)",
          true},
         {"CWT_QLQPath",
          "offered at the layer queries of the system tree, a node it shows only when the system library holds a "
-         "layer-description object type (ABDBSEP3, KA5LOKAT, ...); the demo's has none",
+         "layer-description object type (ABDBSEP3, KA5LOKAT, ...); those are types the program treats specially, "
+         "which the demo's library has none of (its borehole log has the ground-description object structure)",
          true},
         {"CWT_QLQNew", "offered at the layer queries of the system tree; the demo has no such node (CWT_QLQPath)", true},
         {"CWT_QLQEdit", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)", true},

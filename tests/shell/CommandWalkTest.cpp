@@ -151,7 +151,8 @@ TEST_F(CommandWalkTest, EveryEnabledCommandOfEveryNodeOpensOrFinishesOnACopyOfTh
     ASSERT_TRUE(User.isValid() && Copy.isValid());
     ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
     const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
-    ASSERT_EQ(DemoObjectNames(Copy.path()), QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1", "BH 6"}));
+    ASSERT_EQ(DemoObjectNames(Copy.path()),
+              QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1", "BH 6", "BH 8"}));
 
     const QString ReportFile = QStringLiteral(QUARVO_COMMAND_WALK_REPORT);
     std::vector<test::TWalkRow> Rows;

@@ -9,9 +9,11 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "exchange/publications/DemoExchangeFiles.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
+#include "exchange/publications/TQClass_PublicationMethodExportAGS.h"
 #include "exchange/publications/TQClass_XML_Document.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -85,7 +87,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     EXPECT_EQ(Project->PrjName(), QStringLiteral("Demo"));
     EXPECT_EQ(ObjectNames(ADatabase, QStringLiteral("DEMO01")),
               QStringList({"BH 1 (QVBORE)", "BH 2 (QVBORE)", "BH 3 (QVBORE)", "BH 4 (QVBORE)", "BH 5 (QVBORE)",
-                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)"}));
+                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)", "BH 8 (QVBLOG)"}));
 
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     auto Borehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
@@ -114,6 +116,29 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     Loader->OBJECT_LoadData(ADatabase, *SEPBorehole, QStringLiteral("DEMO01"), 7);
     EXPECT_EQ(SEPBorehole->ObjectDescriptor(), QStringLiteral("QVSEP"));
     EXPECT_EQ(Column(*SEPBorehole, "QVSEPLY", "PETRO"), QStringList({"Mu", "U", "G", "T"}));
+    // the borehole log, whose ground description holds its layers with their ground types and sub-layers
+    auto Log = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    Loader->OBJECT_LoadData(ADatabase, *Log, QStringLiteral("DEMO01"), 8);
+    EXPECT_EQ(Log->ObjectDescriptor(), QStringLiteral("QVBLOG"));
+    const TQClass_Table* GroundTable = Log->TABLES_FindTable(QStringLiteral("QVBLGD"));
+    const auto* Ground =
+        dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(GroundTable ? GroundTable->TableClassData() : nullptr);
+    ASSERT_NE(Ground, nullptr);
+    ASSERT_EQ(Ground->UGL_Boreholes()->Count(), 1);
+    const TQClass_UGL_Borehole* Field = Ground->UGL_Boreholes()->Borehole(0);
+    EXPECT_EQ(Field->DescriptionTypeMacro(), QStringLiteral("$FIELDDESC$"));
+    QStringList Layers;
+    for (int i = 0; i < Field->LayerData()->LayerCount(); ++i) {
+        const TQClass_UGL_Layer* Layer = Field->LayerData()->Layer(i);
+        const TQClass_UGL_GroundType* Type = Layer->UGL_Description()->MainGroundType();
+        Layers << QStringLiteral("%1|%2|%3|%4")
+                      .arg(Layer->Bottom())
+                      .arg(Type ? Type->GroundTypeID() : 0)
+                      .arg(Type && Type->UGL_Properties()->Count() > 0 ? Type->UGL_Properties()->Property(0)->PropValue()
+                                                                       : QString())
+                      .arg(Layer->UGL_SubLayers()->Count());
+    }
+    EXPECT_EQ(Layers, QStringList({"0.6|2|sandy gravel|1", "2.8|1|silt|2", "6.5|1|gravel|1", "8|1|clay|1"}));
     const TQClass_MeasurementDataType* Levels =
         ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
     ASSERT_NE(Levels, nullptr);
@@ -181,10 +206,12 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
     EXPECT_EQ(Hooked.size(), 1);
 }
 
-// An installation that an earlier program made, whose system library and demo lack the SEP 1 borehole type, stays
-// byte for byte as it is at a first start of this program: the type is in a file of the library that the
-// installation has already (LTPDEF.SYS, and its import filter in IMEXFLTR.SYS), so nothing is copied, and its demo
-// database exists. Only a new installation gets the type and its demo borehole.
+// An installation that an earlier program made, whose system library and demo lack the SEP 1 borehole type and the
+// borehole-log type, stays byte for byte as it is at a first start of this program: the types are in a file of the
+// library that the installation has already (LTPDEF.SYS, and the import filter in IMEXFLTR.SYS), so nothing is
+// copied, not even the configuration of the borehole log's ground-description table (QVBLGD.UGL), which describes a
+// table the installation's definitions lack; and its demo database exists. Only a new installation gets the types
+// and their demo boreholes.
 TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtAFirstStart) {
     QTemporaryDir Earlier;
     ASSERT_TRUE(Earlier.isValid());
@@ -193,7 +220,9 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     while (It.hasNext()) {
         const QString Path = It.next();
         const QString Relative = QDir(SyslibSources).relativeFilePath(Path);
-        if (Relative == QLatin1String("objecttypes/QVSEP.json")) continue;
+        if (Relative == QLatin1String("objecttypes/QVSEP.json") || Relative == QLatin1String("objecttypes/QVBLOG.json") ||
+            Relative == QLatin1String("grounddescription/QVBLGD.json"))
+            continue;
         QDir().mkpath(QFileInfo(OldSyslib + QLatin1Char('/') + Relative).path());
         ASSERT_TRUE(QFile::copy(Path, OldSyslib + QLatin1Char('/') + Relative));
     }
@@ -203,7 +232,8 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
         QJsonObject Root = QJsonDocument::fromJson(File.readAll()).object();
         QJsonArray Kept;
         for (const QJsonValue Entry : Root.value(QLatin1String(AList)).toArray())
-            if (Entry.toObject().value(QLatin1String(AKey)).toString() != QLatin1String("QVSEP")) Kept.append(Entry);
+            if (!QStringList{"QVSEP", "QVBLOG"}.contains(Entry.toObject().value(QLatin1String(AKey)).toString()))
+                Kept.append(Entry);
         Root.insert(QLatin1String(AList), Kept);
         File.resize(0);
         File.write(QJsonDocument(Root).toJson());
@@ -233,8 +263,8 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     EXPECT_EQ(After, Before);
 }
 
-// The demo's XML template and publication are written with the demo project; files of those names that exist
-// before the first start are kept as they are.
+// The demo's XML template, publication and AGS export configuration are written with the demo project; files of
+// those names that exist before the first start are kept as they are.
 TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKeepsOnesThatExist) {
     for (const bool Existing : {false, true}) {
         SCOPED_TRACE(Existing);
@@ -244,9 +274,10 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         InitQuarvoConfig({QStringLiteral("-af") + Other.path()});
         const QString Template = QuarvoConfig->GetConfigSystem()->XMLTemplateFile();
         const QString Publication = DemoPublicationFile();
+        const QString AGSConfiguration = DemoAGSConfigurationFile();
         if (Existing) {
             QDir().mkpath(QFileInfo(Template).absolutePath());
-            for (const QString& File : {Template, Publication}) {
+            for (const QString& File : {Template, Publication, AGSConfiguration}) {
                 QFile Own(File);
                 ASSERT_TRUE(Own.open(QIODevice::WriteOnly));
                 Own.write("the user's own");
@@ -257,6 +288,7 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         if (Existing) {
             EXPECT_EQ(Hash(Template), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             EXPECT_EQ(Hash(Publication), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
+            EXPECT_EQ(Hash(AGSConfiguration), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             continue;
         }
         auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
@@ -278,6 +310,12 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
             Kinds << QString::number(Element->QuarvoClassRegGUID()) + (Element->Active() ? QString() : QStringLiteral(" off"));
         }
         EXPECT_EQ(Kinds, QStringList({"1193", "1442", "1310 off", "1311 off", "1315 off"}));
+
+        // the AGS export's configuration: its report's one layout is the DETL group's
+        auto AGS = CreateRoot<TQClass_PublicationMethodExportAGS>();
+        AGS->FUsedConfigFile = AGSConfiguration;
+        AGS->PrepareBlockList();
+        EXPECT_EQ(AGS->BlockList()->ToQStringList(), QStringList({"DETL", "GEOL", "TRAN"}));
     }
 }
 

@@ -18,6 +18,7 @@ QImage UGLConfPropertyFrameScene(TShotSession& Session);
 QImage UGLConfGroundTypeFrameScene(TShotSession& Session);
 QImage UGLConfPropertyLinkFrameScene(TShotSession& Session);
 QImage UGLConfStyleSheetFrameScene(TShotSession& Session);
+QImage UGLConfigurationViewerScene(TShotSession& Session);
 // PublicationScenes.cpp
 QImage PublishAndExportOpeningScene(TShotSession& Session);
 QImage PublishAndExportBoreholesScene(TShotSession& Session);
@@ -578,6 +579,7 @@ constexpr TShotScene Scenes[] = {
     {"ugl-conf-ground-type-frame", &UGLConfGroundTypeFrameScene},
     {"ugl-conf-property-link-frame", &UGLConfPropertyLinkFrameScene},
     {"ugl-conf-style-sheet-frame", &UGLConfStyleSheetFrameScene},
+    {"ugl-configuration-viewer", &UGLConfigurationViewerScene},
     // the pages of the online update's build lists, and the replacement protocol of a report
     {"build-update-frame", &BuildUpdateFrameScene},
     {"update-action-frame", &UpdateActionFrameScene},

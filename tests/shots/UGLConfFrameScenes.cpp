@@ -2,11 +2,16 @@
 // "DIN" with the property "Colour" (3), the named style-sheet set "Short", the description type "Field" that uses
 // it, and the ground type "Soil" with the title "Composition" before property 3 and a link to that property. The
 // description type's and mask header's pages, and the standard's, the property's, the ground type's, the link's and
-// the main-layer style sheet's pages at the size the dialog opens them.
+// the main-layer style sheet's pages at the size the dialog opens them. And the viewer of the installation's own
+// configuration.
 #include "ShotScenes.h"
 
+#include "admin/commands/ConfigEditorFunctions.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "platform/Exceptions.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_TGProp.h"
 
@@ -91,6 +96,24 @@ QImage UGLConfPropertyLinkFrameScene(TShotSession& Session) {
 
 QImage UGLConfStyleSheetFrameScene(TShotSession& Session) {
     return ConfigurationPagePicture(Session, [](const TSceneConfiguration& S) { return S.MainSheet; });
+}
+
+// The viewer of the system library's ground-description configurations on the installation's own, the borehole
+// log's: the read-only properties dialog of a copy, as the viewer opens it for the one configuration. Configurations
+// that earlier scenes loaded are put aside, so that the viewer finds that one alone.
+QImage UGLConfigurationViewerScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    if (!QuarvoUGLConfigs) throw Exception(QStringLiteral("no ground-description configurations"));
+    QuarvoUGLConfigs->FreeAll();
+    QuarvoUGLConfigs->CheckLoadUGL(SystemLibraryFolder(), QStringLiteral("QVBLGD"));
+    return PictureOfModal([] {
+        TMethSystemEditUGLConfig form;
+        if (!form.PrepareNode() || !form.ExecuteWithoutShow())
+            throw Exception(QStringLiteral("the installation has not its one ground-description configuration"));
+        bool treeFocus = false;
+        form.ExecuteModalOK(treeFocus);
+    });
 }
 
 } // namespace quarvo::shots

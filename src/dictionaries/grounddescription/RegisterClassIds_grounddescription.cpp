@@ -1,10 +1,12 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Property.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "dictionaries/grounddescription/UGLConfigSources.h"
 
 namespace quarvo {
 
@@ -48,6 +50,12 @@ void RegisterClassIds_grounddescription() {
     RegisterQuarvoClass(TQClass_HistoryItems::Class(), 1662);
     RegisterQuarvoClass(TQClass_VersionHistory::Class(), 1663);
     BindGroundDescriptionHooks();
+    // the configurations of the program's own system library, written from their sources
+    static const bool generator = [] {
+        SystemLibraryGenerators().push_back(&GenerateUGLConfigs);
+        return true;
+    }();
+    (void)generator;
 }
 
 } // namespace quarvo

@@ -7,6 +7,8 @@
 //     exporting the ground descriptions, unpacking the data sequences and closing the database; the last three
 //     inactive, so that a run writes the list only (the database is closed after the run all the same, as for
 //     every publication with a close-database element).
+//   - The AGS export configuration "AGSExport.AED": the layout list whose report "AGSExport" holds the one layout of
+//     the DETL group, so that an AGS export writes the TRAN group and the sub-layers of the ground descriptions.
 #pragma once
 
 #include <QString>
@@ -25,5 +27,10 @@ QString DemoPublicationName();
 QString DemoPublicationFile();
 // Writes the demo's publication unless its file exists.
 void AddDemoPublication(TQClass_Database& ADatabase, const QString& AProjectID);
+
+// The demo's AGS export configuration in the configuration folder, the file the AGS export offers first.
+QString DemoAGSConfigurationFile();
+// Writes it unless the file exists.
+void AddDemoAGSConfiguration(TQClass_Database& ADatabase, const QString& AProjectID);
 
 } // namespace quarvo
