@@ -182,7 +182,9 @@ void TQClass_ObjectTypeDefinitions::ResetGeneralDataDefaults(TQClass_ObjectTypeD
         const TQClass_FieldDefs* fields = structure->GetFieldDefs();
         for (int i = 2; i < fields->Count(); ++i)
             if (const TQClass_FieldDef* field = fields->FieldDef(i))
-                if (TQClass_FieldDef* targetField = target->GetFieldDefs()->FindFieldDef(field->Field_Name()))
+                // an unchanged default is not written: the copies made of the definitions stay valid
+                if (TQClass_FieldDef* targetField = target->GetFieldDefs()->FindFieldDef(field->Field_Name());
+                    targetField && targetField->Field_Def() != field->Field_Def())
                     targetField->SetField_Def(field->Field_Def());
     }
 }

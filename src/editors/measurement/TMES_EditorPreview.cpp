@@ -53,6 +53,12 @@ QString PlainFormula(QString AFormula, const QString& ADescriptor) {
 void TMES_Editor::CreatePreviewPages() {
     if (FPreviewPages) return;
     FPreviewPages = new TMES_PreviewPages(this, FMesEdit_Options ? FMesEdit_Options->GraphicHeight() : 120);
+    // a preview made visible before its window was shown is filled when it comes into view
+    FPreviewPages->OnShown = [this] {
+        GuardedCall([&] {
+            if (!FInSettingsChange) RefreshPreview();
+        });
+    };
     connect(FPreviewPages, &QTabWidget::currentChanged, this,
             [this](int AIndex) { GuardedCall([&] { PreviewPagesChange(AIndex); }); });
     connect(FPreviewPages->CBCompLists, &QComboBox::currentIndexChanged, this,

@@ -9,6 +9,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -94,6 +95,11 @@ TMES_PreviewPages::TMES_PreviewPages(QWidget* AOwner, int AHeight) : TQuarvoPage
 }
 
 TMES_PreviewPages::~TMES_PreviewPages() = default;
+
+void TMES_PreviewPages::showEvent(QShowEvent* AEvent) {
+    TQuarvoPageControl::showEvent(AEvent);
+    if (OnShown) OnShown();
+}
 
 void TMES_PreviewPages::AddTreeColumns(TQuarvoCxTreeList& ATree, TMesPreviewPage APage) {
     switch (APage) {

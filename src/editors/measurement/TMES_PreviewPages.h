@@ -55,6 +55,9 @@ public:
     void SetPageShown(TMesPreviewPage APage, bool AShown);
     int ShownPageCount() const;
     TMesPreviewPage ActivePreviewPage() const { return static_cast<TMesPreviewPage>(currentIndex()); }
+    // Called whenever the preview comes into view (also when its window is shown after the preview was made
+    // visible in it), so that the owner fills the active page then.
+    std::function<void()> OnShown;
 
     TQuarvoCxChart* ColumnValuesChart;
     TQuarvoCxChart* RowValuesChart;
@@ -66,6 +69,9 @@ public:
     TQuarvoCheckBox* CompListGrid;
     // Read-only. The chosen comparison group and list are the editor's (CompListGroup, CompList).
     TQuarvoMemo* IonenBilanz;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     void AddTreeColumns(TQuarvoCxTreeList& ATree, TMesPreviewPage APage);

@@ -193,6 +193,7 @@ TQClass_ObjectTypeDefinitionsCache* TQClass_QuarvoObjectsCache::ObjectTypeDefini
 }
 
 void TQClass_QuarvoObjectsCache::ClearCache() {
+    FGraphicRun.PreparedGUIDs.clear();
     QuarvoObjects()->FreeAll();
     ObjectTypeDefinitionsCache()->FreeAll();
     IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
@@ -220,8 +221,8 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphi
         auto loader = CreateRoot<TQClass_DBData_Object>();
         TLTO_TabSet skip;
         skip.Include(11);
-        loader->OBJECT_LoadData(ADatabase, *object, AProjectParams.PrjID(), AObjectID, {}, skip,
-                                {TObjectLoadOption::oblopt_RemoveParameterViews}, AUnitSystem);
+        // the structures are prepared for the graphic by the run, once for the objects of a type
+        loader->OBJECT_LoadData(ADatabase, *object, AProjectParams.PrjID(), AObjectID, {}, skip, {}, AUnitSystem);
     }
     if (TQClass_DatabaseProject* project = ADatabase.DatabaseProjectsCache()->FindProject(AProjectParams.PrjID())) {
         TQClass_ProjectParams* params = project->ProjectParams();
@@ -230,7 +231,7 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphi
         params->SetPrjAuthor(AProjectParams.PrjAuthor());
         params->SetPrjCreateDate(AProjectParams.PrjCreateDate());
     }
-    return AddLoadedGraphicQuarvoObject(ADatabase, std::move(object), AUnitSystem);
+    return AddLoadedGraphicQuarvoObjectOfRun(ADatabase, std::move(object), AUnitSystem, FGraphicRun);
 }
 
 TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObject(
@@ -262,17 +263,22 @@ TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& 
     IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
     const auto prepared = shared ? ARun.PreparedGUIDs.find(key) : ARun.PreparedGUIDs.end();
     if (prepared == ARun.PreparedGUIDs.end() || !ParentSupports(owner) ||
-        !owner->FindObjectTypeDefinitions(prepared->second)) {
+        !owner->FindObjectTypeDefinitions(prepared->second.GUID)) {
+        // the definitions the object shares, held by the run's entry (none when the database hands out others now)
+        std::shared_ptr<const TQClass_ObjectTypeDefinitions> held;
+        if (shared && ADatabase.ObjectTypeDefinitions())
+            held = ADatabase.ObjectTypeDefinitions()->SharedObjectTypeCopy(object.ObjectDescriptor(),
+                                                                           object.HasParentDatabase());
         object.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         TQClass_LoadedQuarvoObject* entry =
             AddLoadedGraphicQuarvoObject(ADatabase, std::move(AQuarvoObject), AUnitSystem);
         if (const QString guid = entry->LoadedObject->Params()->ObjectTypeDefinitionsCacheGUID();
-            shared && !guid.isEmpty())
-            ARun.PreparedGUIDs[key] = guid;
+            shared && held.get() == shared && !guid.isEmpty())
+            ARun.PreparedGUIDs[key] = {guid, std::move(held)};
         return entry;
     }
     TQClass_LoadedQuarvoObject* entry = QuarvoObjects()->AddEntry(std::move(AQuarvoObject));
-    object.Params()->SetObjectTypeDefinitionsCacheGUID(prepared->second);
+    object.Params()->SetObjectTypeDefinitionsCacheGUID(prepared->second.GUID);
     object.ObjectTypeDefinitionsCacheHolder = nullptr;
     object.ClearObjectTypeDefinitionsInstance();
     object.CacheDataTableStructures();

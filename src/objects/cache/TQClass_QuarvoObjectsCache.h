@@ -117,10 +117,15 @@ public:
 // The definitions that the objects of one run of AddLoadedGraphicQuarvoObjectOfRun took in the store: by the
 // database, the object type and the shared definitions of it that an object was loaded with, its project id and
 // the unit system, the key of the definitions that the first such object left there. One run adds objects to one
-// graphic.
+// graphic. Each entry keeps the shared definitions of its key alive, so that no later definitions can take their
+// address while the entry stands.
 struct TGraphicObjectsRun {
     using TKey = std::tuple<const TQClass_Database*, QString, const TQClass_ObjectTypeDefinitions*, QString, QString>;
-    std::map<TKey, QString> PreparedGUIDs;
+    struct TPrepared {
+        QString GUID;
+        std::shared_ptr<const TQClass_ObjectTypeDefinitions> Definitions;
+    };
+    std::map<TKey, TPrepared> PreparedGUIDs;
 };
 
 // Class 1450: 1 QuarvoObjects, 2 ObjectTypeDefinitionsCache. Every Add… returns the new entry.
@@ -133,8 +138,10 @@ public:
 
     // Frees every entry and the own store, then lets the definitions owner above drop what is no longer used.
     void ClearCache();
-    // Loads the object for the graphic (every table type but the data-sequence values) and adds it with
-    // AddLoadedGraphicQuarvoObject; an open project of its id takes name, alias, author and date of AProjectParams.
+    // Loads the object for the graphic (every table type but the data-sequence values) and adds it as one of the
+    // cache's run (AddLoadedGraphicQuarvoObjectOfRun; the run ends with ClearCache): the objects of one frame
+    // loaded one by one prepare the definitions of their type, project and unit system once. An open project of
+    // its id takes name, alias, author and date of AProjectParams.
     TQClass_LoadedQuarvoObject* LoadQuarvoObjectToGraphic(TQ_Quarvo* AParentGraphic, TQClass_Database& ADatabase,
                                                           const TQClass_ProjectParams& AProjectParams, int AObjectID,
                                                           const QString& AUnitSystem);
@@ -166,6 +173,8 @@ public:
                                                    const TLTO_TabSet& LoadTabs);
 
 private:
+    // The run of LoadQuarvoObjectToGraphic; run-time only, never stored, copied or compared.
+    TGraphicObjectsRun FGraphicRun;
     void ShareObjectTypeDefinitions(TQClass_QuarvoObject& AObject, TQ_Quarvo* AHolder,
                                     TObjectTypeDefinitionsCacheOptions AOptions);
 };

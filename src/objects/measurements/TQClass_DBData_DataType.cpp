@@ -79,22 +79,26 @@ bool Cancelled() {
     return ProgressCancelled;
 }
 
-// Lets the progress window's cancel button be handled while a long read runs: the pending events are processed at
-// the first row, then at most once every 100 ms, and once more after the last row, so that a read of many rows does
-// not spend its time in the event loop.
+// Lets the progress window's cancel button be handled while a long read runs: the pending events are processed
+// once the read has taken 100 ms, then at most once every 100 ms, and once more after the last row of a read that
+// processed them, so that a read of many rows does not spend its time in the event loop and a short read does not
+// paint the windows in the middle of its work.
 class TEventPump {
 public:
+    TEventPump() { FTimer.start(); }
     void Poll() {
-        if (FTimer.isValid() && FTimer.elapsed() < 100) return;
+        if (FTimer.elapsed() < 100) return;
         QCoreApplication::processEvents();
-        FTimer.start();
+        FPumped = true;
+        FTimer.restart();
     }
     void Finish() {
-        if (FTimer.isValid()) QCoreApplication::processEvents();
+        if (FPumped) QCoreApplication::processEvents();
     }
 
 private:
     QElapsedTimer FTimer;
+    bool FPumped = false;
 };
 
 void ProgressStart(int AMax) {

@@ -38,6 +38,8 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
 #include "support/GlobalDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
+#include "tables/UnitCatalogueFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -723,6 +725,82 @@ TEST_P(LoadSiteObjectTest, ABatchLoadGivesEachObjectWhatItsOwnLoadGives) {
         for (const auto& [objectID, object] : loaded) together << DescribeObject(*object);
         EXPECT_EQ(together, own);
     }
+}
+
+// The objects a graphic's cache loads one by one take the definitions that the first of their type, project and
+// unit system left in the graphic's store, and show what their own loads into a graphic of their own show; another
+// unit system, and a change of the type's definitions after the first load, give definitions prepared anew.
+TEST_P(LoadSiteObjectTest, ObjectsLoadedOneByOneIntoAGraphicShareThePreparedDefinitionsWhileTheyStayTheSame) {
+    for (int objectID : {8, 9, 10}) {
+        Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+               {Project, objectID, QStringLiteral("TESTBORE"), QStringLiteral("P00001%1BRG000").arg(objectID, 4, 10, QLatin1Char('0')),
+                0, QStringLiteral("20240201"), QStringLiteral("{G1}")});
+        Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD, REMARK"),
+               {Project, objectID, 1, QStringLiteral("B%1").arg(objectID), 10.0 + objectID, QStringLiteral("")});
+        Insert(QStringLiteral("LOC_LAYERS"), QStringLiteral("PRJ_ID, LOCID, RECID, LAYERID, LAYERCNTR, DEPTHTO, PETRO"),
+               {Project, objectID, 1, 1, 0, 3.048 * objectID, QStringLiteral("Sand %1").arg(objectID)});
+    }
+    // the layer depth is shown in feet in the other unit system
+    InstallUnitCatalogue();
+    QuarvoUnitSystemsHolder = CreateRoot<TQClass_UnitSystemsHolder>().release();
+    QuarvoUnitSystemsHolder->UnitSystems()->AddClassToCollection<TQClass_UnitSystem>()->SetGUID(QStringLiteral("{US}"));
+    TQClass_TableStructure* typeLayers = Database->ObjectTypeDefinitions()->FindObjectTypeDataStructure(
+        QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("LAYERS"));
+    TQClass_FieldDef* depth = typeLayers->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTHTO"));
+    depth->SetField_Unit(QStringLiteral("m"));
+    auto* view = depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("ft"));
+    view->UnitSystems()->AddString(QStringLiteral("{US}"));
+
+    auto params = CreateRoot<TQClass_ProjectParams>();
+    params->SetPrjID(Project);
+    const auto graphicOf = [&] {
+        auto graphic = CreateRuntime<TQClass_DBData_Object>(Database.get());
+        graphic->InitQuarvoObjectsCache();
+        return graphic;
+    };
+    const auto guidOf = [](const TQClass_LoadedQuarvoObject* AEntry) {
+        return AEntry->LoadedObject->Params()->ObjectTypeDefinitionsCacheGUID();
+    };
+    // the object as the graphic's cache has it, against its own load into a graphic of its own
+    const auto expectAsAlone = [&](TQClass_LoadedQuarvoObject* AEntry, int AObjectID, const QString& AUnitSystem) {
+        SCOPED_TRACE("object " + std::to_string(AObjectID) + " in " + AUnitSystem.toStdString());
+        auto own = graphicOf();
+        TQClass_LoadedQuarvoObject* alone = own->QuarvoObjectsCache()->LoadQuarvoObjectToGraphic(
+            own.get(), *Database, *params, AObjectID, AUnitSystem);
+        EXPECT_EQ(DescribeObject(*AEntry->LoadedObject), DescribeObject(*alone->LoadedObject));
+        EXPECT_TRUE(AEntry->LoadedObject->QuarvoObjectDefinitions()->Compare_ClassIdenticalWith(
+            alone->LoadedObject->QuarvoObjectDefinitions()));
+        const TQClass_FieldDef* field = AEntry->LoadedObject->TABLES_FindTable(QStringLiteral("LAYERS"))
+                                            ->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
+        const TQClass_FieldDef* aloneField = alone->LoadedObject->TABLES_FindTable(QStringLiteral("LAYERS"))
+                                                 ->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
+        EXPECT_EQ(field->Field_Com(), aloneField->Field_Com());
+    };
+
+    auto graphic = graphicOf();
+    TQClass_QuarvoObjectsCache& cache = *graphic->QuarvoObjectsCache();
+    const auto load = [&](int AObjectID, const QString& AUnitSystem) {
+        return cache.LoadQuarvoObjectToGraphic(graphic.get(), *Database, *params, AObjectID, AUnitSystem);
+    };
+    TQClass_LoadedQuarvoObject* first = load(ObjectID, QString());
+    TQClass_LoadedQuarvoObject* second = load(8, QString());
+    EXPECT_EQ(guidOf(second), guidOf(first));
+    expectAsAlone(second, 8, QString());
+
+    TQClass_LoadedQuarvoObject* feet = load(9, QStringLiteral("{US}"));
+    EXPECT_NE(guidOf(feet), guidOf(first));
+    expectAsAlone(feet, 9, QStringLiteral("{US}"));
+
+    // the type's definitions changed (as a save of the object type through the program changes them)
+    typeLayers->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))->SetField_Com(QStringLiteral("changed"));
+    TQClass_LoadedQuarvoObject* changed = load(10, QString());
+    EXPECT_NE(guidOf(changed), guidOf(first));
+    expectAsAlone(changed, 10, QString());
+    EXPECT_EQ(changed->LoadedObject->TABLES_FindTable(QStringLiteral("LAYERS"))
+                  ->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))->Field_Com(),
+              QStringLiteral("changed"));
+    EXPECT_EQ(cache.QuarvoObjects()->Count(), 4);
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);

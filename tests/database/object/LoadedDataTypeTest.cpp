@@ -359,6 +359,22 @@ TEST_P(LoadedDataTypeTest, CancelClearsTheRecordsAndUnloads) {
     }
 }
 
+// A read of a few records leaves the pending events (a window's paint) to the event loop after it; only a read
+// that takes longer lets them through while it runs.
+TEST_P(LoadedDataTypeTest, AShortReadLeavesThePendingEventsToTheEventLoop) {
+    for (bool largeModel : {false, true}) {
+        SCOPED_TRACE(largeModel ? "LDM" : "SDM");
+        const TQClass_MeasurementDataType& type = AddDataType(largeModel ? "ELD" : "ESD", largeModel);
+        Store(type, Fixture);
+        bool handled = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&handled] { handled = true; }, Qt::QueuedConnection);
+        EXPECT_EQ(Dump(Load(type, {ObjectB, ObjectA})).size(), 3);
+        EXPECT_FALSE(handled) << "the read processed the pending events in the middle of its work";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(handled);
+    }
+}
+
 TEST_P(LoadedDataTypeTest, AnAttachedStatisticsLoaderSetsTheRangeOfEveryLoad) {
     const TQClass_MeasurementDataType& type = AddDataType("RUL", true);
     Store(type, Fixture);
