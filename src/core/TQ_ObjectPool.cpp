@@ -110,18 +110,17 @@ struct TSharedStore {
     std::vector<char*> EmptySlabs;   // at most KeptEmptySlabs
 };
 
-// The free memory at the general heap's top that it keeps for the next allocations, and the size from which it maps
-// blocks apart. The slabs came from the general heap and held its top in place, so that it kept the memory of freed
-// strings and arrays for the next round of work without bound; mapped apart, they let the heap give its top back
-// after each large free and fault it in again at the next round (reading a large table again took a fifth longer).
-constexpr int GeneralHeapKeptTop = 64 << 20;
-constexpr int GeneralHeapMapFrom = 32 << 20;
+// The free memory at the general heap's top that it keeps for the next allocations (16 MB). The slabs came from the
+// general heap and held its top in place, so that it kept the memory of freed strings and arrays for the next round
+// of work without bound; mapped apart, they let the heap give its top back after each large free and fault it in
+// again at the next round (reading a large table again took a fifth longer). Blocks from 128 KiB up stay mapped apart
+// (setting the top fixes the size from which the heap maps them at that default).
+constexpr int GeneralHeapKeptTop = 16 << 20;
 
 TSharedStore& SharedStore() {
     static TSharedStore* store = [] {
         auto* s = new TSharedStore;
         s->EmptySlabs.reserve(KeptEmptySlabs);
-        mallopt(M_MMAP_THRESHOLD, GeneralHeapMapFrom);
         mallopt(M_TRIM_THRESHOLD, GeneralHeapKeptTop);
         return s;
     }();
