@@ -1523,36 +1523,35 @@ QString LayerDictionariesMissing() {
 }
 
 // The layer tables of the first project's boreholes, as an object holds its layers: the depth and the coded
-// fields with their dictionaries, one record a layer; read once from the site.
-const std::vector<std::unique_ptr<TQClass_Table>>& ProjectLayerTables(const TLargeSiteFolder& ASite) {
-    static const std::vector<std::unique_ptr<TQClass_Table>> tables = [&] {
-        std::vector<std::unique_ptr<TQClass_Table>> made;
-        QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT LOCID, DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? "
-                                    "ORDER BY LOCID, DEPTH").arg(ASite.Layers));
-        rows.addBindValue(ASite.FirstProject);
-        rows.exec();
-        int object = -1;
-        while (rows.next()) {
-            if (rows.value(0).toInt() != object) {
-                object = rows.value(0).toInt();
-                auto table = CreateRoot<TQClass_Table>();
-                TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-                defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
-                for (const auto& [name, dictionary] : CodedLayerFields()) {
-                    defs->AddField(name, QStringLiteral("C"), 80, 0)->SetField_Dic(dictionary);
-                }
-                table->TableStructure()->GetDescription()->SetTab_Type(2);
-                made.push_back(std::move(table));
+// fields with their dictionaries, one record a layer; read from the site. The reference reads them before its
+// rounds and frees them at its end: kept for the rest of the run (a table with its own structure for each of the
+// project's boreholes), they stayed in the resident size of every later path, which no user of the program has.
+std::vector<std::unique_ptr<TQClass_Table>> ProjectLayerTables(const TLargeSiteFolder& ASite) {
+    std::vector<std::unique_ptr<TQClass_Table>> made;
+    QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
+    rows.setForwardOnly(true);
+    rows.prepare(QStringLiteral("SELECT LOCID, DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? "
+                                "ORDER BY LOCID, DEPTH").arg(ASite.Layers));
+    rows.addBindValue(ASite.FirstProject);
+    rows.exec();
+    int object = -1;
+    while (rows.next()) {
+        if (rows.value(0).toInt() != object) {
+            object = rows.value(0).toInt();
+            auto table = CreateRoot<TQClass_Table>();
+            TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+            defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+            for (const auto& [name, dictionary] : CodedLayerFields()) {
+                defs->AddField(name, QStringLiteral("C"), 80, 0)->SetField_Dic(dictionary);
             }
-            TQClass_Record* record = made.back()->AppendRecord();
-            record->RecordID = made.back()->RecordCount();
-            for (int f = 0; f < 4; ++f) record->SetValue(f, rows.value(f + 1).toString());
+            table->TableStructure()->GetDescription()->SetTab_Type(2);
+            made.push_back(std::move(table));
         }
-        return made;
-    }();
-    return tables;
+        TQClass_Record* record = made.back()->AppendRecord();
+        record->RecordID = made.back()->RecordCount();
+        for (int f = 0; f < 4; ++f) record->SetValue(f, rows.value(f + 1).toString());
+    }
+    return made;
 }
 
 // The codes of the query's clauses, one layer definition each: the soils, colours and moistures a user asks for.
@@ -1640,7 +1639,7 @@ void BM_ParseLayerTextsOnce(benchmark::State& state) {
         return;
     }
     LoadProgramLibrary();
-    const auto& tables = ProjectLayerTables(*site);
+    const auto tables = ProjectLayerTables(*site);
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
     int texts = 0, parsed = 0;
     const auto parseAll = [&] {
