@@ -215,6 +215,12 @@ struct TLargeSiteFolder {
     std::unique_ptr<TQClass_Database> Database;   // the site open through the program's classes
 };
 
+// The site once made; RemoveLargeSiteFolder takes it away at the end of the run.
+std::unique_ptr<TLargeSiteFolder>& LargeSiteFolderStore() {
+    static auto* store = new std::unique_ptr<TLargeSiteFolder>;
+    return *store;
+}
+
 TLargeSiteFolder* LargeSiteFolder() {
     static TLargeSiteFolder* site = []() -> TLargeSiteFolder* {
         auto f = std::make_unique<TLargeSiteFolder>();
@@ -238,9 +244,22 @@ TLargeSiteFolder* LargeSiteFolder() {
             std::fprintf(stderr, "large site: %s\n", e.what());
             return nullptr;
         }
-        return f.release();
+        LargeSiteFolderStore() = std::move(f);
+        return LargeSiteFolderStore().get();
     }();
     return site;
+}
+
+// Closes the site's database and removes its folder: left behind, every run at the full size left its site of some
+// 130 MB in the temporary folder.
+void RemoveLargeSiteFolder() {
+    std::unique_ptr<TLargeSiteFolder>& site = LargeSiteFolderStore();
+    if (!site) return;
+    if (site->Database) {
+        site->Database->QuarvoClose();
+        site->Database.reset();
+    }
+    site.reset();
 }
 
 // Opens the database "Site" in the tree of AWindow and expands its first project's "Borehole" node; returns the
@@ -1944,5 +1963,6 @@ int main(int argc, char** argv) {
     std::printf("\n%s\n%s", full ? "full size" : "tenth size",
                 qPrintable(PathTable(reporter.Figures, full ? other : figures, full ? figures : other)));
     std::fflush(stdout);
+    RemoveLargeSiteFolder();
     return 0;
 }
