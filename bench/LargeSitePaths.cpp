@@ -215,6 +215,12 @@ struct TLargeSiteFolder {
     std::unique_ptr<TQClass_Database> Database;   // the site open through the program's classes
 };
 
+// The site once made; RemoveLargeSiteFolder takes it away at the end of the run.
+std::unique_ptr<TLargeSiteFolder>& LargeSiteFolderStore() {
+    static auto* store = new std::unique_ptr<TLargeSiteFolder>;
+    return *store;
+}
+
 TLargeSiteFolder* LargeSiteFolder() {
     static TLargeSiteFolder* site = []() -> TLargeSiteFolder* {
         auto f = std::make_unique<TLargeSiteFolder>();
@@ -238,9 +244,22 @@ TLargeSiteFolder* LargeSiteFolder() {
             std::fprintf(stderr, "large site: %s\n", e.what());
             return nullptr;
         }
-        return f.release();
+        LargeSiteFolderStore() = std::move(f);
+        return LargeSiteFolderStore().get();
     }();
     return site;
+}
+
+// Closes the site's database and removes its folder: left behind, every run at the full size left its site of some
+// 130 MB in the temporary folder.
+void RemoveLargeSiteFolder() {
+    std::unique_ptr<TLargeSiteFolder>& site = LargeSiteFolderStore();
+    if (!site) return;
+    if (site->Database) {
+        site->Database->QuarvoClose();
+        site->Database.reset();
+    }
+    site.reset();
 }
 
 // Opens the database "Site" in the tree of AWindow and expands its first project's "Borehole" node; returns the
@@ -1523,36 +1542,35 @@ QString LayerDictionariesMissing() {
 }
 
 // The layer tables of the first project's boreholes, as an object holds its layers: the depth and the coded
-// fields with their dictionaries, one record a layer; read once from the site.
-const std::vector<std::unique_ptr<TQClass_Table>>& ProjectLayerTables(const TLargeSiteFolder& ASite) {
-    static const std::vector<std::unique_ptr<TQClass_Table>> tables = [&] {
-        std::vector<std::unique_ptr<TQClass_Table>> made;
-        QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT LOCID, DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? "
-                                    "ORDER BY LOCID, DEPTH").arg(ASite.Layers));
-        rows.addBindValue(ASite.FirstProject);
-        rows.exec();
-        int object = -1;
-        while (rows.next()) {
-            if (rows.value(0).toInt() != object) {
-                object = rows.value(0).toInt();
-                auto table = CreateRoot<TQClass_Table>();
-                TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-                defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
-                for (const auto& [name, dictionary] : CodedLayerFields()) {
-                    defs->AddField(name, QStringLiteral("C"), 80, 0)->SetField_Dic(dictionary);
-                }
-                table->TableStructure()->GetDescription()->SetTab_Type(2);
-                made.push_back(std::move(table));
+// fields with their dictionaries, one record a layer; read from the site. The reference reads them before its
+// rounds and frees them at its end: kept for the rest of the run (a table with its own structure for each of the
+// project's boreholes), they stayed in the resident size of every later path, which no user of the program has.
+std::vector<std::unique_ptr<TQClass_Table>> ProjectLayerTables(const TLargeSiteFolder& ASite) {
+    std::vector<std::unique_ptr<TQClass_Table>> made;
+    QSqlQuery rows(ASite.Database->Connection().QDO_SqlDatabase());
+    rows.setForwardOnly(true);
+    rows.prepare(QStringLiteral("SELECT LOCID, DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? "
+                                "ORDER BY LOCID, DEPTH").arg(ASite.Layers));
+    rows.addBindValue(ASite.FirstProject);
+    rows.exec();
+    int object = -1;
+    while (rows.next()) {
+        if (rows.value(0).toInt() != object) {
+            object = rows.value(0).toInt();
+            auto table = CreateRoot<TQClass_Table>();
+            TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+            defs->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+            for (const auto& [name, dictionary] : CodedLayerFields()) {
+                defs->AddField(name, QStringLiteral("C"), 80, 0)->SetField_Dic(dictionary);
             }
-            TQClass_Record* record = made.back()->AppendRecord();
-            record->RecordID = made.back()->RecordCount();
-            for (int f = 0; f < 4; ++f) record->SetValue(f, rows.value(f + 1).toString());
+            table->TableStructure()->GetDescription()->SetTab_Type(2);
+            made.push_back(std::move(table));
         }
-        return made;
-    }();
-    return tables;
+        TQClass_Record* record = made.back()->AppendRecord();
+        record->RecordID = made.back()->RecordCount();
+        for (int f = 0; f < 4; ++f) record->SetValue(f, rows.value(f + 1).toString());
+    }
+    return made;
 }
 
 // The codes of the query's clauses, one layer definition each: the soils, colours and moistures a user asks for.
@@ -1640,7 +1658,7 @@ void BM_ParseLayerTextsOnce(benchmark::State& state) {
         return;
     }
     LoadProgramLibrary();
-    const auto& tables = ProjectLayerTables(*site);
+    const auto tables = ProjectLayerTables(*site);
     auto tree = CreateRuntime<TQuarvoTreeSEP3>();
     int texts = 0, parsed = 0;
     const auto parseAll = [&] {
@@ -1945,5 +1963,6 @@ int main(int argc, char** argv) {
     std::printf("\n%s\n%s", full ? "full size" : "tenth size",
                 qPrintable(PathTable(reporter.Figures, full ? other : figures, full ? figures : other)));
     std::fflush(stdout);
+    RemoveLargeSiteFolder();
     return 0;
 }
