@@ -34,6 +34,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -349,6 +350,11 @@ private:
     // which their loads take instead of reading them.
     struct TObjectsBatch;
     TObjectsBatch* FObjectsBatch = nullptr;
+    // While OBJECT_Add writes an object: the object and the values of the register row that its insert wrote in the
+    // same unit, so that the save's update of the same values right after it is left out, and so are the reads of
+    // the stored record and inventory ids of its number (taken in the unit under the register's lock).
+    const TQClass_QuarvoObject* FAddedObject = nullptr;
+    QStringList FAddedRegisterRow;
 
     // Declared last, the objects cache is freed first: its objects may read the store until then.
     std::unique_ptr<TQClass_ObjectTypeDefinitionsCache> FObjectTypeDefinitionsCache;

@@ -32,6 +32,7 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <memory>
@@ -320,6 +321,13 @@ QString TQClass_DBData_Object::OBJECT_Add(TQClass_Database* ASourceDatabase, TQC
                     if (AFormulaCalculationOptions.Contains(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs))
                         object.TABLES_BeforeDuplicateObject();
                     object.TABLES_CalculateObjectFormulas(AFormulaCalculationOptions);
+                    // the register row is the insert's: inside this unit nobody else writes it
+                    FAddedObject = &object;
+                    FAddedRegisterRow.clear();
+                    const auto added = qScopeGuard([this] {
+                        FAddedObject = nullptr;
+                        FAddedRegisterRow.clear();
+                    });
                     OBJECT_LOCREGCmd(ADestinationDatabase, object, TExeCmdAction::tecmd_insert);
                     OBJECT_SaveData(ADestinationDatabase, object, {TPJO_SaveLOCOption::slo_History});
                 } catch (const std::exception& E) {

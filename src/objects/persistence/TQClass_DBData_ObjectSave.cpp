@@ -206,11 +206,13 @@ struct TTableToWrite {
 
 class TObjectTableWriter {
 public:
+    // AAdded: the object is being added, its number taken in the caller's unit under the register's lock, so that
+    // no other writer can hold rows or measuring points of it and its record ids and inventory ids are not read back.
     TObjectTableWriter(TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, TPJO_SaveLOCOptions AOptions,
-                       const QString& APrefix)
+                       const QString& APrefix, bool AAdded = false)
         : FDatabase(ADatabase), FConnection(ADatabase.Connection()), FObject(AObject), FOptions(AOptions),
           FPrefix(APrefix), FProjectID(AObject.ProjectID()), FObjectID(int(AObject.ObjectID())),
-          FCondition(TQDOBASDatabase::SQL_GetObjectIDCondition(FProjectID, FObjectID)) {}
+          FCondition(TQDOBASDatabase::SQL_GetObjectIDCondition(FProjectID, FObjectID)), FAdded(AAdded) {}
 
     void Run(const TLTO_TabSet& ATypes);
     bool WroteGroundDescription() const { return FWroteGroundDescription; }
@@ -234,6 +236,7 @@ private:
     QString FProjectID;
     int FObjectID;
     TQDO_SQLClause FCondition;
+    bool FAdded;
     bool FWroteGroundDescription = false;
 };
 
@@ -429,9 +432,9 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
             replaced.push_back(entry);
             continue;
         }
-        RenumberTakenRecordIDs(FConnection, entry.PhysicalName, FCondition, *table);
+        if (!FAdded) RenumberTakenRecordIDs(FConnection, entry.PhysicalName, FCondition, *table);
         const bool mirrored = !defaults && (type == filterType || type == SampleType);
-        if (mirrored)
+        if (mirrored && !FAdded)
             RenumberTakenINVIDs(FConnection, type == SampleType ? SampleRegistry : FilterRegistry, FCondition, *table);
         AppendChanges(*table, *table->TableStructure()->GetFieldDefs(), entry.Typed, entry.PhysicalName, -1, set);
         if (description->HasHistory()) history.push_back(entry);
@@ -484,7 +487,16 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
             set(name, AQuarvoObject.GENDATA_GetFieldContent(QLatin1String(name)));
         set("PHYSFILE", AQuarvoObject.CreateDate);
         set("ProjectGUID", AQuarvoObject.Params()->ProjectGUID());
-        connection.IDCMD_RecordActionExecute(ACmdAction, *record, physical, INVIDField, *fields, -1, false);
+        // the update right after the insert of an added object that would write the same values is left out
+        const bool added = FAddedObject == &AQuarvoObject;
+        QStringList values;
+        if (added) {
+            values.reserve(fields->Count());
+            for (int i = 0; i < fields->Count(); ++i) values << record->GetValue(i);
+        }
+        if (!added || ACmdAction != TExeCmdAction::tecmd_update || values != FAddedRegisterRow)
+            connection.IDCMD_RecordActionExecute(ACmdAction, *record, physical, INVIDField, *fields, -1, false);
+        if (added) FAddedRegisterRow = ACmdAction == TExeCmdAction::tecmd_delete ? QStringList() : values;
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 10132, {physical}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
@@ -577,7 +589,8 @@ void TQClass_DBData_Object::OBJECT_SaveData(TQClass_Database& ADatabase, TQClass
         // unique violation
         connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(ObjectRegistry), [&] {
             if (AQuarvoObject.LocRegUpdate) OBJECT_LOCREGCmd(ADatabase, AQuarvoObject, TExeCmdAction::tecmd_update);
-            TObjectTableWriter writer(ADatabase, AQuarvoObject, SaveOptions, QStringLiteral("LOC_"));
+            TObjectTableWriter writer(ADatabase, AQuarvoObject, SaveOptions, QStringLiteral("LOC_"),
+                                      FAddedObject == &AQuarvoObject);
             writer.Run({});
             groundDescription = writer.WroteGroundDescription();
         });

@@ -679,6 +679,13 @@ TEST_P(ObjectCreateDeleteTest, ABatchOfAddedObjectsWritesTheRowsOfAddingThemOneB
     EXPECT_EQ(oneByOne.filter(QStringLiteral("HIS_GWLEVELS: ")).size(), 3);
     EXPECT_EQ(ProjectRows(*Db, *Database, batched), oneByOne);
     EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    // an add writes its register row once: the row is the one that a save of the loaded object writes anew
+    for (int number = 1; number <= 3; ++number) {
+        auto added = Load(batched, number);
+        added->LocRegUpdate = true;
+        Service->OBJECT_SaveData(*Database, *added, {});
+    }
+    EXPECT_EQ(ProjectRows(*Db, *Database, batched), oneByOne);
 
     // the second object of a batch takes a number its project holds: the first goes with it, and the error passes on
     try {
