@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -657,6 +658,11 @@ QStringList ProjectRows(TQDODatabase& ADatabase, const TQClass_Database& AObject
 // Objects added as one batch write the rows that adding them one by one writes, and a batch that fails on its way
 // leaves none of its objects and passes the failure on.
 TEST_P(ObjectCreateDeleteTest, ABatchOfAddedObjectsWritesTheRowsOfAddingThemOneByOneOrNothing) {
+    // the history rows carry the time of their save: one fixed time, so that a minute turning between the two ways
+    // of adding does not tell them apart
+    TDateTime (*const clock)() = QuarvoObjectClock;
+    QuarvoObjectClock = [] { return EncodeDateTime(2026, 12, 18, 10, 0, 0, 0); };
+    const auto restoreClock = qScopeGuard([clock] { QuarvoObjectClock = clock; });
     const QList<int> sources{NewFilledObject(Project), NewFilledObject(Project), NewFilledObject(Project)};
     const QString batched = QStringLiteral("P00003");
     auto params = CreateRoot<TQClass_ProjectParams>();
