@@ -9,7 +9,9 @@
 //   - a thread hands its free blocks to a shared store in pieces of 256 KiB, and when it ends (with the unused rest of
 //     its newest slabs), so that another thread reuses them: a thread that only frees what another makes does not
 //     grow without bound;
-//   - slabs are kept for the life of the process: freeing a large tree keeps its memory for the next one.
+//   - a slab whose every block is free again goes back: up to 64 MB of such slabs are kept for the next slab of any
+//     size, those beyond are given back to the system, so that a large tree that was freed keeps its memory neither
+//     with the pool for the life of the process nor with one size of item.
 // Builds with AddressSanitizer take every item from the general heap, so that it still sees each use after free.
 #pragma once
 

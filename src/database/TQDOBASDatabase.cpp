@@ -280,6 +280,20 @@ int TQDOBASDatabase::ReadFieldValues(const QString& APrefixTableName, const QStr
     return ReadFieldValuesBound(sql, ACondition.Values(), AValueList);
 }
 
+int TQDOBASDatabase::ReadDistinctFieldValues(const QString& APrefixTableName, const QString& AFldName,
+                                             TStringList& AValueList) {
+    using enum TQDO_ProviderType;
+    if (FProviderType != ProviderType_SQLite && FProviderType != ProviderType_PostGre)
+        return ReadFieldValues(APrefixTableName, AFldName, {}, true, AValueList);
+    const QString field = QDO_SQLName(AFldName);
+    const QString table = QDO_GetSchemaTabName(QDO_SQLName(APrefixTableName));
+    const QString sql = QStringLiteral("WITH RECURSIVE QV_DISTINCT(V) AS (SELECT MIN(%1) FROM %2 UNION ALL "
+                                       "SELECT (SELECT MIN(%1) FROM %2 WHERE %1 > QV_DISTINCT.V) FROM QV_DISTINCT "
+                                       "WHERE QV_DISTINCT.V IS NOT NULL) SELECT V FROM QV_DISTINCT WHERE V IS NOT NULL")
+                            .arg(field, table);
+    return ReadFieldValuesBound(sql, {}, AValueList);
+}
+
 int TQDOBASDatabase::GetFieldValue(const QString& APrefixTableName, const QString& FldName,
                                    const TQDO_SQLClause& Where,
                                    QString& FieldValue) {

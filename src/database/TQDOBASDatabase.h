@@ -114,6 +114,11 @@ public:
     // The same values, DISTINCT only when ADistinct.
     int ReadFieldValues(const QString& APrefixTableName, const QString& AFldName, const TQDO_SQLClause& ACondition,
                         bool ADistinct, TStringList& AValueList);
+    // The distinct values of AFldName in the whole table, ordered (a NULL left out on SQLite and PostgreSQL, an
+    // empty text elsewhere). On SQLite and PostgreSQL, which
+    // read every index entry for a DISTINCT, each value is found by one seek in the field's index (a recursive
+    // MIN(...) > previous), so that a table of many rows and few values is read in as many steps as it has values.
+    int ReadDistinctFieldValues(const QString& APrefixTableName, const QString& AFldName, TStringList& AValueList);
     // The same distinct, ordered values: FieldValue receives the first one when there is one (otherwise it stays
     // unchanged); returns the number of distinct values.
     int GetFieldValue(const QString& APrefixTableName, const QString& FldName, const TQDO_SQLClause& Where,

@@ -496,6 +496,17 @@ TEST_P(TableReadWriteTest, FreeIdsCountsAndValueLists) {
     TStringList values;
     EXPECT_EQ(Bas().ReadFieldValues(QStringLiteral("QUARVO_LOC"), QStringLiteral("NAME"), {}, values), 3);
     EXPECT_EQ(values.ToQStringList(), Postgres() ? QStringList({"a", "b", ""}) : QStringList({"", "a", "b"}));
+    // The same values found value by value in the index (SQLite, PostgreSQL: the NULL left out), a value of two
+    // rows once.
+    Bas().ExecuteSQL(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC")) +
+                     QStringLiteral(" (LOCID, RECID, NAME) VALUES (2, 5, 'a')"));
+    const bool seeks = Postgres() || Bas().ProviderType() == TQDO_ProviderType::ProviderType_SQLite;
+    Bas().ReadDistinctFieldValues(QStringLiteral("QUARVO_LOC"), QStringLiteral("NAME"), values);
+    EXPECT_EQ(values.ToQStringList(), seeks ? QStringList({"a", "b"}) : QStringList({"", "a", "b"}));
+    EXPECT_THROW(Bas().ReadDistinctFieldValues(QStringLiteral("QUARVO_LOC"), QStringLiteral("NAME) FROM X --"), values),
+                 std::exception);
+    Bas().ExecuteSQL(QStringLiteral("DELETE FROM ") + Table(QStringLiteral("QUARVO_LOC")) +
+                     QStringLiteral(" WHERE RECID = 5"));
     EXPECT_EQ(Bas().GetFieldValue(QStringLiteral("QUARVO_LOC"), QStringLiteral("LOCID"),
                                   QDO_SQLText(QStringLiteral("RECID > 5")), value),
               1);

@@ -283,7 +283,7 @@ void TQClass_Database::PrepareObjectDetails(TQClass_ObjectDetails& ADetails, con
     if (ADetails.Initialized()) return;
     try {
         TStringList invids;
-        Connection().ReadFieldValues(Connection().QDO_GetPrefixTabName(ATable), INVIDField, {}, invids);
+        Connection().ReadDistinctFieldValues(Connection().QDO_GetPrefixTabName(ATable), INVIDField, invids);
         ADetails.Initialize(invids);
     } catch (const std::exception&) {
         // A database without the table (or one that cannot be read now) is asked again next time.
