@@ -33,10 +33,10 @@ std::vector<std::function<void(const QString& ADataFolder)>>& FirstStartFileWrit
 QString DefaultProgramDataFolder();
 // Writes into ADataFolder + "SYSLIB/" every file that the system-library generator writes from ASyslibSources
 // (GenerateSystemLibrary) and that the folder lacks (names compared without regard to case); existing files stay
-// as they are; a ground-description configuration (*.UGL) is written only together with the object-type definitions
-// (LTPDEF.SYS), whose table it describes. The names of the generated files are kept in the user's cache folder under the digest of the
-// sources, so that a start whose library is complete generates nothing; sources not met before are generated once
-// into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
+// as they are; a ground-description configuration (*.UGL) is written only together with the object-type
+// definitions (LTPDEF.SYS), whose table it describes. The names of the generated files are kept in the user's cache
+// folder under the digest of the sources, so that a start whose library is complete generates nothing; sources not
+// met before are generated once into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
 void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources);
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
 // UserADODatabases=1, [LayoutLists] Demo=$%QUARVOROOT$Demo.QLL and DemoCharts=$%QUARVOROOT$DemoCharts.QLL,

@@ -195,9 +195,9 @@ protected:
     void currentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious) override;
 
 private:
-    // What the picture of the row is drawn from: the unit system, the preview's translation, the height and the values
-    // of the layer's records;
-    // empty when the picture is not kept (ground-description layers, values with extensions).
+    // What the picture of the row is drawn from: the unit system, the preview's translation, the height and the
+    // values of the layer's records; empty when the picture is not kept (ground-description layers, values with
+    // extensions).
     QString PictureKey(int ARow, int AHeight) const;
     void ForgetPictures() { FRowPictures.clear(); }
 

@@ -235,22 +235,12 @@ void TQClass_DBData_Object::OBJECT_SaveBatch(TQClass_Database& ADatabase, const 
     TQDOBASDatabase& connection = ADatabase.Connection();
     // opened before the transaction, so that the statements are freed after its end
     const TQDO_KeptStatements kept(connection);
+    // inside the caller's transaction the batch is part of it, without a savepoint of its own
     if (connection.QDO_InTransaction()) {
         AWork();
         return;
     }
-    connection.QDO_BeginTransaction();
-    try {
-        AWork();
-    } catch (...) {
-        try {
-            connection.QDO_RollbackTransaction();
-        } catch (...) {
-            // the failure of the batch is the one to report
-        }
-        throw;
-    }
-    connection.QDO_CommitTransaction();
+    connection.QDO_OneTransaction(AWork);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
