@@ -43,13 +43,10 @@ using namespace quarvo;
 
 namespace {
 
-// The commands of the command table that the walk never starts, with the reason. AwaitsDemo: a node of the demo
-// offers it once the demo holds what every exchange needs (an object type with the ground-description object
-// structure, a layer-description object type, an object type of kind 1), so that its start is then no finding.
+// The commands of the command table that the walk never starts, with the reason.
 struct TUnstartedCommand {
     const char* Command;
     const char* Reason;
-    bool AwaitsDemo = false;
 };
 const std::vector<TUnstartedCommand>& UnstartedCommands() {
     static const std::vector<TUnstartedCommand> Commands = {
@@ -287,7 +284,7 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
     QStringList ListedButStarted;
     for (const TUnstartedCommand& Row : UnstartedCommands()) {
         Listed << QLatin1String(Row.Command);
-        if (Started.contains(QLatin1String(Row.Command)) && !Row.AwaitsDemo) ListedButStarted << Listed.last();
+        if (Started.contains(QLatin1String(Row.Command))) ListedButStarted << Listed.last();
     }
     const QStringList WithWindowClass = CommandsWithWindowClass();
     for (const QString& Command : WithWindowClass)
