@@ -18,7 +18,12 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -28,6 +33,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QJsonArray>
@@ -355,6 +362,43 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
         ReRaiseWithMessageRes(E, 2, 1990, {ProjectID, Text("name")}, TQuarvoErrorCategorie::EC_Unknown, -1);
     }
     return ProjectID;
+}
+
+void WriteDemoLayerQueries(const QString& ASourceFile, const QString& AFolder) {
+    const QJsonArray Queries = ReadJsonSource(ASourceFile).value(QLatin1String("layerQueries")).toArray();
+    for (const QJsonValue& QueryValue : Queries) {
+        const QJsonObject Source = QueryValue.toObject();
+        const auto Text = [&](const char* AKey) { return Source.value(QLatin1String(AKey)).toString(); };
+        const QString File = IncludeTrailingPathDelimiter(AFolder) + Text("file") + QStringLiteral(".QLQ");
+        if (QFileInfo::exists(File) || !QuarvoObjectTypeDefinitions ||
+            !QuarvoObjectTypeDefinitions->FindObjectType(Text("objectType"), false))
+            continue;
+        auto Query = CreateRoot<TQClass_SVQ_LayerQuery>();
+        Query->SetObjectTypeDesc(Text("objectType"));
+        Query->SetSignDesc(Text("signs"));
+        QStringList IDs;
+        for (const QJsonValue& LayerValue : Source.value(QLatin1String("layers")).toArray()) {
+            const QJsonObject LayerSource = LayerValue.toObject();
+            const QString Name = LayerSource.value(QLatin1String("name")).toString();
+            const auto ID = quint16(IDs.size() + 1);
+            auto* Clause = Query->Definitions()->Clausels()->AddClassToCollection<TQClass_SVQ_Clausel>();
+            Clause->SetClauselID(ID);
+            Clause->SetClauselName(Name);
+            Clause->SetClauselField(Text("field"));
+            Clause->ClauselDef()->SetSingleDef(LayerSource.value(QLatin1String("codes")).toString());
+            auto* Layer = Query->Definitions()->Layers()->AddClassToCollection<TQClass_SVQ_Layer>();
+            Layer->SetLayerID(ID);
+            Layer->SetLayerName(Name);
+            Layer->SetLayerDef(QStringLiteral("$%1:").arg(ID));
+            IDs << QString::number(ID);
+        }
+        auto* Classification = Query->Execute()->Classifications()->AddClassToCollection<TQClass_SVQ_Operation>();
+        Classification->SetOperationID(1);
+        Classification->SetOperationName(Text("classification"));
+        Classification->IDs()->SetSeparatedIDs(IDs.join(QLatin1Char(',')), QLatin1Char(','), true, false);
+        QDir().mkpath(AFolder);
+        Query->SaveQuarvoClassToFile(File);
+    }
 }
 
 } // namespace quarvo

@@ -18,6 +18,12 @@
 //   {"standard" (its id), "descriptionType" (the macro),
 //    "layers": [ {"bottom", "groundUnit", "groundType" (its id), "properties": {"<property id>": "value", ...}, "description",
 //                 "subLayers": [ {"at", "description"} or {"from", "to", "description"}, ... ]}, ... ]}
+// The layer queries of the demo, each written into a layer-query file of the installation:
+//   "layerQueries": [ {"file" (its name without ".QLQ"), "objectType", "signs" (the sign library), "field" (the
+//                      layer field the conditions read), "classification" (its name),
+//                      "layers": [ {"name", "codes" (the condition on the field)}, ... ]}, ... ]
+// Each layer is one condition of that name on the field and one layer classification of it; the classification
+// (number 1) takes them all.
 // Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
 // fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
 // inventory id of the object. A sieve analysis is written as the sample's grain-size record: the analysis of the
@@ -49,5 +55,9 @@ TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker();
 // types that a database without transactional table changes made stay. Needs the system library loaded (the
 // object types and data types come from it). Returns the project id.
 QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile);
+
+// Writes the layer queries of the source into AFolder (created when missing), each unless its file exists or the
+// system library lacks its object type. Needs the system library loaded.
+void WriteDemoLayerQueries(const QString& ASourceFile, const QString& AFolder);
 
 } // namespace quarvo

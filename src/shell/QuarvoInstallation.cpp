@@ -19,6 +19,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -82,8 +84,23 @@ void WriteGeneratedNames(const QString& AFileName, const QStringList& ANames) {
     }
 }
 
-// The demo project in the new, empty database "Demo", then the first-start hooks; a failure is shown.
-void CreateDemoInNewDatabase(const QString& ADemoSource, const QString& ADatabaseFile) {
+// The dictionary files (descriptor + ".QSD") that the properties of the ground-description configurations of the
+// sources name.
+QStringList GroundDescriptionDictionaryFiles(const QString& ASyslibSources) {
+    QStringList Files;
+    const QDir Folder(ASyslibSources + QStringLiteral("/grounddescription"));
+    for (const QString& Name : Folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        for (const QJsonValue Standard : ReadJsonSource(Folder.filePath(Name)).value(QLatin1String("standards")).toArray())
+            for (const QJsonValue Property : Standard.toObject().value(QLatin1String("properties")).toArray())
+                if (const QString Dictionary = Property.toObject().value(QLatin1String("dictionary")).toString();
+                    !Dictionary.isEmpty())
+                    Files << Dictionary + QStringLiteral(".QSD");
+    return Files;
+}
+
+// The demo project in the new, empty database "Demo", then the first-start hooks and the demo's layer queries in
+// the installation's QUERYDEF folder; a failure is shown.
+void CreateDemoInNewDatabase(const QString& ADataFolder, const QString& ADemoSource, const QString& ADatabaseFile) {
     // Before the main window the program has neither its global roots nor the system library: the demo makes and
     // frees them for itself.
     const bool OwnLibrary = !SystemLibraryLoaded;
@@ -101,6 +118,7 @@ void CreateDemoInNewDatabase(const QString& ADemoSource, const QString& ADatabas
         try {
             const QString ProjectID = CreateDemoProject(*Database, ADemoSource);
             for (const TDemoProjectHook& Hook : DemoProjectHooks()) Hook(*Database, ProjectID);
+            WriteDemoLayerQueries(ADemoSource, ADataFolder + QStringLiteral("QUERYDEF/"));
         } catch (...) {
             Database->QuarvoClose();
             throw;
@@ -152,9 +170,15 @@ void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& A
     for (const QString& Name : Names)
         if (!QFileInfo::exists(ResolveFileCase(Syslib + Name))) Missing << Name;
     // A ground-description configuration is named after a table of the object-type definitions: a library that
-    // keeps its own definitions lacks that table, so the configuration comes only with new definitions.
-    if (!Missing.contains(QStringLiteral("LTPDEF.SYS"), Qt::CaseInsensitive))
-        Missing.removeIf([](const QString& AName) { return AName.endsWith(QStringLiteral(".UGL"), Qt::CaseInsensitive); });
+    // keeps its own definitions lacks that table, so the configuration, and the dictionaries of its properties,
+    // come only with new definitions.
+    if (!Missing.contains(QStringLiteral("LTPDEF.SYS"), Qt::CaseInsensitive)) {
+        const QStringList Dictionaries = GroundDescriptionDictionaryFiles(ASyslibSources);
+        Missing.removeIf([&](const QString& AName) {
+            return AName.endsWith(QStringLiteral(".UGL"), Qt::CaseInsensitive) ||
+                   Dictionaries.contains(AName, Qt::CaseInsensitive);
+        });
+    }
     if (Missing.isEmpty()) return;
     if (!Generated) {
         Generated.emplace();
@@ -211,7 +235,7 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
         if (ADemoSource.isEmpty())
             OpenOnce();
         else
-            CreateDemoInNewDatabase(ADemoSource, DatabaseFile);
+            CreateDemoInNewDatabase(ADataFolder, ADemoSource, DatabaseFile);
     }
 }
 

@@ -170,7 +170,7 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
     EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 2);
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVSEP")), nullptr);
-    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBLOG")), nullptr);
+    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("KA5LOKAT")), nullptr);
 }
 
 TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {

@@ -226,7 +226,8 @@ TEST_F(DefaultSystemLibraryTest, NamesFitTheDatabaseColumns) {
         const TQClass_ObjectType* objectType = objectTypes->ObjectType(i);
         const QString descriptor = objectType->Descriptor();
         EXPECT_LE(descriptor.size(), 8) << descriptor;
-        EXPECT_FALSE(IsSpecialObjectType(descriptor)) << descriptor;
+        // the borehole log is the one layer-description type of a standard: the type the layer queries read
+        EXPECT_TRUE(descriptor == QLatin1String("KA5LOKAT") || !IsSpecialObjectType(descriptor)) << descriptor;
         EXPECT_LE(objectType->DisplayNameCLDefault().size(), 120) << descriptor;
         EXPECT_EQ(objectType->ObjectTypeDictionaries()->Count(), descriptor == QLatin1String("QVBORE") ? 1 : 0)
             << descriptor;
@@ -293,7 +294,9 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeLoadsEveryDictionaryAndCarriesThemIn
     definitions.LoadObjectTypeDictionaries(QStringLiteral("qvbore"), {TDictionaryLoadOption::dilopt_LoadTabsDictionaries},
                                            {}, {}, database);
     EXPECT_EQ(database.Count(), 0);
-    const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD")}, QDir::Files);
+    // every dictionary of the library but the main soils of the borehole log's ground description
+    QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD")}, QDir::Files);
+    EXPECT_TRUE(files.removeOne(QStringLiteral("QGDSOIL.QSD")));
     EXPECT_EQ(files.size(), 12);
     for (const QString& file : files)
         EXPECT_NE(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QFileInfo(file).completeBaseName()), nullptr)

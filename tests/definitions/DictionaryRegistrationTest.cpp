@@ -456,7 +456,8 @@ TEST_F(DefaultLibraryDictionariesTest, GeneratedTwiceGivesTheSameDictionaryFiles
     GenerateDefaultSystemLibrary(again);
     const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD"), QStringLiteral("DICREG.SYS")},
                                                            QDir::Files, QDir::Name);
-    EXPECT_EQ(files.size(), 13);
+    // the borehole's twelve, the main soils of the borehole log's ground description, and the registration
+    EXPECT_EQ(files.size(), 14);
     for (const QString& name : files) {
         QFile first(SyslibFolder + name), second(again + name);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -54,7 +54,7 @@ TEST_F(ObjectTypeHolderTest, SavedStructuresLoadBackIdenticalAndLeaveNoRunTimeVa
     auto holder = CreateRoot<TQClass_ObjectTypeDefinitionsHolder>();
     holder->LoadStructures(SyslibFolder.chopped(1));
     // the holder is named by the first type of the library
-    ASSERT_EQ(holder->GetObjectTypeDescriptor(), QStringLiteral("Q1GRACTN"));
+    ASSERT_EQ(holder->GetObjectTypeDescriptor(), QStringLiteral("KA5LOKAT"));
     const int withRuntime = VarCount(*holder->ObjectTypeDefinitions());
 
     QTemporaryDir target;

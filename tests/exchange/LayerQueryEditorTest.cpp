@@ -51,7 +51,7 @@ class LayerQueryEditorTest : public EditorTest {
 protected:
     QString SystemLibrarySources() override {
         WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("layerquery"))});
-        QFile::remove(FSources.filePath(QStringLiteral("objecttypes/QVBLOG.json")));
+        QFile::remove(FSources.filePath(QStringLiteral("objecttypes/KA5LOKAT.json")));
         QFile::remove(FSources.filePath(QStringLiteral("grounddescription/QVBLGD.json")));
         GenerateSystemLibrary(FSources.path(), SyslibFolder);
         return FSources.path();

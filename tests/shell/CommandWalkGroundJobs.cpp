@@ -43,7 +43,7 @@ QString Depth(double AValue) {
 // python3's csv: "object|top|base|description" as the demo's sub-layers give them ("at" a depth: top and base alike).
 bool CheckAGSExport(const TWalkJobContext& AContext, QString& AWhat) {
     QStringList Expected;
-    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVBLOG")))
+    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("KA5LOKAT")))
         for (const QJsonValue Layer : DemoGroundLayers(Object))
             for (const QJsonValue SubValue : Layer.toObject().value(QStringLiteral("subLayers")).toArray()) {
                 const QJsonObject Sub = SubValue.toObject();
@@ -80,7 +80,7 @@ bool CheckAGSExport(const TWalkJobContext& AContext, QString& AWhat) {
 // the top of each the bottom of the one above.
 bool CheckGroundDescriptionExport(const TWalkJobContext& AContext, QString& AWhat) {
     QStringList Expected;
-    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("QVBLOG"))) {
+    for (const QJsonValue Object : DemoObjects(AContext, QStringLiteral("KA5LOKAT"))) {
         double Top = 0;
         for (const QJsonValue LayerValue : DemoGroundLayers(Object)) {
             const QJsonObject Layer = LayerValue.toObject();

@@ -642,6 +642,39 @@ bool CheckSEPExport(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
+// The SEP 1 export of the boreholes' query as single files into the folder "sep-boreholes": the boreholes' type has
+// a SEP 1 filter but no layer table in SEP form, and the export writes for each object what the SEP writer gives
+// for it, its header lines alone. Read as fixed columns: one file per borehole, the name in columns 14 to 29 of
+// the second line, and no layer line (numbered from 100 in columns 11 to 13).
+bool CheckBoreholeSEPExport(const TWalkJobContext& AContext, QString& AWhat) {
+    const QJsonArray Boreholes = DemoObjects(AContext);
+    QStringList Names;
+    QStringList Expected;
+    for (int i = 0; i < Boreholes.size(); ++i) {
+        Names << QStringLiteral("%1.HY").arg(i + 1, 5, 10, QLatin1Char('0'));
+        Expected << Boreholes.at(i).toObject().value(QStringLiteral("name")).toString() + QStringLiteral("|0");
+    }
+    const QString Folder = AContext.Folder + QStringLiteral("sep-boreholes/");
+    const QStringList Files = QDir(Folder).entryList(QDir::Files, QDir::Name);
+    if (!Expect(!Names.isEmpty() && Files == Names, AWhat,
+                QStringLiteral("the folder sep-boreholes holds ") + Files.join(QLatin1Char(','))))
+        return false;
+    QStringList Paths;
+    for (const QString& Name : Files) Paths << Folder + Name;
+    const QStringList Read = Python(QStringLiteral("import sys\n"
+                                                   "for f in sys.argv[1:]:\n"
+                                                   "    lines=open(f,encoding='cp1252').read().splitlines()\n"
+                                                   "    layers=[l for l in lines[1:] if l[10:13].isdigit() and int(l[10:13])>=100]\n"
+                                                   "    print(lines[1][13:29].strip()+'|'+str(len(layers)))"),
+                                    Paths);
+    if (!ExpectRows(Read, Expected, QStringLiteral("sep-boreholes"),
+                    QStringLiteral("files read by python3 as fixed columns (name|layer lines)"), AWhat))
+        return false;
+    AWhat = QStringLiteral("header lines only, as the SEP writer gives them for a type without a SEP layer table: ") +
+            AWhat;
+    return true;
+}
+
 // The answers of an import window's job: a file or folder dialog gets the sample (a folder also as the dialog's
 // folder), the window of TForm is filled in by AFill and its OK pressed; any message after the run is answered OK.
 template <class TForm>
@@ -851,6 +884,12 @@ const std::vector<TWalkJob>& ExchangeJobs() {
                             QDir().mkpath(AContext.Folder + QStringLiteral("sep"));
                         }),
          &CheckSEPExport},
+        {"CWT_Publication", BoreholeQuery, "SEP1 export of the boreholes as single files",
+         PublicationJob(2374, QStringLiteral("sep-boreholes"),
+                        [](TMeth_Publication&, QWidget&, const TWalkJobContext& AContext) {
+                            QDir().mkpath(AContext.Folder + QStringLiteral("sep-boreholes"));
+                        }),
+         &CheckBoreholeSEPExport},
         {"CWT_ImportMeasurementData", ScreenQuery, "Import the sample groundwater levels (delimited text), twice",
          MeasurementImportJob(QStringLiteral("groundwater-levels.csv"), QStringLiteral(";")), &CheckLevelImport,
          nullptr, 2},
@@ -925,6 +964,8 @@ const std::vector<TWalkJob>& WalkJobs() {
         // the ground-description jobs before the demo's publication, which closes the database
         const std::vector<TWalkJob> Ground = GroundDescriptionJobs();
         All.insert(All.end() - 1, Ground.begin(), Ground.end());
+        const std::vector<TWalkJob> Layers = LayerQueryJobs();
+        All.insert(All.end() - 1, Layers.begin(), Layers.end());
         for (TWalkJob& Job : TransferAndComparisonJobs()) All.push_back(std::move(Job));
         All.push_back(DeletePublicationJob());
         return All;
@@ -933,7 +974,11 @@ const std::vector<TWalkJob>& WalkJobs() {
 }
 
 void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext) {
-    for (const TWalkJob& Job : WalkJobs()) {
+    for (const TWalkJob& Job : WalkJobs()) RunWalkJob(AWalk, AWindow, AContext, Job);
+}
+
+void RunWalkJob(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext, const TWalkJob& Job) {
+    {
         TMethodIdent Command = TMethodIdent::CWT_Unknown;
         for (int i = 0; i < 256; ++i)
             if (CommandName(TMethodIdent(i)) == QLatin1String(Job.Command)) Command = TMethodIdent(i);

@@ -61,6 +61,10 @@ const std::vector<TWalkJob>& WalkJobs();
 // the export of the ground descriptions (CommandWalkGroundJobs.cpp).
 std::vector<TWalkJob> GroundDescriptionJobs();
 
+// The jobs of the demo's layer query, whose object type is the borehole log's: its classification run over the
+// borehole logs from the window of data checks and calculations (CommandWalkLayerQueryJobs.cpp).
+std::vector<TWalkJob> LayerQueryJobs();
+
 // The jobs between the demo and a second project database that the walk makes in its folder: the database created
 // and a project in it, a demo borehole carried over by the object transfer, and the comparison of the borehole
 // with its copy, equal and then after one value of the copy was changed (CommandWalkTransferJobs.cpp).
@@ -94,6 +98,8 @@ bool ExpectRows(QStringList ARead, QStringList AExpected, const QString& AFile, 
 
 // Runs every job on the walk's window and adds a row for each to the walk's rows.
 void RunWalkJobs(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext);
+// Runs the one job and adds its row.
+void RunWalkJob(TCommandWalk& AWalk, TQuarvoOM& AWindow, const TWalkJobContext& AContext, const TWalkJob& AJob);
 
 // The condition; when it fails, AWhat becomes AFailure.
 bool Expect(bool ACondition, QString& AWhat, const QString& AFailure);

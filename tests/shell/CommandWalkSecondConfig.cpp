@@ -6,6 +6,7 @@
 // its closing command). Every command of the command table whose window class this build has must be started, or
 // be named in the table below with the reason the walk cannot start it.
 #include "shell/CommandWalk.h"
+#include "shell/CommandWalkJobs.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
@@ -42,13 +43,10 @@ using namespace quarvo;
 
 namespace {
 
-// The commands of the command table that the walk never starts, with the reason. AwaitsDemo: a node of the demo
-// offers it once the demo holds what every exchange needs (an object type with the ground-description object
-// structure, a layer-description object type, an object type of kind 1), so that its start is then no finding.
+// The commands of the command table that the walk never starts, with the reason.
 struct TUnstartedCommand {
     const char* Command;
     const char* Reason;
-    bool AwaitsDemo = false;
 };
 const std::vector<TUnstartedCommand>& UnstartedCommands() {
     static const std::vector<TUnstartedCommand> Commands = {
@@ -99,20 +97,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_DBConnectionDelete", "offered at a closed database of the user's own connections; the demo's is shared"},
         {"CWT_TARV_ImportExtData", "offered only to a user the database grants the command; the demo grants none"},
         {"CWT_TARV_MoveToArchiv", "offered only to a user the database grants the command; the demo grants none"},
-        // what the demo's exchange prerequisites bring
-        {"CWT_QLQManager",
-         "offered at the objects of a project when the database holds the layer-query tables, which the first run of a "
-         "layer query makes; the demo has no layer query (CWT_QLQPath)",
-         true},
-        {"CWT_QLQPath",
-         "offered at the layer queries of the system tree, a node it shows only when the system library holds a "
-         "layer-description object type (ABDBSEP3, KA5LOKAT, ...); those are types the program treats specially, "
-         "which the demo's library has none of (its borehole log has the ground-description object structure)",
-         true},
-        {"CWT_QLQNew", "offered at the layer queries of the system tree; the demo has no such node (CWT_QLQPath)", true},
-        {"CWT_QLQEdit", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)", true},
-        {"CWT_QLQDelete", "offered at a layer-query file under the layer queries of the system tree (CWT_QLQPath)",
-         true},
     };
     return Commands;
 }
@@ -259,6 +243,11 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
         ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
         for (int i = 0; i < 256; ++i)
             if (QuarvoMethodHandler->IsMethodRegistered(i)) Registered << test::CommandName(TMethodIdent(i));
+        // the demo's layer query run once, as a user runs it, so that the database holds the layer-query tables
+        // at which the objects offer the manager of the runs
+        const test::TWalkJobContext Context{Installation + QLatin1Char('/'), Installation + QStringLiteral("/Demo.sqlite"),
+                                            QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"), QString()};
+        for (const test::TWalkJob& Job : test::LayerQueryJobs()) test::RunWalkJob(Walk, Window, Context, Job);
         Walk.Run(ReportFile);
         std::fputs(Walk.Table().toUtf8().constData(), stdout);
         Rows = Walk.Rows();
@@ -295,7 +284,7 @@ TEST_F(CommandWalkSecondConfigTest, EveryCommandWithAWindowClassIsStartedOrListe
     QStringList ListedButStarted;
     for (const TUnstartedCommand& Row : UnstartedCommands()) {
         Listed << QLatin1String(Row.Command);
-        if (Started.contains(QLatin1String(Row.Command)) && !Row.AwaitsDemo) ListedButStarted << Listed.last();
+        if (Started.contains(QLatin1String(Row.Command))) ListedButStarted << Listed.last();
     }
     const QStringList WithWindowClass = CommandsWithWindowClass();
     for (const QString& Command : WithWindowClass)

@@ -17,6 +17,10 @@
 #include "exchange/publications/TQClass_XML_Document.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "queries/layerqueries/TQ_SVQ_Clausel.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -87,7 +91,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     EXPECT_EQ(Project->PrjName(), QStringLiteral("Demo"));
     EXPECT_EQ(ObjectNames(ADatabase, QStringLiteral("DEMO01")),
               QStringList({"BH 1 (QVBORE)", "BH 2 (QVBORE)", "BH 3 (QVBORE)", "BH 4 (QVBORE)", "BH 5 (QVBORE)",
-                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)", "BH 8 (QVBLOG)"}));
+                           "GWM 1 (QVBORE)", "BH 6 (QVSEP)", "BH 8 (KA5LOKAT)"}));
 
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     auto Borehole = TQClass_QuarvoObject::Database_Create(&ADatabase);
@@ -119,7 +123,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
     // the borehole log, whose ground description holds its layers with their ground types and sub-layers
     auto Log = TQClass_QuarvoObject::Database_Create(&ADatabase);
     Loader->OBJECT_LoadData(ADatabase, *Log, QStringLiteral("DEMO01"), 8);
-    EXPECT_EQ(Log->ObjectDescriptor(), QStringLiteral("QVBLOG"));
+    EXPECT_EQ(Log->ObjectDescriptor(), QStringLiteral("KA5LOKAT"));
     const TQClass_Table* GroundTable = Log->TABLES_FindTable(QStringLiteral("QVBLGD"));
     const auto* Ground =
         dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(GroundTable ? GroundTable->TableClassData() : nullptr);
@@ -138,7 +142,7 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
                                                                        : QString())
                       .arg(Layer->UGL_SubLayers()->Count());
     }
-    EXPECT_EQ(Layers, QStringList({"0.6|2|sandy gravel|1", "2.8|1|silt|2", "6.5|1|gravel|1", "8|1|clay|1"}));
+    EXPECT_EQ(Layers, QStringList({"0.6|2|G|1", "2.8|1|U|2", "6.5|1|G|1", "8|1|T|1"}));
     const TQClass_MeasurementDataType* Levels =
         ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
     ASSERT_NE(Levels, nullptr);
@@ -210,7 +214,8 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
 // borehole-log type, stays byte for byte as it is at a first start of this program: the types are in a file of the
 // library that the installation has already (LTPDEF.SYS, and the import filter in IMEXFLTR.SYS), so nothing is
 // copied, not even the configuration of the borehole log's ground-description table (QVBLGD.UGL), which describes a
-// table the installation's definitions lack; and its demo database exists. Only a new installation gets the types
+// table the installation's definitions lack, nor the dictionary of its main soils (QGDSOIL.QSD), which the
+// installation's dictionary registration does not list; and its demo database exists. Only a new installation gets the types
 // and their demo boreholes.
 TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtAFirstStart) {
     QTemporaryDir Earlier;
@@ -220,8 +225,9 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     while (It.hasNext()) {
         const QString Path = It.next();
         const QString Relative = QDir(SyslibSources).relativeFilePath(Path);
-        if (Relative == QLatin1String("objecttypes/QVSEP.json") || Relative == QLatin1String("objecttypes/QVBLOG.json") ||
-            Relative == QLatin1String("grounddescription/QVBLGD.json"))
+        if (Relative == QLatin1String("objecttypes/QVSEP.json") || Relative == QLatin1String("objecttypes/KA5LOKAT.json") ||
+            Relative == QLatin1String("grounddescription/QVBLGD.json") ||
+            Relative == QLatin1String("dictionaries/QGDSOIL.json"))
             continue;
         QDir().mkpath(QFileInfo(OldSyslib + QLatin1Char('/') + Relative).path());
         ASSERT_TRUE(QFile::copy(Path, OldSyslib + QLatin1Char('/') + Relative));
@@ -232,7 +238,7 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
         QJsonObject Root = QJsonDocument::fromJson(File.readAll()).object();
         QJsonArray Kept;
         for (const QJsonValue Entry : Root.value(QLatin1String(AList)).toArray())
-            if (!QStringList{"QVSEP", "QVBLOG"}.contains(Entry.toObject().value(QLatin1String(AKey)).toString()))
+            if (!QStringList{"QVSEP", "KA5LOKAT"}.contains(Entry.toObject().value(QLatin1String(AKey)).toString()))
                 Kept.append(Entry);
         Root.insert(QLatin1String(AList), Kept);
         File.resize(0);
@@ -245,6 +251,8 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     WithoutSEP(OldDemo, "objects", "objectType");
     CreateFirstStartInstallation(DataFolder, OldSyslib, OldDemo);
     ASSERT_EQ(Shown, QStringList());
+    // the demo's layer query is one of the borehole log, a type this library lacks
+    EXPECT_FALSE(QFileInfo::exists(DataFolder + QStringLiteral("QUERYDEF/Main soils.QLQ")));
 
     const auto Digests = [this] {
         QMap<QString, QByteArray> Files;
@@ -263,8 +271,8 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     EXPECT_EQ(After, Before);
 }
 
-// The demo's XML template, publication and AGS export configuration are written with the demo project; files of
-// those names that exist before the first start are kept as they are.
+// The demo's XML template, publication, AGS export configuration and layer query are written with the demo project;
+// files of those names that exist before the first start are kept as they are.
 TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKeepsOnesThatExist) {
     for (const bool Existing : {false, true}) {
         SCOPED_TRACE(Existing);
@@ -275,9 +283,11 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         const QString Template = QuarvoConfig->GetConfigSystem()->XMLTemplateFile();
         const QString Publication = DemoPublicationFile();
         const QString AGSConfiguration = DemoAGSConfigurationFile();
+        const QString LayerQuery = DataFolder + QStringLiteral("QUERYDEF/Main soils.QLQ");
         if (Existing) {
             QDir().mkpath(QFileInfo(Template).absolutePath());
-            for (const QString& File : {Template, Publication, AGSConfiguration}) {
+            QDir().mkpath(QFileInfo(LayerQuery).absolutePath());
+            for (const QString& File : {Template, Publication, AGSConfiguration, LayerQuery}) {
                 QFile Own(File);
                 ASSERT_TRUE(Own.open(QIODevice::WriteOnly));
                 Own.write("the user's own");
@@ -289,6 +299,7 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
             EXPECT_EQ(Hash(Template), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             EXPECT_EQ(Hash(Publication), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             EXPECT_EQ(Hash(AGSConfiguration), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
+            EXPECT_EQ(Hash(LayerQuery), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             continue;
         }
         auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
@@ -316,6 +327,23 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         AGS->FUsedConfigFile = AGSConfiguration;
         AGS->PrepareBlockList();
         EXPECT_EQ(AGS->BlockList()->ToQStringList(), QStringList({"DETL", "GEOL", "TRAN"}));
+
+        // the layer query of the borehole log: one condition on the main soil and one layer per code, all in the
+        // classification
+        auto Query = CreateRoot<TQClass_SVQ_LayerQuery>();
+        Query->LoadQuarvoClassFromFile(LayerQuery, true);
+        EXPECT_EQ(Query->ObjectTypeDesc(), QStringLiteral("KA5LOKAT"));
+        QStringList Conditions;
+        for (int i = 0; i < Query->Definitions()->Clausels()->Count(); ++i) {
+            const auto* Clause = dynamic_cast<const TQClass_SVQ_Clausel*>(Query->Definitions()->Clausels()->Items()[size_t(i)]);
+            ASSERT_NE(Clause, nullptr);
+            Conditions << Clause->ClauselField() + QLatin1Char('=') + Clause->ClauselDef()->SingleDef();
+        }
+        EXPECT_EQ(Conditions, QStringList({"UGL_0002_0001=G", "UGL_0002_0001=U", "UGL_0002_0001=T"}));
+        EXPECT_EQ(Query->Definitions()->Layers()->Count(), 3);
+        const TQClass_SVQ_Operation* Classification = Query->FindClassification(1);
+        ASSERT_NE(Classification, nullptr);
+        EXPECT_EQ(Classification->IDs()->GetSeparatedIDs(QLatin1Char(',')), QStringLiteral("1,2,3"));
     }
 }
 

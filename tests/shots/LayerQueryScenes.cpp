@@ -1,21 +1,80 @@
-// The layer query manager on the demo project's objects node with four runs, one of each state.
+// The layer query manager on the demo project's objects node with four runs, one of each state; and the windows of
+// the system tree's layer queries: a new layer-query file, the folders searched for them, and the deletion of the
+// demo's layer query.
 #include "ShotScenes.h"
 
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "platform/DateTime.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/ui/TMeth_QLQFiles.h"
 #include "queries/ui/TMeth_QLQ_Manager.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QTreeWidget>
 
+#include <stdexcept>
+
 namespace quarvo::shots {
+
+namespace {
+
+// The system tree's layer queries, expanded.
+TQOMSY_LayerQueries& LayerQueriesNode(TQuarvoOM& AWindow) {
+    AWindow.SystemTree()->TopLevelNode(0)->SetExpanded(true);
+    auto* Node = dynamic_cast<TQOMSY_LayerQueries*>(AWindow.SystemRoot()->GetSystemClass(TQOMSY_LayerQueries::Class()));
+    if (!Node) throw std::runtime_error("no layer-queries node");
+    Node->TreeViewUI_ExpandNode(false);
+    return *Node;
+}
+
+void StartAt(TQuarvoOM& AWindow, TQOM_Elementar& ANode, TMethodIdent ACommand) {
+    ANode.TreeViewUI_SelectNode();
+    AWindow.QOM_StartMethod(ACommand, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+}
+
+} // namespace
+
+// The new layer-query file on the demo's library: the borehole log and the program's sign library chosen.
+QImage NewLayerQueryScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMSY_LayerQueries& Node = LayerQueriesNode(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_QLQNew); },
+                          [](QDialog& ADialog) {
+                              auto& Form = dynamic_cast<TQLQNewDlg&>(ADialog);
+                              Form.ListTypes->SelectItemByCaption(QStringLiteral("Borehole log"));
+                              const QList<QListWidgetItem*> Signs =
+                                  Form.ListSigns->findItems(QStringLiteral("QUARDEF"), Qt::MatchExactly);
+                              if (!Signs.isEmpty()) Form.ListSigns->setCurrentItem(Signs.front());
+                              Form.ListSignsClick();
+                          });
+}
+
+QImage LayerQueryFoldersScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMSY_LayerQueries& Node = LayerQueriesNode(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_QLQPath); },
+                          [](QDialog& ADialog) {
+                              auto& Form = dynamic_cast<TMeth_QLQ_Path&>(ADialog);
+                              if (Form.ListFolders->count() > 0) Form.ListFolders->setCurrentRow(0);
+                          });
+}
+
+QImage DeleteLayerQueryScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMSY_LayerQueries& Node = LayerQueriesNode(Window);
+    auto* Query = Node.Count() > 0 ? dynamic_cast<TQOM_Elementar*>(Node.Items().front()) : nullptr;
+    if (!Query) throw std::runtime_error("the demo has no layer query");
+    return PictureOfModal([&] { StartAt(Window, *Query, TMethodIdent::CWT_QLQDelete); }, [](QDialog&) {});
+}
 
 QImage LayerQueryManagerScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();

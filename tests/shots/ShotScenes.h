@@ -102,6 +102,9 @@ QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
 QImage SignEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
+QImage NewLayerQueryScene(TShotSession& Session);
+QImage LayerQueryFoldersScene(TShotSession& Session);
+QImage DeleteLayerQueryScene(TShotSession& Session);
 QImage LayerQueryManagerScene(TShotSession& Session);
 QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
 // QueryParamsDialogScenes.cpp

@@ -1,14 +1,19 @@
 // The ground-description configurations of the system library's sources: the borehole log's configuration written by
 // the generator and loaded by the registry as the program loads it, and the sources it refuses.
+#include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "dictionaries/grounddescription/UGLConfigSources.h"
 #include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_SystemStructures.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,6 +63,35 @@ TEST_F(UGLConfigSourcesTest, TheLibraryHoldsTheBoreholeLogsConfigurationTheSameB
     TStringList Types;
     Conf->AddDescriptionTypesNames(Types, true);
     EXPECT_EQ(Types.ToQStringList(), QStringList({"Soil and rock field description [QVBLGD:$FIELDDESC$]"}));
+}
+
+// The borehole log is the library's layer-description type: its layer queries read its ground description, and
+// their one variable is the main soil, the property with a dictionary of its own in the library.
+TEST_F(UGLConfigSourcesTest, TheBoreholeLogsLayerQueriesReadItsGroundDescriptionByTheMainSoil) {
+    CreateSystemStructures();
+    LoadSystemLibrary(false);
+    const auto Free = qScopeGuard([] {
+        FreeSystemLibrary();
+        FreeSystemStructures();
+    });
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_ObjectTypeDefinitions& Definitions = *QuarvoObjectTypeDefinitions;
+    EXPECT_TRUE(Definitions.HasLayerQueryObjectTypes());
+    EXPECT_EQ(Definitions.GetLayerQueryTableDescriptor(QStringLiteral("KA5LOKAT")), QStringLiteral("QVBLGD"));
+    SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
+    QuarvoUGLConfigs->CheckLoadUGL(SyslibFolder, QStringLiteral("QVBLGD"));
+    const TQClass_UGL_Conf* Conf = QuarvoUGLConfigs->FindUGL(QStringLiteral("QVBLGD"));
+    ASSERT_NE(Conf, nullptr);
+    EXPECT_EQ(Conf->GetDictionaryDescriptor(QStringLiteral("UGL_0002_0001")), QStringLiteral("QGDSOIL"));
+    TStringList Variables;
+    Conf->GetVUVVarNames(Variables);
+    EXPECT_EQ(Variables.Count(), 1) << Variables.ToQStringList().join(QLatin1Char('|')).toStdString();
+    TStringList Fields;
+    Definitions.GetLayerQueryFields(Fields);
+    ASSERT_EQ(Fields.Count(), 1) << Fields.ToQStringList().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Fields[0].endsWith(QStringLiteral("UGL_0002_0001]"))) << Fields[0].toStdString();
+    ASSERT_NE(QuarvoDictionaryRegistration, nullptr);
+    EXPECT_NE(QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(QStringLiteral("QGDSOIL")), nullptr);
 }
 
 TEST_F(UGLConfigSourcesTest, ASourceThatDescribesNoUsableConfigurationIsRefusedNamingItsFile) {
