@@ -1,5 +1,7 @@
 #include "graphics/TQuarvoDC.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -66,6 +68,25 @@ private:
 
 TQuarvoDC::TQuarvoDC(QPainter* APainter) : FPainter(APainter) {
     if (FPainter) FPainter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+struct TQuarvoDC::TKeptPictures {
+    static constexpr qint64 Budget = 64 * 1024 * 1024;
+    QHash<QByteArray, QImage> Pictures;
+    qint64 Bytes = 0;
+};
+
+QImage TQuarvoDC::KeptPicture(const QByteArray& AKey) const {
+    return FKeptPictures ? FKeptPictures->Pictures.value(AKey) : QImage();
+}
+
+void TQuarvoDC::KeepPicture(const QByteArray& AKey, const QImage& APicture) {
+    if (APicture.isNull()) return;
+    if (!FKeptPictures) FKeptPictures = std::make_shared<TKeptPictures>();
+    TKeptPictures& kept = *FKeptPictures;
+    if (kept.Pictures.contains(AKey) || kept.Bytes + APicture.sizeInBytes() > TKeptPictures::Budget) return;
+    kept.Pictures.insert(AKey, APicture);
+    kept.Bytes += APicture.sizeInBytes();
 }
 
 QPen TQuarvoDC::SelectPen(const QPen& APen) {

@@ -12,11 +12,14 @@
 #include "platform/Types.h"
 
 #include <QBrush>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <memory>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace quarvo {
@@ -57,7 +60,19 @@ public:
     void Chord(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
     void Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
 
+    // ---- pictures made for this drawing ----
+    // A context lives for one drawing (a paint, a printed page, an export); a picture that its drawing routines
+    // draw many times (the tile of a fill sign) is made once and kept here, under a key of everything it shows.
+    // Copies of the context share what is kept.
+    // The picture kept under the key; a null image when there is none.
+    QImage KeptPicture(const QByteArray& AKey) const;
+    // Keeps the picture under the key while the kept pictures stay within 64 MB; one beyond is not kept.
+    void KeepPicture(const QByteArray& AKey, const QImage& APicture);
+
 private:
+    struct TKeptPictures;
+    std::shared_ptr<TKeptPictures> FKeptPictures;
+
     enum class TArcKind : quint8 { Arc, Chord, Pie };
     void ArcShape(TArcKind Kind, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
 

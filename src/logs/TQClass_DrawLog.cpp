@@ -362,8 +362,7 @@ void TQClass_DrawLog::CreateElementPictures() {
     if (BuildFromDocuments()) {
         CreatePictureLogImages();
     } else {
-        CreateLayerPictures();
-        CreateLayerTexts();
+        CreateLayerTexts(CreateLayerPictures());
         ReduceLayers();
     }
     LEGEND_FinalCalculation();
@@ -397,19 +396,22 @@ void TQClass_DrawLog::ApplyDepthCorrections() {
     }
 }
 
-void TQClass_DrawLog::CreateLayerPictures() {
+bool TQClass_DrawLog::CreateLayerPictures() {
     TQClass_QuarvoObject* object = LogObject();
-    if (!CALC_GetQuarvoObjectGraphics() || !INFO_GetScaleParams() || !object) return;
-    if (!object->TABLES_FindLayerDataClass(GetDataSourceDesc())) return;
+    if (!CALC_GetQuarvoObjectGraphics() || !INFO_GetScaleParams() || !object) return false;
+    if (!object->TABLES_FindLayerDataClass(GetDataSourceDesc())) return false;
     ResolveDisplaySettings();
     FLayerPics = std::make_unique<TSVO_LayerPics>();
     FClassError = TSVQ_ClassError::qlqce_OK;
-    if (IsQueryLog())
+    const bool query = IsQueryLog();
+    if (query)
         CalculateQueryPictures();
     else
         CalculateLayerPictures();
     CalculateComponentPictures();
     CalculateFilterPictures();
+    // the pictures of layers read the object and the settings only; a layer query's calculation may prepare more
+    return !query;
 }
 
 void TQClass_DrawLog::CalculateLayerPictures() {
@@ -535,7 +537,7 @@ void TQClass_DrawLog::CalculateFilterPictures() {
     if (!graphics->WELL_CalcFILPics(*object, 1, FSignTRC, *FWellPics)) FWellPics.reset();
 }
 
-void TQClass_DrawLog::CreateLayerTexts() {
+void TQClass_DrawLog::CreateLayerTexts(bool ASettingsResolved) {
     FLayerTexts.reset();
     FSubLayerTexts.reset();
     TQClass_QuarvoObject* object = LogObject();
@@ -548,7 +550,7 @@ void TQClass_DrawLog::CreateLayerTexts() {
         FLayerTexts = std::make_unique<TSVO_LayerTexts>();
         if (!object->SVQ_CalcQLQTexte(macro->TextMacro(), FLayerPics.get(), *FLayerTexts)) FLayerTexts.reset();
     } else {
-        ResolveDisplaySettings();
+        if (!ASettingsResolved) ResolveDisplaySettings();
         FLayerTexts = std::make_unique<TSVO_LayerTexts>();
         if (text->LogTextOptions()->DepthRelatedComponents()) FSubLayerTexts = std::make_unique<TSVO_SubLayerTexts>();
         TSVO_TransOpts options{TSVO_TransOpt::to_UseChar13};

@@ -97,9 +97,10 @@ public:
     // With an object: GetMaxTiefe differs from the deepest depth of the layer table.
     bool DepthRangeCut();
 
-    // The layer, component and filter pictures of the object, then its layer texts, then ReduceLayers.
-    void CreateLayerPictures();
-    void CreateLayerTexts();
+    // The layer, component and filter pictures of the object, then its layer texts, then ReduceLayers. The
+    // pictures answer whether they resolved the display settings, which the texts then take as they are.
+    bool CreateLayerPictures();
+    void CreateLayerTexts(bool ASettingsResolved);
     // Merges like neighbours (by the drawing type's rule) into one picture and drops the texts that go with them.
     void ReduceLayers();
     // The sign, text and width settings in force for the object (see the source for the order).

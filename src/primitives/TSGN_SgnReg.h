@@ -122,6 +122,7 @@ public:
     // One tile of the pattern as a picture of WMRastH x WMRastV pixels (the tile size in the world's size
     // conversion, at least 1), painted in BackColor and, when the library is loaded and the tile is wider than 2
     // pixels, hatched with PenWidth 0 and SHFactor 1. A null image on any error (WMRastH and WMRastV then 0).
+    // With a DrawDC the tile is made once for that drawing and kept in it (TQuarvoDC::KeepPicture).
     QImage CreateSignBitmap(TQuarvoDC* DrawDC, const TWO_System& World, const QString& Descriptor,
                             const TDrawSign& TheS, bool WhiteToHollow, bool AutoScaleSign, int MaxXWide, int& WMRastH,
                             int& WMRastV) const;

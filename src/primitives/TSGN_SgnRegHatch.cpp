@@ -20,6 +20,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace quarvo {
@@ -40,6 +41,27 @@ TRect NormalizedRect(const TRect& R) {
 
 bool Visible(const TQClass_Line* ALine) {
     return ALine && ALine->Style() != 0;
+}
+
+// The key of a sign's tile among the pictures of one drawing: the library, everything of the sign, the options
+// and the tile's size in pixels.
+QByteArray SignBitmapKey(const TQClass_SignLib* ALib, const QString& ADescriptor, const TDrawSign& ASign,
+                         bool AWhiteToHollow, bool AAutoScaleSign, int AMaxXWide, int AWidth, int AHeight) {
+    std::array<qint64, 24> values{};
+    size_t n = 0;
+    values[n++] = qint64(quintptr(ALib));
+    values[n++] = ASign.MainSignC;
+    for (const TSignQ& main : ASign.MainSign) values[n++] = (qint64(main.Index) << 8) | main.Quantity;
+    values[n++] = (qint64(ASign.SubSign.Index) << 8) | ASign.SubSign.Quantity;
+    values[n++] = (qint64(ASign.BackColor) << 32) | ASign.SignColor;
+    for (const int sign : ASign.AddSign) values[n++] = sign;
+    values[n++] = ASign.AddSignC;
+    values[n++] = (qint64(ASign.Transparent) << 2) | (qint64(AWhiteToHollow) << 1) | qint64(AAutoScaleSign);
+    values[n++] = AMaxXWide;
+    values[n++] = (qint64(AWidth) << 32) | quint32(AHeight);
+    QByteArray key(reinterpret_cast<const char*>(values.data()), qsizetype(n * sizeof(qint64)));
+    key += ADescriptor.toUtf8();
+    return key;
 }
 
 // One main sign of the layer alone, with its own colours.
@@ -158,7 +180,6 @@ void TSGN_SgnReg::FillWithHatch(TQuarvoDC* DrawDC, const TWO_System& World, cons
 QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC* DrawDC, const TWO_System& World, const QString& Descriptor,
                                      const TDrawSign& TheS, bool WhiteToHollow, bool AutoScaleSign, int MaxXWide,
                                      int& WMRastH, int& WMRastV) const {
-    (void)DrawDC;
     WMRastH = 0;
     WMRastV = 0;
     try {
@@ -172,15 +193,23 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC* DrawDC, const TWO_System& World,
         const int h = std::max(1, std::abs(World.ConWS(tileWidth)));
         const int v = std::max(1, std::abs(World.ConWS(tileHeight)));
         if (h > MaxSignBitmapSide || v > MaxSignBitmapSide) return QImage();
-        QImage image(h, v, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull()) return QImage();
-        image.fill(TColorToQColor(TheS.BackColor));
-        if (lib && h > 2) {
-            QPainter painter(&image);
-            TQuarvoDC dc(&painter);
-            const TWO_System tileWorld(0, tileHeight, tileWidth, 0, 0, v - 1, h - 1, 0, false, FitType::UnFit);
-            lib->FillWithHatch(&dc, tileWorld, QRegion(0, 0, tileWidth, tileHeight), TheS, WhiteToHollow,
-                               AutoScaleSign, 0, 1, MaxXWide, nullptr);
+        // the drawing on the device makes each tile once
+        const QByteArray key = DrawDC ? SignBitmapKey(lib, Descriptor, TheS, WhiteToHollow, AutoScaleSign,
+                                                      MaxXWide, h, v)
+                                      : QByteArray();
+        QImage image = DrawDC ? DrawDC->KeptPicture(key) : QImage();
+        if (image.isNull()) {
+            image = QImage(h, v, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) return QImage();
+            image.fill(TColorToQColor(TheS.BackColor));
+            if (lib && h > 2) {
+                QPainter painter(&image);
+                TQuarvoDC dc(&painter);
+                const TWO_System tileWorld(0, tileHeight, tileWidth, 0, 0, v - 1, h - 1, 0, false, FitType::UnFit);
+                lib->FillWithHatch(&dc, tileWorld, QRegion(0, 0, tileWidth, tileHeight), TheS, WhiteToHollow,
+                                   AutoScaleSign, 0, 1, MaxXWide, nullptr);
+            }
+            if (DrawDC) DrawDC->KeepPicture(key, image);
         }
         WMRastH = h;
         WMRastV = v;

@@ -440,6 +440,41 @@ TEST_F(HatchRegistryTest, ASignBitmapIsOneTileInTheBackColour) {
     EXPECT_EQ(tile.pixel(50, 50), qRgb(0, 255, 0));
 }
 
+// One drawing makes a tile once: the same sign again gives the kept tile, another colour, sign or size a new one,
+// and another drawing makes its own.
+TEST_F(HatchRegistryTest, ADrawingKeepsEachTileUntilTheSignOrItsSizeChanges) {
+    AddCircle(AddSign(1, TSgnDrawType::Sgn4), 0, 0, 0, 5, true);
+    AddCircle(AddSign(2, TSgnDrawType::Sgn4), 0, 0, 0, 15, true);
+    LoadLibrary();
+    TDrawSign sign = Composite({{1, 1}});
+    sign.BackColor = 0x00FF00;
+    int h = 0, v = 0;
+    const auto tile = [&](TQuarvoDC* ADC, const TDrawSign& ASign, const TWO_System& AWorld) {
+        return Registry.CreateSignBitmap(ADC, AWorld, QStringLiteral("HATCHT"), ASign, false, false, 100, h, v);
+    };
+    const QImage first = tile(DC.get(), sign, Page);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(tile(DC.get(), sign, Page).cacheKey(), first.cacheKey()) << "the kept tile";
+
+    TDrawSign red = sign;
+    red.BackColor = 0x0000FF;
+    EXPECT_EQ(tile(DC.get(), red, Page).pixel(50, 50), qRgb(255, 0, 0)) << "another back colour";
+    TDrawSign other = sign;
+    other.MainSign[0].Index = 2;
+    const QImage second = tile(DC.get(), other, Page);
+    EXPECT_NE(second, first) << "another sign";
+    EXPECT_EQ(tile(DC.get(), sign, Page), first) << "the first sign's tile is kept beside it";
+    const QImage larger = tile(DC.get(), sign, TWO_System(0, 1000, 1000, 0, 0, 2000, 2000, 0, false, FitType::UnFit));
+    EXPECT_EQ(larger.width(), 200) << "another scale";
+
+    QImage canvas(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    TQuarvoDC another(&painter);
+    const QImage anew = tile(&another, sign, Page);
+    EXPECT_NE(anew.cacheKey(), first.cacheKey()) << "another drawing makes its own";
+    EXPECT_EQ(anew, first);
+}
+
 TEST_F(HatchRegistryTest, MainColumnsFillEqualThirds) {
     AddCircle(AddSign(1, TSgnDrawType::Sgn4), 0, 0, 0, 1);
     LoadLibrary();
@@ -543,6 +578,40 @@ TEST_F(HatchRegistryTest, APaintedLayerShowsTheSignLineAtATableBPointAndTheBackC
         EXPECT_EQ(image.pixel(100 + b1.X + 3, 100 + b1.Y), qRgb(0, 0, 255)) << "bitmap " << bitmap;
         EXPECT_EQ(image.pixel(100 + 35, 100 + 20), qRgb(255, 255, 0)) << "bitmap " << bitmap;
     }
+}
+
+// Layers painted on one device with the tiles it keeps look as when every layer makes its tiles anew: two signs in
+// turn, and the first again in another colour.
+TEST_F(HatchRegistryTest, LayersPaintedWithKeptTilesMatchTilesMadeAnew) {
+    AddLine(AddSign(1, TSgnDrawType::Sgn12a), 0, 0, 6, 0);
+    AddCircle(AddSign(2, TSgnDrawType::Sgn4), 0, 0, 0, 5, true);
+    LoadLibrary();
+    const auto layer = [](int AIndex, TColor ABack) {
+        TLayerSign sign;
+        sign.Reset();
+        sign.MainSigns[0] = Ref(AIndex, 1, ABack);
+        sign.MainSignsC = 1;
+        return sign;
+    };
+    const std::vector<TLayerSign> layers{layer(1, 0x00FFFF), layer(2, 0x00FF00), layer(1, 0x00FFFF),
+                                         layer(2, 0x00FF00), layer(1, 0xFF00FF)};
+    const auto paint = [&](bool AOneDevice) {
+        QImage image(300, 500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC shared(&painter);
+        for (size_t i = 0; i < layers.size(); ++i) {
+            TQuarvoDC own(&painter);
+            Registry.DINFillRect(AOneDevice ? &shared : &own, nullptr, Page, 0, QString(), true,
+                                 {0, int(i) * 100, 300, int(i + 1) * 100}, QStringLiteral("HATCHT"), layers[i], 1,
+                                 nullptr, nullptr, true, false, false, TLayerSignType::dlogst_merge, 0);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage kept = paint(true);
+    EXPECT_EQ(kept, paint(false));
+    EXPECT_EQ(kept.pixel(135, 420), qRgb(255, 0, 255)) << "the last layer in its own back colour";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/EQuarvoError.h"
@@ -349,6 +350,8 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
     const TQClass_FieldDef* depthToField = structure->GetDepthToFld();
     const int decimals = depthToField ? depthToField->GetLayoutUnitSystemDisplayDecimals() : 2;
     const double elevation = AQuarvoObject.GENDATA_GetElevation();
+    // the object's own language, which each record's translation would look up again
+    const int language = ATranslationID == GlobalTranslationLanguage ? AQuarvoObject.GetLanguageID() : ATranslationID;
     TLTO_CalculatedLocTypeVars vars;
     // every existing record gets its text, whether it counts or not
     ForEachLayer(*table, [&](TQClass_Record& ARecord, double ATop, double ABottom, bool) {
@@ -356,7 +359,7 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
         double high = 0;
         if (!AAuto && !LayerRangeOverlap(ATop, ABottom, AVon, ABis, low, high)) return;
         vars.SetLAYERInfo(ATop, ABottom, elevation, AAngleFactor, decimals);
-        LAYERS_CalculateRecordMacro(AQuarvoObject, *table, ARecord, ATop, ABottom, AMacro, ATranslationID, AUnitSystem,
+        LAYERS_CalculateRecordMacro(AQuarvoObject, *table, ARecord, ATop, ABottom, AMacro, language, AUnitSystem,
                                     &vars, ATransOpts, AResTxte, AResSubs);
     });
     if (!IsLayerTableType(structure->GetDescription()->Tab_Type())) AResTxte.SortUp();
