@@ -849,6 +849,10 @@ TEST_P(LoadSiteObjectTest, AFramesNextObjectTakesTheKeptPreparedDefinitionsWhile
     const auto general = [](const TQClass_QuarvoObject& AObject, const char* AField) {
         return AObject.TABLES_FindGenDataStructure()->GetFieldDefs()->FindFieldDef(QLatin1String(AField));
     };
+    const auto soilComment = [](const TQClass_QuarvoObject& AObject) {
+        return AObject.TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("PETRO"))->Field_Com();
+    };
     const auto saveDefaults = [&](const QString& AProject, const QString& ARemark) {
         auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
         Loader->LOCDEF_LoadDefaults(*Database, AProject, QLatin1String(SiteObjectFixture::ObjectType), *defaults);
@@ -872,8 +876,7 @@ TEST_P(LoadSiteObjectTest, AFramesNextObjectTakesTheKeptPreparedDefinitionsWhile
         ->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))->SetField_Com(QStringLiteral("changed"));
     TQClass_QuarvoObject& changed = show(*Database, Project, 9);
     EXPECT_NE(guidOf(changed), first);
-    EXPECT_EQ(changed.TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()
-                  ->FindFieldDef(QStringLiteral("PETRO"))->Field_Com(), QStringLiteral("changed"));
+    EXPECT_EQ(soilComment(changed), QStringLiteral("changed"));
     expectAsAlone(changed, *Database);
     cache.ClearCache();
     EXPECT_EQ(store.KeptCount(), 1) << "the definitions of before are not kept beside the new ones";
@@ -899,8 +902,7 @@ TEST_P(LoadSiteObjectTest, AFramesNextObjectTakesTheKeptPreparedDefinitionsWhile
     const QString before = guidOf(show(*Database, Project, 9));
     TQClass_QuarvoObject& fromSecond = show(*second, Project, 9);
     EXPECT_NE(guidOf(fromSecond), before);
-    EXPECT_NE(fromSecond.TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()
-                  ->FindFieldDef(QStringLiteral("PETRO"))->Field_Com(), QStringLiteral("changed"));
+    EXPECT_NE(soilComment(fromSecond), QStringLiteral("changed"));
     expectAsAlone(fromSecond, *second);
     cache.ClearCache();
 }
