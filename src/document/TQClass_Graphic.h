@@ -324,6 +324,8 @@ public:
                                                                      TObjectTypeDefinitionsCacheOptions ACacheOptions,
                                                                      QString& AResultGUID) override;
     TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const override;
+    // The document's store: a frame that takes one object after another prepares its definitions once.
+    TQClass_ObjectTypeDefinitionsCache* PreparedDefinitionsStore() override { return ObjectTypeDefinitionsCache(); }
 
     // ---- IQuarvoGraphic ----
     bool GetIsLayout() override { return IsLayout(); }

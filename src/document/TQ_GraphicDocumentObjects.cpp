@@ -27,6 +27,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -240,10 +242,17 @@ void TQClass_Graphic::SetObjectToFirstFrame(TQ_Quarvo* QOMClass) {
     } reportsAfter{*this};
     std::vector<TQClass_GraphicGroup*> frames;
     CollectFrames(GraphicObjects(), frames);
-    for (TQClass_GraphicGroup* frame : frames) frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+    // Every frame lets its objects go before the first frames take the node's. The first frames are calculated
+    // once, with what they take: the page without objects is not calculated for them in between.
+    std::vector<TQClass_GraphicGroup*> first;
     for (const TQL_OType kind : {TQL_OType::QLOT_SObjectFrame, TQL_OType::QLOT_MObjectFrame})
-        if (TQClass_GraphicGroup* frame = Q4_GetFirstGroupByType(kind))
-            frame->DATA_ConnectDataClassCalc(QOMClass, nullptr, 0);
+        if (TQClass_GraphicGroup* frame = Q4_GetFirstGroupByType(kind)) first.push_back(frame);
+    for (TQClass_GraphicGroup* frame : frames)
+        if (std::find(first.begin(), first.end(), frame) == first.end())
+            frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+        else
+            frame->DATA_ConnectDataClass(nullptr, nullptr, 0);
+    for (TQClass_GraphicGroup* frame : first) frame->DATA_ConnectDataClassCalc(QOMClass, nullptr, 0);
 }
 
 void TQClass_Graphic::SetQueryResultToLayout(TQClass_QQResult& QQResult) {

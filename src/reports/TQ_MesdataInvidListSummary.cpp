@@ -275,22 +275,28 @@ bool TQClass_MesdataInvidList::AppendInvidRecords(TQClass_QuarvoObject* QuarvoOb
         addedEmpty = true;
     }
     if (Table.RecordCount() > 0 && Linker.GenDataStart >= 0) {
+        // the object's values that every row takes, found once: its record, their count and their first field
+        struct TObjectValues {
+            const TQClass_Record* Record;
+            int Count;
+            int Start;
+        };
+        std::vector<TObjectValues> values;
+        if (Linker.INVIDType == 1) {
+            int start = Linker.GenDataStart;
+            for (TQClass_TableStructure* general : QuarvoObject->QuarvoObjectDefinitions()->ObjectTypeDataStructures(
+                     QuarvoObject->ObjectDescriptor(), 1)) {
+                const int count = general->GetFieldDefs()->Count();
+                const TQClass_Table* table = QuarvoObject->TABLES_FindTable(general->GetStructureDescriptor());
+                if (table && table->RecordCount() > 0) values.push_back({table->GetRecord(0), count, start});
+                start += count;
+            }
+        } else {
+            values.push_back({source, objectTable->TableStructure()->GetFieldDefs()->Count(), Linker.GenDataStart});
+        }
         for (int r = 0; r < Table.RecordCount(); ++r) {
             TQClass_Record* row = Table.GetRecord(r);
-            if (Linker.INVIDType == 1) {
-                int start = Linker.GenDataStart;
-                for (TQClass_TableStructure* general : QuarvoObject->QuarvoObjectDefinitions()->ObjectTypeDataStructures(
-                         QuarvoObject->ObjectDescriptor(), 1)) {
-                    const int count = general->GetFieldDefs()->Count();
-                    const TQClass_Table* table = QuarvoObject->TABLES_FindTable(general->GetStructureDescriptor());
-                    if (table && table->RecordCount() > 0)
-                        row->AddValues(table->GetRecord(0), count, start, false);
-                    start += count;
-                }
-            } else {
-                row->AddValues(source, objectTable->TableStructure()->GetFieldDefs()->Count(), Linker.GenDataStart,
-                               false);
-            }
+            for (const TObjectValues& value : values) row->AddValues(value.Record, value.Count, value.Start, false);
         }
         if (addedEmpty && Linker.MESCBEGPOFF >= 0 && Linker.ZBegField >= 0)
             Table.GetRecord(0)->SetValue(Linker.MESCBEGPOFF, Table.GetRecord(0)->GetValue(Linker.ZBegField));

@@ -15,6 +15,7 @@
 #include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/Q3BForm.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -431,6 +432,9 @@ private:
     QMenu* PUTools = nullptr;
     QList<::QAction*> FMenuActions;
     QList<QToolButton*> FToolButtons;
+    // The tool buttons by their command number (the first of a number), made with them: the window's status asks
+    // for dozens of buttons at every node change.
+    QHash<int, QToolButton*> FToolButtonByTag;
     QList<QToolBar*> FToolBars;
     QList<::QAction*> FHistoryActions;
     ::QAction* FSepLayoutList = nullptr;

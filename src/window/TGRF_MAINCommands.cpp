@@ -352,6 +352,7 @@ void TGRF_MAIN::BuildCommandControls() {
                     [this, Button] { GuardedCall([&] { ToolButtonClicked(Button); }); });
             Bar->addWidget(Button);
             FToolButtons.append(Button);
+            if (!FToolButtonByTag.contains(E.Tag)) FToolButtonByTag.insert(E.Tag, Button);
         }
         if (AOrientation == Qt::Horizontal)
             Top->addWidget(Bar);
@@ -741,9 +742,7 @@ QAction* TGRF_MAIN::CommandAction(int ATag) const {
 }
 
 QToolButton* TGRF_MAIN::ToolButton(int ATag) const {
-    for (QToolButton* B : FToolButtons)
-        if (TagOf(B) == ATag) return B;
-    return nullptr;
+    return FToolButtonByTag.value(ATag, nullptr);
 }
 
 void TGRF_MAIN::ExecuteToolButtonClick(QObject* Sender) {

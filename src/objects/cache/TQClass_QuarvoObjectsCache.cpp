@@ -10,6 +10,8 @@
 #include "platform/StringList.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_LoadedQuarvoObject)
@@ -167,13 +169,47 @@ TQClass_ObjectTypeDefinitions* TQClass_ObjectTypeDefinitionsCache::FindObjectTyp
 }
 
 void TQClass_ObjectTypeDefinitionsCache::RemoveUselessObjectTypeDefinitions(const TStringList& AUsedGUIDsList) {
+    std::erase_if(FKept, [this](const std::unique_ptr<TQ_Object>& AItem) {
+        return !FPreparedRun.HoldsGUID(static_cast<const TQClass_ObjectTypeDefinitionsCacheItem&>(*AItem).GUID());
+    });
     for (int i = 0; i < Count();) {
         const TQClass_ObjectTypeDefinitionsCacheItem* item = Item(i);
-        if (!item || AUsedGUIDsList.IndexOf(item->GUID()) < 0)
-            AtFree(i);
-        else
+        if (item && AUsedGUIDsList.IndexOf(item->GUID()) >= 0)
             ++i;
+        else if (item && FPreparedRun.HoldsGUID(item->GUID()))
+            FKept.emplace_back(AtDelete(i));
+        else
+            AtFree(i);
     }
+}
+
+TQClass_ObjectTypeDefinitions* TQClass_ObjectTypeDefinitionsCache::TakeKeptObjectTypeDefinitions(const QString& AGUID) {
+    if (TQClass_ObjectTypeDefinitions* definitions = FindObjectTypeDefinitions(AGUID)) return definitions;
+    const auto kept = std::find_if(FKept.begin(), FKept.end(), [&](const std::unique_ptr<TQ_Object>& AItem) {
+        return static_cast<const TQClass_ObjectTypeDefinitionsCacheItem&>(*AItem).GUID() == AGUID;
+    });
+    if (kept == FKept.end()) return nullptr;
+    auto* item = static_cast<TQClass_ObjectTypeDefinitionsCacheItem*>(kept->get());
+    Insert(std::move(*kept));
+    FKept.erase(kept);
+    return item->Definitions();
+}
+
+// ---- the prepared definitions of a run
+
+void TGraphicObjectsRun::KeepPrepared(const TKey& AKey, TPrepared APrepared) {
+    const auto& [database, descriptor, definitions, project, unitSystem] = AKey;
+    std::erase_if(PreparedGUIDs, [&](const auto& AEntry) {
+        const auto& [otherDatabase, otherDescriptor, otherDefinitions, otherProject, otherUnitSystem] = AEntry.first;
+        return otherDatabase == database && otherDescriptor == descriptor && otherDefinitions != definitions &&
+               otherProject == project && otherUnitSystem == unitSystem;
+    });
+    PreparedGUIDs[AKey] = std::move(APrepared);
+}
+
+bool TGraphicObjectsRun::HoldsGUID(const QString& AGUID) const {
+    return std::any_of(PreparedGUIDs.begin(), PreparedGUIDs.end(),
+                       [&](const auto& AEntry) { return AEntry.second.GUID == AGUID; });
 }
 
 // ---- the cache
@@ -231,7 +267,11 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphi
         params->SetPrjAuthor(AProjectParams.PrjAuthor());
         params->SetPrjCreateDate(AProjectParams.PrjCreateDate());
     }
-    return AddLoadedGraphicQuarvoObjectOfRun(ADatabase, std::move(object), AUnitSystem, FGraphicRun);
+    // a store that keeps prepared definitions beyond this cache's objects holds the run
+    IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
+    TQClass_ObjectTypeDefinitionsCache* store = ParentSupports(owner) ? owner->PreparedDefinitionsStore() : nullptr;
+    return AddLoadedGraphicQuarvoObjectOfRun(ADatabase, std::move(object), AUnitSystem,
+                                             store ? store->PreparedRun() : FGraphicRun);
 }
 
 TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObject(
@@ -262,8 +302,11 @@ TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& 
                                        object.Params()->ProjectID(), AUnitSystem};
     IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
     const auto prepared = shared ? ARun.PreparedGUIDs.find(key) : ARun.PreparedGUIDs.end();
-    if (prepared == ARun.PreparedGUIDs.end() || !ParentSupports(owner) ||
-        !owner->FindObjectTypeDefinitions(prepared->second.GUID)) {
+    const auto storedDefinitions = [&owner](const QString& AGUID) {
+        TQClass_ObjectTypeDefinitionsCache* store = owner->PreparedDefinitionsStore();
+        return store ? store->TakeKeptObjectTypeDefinitions(AGUID) : owner->FindObjectTypeDefinitions(AGUID);
+    };
+    if (prepared == ARun.PreparedGUIDs.end() || !ParentSupports(owner) || !storedDefinitions(prepared->second.GUID)) {
         // the definitions the object shares, held by the run's entry (none when the database hands out others now)
         std::shared_ptr<const TQClass_ObjectTypeDefinitions> held;
         if (shared && ADatabase.ObjectTypeDefinitions())
@@ -274,7 +317,7 @@ TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& 
             AddLoadedGraphicQuarvoObject(ADatabase, std::move(AQuarvoObject), AUnitSystem);
         if (const QString guid = entry->LoadedObject->Params()->ObjectTypeDefinitionsCacheGUID();
             shared && held.get() == shared && !guid.isEmpty())
-            ARun.PreparedGUIDs[key] = {guid, std::move(held)};
+            ARun.KeepPrepared(key, {guid, std::move(held)});
         return entry;
     }
     TQClass_LoadedQuarvoObject* entry = QuarvoObjects()->AddEntry(std::move(AQuarvoObject));

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace quarvo {
 
@@ -87,6 +88,24 @@ private:
     QHash<QString, TQClass_LoadedQuarvoObject*> FIdentDictionary;
 };
 
+// The definitions that the objects of one run of AddLoadedGraphicQuarvoObjectOfRun took in the store: by the
+// database, the object type and the shared definitions of it that an object was loaded with, its project id and
+// the unit system, the key of the definitions that the first such object left there. One run adds objects to one
+// graphic. Each entry keeps the shared definitions of its key alive, so that no later definitions can take their
+// address while the entry stands.
+struct TGraphicObjectsRun {
+    using TKey = std::tuple<const TQClass_Database*, QString, const TQClass_ObjectTypeDefinitions*, QString, QString>;
+    struct TPrepared {
+        QString GUID;
+        std::shared_ptr<const TQClass_ObjectTypeDefinitions> Definitions;
+    };
+    std::map<TKey, TPrepared> PreparedGUIDs;
+    // Enters the key; an entry of the same database, object type, project and unit system made from other shared
+    // definitions goes: the database hands those out no more, so nothing asks for it again.
+    void KeepPrepared(const TKey& AKey, TPrepared APrepared);
+    bool HoldsGUID(const QString& AGUID) const;
+};
+
 // Class 1451: 1 GUID (a new item gets a new GUID text), 2 Definitions.
 class TQClass_ObjectTypeDefinitionsCacheItem : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ObjectTypeDefinitionsCacheItem, TQ_Quarvo)
@@ -110,22 +129,22 @@ public:
                                                                      QString& AResultGUID);
     // The definitions of the first item with the GUID; none when there is none.
     TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const;
-    // Frees every item whose GUID the list does not hold (the list's IndexOf decides).
+    // Frees every item whose GUID the list does not hold (the list's IndexOf decides). An item that the prepared
+    // run (PreparedRun) names is set aside instead, out of the collection (so that a saved document holds only
+    // what its objects use), until TakeKeptObjectTypeDefinitions asks for it; a set-aside item that the run no
+    // longer names is freed.
     void RemoveUselessObjectTypeDefinitions(const TStringList& AUsedGUIDsList);
-};
+    // The run whose prepared definitions the store keeps after their last object went: a frame that shows one
+    // object after another prepares the definitions of a type, project and unit system once. Run-time only.
+    TGraphicObjectsRun& PreparedRun() { return FPreparedRun; }
+    // The definitions of the GUID in the collection, else those set aside under it, put back into the collection;
+    // none when there are none.
+    TQClass_ObjectTypeDefinitions* TakeKeptObjectTypeDefinitions(const QString& AGUID);
+    int KeptCount() const { return int(FKept.size()); }
 
-// The definitions that the objects of one run of AddLoadedGraphicQuarvoObjectOfRun took in the store: by the
-// database, the object type and the shared definitions of it that an object was loaded with, its project id and
-// the unit system, the key of the definitions that the first such object left there. One run adds objects to one
-// graphic. Each entry keeps the shared definitions of its key alive, so that no later definitions can take their
-// address while the entry stands.
-struct TGraphicObjectsRun {
-    using TKey = std::tuple<const TQClass_Database*, QString, const TQClass_ObjectTypeDefinitions*, QString, QString>;
-    struct TPrepared {
-        QString GUID;
-        std::shared_ptr<const TQClass_ObjectTypeDefinitions> Definitions;
-    };
-    std::map<TKey, TPrepared> PreparedGUIDs;
+private:
+    TGraphicObjectsRun FPreparedRun;
+    std::vector<std::unique_ptr<TQ_Object>> FKept;
 };
 
 // Class 1450: 1 QuarvoObjects, 2 ObjectTypeDefinitionsCache. Every Add… returns the new entry.

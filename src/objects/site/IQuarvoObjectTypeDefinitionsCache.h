@@ -10,6 +10,7 @@
 namespace quarvo {
 
 class TQClass_ObjectTypeDefinitions;
+class TQClass_ObjectTypeDefinitionsCache;
 
 class IQuarvoObjectTypeDefinitionsCache {
 public:
@@ -23,6 +24,10 @@ public:
         QString& AResultGUID) = 0;
     // The definitions stored under the key; none when the key is unknown. The store keeps them.
     virtual TQClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AGUID) const = 0;
+    // The store that keeps the definitions prepared for graphics after their last object went (its PreparedRun),
+    // so that the next object of the same type, project and unit system takes them at once; none when the owner
+    // keeps none.
+    virtual TQClass_ObjectTypeDefinitionsCache* PreparedDefinitionsStore() { return nullptr; }
 
 protected:
     ~IQuarvoObjectTypeDefinitionsCache() = default;

@@ -15,6 +15,8 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "objects/graphics/SV_DrawWellElements.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -801,6 +803,108 @@ TEST_P(LoadSiteObjectTest, ObjectsLoadedOneByOneIntoAGraphicShareThePreparedDefi
                   ->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))->Field_Com(),
               QStringLiteral("changed"));
     EXPECT_EQ(cache.QuarvoObjects()->Count(), 4);
+}
+
+// A document's frame that shows one object after another takes the definitions prepared for the object before,
+// which the document's store keeps aside (out of what the document saves) once no object uses them; after a save of
+// the type's definitions or of the project's defaults, in another project and from another database the object
+// gets definitions prepared anew, and each object shows what its own load into a graphic of its own shows.
+TEST_P(LoadSiteObjectTest, AFramesNextObjectTakesTheKeptPreparedDefinitionsWhileTheyStayTheSame) {
+    const QString otherProject = QStringLiteral("P00002");
+    // the second project is open, as the tree opens a project before its objects are shown
+    Database->PROJECT_Needed(otherProject);
+    for (const auto& [project, objectID] : std::vector<std::pair<QString, int>>{{Project, 8}, {Project, 9}, {otherProject, 8}}) {
+        Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE"),
+               {project, objectID, QStringLiteral("TESTBORE"),
+                project + QStringLiteral("%1BRG000").arg(objectID, 4, 10, QLatin1Char('0')), 0, QStringLiteral("20240201")});
+        Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, XCOORD, REMARK"),
+               {project, objectID, 1, QStringLiteral("B%1").arg(objectID), 10.0 + objectID, QStringLiteral("")});
+    }
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* frame = document->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    TQClass_QuarvoObjectsCache& cache = *frame->QuarvoObjectsCache();
+    TQClass_ObjectTypeDefinitionsCache& store = *document->ObjectTypeDefinitionsCache();
+    // the frame lets its object go and takes the next, as at a change of the tree's node
+    const auto show = [&](TQClass_Database& ADatabase, const QString& AProject, int AObjectID) -> TQClass_QuarvoObject& {
+        cache.ClearCache();
+        auto params = CreateRoot<TQClass_ProjectParams>();
+        params->SetPrjID(AProject);
+        TQClass_LoadedQuarvoObject* entry = cache.LoadQuarvoObjectToGraphic(frame, ADatabase, *params, AObjectID, QString());
+        EXPECT_NE(entry, nullptr);
+        return *entry->LoadedObject;
+    };
+    // the object against its own load into a document of its own
+    const auto expectAsAlone = [&](TQClass_QuarvoObject& AObject, TQClass_Database& ADatabase) {
+        SCOPED_TRACE("object " + std::to_string(AObject.ObjectID()) + " of " + AObject.ProjectID().toStdString());
+        auto own = CreateRoot<TQClass_Graphic>();
+        auto* ownFrame = own->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+        auto params = CreateRoot<TQClass_ProjectParams>();
+        params->SetPrjID(AObject.ProjectID());
+        TQClass_LoadedQuarvoObject* alone = ownFrame->QuarvoObjectsCache()->LoadQuarvoObjectToGraphic(
+            ownFrame, ADatabase, *params, int(AObject.ObjectID()), QString());
+        EXPECT_EQ(DescribeObject(AObject), DescribeObject(*alone->LoadedObject));
+        EXPECT_TRUE(AObject.QuarvoObjectDefinitions()->Compare_ClassIdenticalWith(alone->LoadedObject->QuarvoObjectDefinitions()));
+    };
+    const auto guidOf = [](const TQClass_QuarvoObject& AObject) { return AObject.Params()->ObjectTypeDefinitionsCacheGUID(); };
+    const auto general = [](const TQClass_QuarvoObject& AObject, const char* AField) {
+        return AObject.TABLES_FindGenDataStructure()->GetFieldDefs()->FindFieldDef(QLatin1String(AField));
+    };
+    const auto soilComment = [](const TQClass_QuarvoObject& AObject) {
+        return AObject.TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("PETRO"))->Field_Com();
+    };
+    const auto saveDefaults = [&](const QString& AProject, const QString& ARemark) {
+        auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->LOCDEF_LoadDefaults(*Database, AProject, QLatin1String(SiteObjectFixture::ObjectType), *defaults);
+        defaults->GENDATA_SetFieldContent(QStringLiteral("REMARK"), ARemark, true);
+        Loader->LOCDEF_SetDefaults(*Database, AProject, *defaults, true);
+    };
+
+    const QString first = guidOf(show(*Database, Project, ObjectID));
+    cache.ClearCache();
+    EXPECT_EQ(store.Count(), 0) << "the document holds no definitions that no object uses";
+    EXPECT_EQ(store.KeptCount(), 1);
+    TQClass_QuarvoObject& next = show(*Database, Project, 8);
+    EXPECT_EQ(guidOf(next), first) << "the kept definitions are taken back";
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.KeptCount(), 0);
+    expectAsAlone(next, *Database);
+
+    // the type's definitions changed, as a save of the object type through the program changes them
+    Database->ObjectTypeDefinitions()
+        ->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("LAYERS"))
+        ->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))->SetField_Com(QStringLiteral("changed"));
+    TQClass_QuarvoObject& changed = show(*Database, Project, 9);
+    EXPECT_NE(guidOf(changed), first);
+    EXPECT_EQ(soilComment(changed), QStringLiteral("changed"));
+    expectAsAlone(changed, *Database);
+    cache.ClearCache();
+    EXPECT_EQ(store.KeptCount(), 1) << "the definitions of before are not kept beside the new ones";
+
+    // the project's defaults saved; then another project with defaults of its own, and back
+    saveDefaults(Project, QStringLiteral("first project"));
+    TQClass_QuarvoObject& defaults = show(*Database, Project, ObjectID);
+    EXPECT_EQ(general(defaults, "REMARK")->Field_Def(), QStringLiteral("first project"));
+    expectAsAlone(defaults, *Database);
+    saveDefaults(otherProject, QStringLiteral("second project"));
+    TQClass_QuarvoObject& other = show(*Database, otherProject, 8);
+    EXPECT_EQ(general(other, "REMARK")->Field_Def(), QStringLiteral("second project"));
+    expectAsAlone(other, *Database);
+    TQClass_QuarvoObject& back = show(*Database, Project, 8);
+    EXPECT_EQ(general(back, "REMARK")->Field_Def(), QStringLiteral("first project"));
+    expectAsAlone(back, *Database);
+
+    // another database of the same site: its own definitions, prepared for it
+    auto second = CreateRoot<LoadingDatabase>();
+    second->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("SECOND"));
+    OpenSecondConnection(second->Connection(), SecondConnectionString());
+    second->STRUCTURE_PrepareDatabase();
+    const QString before = guidOf(show(*Database, Project, 9));
+    TQClass_QuarvoObject& fromSecond = show(*second, Project, 9);
+    EXPECT_NE(guidOf(fromSecond), before);
+    EXPECT_NE(soilComment(fromSecond), QStringLiteral("changed"));
+    expectAsAlone(fromSecond, *second);
+    cache.ClearCache();
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);
