@@ -483,8 +483,13 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
         set("LOCTYPE", AQuarvoObject.ObjectDescriptor());
         set("INVID", AQuarvoObject.INVID_GetLocationINVID());
         set("OPT_PARAM", QString::number(AQuarvoObject.LocRegOptions));
-        for (const char* name : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "SHORTNAME", "LONGNAME", "EPSG"})
-            set(name, AQuarvoObject.GENDATA_GetFieldContent(QLatin1String(name)));
+        static const QStringList generalData{QStringLiteral("XCOORD"),    QStringLiteral("YCOORD"),
+                                             QStringLiteral("ZCOORDB"),   QStringLiteral("ZCOORDE"),
+                                             QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"),
+                                             QStringLiteral("EPSG")};
+        const QStringList contents = AQuarvoObject.GENDATA_GetFieldContents(generalData);
+        for (qsizetype i = 0; i < generalData.size(); ++i)
+            if (const int index = fields->FindFieldIndex(generalData[i]); index >= 0) record->SetValue(index, contents[i]);
         set("PHYSFILE", AQuarvoObject.CreateDate);
         set("ProjectGUID", AQuarvoObject.Params()->ProjectGUID());
         // the update right after the insert of an added object that would write the same values is left out
