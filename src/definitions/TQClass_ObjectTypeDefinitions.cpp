@@ -118,7 +118,14 @@ std::unique_ptr<TDefinitionsDataStructuresEnumerator> TDefinitionsDataStructures
 TObjectTypeCoreStructuresEnumerator::TObjectTypeCoreStructuresEnumerator(
     const TQClass_ObjectTypeDefinitions& ADefinitions, const QString& AObjectTypeDesc, int ATableType)
     : FDefinitions(ADefinitions), FObjectType(ADefinitions.FindObjectType(AObjectTypeDesc, false)),
-      FTableType(ATableType) {}
+      FTableType(ATableType) {
+    if (!FObjectType) return;
+    FResolved = ADefinitions.ResolvedCoreStructures(*FObjectType);
+    FNames = FObjectType->CoreTableNames();
+    FCore = ADefinitions.JSONExportCoreStructures();
+    FNamesVersion = FNames->ItemsVersion();
+    FCoreVersion = FCore->ItemsVersion();
+}
 
 bool TObjectTypeCoreStructuresEnumerator::Accept(TQClass_TableStructure* AStructure) {
     if (!AStructure || (FTableType != -1 && TableTypeOf(AStructure) != FTableType)) return false;
@@ -129,6 +136,21 @@ bool TObjectTypeCoreStructuresEnumerator::Accept(TQClass_TableStructure* AStruct
 bool TObjectTypeCoreStructuresEnumerator::MoveNext() {
     if (!FObjectType) return false;
     const TQClass_StringList* names = FObjectType->CoreTableNames();
+    if (FResolved) {
+        const TQ_Quarvo* core = FDefinitions.JSONExportCoreStructures();
+        if (names == FNames && core == FCore && names->ItemsVersion() == FNamesVersion &&
+            core->ItemsVersion() == FCoreVersion) {
+            while (FResolvedNext < FResolved->Structures.size()) {
+                const auto& [index, structure] = FResolved->Structures[FResolvedNext++];
+                FIndex = index;
+                if (Accept(structure)) return true;
+            }
+            FIndex = names->Count();
+            return false;
+        }
+        // the walk's body changed the names or the structures: on from the last name taken, one by one
+        FResolved.reset();
+    }
     while (++FIndex < names->Count())
         if (Accept(FDefinitions.FindDefinitionsCoreStructure(names->GetString(FIndex)))) return true;
     return false;
@@ -329,6 +351,38 @@ TQClass_TableStructures* TQClass_ObjectTypeDefinitions::JSONExportCoreStructures
 TQClass_TableStructure*
 TQClass_ObjectTypeDefinitions::FindDefinitionsCoreStructure(const QString& AStructureDesc) const {
     return JSONExportCoreStructures()->TableStructureByDescriptor(AStructureDesc);
+}
+
+std::shared_ptr<const TResolvedCoreStructures>
+TQClass_ObjectTypeDefinitions::ResolvedCoreStructures(const TQClass_ObjectType& AObjectType) const {
+    const TQClass_TableStructures* core = JSONExportCoreStructures();
+    const TQClass_StringList* names = AObjectType.CoreTableNames();
+    const quint64 generation = core->DescriptorIndexGeneration();
+    std::shared_ptr<const TResolvedCoreStructures>& kept = FResolvedCoreStructures[&AObjectType];
+    // the resolution depends on the names and the structures only: a kept one of the same names holds, also when
+    // its object type was freed and another took its place
+    if (kept && kept->Generation == generation && kept->Names.size() == names->Count()) {
+        bool same = true;
+        for (int i = 0; same && i < names->Count(); ++i) same = names->GetString(i) == kept->Names[i];
+        if (same) return kept;
+    }
+    // entries of object types freed meanwhile go when the store has grown well past the list of object types
+    if (FResolvedCoreStructures.size() > size_t(2 * ObjectTypes()->Count() + 16)) {
+        FResolvedCoreStructures.clear();
+        return ResolvedCoreStructures(AObjectType);
+    }
+    auto resolved = std::make_shared<TResolvedCoreStructures>();
+    resolved->Generation = generation;
+    for (int i = 0; i < names->Count(); ++i) {
+        const QString name = names->GetString(i);
+        resolved->Names << name;
+        if (TQClass_TableStructure* structure = core->TableStructureByDescriptor(name))
+            resolved->Structures.emplace_back(i, structure);
+    }
+    // a look-up that found a descriptor written past the counters builds the index anew: resolved again then
+    if (core->DescriptorIndexGeneration() != generation) return ResolvedCoreStructures(AObjectType);
+    kept = std::move(resolved);
+    return kept;
 }
 
 bool TQClass_ObjectTypeDefinitions::HasDefinitionsCoreStructure(const QString& AStructureDesc) const {

@@ -25,10 +25,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace quarvo {
@@ -153,8 +155,19 @@ private:
     const TQClass_ObjectTypeDefinitions& FDefinitions;
 };
 
+// An object type's CoreTableNames resolved to the definitions' core structures: the structure of each name that has
+// one, with the name's position, and what the resolution was made from (the names, and the descriptor index
+// generation of the core structures). It holds while both are as they were.
+struct TResolvedCoreStructures {
+    QStringList Names;
+    quint64 Generation = 0;
+    std::vector<std::pair<int, TQClass_TableStructure*>> Structures;
+};
+
 // The core structures of one object type, in CoreTableNames order, of one table type (-1: every type). The object
-// type is looked up when the enumerator is made; without one the walk is empty.
+// type is looked up when the enumerator is made; without one the walk is empty. The walk takes the object type's
+// resolved structures from the definitions; when its body adds, removes or moves a name or a core structure, it
+// goes on name by name from where it stands.
 class TObjectTypeCoreStructuresEnumerator : public TTableStructureEnumerator {
 public:
     TObjectTypeCoreStructuresEnumerator(const TQClass_ObjectTypeDefinitions& ADefinitions,
@@ -171,6 +184,16 @@ protected:
     int FIndex = -1;
     int FTableType;
     TQClass_TableStructure* FCurrent = nullptr;
+
+private:
+    // The resolution the walk started with (none once the lists changed), the next entry of it, and the lists with
+    // their item counters as they were at the start.
+    std::shared_ptr<const TResolvedCoreStructures> FResolved;
+    size_t FResolvedNext = 0;
+    const TQ_Quarvo* FNames = nullptr;
+    const TQ_Quarvo* FCore = nullptr;
+    quint32 FNamesVersion = 0;
+    quint32 FCoreVersion = 0;
 };
 
 class TObjectTypeCoreStructures : public TTableStructureView {
@@ -955,6 +978,12 @@ private:
     std::unique_ptr<TObjectTypeDataStructures> FObjectTypeDataStructures;
     // Map layers loaded from files, by file name (letter case significant); the map owns them.
     std::map<QString, std::unique_ptr<TObject>> FLoadedVYRALayers;
+    // The resolved core structures of each object type that was walked, made anew when its names or the core
+    // structures changed. Run-time only: never stored, copied or compared.
+    friend class TObjectTypeCoreStructuresEnumerator;
+    std::shared_ptr<const TResolvedCoreStructures> ResolvedCoreStructures(const TQClass_ObjectType& AObjectType) const;
+    mutable std::unordered_map<const TQClass_ObjectType*, std::shared_ptr<const TResolvedCoreStructures>>
+        FResolvedCoreStructures;
     // The change counters of what SharedObjectTypeCopy copies for the object type.
     std::vector<quint32> ObjectTypeCopyStamp(const QString& AObjectTypeDesc) const;
     // The shared copies of SharedObjectTypeCopy by upper-case descriptor and derivative flag, with the stamp of the

@@ -23,6 +23,7 @@
 #include "tables/QuarvoStandardObjectTypes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 
 namespace quarvo {
@@ -889,7 +890,14 @@ void TQClass_TableStructures::BuildDescriptorIndex() const {
         }
     FDescriptorIndex.ItemsVersion = ItemsVersion();
     FDescriptorIndex.ChildrenVersion = ChildrenVersion();
+    static std::atomic<quint64> generations{0};
+    FDescriptorIndex.Generation = ++generations;
     FDescriptorIndex.Built = true;
+}
+
+quint64 TQClass_TableStructures::DescriptorIndexGeneration() const {
+    if (!DescriptorIndexCurrent()) BuildDescriptorIndex();
+    return FDescriptorIndex.Generation;
 }
 
 TQClass_TableStructure* TQClass_TableStructures::TableStructureByDescriptor(const QString& ADescriptor) const {

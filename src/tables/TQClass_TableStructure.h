@@ -283,6 +283,11 @@ public:
     // The first structure whose descriptor equals ADescriptor without regard to case; none when there is none.
     TQClass_TableStructure* TableStructureByDescriptor(const QString& ADescriptor) const;
     bool HasTable(const QString& ADescriptor) const { return TableStructureByDescriptor(ADescriptor) != nullptr; }
+    // A number that stays the same for as long as every look-up by descriptor answers as before (no structure
+    // added, removed, moved or replaced, none renamed or changed through its setters), and that no other list and no
+    // earlier state of this one had: what was resolved from the descriptors once holds while the number is the one
+    // it was resolved at.
+    quint64 DescriptorIndexGeneration() const;
     // The first structure whose display name equals AName without regard to case.
     TQClass_TableStructure* TableStructureByName(const QString& AName) const;
     // Unless a structure with the same descriptor exists: appends a copy whose fields take the physical data types
@@ -327,6 +332,7 @@ private:
         std::vector<std::pair<const TQ_Quarvo*, quint32>> StructureVersions;
         quint32 ItemsVersion = 0;
         quint32 ChildrenVersion = 0;
+        quint64 Generation = 0;   // of every build of every list, counted from 1
         bool Built = false;
     };
     bool DescriptorIndexCurrent() const;

@@ -373,6 +373,69 @@ TEST_F(ObjectTypeDefinitionsTest, ViewsWalkCoreAndDerivativeStructures) {
     EXPECT_NE(copies->Structure(0), B.Definitions->FindDefinitionsCoreStructure(QStringLiteral("AHEAD")));
 }
 
+// A walk takes the object type's core structures as resolved at an earlier walk only while its names and the core
+// structures are as they were: every change below comes through in the next walk, and a walk whose body changes
+// the lists goes on with the lists as they are.
+TEST_F(ObjectTypeDefinitionsTest, AWalkFollowsEveryChangeOfTheNamesAndTheCoreStructures) {
+    TQClass_ObjectType* a = B.ObjectType(QStringLiteral("A"));
+    B.Table(a, QStringLiteral("AHEAD"), 1);
+    B.Table(a, QStringLiteral("ALAYERS"), 2);
+    const auto walk = [&](const TQClass_ObjectTypeDefinitions& ADefinitions) {
+        QStringList names;
+        for (TQClass_TableStructure* s : ADefinitions.ObjectTypeCoreStructures(QStringLiteral("A"), -1)) names << Desc(s);
+        return names;
+    };
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS"}));
+
+    // a table added, a name without structure, then its structure
+    B.Table(a, QStringLiteral("ASAMPLES"), 9);
+    a->AddCoreTableDescriptor(QStringLiteral("LATER"));
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS", "ASAMPLES"}));
+    B.Table(nullptr, QStringLiteral("LATER"), 5);
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS", "ASAMPLES", "LATER"}));
+    // a name replaced in its item (the string list moves no counter for it)
+    a->ReplaceCoreTableDescriptor(QStringLiteral("later"), QStringLiteral("ALAYERS"));
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS", "ASAMPLES", "ALAYERS"}));
+    // a structure renamed: its old name finds nothing, and again once it has its name back
+    TQClass_TableStructure* samples = B.Definitions->FindDefinitionsCoreStructure(QStringLiteral("ASAMPLES"));
+    samples->GetDescription()->SetTab_Desc(QStringLiteral("AOLD"));
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS", "ALAYERS"}));
+    samples->GetDescription()->SetTab_Desc(QStringLiteral("ASAMPLES"));
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ALAYERS", "ASAMPLES", "ALAYERS"}));
+    // a structure removed (its names go with it)
+    B.Definitions->JSONExportCoreStructures()->DeleteTableStructure(QStringLiteral("ALAYERS"));
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ASAMPLES"}));
+    // the table type is read at each walk
+    B.Definitions->FindDefinitionsCoreStructure(QStringLiteral("AHEAD"))->GetDescription()->SetTab_Type(7);
+    QStringList typeSeven;
+    for (TQClass_TableStructure* s : B.Definitions->ObjectTypeCoreStructures(QStringLiteral("A"), 7)) typeSeven << Desc(s);
+    EXPECT_EQ(typeSeven, QStringList{"AHEAD"});
+
+    // other definitions (another database) with an object type of the same descriptor walk their own structures
+    DefinitionsBuilder other;
+    other.Table(other.ObjectType(QStringLiteral("A")), QStringLiteral("OTHERHEAD"), 1);
+    EXPECT_EQ(walk(*other.Definitions), QStringList{"OTHERHEAD"});
+    EXPECT_EQ(walk(*B.Definitions), (QStringList{"AHEAD", "ASAMPLES"}));
+    // an object type freed and another of other names made
+    B.Definitions->ObjectTypes()->FreeI(a);
+    TQClass_ObjectType* again = B.ObjectType(QStringLiteral("A"));
+    B.Table(again, QStringLiteral("NEWHEAD"), 1);
+    EXPECT_EQ(walk(*B.Definitions), QStringList{"NEWHEAD"});
+
+    // structures freed and names added by the walk's own body: it goes on with the lists as they are then
+    B.Table(again, QStringLiteral("NEWLAYERS"), 2);
+    B.Table(again, QStringLiteral("NEWSAMPLES"), 9);
+    QStringList walked;
+    for (TQClass_TableStructure* s : B.Definitions->ObjectTypeCoreStructures(QStringLiteral("A"), -1)) {
+        walked << Desc(s);
+        if (walked.size() == 1) {
+            B.Definitions->JSONExportCoreStructures()->DeleteTableStructure(QStringLiteral("NEWLAYERS"));
+            B.Table(again, QStringLiteral("NEWTAIL"), 3);
+        }
+    }
+    EXPECT_EQ(walked, (QStringList{"NEWHEAD", "NEWSAMPLES", "NEWTAIL"}));
+}
+
 TEST_F(ObjectTypeDefinitionsTest, AddCoreTableStructureDoesNotCheckForDuplicates) {
     TQClass_TableStructure* first = B.Definitions->AddCoreTableStructure(QStringLiteral("TWICE"));
     B.Definitions->AddCoreTableStructure(QStringLiteral("TWICE"));

@@ -62,6 +62,11 @@ TEST_F(GeneralDataTest, ReadingTakesTheFirstFilledCopy) {
     TQClass_TableStructure* structure = nullptr;
     ASSERT_NE(Object->GENDATA_FindField(QStringLiteral("QUARVOGUID"), structure), nullptr);
     EXPECT_EQ(structure->GetStructureDescriptor(), QStringLiteral("GENMAIN"));
+
+    // several names in one read: each as it reads alone, one from the second copy, the GUID from the main one
+    Put("GENMAIN", "REMARK", QString());
+    EXPECT_EQ(Object->GENDATA_GetFieldContents({"REMARK", "QUARVOGUID", "NOFIELD", "remark"}),
+              (QStringList{"second", "{MAIN}", "", "second"}));
 }
 
 TEST_F(GeneralDataTest, NumbersDatesAndCoordinates) {

@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QScopeGuard>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,34 +38,46 @@ namespace quarvo {
 
 namespace {
 
-// The structure that an object's register row is written with: the database's LOCREG fields that the built-in
-// register structure has too. Made once and handed out again while the database's structure and its fields stay as
-// they were (the same structure, change counters and field names).
-std::shared_ptr<const TQClass_TableStructure> RegisterRowStructure(const TQClass_TableStructure& ADatabase) {
-    struct TKept {
-        const TQClass_TableStructure* Source = nullptr;
-        std::vector<quint32> Stamp;
-        QStringList Names;
-        std::shared_ptr<const TQClass_TableStructure> Structure;
-    };
-    static TKept kept;
-    const TQClass_FieldDefs& source = *ADatabase.GetFieldDefs();
-    const std::vector<quint32> stamp{ADatabase.ItemsVersion(), ADatabase.ChildrenVersion(), source.ItemsVersion(),
+// A structure made from the fields of a database structure, kept and handed out again while that structure and its
+// fields stay as they were (the same structure, change counters and field names).
+struct TKeptDerivedStructure {
+    const TQClass_TableStructure* Source = nullptr;
+    std::vector<quint32> Stamp;
+    QStringList Names;
+    std::shared_ptr<const TQClass_TableStructure> Structure;
+};
+
+// AMake takes the copy of the source's fields and leaves those of the derived structure.
+std::shared_ptr<const TQClass_TableStructure>
+KeptDerivedStructure(TKeptDerivedStructure& AKept, const TQClass_TableStructure& ASource,
+                     const std::function<void(TQClass_FieldDefs&)>& AMake) {
+    const TQClass_FieldDefs& source = *ASource.GetFieldDefs();
+    const std::vector<quint32> stamp{ASource.ItemsVersion(), ASource.ChildrenVersion(), source.ItemsVersion(),
                                      source.ChildrenVersion()};
     QStringList names;
     names.reserve(source.Count());
     for (int i = 0; i < source.Count(); ++i) names << source.GetFieldName(i);
-    if (kept.Structure && kept.Source == &ADatabase && kept.Stamp == stamp && kept.Names == names)
-        return kept.Structure;
-    auto system = CreateRoot<TQClass_TableStructure>();
-    if (QuarvoSystemStructures) QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), system.get());
+    if (AKept.Structure && AKept.Source == &ASource && AKept.Stamp == stamp && AKept.Names == names)
+        return AKept.Structure;
     auto structure = CreateRoot<TQClass_TableStructure>();
     TQClass_FieldDefs* fields = structure->GetFieldDefs();
     fields->AssignClass(&source);
-    for (int i = fields->Count() - 1; i >= 0; --i)
-        if (!system->GetFieldDefs()->HasField(fields->GetFieldName(i))) fields->RemoveField(fields->GetFieldName(i));
-    kept = {&ADatabase, stamp, std::move(names), ShareReadOnly(std::move(structure))};
-    return kept.Structure;
+    AMake(*fields);
+    AKept = {&ASource, stamp, std::move(names), ShareReadOnly(std::move(structure))};
+    return AKept.Structure;
+}
+
+// The structure that an object's register row is written with: the database's LOCREG fields that the built-in
+// register structure has too.
+std::shared_ptr<const TQClass_TableStructure> RegisterRowStructure(const TQClass_TableStructure& ADatabase) {
+    static TKeptDerivedStructure kept;
+    return KeptDerivedStructure(kept, ADatabase, [](TQClass_FieldDefs& AFields) {
+        auto system = CreateRoot<TQClass_TableStructure>();
+        if (QuarvoSystemStructures)
+            QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), system.get());
+        for (int i = AFields.Count() - 1; i >= 0; --i)
+            if (!system->GetFieldDefs()->HasField(AFields.GetFieldName(i))) AFields.RemoveField(AFields.GetFieldName(i));
+    });
 }
 
 constexpr int SampleType = 9;
@@ -133,18 +146,17 @@ void CollectChanges(const TQClass_Table& ATable, bool AAllAsInserted, TQDO_Objec
 
 // The fields of a measuring-point registry ("LOC_FILREG", "LOC_PRBREG") as the database has them, without PRJ_ID: a
 // mirror row takes the values 0 to 5 of the object's record by position. ATyped receives the database's fields
-// (their physical data types).
-std::unique_ptr<TQClass_FieldDefs> MirrorFields(const TQClass_Database& ADatabase, const QString& ARegistry,
-                                                const TQClass_FieldDefs*& ATyped) {
+// (their physical data types). The fields stay valid while the database's registry structure does.
+std::shared_ptr<const TQClass_TableStructure> MirrorFields(const TQClass_Database& ADatabase, const QString& ARegistry,
+                                                           const TQClass_FieldDefs*& ATyped) {
     const TQClass_TableStructures* structures = ADatabase.DatabaseStructures();
     const TQClass_TableStructure* registry =
         structures ? structures->TableStructureByDescriptor(ARegistry.mid(4)) : nullptr;
     if (!registry) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDBSYSTEMSTRUCTURE ") + ARegistry.mid(4));
     ATyped = registry->GetFieldDefs();
-    auto fields = CreateRoot<TQClass_FieldDefs>();
-    fields->AssignClass(ATyped);
-    fields->RemoveField(QStringLiteral("PRJ_ID"));
-    return fields;
+    static TKeptDerivedStructure filters, samples;
+    return KeptDerivedStructure(ARegistry == SampleRegistry ? samples : filters, *registry,
+                                [](TQClass_FieldDefs& AFields) { AFields.RemoveField(QStringLiteral("PRJ_ID")); });
 }
 
 // Inserted (never stored) records whose record id another writer stored meanwhile take the next free id.
@@ -271,21 +283,23 @@ void TObjectTableWriter::Replace(const TQClass_Table& ATable, const TQClass_Fiel
 void TObjectTableWriter::AppendMirrorChanges(TQClass_Table& ATable, int AType, TQDO_DF_ExecuteCommandSet& ASet) {
     const QString registry = AType == SampleType ? SampleRegistry : FilterRegistry;
     const TQClass_FieldDefs* typed = nullptr;
-    const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(FDatabase, registry, typed);
-    AppendChanges(ATable, *fields, typed, FConnection.QDO_GetPrefixTabName(registry), MirrorLastField, ASet);
+    const auto mirror = MirrorFields(FDatabase, registry, typed);
+    AppendChanges(ATable, *mirror->GetFieldDefs(), typed, FConnection.QDO_GetPrefixTabName(registry), MirrorLastField,
+                  ASet);
 }
 
 void TObjectTableWriter::ReplaceMirrorRows(const TQClass_Table& ATable, int AType) {
     const QString registry = AType == SampleType ? SampleRegistry : FilterRegistry;
     const QString physical = FConnection.QDO_GetPrefixTabName(registry);
     const TQClass_FieldDefs* typed = nullptr;
-    const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(FDatabase, registry, typed);
+    const auto mirror = MirrorFields(FDatabase, registry, typed);
+    const TQClass_FieldDefs& fields = *mirror->GetFieldDefs();
     if (AType == VersionedFilterType) {
         const std::unique_ptr<TQClass_Table> rows = TQClass_QuarvoObject::WELL_CreateFILREGTable(&ATable);
-        Replace(*rows, *fields, typed, physical, MirrorLastField);
+        Replace(*rows, fields, typed, physical, MirrorLastField);
         return;
     }
-    Replace(ATable, *fields, typed, physical, MirrorLastField);
+    Replace(ATable, fields, typed, physical, MirrorLastField);
 }
 
 void TObjectTableWriter::WriteHistory(const TTableToWrite& AEntry) {
@@ -483,8 +497,13 @@ void TQClass_DBData_Object::OBJECT_LOCREGCmd(TQClass_Database& ADatabase, TQClas
         set("LOCTYPE", AQuarvoObject.ObjectDescriptor());
         set("INVID", AQuarvoObject.INVID_GetLocationINVID());
         set("OPT_PARAM", QString::number(AQuarvoObject.LocRegOptions));
-        for (const char* name : {"XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "SHORTNAME", "LONGNAME", "EPSG"})
-            set(name, AQuarvoObject.GENDATA_GetFieldContent(QLatin1String(name)));
+        static const QStringList generalData{QStringLiteral("XCOORD"),    QStringLiteral("YCOORD"),
+                                             QStringLiteral("ZCOORDB"),   QStringLiteral("ZCOORDE"),
+                                             QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"),
+                                             QStringLiteral("EPSG")};
+        const QStringList contents = AQuarvoObject.GENDATA_GetFieldContents(generalData);
+        for (qsizetype i = 0; i < generalData.size(); ++i)
+            if (const int index = fields->FindFieldIndex(generalData[i]); index >= 0) record->SetValue(index, contents[i]);
         set("PHYSFILE", AQuarvoObject.CreateDate);
         set("ProjectGUID", AQuarvoObject.Params()->ProjectGUID());
         // the update right after the insert of an added object that would write the same values is left out
@@ -543,9 +562,10 @@ void TQClass_DBData_Object::OBJECT_RecordAction(TQClass_Database& ADatabase, TQC
     if (type == AQuarvoObject.WELL_GetFILTabType() || type == SampleType) {
         const QString registry = type == SampleType ? SampleRegistry : FilterRegistry;
         const TQClass_FieldDefs* registryTyped = nullptr;
-        const std::unique_ptr<TQClass_FieldDefs> fields = MirrorFields(ADatabase, registry, registryTyped);
+        const auto mirror = MirrorFields(ADatabase, registry, registryTyped);
         QDO_AppendObjectTableChanges(connection, projectID, objectID,
-                                     *changesOf(connection.QDO_GetPrefixTabName(registry), *fields, registryTyped,
+                                     *changesOf(connection.QDO_GetPrefixTabName(registry), *mirror->GetFieldDefs(),
+                                                registryTyped,
                                                 MirrorLastField),
                                      set);
     }

@@ -22,6 +22,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace quarvo {
@@ -42,17 +44,36 @@ std::vector<TQClass_TableStructure*> GeneralDataStructures(const TQClass_QuarvoO
 // ---- reading
 
 QString TQClass_QuarvoObject::GENDATA_GetFieldContent(const QString& AFieldName) {
-    const bool guid = SameText(AFieldName, QStringLiteral("QUARVOGUID"));
+    return GENDATA_GetFieldContents({AFieldName}).constFirst();
+}
+
+QStringList TQClass_QuarvoObject::GENDATA_GetFieldContents(const QStringList& AFieldNames) {
+    QStringList values(AFieldNames.size());
+    // the names that have no value yet, and whether each is "QUARVOGUID"
+    std::vector<qsizetype> open(size_t(AFieldNames.size()));
+    std::iota(open.begin(), open.end(), 0);
+    std::vector<bool> guid(open.size());
+    for (size_t n = 0; n < open.size(); ++n) guid[n] = SameText(AFieldNames[qsizetype(n)], QStringLiteral("QUARVOGUID"));
+    std::vector<std::pair<qsizetype, int>> found;   // name, field index in the structure
     for (TQClass_TableStructure* structure : GeneralDataStructures(*this)) {
-        if (guid && !structure->IsMainGeneralDataTable()) continue;
-        const int index = structure->GetFieldDefs()->FindFieldIndex(AFieldName);
-        if (index < 0) continue;
+        if (open.empty()) break;
+        const bool main = structure->IsMainGeneralDataTable();
+        found.clear();
+        for (const qsizetype n : open)
+            if (!guid[size_t(n)] || main)
+                if (const int index = structure->GetFieldDefs()->FindFieldIndex(AFieldNames[n]); index >= 0)
+                    found.emplace_back(n, index);
+        // the record is made on first access, as for a single name: only for a structure that holds an open name
+        if (found.empty()) continue;
         const TQClass_Record* record = GENDATA_FindRecord(structure->GetStructureDescriptor());
         if (!record) continue;
-        const QString value = record->GetValue(index);
-        if (!value.isEmpty()) return value;
+        for (const auto& [n, index] : found)
+            if (QString value = record->GetValue(index); !value.isEmpty()) {
+                values[n] = std::move(value);
+                std::erase(open, n);
+            }
     }
-    return {};
+    return values;
 }
 
 int TQClass_QuarvoObject::GENDATA_GetFieldContentInteger(const QString& AFieldName) {
@@ -89,8 +110,11 @@ void TQClass_QuarvoObject::GENDATA_BuildTableStructure(TQClass_TableStructure* A
 void TQClass_QuarvoObject::GENDATA_BuildRecord(const TQClass_Table* ATable, TQClass_Record* ARecord) {
     ARecord->Clear();
     const TQClass_FieldDefs* fields = ATable->TableStructure()->GetFieldDefs();
-    for (int i = 0; i < fields->Count(); ++i)
-        ARecord->SetValue(i, GENDATA_GetFieldContent(fields->FieldDef(i)->Field_Name()));
+    QStringList names;
+    names.reserve(fields->Count());
+    for (int i = 0; i < fields->Count(); ++i) names << fields->FieldDef(i)->Field_Name();
+    const QStringList values = GENDATA_GetFieldContents(names);
+    for (int i = 0; i < fields->Count(); ++i) ARecord->SetValue(i, values[i]);
 }
 
 bool TQClass_QuarvoObject::GENDATA_MainTableAllowInsertRecord() const {

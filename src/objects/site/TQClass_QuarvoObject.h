@@ -24,6 +24,7 @@
 #include <QList>
 #include <QVariant>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -892,6 +893,8 @@ public:
     // ---- GENDATA_: general data by field name (QuarvoObject_GeneralData.cpp)
     // The first non-empty value over the general-data structures in order ("QUARVOGUID" from the main one only).
     QString GENDATA_GetFieldContent(const QString& AFieldName);
+    // GENDATA_GetFieldContent of each name, in the order of the names, from one walk over the structures.
+    QStringList GENDATA_GetFieldContents(const QStringList& AFieldNames);
     int GENDATA_GetFieldContentInteger(const QString& AFieldName);
     double GENDATA_GetFieldContentReal(const QString& AFieldName);
     double GENDATA_GetX() { return GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")); }

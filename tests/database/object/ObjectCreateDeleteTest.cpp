@@ -858,6 +858,26 @@ TEST_P(ObjectCreateDeleteTest, AnObjectAddedToAnotherDatabaseKeepsItsRegistryOpt
     EXPECT_EQ(RowCounts(Other, -1), Zeros());
 }
 
+// A sample's row in the sample registry takes the fields that its database's registry structure has at the time of
+// the save: after a change of that structure, and in another database.
+TEST_P(ObjectCreateDeleteTest, ASamplesRegistryRowHasTheFieldsOfItsDatabasesRegistryAtTheSave) {
+    const auto name = [](TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID) {
+        return Scalar(ADatabase, QStringLiteral("INVNAME"), QStringLiteral("LOC_PRBREG"),
+                      QStringLiteral(" WHERE INVID LIKE '%1%2%'").arg(AProjectID).arg(AObjectID, 4, 10, QLatin1Char('0')));
+    };
+    const int first = NewFilledObject(Project);
+    EXPECT_EQ(name(*Database, Project, first), "S1");
+    Database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("PRBREG"))->GetFieldDefs()->RemoveField(
+        QStringLiteral("INVNAME"));
+    const int second = NewFilledObject(Project);
+    EXPECT_EQ(name(*Database, Project, second), "");
+    auto other = SecondDatabase(Other);
+    auto source = Load(Project, first);
+    Service->OBJECT_Add(Database.get(), *other, *source, Other, {}, {TFormulaCalculationOption::trecfcopt_ObjectTable},
+                        TStringList());
+    EXPECT_EQ(name(*other, Other, 1), "S1");
+}
+
 // ---- measurement records carried by added and copied objects
 
 // The fixture's databases with the measurement data type SMV (with a GUID per record) of the samples (investigation
