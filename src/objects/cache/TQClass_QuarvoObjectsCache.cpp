@@ -280,6 +280,8 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoOb
     TQClass_QuarvoObject& object = *entry->LoadedObject;
     {
         auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+        // the project fields come from the opened project: open it first, as the project table below does
+        ADatabase.PROJECT_Needed(object.Params()->ProjectID());
         graphics->GENDATA_AddProjectInfo(object, ADatabase);
         graphics->CLASSDATA_PrepareForGraphic(object, ADatabase, AUnitSystem);
     }
@@ -328,6 +330,8 @@ TQClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoObjectOfRun(TQClass_Database& 
     // the stored definitions hold the project fields and the project table already: only the values are set
     {
         auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+        // the project fields come from the opened project: open it first, as the project table below does
+        ADatabase.PROJECT_Needed(object.Params()->ProjectID());
         graphics->GENDATA_AddProjectInfo(object, ADatabase);
         graphics->CLASSDATA_PrepareForGraphic(object, ADatabase, AUnitSystem);
     }

@@ -305,9 +305,13 @@ TEST_P(LoadSiteObjectTest, AnObjectLoadsIntoAGraphic) {
     TQClass_QuarvoObjectsCache* cache = graphic->QuarvoObjectsCache();
     auto params = CreateRoot<TQClass_ProjectParams>();
     params->SetPrjID(Project);
+    // a project that no one opened yet: the load opens it, and the object gets its project fields all the same
+    Database->PROJECT_Close(Project);
+    ASSERT_EQ(Database->DatabaseProjectsCache()->FindProject(Project), nullptr);
     TQClass_LoadedQuarvoObject* entry =
         cache->LoadQuarvoObjectToGraphic(graphic.get(), *Database, *params, ObjectID, QString());
     ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->LoadedObject->GENDATA_GetFieldContent(QStringLiteral("%Project_PRJ_ID")), Project);
     EXPECT_EQ(cache->QuarvoObjects()->Count(), 1);
     EXPECT_EQ(cache->QuarvoObjects()->FindLQuarvoObject(QStringLiteral("P000010007")), entry);
     TQClass_QuarvoObject& object = *entry->LoadedObject;
