@@ -182,6 +182,34 @@ void TQuarvoMethodForm::Release() {
     deleteLater();
 }
 
+void TQuarvoMethodForm::CloseKept() {
+    MethodFormList().removeOne(this);
+    hide();
+    CloseKeptMethodForm();
+    FQOMClass = nullptr;
+}
+
+void TQuarvoMethodForm::ReopenKept() {
+    if (!MethodFormList().contains(this)) MethodFormList().append(this);
+    MIdent = TMethodIdent::CWT_Unknown;
+    MShowType = TMethodShowType::CWS_Unknown;
+    MPositionType = TMethodPosSaveType::MPS_None;
+    GlobalMethodIndex = -1;
+    HandleQOMObjectOnBringToFront = false;
+    QOMDB_Databases = nullptr;
+    QOMSY_System = nullptr;
+    FQOMClass = nullptr;
+    ReopenKeptMethodForm();
+    IsNodeChanging = false;
+}
+
+void TQuarvoMethodForm::ReopenKeptMethodForm() {
+    InitMethodForm();
+    CreateHintsAndTags();
+    SetControlStatus();
+    SetControlText();
+}
+
 void TQuarvoMethodForm::ClearMethod() {
     SetControlStatus();
     SetControlText();

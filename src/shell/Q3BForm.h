@@ -237,6 +237,16 @@ public:
     void Release();
     // Posts code 4 with MIdent to the main window.
     void ObjDataChanged();
+
+    // ---- a closed window kept for the next opening of its command (the command manager's keep)
+    // Whether the window may be kept when it closes and opened again in place of a new one; false here.
+    virtual bool CanKeepWhenClosed() const { return false; }
+    // Closes the window as its destruction would for everything the user and the other windows see
+    // (CloseKeptMethodForm), but keeps its controls: it is no longer among ScreenMethodForms, hidden and without node.
+    void CloseKept();
+    // Opens a kept window again as a new one: among ScreenMethodForms (last, as a new window), the fields that the
+    // shell sets at their start values, then ReopenKeptMethodForm. The shell then sets it up as a new window.
+    void ReopenKept();
     // QOMEvent_PostDataEdit, QOMEvent_SaveObjectData, QOMEvent_RemoveObject; then the window has no node.
     void BeforeClose();
     // A modal window may close when CanDestroyMethod agrees; other windows are asked by the command manager.
@@ -257,6 +267,12 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // What the destruction does that is seen outside the window; DoneMethodForm here. A window that is kept must
+    // leave its DoneMethodForm with nothing to do afterwards, as the kept window is freed later.
+    virtual void CloseKeptMethodForm() { DoneMethodForm(); }
+    // What the construction does once the controls are there: InitMethodForm, CreateHintsAndTags, SetControlStatus
+    // and SetControlText here.
+    virtual void ReopenKeptMethodForm();
 
 private:
     TQOM_Elementar* FQOMClass = nullptr;

@@ -300,6 +300,7 @@ void TQuarvoMethodHandler::AddMethod(TMethodIdent AMethodIdent, TQ3MethodClass A
 }
 
 void TQuarvoMethodHandler::UnRegisterMethodClasses() {
+    FMethods->FreeKeptMethodForms();
     FMethods->MethodReferenzes.FreeAll();
     QuarvoMethodVCLForms.FreeAll();
 }
@@ -444,7 +445,12 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowDockedMethod(TMethodIdent MethodIde
     TQuarvoMethodForm* Form = nullptr;
     TQuarvoMethodForm* Result = nullptr;
     try {
-        Form = AClass(MainFormContainer);
+        // the window kept when the command closed last is opened again as a new one would be
+        Form = FMethods->TakeKeptMethodForm(MethodIdent);
+        if (Form)
+            Form->ReopenKept();
+        else
+            Form = AClass(MainFormContainer);
         if (Form) {
             SetUpMethodForm(Form, MethodIdent, AGlbIndex, MethodParams, OnCreate);
             if (Form->CanShowNoModalMethod()) {

@@ -12,7 +12,9 @@
 //
 // Opening. ShowQuarvoMethod refuses while an exclusive window is open (text 6256 per exclusive window), brings an
 // open window of the command to the front, or creates the registered class and drives it by its show type: docked
-// windows in the docked area, modal windows placed on a monitor and executed on OK, functions without a window.
+// windows in the docked area, modal windows placed on a monitor and executed on OK, functions without a window. A
+// docked command whose window was kept when it closed last (the command manager's keep) gets that window, opened
+// again as a new one (TQuarvoMethodForm::ReopenKept), in place of a new window.
 // A number without registration answers null without a message; a command without class answers null after
 // OnMethodNotBuilt; an exception of the creation hook is discarded; any other exception closes the window and posts
 // code 47 (docked) or 3 (modal, function) before it passes on.

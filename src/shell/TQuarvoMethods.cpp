@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Messages.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -103,7 +106,9 @@ TQ3_Method* TQ3_MethodList::FindMethod(TMethodIdent AMethodIdent) const {
 
 TQuarvoMethods::TQuarvoMethods() = default;
 
-TQuarvoMethods::~TQuarvoMethods() = default;
+TQuarvoMethods::~TQuarvoMethods() {
+    FreeKeptMethodForms();
+}
 
 QList<TQuarvoMethodForm*> TQuarvoMethods::RebuildScreenMethods() {
     const QList<TQuarvoMethodForm*> Forms = ScreenMethodForms();
@@ -370,20 +375,59 @@ void TQuarvoMethods::CloseQuarvoMethod(TMethodIdent AMethodIdent) {
                 }
             }
             if (Ref->MethodShowType == TMethodShowType::CWS_NoModal ||
-                Ref->MethodShowType == TMethodShowType::CWS_NoModalObj)
+                Ref->MethodShowType == TMethodShowType::CWS_NoModalObj) {
                 DockedFormContainer::RemoveForm(Form);
+                if (FKeepClosedForms && Form->CanKeepWhenClosed() && !HasKeptMethodForm(AMethodIdent)) {
+                    // closed as its destruction would close it; a failure frees it as before
+                    try {
+                        Form->CloseKept();
+                    } catch (...) {
+                        Form->Release();
+                        throw;
+                    }
+                    FKeptForms.emplace_back(Form);
+                    Form = nullptr;
+                }
+            }
         }
-        Form->Release();
+        if (Form) Form->Release();
     }
     if (QuarvoStartupMethods && QuarvoStartupMethods->Count() > 0)
         PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_CheckStartUpMethods, 0);
 }
 
 void TQuarvoMethods::CloseAllQuarvoMethods() {
-    ForEachWindow([&](TQuarvoMethodForm* Form) {
-        CloseQuarvoMethod(Form->MIdent);
-        return true;
-    });
+    {
+        const ScopedValue NoKeep(FKeepClosedForms, false);
+        ForEachWindow([&](TQuarvoMethodForm* Form) {
+            CloseQuarvoMethod(Form->MIdent);
+            return true;
+        });
+    }
+    FreeKeptMethodForms();
+}
+
+TQuarvoMethodForm* TQuarvoMethods::TakeKeptMethodForm(TMethodIdent AMethodIdent) {
+    for (auto It = FKeptForms.begin(); It != FKeptForms.end(); ++It)
+        if ((*It)->MIdent == AMethodIdent) {
+            TQuarvoMethodForm* Form = It->release();
+            FKeptForms.erase(It);
+            return Form;
+        }
+    return nullptr;
+}
+
+bool TQuarvoMethods::HasKeptMethodForm(TMethodIdent AMethodIdent) const {
+    return std::any_of(FKeptForms.begin(), FKeptForms.end(),
+                       [&](const std::unique_ptr<TQuarvoMethodForm>& AForm) { return AForm->MIdent == AMethodIdent; });
+}
+
+void TQuarvoMethods::FreeKeptMethodForms() {
+    // one by one, each out of the keep before it goes
+    while (!FKeptForms.empty()) {
+        std::unique_ptr<TQuarvoMethodForm> Form = std::move(FKeptForms.back());
+        FKeptForms.pop_back();
+    }
 }
 
 bool TQuarvoMethods::TryCloseQuarvoMethod(TMethodIdent AMethodIdent, bool WithoutTransition) {

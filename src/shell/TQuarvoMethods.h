@@ -1,8 +1,9 @@
 // The command manager: the one object that knows the registered commands and the open command windows. The shell
 // asks it before a command starts and when a window closes, and forwards to it whatever concerns all open command
 // windows (node changes, data changes, removed nodes, documents, databases, the interface language, the unit
-// system). It keeps no state about windows beyond the registration records: the open windows are the command
-// windows that exist (ScreenMethodForms, in creation order), looked up afresh by every operation.
+// system). It keeps no state about open windows beyond the registration records: the open windows are the command
+// windows that exist (ScreenMethodForms, in creation order), looked up afresh by every operation. Closed docked
+// windows whose class allows it are kept (one per command) and opened again in place of a new window.
 //
 // Also here: the records of a registered command, of a tree node's command list and of the start-up queue.
 //
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 
@@ -188,10 +190,21 @@ public:
     bool CheckAllowChange(bool WithFreeObj, bool ShowMessage);
     void ReConnectNode(TQOM_Elementar* ANode);
     bool CanLeaveNode();
-    // Saves the placement of a modal window, takes a docked one out of the docked area, frees the window; then,
-    // open or not, posts code 33 while the start-up queue holds an entry.
+    // Saves the placement of a modal window, takes a docked one out of the docked area, frees the window (a docked
+    // window that CanKeepWhenClosed is closed into the keep instead, one per command); then, open or not, posts code
+    // 33 while the start-up queue holds an entry.
     void CloseQuarvoMethod(TMethodIdent AMethodIdent);
+    // Closes every open window without asking, none of them into the keep, and frees the kept ones.
     void CloseAllQuarvoMethods();
+
+    // The keep: the docked windows closed last, one per command, that ShowQuarvoMethod opens again in place of a
+    // new window (TQuarvoMethodForm::CloseKept, ReopenKept). A kept window is no open window: no walk, lookup or
+    // broadcast of this manager reaches it.
+    // The kept window of the command, taken out of the keep (the caller owns it); none when there is none.
+    TQuarvoMethodForm* TakeKeptMethodForm(TMethodIdent AMethodIdent);
+    bool HasKeptMethodForm(TMethodIdent AMethodIdent) const;
+    // Frees the kept windows (the main window before it frees what they showed; a new registration of commands).
+    void FreeKeptMethodForms();
     // Asks the window (CanDestroyMethod), runs BeforeClose, shows its successor in the docked area and has the main
     // window close it (code 1). False, with nothing changed, when it is not open or refuses.
     bool TryCloseQuarvoMethod(TMethodIdent AMethodIdent, bool WithoutTransition);
@@ -200,6 +213,9 @@ public:
 private:
     // Rebuilds ActiveScreenMethods and returns the windows in that order.
     QList<TQuarvoMethodForm*> RebuildScreenMethods();
+    std::vector<std::unique_ptr<TQuarvoMethodForm>> FKeptForms;
+    // False while CloseAllQuarvoMethods runs: nothing goes into the keep.
+    bool FKeepClosedForms = true;
     // Calls AVisit for every window of the walk that is still open; stops when it answers false.
     void ForEachWindow(const std::function<bool(TQuarvoMethodForm*)>& AVisit);
 };

@@ -1246,6 +1246,7 @@ void TQuarvoOM::FormDestroy() {
     // The open command windows go first, while the nodes, databases, masks and the command manager they show and
     // report to are still there: freed later as children of this window, an editor's last focus change would read
     // a mask that is gone.
+    if (FMethodHandler) FMethodHandler->Methods().FreeKeptMethodForms();
     QList<QPointer<TQuarvoMethodForm>> Forms;
     for (TQuarvoMethodForm* Form : findChildren<TQuarvoMethodForm*>()) Forms.append(Form);
     for (const QPointer<TQuarvoMethodForm>& Form : Forms) delete Form.data();

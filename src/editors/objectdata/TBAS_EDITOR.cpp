@@ -31,6 +31,7 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -41,11 +42,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 
 namespace quarvo {
@@ -72,6 +77,8 @@ namespace {
 const QString RegKey = QLatin1String(EditorRegistryKey);
 const QString RegSection = QLatin1String(EditorRegistrySection);
 const QString StartParamBaseEditQuery = QStringLiteral("BaseEditQuery");
+// The client size of the form as designed.
+constexpr QSize DesignedFormSize(831, 671);
 
 // The tool buttons of the form: name, tag, check button, the bar they sit in (0 main, 1 tools on the right) and the
 // icon of the theme.
@@ -271,7 +278,7 @@ TQuarvoToolButton* TBAS_EDITOR::AddToolButton(TQuarvoToolbar* ABar, const QStrin
 
 void TBAS_EDITOR::BuildForm() {
     setWindowFlags(Qt::Widget);
-    resize(831, 671);
+    resize(DesignedFormSize);
     auto* Main = new QVBoxLayout(this);
     Main->setContentsMargins(0, 0, 0, 0);
     Main->setSpacing(0);
@@ -467,15 +474,86 @@ TQClass_Mask* TBAS_EDITOR::SelectInputMask(TStringList& AMasks, TQuarvoMaskType 
 
 void TBAS_EDITOR::DoneMethodForm() {
     if (!FDBData_Object) return;
-    if (QuarvoInputMaskRegistration) {
-        QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
-        QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
-    }
     // The views let go of the table and the objects before these are freed; no mask editor is kept, as the
     // masks may be gone already (the window is freed after the system library at the program's end).
     FreeKeptMaskEditors();
     delete FMaskEditor;
     FMaskEditor = nullptr;
+    ReleaseForClose();
+}
+
+void TBAS_EDITOR::CloseKeptMethodForm() {
+    if (!FDBData_Object) return;
+    // the mask editor shown goes to the kept ones with the others (ReleaseViews)
+    ReleaseForClose();
+    FMapPreview.reset();
+    FKeptLanguages = {CurrentUILanguage, DataInputLanguage};
+    FKeptUnitSystem = CurrentUnitSystem;
+}
+
+void TBAS_EDITOR::ReopenKeptMethodForm() {
+    ResetForOpening();
+    const bool LanguageChanged_ = FKeptLanguages != std::pair(CurrentUILanguage, DataInputLanguage);
+    // their labels, pages and lists are in the language and carry the unit symbols they were built with
+    if (LanguageChanged_ || FKeptUnitSystem != CurrentUnitSystem) FreeKeptMaskEditors();
+    TQuarvoMethodForm::ReopenKeptMethodForm();
+    if (LanguageChanged_) LanguageChanged();
+}
+
+void TBAS_EDITOR::ResetForOpening() {
+    FCurrentQOMClass = nullptr;
+    FDatabase = nullptr;
+    FDatabaseProject = nullptr;
+    FSummaryGenDataMask = nullptr;
+    FQueryCount = 0;
+    FQueryCountLoaded = 0;
+    FStartFromQuery = false;
+    FValidQOMClass = TValidQOMClass::validgc_NoValidClass;
+    FNewQuarvoObject = nullptr;
+    FInSetPreviewRecord = false;
+    FInSetEditRecord = false;
+    FInSetupDataSeqNames = false;
+    FInChangeEditorType = false;
+    FInEditMode = false;
+    FSVZTitleDown = true;
+    FSVZMainDown = true;
+    FHNMTitleDown = true;
+    FDataSeqTypeDP = false;
+    FDataSeqTypePCPT = false;
+    FInvalidOstrelConfigFile = false;
+    FInvalidUGLConfigFile = false;
+    FWell_DetailEditorType = 0;
+    FWell_PiezometerINVID.clear();
+    FWell_LastPiezometer = 0;
+    FWell_CurrentVersion = -1;
+    FWell_FilterEnabled = false;
+    FDataSeq_LastDescriptor.clear();
+    FLayers_CurrentLayerID = -1;
+    FLayers_CurrentVersion = -1;
+    FLayers_LastMainLayer = -1;
+    FPumping_CurrentVersion = -1;
+    // the controls as BuildForm left them; the form at its designed size, which the preview heights are read
+    // against (InitMethodForm) before the docked area sizes it
+    ToolButton(102)->setChecked(false);
+    FLBStartQuery->hide();
+    FLabMessage->clear();
+    FSNDRB_PCPT->setChecked(true);
+    FCBAutoTiefe->setChecked(false);
+    FRETiefe->SetValue(0.1);
+    FPiezometerTabSet->setCurrentIndex(0);
+    FPiezometerTabSet->hide();
+    FBalloonTimer->stop();
+    if (FBalloonHint) FBalloonHint->hide();
+    FEditScroll->horizontalScrollBar()->setValue(0);
+    FEditScroll->verticalScrollBar()->setValue(0);
+    resize(DesignedFormSize);
+}
+
+void TBAS_EDITOR::ReleaseForClose() {
+    if (QuarvoInputMaskRegistration) {
+        QuarvoInputMaskRegistration->OnGetInputCategory = nullptr;
+        QuarvoInputMaskRegistration->OnSelectInputMask = nullptr;
+    }
     ReleaseViews();
     FDefaultQuarvoObject.reset();
     SuspendRequiredFieldChecks = false;

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAbstractItemDelegate;
@@ -41,6 +42,7 @@ class QTimer;
 
 namespace quarvo {
 
+enum class TResourceLanguage : quint8;
 class TQClass_Database;
 class TQClass_DataSeqImportFilter;
 class TQClass_DatabaseProject;
@@ -251,6 +253,8 @@ public:
     void SetControlStatus() override;
     void InitMethodForm() override;
     void DoneMethodForm() override;
+    // The closed window is kept for the next opening of the editor (the command manager's keep).
+    bool CanKeepWhenClosed() const override { return true; }
     // The node check: object, measuring-point and object-query nodes are taken; others are refused with a message.
     bool PrepareNode() override;
     // Shows the taken node; an error sets text 2576 and is raised again.
@@ -574,6 +578,15 @@ public:
 protected:
     bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Closed into the keep: what the destruction does (the options written, the registration's events unbound, the
+    // object, the node information and the object-data service freed), but the mask editors of site-object tables
+    // stay, emptied, for the next opening (CreateMaskEditor); the map preview goes.
+    void CloseKeptMethodForm() override;
+    // Opened from the keep as a new window: every field and control at its start value, the form at its designed
+    // size, then the creation's steps (InitMethodForm and the texts). When the interface or data-input language
+    // changed while it was closed, the kept mask editors are freed and the window's controls localised; when the
+    // unit system changed, the kept mask editors are freed.
+    void ReopenKeptMethodForm() override;
 
 private:
     // ---- editing (TBAS_EDITOR_Edit.cpp)
@@ -595,6 +608,10 @@ private:
     // The mask editor's own record operations (insert, duplicate, delete) are at hand.
 
     void BuildForm();
+    // The steps of the destruction that the user and the other windows see, after the views are down.
+    void ReleaseForClose();
+    // The fields and controls that a kept window set while it was open back at their start values.
+    void ResetForOpening();
     TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable = false);
     void ShowNodeMessage(const QString& AText);
     void ShowBalloonHint(const QString& AText);
@@ -680,6 +697,11 @@ private:
     int FLayers_CurrentVersion = -1;
     int FLayers_LastMainLayer = -1;
     int FPumping_CurrentVersion = -1;
+
+    // The interface and data-input languages when the window went into the keep.
+    std::pair<TResourceLanguage, TResourceLanguage> FKeptLanguages{};
+    // The unit system then.
+    QString FKeptUnitSystem;
 
     // options
     QString FFontName;

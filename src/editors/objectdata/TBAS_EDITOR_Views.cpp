@@ -543,8 +543,11 @@ void TBAS_EDITOR::CreateMapPreview() {
     if (FMapPreview || !GeometrieEditorPanelFactory) return;
     FMapPreview = GeometrieEditorPanelFactory(FPNMapPreview);
     if (!FMapPreview) return;
-    FPNMapPreview->setLayout(new QVBoxLayout);
-    FPNMapPreview->layout()->setContentsMargins(0, 0, 0, 0);
+    // the panel keeps its layout when a window kept closed made its map preview before
+    if (!FPNMapPreview->layout()) {
+        FPNMapPreview->setLayout(new QVBoxLayout);
+        FPNMapPreview->layout()->setContentsMargins(0, 0, 0, 0);
+    }
     FPNMapPreview->layout()->addWidget(FMapPreview->Widget());
     FMapPreview->FOnCoordinateChanged = [this](double AX, double AY) {
         Event_MapCoordinateChanged(AX, AY, FQuarvoObject ? FQuarvoObject->GENDATA_GetEPSG() : 0);

@@ -1,7 +1,9 @@
 // The object data editor moving from one borehole to the next in its layer view: the layer mask built for the first
 // borehole shows the next one of the type with every field its own (a field the next borehole leaves empty shows
 // empty), an edit in it goes into that borehole and is saved when the user moves on, a borehole of another type gets
-// its own mask, and binding a mask leaves the field definitions that the objects of a type share as they are.
+// its own mask, and binding a mask leaves the field definitions that the objects of a type share as they are. A
+// closed editor opens again in its kept window, as a new window in every way the user sees: on the general data, out
+// of edit mode, its controls as built, its kept masks refilled only where their mask, language and unit system hold.
 #include "editors/objectdata/TestBoreholeEditorTest.h"
 
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -9,15 +11,19 @@
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "shell/TQuarvoMethods.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -74,6 +80,12 @@ protected:
         TQOMDB_Object* Found = Query(QString()).GetLocationNode(EditorProjectID, ANumber);
         if (!Found) throw Exception(QStringLiteral("no node %1").arg(ANumber));
         return *Found;
+    }
+    // Closes the editor as the user does (it is asked, saves what changed, and its window goes).
+    void CloseEditor() {
+        ASSERT_TRUE(QuarvoMethods->TryCloseQuarvoMethod(TMethodIdent::CWT_BASEditor, true));
+        FreeReleasedForms();
+        ASSERT_EQ(Editor(), nullptr);
     }
     // The text of every input field of the mask by field name.
     static QMap<QString, QString> FieldTexts(const TQuarvoMaskEditor& AMask) {
@@ -200,6 +212,104 @@ TEST_F(NextObjectMaskTest, BindingTheLayerMaskLeavesTheFieldDefinitionsOfTheType
     ASSERT_NE(Field, nullptr);
     EXPECT_EQ(Field->ValidateOptions(), nullptr);
     EXPECT_TRUE(Changes.isEmpty()) << Changes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NextObjectMaskTest, AClosedEditorOpensAgainInItsWindowAsANewWindowWouldOpen) {
+    const int First = AddLayeredBorehole(QStringLiteral("Layered 1"), {{{"DEPTH", "1.5"}, {"SOILNAME", "Sand"}}});
+    const int Second = AddLayeredBorehole(QStringLiteral("Layered 2"), {{{"DEPTH", "2.25"}}});
+    TBAS_EDITOR& Form = ShowLayers(Node(First));
+    const QPointer<TBAS_EDITOR> Window(&Form);
+    const QPointer<TQuarvoMaskEditor> Mask(Form.MaskEditor());
+    const QMap<QString, QString> FirstTexts = FieldTexts(*Form.MaskEditor());
+    // what the user changed in the window's own controls
+    Form.CBAutoTiefe()->setChecked(true);
+    Form.RETiefe()->SetValue(2.5);
+    Form.PiezometerTabSet()->setCurrentIndex(3);
+    CloseEditor();
+    ASSERT_FALSE(Window.isNull()) << "the closed window is kept";
+    EXPECT_FALSE(ScreenMethodForms().contains(Window.data())) << "a kept window is no open window";
+
+    StartAt(Node(Second), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Again = Editor();
+    ASSERT_EQ(Again, Window.data());
+    EXPECT_EQ(Again->CurrentEditorType(), TObjectEditorType::GenData_Editor) << "a new window starts on the general data";
+    EXPECT_EQ(Again->ReadyEditorType(), TObjectEditorType::GenData_Editor);
+    ASSERT_NE(Again->QuarvoObject(), nullptr);
+    EXPECT_EQ(Again->QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("Layered 2"));
+    EXPECT_FALSE(Again->CBAutoTiefe()->isChecked());
+    EXPECT_DOUBLE_EQ(Again->RETiefe()->Value(), 0.1);
+    EXPECT_EQ(Again->PiezometerTabSet()->currentIndex(), 0);
+    EXPECT_EQ(ScreenMethodForms().count(Again), 1);
+
+    // the layer mask of the type is refilled with the next borehole's values
+    ShowLayers(Node(Second));
+    EXPECT_EQ(Again->MaskEditor(), Mask.data());
+    const QMap<QString, QString> Texts = FieldTexts(*Again->MaskEditor());
+    EXPECT_EQ(Texts, ExpectedTexts(*Again->MaskEditor()));
+    EXPECT_NE(Texts.value(QStringLiteral("DEPTH")), FirstTexts.value(QStringLiteral("DEPTH")));
+    EXPECT_EQ(Texts.value(QStringLiteral("SOILNAME")), QString());
+
+    // closing every window keeps none
+    CloseEditor();
+    QuarvoMethods->CloseAllQuarvoMethods();
+    EXPECT_TRUE(Window.isNull());
+}
+
+TEST_F(NextObjectMaskTest, AnEditorClosedWithUnsavedChangesSavesThemAndOpensAgainOutOfEditMode) {
+    const int First = AddLayeredBorehole(QStringLiteral("Layered 1"), {{{"DEPTH", "1.5"}, {"SOILDESC", "fine"}}});
+    const int Second = AddLayeredBorehole(QStringLiteral("Layered 2"), {{{"DEPTH", "2.25"}}});
+    TBAS_EDITOR& Form = ShowLayers(Node(First));
+    Form.Action_EditStart();
+    ASSERT_TRUE(Form.IsInEditMode());
+    Form.MaskEditor()->SetFieldContent(QStringLiteral("SOILDESC"), QStringLiteral("coarse"));
+    CloseEditor();
+    const auto Saved = StoredObject(First);
+    EXPECT_EQ(Saved->TABLES_FindTable(LayerTable)->GetRecord(0)->GetValue(QStringLiteral("SOILDESC")),
+              QStringLiteral("coarse"));
+
+    TBAS_EDITOR& Again = ShowLayers(Node(Second));
+    EXPECT_EQ(&Again, &Form);
+    EXPECT_FALSE(Again.IsInEditMode());
+    EXPECT_FALSE(Again.ToolButton(102)->isChecked());
+    EXPECT_FALSE(Again.MaskEditor()->InEditMode());
+    EXPECT_EQ(FieldTexts(*Again.MaskEditor()).value(QStringLiteral("SOILDESC")), QString());
+}
+
+// The layer mask's page and labels in the language of the program, also when the editor was closed while the
+// language changed and while the window keeps a mask for another view.
+TEST_F(NextObjectMaskTest, TheLayerMaskShowsTheLanguageSwitchedToWhileItWasKept) {
+    constexpr int WindowsGerman = 7;
+    constexpr int WindowsEnglish = 9;
+    const int First = AddLayeredBorehole(QStringLiteral("Layered 1"), {{{"DEPTH", "1.5"}}});
+    const int Second = AddLayeredBorehole(QStringLiteral("Layered 2"), {{{"DEPTH", "2.25"}}});
+    ASSERT_EQ(ShowLayers(Node(First)).MaskEditor()->tabText(0), QStringLiteral("Layer"));
+    CloseEditor();
+    Window->FileMenuLanguageClick(WindowsGerman);
+    TBAS_EDITOR& Form = ShowLayers(Node(Second));
+    EXPECT_EQ(Form.MaskEditor()->tabText(0), QStringLiteral("Schicht")) << "closed with the window";
+
+    // the layer mask kept while the title data are shown
+    Form.Action_LayerTitleData(true);
+    Window->FileMenuLanguageClick(WindowsEnglish);
+    Form.Action_LayerTitleData(false);
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    EXPECT_EQ(Form.MaskEditor()->tabText(0), QStringLiteral("Layer")) << "kept in the open window";
+}
+
+// A mask read anew while the editor was closed (here unloaded from the registration) is the one the layers show,
+// with every field bound to it.
+TEST_F(NextObjectMaskTest, AClosedEditorShowsTheLayerMaskReadAnewWhileItWasClosed) {
+    const int First = AddLayeredBorehole(QStringLiteral("Layered 1"), {{{"DEPTH", "1.5"}, {"SOILNAME", "Sand"}}});
+    ShowLayers(Node(First));
+    CloseEditor();
+    QuarvoInputMaskRegistration->UnloadQuarvoMask(QStringLiteral("QVBMLAY"));
+    TBAS_EDITOR& Form = ShowLayers(Node(First));
+    const TQClass_Mask* Loaded = QuarvoInputMaskRegistration->FindLoadQuarvoMask(QStringLiteral("QVBMLAY"));
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_EQ(Form.MaskEditor()->InputMask(), Loaded);
+    const QMap<QString, QString> Texts = FieldTexts(*Form.MaskEditor());
+    EXPECT_EQ(Texts.value(QStringLiteral("SOILNAME")), QStringLiteral("Sand"));
+    EXPECT_EQ(Texts, ExpectedTexts(*Form.MaskEditor()));
 }
 
 } // namespace
