@@ -409,12 +409,12 @@ TEST_F(MapDocumentTest, ARefreshRebuildsTheLayerBehindAHiddenLegendAndLayersExch
     EXPECT_FALSE(map->RefreshLayer(boreholes, true));
     int contentChanged = 0;
     map->OnMapActiveLayerContentChanged = [&] { ++contentChanged; };
-    const TGIS_Layer* before = boreholes->TatukLayer();
+    // the layer is made anew (the content-changed notice is its load's); its address proves nothing, as the new
+    // layer may take the freed one's
     ASSERT_TRUE(map->RefreshLayer(boreholes, false));
     EXPECT_EQ(legend.Visibility, (QList<bool>{false, true}));
     EXPECT_EQ(contentChanged, 1);
     EXPECT_NE(boreholes->TatukLayer(), nullptr);
-    EXPECT_NE(boreholes->TatukLayer(), before);
     EXPECT_EQ(map->ActiveLayer(), boreholes->TatukLayer());
     EXPECT_EQ(legend.Layer, boreholes->TatukLayer());
     // the rebuilt layer takes its place again at the bottom
