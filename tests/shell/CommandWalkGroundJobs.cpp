@@ -16,9 +16,6 @@ namespace quarvo::test {
 
 namespace {
 
-const QStringList BoreholeLogQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
-                                      QStringLiteral("Objects"), QStringLiteral("Borehole log")};
-
 // The description type of the demo's ground descriptions, as the export pages list it (standard and type).
 const QString FieldDescription = QStringLiteral("Soil and rock field description");
 

@@ -57,6 +57,10 @@ struct TWalkJob {
 // The jobs, in the order they run.
 const std::vector<TWalkJob>& WalkJobs();
 
+// The node of the demo's borehole-log query, where the ground-description and layer-query jobs start.
+inline const QStringList BoreholeLogQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
+                                             QStringLiteral("Objects"), QStringLiteral("Borehole log")};
+
 // The jobs of the demo's borehole logs, whose type has the ground-description object structure: the AGS export and
 // the export of the ground descriptions (CommandWalkGroundJobs.cpp).
 std::vector<TWalkJob> GroundDescriptionJobs();

@@ -17,9 +17,6 @@ namespace quarvo::test {
 
 namespace {
 
-const QStringList BoreholeLogQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
-                                      QStringLiteral("Objects"), QStringLiteral("Borehole log")};
-
 // The name the walk gives the run of the classification.
 const QString RunName = QStringLiteral("Walk main soils");
 
