@@ -16,6 +16,8 @@
 
 #include "CommandSetTestSupport.h"
 
+#include <optional>
+
 using namespace quarvo;
 using namespace quarvo::test;
 using enum TQDO_FieldDataType;
@@ -412,6 +414,54 @@ TEST_P(CommandSetTest, FreeIdsAndUniqueViolations) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->HasADOError(QDO_UniqueViolationError)) << e->Message.toStdString();
     EXPECT_FALSE(e->HasADOError(QStringLiteral("80004005")));
+}
+
+TEST_P(CommandSetTest, AFailingRowIsNamedWithItsValuesWithOrWithoutTheLogAndKeptStatements) {
+    TQDO_DF_TabDef def;
+    AddEntry(def, "K", quarft_Int, 10, TQDO_DF_FldEntry::FldOptIndexed | TQDO_DF_FldEntry::FldOptUniqueIndex);
+    AddEntry(def, "T", quarft_Text, 10);
+    CreateTable(QStringLiteral("QUARVO_W"), def);
+    CheckedDefinition(QStringLiteral("QUARVO_W"), def);
+    const QString table = Table(QStringLiteral("QUARVO_W"));
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (K,T) VALUES (:P0,:P1)");
+    // 30 rows, past the ones that the log shows: a duplicate key in row 25 fails the batch, which names its last row;
+    // a value too long in row 27 is refused and named itself
+    bool kept = false;
+    const auto run = [&](int ABase, bool ARefused) {
+        // a unit of kept statements around the set, its transaction inside
+        std::optional<TQDO_KeptStatements> unit;
+        if (kept) unit.emplace(*Db);
+        TQDO_DF_ExecuteCommandSet set;
+        TQDO_DF_ExecuteCommand& rows = Execute(set, insert, &def);
+        for (int r = 1; r <= 30; ++r)
+            AddRow(rows, {QString::number(r == 25 && !ARefused ? ABase + 3 : ABase + r),
+                          r == 27 && ARefused ? QString(11, QLatin1Char('t')) : QStringLiteral("t%1").arg(r)});
+        return QuarvoErrorOf([&] { Db->QDO_ExecuteCommandSet(set); });
+    };
+    for (const bool suspended : {false, true})
+        for (const bool keep : {false, true}) {
+            kept = keep;
+            SCOPED_TRACE(testing::Message() << "log suspended " << suspended << ", kept statements " << kept);
+            Db->Logger().SetSuspended(suspended);
+            const int base = 100 * (1 + int(suspended) * 2 + int(kept));
+            const auto duplicate = run(base, false);
+            ASSERT_TRUE(duplicate);
+            EXPECT_TRUE(duplicate->HasADOError(QDO_UniqueViolationError)) << duplicate->Message.toStdString();
+            EXPECT_EQ(LastLine(*duplicate), GetText(1405) + QStringLiteral(":\r\n") + insert +
+                                                QStringLiteral("\r\nPARAMETER\r\nK: %1\r\nT: t30").arg(base + 30));
+            const auto refused = run(base, true);
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(LastLine(*refused), GetText(1405) + QStringLiteral(":\r\n") + insert +
+                                              QStringLiteral("\r\nPARAMETER\r\nK: %1\r\nT: ").arg(base + 27));
+            // and the statement still writes
+            std::optional<TQDO_KeptStatements> unit;
+            if (kept) unit.emplace(*Db);
+            TQDO_DF_ExecuteCommandSet good;
+            AddRow(Execute(good, insert, &def), {QString::number(base + 50), QStringLiteral("ok")});
+            Db->QDO_ExecuteCommandSet(good);
+        }
+    Db->Logger().SetSuspended(false);
+    EXPECT_EQ(Column(QStringLiteral("SELECT T FROM ") + table), QStringList({"ok", "ok", "ok", "ok"}));
 }
 
 TEST_P(CommandSetTest, BlobsKeepEveryByte) {
