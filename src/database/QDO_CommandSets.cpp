@@ -727,6 +727,19 @@ void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
             const std::vector<TParamDef> params = ParamDefsOf(ParameterNamesOf(ACommand.SQLCmd), ACommand.TabDef);
             if (!kept && !query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
             const bool logged = FLogger.Active();
+            // On SQLite the rows are bound and run straight on the driver's statement when every value can be.
+            TQDO_SQLiteStatement straight;
+            bool direct = !params.empty();
+            QStringList markers;
+            for (const TParamDef& param : params) markers << param.Marker;
+            for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c) {
+                markers << QDO_ClauseMarker(c);
+                direct = direct && TQDO_SQLiteStatement::Binds(ACommand.ClauseValues[c]);
+            }
+            direct = direct && straight.Open(query, markers);
+            std::vector<const QVariant*> rowValues(markers.size());
+            for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c)
+                rowValues[params.size() + size_t(c)] = &ACommand.ClauseValues[c];
             int next = 0;
             while (next < count) {
                 const int batch = qMin(count - next, QDO_MaxBatchRows);
@@ -774,6 +787,16 @@ void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
                     // Nothing to bind: the statement runs once per row.
                     for (int j = 0; j < batch; ++j)
                         if (!query.exec()) raise();
+                } else if (direct) {
+                    for (int j = 0; j < batch; ++j) {
+                        for (size_t p = 0; p < params.size(); ++p) rowValues[p] = &arrays[p][j];
+                        if (straight.Run(rowValues.data())) continue;
+                        // A row that failed wrote nothing: the driver runs it again and reports its own error.
+                        for (size_t p = 0; p < params.size(); ++p) query.bindValue(params[p].Marker, arrays[p][j]);
+                        for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c)
+                            query.bindValue(QDO_ClauseMarker(c), ACommand.ClauseValues[c]);
+                        if (!query.exec()) raise();
+                    }
                 } else {
                     for (size_t p = 0; p < params.size(); ++p) query.bindValue(params[p].Marker, arrays[p]);
                     // The condition values are the same for every row of the batch.

@@ -193,6 +193,45 @@ TEST_P(CommandSetTest, RowsGoInAndComeBackWithTheirValueTexts) {
     EXPECT_EQ(discovered->Row(0).GetValue(3), rows[0][3]);
 }
 
+// SQLite keeps each value with its own storage class: the rows of a command set are stored as the driver binds
+// them (numbers as numbers, dates and time stamps as ISO texts, empty values as NULL), with and without kept
+// statements, with condition values beside the rows' own.
+TEST_P(CommandSetTest, RowsAreStoredWithTheStorageClassesTheDriverGivesThem) {
+    if (!Sqlite()) GTEST_SKIP() << "storage classes are SQLite's";
+    TQDO_DF_TabDef def;
+    CreateValueTable(def);
+    const QString table = Table(QStringLiteral("QUARVO_V"));
+    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET I = :P2, T = :W1 WHERE K = :W0");
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept statements" : "without kept statements");
+        Db->QDO_ExecDirect(QStringLiteral("DELETE FROM ") + table);
+        std::optional<TQDO_KeptStatements> unit;
+        if (kept) unit.emplace(*Db);
+        TQDO_DF_ExecuteCommandSet set;
+        TQDO_DF_ExecuteCommand& insert = Execute(set, InsertV(), &def);
+        AddRow(insert, {"1", "abc", "42", "1.5", "31.05.2024", "31.05.2024 14:05:00", "memo", ""});
+        AddRow(insert, {"2", "", "", "", "", "", "", ""});
+        AddRow(insert, {"3", "O'Brien", "-7", "0.1", "01.01.1900", "31.03.2024 02:30:00", "x", ""});
+        TQDO_DF_ExecuteCommand& changed = Execute(set, update, &def);
+        changed.ClauseValues = {3, QStringLiteral("W")};
+        AddRow(changed, {"", "", "8"});
+        Db->QDO_ExecuteCommandSet(set);
+        const auto stored = [&](const char* AField) {
+            return Column(QStringLiteral("SELECT typeof(%1) || ':' || quote(%1) FROM ").arg(QLatin1String(AField)) +
+                          table + QStringLiteral(" ORDER BY K"));
+        };
+        EXPECT_EQ(stored("K"), QStringList({"integer:1", "integer:2", "integer:3"}));
+        EXPECT_EQ(stored("T"), QStringList({"text:'abc'", "null:NULL", "text:'W'"}));
+        EXPECT_EQ(stored("I"), QStringList({"integer:42", "null:NULL", "integer:8"}));
+        EXPECT_EQ(stored("D"), QStringList({"real:1.5", "null:NULL", "real:0.1"}));
+        EXPECT_EQ(stored("DT"),
+                  QStringList({"text:'2024-05-31T00:00:00.000'", "null:NULL", "text:'1900-01-01T00:00:00.000'"}));
+        EXPECT_EQ(stored("TS"),
+                  QStringList({"text:'2024-05-31T14:05:00.000'", "null:NULL", "text:'2024-03-31T02:30:00.000'"}));
+        EXPECT_EQ(stored("M"), QStringList({"text:'memo'", "null:NULL", "text:'x'"}));
+    }
+}
+
 TEST_P(CommandSetTest, ATableWithRecordsIsReadOncePerRecord) {
     TQDO_DF_TabDef def;
     CreateValueTable(def);
