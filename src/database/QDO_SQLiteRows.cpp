@@ -59,6 +59,7 @@ struct TSQLiteFunctions {
     int (*BindInt64)(void*, int, qint64) = nullptr;
     int (*BindDouble)(void*, int, double) = nullptr;
     int (*BindText16)(void*, int, const void*, int, void (*)(void*)) = nullptr;
+    int (*ClearBindings)(void*) = nullptr;
 };
 
 bool IsAscii(const unsigned char* Bytes, int Count) {
@@ -107,7 +108,8 @@ const TSQLiteFunctions* DriverFunctions(const QSqlDriver& ADriver) {
                  Resolve(library, "sqlite3_bind_null", f.BindNull) && Resolve(library, "sqlite3_bind_int", f.BindInt) &&
                  Resolve(library, "sqlite3_bind_int64", f.BindInt64) &&
                  Resolve(library, "sqlite3_bind_double", f.BindDouble) &&
-                 Resolve(library, "sqlite3_bind_text16", f.BindText16);
+                 Resolve(library, "sqlite3_bind_text16", f.BindText16) &&
+                 Resolve(library, "sqlite3_clear_bindings", f.ClearBindings);
     dlclose(library); // the plugin stays loaded: the driver holds it
     return f.Found ? &f : nullptr;
 }
@@ -297,15 +299,16 @@ bool TQDO_SQLiteStatement::Run(const QVariant* const* AValues) {
             return SQLiteError;
         }
     };
+    // the texts are bound where they stand: the bindings go with the step, before the texts do
+    const auto done = [&](bool AResult) {
+        f.Reset(FStatement);
+        f.ClearBindings(FStatement);
+        return AResult;
+    };
     bool bound = f.Reset(FStatement) == SQLiteOK;
     for (size_t i = 0; bound && i < FIndexes.size(); ++i) bound = bind(FIndexes[i], *AValues[i]) == SQLiteOK;
-    if (!bound) {
-        f.Reset(FStatement);
-        return false;
-    }
-    const int code = f.Step(FStatement);
-    f.Reset(FStatement);
-    return code == SQLiteDone;
+    if (!bound) return done(false);
+    return done(f.Step(FStatement) == SQLiteDone);
 }
 
 } // namespace quarvo
