@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -84,10 +85,12 @@ struct TParamDef {
     bool FullMemo = false;
 };
 
-// The parameters of a statement in order; AFill completes each from the field its number names.
-std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const std::function<void(TParamDef&)>& AFill) {
+// The parameters of a statement in order, from its parameter names; AFill completes each from the field its number
+// names.
+std::vector<TParamDef> ParamDefsOf(const QStringList& ANames, const std::function<void(TParamDef&)>& AFill) {
     std::vector<TParamDef> params;
-    for (const QString& name : QDO_SQLParameterNames(ASQL)) {
+    params.reserve(ANames.size());
+    for (const QString& name : ANames) {
         // The values of a condition are bound apart (BindClauseValues).
         if (QDO_IsClauseParameter(name)) continue;
         TParamDef param;
@@ -99,8 +102,18 @@ std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const std::function<void
     return params;
 }
 
-std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const TQDO_DF_TabDef& ATabDef) {
-    return ParamDefsOf(ASQL, [&](TParamDef& AParam) {
+// The parameter names of a statement text (QDO_SQLParameterNames): the texts of the statements that run for rows
+// recur with every object written, so each thread keeps the names of the last texts it met.
+QStringList ParameterNamesOf(const QString& ASQL) {
+    constexpr qsizetype KeptTexts = 512;
+    thread_local QHash<QString, QStringList> known;
+    if (const auto found = known.constFind(ASQL); found != known.constEnd()) return *found;
+    if (known.size() >= KeptTexts) known.clear();
+    return *known.insert(ASQL, QDO_SQLParameterNames(ASQL));
+}
+
+std::vector<TParamDef> ParamDefsOf(const QStringList& ANames, const TQDO_DF_TabDef& ATabDef) {
+    return ParamDefsOf(ANames, [&](TParamDef& AParam) {
         const TQDO_DF_FldEntry& entry = *ATabDef.At(AParam.FieldNr);
         AParam.FieldName = entry.FldName;
         AParam.DataType = entry.FldBDETyp;
@@ -110,7 +123,7 @@ std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const TQDO_DF_TabDef& AT
 }
 
 std::vector<TParamDef> ParamDefsOf(const QString& ASQL, const IQuarvoFieldDefs& AFieldDefs) {
-    return ParamDefsOf(ASQL, [&](TParamDef& AParam) {
+    return ParamDefsOf(QDO_SQLParameterNames(ASQL), [&](TParamDef& AParam) {
         if (AParam.FieldNr < 0 || AParam.FieldNr >= AFieldDefs.Count()) throw ListIndexError(AParam.FieldNr);
         const IQuarvoFieldDef* field = AFieldDefs.GetFieldDefInterface(AParam.FieldNr);
         if (!field) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoFieldDef::IID);
@@ -711,54 +724,89 @@ void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
             if (!done) FDatabase.QDO_RaiseFDCError(query.lastError());
         } else {
             FLogger.QDO_AddLogRecordCount(count);
-            const std::vector<TParamDef> params = ParamDefsOf(ACommand.SQLCmd, ACommand.TabDef);
+            const std::vector<TParamDef> params = ParamDefsOf(ParameterNamesOf(ACommand.SQLCmd), ACommand.TabDef);
             if (!kept && !query.prepare(ACommand.SQLCmd)) FDatabase.QDO_RaiseFDCError(query.lastError());
+            const bool logged = FLogger.Active();
+            // On SQLite the rows are bound and run straight on the driver's statement when every value can be.
+            TQDO_SQLiteStatement straight;
+            bool direct = !params.empty();
+            QStringList markers;
+            for (const TParamDef& param : params) markers << param.Marker;
+            for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c) {
+                markers << QDO_ClauseMarker(c);
+                direct = direct && TQDO_SQLiteStatement::Binds(ACommand.ClauseValues[c]);
+            }
+            direct = direct && straight.Open(query, markers);
+            std::vector<const QVariant*> rowValues(markers.size());
+            for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c)
+                rowValues[params.size() + size_t(c)] = &ACommand.ClauseValues[c];
             int next = 0;
             while (next < count) {
                 const int batch = qMin(count - next, QDO_MaxBatchRows);
+                const int first = next;
                 std::vector<QVariantList> arrays(params.size());
                 for (QVariantList& array : arrays) array.reserve(batch);
+                const auto textOf = [&](int ARow, const TParamDef& AParam) -> std::optional<QString> {
+                    if (source) return source->GetRecord_Intf(ARow)->GetValue(AParam.FieldNr);
+                    const TQDO_DF_DataRecord* record = rows[ARow].get();
+                    if (!record) return std::nullopt;
+                    const auto entry = record->ColEntries.constFind(AParam.FieldNr);
+                    return entry == record->ColEntries.cend() ? std::nullopt : std::optional<QString>(*entry);
+                };
+                // The parameter text of a row: the item of each value, up to a refused one.
+                const auto rowText = [&](int ARow) {
+                    paramText.clear();
+                    try {
+                        for (const TParamDef& param : params) ParamValue(param, textOf(ARow, param), &paramText);
+                    } catch (...) {
+                        // The refusal again: the text ends at the refused value.
+                    }
+                };
                 for (int j = 0; j < batch; ++j, ++next) {
-                    const TQDO_DF_DataRecord* record = source ? nullptr : rows[next].get();
-                    const IQuarvoRecord* sourceRecord = source ? source->GetRecord_Intf(next) : nullptr;
-                    const auto textOf = [&](const TParamDef& AParam) -> std::optional<QString> {
-                        if (sourceRecord) return sourceRecord->GetValue(AParam.FieldNr);
-                        if (!record) return std::nullopt;
-                        const auto entry = record->ColEntries.constFind(AParam.FieldNr);
-                        return entry == record->ColEntries.cend() ? std::nullopt : std::optional<QString>(*entry);
-                    };
-                    // The parameter text of the rows that the log shows and of the last row of the batch, which a
-                    // failing batch reports; a row whose value is refused gets its text when it fails.
-                    const bool withText = next < QDO_LoggedRecordCount || j == batch - 1;
+                    // The parameter text of the rows that the log shows; a row whose value is refused gets its text
+                    // when it fails.
+                    const bool withText = logged && next < QDO_LoggedRecordCount;
                     if (withText) paramText.clear();
                     try {
                         for (size_t p = 0; p < params.size(); ++p)
-                            arrays[p].append(ParamValue(params[p], textOf(params[p]), withText ? &paramText : nullptr));
+                            arrays[p].append(
+                                ParamValue(params[p], textOf(next, params[p]), withText ? &paramText : nullptr));
                     } catch (...) {
-                        if (!withText) {
-                            paramText.clear();
-                            try {
-                                for (const TParamDef& param : params) ParamValue(param, textOf(param), &paramText);
-                            } catch (...) {
-                                // The same refusal again: the text now ends at the refused value.
-                            }
-                        }
+                        if (!withText) rowText(next);
                         throw;
                     }
                     if (withText) FLogger.QDO_AddLogRecordParameters(next + 1, paramText);
-                    if (!source) rows[next].reset();
                 }
+                // A failing batch reports the text of its last row.
+                const auto raise = [&] {
+                    const QSqlError error = query.lastError();
+                    rowText(next - 1);
+                    FDatabase.QDO_RaiseFDCError(error);
+                };
                 if (params.empty() && ACommand.ClauseValues.isEmpty()) {
                     // Nothing to bind: the statement runs once per row.
                     for (int j = 0; j < batch; ++j)
-                        if (!query.exec()) FDatabase.QDO_RaiseFDCError(query.lastError());
+                        if (!query.exec()) raise();
+                } else if (direct) {
+                    for (int j = 0; j < batch; ++j) {
+                        for (size_t p = 0; p < params.size(); ++p) rowValues[p] = &arrays[p][j];
+                        if (straight.Run(rowValues.data())) continue;
+                        // A row that failed wrote nothing: the driver runs it again and reports its own error.
+                        for (size_t p = 0; p < params.size(); ++p) query.bindValue(params[p].Marker, arrays[p][j]);
+                        for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c)
+                            query.bindValue(QDO_ClauseMarker(c), ACommand.ClauseValues[c]);
+                        if (!query.exec()) raise();
+                    }
                 } else {
                     for (size_t p = 0; p < params.size(); ++p) query.bindValue(params[p].Marker, arrays[p]);
                     // The condition values are the same for every row of the batch.
                     for (int c = 0; c < int(ACommand.ClauseValues.size()); ++c)
                         query.bindValue(QDO_ClauseMarker(c), QVariantList(batch, ACommand.ClauseValues[c]));
-                    if (!query.execBatch()) FDatabase.QDO_RaiseFDCError(query.lastError());
+                    if (!query.execBatch()) raise();
                 }
+                // each row freed once its batch is written
+                if (!source)
+                    for (int j = first; j < next; ++j) rows[j].reset();
                 if (QDOExecuteBatchHook) QDOExecuteBatchHook(batch);
             }
             FLogger.QDO_AddLogRecordMore(count);

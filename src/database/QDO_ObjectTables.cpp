@@ -4,6 +4,7 @@
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -57,23 +58,43 @@ std::unique_ptr<TQDO_DF_DataRecord> ParameterRow(TQDO_DF_DataRecord& ARow, bool 
     return row;
 }
 
-std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase, const QString& ATable,
-                                                      const QString& AProjectID, int AObjectID,
-                                                      const TQDO_ObjectTableChanges& AChanges) {
-    const QList<int> fields = StatementFields(AChanges.Fields, 0, LastField(AChanges));
-    // The project id and object number are the same in every row: clause values bound once beside the rows' own
-    // values, so that the statement's text is the same for every object of the table.
+// The insert statement of the table's fields up to ALast.
+QString InsertText(const QString& ATable, const TQDO_DF_TabDef& AFields, int ALast) {
+    const QList<int> fields = StatementFields(AFields, 0, ALast);
     QStringList names{QStringLiteral("PRJ_ID")};
     QStringList values{QDO_ClauseMarker(0)};
     for (const int i : fields) {
-        names << AChanges.Fields.At(i)->FldName;
+        names << AFields.At(i)->FldName;
         values << (i == 0 ? QDO_ClauseMarker(1) : Marker(i));
     }
-    return NewCommand(AChanges,
-                      QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
-                          QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) +
-                          QLatin1Char(')'),
-                      {AProjectID, AObjectID});
+    return QStringLiteral("INSERT INTO ") + ATable + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+           QLatin1Char(')') + CRLF + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The same text for the same table and fields: every object of a type inserts into its tables with the same
+// statement, so each thread keeps the texts of the last tables and fields it met, found by all that the text is
+// made of (the table, and each field's name and whether it is a blob).
+QString KeptInsertText(const QString& ATable, const TQDO_DF_TabDef& AFields, int ALast) {
+    constexpr qsizetype KeptTexts = 256;
+    thread_local QHash<QString, QString> known;
+    QString key = ATable;
+    for (int i = 0; i <= ALast && i < AFields.Count(); ++i) {
+        const TQDO_DF_FldEntry* field = AFields.At(i);
+        const bool blob =
+            field->FldType == TQuarvoFieldType::quarft_Blob || field->FldBDETyp == TQDO_FieldDataType::qdoft_Blob;
+        key += QLatin1Char(blob ? '#' : ',') + field->FldName;
+    }
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    if (known.size() >= KeptTexts) known.clear();
+    return *known.insert(key, InsertText(ATable, AFields, ALast));
+}
+
+std::unique_ptr<TQDO_DF_ExecuteCommand> InsertCommand(TQDOBASDatabase& ADatabase, const QString& ATable,
+                                                      const QString& AProjectID, int AObjectID,
+                                                      const TQDO_ObjectTableChanges& AChanges) {
+    // The project id and object number are the same in every row: clause values bound once beside the rows' own
+    // values, so that the statement's text is the same for every object of the table.
+    return NewCommand(AChanges, KeptInsertText(ATable, AChanges.Fields, LastField(AChanges)), {AProjectID, AObjectID});
 }
 
 // The rows as parameter rows of the command; ALastUse when the source rows are freed afterwards.
@@ -86,7 +107,10 @@ void MoveRows(TQDO_DF_DataRecords& ASource, int AFrom, int ACount, TQDO_DF_Execu
 void QDO_AppendObjectTableChanges(TQDOBASDatabase& ADatabase, const QString& AProjectID, int AObjectID,
                                   TQDO_ObjectTableChanges& AChanges, TQDO_DF_ExecuteCommandSet& ASet) {
     const QString table = ADatabase.QDO_GetSchemaTabName(QDO_SQLTableName(AChanges.PrefixTableName));
-    const TQDO_SQLClause condition = TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID);
+    // the object's condition of deletes and updates (inserts bind the object's keys as values)
+    const TQDO_SQLClause condition = AChanges.DeletedIDs.isEmpty() && AChanges.Updated.Count() == 0
+                                         ? TQDO_SQLClause()
+                                         : TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, AObjectID);
     const int last = LastField(AChanges);
 
     for (const int id : AChanges.DeletedIDs) {

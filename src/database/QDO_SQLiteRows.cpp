@@ -6,6 +6,9 @@
 #include <QSqlResult>
 #include <dlfcn.h>
 
+#include <QDate>
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -20,6 +23,9 @@ constexpr int SQLiteInteger = 1;
 constexpr int SQLiteFloat = 2;
 constexpr int SQLiteBlob = 4;
 constexpr int SQLiteNull = 5;
+constexpr int SQLiteOK = 0;
+// SQLITE_STATIC: the bound text stays as it is until the step is done
+void (*const SQLiteStatic)(void*) = nullptr;
 
 struct TSQLiteFunctions {
     const void* DriverVTable = nullptr; // the driver class whose library they were taken from
@@ -44,6 +50,16 @@ struct TSQLiteFunctions {
     const char* (*ColumnDeclType)(void*, int) = nullptr;
     const char* (*ColumnDatabaseName)(void*, int) = nullptr;
     const char* (*ColumnOriginName)(void*, int) = nullptr;
+    // where the library binds parameters
+    bool HasBinds = false;
+    int (*BindParameterCount)(void*) = nullptr;
+    int (*BindParameterIndex)(void*, const char*) = nullptr;
+    int (*BindNull)(void*, int) = nullptr;
+    int (*BindInt)(void*, int, int) = nullptr;
+    int (*BindInt64)(void*, int, qint64) = nullptr;
+    int (*BindDouble)(void*, int, double) = nullptr;
+    int (*BindText16)(void*, int, const void*, int, void (*)(void*)) = nullptr;
+    int (*ClearBindings)(void*) = nullptr;
 };
 
 bool IsAscii(const unsigned char* Bytes, int Count) {
@@ -87,6 +103,13 @@ const TSQLiteFunctions* DriverFunctions(const QSqlDriver& ADriver) {
     f.HasColumnOrigins = Resolve(library, "sqlite3_column_decltype", f.ColumnDeclType) &&
                          Resolve(library, "sqlite3_column_database_name", f.ColumnDatabaseName) &&
                          Resolve(library, "sqlite3_column_origin_name", f.ColumnOriginName);
+    f.HasBinds = Resolve(library, "sqlite3_bind_parameter_count", f.BindParameterCount) &&
+                 Resolve(library, "sqlite3_bind_parameter_index", f.BindParameterIndex) &&
+                 Resolve(library, "sqlite3_bind_null", f.BindNull) && Resolve(library, "sqlite3_bind_int", f.BindInt) &&
+                 Resolve(library, "sqlite3_bind_int64", f.BindInt64) &&
+                 Resolve(library, "sqlite3_bind_double", f.BindDouble) &&
+                 Resolve(library, "sqlite3_bind_text16", f.BindText16) &&
+                 Resolve(library, "sqlite3_clear_bindings", f.ClearBindings);
     dlclose(library); // the plugin stays loaded: the driver holds it
     return f.Found ? &f : nullptr;
 }
@@ -200,6 +223,92 @@ QVariant TQDO_SQLiteRows::Value(int AIndex) const {
         return QString(text, f.ColumnBytes16(FStatement, AIndex) / qsizetype(sizeof(QChar)));
     }
     }
+}
+
+bool TQDO_SQLiteStatement::Open(QSqlQuery& AQuery, const QStringList& AMarkers) {
+    FStatement = nullptr;
+    const QSqlDriver* driver = AQuery.driver();
+    const QSqlResult* result = AQuery.result();
+    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || AQuery.isSelect()) return false;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return false;
+    void* statement = *static_cast<void* const*>(handle.constData());
+    const TSQLiteFunctions* f = DriverFunctions(*driver);
+    // a statement with result columns (a RETURNING clause) is left to the driver
+    if (!statement || !f || !f->HasBinds || f->ColumnCount(statement) != 0 ||
+        f->BindParameterCount(statement) != AMarkers.size())
+        return false;
+    std::vector<int> indexes;
+    indexes.reserve(AMarkers.size());
+    for (const QString& marker : AMarkers) {
+        const int index = f->BindParameterIndex(statement, marker.toUtf8().constData());
+        if (index <= 0 || std::find(indexes.begin(), indexes.end(), index) != indexes.end()) return false;
+        indexes.push_back(index);
+    }
+    FFunctions = f;
+    FStatement = statement;
+    FIndexes = std::move(indexes);
+    return true;
+}
+
+bool TQDO_SQLiteStatement::Binds(const QVariant& AValue) {
+    switch (AValue.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QDate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQDO_SQLiteStatement::Run(const QVariant* const* AValues) {
+    if (!FStatement) return false;
+    const auto& f = *static_cast<const TSQLiteFunctions*>(FFunctions);
+    // as the driver binds: a null of any type as NULL, numbers as numbers, a date as its ISO text, a text as UTF-16
+    std::vector<QString> dateTexts;
+    dateTexts.reserve(FIndexes.size()); // the texts stay where they are until the step
+    const auto bind = [&](int AIndex, const QVariant& AValue) {
+        if (AValue.isNull()) return f.BindNull(FStatement, AIndex);
+        switch (AValue.typeId()) {
+        case QMetaType::QString: {
+            const auto* text = static_cast<const QString*>(AValue.constData());
+            if (text->isNull()) return f.BindNull(FStatement, AIndex);
+            return f.BindText16(FStatement, AIndex, text->unicode(), int(text->size() * sizeof(QChar)), SQLiteStatic);
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return f.BindInt(FStatement, AIndex, AValue.toInt());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return f.BindInt64(FStatement, AIndex, AValue.toLongLong());
+        case QMetaType::Double:
+            return f.BindDouble(FStatement, AIndex, AValue.toDouble());
+        case QMetaType::QDate: {
+            const auto* date = static_cast<const QDate*>(AValue.constData());
+            if (date->isNull()) return f.BindNull(FStatement, AIndex);
+            const QString& text = dateTexts.emplace_back(AValue.toString());
+            return f.BindText16(FStatement, AIndex, text.unicode(), int(text.size() * sizeof(QChar)), SQLiteStatic);
+        }
+        default:
+            return SQLiteError;
+        }
+    };
+    // the texts are bound where they stand: the bindings go with the step, before the texts do
+    const auto done = [&](bool AResult) {
+        f.Reset(FStatement);
+        f.ClearBindings(FStatement);
+        return AResult;
+    };
+    bool bound = f.Reset(FStatement) == SQLiteOK;
+    for (size_t i = 0; bound && i < FIndexes.size(); ++i) bound = bind(FIndexes[i], *AValues[i]) == SQLiteOK;
+    if (!bound) return done(false);
+    return done(f.Step(FStatement) == SQLiteDone);
 }
 
 } // namespace quarvo

@@ -10,9 +10,11 @@
 
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 class QSqlQuery;
 
@@ -42,6 +44,28 @@ private:
     bool FFirstPending = false;
     bool FAtEnd = false;
     QSqlError FError;
+};
+
+// A prepared SQLite statement that returns no rows (INSERT, UPDATE, DELETE) run row by row straight on the driver's
+// statement instead of through QSqlQuery::execBatch, which binds every value of every row through the query's lists
+// once more. Each value is bound as the driver binds it (the same SQLite types and texts). Used only where every
+// placeholder of the statement is named and every value is of a type bound here; in every other case Open() is
+// false and the caller runs the rows through QSqlQuery. A row that fails is reset and has written nothing: the
+// caller runs it again through QSqlQuery, which reports the driver's own error.
+class TQDO_SQLiteStatement {
+public:
+    // True when the rows are run here: AQuery is prepared by the QSQLITE driver and its placeholders are exactly
+    // the markers AMarkers (":P3", ":W0", ...), each once.
+    bool Open(QSqlQuery& AQuery, const QStringList& AMarkers);
+    // The value is of a type bound here.
+    static bool Binds(const QVariant& AValue);
+    // Runs the statement once with AValues[i] bound to marker i of Open; false when binding or the step failed.
+    bool Run(const QVariant* const* AValues);
+
+private:
+    void* FStatement = nullptr;
+    const void* FFunctions = nullptr; // the driver's SQLite functions
+    std::vector<int> FIndexes;        // the statement's parameter number of each marker
 };
 
 } // namespace quarvo

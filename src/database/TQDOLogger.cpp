@@ -100,7 +100,7 @@ void TQDODatabaseLogger::QDO_AddLogRecordCount(int ARecordCount) {
 }
 
 void TQDODatabaseLogger::QDO_AddLogRecordParameters(int ARecordNumber, const QString& Parameters) {
-    if (ARecordNumber <= QDO_LoggedRecordCount) QDO_AddLogLine(QDO_LogCounter(ARecordNumber, 2) + Parameters);
+    if (Active() && ARecordNumber <= QDO_LoggedRecordCount) QDO_AddLogLine(QDO_LogCounter(ARecordNumber, 2) + Parameters);
 }
 
 void TQDODatabaseLogger::QDO_AddLogRecordMore(int ARecordCount) {

@@ -337,15 +337,22 @@ bool TQClass_Table::RecordEmpty(int AIndex) const {
     return RecordEmpty(FindRecord(AIndex));
 }
 
+namespace {
+
+// The field is one of the object registry's system structure or of its extension (nothing copied).
+bool IsObjectRegistryField(const QString& AFieldName) {
+    for (const QString& descriptor : {QStringLiteral("LOCREG"), QStringLiteral("LOCREGSYSEXTSTR")})
+        if (const TQClass_TableStructure* structure = GetSystemStructure(descriptor);
+            structure && structure->GetFieldDefs()->HasField(AFieldName))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TQClass_Table::SetDefaultValues(TQClass_Record* ADestinationRecord) {
     const TQClass_FieldDefs* defs = FieldDefs();
     if (!ADestinationRecord || defs->Count() < 3) return false;
-    // The fields of the object registry.
-    auto registry = CreateRoot<TQClass_TableStructure>();
-    if (QuarvoSystemStructures)
-        QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("LOCREG"), registry.get());
-    const TQClass_FieldDefs* registryFields = registry->GetFieldDefs();
-
     bool result = false;
     // Fields 0 and 1 are the key fields.
     for (int i = 2; i < defs->Count(); ++i) {
@@ -367,7 +374,7 @@ bool TQClass_Table::SetDefaultValues(TQClass_Record* ADestinationRecord) {
         } else if (!SameText(defaultText, QStringLiteral("$%ReadOnlyAfterCreate$"))) {
             ADestinationRecord->SetValue(i, defaultText);
         }
-        if (registryFields->HasField(def->Field_Name())) result = true;
+        if (!result && IsObjectRegistryField(def->Field_Name())) result = true;
     }
     return result;
 }

@@ -16,6 +16,8 @@
 
 #include "CommandSetTestSupport.h"
 
+#include <optional>
+
 using namespace quarvo;
 using namespace quarvo::test;
 using enum TQDO_FieldDataType;
@@ -189,6 +191,45 @@ TEST_P(CommandSetTest, RowsGoInAndComeBackWithTheirValueTexts) {
     EXPECT_EQ(discovered->Row(2).RecordID, 3);
     EXPECT_EQ(discovered->Row(0).GetValue(5), rows[0][5]);
     EXPECT_EQ(discovered->Row(0).GetValue(3), rows[0][3]);
+}
+
+// SQLite keeps each value with its own storage class: the rows of a command set are stored as the driver binds
+// them (numbers as numbers, dates and time stamps as ISO texts, empty values as NULL), with and without kept
+// statements, with condition values beside the rows' own.
+TEST_P(CommandSetTest, RowsAreStoredWithTheStorageClassesTheDriverGivesThem) {
+    if (!Sqlite()) GTEST_SKIP() << "storage classes are SQLite's";
+    TQDO_DF_TabDef def;
+    CreateValueTable(def);
+    const QString table = Table(QStringLiteral("QUARVO_V"));
+    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET I = :P2, T = :W1 WHERE K = :W0");
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept statements" : "without kept statements");
+        Db->QDO_ExecDirect(QStringLiteral("DELETE FROM ") + table);
+        std::optional<TQDO_KeptStatements> unit;
+        if (kept) unit.emplace(*Db);
+        TQDO_DF_ExecuteCommandSet set;
+        TQDO_DF_ExecuteCommand& insert = Execute(set, InsertV(), &def);
+        AddRow(insert, {"1", "abc", "42", "1.5", "31.05.2024", "31.05.2024 14:05:00", "memo", ""});
+        AddRow(insert, {"2", "", "", "", "", "", "", ""});
+        AddRow(insert, {"3", "O'Brien", "-7", "0.1", "01.01.1900", "31.03.2024 02:30:00", "x", ""});
+        TQDO_DF_ExecuteCommand& changed = Execute(set, update, &def);
+        changed.ClauseValues = {3, QStringLiteral("W")};
+        AddRow(changed, {"", "", "8"});
+        Db->QDO_ExecuteCommandSet(set);
+        const auto stored = [&](const char* AField) {
+            return Column(QStringLiteral("SELECT typeof(%1) || ':' || quote(%1) FROM ").arg(QLatin1String(AField)) +
+                          table + QStringLiteral(" ORDER BY K"));
+        };
+        EXPECT_EQ(stored("K"), QStringList({"integer:1", "integer:2", "integer:3"}));
+        EXPECT_EQ(stored("T"), QStringList({"text:'abc'", "null:NULL", "text:'W'"}));
+        EXPECT_EQ(stored("I"), QStringList({"integer:42", "null:NULL", "integer:8"}));
+        EXPECT_EQ(stored("D"), QStringList({"real:1.5", "null:NULL", "real:0.1"}));
+        EXPECT_EQ(stored("DT"),
+                  QStringList({"text:'2024-05-31T00:00:00.000'", "null:NULL", "text:'1900-01-01T00:00:00.000'"}));
+        EXPECT_EQ(stored("TS"),
+                  QStringList({"text:'2024-05-31T14:05:00.000'", "null:NULL", "text:'2024-03-31T02:30:00.000'"}));
+        EXPECT_EQ(stored("M"), QStringList({"text:'memo'", "null:NULL", "text:'x'"}));
+    }
 }
 
 TEST_P(CommandSetTest, ATableWithRecordsIsReadOncePerRecord) {
@@ -412,6 +453,54 @@ TEST_P(CommandSetTest, FreeIdsAndUniqueViolations) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->HasADOError(QDO_UniqueViolationError)) << e->Message.toStdString();
     EXPECT_FALSE(e->HasADOError(QStringLiteral("80004005")));
+}
+
+TEST_P(CommandSetTest, AFailingRowIsNamedWithItsValuesWithOrWithoutTheLogAndKeptStatements) {
+    TQDO_DF_TabDef def;
+    AddEntry(def, "K", quarft_Int, 10, TQDO_DF_FldEntry::FldOptIndexed | TQDO_DF_FldEntry::FldOptUniqueIndex);
+    AddEntry(def, "T", quarft_Text, 10);
+    CreateTable(QStringLiteral("QUARVO_W"), def);
+    CheckedDefinition(QStringLiteral("QUARVO_W"), def);
+    const QString table = Table(QStringLiteral("QUARVO_W"));
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (K,T) VALUES (:P0,:P1)");
+    // 30 rows, past the ones that the log shows: a duplicate key in row 25 fails the batch, which names its last row;
+    // a value too long in row 27 is refused and named itself
+    bool kept = false;
+    const auto run = [&](int ABase, bool ARefused) {
+        // a unit of kept statements around the set, its transaction inside
+        std::optional<TQDO_KeptStatements> unit;
+        if (kept) unit.emplace(*Db);
+        TQDO_DF_ExecuteCommandSet set;
+        TQDO_DF_ExecuteCommand& rows = Execute(set, insert, &def);
+        for (int r = 1; r <= 30; ++r)
+            AddRow(rows, {QString::number(r == 25 && !ARefused ? ABase + 3 : ABase + r),
+                          r == 27 && ARefused ? QString(11, QLatin1Char('t')) : QStringLiteral("t%1").arg(r)});
+        return QuarvoErrorOf([&] { Db->QDO_ExecuteCommandSet(set); });
+    };
+    for (const bool suspended : {false, true})
+        for (const bool keep : {false, true}) {
+            kept = keep;
+            SCOPED_TRACE(testing::Message() << "log suspended " << suspended << ", kept statements " << kept);
+            Db->Logger().SetSuspended(suspended);
+            const int base = 100 * (1 + int(suspended) * 2 + int(kept));
+            const auto duplicate = run(base, false);
+            ASSERT_TRUE(duplicate);
+            EXPECT_TRUE(duplicate->HasADOError(QDO_UniqueViolationError)) << duplicate->Message.toStdString();
+            EXPECT_EQ(LastLine(*duplicate), GetText(1405) + QStringLiteral(":\r\n") + insert +
+                                                QStringLiteral("\r\nPARAMETER\r\nK: %1\r\nT: t30").arg(base + 30));
+            const auto refused = run(base, true);
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(LastLine(*refused), GetText(1405) + QStringLiteral(":\r\n") + insert +
+                                              QStringLiteral("\r\nPARAMETER\r\nK: %1\r\nT: ").arg(base + 27));
+            // and the statement still writes
+            std::optional<TQDO_KeptStatements> unit;
+            if (kept) unit.emplace(*Db);
+            TQDO_DF_ExecuteCommandSet good;
+            AddRow(Execute(good, insert, &def), {QString::number(base + 50), QStringLiteral("ok")});
+            Db->QDO_ExecuteCommandSet(good);
+        }
+    Db->Logger().SetSuspended(false);
+    EXPECT_EQ(Column(QStringLiteral("SELECT T FROM ") + table), QStringList({"ok", "ok", "ok", "ok"}));
 }
 
 TEST_P(CommandSetTest, BlobsKeepEveryByte) {

@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -87,6 +89,46 @@ TEST(QDO_ObjectTablesTest, DeletesThenOneUpdateThenOneInsertWithoutBlobFields) {
     Fields(bad, 3);
     bad.DeletedIDs = {1};
     EXPECT_THROW(QDO_AppendObjectTableChanges(db, QStringLiteral("P1"), 3, bad, none), std::exception);
+}
+
+// The insert of an object's rows has one text for every object of its table: each text follows the table and its
+// fields as they are at that call (a field renamed in place, made a blob, added; fewer fields; another table).
+TEST(QDO_ObjectTablesTest, TheInsertFollowsTheTableAndItsFieldsAtEveryCall) {
+    TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    TQDO_ObjectTableChanges changes;
+    Fields(changes, 4);
+    struct Step {
+        const char* Table;
+        std::function<void()> Change;
+        int LastField;
+        const char* Names;
+        const char* Values;
+    };
+    const Step steps[] = {
+        {"QUARVO_LOC_A", [] {}, -1, "LOCID,RECID,F2,F3", ":W1,:P1,:P2,:P3"},
+        {"QUARVO_LOC_A", [] {}, -1, "LOCID,RECID,F2,F3", ":W1,:P1,:P2,:P3"},
+        {"QUARVO_LOC_A", [&] { changes.Fields.At(3)->FldName = QStringLiteral("G3"); }, -1, "LOCID,RECID,F2,G3",
+         ":W1,:P1,:P2,:P3"},
+        {"QUARVO_LOC_A", [&] { changes.Fields.At(2)->FldType = TQuarvoFieldType::quarft_Blob; }, -1, "LOCID,RECID,G3",
+         ":W1,:P1,:P3"},
+        {"QUARVO_LOC_A", [&] { AddEntry(changes.Fields, "F4", TQuarvoFieldType::quarft_Text); }, -1,
+         "LOCID,RECID,G3,F4", ":W1,:P1,:P3,:P4"},
+        {"QUARVO_LOC_A", [] {}, 3, "LOCID,RECID,G3", ":W1,:P1,:P3"},
+        {"QUARVO_LOC_B", [] {}, -1, "LOCID,RECID,G3,F4", ":W1,:P1,:P3,:P4"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.Table << " " << step.Names);
+        step.Change();
+        changes.PrefixTableName = QLatin1String(step.Table);
+        changes.LastField = step.LastField;
+        changes.Inserted.Add(Row(1, {}));
+        TQDO_DF_ExecuteCommandSet set;
+        QDO_AppendObjectTableChanges(db, QStringLiteral("P1"), 3, changes, set);
+        ASSERT_EQ(set.CommandSet.Count(), 1);
+        EXPECT_EQ(set.CommandSet.At(0)->SQLCmd, QStringLiteral("INSERT INTO %1 (PRJ_ID,%2)\r\nVALUES (:W0,%3)")
+                                                    .arg(QLatin1String(step.Table), QLatin1String(step.Names),
+                                                         QLatin1String(step.Values)));
+    }
 }
 
 TEST(QDO_ObjectTablesTest, AccessUpdatesInGroupsOf127Fields) {
