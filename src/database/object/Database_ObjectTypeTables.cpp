@@ -29,6 +29,16 @@ QString CompanionName(const QString& ALocName, const QString& AKind) {
     return name;
 }
 
+// The combination index of an object table that holds the rows of many objects by project: an object's rows
+// (project id and number) and those of a part of a project's objects are found in it without reading the other
+// objects' rows of the project or the rows of the same number in the other projects.
+constexpr char ObjectTableIndexes[] = "PRJ_ID,LOCID";
+
+bool HasObjectKey(const TQClass_FieldDefs& AFields) {
+    return AFields.FindFieldIndex(QStringLiteral("PRJ_ID")) >= 0 &&
+           AFields.FindFieldIndex(QStringLiteral("LOCID")) >= 0;
+}
+
 struct TStructureCommands {
     TQClass_TableStructure* Structure = nullptr;
     TQDO_DF_DDLCommand* Main = nullptr;
@@ -78,6 +88,9 @@ void TQClass_Database::OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTy
             entry.Main = connection.AddDDLCommand(set, TDDLAction::tddl_CheckOrCreate, locName,
                                                   *structure->GetFieldDefs(), mainOptions);
         }
+        if (AWithProjectID &&
+            HasObjectKey(structure->ClassTableFieldDefs ? *structure->ClassTableFieldDefs : *structure->GetFieldDefs()))
+            entry.Main->CombinationIndexDefs.SetText(QLatin1String(ObjectTableIndexes));
         if (structure->HasDEFTable()) {
             structure->DefaultTableFieldDefs = CreateRoot<TQClass_FieldDefs>();
             structure->DefaultTableFieldDefs->AppendFields(*structure->GetFieldDefs());
@@ -100,6 +113,9 @@ void TQClass_Database::OBJECTTYPE_CheckObjectTypeTables(const QString& AObjectTy
     for (const TStructureCommands& entry : commands) {
         TQClass_TableStructure* structure = entry.Structure;
         structure->StructurePhysicalChecked = true;
+        // a table made before its index was defined gets it now (a new one has it from its creation)
+        if (entry.Main->CombinationIndexDefs.Count() > 0)
+            STRUCTURE_CreateMissingCombinationIndexes(entry.Main->TableName, QLatin1String(ObjectTableIndexes));
         // tables made inside a transaction go with its rollback: the structure is checked again after it
         connection.QDO_OnRollback(QStringLiteral("TYPETABLES:") + APrefix + structure->GetStructureDescriptor(),
                                   [this, descriptor = structure->GetStructureDescriptor()] {

@@ -1445,6 +1445,10 @@ private:
     struct TCheckedSystemTables* FRecordedSystemTables = nullptr;
     // STRUCTURE_CheckSystemTables without its memory.
     void CheckSystemTablesOfDatabase(bool ACreate);
+    // Creates the combination indexes of the lines of AIndexDefs ("FIELD,FIELD" each) that the table APhysicalName
+    // lacks, under the names that the creation of the table gives them; nothing inside a transaction, and a failure
+    // is written to the command log and not raised (the indexes only make reading quicker).
+    void STRUCTURE_CreateMissingCombinationIndexes(const QString& APhysicalName, const QString& AIndexDefs);
     // Registers the remembered columns of the system tables and repairs the GUIDs as the check does.
     void RegisterCheckedSystemTables(const struct TCheckedSystemTables& AChecked);
     // The positions of the fields that the registered measurement register and object-type table are read by.

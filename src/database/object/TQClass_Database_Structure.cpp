@@ -324,6 +324,11 @@ void TQClass_Database::CheckSystemTablesOfDatabase(bool ACreate) {
     SetSystemTableFieldPositions();
 }
 
+void TQClass_Database::STRUCTURE_CreateMissingCombinationIndexes(const QString& APhysicalName,
+                                                                 const QString& AIndexDefs) {
+    CreateMissingCombinationIndexes(Connection(), APhysicalName, AIndexDefs);
+}
+
 void TQClass_Database::STRUCTURE_CheckSystemTable(const QString& APool, const QString& ADescriptor,
                                                   TDDLAction AAction, TCheckTableOptions AOptions,
                                                   const QString& AIndexDefs) {

@@ -3,6 +3,7 @@
 #include "DatabaseObjectTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -12,6 +13,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,47 @@ TEST_P(ObjectTypePhysicalTablesTest, TablesAreCheckedOnceAndABrokenDefaultTableI
     EXPECT_EQ(Database->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(QStringLiteral("THEAD"))
                   ->DefaultTableFieldDefs,
               nullptr);
+}
+
+// The rows of an object, and of a part of a project's objects, are read by project id and number: each object table
+// has an index on both, also when it was made before the index was defined.
+TEST_P(ObjectTypePhysicalTablesTest, ObjectTablesHaveAnIndexOnProjectAndNumberAlsoWhenMadeBeforeIt) {
+    // whether the table ("QUARVO_" + the name) has its index on project id and number
+    const auto indexed = [&](const char* ATable) {
+        const QString table = QStringLiteral("QUARVO_") + QLatin1String(ATable);
+        TStringList list;
+        Db->QDO_TableGetIndexList(table, list);
+        for (int i = 0; i < list.Count(); ++i)
+            if (list[i].compare(table + QStringLiteral("_C1"), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T"));
+    EXPECT_TRUE(indexed("LOC_THEAD"));
+    EXPECT_TRUE(indexed("LOC_TCLS"));
+
+    // a table of an older database: the index goes, a row stays; the next check of the definitions makes it again
+    Db->QDO_TableDropAllIndex(QStringLiteral("QUARVO_LOC_THEAD"));
+    ASSERT_FALSE(indexed("LOC_THEAD"));
+    Insert(QStringLiteral("LOC_THEAD"), QStringLiteral("PRJ_ID, LOCID, RECID, VAL"),
+           {QStringLiteral("AAA001"), 7, 1, QStringLiteral("kept")});
+    for (TQClass_TableStructure* structure :
+         Database->ObjectTypeDefinitions()->ObjectTypeCoreStructures(QStringLiteral("T"), -1))
+        structure->StructurePhysicalChecked = false;
+    Database->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T"));
+    EXPECT_TRUE(indexed("LOC_THEAD"));
+    EXPECT_EQ(Column(QStringLiteral("SELECT VAL FROM ") + Table(QStringLiteral("QUARVO_LOC_THEAD"))),
+              QStringList({QStringLiteral("kept")}));
+
+    // SQLite plans the statement of a part of a project's objects over the index, not over all the project's rows
+    if (!Postgres() && !MySQL() && !Firebird()) {
+        QSqlQuery plan(Db->QDO_SqlDatabase());
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM QUARVO_LOC_THEAD WHERE (PRJ_ID = "
+                                             "'AAA001') AND (LOCID IN (7, 8, 9)) ORDER BY LOCID, RECID")));
+        QStringList steps;
+        while (plan.next()) steps << plan.value(3).toString();
+        EXPECT_TRUE(steps.join(' ').contains(QStringLiteral("QUARVO_LOC_THEAD_C1 (PRJ_ID=? AND LOCID=?)")))
+            << steps.join('\n').toStdString();
+    }
 }
 
 TEST_P(ObjectTypePhysicalTablesTest, DocumentDescriptionTablesHaveNoProjectId) {
