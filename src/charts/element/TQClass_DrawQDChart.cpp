@@ -24,6 +24,7 @@
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_LegendMacros.h"
@@ -34,6 +35,8 @@
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -512,12 +515,68 @@ void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQC
 // ---------------------------------------------------------------------------------------------------------------
 // Time lines
 
+namespace {
+
+// Ahead of a time line's data series: the frame objects of all of them loaded at once, then the measurements of
+// their measuring points read in one load per list of data types, which the series' own loads then find loaded.
+// The multi-object frame of the chart, when it is in one.
+TQClass_MObjectFrame* MultiObjectFrameOf(const TQClass_DrawQDChart& AChart) {
+    IQuarvoObjectFrame* Frame = nullptr;
+    return AChart.GetObjectFrameInterface(Frame) ? dynamic_cast<TQClass_MObjectFrame*>(Frame) : nullptr;
+}
+
+void PreloadTimeLineData(TQClass_DrawQDChart& AChart, TQClass_QDTimeLineSeries& ASeries) {
+    using enum TQDTimeLineSerieType;
+    std::vector<TQClass_QDTimeLineDataSource*> Sources;
+    QList<int> Objects;
+    for (int i = 0; i < ASeries.SerieCount(); ++i) {
+        TQClass_QDTimeLineSerie* S = ASeries.Serie(i);
+        if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
+        Sources.push_back(S->DataSource());
+        if (S->DataSource()->MFrameObjIndex() > 0) Objects << S->DataSource()->MFrameObjIndex() - 1;
+    }
+    if (Sources.size() < 2) return;
+    if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(AChart); Multi && Objects.size() > 1)
+        Multi->DATA_PreloadObjects(Objects);
+    // the measuring points of the series as each serie's load names them, by its list of data types
+    std::vector<std::pair<TStringList, TStringList>> Loads;
+    for (TQClass_QDTimeLineDataSource* Source : Sources) {
+        if (Source->DataSourceType() == 0) continue;
+        const int FrameIndex = Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1;
+        if (!AChart.DATA_GetObject(FrameIndex)) continue;
+        TStringList IDs;
+        AChart.DATA_GetINVIDList(FrameIndex, Source->DataSourceType(), IDs);
+        const int Index = Source->INVObjIndex();
+        if (Index == 0 || IDs.Count() < Index) continue;
+        TStringList DatTypes;
+        Source->GetUsedDatTypes(DatTypes);
+        auto Load = std::find_if(Loads.begin(), Loads.end(), [&](const auto& ALoad) {
+            return ALoad.first.ToQStringList() == DatTypes.ToQStringList();
+        });
+        if (Load == Loads.end()) {
+            Loads.emplace_back();
+            Load = std::prev(Loads.end());
+            Load->first.Assign(DatTypes);
+        }
+        Load->second.Add(IDs.Strings(Index - 1));
+    }
+    for (const auto& [DatTypes, IDs] : Loads)
+        if (IDs.Count() > 1) AChart.DATA_LoadMessData(IDs, DatTypes);
+}
+
+} // namespace
+
 void TQClass_DrawQDChart::CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries) {
     if (!AContext.Loader || !ASeries) return;
     using enum TQDTimeLineSerieType;
     for (int i = 0; i < ASeries->SerieCount(); ++i)
         if (TQClass_QDTimeLineSerie* S = ASeries->Serie(i); S && S->SerieType() == gdtlsRegression && S->Regression())
             S->Regression()->SetDependentSeriesTimeRanges();
+    // the objects read ahead serve this calculation only
+    const auto DropPreloaded = qScopeGuard([this] {
+        if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(*this)) Multi->DATA_DropPreloadedObjects();
+    });
+    PreloadTimeLineData(*this, *ASeries);
     for (int i = 0; i < ASeries->SerieCount(); ++i) {
         TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
         if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
