@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 
 namespace quarvo {
 
@@ -517,35 +518,39 @@ void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQC
 
 namespace {
 
-// Ahead of a time line's data series: the frame objects of all of them loaded at once, then the measurements of
-// their measuring points read in one load per list of data types, which the series' own loads then find loaded.
 // The multi-object frame of the chart, when it is in one.
 TQClass_MObjectFrame* MultiObjectFrameOf(const TQClass_DrawQDChart& AChart) {
     IQuarvoObjectFrame* Frame = nullptr;
     return AChart.GetObjectFrameInterface(Frame) ? dynamic_cast<TQClass_MObjectFrame*>(Frame) : nullptr;
 }
 
-void PreloadTimeLineData(TQClass_DrawQDChart& AChart, TQClass_QDTimeLineSeries& ASeries) {
+// A data serie of a time line with the frame object it shows.
+using TTimeLineDataSerie = std::pair<TQClass_QDTimeLineSerie*, TQClass_LoadedQuarvoObject*>;
+
+// The frame objects of a time line's data series read at once, ahead of the series that ask for them one by one.
+void PreloadTimeLineObjects(const TQClass_DrawQDChart& AChart, TQClass_QDTimeLineSeries& ASeries) {
     using enum TQDTimeLineSerieType;
-    std::vector<TQClass_QDTimeLineDataSource*> Sources;
+    TQClass_MObjectFrame* Multi = MultiObjectFrameOf(AChart);
+    if (!Multi) return;
     QList<int> Objects;
-    for (int i = 0; i < ASeries.SerieCount(); ++i) {
-        TQClass_QDTimeLineSerie* S = ASeries.Serie(i);
-        if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
-        Sources.push_back(S->DataSource());
-        if (S->DataSource()->MFrameObjIndex() > 0) Objects << S->DataSource()->MFrameObjIndex() - 1;
-    }
-    if (Sources.size() < 2) return;
-    if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(AChart); Multi && Objects.size() > 1)
-        Multi->DATA_PreloadObjects(Objects);
-    // the measuring points of the series as each serie's load names them, by its list of data types
+    for (int i = 0; i < ASeries.SerieCount(); ++i)
+        if (TQClass_QDTimeLineSerie* S = ASeries.Serie(i);
+            S && S->SerieType() == gdtlsData && S->DataSource() && S->DataSource()->MFrameObjIndex() > 0)
+            Objects << S->DataSource()->MFrameObjIndex() - 1;
+    if (Objects.size() > 1) Multi->DATA_PreloadObjects(Objects);
+}
+
+// The measurements of the measuring points of the data series (as each serie's own load names them) read in one
+// load per list of data types, which the series' own loads then find loaded.
+void PreloadTimeLineMeasurements(TQClass_DrawQDChart& AChart, const std::vector<TTimeLineDataSerie>& ASeries) {
+    if (ASeries.size() < 2) return;
     std::vector<std::pair<TStringList, TStringList>> Loads;
-    for (TQClass_QDTimeLineDataSource* Source : Sources) {
+    for (const TTimeLineDataSerie& Entry : ASeries) {
+        const TQClass_QDTimeLineDataSource* Source = Entry.first->DataSource();
         if (Source->DataSourceType() == 0) continue;
-        const int FrameIndex = Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1;
-        if (!AChart.DATA_GetObject(FrameIndex)) continue;
         TStringList IDs;
-        AChart.DATA_GetINVIDList(FrameIndex, Source->DataSourceType(), IDs);
+        AChart.DATA_GetINVIDList(Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1,
+                                 Source->DataSourceType(), IDs);
         const int Index = Source->INVObjIndex();
         if (Index == 0 || IDs.Count() < Index) continue;
         TStringList DatTypes;
@@ -572,17 +577,30 @@ void TQClass_DrawQDChart::CalcTimeLineSeries(const TChartCalcContext& AContext, 
     for (int i = 0; i < ASeries->SerieCount(); ++i)
         if (TQClass_QDTimeLineSerie* S = ASeries->Serie(i); S && S->SerieType() == gdtlsRegression && S->Regression())
             S->Regression()->SetDependentSeriesTimeRanges();
-    // the objects read ahead serve this calculation only
-    const auto DropPreloaded = qScopeGuard([this] {
-        if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(*this)) Multi->DATA_DropPreloadedObjects();
-    });
-    PreloadTimeLineData(*this, *ASeries);
-    for (int i = 0; i < ASeries->SerieCount(); ++i) {
-        TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
-        if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
-        const int FrameIndex = S->DataSource()->MFrameObjIndex();
-        if (TQClass_LoadedQuarvoObject* Object = DATA_GetObject(FrameIndex == 0 ? -1 : FrameIndex - 1))
-            LoadTimeLineDataSerie(AContext, S, Object);
+    {
+        // the objects read ahead serve this calculation only
+        const auto DropPreloaded = qScopeGuard([this] {
+            if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(*this)) Multi->DATA_DropPreloadedObjects();
+        });
+        PreloadTimeLineObjects(*this, *ASeries);
+        // each data serie's object in serie order; an object that fails to load ends the calculation after the
+        // series before it are computed
+        std::vector<TTimeLineDataSerie> DataSeries;
+        std::exception_ptr Failure;
+        try {
+            for (int i = 0; i < ASeries->SerieCount(); ++i) {
+                TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
+                if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
+                const int FrameIndex = S->DataSource()->MFrameObjIndex();
+                if (TQClass_LoadedQuarvoObject* Object = DATA_GetObject(FrameIndex == 0 ? -1 : FrameIndex - 1))
+                    DataSeries.emplace_back(S, Object);
+            }
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+        PreloadTimeLineMeasurements(*this, DataSeries);
+        for (const auto& [S, Object] : DataSeries) LoadTimeLineDataSerie(AContext, S, Object);
+        if (Failure) std::rethrow_exception(Failure);
     }
     for (int i = 0; i < ASeries->SerieCount(); ++i) {
         TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
