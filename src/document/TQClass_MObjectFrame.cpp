@@ -11,6 +11,8 @@
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "objects/cache/GraphicObjectsLoad.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -18,7 +20,11 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/TQOM_Elementar.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace quarvo {
 
@@ -156,7 +162,16 @@ QString TQClass_QVC_MFrameStartElevation::GetUserClassName() const {
 
 // ---- the frame: declaration ----
 
+struct TQClass_MObjectFrame::TPreloadedObjects {
+    struct TPreloaded {
+        TQClass_Database* Database = nullptr;
+        std::unique_ptr<TQClass_QuarvoObject> Object;
+    };
+    std::map<QString, TPreloaded> Objects;
+};
+
 TQClass_MObjectFrame::~TQClass_MObjectFrame() {
+    FPreloaded.reset();
     FFrameQueryHelper.reset();
 }
 
@@ -423,12 +438,72 @@ TQClass_LoadedQuarvoObject* TQClass_MObjectFrame::DATA_GetObject(int ObjectIndex
         TQClass_Database* database = databases->DatabaseNeeded(*project, {TProjectNeedOption::prnop_AllowChooseDB});
         if (project->PrjDatabaseName() != nameBefore) SetGraphBad();
         if (!database) return nullptr;
+        // an object read ahead of the calculation from this database is taken instead of being read
+        std::unique_ptr<TQClass_QuarvoObject> preloaded;
+        if (FPreloaded)
+            if (const auto found = FPreloaded->Objects.find(key); found != FPreloaded->Objects.end()) {
+                if (found->second.Database == database) preloaded = std::move(found->second.Object);
+                FPreloaded->Objects.erase(found);
+            }
+        if (preloaded)
+            return AddQuarvoObjectToGraphic(*cache, *database, *project, std::move(preloaded), INFO_UnitSystem());
         return cache->LoadQuarvoObjectToGraphic(this, *database, *project, objectNumber, INFO_UnitSystem());
     } catch (const std::exception& E) {
         if (!InPrimaryCalc()) throw;
         INFO_AddGraphicException(E);
         return nullptr;
     }
+}
+
+void TQClass_MObjectFrame::DATA_PreloadObjects(const QList<int>& AObjectIndexes) {
+    TQClass_MObjectFrameParams* params = FrameParams();
+    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    if (!params || !cache || !databases || !CanAddQuarvoObjectsToGraphic(*cache)) return;
+    TQClass_QQResult& elements = *params->FrameElements();
+    // the object numbers of the objects to load, each once, by project in the order of the first index; the ids
+    QStringList projects;
+    QHash<QString, QHash<int, QString>> keys;
+    QHash<QString, QList<int>> numbers;
+    for (const int index : AObjectIndexes) {
+        if (index < 0 || index >= elements.Objects()->Count()) continue;
+        const QString key = elements.Objects()->ResultObject(index)->SVObjectID();
+        if ((FPreloaded && FPreloaded->Objects.count(key)) || cache->QuarvoObjects()->FindLQuarvoObject(key)) continue;
+        bool ok = false;
+        const int objectNumber = key.mid(6, 4).toInt(&ok, 10);
+        if (!ok) continue;
+        QHash<int, QString>& keysOfProject = keys[key.left(6)];
+        if (keysOfProject.contains(objectNumber)) continue;
+        keysOfProject.insert(objectNumber, key);
+        if (!numbers.contains(key.left(6))) projects << key.left(6);
+        numbers[key.left(6)] << objectNumber;
+    }
+    for (const QString& projectID : projects) {
+        const QList<int>& objects = numbers[projectID];
+        TQClass_ProjectParams* project = elements.Projects()->FindProjectParams(projectID);
+        if (!project || objects.size() < 2) continue;
+        try {
+            const QString nameBefore = project->PrjDatabaseName();
+            TQClass_Database* database = databases->DatabaseNeeded(*project, {TProjectNeedOption::prnop_AllowChooseDB});
+            if (project->PrjDatabaseName() != nameBefore) SetGraphBad();
+            if (!database) continue;
+            for (auto& [number, object] :
+                 LoadQuarvoObjectsForGraphic(this, *database, *project, objects, INFO_UnitSystem())) {
+                if (!FPreloaded) FPreloaded = std::make_shared<TPreloadedObjects>();
+                FPreloaded->Objects[keys[projectID].value(number)] = {database, std::move(object)};
+            }
+        } catch (const std::exception&) {
+            // the objects' own loads tell what fails
+        }
+    }
+}
+
+void TQClass_MObjectFrame::DATA_DropPreloadedObjects() {
+    FPreloaded.reset();
+}
+
+int TQClass_MObjectFrame::PreloadedObjectCount() const {
+    return FPreloaded ? int(FPreloaded->Objects.size()) : 0;
 }
 
 TQClass_LoadedQuarvoObject* TQClass_MObjectFrame::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
@@ -599,6 +674,7 @@ void TQClass_MObjectFrame::ClearFrameQueryResults(bool ClearFrameQueryParams) {
 }
 
 void TQClass_MObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
+    FPreloaded.reset();
     if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
     TQClass_MObjectFrameParams* params = FrameParams();
     if (!params) return;
@@ -613,6 +689,7 @@ void TQClass_MObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
 }
 
 void TQClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams) {
+    FPreloaded.reset();
     if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
     ClearFrameQueryResults(ClearFrameQueryParams);
     DOCUMENTS_ClearDocumentsCache();

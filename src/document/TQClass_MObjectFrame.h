@@ -159,6 +159,16 @@ public:
     // The object at the index (from 0), from the cache or loaded into it; none outside the list, without its
     // project or database.
     TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) override;
+    // Ahead of the DATA_GetObject calls of the indexes, within one calculation: the objects not in the cache yet
+    // loaded by project with their tables read once for all objects of the project (a project's single object is
+    // left to DATA_GetObject) and kept aside, not in the cache; DATA_GetObject takes an object from there instead
+    // of reading it and adds it to the cache as its own load would, so the cache gets the objects in the order they
+    // are asked for. A load that fails is left to DATA_GetObject, which tells why. Nothing for a frame outside a
+    // document. DATA_DropPreloadedObjects frees what no DATA_GetObject took: the calculation that preloads ends with
+    // it, so that no later one takes an object read before it.
+    void DATA_PreloadObjects(const QList<int>& AObjectIndexes);
+    void DATA_DropPreloadedObjects();
+    int PreloadedObjectCount() const;
     TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override;
     TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override { return nullptr; }
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }
@@ -215,6 +225,10 @@ private:
     void ClearFrameQueryResults(bool ClearFrameQueryParams);
 
     std::unique_ptr<TQClass_QQFrameQuery> FFrameQueryHelper;
+    // The objects of DATA_PreloadObjects by their object id, with the database they were read from; none while
+    // there are none (run-time only).
+    struct TPreloadedObjects;
+    std::shared_ptr<TPreloadedObjects> FPreloaded;
     bool FElevationFound = false;
     double FMaxElevation = 0;
     // The children taken out of the frame parameters while a layout writes the frame, with their positions.

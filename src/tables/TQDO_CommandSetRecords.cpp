@@ -5,7 +5,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoNumberTexts.h"
 #include "core/TQ_Quarvo.h"
-#include "platform/FormatSettings.h"
+#include "platform/DateTime.h"
 #include "platform/SysUtils.h"
 #include "tables/QuarvoTableInterfaces.h"
 
@@ -13,9 +13,42 @@
 
 namespace quarvo {
 
+namespace {
+
+// The decimal digits of the value, at least ADigits of them with leading zeros (the date format's number rule).
+void AppendDigits(QString& AOut, unsigned AValue, int ADigits) {
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + AValue % 10);
+        AValue /= 10;
+    } while (AValue != 0);
+    for (int i = count; i < ADigits; ++i) AOut += QLatin1Char('0');
+    while (count > 0) AOut += QLatin1Char(digits[--count]);
+}
+
+} // namespace
+
+// The text of the date format "dd.mm.yyyy hh:nn:ss" with the invariant settings, written directly: every date and
+// time value that a table read gives passes through here.
 QString QDO_TimeStampText(TDateTime Value) {
     if (Value == 0 || std::isnan(Value)) return {};
-    return FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), Value, InvariantFormatSettings());
+    quint16 year, month, day, hour, minute, second, msec;
+    DecodeDateTime(Value, year, month, day, hour, minute, second, msec);
+    QString text;
+    text.reserve(19);
+    AppendDigits(text, day, 2);
+    text += QLatin1Char('.');
+    AppendDigits(text, month, 2);
+    text += QLatin1Char('.');
+    AppendDigits(text, year, 4);
+    text += QLatin1Char(' ');
+    AppendDigits(text, hour, 2);
+    text += QLatin1Char(':');
+    AppendDigits(text, minute, 2);
+    text += QLatin1Char(':');
+    AppendDigits(text, second, 2);
+    return text;
 }
 
 // ---- TQDO_DF_DataRecord

@@ -30,6 +30,9 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
 
+#include <tuple>
+#include <vector>
+
 namespace quarvo::test {
 namespace {
 
@@ -175,6 +178,59 @@ TEST_F(DiagramPipelineTest, SeriesOfAFrameQuerysRowsGetTheQueryAndNoneWithoutIt)
     Level->DataSource()->SetQueryName(QStringLiteral("-> Elsewhere"));
     TimeLine->CreateElementPictures();
     EXPECT_EQ(Loader.TimeLineCalls.size(), 1u);
+}
+
+// The measuring points of a multi-object frame's time-line series are read in one load per list of data types
+// ahead of the series, whose own loads then find them loaded; a serie of no object or of a point the object lacks
+// adds nothing to it.
+TEST_F(DiagramPipelineTest, ATimeLineReadsTheMeasurementsOfAllItsSeriesInOneLoad) {
+    CurrentLoader = &Loader;
+    SiteObjectFixture Sites;
+    TTestChartMFrame* Frame = AddTestChild<TTestChartMFrame>(Document.get());
+    Frame->FakeINVIDs = true;
+    for (const auto& [Project, Number] : std::vector<std::pair<QString, quint32>>{{QStringLiteral("P00001"), 3},
+                                                                               {QStringLiteral("P00002"), 1},
+                                                                               {QStringLiteral("P00001"), 5}}) {
+        auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
+        Object->LoadedObject = Sites.NewObject(Project, Number).release();
+        SiteObjectFixture::AddRecord(Object->LoadedObject->TABLES_TableNeeded(QStringLiteral("GENMAIN")),
+                                     {{"SHORTNAME", QStringLiteral("B%1").arg(Number)}});
+        Frame->Objects.push_back(std::move(Object));
+    }
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    Chart->QDChart()->SetChartType(gdtTimeLine);
+    TQClass_QDTimeLineSeries* Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    // the object's own point of the objects 1 to 3, a second point of object 1 that it lacks, and object 4 that
+    // the frame lacks; the second serie of object 3 reads another data type
+    for (const auto& [Object, Point, Formula] : std::vector<std::tuple<int, int, const char*>>{
+             {1, 1, "$GWL:DEPTHW$"}, {2, 1, "$GWL:DEPTHW$"}, {1, 2, "$GWL:DEPTHW$"}, {3, 1, "$GWL:DEPTHW$"},
+             {4, 1, "$GWL:DEPTHW$"}, {3, 1, "$CHE:PH$"}}) {
+        auto* Serie = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+        Serie->DataSource()->SetDataSourceType(1);
+        Serie->DataSource()->SetMFrameObjIndex(quint16(Object));
+        Serie->DataSource()->SetINVObjIndex(quint16(Point));
+        Serie->DataSource()->SetFormula(QLatin1String(Formula));
+    }
+    Chart->CreateElementPictures();
+    const auto PointOf = [&](int AIndex) {
+        TStringList IDs;
+        Chart->DATA_GetINVIDList(AIndex, 1, IDs);
+        return IDs.Count() == 1 ? IDs.Strings(0) : QString();
+    };
+    const QString First = PointOf(0);
+    const QString Second = PointOf(1);
+    const QString Third = PointOf(2);
+    ASSERT_TRUE(!First.isEmpty() && First != Second && Second != Third && First != Third)
+        << First.toStdString() << " " << Second.toStdString() << " " << Third.toStdString();
+    const QStringList Level{QStringLiteral("GWL")};
+    const QStringList PH{QStringLiteral("CHE")};
+    using TLoad = std::pair<QStringList, QStringList>;
+    EXPECT_EQ(Loader.Loads, (std::vector<TLoad>{{{First, Second, Third}, Level},
+                                                {{First}, Level},
+                                                {{Second}, Level},
+                                                {{Third}, Level},
+                                                {{Third}, PH}}));
+    EXPECT_EQ(Loader.TimeLineCalls.size(), 4u);
 }
 
 TEST_F(DiagramPipelineTest, ATimeLineSendsTheSamplesOutsideItsGeneratorsBandToTheEvent) {

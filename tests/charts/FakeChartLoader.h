@@ -92,7 +92,12 @@ public:
     }
     std::function<void(int ACall)> AfterCall;
     TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
-    void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
+    // Every load of measurement data: its ids and data types.
+    std::vector<std::pair<QStringList, QStringList>> Loads;
+    void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList, const QString&, int,
+                         const QString&) override {
+        Loads.emplace_back(AInvidList.ToQStringList(), ADatTypList.ToQStringList());
+    }
     void InitalizeMeasurementDescription(const TQClass_MeasurementDescription&, const QString&) override {}
     void UnloadData() override {}
     void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,

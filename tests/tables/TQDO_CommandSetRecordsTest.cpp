@@ -6,7 +6,9 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
 #include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
 #include "support/QuarvoTest.h"
 #include "tables/QuarvoTableInterfaces.h"
 
@@ -99,6 +101,31 @@ TEST(CommandSetRecordsTest, EnumerationsAndDefaults) {
     EXPECT_TRUE(TQDO_DF_FldEntry(QStringLiteral("M"), quarft_Memo, 0, 0, TQDO_FieldDataType::qdoft_Memo, 0).IsFullMemo());
     EXPECT_FALSE(TQDO_DF_FldEntry(QStringLiteral("M"), quarft_Memo, 80, 0, TQDO_FieldDataType::qdoft_Memo, 0).IsFullMemo());
     EXPECT_FALSE(TQDO_DF_FldEntry(QStringLiteral("T"), quarft_Text, 0, 0, TQDO_FieldDataType::qdoft_Text, 0).IsFullMemo());
+}
+
+// The time-stamp text is written directly; it must stay the text of the general date format with the invariant
+// settings for every value a read can give: before 1899-12-30, at the turn of a day, with milliseconds that round
+// into the next second, and in the first and last years.
+TEST(CommandSetRecordsTest, TimeStampTextIsTheInvariantDateFormatsText) {
+    const TFormatSettings invariant = InvariantFormatSettings();
+    std::vector<TDateTime> values{EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 0, 0),
+                                  EncodeDate(2024, 12, 31) + EncodeTime(23, 59, 59, 999),
+                                  EncodeDate(2000, 2, 29) + EncodeTime(0, 0, 0, 1),
+                                  EncodeDate(1, 1, 1),
+                                  EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 0),
+                                  0.5,
+                                  -0.25,
+                                  -1.75,
+                                  -700000.5,
+                                  1.0 - 1e-12,
+                                  45000.999999999};
+    for (int i = 0; i < 2000; ++i) values.push_back(-40000.0 + i * 71.123456789);
+    for (const TDateTime value : values)
+        EXPECT_EQ(QDO_TimeStampText(value), FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), value, invariant))
+            << value;
+    EXPECT_EQ(QDO_TimeStampText(EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 7, 0)), QStringLiteral("31.05.2024 14:05:07"));
+    EXPECT_EQ(QDO_TimeStampText(0), QString());
+    EXPECT_EQ(QDO_TimeStampText(NAN), QString());
 }
 
 TEST(CommandSetRecordsTest, DataRecordValueTexts) {

@@ -24,6 +24,7 @@
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_LegendMacros.h"
@@ -35,7 +36,10 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <exception>
 
 namespace quarvo {
 
@@ -512,18 +516,91 @@ void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQC
 // ---------------------------------------------------------------------------------------------------------------
 // Time lines
 
+namespace {
+
+// The multi-object frame of the chart, when it is in one.
+TQClass_MObjectFrame* MultiObjectFrameOf(const TQClass_DrawQDChart& AChart) {
+    IQuarvoObjectFrame* Frame = nullptr;
+    return AChart.GetObjectFrameInterface(Frame) ? dynamic_cast<TQClass_MObjectFrame*>(Frame) : nullptr;
+}
+
+// A data serie of a time line with the frame object it shows.
+using TTimeLineDataSerie = std::pair<TQClass_QDTimeLineSerie*, TQClass_LoadedQuarvoObject*>;
+
+// The frame objects of a time line's data series read at once, ahead of the series that ask for them one by one.
+void PreloadTimeLineObjects(const TQClass_DrawQDChart& AChart, TQClass_QDTimeLineSeries& ASeries) {
+    using enum TQDTimeLineSerieType;
+    TQClass_MObjectFrame* Multi = MultiObjectFrameOf(AChart);
+    if (!Multi) return;
+    QList<int> Objects;
+    for (int i = 0; i < ASeries.SerieCount(); ++i)
+        if (TQClass_QDTimeLineSerie* S = ASeries.Serie(i);
+            S && S->SerieType() == gdtlsData && S->DataSource() && S->DataSource()->MFrameObjIndex() > 0)
+            Objects << S->DataSource()->MFrameObjIndex() - 1;
+    if (Objects.size() > 1) Multi->DATA_PreloadObjects(Objects);
+}
+
+// The measurements of the measuring points of the data series (as each serie's own load names them) read in one
+// load per list of data types, which the series' own loads then find loaded.
+void PreloadTimeLineMeasurements(TQClass_DrawQDChart& AChart, const std::vector<TTimeLineDataSerie>& ASeries) {
+    if (ASeries.size() < 2) return;
+    std::vector<std::pair<TStringList, TStringList>> Loads;
+    for (const TTimeLineDataSerie& Entry : ASeries) {
+        const TQClass_QDTimeLineDataSource* Source = Entry.first->DataSource();
+        if (Source->DataSourceType() == 0) continue;
+        TStringList IDs;
+        AChart.DATA_GetINVIDList(Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1,
+                                 Source->DataSourceType(), IDs);
+        const int Index = Source->INVObjIndex();
+        if (Index == 0 || IDs.Count() < Index) continue;
+        TStringList DatTypes;
+        Source->GetUsedDatTypes(DatTypes);
+        auto Load = std::find_if(Loads.begin(), Loads.end(), [&](const auto& ALoad) {
+            return ALoad.first.ToQStringList() == DatTypes.ToQStringList();
+        });
+        if (Load == Loads.end()) {
+            Loads.emplace_back();
+            Load = std::prev(Loads.end());
+            Load->first.Assign(DatTypes);
+        }
+        Load->second.Add(IDs.Strings(Index - 1));
+    }
+    for (const auto& [DatTypes, IDs] : Loads)
+        if (IDs.Count() > 1) AChart.DATA_LoadMessData(IDs, DatTypes);
+}
+
+} // namespace
+
 void TQClass_DrawQDChart::CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries) {
     if (!AContext.Loader || !ASeries) return;
     using enum TQDTimeLineSerieType;
     for (int i = 0; i < ASeries->SerieCount(); ++i)
         if (TQClass_QDTimeLineSerie* S = ASeries->Serie(i); S && S->SerieType() == gdtlsRegression && S->Regression())
             S->Regression()->SetDependentSeriesTimeRanges();
-    for (int i = 0; i < ASeries->SerieCount(); ++i) {
-        TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
-        if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
-        const int FrameIndex = S->DataSource()->MFrameObjIndex();
-        if (TQClass_LoadedQuarvoObject* Object = DATA_GetObject(FrameIndex == 0 ? -1 : FrameIndex - 1))
-            LoadTimeLineDataSerie(AContext, S, Object);
+    {
+        // the objects read ahead serve this calculation only
+        const auto DropPreloaded = qScopeGuard([this] {
+            if (TQClass_MObjectFrame* Multi = MultiObjectFrameOf(*this)) Multi->DATA_DropPreloadedObjects();
+        });
+        PreloadTimeLineObjects(*this, *ASeries);
+        // each data serie's object in serie order; an object that fails to load ends the calculation after the
+        // series before it are computed
+        std::vector<TTimeLineDataSerie> DataSeries;
+        std::exception_ptr Failure;
+        try {
+            for (int i = 0; i < ASeries->SerieCount(); ++i) {
+                TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
+                if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
+                const int FrameIndex = S->DataSource()->MFrameObjIndex();
+                if (TQClass_LoadedQuarvoObject* Object = DATA_GetObject(FrameIndex == 0 ? -1 : FrameIndex - 1))
+                    DataSeries.emplace_back(S, Object);
+            }
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+        PreloadTimeLineMeasurements(*this, DataSeries);
+        for (const auto& [S, Object] : DataSeries) LoadTimeLineDataSerie(AContext, S, Object);
+        if (Failure) std::rethrow_exception(Failure);
     }
     for (int i = 0; i < ASeries->SerieCount(); ++i) {
         TQClass_QDTimeLineSerie* S = ASeries->Serie(i);

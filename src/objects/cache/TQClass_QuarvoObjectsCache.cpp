@@ -3,6 +3,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/cache/GraphicObjectsLoad.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
@@ -255,18 +256,11 @@ TQClass_LoadedQuarvoObject* TQClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphi
     std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(AParentGraphic);
     {
         auto loader = CreateRoot<TQClass_DBData_Object>();
-        TLTO_TabSet skip;
-        skip.Include(11);
         // the structures are prepared for the graphic by the run, once for the objects of a type
-        loader->OBJECT_LoadData(ADatabase, *object, AProjectParams.PrjID(), AObjectID, {}, skip, {}, AUnitSystem);
+        loader->OBJECT_LoadData(ADatabase, *object, AProjectParams.PrjID(), AObjectID, {}, GraphicObjectSkipTabs(), {},
+                                AUnitSystem);
     }
-    if (TQClass_DatabaseProject* project = ADatabase.DatabaseProjectsCache()->FindProject(AProjectParams.PrjID())) {
-        TQClass_ProjectParams* params = project->ProjectParams();
-        params->SetPrjName(AProjectParams.PrjName());
-        params->SetPrjAlias(AProjectParams.PrjAlias());
-        params->SetPrjAuthor(AProjectParams.PrjAuthor());
-        params->SetPrjCreateDate(AProjectParams.PrjCreateDate());
-    }
+    TakeGraphicProjectParams(ADatabase, AProjectParams);
     // a store that keeps prepared definitions beyond this cache's objects holds the run
     IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
     TQClass_ObjectTypeDefinitionsCache* store = ParentSupports(owner) ? owner->PreparedDefinitionsStore() : nullptr;

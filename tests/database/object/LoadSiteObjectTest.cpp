@@ -28,6 +28,7 @@
 #include "tables/TQClass_ParameterViews.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "SiteObjectDatabaseTestSupport.h"
 #include "document/DocumentTestClasses.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -683,29 +684,6 @@ TEST_P(LoadSiteObjectTest, AnElementLoadsItsFramesObjectOnceThroughTheCache) {
     EXPECT_EQ(element->DATA_TryLoadLocation(Project, QString::number(ObjectID)), loaded);
     EXPECT_EQ(LogLines().size(), lines) << "a cached object is not read again";
     EXPECT_EQ(element->GetLocationShortName(), QLatin1String("B7"));
-}
-
-// Every table of the object: its descriptor, then per record its id and its values, and the table types loaded.
-QStringList DescribeObject(const TQClass_QuarvoObject& AObject) {
-    QStringList lines;
-    for (const TQClass_Table* table : AObject.ObjectDataTables()) {
-        if (!table) continue;
-        lines << QStringLiteral("table %1 (%2 fields)")
-                     .arg(table->TableDescriptor())
-                     .arg(table->TableStructure()->GetFieldDefs()->Count());
-        for (int r = 0; r < table->RecordCount(); ++r) {
-            const TQClass_Record* record = table->GetRecord(r);
-            QStringList values;
-            for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f) values << record->GetValue(f);
-            lines << QStringLiteral("  %1: %2").arg(record->RecordID).arg(values.join(QLatin1Char('|')));
-        }
-    }
-    QStringList types;
-    for (int type = 0; type < 64; ++type)
-        if (AObject.LoadedTableTypes.Contains(quint8(type))) types << QString::number(type);
-    lines << QStringLiteral("types ") + types.join(QLatin1Char(',')) +
-                 (AObject.DataSeqDataLoaded ? QStringLiteral(" with values") : QString());
-    return lines;
 }
 
 // Objects loaded at once get what each one's own load gives it, with one statement per table for all of them; a

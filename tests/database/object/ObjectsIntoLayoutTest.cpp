@@ -1,7 +1,8 @@
 // Database objects into the frames of a layout on each of the four systems, with a project of ten boreholes B1 to
 // B10: the page counters and names of a tiled assignment, the layout-overview condition, the start object only,
-// the multi-object frame that loads its objects only when asked and aligns on the highest elevation of the
-// objects its elements use, and a variable text of B1 with its portal link and a field of the frame's query.
+// the multi-object frame that loads its objects only when asked (or those of a project at once) and aligns on the
+// highest elevation of the objects its elements use, and a variable text of B1 with its portal link and a field of
+// the frame's query.
 #include "SiteObjectDatabaseTestSupport.h"
 
 #include "config/TQClass_ProjectParams.h"
@@ -257,6 +258,83 @@ TEST_P(ObjectsIntoLayoutTest, MultiObjectFrameLoadsLazilyAndAlignsOnTheUsedObjec
     // with AlignElevation off the frame offers no start elevation
     frame->FrameElevation()->SetAlignElevation(false);
     EXPECT_FALSE(frame->GetFrameStartElevation(elevation));
+}
+
+// A multi-object frame's objects loaded at once ahead of the elements that want them: the objects of a project with
+// one read of each object table, each one what the frame's own load gives it, in the cache in the order of their
+// indexes; an object that is missing or alone in its project is left to the frame's own load, which tells why the
+// missing one fails.
+TEST_P(ObjectsIntoLayoutTest, AMultiObjectFramesObjectsLoadAtOnceAsTheFrameLoadsThemOneByOne) {
+    const QString other = QStringLiteral("P00002");
+    Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM"),
+           {other, 1, QStringLiteral("TESTBORE"), other + QStringLiteral("0001BRG000"), 0});
+    Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, ZCOORDB"),
+           {other, 1, 1, QStringLiteral("C1"), 7.0});
+    const std::vector<std::pair<QString, int>> members{{Project, 3}, {Project, 1}, {Project, 12},
+                                                       {Project, 1}, {other, 1},   {Project, 9}};
+    const auto frameOf = [&](TQClass_Graphic& ALayout) {
+        auto* frame = ALayout.GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+        TQClass_QQResult& objects = *frame->FrameParams()->FrameElements();
+        for (const auto& [project, number] : members)
+            objects.Objects()->AddLocationObject(project, number, QStringLiteral("B%1").arg(number));
+        for (const QString& id : {Project, other}) {
+            auto project = CreateRoot<TQClass_ProjectParams>();
+            project->SetPrjID(id);
+            project->SetPrjDatabaseName(QStringLiteral("MYDB"));
+            objects.CheckAddProject(*project);
+        }
+        return frame;
+    };
+    // what the frame gives for each object: the object's tables, or the error of its load
+    const auto shown = [&](TQClass_MObjectFrame& AFrame) {
+        QStringList lines;
+        for (int i = 0; i < int(members.size()); ++i) {
+            try {
+                const TQClass_LoadedQuarvoObject* entry = AFrame.DATA_GetObject(i);
+                lines << (entry ? DescribeObject(*entry->LoadedObject) : QStringList{QStringLiteral("none")});
+            } catch (const std::exception& E) {
+                lines << QStringLiteral("error ") + QString::fromUtf8(E.what());
+            }
+        }
+        const TQClass_LoadedQuarvoObjects& cached = *AFrame.QuarvoObjectsCache()->QuarvoObjects();
+        for (int i = 0; i < cached.Count(); ++i) lines << QStringLiteral("cached ") + cached.Entry(i)->ObjectINVID();
+        return lines;
+    };
+    const auto generalDataReads = [] {
+        const QStringList lines = LogLines();
+        return std::count_if(lines.begin(), lines.end(), [](const QString& ALine) {
+            return ALine.contains(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+                   ALine.contains(QStringLiteral("LOC_GENMAIN"), Qt::CaseInsensitive);
+        });
+    };
+
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    const QStringList oneByOne = shown(*frameOf(*alone));
+    ASSERT_TRUE(oneByOne.filter(QStringLiteral("error ")).size() == 1) << oneByOne.join(QLatin1Char('\n')).toStdString();
+
+    TQClass_MObjectFrame* frame = frameOf(*Layout);
+    const qsizetype before = generalDataReads();
+    frame->DATA_PreloadObjects({0, 1, 2, 3, 4, 5});
+    EXPECT_EQ(generalDataReads(), before + 1) << "B3, B1 and B9 together";
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 0) << "kept aside until they are asked for";
+    EXPECT_EQ(frame->PreloadedObjectCount(), 3);
+    EXPECT_EQ(shown(*frame), oneByOne);
+    EXPECT_EQ(frame->PreloadedObjectCount(), 0);
+
+    // what a calculation read ahead and did not take goes with its end: after a save the next one reads anew
+    auto next = CreateRoot<TQClass_Graphic>();
+    next->SetIsLayout(true);
+    TQClass_MObjectFrame* nextFrame = frameOf(*next);
+    nextFrame->DATA_PreloadObjects({0, 1});
+    ASSERT_EQ(nextFrame->PreloadedObjectCount(), 2);
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENMAIN")) +
+                                         QStringLiteral(" SET SHORTNAME = :W0 WHERE PRJ_ID = :W1 AND LOCID = :W2"),
+                                     QVariantList{QStringLiteral("B1 saved"), Project, 1}));
+    nextFrame->DATA_DropPreloadedObjects();
+    const TQClass_LoadedQuarvoObject* saved = nextFrame->DATA_GetObject(1);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->LoadedObject->GENDATA_GetShortName(), QStringLiteral("B1 saved"));
 }
 
 // B1 in a portal layout: a variable text of its short name and the frame's object count, whose result condition

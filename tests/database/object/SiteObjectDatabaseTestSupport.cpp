@@ -1,6 +1,10 @@
 #include "SiteObjectDatabaseTestSupport.h"
 
 #include "database/TQDOBASDatabase.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 namespace quarvo::test {
 
@@ -36,6 +40,28 @@ std::unique_ptr<TQClass_QuarvoObject> SiteObjectDatabaseTest::LoadFresh(const QS
     auto object = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
     Loader->OBJECT_LoadData(*Fresh.back(), *object, Project, ObjectID, {}, {}, {}, AUnitSystem);
     return object;
+}
+
+QStringList DescribeObject(const TQClass_QuarvoObject& AObject) {
+    QStringList lines;
+    for (const TQClass_Table* table : AObject.ObjectDataTables()) {
+        if (!table) continue;
+        lines << QStringLiteral("table %1 (%2 fields)")
+                     .arg(table->TableDescriptor())
+                     .arg(table->TableStructure()->GetFieldDefs()->Count());
+        for (int r = 0; r < table->RecordCount(); ++r) {
+            const TQClass_Record* record = table->GetRecord(r);
+            QStringList values;
+            for (int f = 0; f < table->TableStructure()->GetFieldDefs()->Count(); ++f) values << record->GetValue(f);
+            lines << QStringLiteral("  %1: %2").arg(record->RecordID).arg(values.join(QLatin1Char('|')));
+        }
+    }
+    QStringList types;
+    for (int type = 0; type < 64; ++type)
+        if (AObject.LoadedTableTypes.Contains(quint8(type))) types << QString::number(type);
+    lines << QStringLiteral("types ") + types.join(QLatin1Char(',')) +
+                 (AObject.DataSeqDataLoaded ? QStringLiteral(" with values") : QString());
+    return lines;
 }
 
 } // namespace quarvo::test

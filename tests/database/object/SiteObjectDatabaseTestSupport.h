@@ -6,6 +6,8 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -42,5 +44,8 @@ protected:
     std::unique_ptr<TQClass_DBData_Object> Saver = CreateRoot<TQClass_DBData_Object>();
     std::unique_ptr<TQClass_DBData_Object> Loader = CreateRoot<TQClass_DBData_Object>();
 };
+
+// Every table of the object: its descriptor, then per record its id and its values, and the table types loaded.
+QStringList DescribeObject(const TQClass_QuarvoObject& AObject);
 
 } // namespace quarvo::test
