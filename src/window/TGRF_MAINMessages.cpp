@@ -98,6 +98,10 @@ QString TGRF_MAIN::CaptionText() const {
     return CaptionPanel->Caption();
 }
 
+void TGRF_MAIN::SetPageTabText(int AIndex, const QString& AText) {
+    if (FPageCt->tabText(AIndex) != AText) FPageCt->setTabText(AIndex, AText);
+}
+
 void TGRF_MAIN::SetControlText() {
     if (!FPageCt) return;
     setWindowTitle(GetText(3606));
@@ -121,9 +125,9 @@ void TGRF_MAIN::SetControlText() {
     const int Index = FGRFPages->IndexOf(Page);
     QString Tab = Page->TabCaption();
     if (Surface->IsLayoutListPage()) Tab = QLatin1Char('<') + Tab + QLatin1Char('>');
-    if (Index >= 0) FPageCt->setTabText(Index, Tab);
+    if (Index >= 0) SetPageTabText(Index, Tab);
     for (int i = 0; i < FGRFPages->Count(); ++i)
-        if (i != Index) FPageCt->setTabText(i, FGRFPages->Page(i)->TabCaption());
+        if (i != Index) SetPageTabText(i, FGRFPages->Page(i)->TabCaption());
     const QString FileName = Surface->GetGraphicFullFileName();
     const QString InBrackets = FileName.isEmpty() ? QString() : QLatin1Char('(') + FileName + QLatin1Char(')');
     if (Caption.isEmpty())
