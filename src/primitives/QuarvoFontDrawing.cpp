@@ -10,14 +10,19 @@
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace quarvo {
@@ -34,9 +39,88 @@ constexpr quint32 AlignCenter = 6;
 constexpr quint32 AlignBottom = 8;
 constexpr quint32 AlignBaseline = 24;
 
-QFontMetricsF MetricsOf(const TQuarvoDC& DC) {
-    if (QPainter* painter = DC.Painter()) return QFontMetricsF(painter->font(), painter->device());
-    return QFontMetricsF(QFont());
+// Measured advances of texts, kept per thread by font, resolution and text: measuring shapes the whole text each
+// time, and a drawing measures the same texts when it is calculated and again when it is painted. Only raster
+// devices (images, pixmaps, widgets) take part, whose advances depend on the font and the resolution alone. The
+// font database's change (an application font added or removed, the system's fonts changed) starts every memo
+// again, as it may resolve the same font to another face.
+std::atomic<quint64> FontDatabaseGeneration{0};
+
+// Whether the memos follow the font database of the running application (connected once per application).
+bool FollowsFontDatabase() {
+    static std::atomic<QGuiApplication*> followed{nullptr};
+    QGuiApplication* app = qGuiApp;
+    if (!app) return false;
+    if (followed.load(std::memory_order_acquire) == app) return true;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    if (followed.load(std::memory_order_relaxed) != app) {
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app,
+                         [] { FontDatabaseGeneration.fetch_add(1, std::memory_order_release); },
+                         Qt::DirectConnection);
+        FontDatabaseGeneration.fetch_add(1, std::memory_order_release);
+        followed.store(app, std::memory_order_release);
+    }
+    return true;
+}
+
+struct TAdvanceMemo {
+    // a memo this large is started again (the texts of a few pages fill a small part of it)
+    static constexpr qsizetype MaxEntries = 16384;
+    quint64 Generation = 0;
+    // by the font's description with its resolution, then by the text; texts only, so that the memo holds no
+    // font of its own when its thread ends
+    QHash<std::pair<QString, QString>, double> Advances;
+};
+
+// The metrics of a font on a device, with the text advances kept for raster devices.
+class TTextMeasure {
+public:
+    TTextMeasure() : FMetrics(QFont()) {}
+    TTextMeasure(const QFont& AFont, const QPaintDevice* ADevice) : FMetrics(AFont, ADevice) {
+        if (!ADevice) return;
+        switch (ADevice->devType()) {
+        case QInternal::Image:
+        case QInternal::Pixmap:
+        case QInternal::Widget:
+            if (ADevice->logicalDpiX() > 0 && ADevice->logicalDpiY() > 0 && FollowsFontDatabase())
+                // the description leaves out the hinting and the kerning, which change advances too
+                FFontKey = AFont.toString() + QLatin1Char('|') + QString::number(int(AFont.hintingPreference())) +
+                           (AFont.kerning() ? QLatin1String("|k|") : QLatin1String("|-|")) +
+                           QString::number(ADevice->logicalDpiX()) + QLatin1Char('|') +
+                           QString::number(ADevice->logicalDpiY());
+            break;
+        default:
+            break;
+        }
+    }
+
+    const QFontMetricsF& Metrics() const { return FMetrics; }
+    double Advance(QChar AChar) const { return FMetrics.horizontalAdvance(AChar); }
+    double Advance(const QString& AText) const {
+        if (FFontKey.isEmpty() || AText.isEmpty()) return FMetrics.horizontalAdvance(AText);
+        thread_local TAdvanceMemo memo;
+        if (const quint64 generation = FontDatabaseGeneration.load(std::memory_order_acquire);
+            memo.Generation != generation || memo.Advances.size() >= TAdvanceMemo::MaxEntries) {
+            memo.Advances.clear();
+            memo.Generation = generation;
+        }
+        std::pair<QString, QString> key(FFontKey, AText);
+        if (const auto found = memo.Advances.constFind(key); found != memo.Advances.constEnd()) return *found;
+        const double advance = FMetrics.horizontalAdvance(AText);
+        memo.Advances.insert(std::move(key), advance);
+        return advance;
+    }
+
+private:
+    QFontMetricsF FMetrics;
+    // empty when the advances are not kept
+    QString FFontKey;
+};
+
+TTextMeasure MetricsOf(const TQuarvoDC& DC) {
+    if (QPainter* painter = DC.Painter()) return TTextMeasure(painter->font(), painter->device());
+    return TTextMeasure();
 }
 
 int Truncated(double V) {
@@ -67,14 +151,14 @@ qsizetype TrimmedLength(const QString& ALine) {
 // length per line, however long the rest of the text is.
 class TLineWrapper {
 public:
-    TLineWrapper(const QFontMetricsF& AMetrics, double AWidth) : FMetrics(AMetrics), FWidth(AWidth) {}
+    TLineWrapper(const TTextMeasure& AMetrics, double AWidth) : FMetrics(AMetrics), FWidth(AWidth) {}
 
     // Whether ALine must be cut; then the length of the run it keeps in Cut. Width is the width of what stays on
     // the line (without trailing blanks).
     bool Wrap(const QString& ALine, qsizetype& Cut, double& Width) {
         const qsizetype length = TrimmedLength(ALine);
         if (std::isinf(FWidth)) {
-            Width = FMetrics.horizontalAdvance(ALine.left(length));
+            Width = FMetrics.Advance(ALine.left(length));
             return false;
         }
         FEnds.clear();
@@ -100,12 +184,12 @@ public:
             return true;
         };
         // k counts the words of a run; the run of all words is the whole line
-        const auto runWidth = [&](qsizetype k) { return FMetrics.horizontalAdvance(ALine.left(FEnds[size_t(k - 1)])); };
+        const auto runWidth = [&](qsizetype k) { return FMetrics.Advance(ALine.left(FEnds[size_t(k - 1)])); };
 
         while (scan())
             if (FEstimates.back() > FWidth) break;
         if (!ensure(2)) {
-            Width = FMetrics.horizontalAdvance(ALine.left(length));
+            Width = FMetrics.Advance(ALine.left(length));
             return false;
         }
         qsizetype k = qsizetype(FEnds.size()) - (FEstimates.back() > FWidth ? 1 : 0);
@@ -134,15 +218,15 @@ private:
     double Advance(QChar AChar) {
         const char16_t code = AChar.unicode();
         if (code < 256) {
-            if (FLatin1[code] < 0) FLatin1[code] = FMetrics.horizontalAdvance(AChar);
+            if (FLatin1[code] < 0) FLatin1[code] = FMetrics.Advance(AChar);
             return FLatin1[code];
         }
         auto it = FOthers.constFind(code);
-        if (it == FOthers.constEnd()) it = FOthers.insert(code, FMetrics.horizontalAdvance(AChar));
+        if (it == FOthers.constEnd()) it = FOthers.insert(code, FMetrics.Advance(AChar));
         return it.value();
     }
 
-    const QFontMetricsF& FMetrics;
+    const TTextMeasure& FMetrics;
     double FWidth;
     std::vector<qsizetype> FEnds;
     std::vector<double> FEstimates;
@@ -218,9 +302,9 @@ void GetDCTextExtend(const TQClass_Font&, const TWO_System* World, TQuarvoDC& DC
     XWide = 0;
     YWide = 0;
     if (AText.isEmpty()) return;
-    const QFontMetricsF metrics = MetricsOf(DC);
-    const double width = metrics.horizontalAdvance(AText);
-    const double height = metrics.height();
+    const TTextMeasure metrics = MetricsOf(DC);
+    const double width = metrics.Advance(AText);
+    const double height = metrics.Metrics().height();
     if (std::isfinite(width) && std::isfinite(height)) {
         XWide = WorldLength(World, width);
         YWide = WorldLength(World, height);
@@ -266,8 +350,9 @@ int GetLineHighWorld(const TQClass_Font& Font, const TWO_System* World) {
 void DrawText(const TQClass_Font& Font, TQuarvoDC& DC, int X, int Y, const QString& DText) {
     QPainter* painter = DC.Painter();
     if (DText.isEmpty() || !painter) return;
-    const QFontMetricsF metrics(painter->font(), painter->device());
-    const double width = metrics.horizontalAdvance(DText);
+    const TTextMeasure measure(painter->font(), painter->device());
+    const QFontMetricsF& metrics = measure.Metrics();
+    const double width = measure.Advance(DText);
     const quint32 align = DC.TextAlign;
     const double dx = (align & AlignCenter) == AlignCenter ? -width / 2 : (align & AlignRight) ? -width : 0;
     const double baseline = (align & AlignBaseline) == AlignBaseline ? 0
@@ -332,8 +417,8 @@ int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const TWO_System*
         DiffToStart = -1;
         return 0;
     }
-    const QFontMetricsF metrics = MetricsOf(DC);
-    const int lineHeight = int(std::lround(metrics.lineSpacing()));
+    const TTextMeasure metrics = MetricsOf(DC);
+    const int lineHeight = int(std::lround(metrics.Metrics().lineSpacing()));
     const double available = ARect.Right == INT_MAX ? INFINITY : double(ARect.Right - ARect.Left);
 
     // the lines with their widths, the wrapped rests inserted after their lines

@@ -454,6 +454,8 @@ private:
     QList<TGRF_Page*> FCloseAfterWork;
     bool FDestroyAfterWork = false;
     bool FInPageRemoval = false;
+    // A page's tab takes AText only when it differs: the tab widget repaints itself whole at every new text.
+    void SetPageTabText(int AIndex, const QString& AText);
     // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
     void BuildPropsPanel();
     void ConnectPropsObject(TQ_Quarvo* AObject);

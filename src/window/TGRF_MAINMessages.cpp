@@ -23,12 +23,6 @@ namespace quarvo {
 
 namespace {
 
-// A tab's text is set only when it changes: the tab widget lays itself out and repaints the whole page area at each
-// set, which a node change would otherwise pay for once more with every page drawn.
-void SetTabTextWhenChanged(QTabWidget& ATabs, int AIndex, const QString& AText) {
-    if (ATabs.tabText(AIndex) != AText) ATabs.setTabText(AIndex, AText);
-}
-
 // One owner-drawn panel of the status bar: the window draws its text.
 class TGRFStatusPanel : public QFrame {
 public:
@@ -105,6 +99,10 @@ QString TGRF_MAIN::CaptionText() const {
     return CaptionPanel->Caption();
 }
 
+void TGRF_MAIN::SetPageTabText(int AIndex, const QString& AText) {
+    if (FPageCt->tabText(AIndex) != AText) FPageCt->setTabText(AIndex, AText);
+}
+
 void TGRF_MAIN::SetControlText() {
     if (!FPageCt) return;
     setWindowTitle(GetText(3606));
@@ -128,9 +126,9 @@ void TGRF_MAIN::SetControlText() {
     const int Index = FGRFPages->IndexOf(Page);
     QString Tab = Page->TabCaption();
     if (Surface->IsLayoutListPage()) Tab = QLatin1Char('<') + Tab + QLatin1Char('>');
-    if (Index >= 0) SetTabTextWhenChanged(*FPageCt, Index, Tab);
+    if (Index >= 0) SetPageTabText(Index, Tab);
     for (int i = 0; i < FGRFPages->Count(); ++i)
-        if (i != Index) SetTabTextWhenChanged(*FPageCt, i, FGRFPages->Page(i)->TabCaption());
+        if (i != Index) SetPageTabText(i, FGRFPages->Page(i)->TabCaption());
     const QString FileName = Surface->GetGraphicFullFileName();
     const QString InBrackets = FileName.isEmpty() ? QString() : QLatin1Char('(') + FileName + QLatin1Char(')');
     if (Caption.isEmpty())

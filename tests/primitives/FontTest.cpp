@@ -7,13 +7,20 @@
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/TQ_RenderCanvas.h"
 #include "support/ImagesMatch.h"
 #include "support/QuarvoTest.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QScopeGuard>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 using namespace quarvo;
 
@@ -196,6 +203,52 @@ TEST_F(FontTest, TextExtentsInWorldUnits) {
     GetMaxTextExtend(*font, nullptr, QStringLiteral("Sand"), mx, my);
     EXPECT_EQ(mx, 1000);
     EXPECT_GT(my, 0);
+}
+
+// Measured widths are kept, so the same font must measure anew once the font database changes: a family that the
+// machine lacks falls back to another face until the family is added. The added family is DejaVu Sans Mono's file
+// under a name of the same length, so that no table of the file moves.
+TEST_F(FontTest, TextWidthsFollowTheFontDatabase) {
+    QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no DejaVu Sans Mono on this machine";
+    QByteArray data = file.readAll();
+    const QString from = QStringLiteral("DejaVu Sans Mono");
+    const QString to = QStringLiteral("Quarvo Probe One");
+    data.replace(from.toLatin1(), to.toLatin1());
+    QByteArray from16, to16;
+    for (int i = 0; i < from.size(); ++i) {
+        from16 += '\0';
+        from16 += char(from.at(i).unicode());
+        to16 += '\0';
+        to16 += char(to.at(i).unicode());
+    }
+    data.replace(from16, to16);
+
+    auto font = CreateRoot<TQClass_Font>();
+    font->SetFontName(to);
+    const auto widths = [&] {
+        int narrow = 0, wide = 0, y = 0;
+        GetTextExtend(*font, nullptr, QStringLiteral("iiiiiiii"), narrow, y);
+        GetTextExtend(*font, nullptr, QStringLiteral("WWWWWWWW"), wide, y);
+        return std::pair(narrow, wide);
+    };
+    const auto fallback = widths();
+    ASSERT_NE(fallback.first, fallback.second) << "a proportional face stands in for the missing family";
+
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    ASSERT_GE(id, 0);
+    auto remove = qScopeGuard([id] { QFontDatabase::removeApplicationFont(id); });
+    ASSERT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(to));
+    const auto added = widths();
+    EXPECT_EQ(added.first, added.second) << "the added family is of fixed pitch";
+    int fresh = 0;
+    QFontMetricsF metrics(CreateLogicalFont(*font, nullptr), GetReferenceCanvas()->device());
+    fresh = int(std::lround(metrics.horizontalAdvance(QStringLiteral("iiiiiiii"))));
+    EXPECT_EQ(added.first, std::max(fresh, 1));
+
+    remove.dismiss();
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(id));
+    EXPECT_EQ(widths(), fallback);
 }
 
 TEST_F(FontTest, ReleaseRestoresTheContextAlsoWhenDrawingRaises) {

@@ -16,6 +16,7 @@
 #include "window/TQGPaintForm.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -78,6 +79,45 @@ TEST_F(LayoutListPageMainTest, TheFirstFrameOfAListPageFollowsTheSelectedBorehol
     Project().TreeViewUI_SelectNode();
     QCoreApplication::processEvents();
     EXPECT_EQ(FramesShow(), std::vector<int>({0, 0}));
+}
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* AWidget) : FWidget(AWidget) { AWidget->installEventFilter(this); }
+    ~TPaintCounter() override {
+        if (FWidget) FWidget->removeEventFilter(this);
+    }
+    int Paints = 0;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+        if (AWatched == FWidget && AEvent->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWidget;
+};
+
+TEST_F(LayoutListPageMainTest, ANewBoreholeRepaintsTheListPagesDrawingButNotTheTabsAroundIt) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Window->QOM_CheckDragDropFromExplorer({WriteList()});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window44->GetActGRFPage()->GRFWin->IsLayoutListPage());
+    QTabWidget* Tabs = Window44->PageCt();
+    ASSERT_TRUE(Tabs->isVisible());
+    const QString Tab = Tabs->tabText(Window44->ActivePageIndex());
+    EXPECT_EQ(Tab, QStringLiteral("<Sheets>"));
+
+    TPaintCounter TabsPainted(Tabs);
+    TPaintCounter DrawingPainted(Window44->GetActGRFPage()->GRFWin->viewport());
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FramesShow(), std::vector<int>({Borehole(2).LOC_ID(), 0}));
+    EXPECT_GT(DrawingPainted.Paints, 0);
+    EXPECT_EQ(TabsPainted.Paints, 0) << "the tab's text stayed the same";
+    EXPECT_EQ(Tabs->tabText(Window44->ActivePageIndex()), Tab);
 }
 
 TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromTheTree) {
