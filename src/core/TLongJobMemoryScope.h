@@ -1,8 +1,10 @@
-// The memory of long jobs. A job that reads a large source or walks many objects makes and frees far more than it
-// keeps; the general heap gives back only the free memory at its top, so that a few blocks still in use above a
-// large freed region (what the job keeps, what other parts made meanwhile) hold all of it resident for the rest of
-// the program, and the item pool keeps its wholly free slabs (up to 64 MB) for the next slabs. A long job gives that
-// memory back when it ends.
+// The memory of long jobs. A job that reads a large source (an import) makes and frees far more than it keeps; the
+// general heap gives back only the free memory at its top, so that a few blocks still in use above a large freed
+// region (what the job keeps, what other parts made meanwhile) hold all of it resident for the rest of the program,
+// and the item pool keeps its wholly free slabs (up to 64 MB) for the next slabs. A long job gives that memory back
+// when it ends. Jobs that run again and again on memory of about the same size (a query method's run over a
+// project's objects) keep it instead: they would fault it in anew at every run (a classification took a twentieth
+// longer).
 #pragma once
 
 namespace quarvo {
@@ -13,8 +15,8 @@ namespace quarvo {
 // the memory used again is faulted in anew: for the end of long jobs, not for short ones.
 void ReleaseFreedMemory() noexcept;
 
-// The scope of a long job (an import, a query method's run over many objects): when the outermost scope of a
-// thread ends, ReleaseFreedMemory runs. A job inside another one releases nothing; the outer one does at its end.
+// The scope of a long job (an import): when the outermost scope of a thread ends, ReleaseFreedMemory runs. A job
+// inside another one releases nothing; the outer one does at its end.
 class TLongJobMemoryScope {
 public:
     TLongJobMemoryScope() noexcept;

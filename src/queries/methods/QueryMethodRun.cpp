@@ -1,6 +1,5 @@
 #include "queries/methods/QueryMethodRun.h"
 
-#include "core/TLongJobMemoryScope.h"
 #include "database/object/TQClass_Database.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -15,8 +14,6 @@ void RunWithQueryProgress(quint16 ACaption, int AMax, const std::function<void()
 }
 
 void RunWithQueryProgress(quint16 ACaption, int AMax, TQDActionOptions AOptions, const std::function<void()>& ABody) {
-    // what the run made and freed on its way goes back to the system when it ends
-    const TLongJobMemoryScope Memory;
     if (QAction) QAction->Start(ACaption, AMax, AOptions);
     try {
         ABody();
