@@ -1,6 +1,7 @@
 // Memory that a long job used for a while and freed, as the heap then holds it: a large region of small blocks of the
-// general heap and items of the item pool, freed but for one block of every 256 KiB, which keeps the region from
-// the heap's top and from being returned whole. Used by the tests of the long jobs that give such memory back.
+// general heap, freed but for about one block of every 256 KiB, which keep the region from the heap's top and from
+// being returned whole, and items of the item pool, all freed. Used by the tests of the long jobs that give such
+// memory back.
 #pragma once
 
 #include "core/TLongJobMemoryScope.h"
@@ -26,7 +27,8 @@ inline std::int64_t ResidentBytes() {
     return std::int64_t(pages[1]) * sysconf(_SC_PAGESIZE);
 }
 
-// The blocks still in use after the freeing, each filled with its own byte.
+// Made and freed when constructed; the heap blocks kept in use, each filled with its own byte, are freed when
+// destroyed.
 class TFreedHeap {
 public:
     static constexpr std::size_t HeapBlock = 2000;       // from the general heap
