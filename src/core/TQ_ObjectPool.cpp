@@ -1,4 +1,5 @@
 #include "core/TQ_ObjectPool.h"
+#include "core/TLongJobMemoryScope.h"
 
 #include <algorithm>
 #include <array>
@@ -401,7 +402,23 @@ void FreeItemMemory(void* Block, std::size_t Size) noexcept {
     }
 }
 
+void ReleaseFreedMemory() noexcept {
+    try {
+        TSharedStore& store = SharedStore();
+        const std::lock_guard<std::mutex> lock(store.Lock);
+        for (char* slab : store.EmptySlabs) munmap(slab, PieceBytes);
+        store.EmptySlabs.clear();   // keeps its room, so that the search never allocates
+    } catch (...) {
+        // the kept slabs stay until the next call
+    }
+    malloc_trim(0);
+}
+
 #else
+
+void ReleaseFreedMemory() noexcept {
+    malloc_trim(0);
+}
 
 void* AllocateItemMemory(std::size_t Size) {
     return ::operator new(Size);

@@ -4,6 +4,7 @@
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TLongJobMemoryScope.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
@@ -308,6 +309,8 @@ TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker() {
 }
 
 QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile) {
+    // ends last: the memory of the parsed source and of the objects made from it goes back to the system
+    const TLongJobMemoryScope Memory;
     const QJsonObject Source = ReadJsonSource(ASourceFile);
     const QJsonObject ProjectSource = Source.value(QLatin1String("project")).toObject();
     const auto Text = [&](const char* AKey) { return ProjectSource.value(QLatin1String(AKey)).toString(); };

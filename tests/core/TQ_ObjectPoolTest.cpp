@@ -1,11 +1,13 @@
 // The item pool: blocks of every size, and blocks that one thread frees for another thread's use.
 #include "core/TQ_ObjectPool.h"
+#include "support/FreedHeap.h"
 #include "support/QuarvoTest.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -252,6 +254,24 @@ TEST_F(TQ_ObjectPoolTest, ThreadsThatMakeAndFreeAtOnceKeepTheirBlocks) {
             FreeItemMemory(block, size);
         }
     for (int t = 0; t < threads; ++t) EXPECT_EQ(faults[t], 0) << "thread " << t;
+}
+
+// The memory that a long job freed (heap blocks and pool items) goes back to the system when the outermost job ends:
+// not while an inner job ends, and the blocks still in use keep their bytes. Without the release it stayed resident,
+// held by the few blocks in use above it.
+TEST_F(TQ_ObjectPoolTest, TheOutermostLongJobGivesTheMemoryFreedDuringItBack) {
+    constexpr std::int64_t MB = 1 << 20;
+    ReleaseFreedMemory();   // what the tests before left
+    const std::int64_t before = test::ResidentBytes();
+    std::optional<test::TFreedHeap> freed;
+    {
+        const TLongJobMemoryScope job;
+        freed.emplace(96 * MB, 32 * MB);
+        { const TLongJobMemoryScope inner; }
+        EXPECT_GT(test::ResidentBytes() - before, 64 * MB);
+    }
+    EXPECT_LT(test::ResidentBytes() - before, 16 * MB);
+    EXPECT_TRUE(freed->KeptIntact());
 }
 #endif
 

@@ -31,6 +31,7 @@
 #include "shell/QuarvoInstallation.h"
 #include "database/DatabaseTestSupport.h"
 #include "shell/MainWindowStart.h"
+#include "support/FreedHeap.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -567,6 +568,41 @@ TEST_F(DemoProjectTest, AFailureIsShownAndLeavesTheNewDatabaseEmptyAndUsable) {
     ASSERT_TRUE(Database->INIT_OpenPhysicalLink(QString(), QString(), true));
     ExpectDemoProject(*Database);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The parsed source of an import is freed at its end, below what the import keeps (the project, the object types made
+// known to the database): the creation gives that memory back, else it stayed resident for the rest of the program.
+TEST_F(DemoProjectTest, TheCreationGivesTheMemoryOfItsParsedSourceBack) {
+    constexpr std::int64_t MB = 1 << 20;
+    QFile Demo(DemoSource);
+    ASSERT_TRUE(Demo.open(QIODevice::ReadOnly));
+    QJsonObject Source = QJsonDocument::fromJson(Demo.readAll()).object();
+    // a large part of the source that the creation does not read, parsed all the same: many small objects, as the
+    // objects and rows of a real site are
+    QJsonArray Notes;
+    for (int i = 0; i < 200000; ++i)
+        Notes.append(QJsonObject{{QStringLiteral("number"), i},
+                                 {QStringLiteral("text"), QStringLiteral("note %1 of the site survey").arg(i)}});
+    Source.insert(QStringLiteral("notes"), Notes);
+    Notes = QJsonArray();
+    const QString LargeSource = Folder.filePath(QStringLiteral("large.json"));
+    QFile LargeFile(LargeSource);
+    ASSERT_TRUE(LargeFile.open(QIODevice::WriteOnly));
+    LargeFile.write(QJsonDocument(Source).toJson(QJsonDocument::Compact));
+    LargeFile.close();
+    Source = QJsonObject();
+    CreateFirstStartInstallation(DataFolder, SyslibSources, QString());
+    LoadLibrary();
+    auto Database = OpenDemo();
+
+    ReleaseFreedMemory();
+    const std::int64_t Before = test::ResidentBytes();
+    CreateDemoProject(*Database, LargeSource);
+    // what the creation keeps (the database's caches, its definitions) is about 16 MB; the parsed source left some 100 MB
+    EXPECT_LT(test::ResidentBytes() - Before, 40 * MB);
+    ExpectDemoProject(*Database);
+}
+#endif
 
 // The creation code on a PostgreSQL database of its own schema.
 TEST_F(DemoProjectTest, TheSameCreationMakesTheDemoProjectOnPostgreSQL) {
