@@ -7,9 +7,12 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
 #include "database/QDO_AccessSource.h"
+#include "database/QDO_ReadOnlyRead.h"
 #include "database/QDO_SQLClause.h"
 #include "database/QDO_SQLiteRows.h"
+#include "database/QDO_SelectParts.h"
 #include "database/QDO_TableStructureCheck.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
@@ -17,6 +20,8 @@
 #include "platform/Variants.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "tables/QuarvoTableInterfaces.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QDate>
@@ -427,9 +432,14 @@ void AddRecordValue(IQuarvoRecord& ARecord, int AIndex, TQuarvoFieldType AFieldT
 
 // ---- the runner of one connection's commands
 
+// What a read that passes its rows on one at a time does with each row.
+using TRowHook = std::function<void(const TQClass_Record&)>;
+
 class TCommandRunner {
 public:
     explicit TCommandRunner(TQDODatabase& ADatabase) : FDatabase(ADatabase), FLogger(ADatabase.Logger()) {}
+    // With a hook the rows of a read pass through one record of the table, which each row fills anew.
+    void SetRowHook(const TRowHook* AHook) { FRowHook = AHook; }
 
     void ReadCommand(TQDO_DF_ReadCommand2& ACommand);
     void AccessRead(TQDO_DF_ReadCommand2& ACommand, const TQDOAccessSource& ASource, const QString& ATableName,
@@ -455,6 +465,7 @@ private:
 
     TQDODatabase& FDatabase;
     TQDODatabaseLogger& FLogger;
+    const TRowHook* FRowHook = nullptr;
     // The statement of the last execute command. It lives as long as the runner, so that a statement that failed
     // inside a transaction is freed only after the rollback (PostgreSQL refuses to deallocate it before).
     std::optional<QSqlQuery> FExecuteQuery;
@@ -668,6 +679,9 @@ void TCommandRunner::ReadRowsFrom(const TQDO_DF_ReadCommand2& ACommand, IQuarvoT
         if (column.Name.isEmpty() && column.Column >= 0) column.Name = AFields[column.Column].Name;
     }
 
+    // With a hook: the one record that every row fills anew.
+    TQClass_Record* reused = nullptr;
+
     int row = 0;
     while (next()) {
         ++row;
@@ -680,7 +694,16 @@ void TCommandRunner::ReadRowsFrom(const TQDO_DF_ReadCommand2& ACommand, IQuarvoT
                 if (ACommand.RecIDField < columnCount) name = &AFields[ACommand.RecIDField].Name;
                 recordID = VarAsInt32(value(ACommand.RecIDField));
             }
-            IQuarvoRecord* record = ATable.AppendRecord_Intf(recordID);
+            IQuarvoRecord* record = nullptr;
+            if (reused) {
+                reused->Clear();
+                reused->RecordID = recordID;
+                record = reused;
+            } else {
+                record = ATable.AppendRecord_Intf(recordID);
+                if (FRowHook) reused = dynamic_cast<TQClass_Record*>(record);
+                if (FRowHook && !reused) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoTable::IID);
+            }
             record->ReserveRecordValues(int(columns.size()));
             for (int i = 0; i < int(columns.size()); ++i) {
                 const TColumn& column = columns[i];
@@ -696,6 +719,7 @@ void TCommandRunner::ReadRowsFrom(const TQDO_DF_ReadCommand2& ACommand, IQuarvoT
                                    QLatin1Char(' ') + QString::number(row),
                                {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
         }
+        if (FRowHook) (*FRowHook)(*reused);
     }
 }
 
@@ -920,6 +944,32 @@ void TQDODatabase::QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet) 
     TCommandRunner runner(*this);
     for (TQDO_DF_ReadCommand2* command : ReadCommandSet.CommandSet) runner.ReadCommand(*command);
     FLogger->QDO_AddLogFooter(QStringLiteral("READCMDSET:"));
+}
+
+int QDO_ReadQueryRowsEach(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
+                          const std::function<void(const TQClass_Record&)>& ARow) {
+    const TQDO_SQLClause statement = QDO_StatementToRead(AStatement);
+    TQDO_DF_ReadCommand2 command;
+    command.SQLCmd = statement.Text();
+    command.ClauseValues = statement.Values();
+    command.CommandOptions = {rtcoo_ExpandStructure};
+    command.RecIDField = -1;
+    command.ReadColumns = -1;
+    command.FTable = &ADest;
+    int rows = 0;
+    const TRowHook counted = [&](const TQClass_Record& ARecord) {
+        ++rows;
+        ARow(ARecord);
+    };
+    QDO_ReadOnlyRead(ADatabase, [&] {
+        const TQDOCursor cursor(ADatabase.ShowQDOCursor());
+        ADatabase.Logger().QDO_AddLogHeader(QStringLiteral("READCMDSET:"), ADatabase.QDODatabaseName());
+        TCommandRunner runner(ADatabase);
+        runner.SetRowHook(&counted);
+        runner.ReadCommand(command);
+        ADatabase.Logger().QDO_AddLogFooter(QStringLiteral("READCMDSET:"));
+    });
+    return rows;
 }
 
 void TQDODatabase::QDO_ReadAccessTable(TQDO_DF_ReadCommand2& ACommand, const QString& ATableName,

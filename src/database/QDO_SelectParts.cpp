@@ -187,14 +187,19 @@ QString QDO_ReplacePlaceholder(const QString& AText, const QString& AName, const
     return result + AText.mid(from);
 }
 
-int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
-                      TReadTableContentOptions AOptions) {
+TQDO_SQLClause QDO_StatementToRead(const TQDO_SQLClause& AStatement) {
     QDO_CheckOneStatement(AStatement.Text());
     // A final ";" of a user's statement is left out: not every server accepts it in a prepared statement.
     TQDO_SQLClause statement = AStatement;
     QString& text = QDO_SQLTextOf(statement);
     text = text.trimmed();
     while (text.endsWith(QLatin1Char(';'))) text = text.chopped(1).trimmed();
+    return statement;
+}
+
+int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
+                      TReadTableContentOptions AOptions) {
+    const TQDO_SQLClause statement = QDO_StatementToRead(AStatement);
     int count = 0;
     QDO_ReadOnlyRead(ADatabase, [&] { count = ADatabase.ReadTableContent(statement, ADest, AOptions); });
     return count;

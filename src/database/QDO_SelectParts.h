@@ -16,11 +16,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace quarvo {
 
 class TQDOBASDatabase;
+class TQClass_Record;
 class TQClass_Table;
 
 // A placeholder of a user's statement and what stands in its place.
@@ -79,6 +81,14 @@ QString QDO_ReplacePlaceholder(const QString& AText, const QString& AName, const
 // structure, else the rows fill the structure it has); refuses a second statement. Returns the record count.
 int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
                       TReadTableContentOptions AOptions);
+// Reads the rows of the statement read-only as QDO_ReadQueryRows with rtcoo_ExpandStructure does, but passes them
+// on one at a time: the table takes the result's structure, and each row reaches ARow in the table's one record,
+// which the next row fills anew. ARow runs inside the read-only read and must not use the database. Returns the
+// number of rows read; the table holds the last of them (none without rows). Errors of the read pass on.
+int QDO_ReadQueryRowsEach(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,
+                          const std::function<void(const TQClass_Record&)>& ARow);
+// The statement as it is read: one statement only (else text 2566), without final ";".
+TQDO_SQLClause QDO_StatementToRead(const TQDO_SQLClause& AStatement);
 // Only the structure of a user's SELECT: "SELECT * FROM (" statement ") QZ WHERE 1=0", read read-only; a second
 // statement is refused.
 void QDO_ReadQueryStructure(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest);

@@ -25,6 +25,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TUnitValueConversion.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,35 +110,53 @@ void TQClass_Table::MakeMesLoadInterpretation() {
     for (int r = 0; r < RecordCount(); ++r) GetRecord(r)->MakeMesLoadInterpretation(fields);
 }
 
-void TQClass_Table::UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions) {
-    const TQClass_FieldDefs* fields = FieldDefs();
-    const bool format = AConvertValuesOptions.Contains(TConvertValuesOption::usccvop_FormatValues);
-    const bool localize = AConvertValuesOptions.Contains(TConvertValuesOption::usccvop_LocalizeDecimalSeparator);
-    for (int f = 0; f < fields->Count(); ++f) {
-        const TQClass_FieldDef* field = fields->FieldDef(f);
+TUnitValueConversion::TUnitValueConversion(const TQClass_FieldDefs& AFields, const QString& AUnitSystem,
+                                           TConvertValuesOptions AOptions)
+    : FUnitSystem(AUnitSystem),
+      FFormat(AOptions.Contains(TConvertValuesOption::usccvop_FormatValues)),
+      FLocalize(AOptions.Contains(TConvertValuesOption::usccvop_LocalizeDecimalSeparator)) {
+    for (int f = 0; f < AFields.Count(); ++f) {
+        const TQClass_FieldDef* field = AFields.FieldDef(f);
         if (!field) continue;
         if (AUnitSystem.isEmpty()) {
-            if (!format || !field->HasValidUnit()) continue;
+            if (!FFormat || !field->HasValidUnit()) continue;
         } else if (!field->NeedFromBasicUnitConvert(AUnitSystem)) {
             continue;
         }
-        const int decimals = field->GetNumericDisplayDecimals(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem);
-        for (int r = 0; r < RecordCount(); ++r) {
-            TQClass_Record* record = GetRecord(r);
-            const QString value = record->GetValue(f);
-            if (value.isEmpty() || KeepsMarker(field, value)) continue;
-            const QString converted =
-                AUnitSystem.isEmpty()
-                    ? value
-                    : field->UnitConvertFromBasic(value, TFieldUnitType::FieldUnitSystemUnit, AUnitSystem, false);
-            bool ok = false;
-            const double number = TryTextToFloat(converted, ok);
-            if (!ok) continue;
-            QString text = format ? FloatToStrFixedPoint(number, decimals) : FloatToStrPoint(number);
-            if (format && localize) text = PointToDecimalSeparator(text);
-            record->SetValue(f, text);
-        }
+        FFields.push_back({f, field, field->GetNumericDisplayDecimals(TFieldUnitType::FieldUnitSystemUnit, AUnitSystem)});
     }
+}
+
+bool TUnitValueConversion::Convert(const TField& AField, const QString& AValue, QString& AText) const {
+    if (AValue.isEmpty() || KeepsMarker(AField.Field, AValue)) return false;
+    const QString converted =
+        FUnitSystem.isEmpty()
+            ? AValue
+            : AField.Field->UnitConvertFromBasic(AValue, TFieldUnitType::FieldUnitSystemUnit, FUnitSystem, false);
+    bool ok = false;
+    const double number = TryTextToFloat(converted, ok);
+    if (!ok) return false;
+    AText = FFormat ? FloatToStrFixedPoint(number, AField.Decimals) : FloatToStrPoint(number);
+    if (FFormat && FLocalize) AText = PointToDecimalSeparator(AText);
+    return true;
+}
+
+void TUnitValueConversion::ConvertRecord(TQClass_Record& ARecord) const {
+    QString text;
+    for (const TField& item : FFields)
+        if (Convert(item, ARecord.GetValue(item.Index), text)) ARecord.SetValue(item.Index, text);
+}
+
+void TUnitValueConversion::ConvertValues(QString* AValues, int ACount) const {
+    QString text;
+    for (const TField& item : FFields)
+        if (item.Index < ACount && Convert(item, AValues[item.Index], text)) AValues[item.Index] = text;
+}
+
+void TQClass_Table::UNITSYSTEM_ConvertValues(const QString& AUnitSystem, TConvertValuesOptions AConvertValuesOptions) {
+    const TUnitValueConversion conversion(*FieldDefs(), AUnitSystem, AConvertValuesOptions);
+    if (conversion.IsEmpty()) return;
+    for (int r = 0; r < RecordCount(); ++r) conversion.ConvertRecord(*GetRecord(r));
 }
 
 void TQClass_Table::UNITSYSTEM_ConvertSourceValues(TQClass_Table* ASourceTable) const {

@@ -22,6 +22,7 @@ void TQClass_ObjectDetails::InitRuntime() {
     FInitialized = false;
     FSearcher.clear();
     FPrjList.clear();
+    FObjectIndex.clear();
 }
 
 QString TQClass_ObjectDetails::GetProjectGUID(const QString& AProjectID) const {
@@ -34,18 +35,10 @@ QString TQClass_ObjectDetails::GetProjectGUID(const QString& AProjectID) const {
     return guid;
 }
 
-TObjectDetailsProject* TQClass_ObjectDetails::FindProject(const QString& AProjectGUID) const {
-    const auto project = FSearcher.find(AProjectGUID);
-    return project == FSearcher.end() ? nullptr : project->second.get();
-}
-
 TObjectDetailsObject* TQClass_ObjectDetails::FindObject(const QString& AProjectID, int AObjectID) const {
-    // An empty set (a database without measurement data or documents) answers without looking the project up.
-    if (FSearcher.empty()) return nullptr;
-    const TObjectDetailsProject* project = FindProject(GetProjectGUID(AProjectID));
-    if (!project) return nullptr;
-    const auto object = project->FProjectObjects.find(ObjectRegistryKey(AProjectID, AObjectID));
-    return object == project->FProjectObjects.end() ? nullptr : object->second.get();
+    // An empty set (a database without measurement data or documents) answers without a look-up.
+    if (FObjectIndex.isEmpty()) return nullptr;
+    return FObjectIndex.value({AProjectID, AObjectID}, nullptr);
 }
 
 void TQClass_ObjectDetails::Initialize(const TStringList& AINVIDList) {
@@ -62,7 +55,10 @@ void TQClass_ObjectDetails::AddINVID(const QString& AINVID) {
     std::unique_ptr<TObjectDetailsProject>& project = FSearcher[guid];
     if (!project) project = std::make_unique<TObjectDetailsProject>(guid);
     std::unique_ptr<TObjectDetailsObject>& object = project->FProjectObjects[ObjectRegistryKey(projectID, objectID)];
-    if (!object) object = std::make_unique<TObjectDetailsObject>(objectID);
+    if (!object) {
+        object = std::make_unique<TObjectDetailsObject>(projectID, objectID);
+        FObjectIndex.insert({projectID, objectID}, object.get());
+    }
     if (IsObjectCounter(AINVID)) object->FIsObject = true;
     object->FObjectMesPoints.insert(AINVID.mid(10, 6));
     if (OnChange) OnChange();
@@ -84,6 +80,7 @@ void TQClass_ObjectDetails::DeleteINVID(const QString& AINVID) {
     if (IsObjectCounter(AINVID)) object->second->FIsObject = false;
     if (OnChange) OnChange();
     if (!object->second->FObjectMesPoints.isEmpty()) return;
+    FObjectIndex.remove({projectID, objectID});
     objects.erase(object);
     if (objects.empty()) FSearcher.erase(project);
 }
@@ -93,16 +90,23 @@ void TQClass_ObjectDetails::DeleteObject(const QString& AProjectID, int AObjectI
     if (project == FSearcher.end()) return;
     auto& objects = project->second->FProjectObjects;
     if (!objects.erase(ObjectRegistryKey(AProjectID, AObjectID))) return;
+    FObjectIndex.remove({AProjectID, AObjectID});
     if (objects.empty()) FSearcher.erase(project);
     if (OnChange) OnChange();
 }
 
 void TQClass_ObjectDetails::DeleteProject(const QString& AProjectGUID) {
-    if (FSearcher.erase(AProjectGUID) && OnChange) OnChange();
+    const auto project = FSearcher.find(AProjectGUID);
+    if (project == FSearcher.end()) return;
+    for (const auto& [key, object] : project->second->FProjectObjects)
+        FObjectIndex.remove({object->FProjectID, object->FObjectID});
+    FSearcher.erase(project);
+    if (OnChange) OnChange();
 }
 
 void TQClass_ObjectDetails::Reset() {
     FSearcher.clear();
+    FObjectIndex.clear();
     FPrjList.clear();
     FInitialized = false;
 }

@@ -18,14 +18,17 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace quarvo {
 
 // The entries of one object.
 class TObjectDetailsObject {
 public:
-    explicit TObjectDetailsObject(int AObjectID) : FObjectID(AObjectID) {}
+    TObjectDetailsObject(const QString& AProjectID, int AObjectID) : FProjectID(AProjectID), FObjectID(AObjectID) {}
 
+    // The project id of the inventory ids that made the entry.
+    QString FProjectID;
     int FObjectID = 0;
     // The object itself (counter "000") has an entry.
     bool FIsObject = false;
@@ -78,12 +81,13 @@ public:
     std::function<void()> OnChange;
 
 private:
-    // The project of the GUID; none when missing.
-    TObjectDetailsProject* FindProject(const QString& AProjectGUID) const;
 
     bool FInitialized = false;
     TOwningHash<TObjectDetailsProject> FSearcher;
     mutable QHash<QString, QString> FPrjList;
+    // Every object of FSearcher by the project id and number it was added with: the object manager asks for each
+    // object node it shows, and this look-up makes no key text and needs no GUID.
+    QHash<std::pair<QString, int>, TObjectDetailsObject*> FObjectIndex;
 };
 
 } // namespace quarvo

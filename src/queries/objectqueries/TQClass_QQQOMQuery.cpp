@@ -25,8 +25,12 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TUnitValueConversion.h"
 
 #include <QScopeGuard>
+
+#include <exception>
+#include <optional>
 
 namespace quarvo {
 
@@ -50,11 +54,6 @@ bool IsObjectID(const QString& AID) {
 
 namespace {
 
-// The text of a result value; empty for a blank.
-QString CellText(const TQClass_Table& ATable, int ARecord, int AColumn) {
-    const TQClass_Record* record = ATable.GetRecord(ARecord);
-    return record ? record->GetValue(AColumn) : QString();
-}
 
 int FieldCount(const TQClass_Table& ATable) {
     return ATable.GetFieldDefsCount_Intf();
@@ -92,6 +91,11 @@ void AddDashed(THintLines& ALines, const QString& ANames) {
 }
 
 } // namespace
+
+QString TQClass_QQQOMQuery::TResultRow::Cell(int AColumn) const {
+    if (FRecord) return FRecord->GetValue(AColumn);
+    return AColumn >= 0 && AColumn < FCount ? FCells[AColumn] : QString();
+}
 
 std::vector<TQDO_UserSQLPlaceholder> TQClass_QQQOMQuery::ObjectPlaceholders(QString& sql, const QString& AObjectID,
                                                                           const QString& AOwner) {
@@ -191,18 +195,18 @@ QString TQClass_QQQOMQuery::GetExecuteSQL(IQuarvoQueryDatabase& ADatabase, TQCla
                                       QueryDriver(ADatabase));
 }
 
-QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, const TQClass_Table& ATable, int ARecord,
+QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, int AFieldCount, const TResultRow& ARow,
                                        int AFirstColumn) const {
     const TQClass_QQVisuals& visuals = *ASingle.Visuals();
-    const int fields = FieldCount(ATable);
+    const int fields = AFieldCount;
     const int last = ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL ? fields - 1
                                                                               : AFirstColumn + visuals.Count() - 1;
     QString name;
     for (int column = AFirstColumn; column <= last && column < fields; ++column) {
         const TQClass_QQVisual* visual = visuals.Visual(column - AFirstColumn);
-        name += CellText(ATable, ARecord, column).trimmed() + (visual ? visual->ExtendText() : QString());
+        name += ARow.Cell(column).trimmed() + (visual ? visual->ExtendText() : QString());
     }
-    return name.isEmpty() ? CellText(ATable, ARecord, AFirstColumn - 1).trimmed() : name;
+    return name.isEmpty() ? ARow.Cell(AFirstColumn - 1).trimmed() : name;
 }
 
 void TQClass_QQQOMQuery::ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
@@ -267,15 +271,34 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
         GetExecuteStatement(ADatabase, ASingle, prjID, query->QueryResultType(), buildOptions);
     ASingle.LastExecuteSQL = QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase));
     const bool duplicateCheck = NeedsDuplicateCheck(ASingle);
+    TQClass_QQResultObjects& objects = *result.Objects();
+    const int index = ASingle.CollectionIndex();
+    // The text macro names the objects through the site objects' translation, when that is bound.
+    const TQuarvoQueryTranslateRecordData translate =
+        ASingle.VisualMacro().isEmpty() ? TQuarvoQueryTranslateRecordData() : QuarvoQueryTranslateRecordData();
+    // The rows pass from the read one at a time and only their values are kept, unless conditions of extended
+    // syntax (which the statement leaves out) must select among the records, or a text macro reads them: then the
+    // whole result is read into the table.
+    const bool wholeTable = ASingle.Where()->UseExtendedSyntax() || bool(translate);
 
     auto table = CreateRoot<TQClass_Table>();
+    // The values of the rows passed on, row after row, each row as many as the result has fields.
+    std::vector<QString> cells;
+    int columns = 0;
+    const auto keepRow = [&](const TQClass_Record& ARecord) {
+        if (columns == 0) columns = FieldCount(*table);
+        for (int c = 0; c < columns; ++c) cells.push_back(ARecord.GetValue(c));
+    };
+    int rows = 0;
     try {
-        ASingle.RecCnt = QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, *table,
-                                          {TReadTableContentOption::rtcoo_ExpandStructure});
+        rows = wholeTable ? QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, *table,
+                                              {TReadTableContentOption::rtcoo_ExpandStructure})
+                          : QDO_ReadQueryRowsEach(ADatabase.QueryConnection(), statement, *table, keepRow);
     } catch (const std::exception&) {
         if (!ASingle.TemplateDef()->IgnoreSQLError()) throw;
-        ASingle.RecCnt = table->RecordCount();
+        rows = wholeTable ? table->RecordCount() : (columns > 0 ? int(cells.size()) / columns : 0);
     }
+    ASingle.RecCnt = rows;
     // The fields named "table.field" and described by their definitions; a failure here leaves them as read.
     try {
         TStringList select;
@@ -297,16 +320,17 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
     // The values and the structure in the run's unit system (the names and the text macro read them).
     if (!AUnitSystem.isEmpty()) {
         try {
-            table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
+            if (wholeTable) {
+                table->UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
+            } else if (const TUnitValueConversion conversion(*table->TableStructure()->GetFieldDefs(), AUnitSystem,
+                                                             AConvertValuesOptions);
+                       !conversion.IsEmpty()) {
+                for (int r = 0; r < rows; ++r) conversion.ConvertValues(cells.data() + qsizetype(r) * columns, columns);
+            }
             table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         } catch (const std::exception&) {
         }
     }
-    TQClass_QQResultObjects& objects = *result.Objects();
-    const int index = ASingle.CollectionIndex();
-    // The text macro names the objects through the site objects' translation, when that is bound.
-    const TQuarvoQueryTranslateRecordData translate =
-        ASingle.VisualMacro().isEmpty() ? TQuarvoQueryTranslateRecordData() : QuarvoQueryTranslateRecordData();
     // The translation takes "TABLE.FIELD" for a table of the object: the result fields and their items in the macro
     // are written "TABLE:FIELD".
     QString macro = ASingle.VisualMacro();
@@ -320,19 +344,24 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
         }
         fields.RenameDotFieldNames();
     }
+    const int rowCount = wholeTable ? table->RecordCount() : rows;
     objects.ReserveLookups(mes ? TQQResultObjectType::tmofot_mespoint : TQQResultObjectType::tmofot_location,
-                           objects.Count() + table->RecordCount());
-    for (int r = 0; r < table->RecordCount(); ++r) {
+                           objects.Count() + rowCount);
+    const int fieldCount = FieldCount(*table);
+    for (int r = 0; r < rowCount; ++r) {
+        TQClass_Record* record = wholeTable ? table->GetRecord(r) : nullptr;
+        const TResultRow row = wholeTable ? TResultRow(record)
+                                          : TResultRow(cells.data() + qsizetype(r) * columns, columns);
         QString projectID;
         QString objectID;
         int location = 0;
         if (mes) {
-            objectID = CellText(*table, r, 0).left(16);
+            objectID = row.Cell(0).left(16);
             projectID = objectID.left(6);
         } else {
-            projectID = CellText(*table, r, 0).trimmed();
+            projectID = row.Cell(0).trimmed();
             bool ok = false;
-            location = CellText(*table, r, 1).trimmed().toInt(&ok);
+            location = row.Cell(1).trimmed().toInt(&ok);
             if (!ok) location = 0;
         }
         if (ADatabase.QueryIsHiddenProject(projectID)) continue;
@@ -356,14 +385,14 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
         if (translate) {
             // A failing translation names the object by its columns, as an unbound one does.
             try {
-                if (TQClass_Record* record = table->GetRecord(r))
+                if (record)
                     name = translate(ADatabase, macro, AUnitSystem, *record, *table->TableStructure(),
                                      projectID, mes ? objectID.mid(6, 4).toInt() : location);
             } catch (const std::exception&) {
                 name.clear();
             }
         }
-        if (name.isEmpty()) name = ObjectName(ASingle, *table, r, firstColumn);
+        if (name.isEmpty()) name = ObjectName(ASingle, fieldCount, row, firstColumn);
         TQClass_QQResultObject* object = mes ? objects.AddMesPointObject(objectID, name)
                                              : objects.AddLocationObject(projectID, location, name);
         object->SingleQueryIndex = index;

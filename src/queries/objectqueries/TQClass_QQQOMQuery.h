@@ -28,6 +28,7 @@ class TQClass_ObjectTypeDefinitions;
 class TQClass_ProjectParams;
 class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
+class TQClass_Record;
 class TQClass_Table;
 
 // The id checks of the texts that a query writes into its statement: a project id is six letters A to Z or digits;
@@ -82,7 +83,21 @@ public:
     QString GetHint(const TQClass_QQSingleQuery& ASingle, const TQClass_ObjectTypeDefinitions* ADefinitions) const;
 
 private:
-    QString ObjectName(const TQClass_QQSingleQuery& ASingle, const TQClass_Table& ATable, int ARecord,
+    // One row of a result: a record of the result table, or the values of a row kept apart (field i at i).
+    class TResultRow {
+    public:
+        explicit TResultRow(const TQClass_Record* ARecord) : FRecord(ARecord) {}
+        TResultRow(const QString* ACells, int ACount) : FCells(ACells), FCount(ACount) {}
+        // The text of the column; empty for a blank and outside the row.
+        QString Cell(int AColumn) const;
+
+    private:
+        const TQClass_Record* FRecord = nullptr;
+        const QString* FCells = nullptr;
+        int FCount = 0;
+    };
+    // The name of the row's object from its display columns (of AFieldCount result fields), else its number.
+    QString ObjectName(const TQClass_QQSingleQuery& ASingle, int AFieldCount, const TResultRow& ARow,
                        int AFirstColumn) const;
 };
 

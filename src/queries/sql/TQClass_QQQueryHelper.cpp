@@ -35,6 +35,8 @@
 #include <QSqlDriver>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -328,24 +330,45 @@ bool TQClass_QQQueryHelper::FieldDefNeeded(IQuarvoQueryDatabase& ADatabase, cons
     return FieldDefNeeded(ADatabase, ASingle, AExpression, AFieldDef, function);
 }
 
-bool TQClass_QQQueryHelper::FindFieldDefInTables(IQuarvoQueryDatabase& ADatabase, const QString& AFieldName,
-                                                 const TStringList& ATables, TQQ_DetectTableStructureOptions AOptions,
-                                                 QString& ATableName, QString& ADatTypeDesc,
-                                                 TQClass_FieldDef* AFieldDef) {
+namespace {
+
+// The first table of the list that has the field (a table part of AFieldName must name it), each table's structure
+// given by AStructureOf(index, data type), none when the table has none.
+template <typename TStructureOf>
+bool FieldDefInTables(const QString& AFieldName, const TStringList& ATables, const TStructureOf& AStructureOf,
+                      QString& ATableName, QString& ADatTypeDesc, TQClass_FieldDef* AFieldDef) {
     const qsizetype dot = AFieldName.indexOf(QLatin1Char('.'));
     const QString tablePart = dot < 0 ? QString() : AFieldName.left(dot);
     const QString field = AFieldName.mid(dot + 1);
     for (int i = 0; i < ATables.Count(); ++i) {
         ATableName = ATables.Strings(i);
         if (!tablePart.isEmpty() && !SameText(tablePart, ATableName)) continue;
-        auto structure = CreateRoot<TQClass_TableStructure>();
-        if (!FindTableStructure(ADatabase, ATableName, AOptions, ADatTypeDesc, *structure)) continue;
+        const TQClass_TableStructure* structure = AStructureOf(i, ADatTypeDesc);
+        if (!structure) continue;
         const TQClass_FieldDef* found = structure->GetFieldDefs()->FindFieldDef(field);
         if (!found) continue;
         if (AFieldDef) AFieldDef->AssignClass(found);
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool TQClass_QQQueryHelper::FindFieldDefInTables(IQuarvoQueryDatabase& ADatabase, const QString& AFieldName,
+                                                 const TStringList& ATables, TQQ_DetectTableStructureOptions AOptions,
+                                                 QString& ATableName, QString& ADatTypeDesc,
+                                                 TQClass_FieldDef* AFieldDef) {
+    std::unique_ptr<TQClass_TableStructure> structure;
+    return FieldDefInTables(
+        AFieldName, ATables,
+        [&](int AIndex, QString& ADataType) -> const TQClass_TableStructure* {
+            structure = CreateRoot<TQClass_TableStructure>();
+            return FindTableStructure(ADatabase, ATables.Strings(AIndex), AOptions, ADataType, *structure)
+                       ? structure.get()
+                       : nullptr;
+        },
+        ATableName, ADatTypeDesc, AFieldDef);
 }
 
 TQuarvoFieldType TQClass_QQQueryHelper::GetParamFieldType(IQuarvoQueryDatabase& ADatabase,
@@ -362,14 +385,32 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
                                                    const TStringList& ATables, TQQ_DetectTableStructureOptions AOptions,
                                                    TGoodTableStructureOptions AGoodOptions, const QString& ASelectList,
                                                    const QString& ASeparator) {
+    // Each table's structure is found once for all the fields (a miss too).
+    struct TFoundStructure {
+        bool Looked = false;
+        QString DataType;
+        std::unique_ptr<TQClass_TableStructure> Structure;
+    };
+    std::vector<TFoundStructure> structures(std::size_t(qMax(ATables.Count(), 0)));
+    const auto structureOf = [&](int AIndex, QString& ADataType) -> const TQClass_TableStructure* {
+        TFoundStructure& entry = structures[std::size_t(AIndex)];
+        if (!entry.Looked) {
+            entry.Looked = true;
+            entry.Structure = CreateRoot<TQClass_TableStructure>();
+            if (!FindTableStructure(ADatabase, ATables.Strings(AIndex), AOptions, entry.DataType, *entry.Structure))
+                entry.Structure.reset();
+        }
+        ADataType = entry.DataType;
+        return entry.Structure.get();
+    };
     QStringList names;
     for (const QString& entry : SelectListEntries(ASelectList))
         if (!entry.isEmpty()) names << entry;
     if (ASelectList.trimmed().isEmpty()) {
         for (int t = 0; t < ATables.Count(); ++t) {
-            auto structure = CreateRoot<TQClass_TableStructure>();
             QString dataType;
-            if (!FindTableStructure(ADatabase, ATables.Strings(t), AOptions, dataType, *structure)) {
+            const TQClass_TableStructure* structure = structureOf(t, dataType);
+            if (!structure) {
                 names.clear();
                 break;
             }
@@ -390,7 +431,7 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         auto definition = CreateRoot<TQClass_FieldDef>();
         QString table;
         QString dataType;
-        bool found = FindFieldDefInTables(ADatabase, fieldName, ATables, AOptions, table, dataType, definition.get());
+        bool found = FieldDefInTables(fieldName, ATables, structureOf, table, dataType, definition.get());
         if (!found) {
             QString qualified;
             if (fieldName.contains(QLatin1Char('.')))
@@ -399,13 +440,13 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
                 qualified = names[i].section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty) + QLatin1Char('.') +
                             fieldName;
             if (!qualified.isEmpty()) {
-                found = FindFieldDefInTables(ADatabase, qualified, ATables, AOptions, table, dataType, definition.get());
+                found = FieldDefInTables(qualified, ATables, structureOf, table, dataType, definition.get());
                 const qsizetype underscore = qualified.lastIndexOf(QLatin1Char('_'));
                 bool number = false;
                 if (!found && underscore > 0) qualified.mid(underscore + 1).toInt(&number);
                 if (!found && number)
-                    found = FindFieldDefInTables(ADatabase, qualified.left(underscore), ATables, AOptions, table,
-                                                 dataType, definition.get());
+                    found = FieldDefInTables(qualified.left(underscore), ATables, structureOf, table, dataType,
+                                             definition.get());
             }
         }
         if (!found) continue;

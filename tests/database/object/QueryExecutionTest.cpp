@@ -460,6 +460,26 @@ TEST_P(QueryExecutionTest, DefaultQueriesRunTheirSingleQueriesAndNameRenamedObje
     EXPECT_EQ(RegisterRows(), 20);
 }
 
+TEST_P(QueryExecutionTest, EachRowIsNamedByItsOwnValuesAlsoWhereARowBeforeItHadMore) {
+    // Pit 2 and 4 without a name and Pit 5 without a number: a row takes nothing from the row read before it. The
+    // object without a number is object 0 (and named by its name), a row without a name is named by its number.
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(Register) +
+                                         QStringLiteral(" SET LONGNAME = NULL WHERE PRJ_ID = :W0 AND (LOCID = 2 OR LOCID = 4)"),
+                                     {QStringLiteral("P00002")}));
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("UPDATE ") + Table(Register) +
+                                         QStringLiteral(" SET LOCID = NULL WHERE PRJ_ID = :W0 AND LOCID = 5"),
+                                     {QStringLiteral("P00002")}));
+    auto query = CreateRoot<TQClass_QQQuery>();
+    AddTemplate(*query);
+    const auto project = Project("P00002");
+    Run(*query, project.get());
+    // The servers sort the row without a number first or last.
+    QStringList objects = Objects(*query);
+    objects.sort();
+    EXPECT_EQ(objects, QStringList({"P000020000???000 Pit 5", "P000020001???000 Pit 1", "P000020002???000 2",
+                                    "P000020003???000 Pit 3", "P000020004???000 4", "P000020006???000 Pit 6"}));
+}
+
 TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBound) {
     auto query = CreateRoot<TQClass_QQQuery>();
     TQClass_QQSingleQuery* single = AddTemplate(*query, QStringLiteral("LOCID"), QStringLiteral("<= 2"));

@@ -88,6 +88,13 @@ TEST_F(ObjectDetailsTest, ObjectsAreDeletedWholeAndFurtherProjectIdsShareTheProj
     EXPECT_TRUE(Details->HasObject(QStringLiteral("ABD999"), 2));
     Details->DeleteProject(QStringLiteral("{G1}"));
     EXPECT_FALSE(Details->HasObject(QStringLiteral("ABD999"), 2));
+
+    // Added again and then reset: nothing is found any more.
+    Details->Initialize(invids);
+    EXPECT_TRUE(Details->HasObject(QStringLiteral("ABC123"), 7));
+    Details->Reset();
+    EXPECT_FALSE(Details->HasObject(QStringLiteral("ABC123"), 7));
+    EXPECT_FALSE(Details->HasObject(QStringLiteral("ABD999"), 2));
 }
 
 TEST(ObjectDetails, WithoutADatabaseNoProjectIsKnown) {
