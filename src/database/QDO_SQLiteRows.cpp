@@ -114,15 +114,20 @@ const TSQLiteFunctions* DriverFunctions(const QSqlDriver& ADriver) {
     return f.Found ? &f : nullptr;
 }
 
-// The statement of an executed query of the QSQLITE driver with its SQLite functions; none for any other query.
-void* StatementOf(const QSqlQuery& AQuery, const TSQLiteFunctions*& AFunctions) {
+// The statement of a prepared query of the QSQLITE driver with its SQLite functions; none for any other query.
+void* PreparedStatementOf(const QSqlQuery& AQuery, const TSQLiteFunctions*& AFunctions) {
     const QSqlDriver* driver = AQuery.driver();
     const QSqlResult* result = AQuery.result();
-    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || !AQuery.isActive()) return nullptr;
+    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite) return nullptr;
     const QVariant handle = result->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return nullptr;
     AFunctions = DriverFunctions(*driver);
     return AFunctions ? *static_cast<void* const*>(handle.constData()) : nullptr;
+}
+
+// The statement of an executed query of the QSQLITE driver with its SQLite functions; none for any other query.
+void* StatementOf(const QSqlQuery& AQuery, const TSQLiteFunctions*& AFunctions) {
+    return AQuery.isActive() ? PreparedStatementOf(AQuery, AFunctions) : nullptr;
 }
 
 } // namespace
@@ -145,18 +150,12 @@ std::optional<QString> QDO_SQLiteColumnDeclaredType(const QSqlQuery& AQuery, int
 
 bool TQDO_SQLiteRows::Open(QSqlQuery& AQuery) {
     FStatement = nullptr;
-    const QSqlDriver* driver = AQuery.driver();
-    const QSqlResult* result = AQuery.result();
-    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || !AQuery.isActive() || !AQuery.isSelect() ||
-        AQuery.at() != QSql::BeforeFirstRow)
-        return false;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return false;
-    void* statement = *static_cast<void* const*>(handle.constData());
-    const TSQLiteFunctions* f = DriverFunctions(*driver);
+    if (!AQuery.isSelect() || AQuery.at() != QSql::BeforeFirstRow) return false;
+    const TSQLiteFunctions* f = nullptr;
+    void* statement = StatementOf(AQuery, f);
     // The driver reads the first row when it executes: the statement stands on it. Without a row (or with a driver
     // that works otherwise) the query is read through QSqlQuery.
-    if (!statement || !f || !f->StmtBusy(statement)) return false;
+    if (!statement || !f->StmtBusy(statement)) return false;
     FFunctions = f;
     FStatement = statement;
     FColumnCount = f->ColumnCount(statement);
@@ -227,15 +226,11 @@ QVariant TQDO_SQLiteRows::Value(int AIndex) const {
 
 bool TQDO_SQLiteStatement::Open(QSqlQuery& AQuery, const QStringList& AMarkers) {
     FStatement = nullptr;
-    const QSqlDriver* driver = AQuery.driver();
-    const QSqlResult* result = AQuery.result();
-    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || AQuery.isSelect()) return false;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return false;
-    void* statement = *static_cast<void* const*>(handle.constData());
-    const TSQLiteFunctions* f = DriverFunctions(*driver);
+    if (AQuery.isSelect()) return false;
+    const TSQLiteFunctions* f = nullptr;
+    void* statement = PreparedStatementOf(AQuery, f);
     // a statement with result columns (a RETURNING clause) is left to the driver
-    if (!statement || !f || !f->HasBinds || f->ColumnCount(statement) != 0 ||
+    if (!statement || !f->HasBinds || f->ColumnCount(statement) != 0 ||
         f->BindParameterCount(statement) != AMarkers.size())
         return false;
     std::vector<int> indexes;

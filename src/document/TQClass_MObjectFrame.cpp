@@ -160,6 +160,18 @@ QString TQClass_QVC_MFrameStartElevation::GetUserClassName() const {
     return GetText(4241);
 }
 
+namespace {
+
+// The object number of an object id (project id of six characters, then the object's number of four); false when
+// the id holds none.
+bool ObjectNumberOfKey(const QString& AKey, int& ANumber) {
+    bool ok = false;
+    ANumber = AKey.mid(6, 4).toInt(&ok, 10);
+    return ok;
+}
+
+} // namespace
+
 // ---- the frame: declaration ----
 
 struct TQClass_MObjectFrame::TPreloadedObjects {
@@ -428,9 +440,8 @@ TQClass_LoadedQuarvoObject* TQClass_MObjectFrame::DATA_GetObject(int ObjectIndex
     if (TQClass_LoadedQuarvoObject* cached = cache->QuarvoObjects()->FindLQuarvoObject(key)) return cached;
     TQClass_ProjectParams* project = elements.Projects()->FindProjectParams(key.left(6));
     if (!project) return nullptr;
-    bool ok = false;
-    const int objectNumber = key.mid(6, 4).toInt(&ok, 10);
-    if (!ok) return nullptr;
+    int objectNumber = 0;
+    if (!ObjectNumberOfKey(key, objectNumber)) return nullptr;
     try {
         TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
         if (!databases) return nullptr;
@@ -469,9 +480,8 @@ void TQClass_MObjectFrame::DATA_PreloadObjects(const QList<int>& AObjectIndexes)
         if (index < 0 || index >= elements.Objects()->Count()) continue;
         const QString key = elements.Objects()->ResultObject(index)->SVObjectID();
         if ((FPreloaded && FPreloaded->Objects.count(key)) || cache->QuarvoObjects()->FindLQuarvoObject(key)) continue;
-        bool ok = false;
-        const int objectNumber = key.mid(6, 4).toInt(&ok, 10);
-        if (!ok) continue;
+        int objectNumber = 0;
+        if (!ObjectNumberOfKey(key, objectNumber)) continue;
         QHash<int, QString>& keysOfProject = keys[key.left(6)];
         if (keysOfProject.contains(objectNumber)) continue;
         keysOfProject.insert(objectNumber, key);
