@@ -46,6 +46,13 @@ public:
     // start fails.
     TQuarvoOM& MainWindow();
 
+    // Around every scene, so that each starts from the same state whatever ran before it: BeginScene keeps the
+    // user's registry and the program's lists of recent projects and graphic files as they are; EndScene closes the
+    // command windows and other windows the scene left open and puts them back (as the main window's start left
+    // them, when the scene made the main window).
+    void BeginScene();
+    void EndScene();
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

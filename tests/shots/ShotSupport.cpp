@@ -2,21 +2,63 @@
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
 #include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoInstallation.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
 
 namespace quarvo::shots {
 
 struct TShotSession::Private {
     std::unique_ptr<TQuarvoOM> Window;
+    // The registry file at the scene's start (or after the main window's start), absent when there was none.
+    std::optional<QByteArray> Registry;
+    // The program's lists of recent projects and graphic files, which the scenes' windows add to.
+    std::optional<TStringList> ProjectHistory, GraphicHistory;
+    void KeepState() {
+        if (Window && QuarvoConfig) {
+            ProjectHistory = QuarvoConfig->ProjectHistoryList;
+            GraphicHistory = QuarvoConfig->GraphicHistoryList;
+        }
+        KeepRegistry();
+    }
+    void RestoreState() const {
+        if (Window && QuarvoConfig && ProjectHistory && GraphicHistory) {
+            QuarvoConfig->ProjectHistoryList = *ProjectHistory;
+            QuarvoConfig->GraphicHistoryList = *GraphicHistory;
+        }
+        RestoreRegistry();
+    }
+    void KeepRegistry() {
+        QFile File(QuarvoRegistryFile());
+        if (File.open(QIODevice::ReadOnly))
+            Registry = File.readAll();
+        else
+            Registry.reset();
+    }
+    void RestoreRegistry() const {
+        const QString Path = QuarvoRegistryFile();
+        if (!Registry) {
+            QFile::remove(Path);
+            return;
+        }
+        QSaveFile File(Path);
+        if (!File.open(QIODevice::WriteOnly) || File.write(*Registry) != Registry->size() || !File.commit())
+            throw Exception(QStringLiteral("The registry file %1 could not be put back.").arg(Path));
+    }
 };
 
 TShotSession::TShotSession() : d(std::make_unique<Private>()) {}
@@ -52,7 +94,22 @@ TQuarvoOM& TShotSession::MainWindow() {
     }
     Window.resize(1280, 800);
     Settle();
+    d->KeepState();
     return Window;
+}
+
+void TShotSession::BeginScene() {
+    d->KeepState();
+}
+
+void TShotSession::EndScene() {
+    // Command windows first, through the command manager, so that its lists forget them too.
+    if (d->Window && QuarvoMethods) QuarvoMethods->CloseAllQuarvoMethods();
+    for (QWidget* Widget : QApplication::topLevelWidgets())
+        if (Widget->isVisible() && Widget != d->Window.get()) Widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+    d->RestoreState();
 }
 
 void Settle() {

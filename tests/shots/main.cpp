@@ -1,9 +1,11 @@
 // quarvo_shots: a picture of every window and drawing of the program, one PNG file a scene (ShotScenes.cpp).
 //
-//   quarvo_shots [--check] [--shard I/N] FOLDER [SCENE...]
+//   quarvo_shots [--check] [--shard I/N] [--shuffle SEED] FOLDER [SCENE...]
 //                                             runs the scenes (all without names), writes FOLDER/<scene>.png and
 //                                             prints each file written; --check then reads every file back; with
-//                                             --shard only the scenes of shard I of N (1 <= I <= N)
+//                                             --shard only the scenes of shard I of N (1 <= I <= N); with
+//                                             --shuffle in an order drawn from SEED (a whole number), else in
+//                                             the order of the list
 //   quarvo_shots --check-only FOLDER NAME...   reads back FOLDER/<name>.png for each name, nothing is run
 //
 // The pictures are made alike on every machine: the offscreen platform at 96 dots per inch, the Fusion style, the
@@ -34,8 +36,12 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <random>
+#include <vector>
 
 using namespace quarvo;
 using namespace quarvo::shots;
@@ -177,7 +183,7 @@ bool ParseShard(const QString& Text, int& Index, int& Shards) {
 }
 
 int Usage() {
-    Complain(QStringLiteral("usage: quarvo_shots [--check] [--shard I/N] FOLDER [SCENE...]\n"
+    Complain(QStringLiteral("usage: quarvo_shots [--check] [--shard I/N] [--shuffle SEED] FOLDER [SCENE...]\n"
                             "       quarvo_shots --check-only FOLDER NAME..."));
     return 2;
 }
@@ -204,6 +210,13 @@ int main(int argc, char** argv) {
     if (!CheckOnly && !Arguments.isEmpty() && Arguments.first() == QStringLiteral("--shard")) {
         Arguments.removeFirst();
         if (Arguments.isEmpty() || !ParseShard(Arguments.takeFirst(), ShardIndex, Shards)) return Usage();
+    }
+    std::optional<quint32> ShuffleSeed;
+    if (!CheckOnly && !Arguments.isEmpty() && Arguments.first() == QStringLiteral("--shuffle")) {
+        Arguments.removeFirst();
+        bool SeedOk = false;
+        if (!Arguments.isEmpty()) ShuffleSeed = Arguments.takeFirst().toUInt(&SeedOk);
+        if (!SeedOk) return Usage();
     }
     if (Arguments.isEmpty()) return Usage();
     const QString Folder = QDir::cleanPath(QDir::current().absoluteFilePath(Arguments.takeFirst()));
@@ -240,20 +253,37 @@ int main(int argc, char** argv) {
     QString Current;
     int Unexpected = 0;
     AnswerUnexpectedDialogs(Current, Unexpected);
+    // The scenes in the order of the list, or shuffled by the seed, which is printed so that a failing order can
+    // be run again.
+    std::vector<const TShotScene*> Order;
+    for (const TShotScene& Scene : ShotScenes())
+        if (Names.contains(QLatin1String(Scene.Name))) Order.push_back(&Scene);
+    if (ShuffleSeed) {
+        Say(QStringLiteral("The scenes run in the order of seed %1.").arg(*ShuffleSeed));
+        std::mt19937 Random(*ShuffleSeed);
+        std::shuffle(Order.begin(), Order.end(), Random);
+    }
     {
         TShotSession Session;
-        for (const TShotScene& Scene : ShotScenes()) {
+        for (const TShotScene* ScenePointer : Order) {
+            const TShotScene& Scene = *ScenePointer;
             Current = QLatin1String(Scene.Name);
-            if (!Names.contains(Current)) continue;
             const QString Path = Folder + QLatin1Char('/') + Current + QStringLiteral(".png");
             QFile::remove(Path);
             Unexpected = 0;
             try {
+                Session.BeginScene();
                 const QImage Image = Scene.Make(Session);
                 if (!Image.save(Path, "PNG")) throw Exception(QStringLiteral("The file could not be written."));
                 Say(Path);
             } catch (const std::exception& E) {
                 Complain(QStringLiteral("%1: %2").arg(Current, ExceptionMessage(E)));
+                Good = false;
+            }
+            try {
+                Session.EndScene();
+            } catch (const std::exception& E) {
+                Complain(QStringLiteral("%1: after the scene: %2").arg(Current, ExceptionMessage(E)));
                 Good = false;
             }
             // The picture stays for a look, but the scene did not go as a user's would.

@@ -199,11 +199,12 @@ TQClass_ObjectTypeDefinitions* TQClass_ObjectTypeDefinitionsCache::TakeKeptObjec
 // ---- the prepared definitions of a run
 
 void TGraphicObjectsRun::KeepPrepared(const TKey& AKey, TPrepared APrepared) {
-    const auto& [database, descriptor, definitions, project, unitSystem] = AKey;
-    std::erase_if(PreparedGUIDs, [&](const auto& AEntry) {
-        const auto& [otherDatabase, otherDescriptor, otherDefinitions, otherProject, otherUnitSystem] = AEntry.first;
-        return otherDatabase == database && otherDescriptor == descriptor && otherDefinitions != definitions &&
-               otherProject == project && otherUnitSystem == unitSystem;
+    // an entry of the same database, descriptor, project and unit system made from other definitions is stale
+    std::erase_if(PreparedGUIDs, [&AKey](const auto& AEntry) {
+        const TKey& other = AEntry.first;
+        return std::get<0>(other) == std::get<0>(AKey) && std::get<1>(other) == std::get<1>(AKey) &&
+               std::get<2>(other) != std::get<2>(AKey) && std::get<3>(other) == std::get<3>(AKey) &&
+               std::get<4>(other) == std::get<4>(AKey);
     });
     PreparedGUIDs[AKey] = std::move(APrepared);
 }
