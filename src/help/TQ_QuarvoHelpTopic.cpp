@@ -211,7 +211,10 @@ QImage TQ_QuarvoHelpTopic::GetFrameBitMap() const {
     // Frames know one documentation state; every mode above 0 asks for it.
     Frame->SetHelpCtrlClassMode(HelpCtrlClassMode != 0);
     Frame->move(0, 0);
-    if (const TQuarvoPanel* Panel = Frame->FindFramePanel()) {
+    if (TQuarvoPanel* Panel = Frame->FindFramePanel()) {
+        // a panel that a layout arranges has no size of its own until it is first laid out: it takes the size its
+        // layout asks for, unless the frame gave it one
+        if (Panel->layout() && !Panel->testAttribute(Qt::WA_Resized)) Panel->resize(Panel->sizeHint());
         Frame->resize(Panel->size());
         Form->resize(Panel->size());
     } else {

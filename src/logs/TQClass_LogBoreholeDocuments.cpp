@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quarvo {
 
@@ -86,6 +87,11 @@ int Rnd(double x) {
     return int(std::clamp(std::nearbyint(x), -2147483648.0, 2147483647.0));
 }
 
+// A pixel position or extent computed in 64 bits, as an int; false when it lies outside the int range.
+bool FitsInt(qint64 AValue) {
+    return AValue >= std::numeric_limits<int>::min() && AValue <= std::numeric_limits<int>::max();
+}
+
 bool SameDepth(double A, double B) {
     return CompareFloatNaN(A, B, 0) == 0;
 }
@@ -113,13 +119,19 @@ void TQClass_LogBoreholeDocuments::GetLeftRight(TQClass_DocumentItem& AItem, int
     TADCPicLogInfo* info = AItem.ADC_PicLogInfo.get();
     if (!info) return;
     if (info->PixRight == 0) info->PixRight = AImageWidth;
-    if (info->PixLeft < AImageWidth && info->PixRight - info->PixLeft > 0) {
+    // stored bounds and cuts may be any 32-bit numbers: their sums and differences are taken in 64 bits, and a
+    // range wider than an int can count is not usable
+    if (info->PixLeft < AImageWidth && qint64(info->PixRight) - info->PixLeft > 0 &&
+        FitsInt(qint64(info->PixRight) - info->PixLeft)) {
         ALeft = info->PixLeft;
         ARight = info->PixRight;
     }
-    if (DisplayStatic() && PosLeft() + ALeft < ARight - PosRight()) {
-        ALeft += PosLeft();
-        ARight -= PosRight();
+    if (!DisplayStatic()) return;
+    const qint64 left = qint64(ALeft) + PosLeft();
+    const qint64 right = qint64(ARight) - PosRight();
+    if (left < right && FitsInt(left) && FitsInt(right) && FitsInt(right - left)) {
+        ALeft = int(left);
+        ARight = int(right);
     }
 }
 
@@ -130,7 +142,7 @@ TRect TQClass_LogBoreholeDocuments::FitHorizontal(TRect ARect, int AMainWidth, i
         ARect.Right = AMainWidth;
         return ARect;
     }
-    const int h = ARect.Bottom - ARect.Top;
+    const double h = double(ARect.Bottom) - ARect.Top;
     switch (Align()) {
     case FitType::Center: {
         const int middle = Rnd(AMainWidth / 2.0);
@@ -170,15 +182,16 @@ void TQClass_LogBoreholeDocuments::FillImage(TQClass_DocumentItem& AItem, QImage
     if (SameDepth(info.DepthTop, info.DepthBottom)) return;
     const QImage& image = picture->Image();
     const int pixBottom = info.PixBottom != 0 ? info.PixBottom : image.height();
-    const double p = (pixBottom - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const double p = (double(pixBottom) - info.PixTop) / (info.DepthBottom - info.DepthTop);
     const int firstRow = Rnd(info.PixTop + p * (info.OverFrom - info.DepthTop));
     const int lastRow = Rnd(firstRow + p * (info.OverTo - info.OverFrom));
     int left = 0;
     int right = 0;
     GetLeftRight(AItem, left, right, image.width());
     const int width = right - left;
-    const int height = lastRow - firstRow;
-    if (width < 1 || height < 1) return;
+    const qint64 rows = qint64(lastRow) - firstRow;
+    if (width < 1 || rows < 1 || !FitsInt(rows)) return;
+    const int height = int(rows);
     TRect destination = FitVertical({}, AItem, APageImage.height(), APageStart, APageEnd);
     destination = FitHorizontal(destination, APageImage.width(), width, double(height) / width);
     QPainter painter(&APageImage);
@@ -192,16 +205,19 @@ void TQClass_LogBoreholeDocuments::AddHeader(TQClass_DocumentItem* AFirstItem, T
     const TSJPGImage* picture = AFirstItem ? TADCSortedPictureLog::PictureOf(*AFirstItem) : nullptr;
     if (!picture || picture->Width() <= 0 || AMainImageWidth <= 0) return;
     const TADCPicLogInfo& info = *AFirstItem->ADC_PicLogInfo;
-    int top = info.PixHeaderTop;
-    int bottom = info.PixHeaderBottom;
+    // the strip's rows and the cuts are any 32-bit numbers: taken in 64 bits, and a strip that an int cannot
+    // address gives no header
+    qint64 top = info.PixHeaderTop;
+    qint64 bottom = info.PixHeaderBottom;
     if (bottom - top <= 0) return;
     TQClass_LogBoreholeDocumentsHeader* header = LogBoreholeDocumentsHeader();
-    header->Pixel = bottom - top;
+    header->Pixel = int(std::min<qint64>(bottom - top, std::numeric_limits<int>::max()));
     if (header->UserSelection()) {
         if ((bottom - header->PosBottom()) - (header->PosTop() + top) < 1) return;
         top += header->PosTop();
         bottom -= header->PosBottom();
     }
+    if (!FitsInt(top) || !FitsInt(bottom) || !FitsInt(bottom - top)) return;
     const QImage& image = picture->Image();
     int left = 0;
     int right = 0;
@@ -209,23 +225,24 @@ void TQClass_LogBoreholeDocuments::AddHeader(TQClass_DocumentItem* AFirstItem, T
     if (right - left < 1 || SameDepth(info.DepthTop, info.DepthBottom)) return;
     const double ratio = double(bottom - top) / (right - left);
     const int pixBottom = info.PixBottom != 0 ? info.PixBottom : image.height();
-    const double p = (pixBottom - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const double p = (double(pixBottom) - info.PixTop) / (info.DepthBottom - info.DepthTop);
     const TRect shown = FitVertical({}, *AFirstItem, AMainImageHeight, APageStart, APageEnd);
-    const int hp = shown.Bottom - shown.Top;
+    const double hp = double(shown.Bottom) - shown.Top;
     const double shownRows = p * (info.OverTo - info.OverFrom);
     if (!(shownRows > 0)) return;
-    // the header rows at the page's scale, within the limit of pixels
-    const double rows = (bottom - top) / shownRows * hp;
-    if (!(rows * AMainImageWidth <= std::min(AMaxPixels, TADCSortedPictureLog::MaxPageImagePixels))) return;
+    // the header rows at the page's scale, within the limit of pixels: the rows as they are allocated, rounded
+    const double rows = double(bottom - top) / shownRows * hp;
     const int headerHeight = Rnd(rows);
     if (headerHeight < 1) return;
+    if (!(double(headerHeight) * AMainImageWidth <= std::min(AMaxPixels, TADCSortedPictureLog::MaxPageImagePixels)))
+        return;
     QImage bitmap(AMainImageWidth, headerHeight, PageFormat(image));
     bitmap.fill(Qt::white);
     const TRect target = FitHorizontal({0, 0, 0, headerHeight}, AMainImageWidth, image.width(), ratio);
     {
         QPainter painter(&bitmap);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(ToQRect(target), image, QRect(left, top, right - left, bottom - top));
+        painter.drawImage(ToQRect(target), image, QRect(left, int(top), right - left, int(bottom - top)));
     }
     if (!APages.Header) APages.Header = std::make_unique<TADCPictureLogHeader>();
     APages.Header->HeaderImage = std::make_unique<TSJPGImage>();
@@ -317,7 +334,7 @@ bool TADCSortedPictureLog::PageImageSize(const TQClass_LogBoreholeDocuments& ASe
     int right = 0;
     ASettings.GetLeftRight(*widest, left, right, image.width());
     AWidth = right - left;
-    const double p = (image.height() - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const double p = (double(image.height()) - info.PixTop) / (info.DepthBottom - info.DepthTop);
     AHeight = p * (APageEnd - APageStart);
     return AWidth >= 1 && AHeight >= 0.5;
 }
@@ -336,9 +353,10 @@ void TADCSortedPictureLog::PreparePageImage(QImage& APageImage, const TQClass_Lo
         const double r = Rnd(height) / double(image.width());
         newHeight = Rnd(std::sqrt(r * cap));
         newWidth = Rnd(newHeight / r);
-        // the rounding of a very narrow or very flat page can pass the limit: never allocate more
-        if (newWidth >= 1 && double(newWidth) * newHeight > cap) newHeight = int(cap / newWidth);
     }
+    // the rounding of the rows (or, limited, of a very narrow or very flat page) can pass the limit: never
+    // allocate more, the page loses the rows beyond it
+    if (newWidth >= 1 && double(newWidth) * newHeight > cap) newHeight = int(cap / newWidth);
     if (newWidth < 1 || newHeight < 1) return;
     APageImage = QImage(newWidth, newHeight, PageFormat(image));
     APageImage.fill(Qt::white);

@@ -1,6 +1,7 @@
 // The picture log's composition of a page from the log information of archived pictures: the input gives the
-// settings, a page range and up to four small pictures (their depths, pixel bounds, header rows and sizes). The
-// pictures are sorted, the page image sized (at most a million pixels here), every picture found on the page copied
+// settings, a page range and up to four small pictures (their depths, pixel bounds, header rows and sizes), and a
+// last byte that widens the settings' cuts (bit 0) or the pictures' pixel bounds (bit 1) to 32-bit values near the
+// ends of their range, as stored log information may hold them. The pictures are sorted, the page image sized (at most a million pixels here), every picture found on the page copied
 // into it and the header built. The search must walk down the page (each picture found at most once) and the page
 // image and the header image keep to their limit.
 #include "FuzzInit.h"
@@ -85,9 +86,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         log.Insert(item.get());
         items.push_back(std::move(item));
     }
+    // the 16-bit values times 65536: from -2^31 to just below 2^31
+    const quint8 wide = in.Read<quint8>();
+    const auto widen = [](qint32 AValue) { return qint32(quint32(AValue) << 16); };
+    if (wide & 1) {
+        settings->SetPosLeft(widen(settings->PosLeft()));
+        settings->SetPosRight(widen(settings->PosRight()));
+        TQClass_LogBoreholeDocumentsHeader* header = settings->LogBoreholeDocumentsHeader();
+        header->SetPosTop(widen(header->PosTop()));
+        header->SetPosBottom(widen(header->PosBottom()));
+    }
+    if (wide & 2)
+        for (const auto& item : items) {
+            TADCPicLogInfo& info = *item->ADC_PicLogInfo;
+            for (int* bound : {&info.PixTop, &info.PixBottom, &info.PixLeft, &info.PixRight, &info.PixHeaderTop,
+                               &info.PixHeaderBottom})
+                *bound = widen(*bound);
+        }
     QImage page;
     log.PreparePageImage(page, *settings, pageStart, pageEnd, FuzzMaxPixels);
-    if (!page.isNull() && double(page.width()) * page.height() > FuzzMaxPixels * 1.01) std::abort();
+    if (!page.isNull() && double(page.width()) * page.height() > FuzzMaxPixels) std::abort();
     double start = pageStart;
     TQClass_DocumentItem* first = nullptr;
     int found = 0;
@@ -100,7 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TADCPictureLogPages pages;
         settings->AddHeader(log.GetFirstPicture(pageStart, pageEnd), pages, page.width(), page.height(), pageStart,
                             pageEnd, FuzzMaxPixels);
-        if (pages.Header && pages.Header->HeaderImage && pages.Header->HeaderImage->Width() != page.width())
+        if (pages.Header && pages.Header->HeaderImage &&
+            (pages.Header->HeaderImage->Width() != page.width() ||
+             double(pages.Header->HeaderImage->Width()) * pages.Header->HeaderImage->Height() > FuzzMaxPixels))
             std::abort();
     }
     log.DeleteAll();

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,13 @@ TEST_F(PictureLogTest, OverlapOrderColumnsAndPlacement) {
         {0, 0, true, 60, 60, 0, 100},  // cuts that leave nothing are not made
         {0, 0, true, 10, 20, 10, 80},  // cuts that leave some
         {30, 20, false, 0, 0, 0, 100}, // an empty range: all of it
+        // stored bounds and cuts at the ends of the 32-bit range: a range or a cut that no int can count is not used
+        {-10, INT_MAX, false, 0, 0, 0, 100},
+        {INT_MIN, 50, false, 0, 0, 0, 100},
+        {0, 0, true, INT_MAX, 0, 0, 100},
+        {0, 0, true, INT_MIN, INT_MIN, 0, 100},
+        {0, 0, true, -200, INT_MIN + 200, 0, 100},
+        {-1000, 50, true, -5, -5, -1005, 55},
     };
     for (const Case& c : cases) {
         auto item = Picture(0, 1);
@@ -163,6 +171,11 @@ TEST_F(PictureLogTest, ThePageImageKeepsTheRowsPerDepthUnitUpToItsLimit) {
     TADCSortedPictureLog none;
     none.PreparePageImage(page, *Settings, 0, 10);
     EXPECT_EQ(page.width(), 141);
+    // 2.6 rows of 200 columns (520 pixels) round to 3 rows, 600 pixels: within a limit of 599 the page keeps 2
+    log.PreparePageImage(page, *Settings, 0, 2.6 / 300, 599);
+    EXPECT_EQ(page.size(), QSize(200, 2));
+    log.PreparePageImage(page, *Settings, 0, 2.6 / 300, 600);
+    EXPECT_EQ(page.size(), QSize(200, 3));
 }
 
 TEST_F(PictureLogTest, APictureLandsOnTheRowsOfItsDepths) {
@@ -217,6 +230,22 @@ TEST_F(PictureLogTest, TheHeaderStripAtThePicturesScale) {
     EXPECT_EQ(limited.Header, nullptr);
     Settings->AddHeader(item.get(), limited, 100, 200, 0, 4, 1000);
     EXPECT_NE(limited.Header, nullptr);
+    // on a page of 192 rows the strip is 9.6 rows, allocated as 10: 1,000 pixels, not 960
+    TADCPictureLogPages rounded;
+    Settings->AddHeader(item.get(), rounded, 100, 192, 0, 4, 999);
+    EXPECT_EQ(rounded.Header, nullptr);
+    Settings->AddHeader(item.get(), rounded, 100, 192, 0, 4, 1000);
+    ASSERT_NE(rounded.Header, nullptr);
+    EXPECT_EQ(rounded.Header->HeaderImage->Height(), 10);
+    // strip rows at the ends of the 32-bit range: no header, and no wrapped number of rows
+    TADCPictureLogPages extreme;
+    info.PixHeaderTop = INT_MIN;
+    info.PixHeaderBottom = INT_MAX;
+    Settings->AddHeader(item.get(), extreme, 100, 200, 0, 4, TADCSortedPictureLog::MaxPageImagePixels);
+    EXPECT_EQ(extreme.Header, nullptr);
+    EXPECT_EQ(Settings->LogBoreholeDocumentsHeader()->Pixel, INT_MAX);
+    info.PixHeaderTop = 0;
+    info.PixHeaderBottom = 10;
     // log information that gives the picture one row for 10 km stretches the strip to 5 million rows on a page of
     // 50 rows a metre (500 million pixels)
     TADCPictureLogPages stretched;

@@ -111,6 +111,44 @@ TEST_F(KeluImportTest, StandardAreaWithinOneTenth) {
     EXPECT_EQ(lines[1], GetTextFmt(1629, {FileName("K1.DAT")}));
 }
 
+// The standard waveforms of these tests sum to P = 0.34745, so A = 694.9; the floating-point sum in file order
+// gives 694.8999999999955 for the first and 694.9000000000044 for the second, both a few 1e-12 off the area.
+TEST_F(KeluImportTest, AStandardAreaOnTheBoundIsAcceptedWhateverTheSumsLastDigits) {
+    struct Case {
+        int Leading;          // samples of 0.00119 before the rest of 0.00114 (else after it)
+        const char* AreaRead;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {109, "695", true},       {109, "694.8", true},  {191, "695", true},     {191, "694.8", true},
+        {109, "694.99999", true}, {191, "694.80001", true},
+        {109, "695.0001", false}, {109, "694.7999", false}, {191, "695.0001", false}, {191, "694.7999", false},
+    };
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("%1 with %2").arg(c.Leading).arg(QLatin1String(c.AreaRead));
+        Edit("K1.PST", [&](TStringList& L) {
+            L.Clear();
+            for (int sample = 1; sample <= 300; ++sample) {
+                const bool high = c.Leading == 109 ? sample <= 109 : sample > 191;
+                L.Add(QStringLiteral("%1 %2").arg(sample).arg(high ? QLatin1String("0.00119") : QLatin1String("0.00114")));
+            }
+        });
+        Edit("K1.DAT", [&](TStringList& L) { L.SetStrings(9, QLatin1String(c.AreaRead) + QStringLiteral(",area")); });
+        Object = Fixture.NewObject();
+        Filter->ImportFileName = FileName("K1.DAT");
+        if (c.Accepted) {
+            EXPECT_NO_THROW(Object->DATASEQ_Import(Filter.get())) << what.toStdString();
+            EXPECT_EQ(Sequence(QStringLiteral("Total")).size(), 3) << what.toStdString();
+        } else {
+            const QStringList lines = FailingImport();
+            ASSERT_EQ(lines.size(), 2) << what.toStdString();
+            EXPECT_TRUE(lines[0].endsWith(QStringLiteral("(=%1) by (>0.1) !").arg(QLatin1String(c.AreaRead))))
+                << what.toStdString() << ": " << lines[0].toStdString();
+            EXPECT_FALSE(Object->DATASEQ_IsRegistered(QStringLiteral("Total"))) << what.toStdString();
+        }
+    }
+}
+
 TEST_F(KeluImportTest, DamagedFilesFailNamingTheFile) {
     struct Case {
         const char* File;

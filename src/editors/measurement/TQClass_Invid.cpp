@@ -63,6 +63,11 @@ void TQClass_MesTransformation::InitProperties() {
     InitProperty<TQ_PropertyReal>(2);
 }
 
+void TQClass_MesTransformations::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_MesTransformation::Class());
+}
+
 void TQClass_MesTransformations::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = TQClass_MesTransformation::Class();

@@ -57,6 +57,7 @@ public:
 class TQClass_MesTransformations : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MesTransformations, TQ_Quarvo)
 public:
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_MesTransformation* Transformation(int AIndex) const;
 };

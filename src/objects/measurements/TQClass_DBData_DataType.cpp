@@ -744,6 +744,11 @@ void TQClass_DBData_DataType::ReduceToRange(TDateTime RangeStart, TDateTime Rang
 // ---------------------------------------------------------------------------------------------------------------
 // TQClass_DBData_DataTypes
 
+void TQClass_DBData_DataTypes::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DBData_DataType::Class());
+}
+
 void TQClass_DBData_DataTypes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = TQClass_DBData_DataType::Class();

@@ -163,6 +163,7 @@ private:
 class TQClass_DBData_DataTypes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DBData_DataTypes, TQ_Quarvo)
 public:
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 
     TQClass_DBData_DataType* DataType(int AIndex) const;

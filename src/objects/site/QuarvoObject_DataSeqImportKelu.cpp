@@ -32,6 +32,9 @@ constexpr int KeluDecimals = 5;
 constexpr int WaveformSamples = 300;
 constexpr double AreaPerSample = 2000.0;
 constexpr double AreaTolerance = 0.1;
+// The decimals to which the difference of the standard areas and its bound are rounded before they are compared:
+// the sum of 300 samples carries errors of some 1e-12, which must not decide a difference of exactly 0.1.
+constexpr int AreaCheckDecimals = 5;
 // Text numbers of the sequence names: "Total" and the channels 340, 390, 440, 490 nm.
 constexpr quint16 TotalText = 9097;
 constexpr std::array<quint16, 4> ChannelTexts = {9092, 9093, 9094, 9095};
@@ -134,7 +137,9 @@ void TQClass_QuarvoObject::DATASEQ_ImportKELU(TQClass_DataSeqImportFilter* ImpFi
         const double p4 = all - (p1 + p2 + p3);
         const double p = p1 + p2 + p3 + p4;
         const double area = AreaPerSample * p;
-        if (CompareFloatNaN(std::fabs(areaRead - area), AreaTolerance, 0) > 0) {
+        // a difference that is no number (an overflowing sum) fails as well
+        if (!(RoundHalfUpDigits(std::fabs(areaRead - area), AreaCheckDecimals) <=
+              RoundHalfUpDigits(AreaTolerance, AreaCheckDecimals))) {
             currentFile = mainFile;
             throw EQuarvoError::CreateResFmt(2644, {FloatToStr(area), FloatToStr(areaRead)});
         }

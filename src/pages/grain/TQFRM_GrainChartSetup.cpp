@@ -161,9 +161,8 @@ void TQFRM_GrainChartSetup::ShowCurveAreasClick() {
 }
 
 void TQFRM_GrainChartSetup::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    // the base walk reaches the curve-type page inside the frame panel
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
-    // the curve-type page lies inside the frame panel, out of the base walk's reach
-    PolyCurve->SetHelpCtrlClassMode(HelpCtrlClassMode);
     if (HelpCtrlClassMode && ddl_Regulation->count() > 0)
         InSetup(FInSetup, [&] { ddl_Regulation->setCurrentIndex(ddl_Regulation->count() - 1); });
 }

@@ -64,6 +64,17 @@ void EditModeWalk(QObject* Parent, bool EditMode) {
     }
 }
 
+// Every frame inside Parent, at any depth of panels and other widgets, takes the help mode; a frame passes it on to
+// the frames inside it itself.
+void HelpModeWalk(QObject* Parent, bool HelpCtrlClassMode) {
+    for (QObject* C : Parent->children()) {
+        if (auto* Frame = dynamic_cast<TQ3PropertyFrame*>(C))
+            Frame->SetHelpCtrlClassMode(HelpCtrlClassMode);
+        else
+            HelpModeWalk(C, HelpCtrlClassMode);
+    }
+}
+
 // The controls that HighlightProperties colours.
 bool IsHighlightControl(const QObject* C) {
     return dynamic_cast<const TQuarvoCheckBox*>(C) || dynamic_cast<const TQuarvoRadioButton*>(C) ||
@@ -158,8 +169,7 @@ void TQ3PropertyFrame::SetFrameEditMode(bool EditMode) {
 }
 
 void TQ3PropertyFrame::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
-    for (QObject* C : children())
-        if (auto* Frame = dynamic_cast<TQ3PropertyFrame*>(C)) Frame->SetHelpCtrlClassMode(HelpCtrlClassMode);
+    HelpModeWalk(this, HelpCtrlClassMode);
 }
 
 void TQ3PropertyFrame::AdjustFrameHandlerHeight() {

@@ -12,6 +12,7 @@
 #include "definitions/TQClass_UnitSystems.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "help/TQ_QuarvoHelpTopic.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_FieldDef.h"
@@ -25,6 +26,8 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QSet>
+#include <QTableView>
 #include <QTest>
 
 using namespace quarvo;
@@ -278,4 +281,78 @@ TEST_F(ParameterViewsFrameTest, TheUnitDialogFindsUnitsByNameOrSymbolAndGivesOnl
                   EXPECT_EQ(D.result(), 1);
               }),
               QString());
+}
+
+namespace {
+
+// The places in AForm of the cells of the grid's table view that show AText.
+QList<QRect> CellsShowing(const TQuarvoCxGrid* AGrid, const QString& AText, const QWidget& AForm) {
+    QList<QRect> Cells;
+    const QTableView* View = AGrid ? AGrid->QuarvoRootLevelView()->MainView() : nullptr;
+    if (!View) return Cells;
+    for (int Row = 0; Row < View->model()->rowCount(); ++Row)
+        for (int Column = 0; Column < View->model()->columnCount(); ++Column) {
+            const QModelIndex Index = View->model()->index(Row, Column);
+            if (Index.data().toString() != AText) continue;
+            const QRect Cell = View->visualRect(Index);
+            Cells << QRect(View->viewport()->mapTo(&AForm, Cell.topLeft()), Cell.size());
+        }
+    return Cells;
+}
+
+// The number of colours inside the rectangle of the picture: 1 for a blank area.
+int Colours(const QImage& APicture, const QRect& ARect) {
+    QSet<QRgb> Seen;
+    const QRect Inside = ARect.intersected(APicture.rect());
+    for (int y = Inside.top(); y <= Inside.bottom(); ++y)
+        for (int x = Inside.left(); x <= Inside.right(); ++x) Seen.insert(APicture.pixel(x, y));
+    return int(Seen.size());
+}
+
+} // namespace
+
+// The context help's picture of the field-unit frame holds the embedded display-unit frame's sample: the display unit
+// "ft" with 2 decimals, and "ft" for the unit system US customary. The same frame, built and laid out as the help
+// builds it, gives the places of those cells in the picture.
+TEST_F(ParameterViewsFrameTest, TheFieldUnitFramesHelpPictureShowsItsDisplayUnits) {
+    TQ_QuarvoHelpTopic Topic;
+    Topic.HelpCtrlClass = QStringLiteral("TQFRM_FieldDef_FieldUnit");
+    Topic.HelpCtrlClassMode = 1;
+    const QImage Picture = Topic.GetControlClassImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(Picture.isNull());
+
+    QWidget Form(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    auto* F = static_cast<TQFRM_FieldDef_FieldUnit*>(TQFRM_FieldDef_FieldUnit::Class()->Create(&Form));
+    F->SetHelpCtrlClassMode(true);
+    F->move(0, 0);
+    F->resize(Picture.size());
+    Form.resize(Picture.size());
+    Form.show();
+    QCoreApplication::processEvents();
+    // the picture is the frame at the size of its laid-out panel, not the few pixels of an unarranged one
+    EXPECT_GT(Picture.width(), 400);
+    EXPECT_GT(Picture.height(), 100);
+    EXPECT_EQ(F->tbx_Unit->text(), QStringLiteral("m"));
+
+    TQFRM_ParameterViews* Views = F->ParameterViewsFrame;
+    ASSERT_NE(Views, nullptr);
+    ASSERT_EQ(Views->TableUnits()->RecordCount(), 1);
+    EXPECT_EQ(Views->TableUnits()->GetRecord(0)->GetValue(0), QStringLiteral("ft"));
+    EXPECT_EQ(Views->TableUnits()->GetRecord(0)->GetValue(1), QStringLiteral("2"));
+    const QString US = SystemName(QString(UnitSystemGUID_USCustomary));
+    const TQClass_Record* USRow = Views->TableUnitSystems()->GetRecord(QStringLiteral("unitsystemname"), US);
+    ASSERT_NE(USRow, nullptr);
+    EXPECT_EQ(USRow->GetValue(1), QStringLiteral("ft"));
+
+    // the sample row of the display units and the first unit system's row, drawn where the frame shows them (the
+    // row of US customary lies below the unit-system grid's few visible rows)
+    const QList<QRect> Cells = CellsShowing(Views->FQuarvoCxGridUnits, QStringLiteral("ft"), Form) +
+                               CellsShowing(Views->FQuarvoCxGridUnits, QStringLiteral("2"), Form) +
+                               CellsShowing(Views->FQuarvoCxGridUnitSystems,
+                                            Views->TableUnitSystems()->GetRecord(0)->GetValue(0), Form);
+    ASSERT_EQ(Cells.size(), 3);
+    for (const QRect& Cell : Cells) {
+        EXPECT_TRUE(Picture.rect().contains(Cell)) << Cell.x() << "," << Cell.y();
+        EXPECT_GE(Colours(Picture, Cell), 2) << "blank at " << Cell.x() << "," << Cell.y();
+    }
 }
