@@ -21,9 +21,7 @@
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
-#include "queries/layerqueries/TQ_SVQ_Clausel.h"
-#include "queries/layerqueries/TQ_SVQ_Execute.h"
-#include "queries/layerqueries/TQ_SVQ_Layer.h"
+#include "queries/layerqueries/LayerQuerySources.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -376,29 +374,7 @@ void WriteDemoLayerQueries(const QString& ASourceFile, const QString& AFolder) {
         if (QFileInfo::exists(File) || !QuarvoObjectTypeDefinitions ||
             !QuarvoObjectTypeDefinitions->FindObjectType(Text("objectType"), false))
             continue;
-        auto Query = CreateRoot<TQClass_SVQ_LayerQuery>();
-        Query->SetObjectTypeDesc(Text("objectType"));
-        Query->SetSignDesc(Text("signs"));
-        QStringList IDs;
-        for (const QJsonValue& LayerValue : Source.value(QLatin1String("layers")).toArray()) {
-            const QJsonObject LayerSource = LayerValue.toObject();
-            const QString Name = LayerSource.value(QLatin1String("name")).toString();
-            const auto ID = quint16(IDs.size() + 1);
-            auto* Clause = Query->Definitions()->Clausels()->AddClassToCollection<TQClass_SVQ_Clausel>();
-            Clause->SetClauselID(ID);
-            Clause->SetClauselName(Name);
-            Clause->SetClauselField(Text("field"));
-            Clause->ClauselDef()->SetSingleDef(LayerSource.value(QLatin1String("codes")).toString());
-            auto* Layer = Query->Definitions()->Layers()->AddClassToCollection<TQClass_SVQ_Layer>();
-            Layer->SetLayerID(ID);
-            Layer->SetLayerName(Name);
-            Layer->SetLayerDef(QStringLiteral("$%1:").arg(ID));
-            IDs << QString::number(ID);
-        }
-        auto* Classification = Query->Execute()->Classifications()->AddClassToCollection<TQClass_SVQ_Operation>();
-        Classification->SetOperationID(1);
-        Classification->SetOperationName(Text("classification"));
-        Classification->IDs()->SetSeparatedIDs(IDs.join(QLatin1Char(',')), QLatin1Char(','), true, false);
+        std::unique_ptr<TQClass_SVQ_LayerQuery> Query = LayerQueryFromSource(Source, ASourceFile);
         QDir().mkpath(AFolder);
         Query->SaveQuarvoClassToFile(File);
     }

@@ -18,12 +18,9 @@
 //   {"standard" (its id), "descriptionType" (the macro),
 //    "layers": [ {"bottom", "groundUnit", "groundType" (its id), "properties": {"<property id>": "value", ...}, "description",
 //                 "subLayers": [ {"at", "description"} or {"from", "to", "description"}, ... ]}, ... ]}
-// The layer queries of the demo, each written into a layer-query file of the installation:
-//   "layerQueries": [ {"file" (its name without ".QLQ"), "objectType", "signs" (the sign library), "field" (the
-//                      layer field the conditions read), "classification" (its name),
-//                      "layers": [ {"name", "codes" (the condition on the field)}, ... ]}, ... ]
-// Each layer is one condition of that name on the field and one layer classification of it; the classification
-// (number 1) takes them all.
+// The layer queries of the demo, each written into a layer-query file of the installation, in the source form of the
+// layer queries (queries/layerqueries/LayerQuerySources.h):
+//   "layerQueries": [ {"file", "objectType", "signs", "field", "classification", "layers": [...]}, ... ]
 // Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
 // fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
 // inventory id of the object. A sieve analysis is written as the sample's grain-size record: the analysis of the

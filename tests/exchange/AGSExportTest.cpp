@@ -125,6 +125,63 @@ TEST_F(AGSExportTest, FieldsAreQuotedWithDoubledQuotesAndDepthsRoundedHalfAwayFr
               QStringLiteral(R"("DATA","","Sand, ""fine""")"));
 }
 
+// A group of a file: its name and headings ("GEOL|LOCA_ID,GEOL_TOP") and its DATA rows.
+using TAGSGroup = std::pair<QString, std::vector<QStringList>>;
+
+// The lines of a file of these groups, with units and types left empty.
+TStringList AGSFile(const std::vector<TAGSGroup>& AGroups) {
+    TStringList lines;
+    for (const auto& [group, rows] : AGroups) {
+        const QStringList names = group.section(QLatin1Char('|'), 1).split(QLatin1Char(','));
+        if (lines.Count() > 0) lines.Add(QString());
+        lines.Add(AGSLine({QStringLiteral("GROUP"), group.section(QLatin1Char('|'), 0, 0)}));
+        for (const char* kind : {"HEADING", "UNIT", "TYPE"}) {
+            QStringList fields{QLatin1String(kind)};
+            for (const QString& name : names) fields << (kind[0] == 'H' ? name : QString());
+            lines.Add(AGSLine(fields));
+        }
+        for (const QStringList& row : rows) lines.Add(AGSLine(QStringList{QStringLiteral("DATA")} + row));
+    }
+    return lines;
+}
+
+TEST_F(AGSExportTest, AFileWithoutARequiredGroupOrTheLocationOfAChildRowIsNamedWithWhatItLacks) {
+    const TAGSGroup project{QStringLiteral("PROJ|PROJ_ID"), {{"P1"}}};
+    const TAGSGroup transfer{QStringLiteral("TRAN|TRAN_ISNO"), {{"1"}}};
+    const TAGSGroup units{QStringLiteral("UNIT|UNIT_UNIT"), {{"m"}}};
+    const TAGSGroup types{QStringLiteral("TYPE|TYPE_TYPE"), {{"X"}}};
+    const TAGSGroup locations{QStringLiteral("LOCA|LOCA_ID,LOCA_NATE"), {{"BH \"1\"", "1.00"}, {"BH 2", "2.00"}}};
+    const auto lacks = [](const char* AGroups) {
+        return QStringLiteral("The file lacks the group(s) %1, which every AGS 4 file holds.").arg(QLatin1String(AGroups));
+    };
+    const auto noLocation = [](const char* ALocation, const char* AGroup) {
+        return QStringLiteral("The group LOCA has no row of LOCA_ID \"%1\", which rows of the group %2 name.")
+            .arg(QLatin1String(ALocation), QLatin1String(AGroup));
+    };
+    const struct {
+        const char* Name;
+        TStringList Lines;
+        QStringList Problems;
+    } cases[] = {
+        {"complete, a quote in a key doubled in both groups",
+         AGSFile({project, transfer, locations, {QStringLiteral("DETL|DETL_TOP,LOCA_ID"), {{"1.00", "BH \"1\""}}}, units,
+                  types}),
+         {}},
+        {"without PROJ and TYPE", AGSFile({transfer, locations, units}), {lacks("PROJ, TYPE")}},
+        {"rows of two groups name a location LOCA lacks, one of them twice",
+         AGSFile({project, transfer, locations,
+                  {QStringLiteral("GEOL|LOCA_ID,GEOL_TOP"), {{"BH 3", "0.00"}, {"BH 3", "1.00"}, {"BH 2", "0.00"}}},
+                  {QStringLiteral("SAMP|LOCA_ID,SAMP_TOP"), {{"BH 3", "0.50"}}}, units, types}),
+         {noLocation("BH 3", "GEOL"), noLocation("BH 3", "SAMP")}},
+        {"no LOCA group, TRAN disabled",
+         AGSFile({project, {QStringLiteral("DETL|LOCA_ID,DETL_TOP"), {{"BH 1", "1.00"}}}, units, types}),
+         {lacks("TRAN"), noLocation("BH 1", "DETL")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AGSFileProblems(c.Lines), c.Problems) << c.Name;
+    EXPECT_EQ(AGSFields(QStringLiteral(R"("DATA","a ""b"", c",,"")")),
+              (QStringList{"DATA", "a \"b\", c", "", ""}));
+}
+
 TEST_F(AGSExportTest, TheTRANBlockHasItsFiveLinesAndTheEditionFollowsTheConfigurationName) {
     UseFixedClock();
     auto method = CreateRoot<TQClass_PublicationMethodExportAGS>();
@@ -144,6 +201,7 @@ TEST_F(AGSExportTest, TheTRANBlockHasItsFiveLinesAndTheEditionFollowsTheConfigur
     tran.SetValue(2, QStringLiteral("Ann"));
     tran.SetValue(3, QStringLiteral("Draft"));
     tran.SetValue(6, QStringLiteral("Client"));
+    tran.SetValue(9, QStringLiteral(R"(boulders up to 6" across)"));
     TStringList lines;
     method->AddGroupTRAN(lines);
     EXPECT_EQ(lines.ToQStringList(),
@@ -152,7 +210,7 @@ TEST_F(AGSExportTest, TheTRANBlockHasItsFiveLinesAndTheEditionFollowsTheConfigur
                   R"("HEADING","TRAN_ISNO","TRAN_DATE","TRAN_PROD","TRAN_STAT","TRAN_DESC","TRAN_AGS","TRAN_RECV","TRAN_DLIM","TRAN_RCON","TRAN_REM")",
                   R"("UNIT","","yyyy-mm-dd","","","","","","","","")",
                   R"("TYPE","X","DT","X","X","X","X","X","X","X","X")",
-                  R"("DATA","0","2026-03-14","Ann","Draft","","4.1","Client","|","+","")"}));
+                  R"("DATA","0","2026-03-14","Ann","Draft","","4.1","Client","|","+","boulders up to 6"" across")"}));
 }
 
 TEST_F(AGSExportTest, TheGroupListHoldsTheConfigurationsGroupsAndTheBlockListEnablesOnlyThose) {
@@ -294,10 +352,18 @@ TEST_F(AGSExportFilesTest, OneFileHoldsEachGroupOnceAndParsesLineByLine) {
     method->FExportProgressEvent = [&](int, int, const QString& AText) { progress << AText; };
     const QString file = Out.filePath(QStringLiteral("site.ags"));
     method->DoExport(file);
-    // the default library has no legend query: a warning after the run, the rows written all the same
+    // the default library's legend query classifies borehole logs, not this type: a warning after the run, the rows
+    // written all the same; and the file lacks the groups that the configuration has no layouts for, and the LOCA
+    // rows of BH 2 and BH 3
     ASSERT_EQ(Shown.size(), 1);
     EXPECT_TRUE(Shown[0].startsWith(GetText(1792).simplified())) << Shown[0].toStdString();
-    EXPECT_TRUE(Shown[0].contains(QStringLiteral("AGSLEGEND.QLQ"))) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[0].contains(GetText(4450).simplified())) << Shown[0].toStdString();
+    for (const QString& problem :
+         {QStringLiteral("site.ags:"), QStringLiteral("The file lacks the group(s) PROJ, UNIT, TYPE"),
+          QStringLiteral("LOCA_ID \"BH 2\", which rows of the group DETL"),
+          QStringLiteral("LOCA_ID \"BH 3\", which rows of the group DETL")})
+        EXPECT_TRUE(Shown[0].contains(problem)) << problem.toStdString() << " in " << Shown[0].toStdString();
+    EXPECT_FALSE(Shown[0].contains(QStringLiteral("\"BH 1\""))) << Shown[0].toStdString();
     EXPECT_EQ(progress, (QStringList{QStringLiteral("BH 1"), GetTextColon(5417) + QStringLiteral(" Layers"),
                                      GetTextColon(5417) + QStringLiteral(" Geology"),
                                      GetTextColon(5417) + QStringLiteral(" Locations")}));

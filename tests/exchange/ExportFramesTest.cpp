@@ -14,6 +14,8 @@
 #include "exchange/publications/TQFRM_PublicationMethodExportSEP.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "support/PropertiesDialogRunner.h"
@@ -195,7 +197,17 @@ TEST_F(ExportFramesTest, TheShapeFramePreviewsTheBoreholesWithTheirAttributes) {
         EXPECT_EQ(shape->FGIS->Viewer()->Items(), 1);
         ASSERT_NE(shape->DBGrid1->model(), nullptr);
         EXPECT_EQ(shape->DBGrid1->model()->rowCount(), 3);
-        for (int i = 0; i < 5; ++i) EXPECT_TRUE(shape->DBGrid1->isColumnHidden(i)) << i;
+        // the attribute table shows every field of the layer, named as the file names it
+        const TGIS_LayerVector* layer = shape->Method()->ResultLayer()->AsVectorLayer();
+        ASSERT_NE(layer, nullptr);
+        QStringList fields, shown;
+        for (int i = 0; i < layer->FieldCount(); ++i)
+            fields << TQClass_PublicationMethodExportSHP::FileFieldName(layer->FieldInfo(i).Name);
+        for (int i = 0; i < shape->DBGrid1->model()->columnCount(); ++i)
+            if (!shape->DBGrid1->isColumnHidden(i))
+                shown << shape->DBGrid1->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(shown, fields);
+        EXPECT_TRUE(shown.contains(QStringLiteral("LONGNAME"))) << shown.join(QLatin1Char(',')).toStdString();
         EXPECT_FALSE(shape->LB_ProcessPreview->isVisible());
         QCoreApplication::processEvents();
         EXPECT_TRUE(form.Btn_Ok->isEnabled());

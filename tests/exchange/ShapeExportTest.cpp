@@ -1,5 +1,6 @@
 // The shape-file export over the editor fixture's boreholes: an automation run writing the query layer without a
-// dialog, read back by ogrinfo, and the line mode without cross-section graphics.
+// dialog, read back by ogrinfo, with the projection of the objects' system, and the line mode without cross-section
+// graphics.
 #include "exchange/publications/TQClass_PublicationMethodExportSHP.h"
 
 #include "base/EQuarvoError.h"
@@ -55,6 +56,41 @@ TEST_F(ShapeExportTest, AnAutomationRunWritesTheQueryLayerWithPlainFieldNames) {
     EXPECT_TRUE(info.contains(QStringLiteral("LONGNAME (String) = BH 2"))) << info.toStdString();
     EXPECT_FALSE(info.contains(QStringLiteral(".LONGNAME"))) << info.toStdString();
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".fld")));
+}
+
+// The layer of the query is in the system of its objects when all have the same one: the shape file gets its
+// projection file, which ogrinfo reads as that system; objects of two systems leave the system unknown.
+TEST_F(ShapeExportTest, TheFileGetsTheProjectionOfItsObjectsSystem) {
+    const struct {
+        const char* SecondEPSG;
+        const char* System;   // none: no projection file
+    } cases[] = {{"31467", "DHDN / 3-degree Gauss-Kruger zone 3"}, {"25832", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SecondEPSG);
+        auto writer = CreateRoot<TQClass_DBData_Object>();
+        auto object = TQClass_QuarvoObject::Database_Create(&Database());
+        writer->OBJECT_LoadData(Database(), *object, EditorProjectID, 2);
+        object->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QLatin1String(c.SecondEPSG), true);
+        writer->OBJECT_SaveData(Database(), *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        Query().ExecutedObjectQuery(*Query().ObjectQueryNeeded());
+        const QString file = Out.filePath(QStringLiteral("bh-%1.shp").arg(QLatin1String(c.SecondEPSG)));
+        TQClass_PublicationMethodExportSHP* method = Method(Query(), QStringLiteral("FileName=") + file);
+        ASSERT_NE(method, nullptr);
+        method->CreateLayer(nullptr);
+        method->Run();
+        ASSERT_TRUE(method->ExportOK());
+        const QString prj = file.chopped(4) + QStringLiteral(".prj");
+        const QString info =
+            gisfixture::Output(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), file});
+        if (!c.System) {
+            EXPECT_FALSE(QFile::exists(prj));
+            EXPECT_FALSE(info.contains(QStringLiteral("PROJCRS"))) << info.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(QFile::exists(prj));
+        EXPECT_TRUE(info.contains(QStringLiteral("PROJCRS[\"") + QLatin1String(c.System) + QLatin1Char('"'))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("ID[\"EPSG\",%1]]").arg(QLatin1String(c.SecondEPSG)))) << info.toStdString();
+    }
 }
 
 TEST_F(ShapeExportTest, LinesWithoutCrossSectionGraphicsRaise8559AndLeaveNoLayer) {

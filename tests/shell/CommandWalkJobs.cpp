@@ -197,7 +197,8 @@ bool CheckTransfer(const TWalkJobContext& AContext, QString& AWhat) {
     return true;
 }
 
-// The shape file of the borehole query: one point per object, with the object's name.
+// The shape file of the borehole query: one point per object, with the object's name, in the objects' coordinate
+// system (EPSG 25832), which its projection file names.
 bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     const QString File = AContext.Folder + QStringLiteral("boreholes.shp");
     const QStringList Summary = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
@@ -210,6 +211,13 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     if (!Expect(Summary.filter(QStringLiteral("Geometry: Point")).size() == 1, AWhat,
                 QStringLiteral("ogrinfo: ") + Summary.join(QLatin1Char('|'))))
         return false;
+    // the system of the layer, which ogrinfo reads from boreholes.prj
+    const QString System = QStringLiteral("ETRS89 / UTM zone 32N");
+    if (!Expect(QFileInfo::exists(AContext.Folder + QStringLiteral("boreholes.prj")) &&
+                    Summary.filter(QStringLiteral("PROJCRS[\"") + System + QLatin1Char('"')).size() == 1 &&
+                    Summary.filter(QStringLiteral("ID[\"EPSG\",25832]]")).size() == 1,
+                AWhat, QStringLiteral("ogrinfo reads no system EPSG 25832: ") + Summary.join(QLatin1Char('|'))))
+        return false;
     const QStringList Features = Run(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
                                                                  QStringLiteral("-q"), File});
     QStringList Missing;
@@ -218,7 +226,7 @@ bool CheckShapeFile(const TWalkJobContext& AContext, QString& AWhat) {
     if (!Expect(Missing.isEmpty(), AWhat, QStringLiteral("ogrinfo lists no feature of ") + Missing.join(QLatin1Char(','))))
         return false;
     AWhat = QStringLiteral("boreholes.shp read by ogrinfo: %1 points, named ").arg(Names.size()) +
-            Names.join(QLatin1Char(','));
+            Names.join(QLatin1Char(',')) + QStringLiteral("; boreholes.prj: ") + System + QStringLiteral(" (EPSG 25832)");
     return true;
 }
 
@@ -836,6 +844,11 @@ bool Expect(bool ACondition, QString& AWhat, const QString& AFailure) {
 
 QStringList Python(const QString& AProgram, const QStringList& AArguments) {
     return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), AProgram} + AArguments);
+}
+
+QStringList PythonScript(const QString& AScript, const QStringList& AArguments) {
+    return Run(QStringLiteral("/usr/bin/python3"),
+               QStringList{QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/") + AScript} + AArguments);
 }
 
 namespace {

@@ -61,8 +61,9 @@ const std::vector<TWalkJob>& WalkJobs();
 inline const QStringList BoreholeLogQuery = {QStringLiteral("Databases"), QStringLiteral("Demo"), QStringLiteral("Demo"),
                                              QStringLiteral("Objects"), QStringLiteral("Borehole log")};
 
-// The jobs of the demo's borehole logs, whose type has the ground-description object structure: the AGS export and
-// the export of the ground descriptions (CommandWalkGroundJobs.cpp).
+// The AGS exports with the demo's configuration, each file checked by the rules of AGS 4 (the borehole query into
+// one file, into separate files and its BH 1 alone; the borehole logs, whose type has the ground-description object
+// structure), and the export of the borehole logs' ground descriptions (CommandWalkGroundJobs.cpp).
 std::vector<TWalkJob> GroundDescriptionJobs();
 
 // The jobs of the demo's layer query, whose object type is the borehole log's: its classification run over the
@@ -111,6 +112,8 @@ bool Expect(bool ACondition, QString& AWhat, const QString& AFailure);
 // The output of /usr/bin/python3 with the program text and its arguments, lines without their ends; the error
 // output prefixed by "failed: " when it fails.
 QStringList Python(const QString& AProgram, const QStringList& AArguments);
+// The same for the script of that name in tests/scripts/.
+QStringList PythonScript(const QString& AScript, const QStringList& AArguments);
 
 } // namespace test
 } // namespace quarvo

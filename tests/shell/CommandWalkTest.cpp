@@ -250,14 +250,16 @@ namespace {
 TEST_F(CommandWalkTest, EveryJobOfTheDemoIsDoneAndCheckedOrListedWithWhy) {
     QTemporaryDir User;
     QTemporaryDir Copy;
-    QTemporaryDir Out;
-    ASSERT_TRUE(User.isValid() && Copy.isValid() && Out.isValid());
+    // the exported files stay after the run, to be read; each run starts with an empty folder
+    const QString Out = QStringLiteral(QUARVO_COMMAND_WALK_FILES);
+    QDir(Out).removeRecursively();
+    ASSERT_TRUE(User.isValid() && Copy.isValid() && QDir().mkpath(Out));
     ASSERT_NO_FATAL_FAILURE(MakeWalkInstallation(User.path(), Copy.path()));
     // the object comparison's switch on in the walk's copy, as a user turns it on
     TIniFile(Copy.path() + QStringLiteral("/QUARVO.INI"))
         .WriteBool(QStringLiteral("SpecialFunctions"), QStringLiteral("ObjectCompare"), true);
     const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
-    const test::TWalkJobContext Context{Out.path() + QLatin1Char('/'), Copy.path() + QStringLiteral("/Demo.sqlite"),
+    const test::TWalkJobContext Context{Out + QLatin1Char('/'), Copy.path() + QStringLiteral("/Demo.sqlite"),
                                         DemoSource(), QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/samples/")};
     std::vector<test::TWalkRow> Rows;
     {

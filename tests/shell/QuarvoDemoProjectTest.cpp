@@ -272,8 +272,9 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     EXPECT_EQ(After, Before);
 }
 
-// The demo's XML template, publication, AGS export configuration and layer query are written with the demo project;
-// files of those names that exist before the first start are kept as they are.
+// The demo's XML template, publication, AGS export configuration and layer query are written with the demo project,
+// the AGS legend query with the system library; files of those names that exist before the first start are kept as
+// they are.
 TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKeepsOnesThatExist) {
     for (const bool Existing : {false, true}) {
         SCOPED_TRACE(Existing);
@@ -285,10 +286,11 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         const QString Publication = DemoPublicationFile();
         const QString AGSConfiguration = DemoAGSConfigurationFile();
         const QString LayerQuery = DataFolder + QStringLiteral("QUERYDEF/Main soils.QLQ");
+        const QString Legend = DataFolder + QStringLiteral("SYSLIB/AGSLEGEND.QLQ");
         if (Existing) {
-            QDir().mkpath(QFileInfo(Template).absolutePath());
-            QDir().mkpath(QFileInfo(LayerQuery).absolutePath());
-            for (const QString& File : {Template, Publication, AGSConfiguration, LayerQuery}) {
+            for (const QString& File : {Template, Publication, AGSConfiguration, LayerQuery, Legend})
+                QDir().mkpath(QFileInfo(File).absolutePath());
+            for (const QString& File : {Template, Publication, AGSConfiguration, LayerQuery, Legend}) {
                 QFile Own(File);
                 ASSERT_TRUE(Own.open(QIODevice::WriteOnly));
                 Own.write("the user's own");
@@ -301,6 +303,7 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
             EXPECT_EQ(Hash(Publication), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             EXPECT_EQ(Hash(AGSConfiguration), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             EXPECT_EQ(Hash(LayerQuery), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
+            EXPECT_EQ(Hash(Legend), QCryptographicHash::hash("the user's own", QCryptographicHash::Sha256));
             continue;
         }
         auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
@@ -323,11 +326,15 @@ TEST_F(DemoProjectTest, TheFirstStartWritesTheXMLTemplateAndThePublicationAndKee
         }
         EXPECT_EQ(Kinds, QStringList({"1193", "1442", "1310 off", "1311 off", "1315 off"}));
 
-        // the AGS export's configuration: its report's one layout is the DETL group's
+        // the AGS export's configuration: a layout for each group beside TRAN; and the legend query it asks for
         auto AGS = CreateRoot<TQClass_PublicationMethodExportAGS>();
         AGS->FUsedConfigFile = AGSConfiguration;
         AGS->PrepareBlockList();
-        EXPECT_EQ(AGS->BlockList()->ToQStringList(), QStringList({"DETL", "GEOL", "TRAN"}));
+        EXPECT_EQ(AGS->BlockList()->ToQStringList(),
+                  QStringList({"ABBR", "DETL", "GEOL", "LOCA", "PROJ", "SAMP", "TRAN", "TYPE", "UNIT"}));
+        auto LegendQuery = CreateRoot<TQClass_SVQ_LayerQuery>();
+        LegendQuery->LoadQuarvoClassFromFile(Legend, true);
+        EXPECT_EQ(LegendQuery->ObjectTypeDesc(), QStringLiteral("KA5LOKAT"));
 
         // the layer query of the borehole log: one condition on the main soil and one layer per code, all in the
         // classification

@@ -1,5 +1,5 @@
 // The scenes of the AGS, SEP 1 and shape-file exports: each method's frame on the demo project's borehole query,
-// the shape frame with the map preview of the boreholes; the pages of transfer data, the report from a template and
+// the shape frame with the map preview of the boreholes and with their attribute table; the pages of transfer data, the report from a template and
 // the ground-description export on the same query, and a report data source's line options.
 #include "ShotScenes.h"
 
@@ -12,8 +12,11 @@
 #include "exchange/publications/TQClass_PublicationMethodCreateDatabaseReport.h"
 #include "exchange/publications/TQClass_PublicationMethodSendData.h"
 #include "exchange/publications/TQClass_QueryMethod_ExportGroundDescriptions.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
 #include "exchange/publications/TQFRM_ReportLineOptions.h"
 #include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
@@ -50,6 +53,22 @@ QImage PublicationSEPExportScene(TShotSession& Session) {
 QImage PublicationShapeExportScene(TShotSession& Session) {
     auto method = DemoMethod<TQClass_PublicationMethodExportSHP>(Session, 5754, 5755);
     return FrameDialogPicture(method.get());
+}
+
+QImage PublicationShapeExportAttributesScene(TShotSession& Session) {
+    auto method = DemoMethod<TQClass_PublicationMethodExportSHP>(Session, 5754, 5755);
+    return PictureOfModal(
+        [&] {
+            ExecutePropertiesDialog(method.get(), QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 1000,
+                                    640, 260, nullptr, QEvent::None);
+        },
+        [](QDialog& ADialog) {
+            TQFRM_PublicationMethodExportSHP* frame = nullptr;
+            for (QFrame* child : ADialog.findChildren<QFrame*>())
+                if (!frame) frame = dynamic_cast<TQFRM_PublicationMethodExportSHP*>(child);
+            if (!frame) throw Exception(QStringLiteral("the dialog has no shape-export frame"));
+            frame->PageControl->setCurrentWidget(frame->Tab_Data);
+        });
 }
 
 QImage PublicationSendDataScene(TShotSession& Session) {

@@ -390,6 +390,7 @@ constexpr TShotScene Scenes[] = {
     {"publication-ags-export", &PublicationAGSExportScene},
     {"publication-sep-export", &PublicationSEPExportScene},
     {"publication-shape-export", &PublicationShapeExportScene},
+    {"publication-shape-export-attributes", &PublicationShapeExportAttributesScene},
     // the XML export
     {"publication-xml-export", &PublicationXMLExportScene},
     {"publication-xml-export-run", &PublicationXMLExportRunScene},

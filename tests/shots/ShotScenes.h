@@ -587,6 +587,7 @@ QImage PublicationMesExportScene(TShotSession& Session);
 QImage PublicationAGSExportScene(TShotSession& Session);
 QImage PublicationSEPExportScene(TShotSession& Session);
 QImage PublicationShapeExportScene(TShotSession& Session);
+QImage PublicationShapeExportAttributesScene(TShotSession& Session);
 // XMLExportScenes.cpp
 QImage PublicationXMLExportScene(TShotSession& Session);
 QImage PublicationXMLExportRunScene(TShotSession& Session);

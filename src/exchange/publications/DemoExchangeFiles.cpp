@@ -4,9 +4,6 @@
 #include "core/TQClass_StringList.h"
 #include "config/QDO_ConnectionKinds.h"
 #include "database/QDO_DataHelperStatements.h"
-#include "document/TQClass_Graphic.h"
-#include "document/TQClass_LayoutList.h"
-#include "document/TQ_GraphicDocumentParts.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
@@ -112,24 +109,6 @@ void AddDemoPublication(TQClass_Database&, const QString&) {
     Elements.AddClassToCollection<TQClass_PublicationElementUnzipDataSequences>()->SetActive(false);
     Elements.AddClassToCollection<TQClass_PublicationElementCloseDatabase>()->SetActive(false);
     Publication->SaveQuarvoClassToFile(File);
-}
-
-QString DemoAGSConfigurationFile() {
-    return QuarvoConfig ? QuarvoConfig->GetConfigSystem()->ConfigFolder() + QStringLiteral("AGSExport.AED") : QString();
-}
-
-void AddDemoAGSConfiguration(TQClass_Database&, const QString&) {
-    const QString File = NewConfigFile(DemoAGSConfigurationFile());
-    if (File.isEmpty()) return;
-    auto List = CreateRoot<TQClass_LayoutList>();
-    auto* Report = List->Reports()->AddClassToCollection<TQClass_LayoutReport>();
-    Report->NamedIDs()->SetName(QStringLiteral("AGSExport"));
-    // the layers' group, whose rows the export writes from the ground descriptions itself
-    auto Layers = CreateRoot<TQClass_Graphic>();
-    Layers->SetDescription(QStringLiteral("Layer descriptions"));
-    Layers->QVConfig()->SetComments(QStringLiteral("AGSEXPORT=DETL"));
-    Report->LayoutIDs()->AddID(quint32(List->AddLayout(std::move(Layers))));
-    List->SaveQuarvoClassToFile(File);
 }
 
 } // namespace quarvo

@@ -7,8 +7,9 @@
 //     exporting the ground descriptions, unpacking the data sequences and closing the database; the last three
 //     inactive, so that a run writes the list only (the database is closed after the run all the same, as for
 //     every publication with a close-database element).
-//   - The AGS export configuration "AGSExport.AED": the layout list whose report "AGSExport" holds the one layout of
-//     the DETL group, so that an AGS export writes the TRAN group and the sub-layers of the ground descriptions.
+//   - The AGS export configuration "AGSExport.AED" (DemoAGSConfiguration.cpp): the layout list whose report
+//     "AGSExport" holds one layout per group beside the export's own TRAN: PROJ, LOCA, GEOL, DETL (whose rows the
+//     export writes), SAMP, ABBR, UNIT and TYPE, for the demo's boreholes and borehole logs.
 #pragma once
 
 #include <QString>

@@ -43,6 +43,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 
@@ -133,6 +134,77 @@ QString AGSLine(const QStringList& AFields) {
 
 QString AGSDepth(double AValue) {
     return std::isfinite(AValue) ? FloatToStrFixedPoint(AValue, 2) : QStringLiteral("NAN");
+}
+
+QStringList AGSFields(const QString& ALine) {
+    QStringList fields;
+    qsizetype i = 0;
+    const qsizetype n = ALine.size();
+    while (i <= n) {
+        QString field;
+        if (i < n && ALine[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (ALine[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && ALine[i + 1] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += ALine[i++];
+            }
+        }
+        const qsizetype comma = ALine.indexOf(QLatin1Char(','), i);
+        field += ALine.mid(i, comma < 0 ? -1 : comma - i);
+        fields << field;
+        if (comma < 0) break;
+        i = comma + 1;
+    }
+    return fields;
+}
+
+QStringList AGSFileProblems(const TStringList& ALines) {
+    QStringList groups;
+    QSet<QString> locations;
+    // the locations named by the rows of the other groups, with the group, in file order
+    std::vector<std::pair<QString, QString>> named;
+    QString group;
+    int locationField = -1;
+    for (int i = 0; i < ALines.Count(); ++i) {
+        const QStringList fields = AGSFields(ALines.Strings(i));
+        const QString kind = fields.value(0);
+        if (kind == QLatin1String("GROUP")) {
+            group = fields.value(1);
+            groups << group;
+            locationField = -1;
+        } else if (kind == QLatin1String("HEADING")) {
+            locationField = int(fields.indexOf(QStringLiteral("LOCA_ID")));
+        } else if (kind == QLatin1String("DATA") && locationField > 0) {
+            const QString location = fields.value(locationField);
+            if (group == QLatin1String("LOCA"))
+                locations.insert(location);
+            else
+                named.emplace_back(group, location);
+        }
+    }
+    QStringList problems;
+    QStringList missing;
+    for (const char* required : {"PROJ", "TRAN", "UNIT", "TYPE"})
+        if (!groups.contains(QLatin1String(required))) missing << QLatin1String(required);
+    if (!missing.isEmpty())
+        problems << QStringLiteral("The file lacks the group(s) %1, which every AGS 4 file holds.")
+                        .arg(missing.join(QStringLiteral(", ")));
+    QSet<std::pair<QString, QString>> reported;
+    for (const auto& [childGroup, location] : named) {
+        if (locations.contains(location) || reported.contains({childGroup, location})) continue;
+        reported.insert({childGroup, location});
+        problems << QStringLiteral("The group LOCA has no row of LOCA_ID \"%1\", which rows of the group %2 name.")
+                        .arg(location, childGroup);
+    }
+    return problems;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -303,6 +375,7 @@ QString TQClass_PublicationMethodExportAGS::ExportToFiles(TQClass_QQQuery& AQuer
     const int objectCount = result.Objects()->Count();
     const int passes = perObject ? objectCount : 1;
     QString warning;
+    QStringList fileProblems;
     // a name written before in this run gets the object's position, so no file replaces another of the same run
     QSet<QString> writtenNames;
     for (int i = 0; i < passes; ++i) {
@@ -352,8 +425,12 @@ QString TQClass_PublicationMethodExportAGS::ExportToFiles(TQClass_QQQuery& AQuer
             fileName = FExportFileName + name + QStringLiteral(".AGS");
         }
         SaveLinesAnsi(lines, fileName);
+        const QStringList problems = AGSFileProblems(lines);
+        if (!problems.isEmpty()) fileProblems << QFileInfo(fileName).fileName() + QLatin1Char(':') << problems;
         if (ProgressCancelled) break;
     }
+    if (!fileProblems.isEmpty())
+        warning += (warning.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + fileProblems.join(QStringLiteral("\r\n"));
     return warning;
 }
 

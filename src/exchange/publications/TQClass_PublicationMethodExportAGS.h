@@ -4,8 +4,10 @@
 //
 // Failure behaviour: a missing report raises 3304, a configuration that cannot be loaded raises its loading error;
 // files of earlier passes stay written. A missing legend query or a failing legend calculation is only a warning
-// (text 1792, two line breaks and the reason), and the DETL rows are written all the same. The current description
-// type is cleared when an export ends, also after an error.
+// (text 1792, two line breaks and the reason), and the DETL rows are written all the same. A written file that
+// lacks a group every AGS 4 file holds, or the LOCA row of a row of another group, is written all the same and named
+// in the warning after the run with what it lacks (AGSFileProblems). The current description type is cleared when
+// an export ends, also after an error.
 #pragma once
 
 #include "exchange/publications/TQClass_PublicationMethod.h"
@@ -30,6 +32,13 @@ QString AGSQuoted(const QString& AValue);
 QString AGSLine(const QStringList& AFields);
 // A depth with two decimals, rounded half away from zero; "NAN" for no number.
 QString AGSDepth(double AValue);
+// The fields of a line of quoted fields (a doubled double quote inside a field is one); a text outside quotes is
+// taken as it stands up to the next comma.
+QStringList AGSFields(const QString& ALine);
+// What a receiver of the file's lines would refuse: the groups PROJ, TRAN, UNIT and TYPE that every AGS 4 file
+// holds, and the LOCA rows that the rows of other groups name by LOCA_ID. One line per finding, naming the groups
+// or the group and location; none for a complete file. The lines are English: no numbered text says this.
+QStringList AGSFileProblems(const TStringList& ALines);
 
 // Class 1273.
 class TQClass_PublicationMethodExportAGS : public TQClass_PublicationMethod {
@@ -55,7 +64,7 @@ public:
     void PrepareBlockList();
     bool IsGroupEnabled(const QString& AName) const;
     void DoExport(const QString& AFileName);
-    // Writes the files; the first warning or an empty text.
+    // Writes the files; the first legend warning and the problems of the written files, or an empty text.
     QString ExportToFiles(TQClass_QQQuery& AQuery, const QString& AProjectID, int AObjectID);
     void AddGroupTRAN(TStringList& ALines) const;
     // The DETL block of the objects of the result; the first legend warning or an empty text.

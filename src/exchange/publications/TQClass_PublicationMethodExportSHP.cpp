@@ -86,12 +86,16 @@ void TQClass_PublicationMethodExportSHP::CreateLayer(const std::shared_ptr<IGIS_
     FResultLayer = FMap->PrepareCrossSectionFromMultiDoc(*documents);
 }
 
+QString TQClass_PublicationMethodExportSHP::FileFieldName(const QString& ALayerFieldName) {
+    return ALayerFieldName.mid(ALayerFieldName.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
 void TQClass_PublicationMethodExportSHP::Execute() {
     if (!FResultLayer || !FResultLayer->TatukLayer()) return;
     if (TGIS_LayerVector* vector = FResultLayer->AsVectorLayer())
         for (int i = 0; i < vector->FieldCount(); ++i) {
             const QString name = vector->FieldInfo(i).Name;
-            const QString plain = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+            const QString plain = FileFieldName(name);
             if (plain != name && !plain.isEmpty()) vector->RenameField(i, plain);
         }
     QString fileName;

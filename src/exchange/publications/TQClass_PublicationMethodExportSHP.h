@@ -43,6 +43,10 @@ public:
     // A new map bound to the viewer (an off-screen one when none is given) and its layer of the mode.
     void CreateLayer(const std::shared_ptr<IGIS_Viewer>& AViewer);
 
+    // The name a field of the layer gets in the file: the part of its name after the last ".", so that a
+    // table-qualified name becomes a plain one.
+    static QString FileFieldName(const QString& ALayerFieldName);
+
     TStringList* ADCIds() const { return FADCIds.get(); }
     TQClass_VYRA_LayerElementar* ResultLayer() const { return FResultLayer; }
     TQClass_VYRA_Map* QuarvoMap() const { return FMap; }

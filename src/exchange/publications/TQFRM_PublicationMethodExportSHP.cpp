@@ -26,7 +26,8 @@ using namespace publicationframes;
 
 namespace {
 
-// The attribute fields of a vector layer, one row per shape, read when the model is made.
+// The attribute fields of a vector layer, one row per shape, read when the model is made; the columns are named as
+// the file names the fields.
 class TLayerAttributesModel : public QAbstractTableModel {
 public:
     explicit TLayerAttributesModel(const TGIS_LayerVector& ALayer) {
@@ -48,7 +49,9 @@ public:
     }
     QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole) const override {
         if (ARole != Qt::DisplayRole) return QVariant();
-        return AOrientation == Qt::Horizontal ? QVariant(FNames.value(ASection)) : QVariant(ASection + 1);
+        return AOrientation == Qt::Horizontal
+                   ? QVariant(TQClass_PublicationMethodExportSHP::FileFieldName(FNames.value(ASection)))
+                   : QVariant(ASection + 1);
     }
 
 private:
@@ -127,8 +130,8 @@ void TQFRM_PublicationMethodExportSHP::BuildPreview() {
             if (TGIS_LayerVector* vector = method->ResultLayer()->AsVectorLayer()) {
                 DBGrid1->setModel(nullptr);
                 FGIS_DataSet = std::make_unique<TLayerAttributesModel>(*vector);
+                // the model holds the layer's fields only, each of which the file gets: no column is hidden
                 DBGrid1->setModel(FGIS_DataSet.get());
-                for (int i = 0; i < 5 && i < FGIS_DataSet->columnCount({}); ++i) DBGrid1->setColumnHidden(i, true);
             }
     } catch (...) {
         restore();

@@ -77,6 +77,28 @@ QString LayerConfigTextOf(const TQClass_QQQuery* AQuery) {
     return config ? config->LayerConfigString() : QString();
 }
 
+// Unconverted, the points are in the system of their rows when all rows have the same one: the layer takes it, or
+// none when the code names no system.
+void SetRowsEPSG(TGIS_LayerVector& ALayer, int ACode) {
+    try {
+        ALayer.SetEPSG(ACode);
+    } catch (const EQuarvoError&) {
+        ALayer.SetEPSG(0);
+    }
+}
+
+// The EPSG code that every row of the table gives in the field; 0 when a row gives none or another one.
+int SharedEPSGCode(const TQClass_Table& ATable, int AField) {
+    int shared = 0;
+    for (int i = 0; AField >= 0 && i < ATable.RecordCount(); ++i) {
+        const TQClass_Record* record = ATable.GetRecord(i);
+        const int code = record ? record->GetValueInt(AField) : 0;
+        if (code <= 1 || (shared != 0 && code != shared)) return 0;
+        shared = code;
+    }
+    return shared;
+}
+
 } // namespace
 
 // ---- worker
@@ -222,7 +244,7 @@ void TVYRALayerLoaderQuery_Simple::CreateShapes(TGIS_LayerVector& ALayer) {
             else if (convert)
                 ALayer.SetEPSG(MapEPSGCode);
             else
-                ALayer.SetEPSG(0);
+                SetRowsEPSG(ALayer, hasEPSG ? SharedEPSGCode(*FResultTable, defs.FindFieldIndex(EPSGField)) : 0);
         }
     } catch (...) {
         ALayer.Unlock();

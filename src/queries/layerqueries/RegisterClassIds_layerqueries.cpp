@@ -1,5 +1,7 @@
 #include "queries/layerqueries/RegisterClassIds_layerqueries.h"
 
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "queries/layerqueries/LayerQuerySources.h"
 #include "queries/layerqueries/TQ_SVQ_Clausel.h"
 #include "queries/layerqueries/TQ_SVQ_Execute.h"
 #include "queries/layerqueries/TQ_SVQ_Geothermic.h"
@@ -43,6 +45,12 @@ void RegisterClassIds_layerqueries() {
     RegisterQuarvoClass(TQClass_SVQ_Geothermics::Class(), 861);
     RegisterQuarvoClass(TQClass_RangeLegendItem::Class(), 870);
     RegisterQuarvoClass(TQClass_RangeLegendItems::Class(), 871);
+    // the layer queries of the program's own system library, written from their sources
+    static const bool generator = [] {
+        SystemLibraryGenerators().push_back(&GenerateLayerQueries);
+        return true;
+    }();
+    (void)generator;
 }
 
 } // namespace quarvo
