@@ -38,6 +38,12 @@
 namespace quarvo::test {
 namespace {
 
+// The data sources of the LOCA reports in the order they gave their lines.
+QStringList& SeenDataSources() {
+    static QStringList Seen;
+    return Seen;
+}
+
 // A report element whose AGS lines are a LOCA group of one row.
 class TTestLocaReport : public TTestElementKind<TQL_OType::QLOT_DrawReport>, public IQuarvoReportTable {
     QUARVO_CLASS(TTestLocaReport, TTestElementKind<TQL_OType::QLOT_DrawReport>)
@@ -52,12 +58,14 @@ public:
     bool ReportColumnDefault(int, quint8&, quint8&) override { return false; }
     bool ReportCellDesignTextAlign(int, int, quint16&) override { return false; }
     void ReportAddAGSLines(TStringList& ALines, qint32&) override {
+        SeenDataSources() << DataSource;
         for (const char* line : {R"("GROUP","LOCA")", R"("HEADING","LOCA_ID")", R"("UNIT","")", R"("TYPE","ID")",
                                  R"("DATA","BH 1")"})
             ALines.Add(QLatin1String(line));
     }
-    QString ReportDataSource() override { return QString(); }
-    void SetReportDataSource(const QString&) override {}
+    QString ReportDataSource() override { return DataSource; }
+    void SetReportDataSource(const QString& ADataSource) override { DataSource = ADataSource; }
+    QString DataSource;
 };
 QUARVO_CLASS_IMPL(TTestLocaReport)
 
@@ -399,6 +407,23 @@ TEST_F(AGSExportFilesTest, SingleFilesAreNamedAfterTheObjectsAndARepeatedNameGet
     EXPECT_EQ(files, (QStringList{"BH 1 (2).AGS", "BH 1.AGS", "BH 2.AGS", "BH 3.AGS", "BH_4.AGS"}));
     for (const QString& name : files)
         EXPECT_TRUE(FileBytes(Out.filePath(name)).startsWith("\"GROUP\",\"TRAN\"\r\n")) << name.toStdString();
+}
+
+TEST_F(AGSExportFilesTest, EverySingleFileGetsTheDescriptionTypeOnceInTheDataSourceOfItsReports) {
+    // the LOCA report takes the description type: every file's report reads the same data source
+    std::vector<std::unique_ptr<TQClass_Graphic>> layouts;
+    layouts.push_back(AGSLayout(QStringLiteral("Locations"), QStringLiteral("AGSEXPORT=LOCA"), true));
+    TAllElementsEnumerator all(layouts.back()->GraphicObjects());
+    while (all.MoveNext())
+        if (auto* report = dynamic_cast<TTestLocaReport*>(all.GetCurrent()))
+            report->GetBasic()->SetElementName(QStringLiteral("Locations AGSExportChangeDatasource"));
+    SaveConfiguration(ConfigFile, std::move(layouts));
+    auto method = Method(Query());
+    method->FDescriptionTypeDesc = AGSGroundTable + QStringLiteral(":Field");
+    method->FUseSingleFiles = true;
+    SeenDataSources().clear();
+    method->DoExport(Out.path() + QLatin1Char('/'));
+    EXPECT_EQ(SeenDataSources(), (QStringList{":Field", ":Field", ":Field"}));
 }
 
 TEST_F(AGSExportFilesTest, AnObjectNodeExportsOnlyItsObjectAndAMissingReportRaises3304) {

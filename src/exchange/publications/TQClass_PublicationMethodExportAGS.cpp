@@ -378,6 +378,9 @@ QString TQClass_PublicationMethodExportAGS::ExportToFiles(TQClass_QQQuery& AQuer
     QStringList fileProblems;
     // a name written before in this run gets the object's position, so no file replaces another of the same run
     QSet<QString> writtenNames;
+    // the layouts are loaded once for all passes: each gets the description type appended to its data sources
+    // once, not once more for every file
+    std::vector<bool> datasourceSet(layouts.size(), false);
     for (int i = 0; i < passes; ++i) {
         const TQClass_QQResultObject* object = result.Objects()->ResultObject(i);
         working->Objects()->Clear();
@@ -402,7 +405,8 @@ QString TQClass_PublicationMethodExportAGS::ExportToFiles(TQClass_QQQuery& AQuer
                     const QString detlWarning = AddGroupDETL(lines, passResult);
                     if (warning.isEmpty()) warning = detlWarning;
                 } else if (IsGroupEnabled(group)) {
-                    layout.ExportAGSSetDatasource(UGL_AGSExportDescriptionType);
+                    if (!datasourceSet[k]) layout.ExportAGSSetDatasource(UGL_AGSExportDescriptionType);
+                    datasourceSet[k] = true;
                     layout.SetQueryResultToLayout(LayoutParam(layout, QStringLiteral("LOCATIONS")) == QLatin1String("1")
                                                       ? *working
                                                       : passResult);
