@@ -17,6 +17,9 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQClass_PluginNodeInfo.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "config/QDO_ConnectionKinds.h"
@@ -241,7 +244,11 @@ bool TQOM_Elementar::IsPossiblePluginNode(const TQClass_PluginNode& APluginNode)
         return APluginNode.AvailableOnDatabase() && StateOffered(APluginNode.DBNodeState(), Node->DatabaseIsOpen());
     if (const auto* Node = dynamic_cast<const TQOMDB_Project*>(this))
         return APluginNode.AvailableOnProject() && StateOffered(APluginNode.ProjectNodeState(), Node->IsOpen());
-    // Query, object and measuring-point nodes answer with their own classes.
+    // A measuring-point query node is an object-query node of its own kind: its switch is asked first.
+    if (dynamic_cast<const TQOMDB_MesQuery*>(this)) return APluginNode.AvailableOnMESQuery();
+    if (dynamic_cast<const TQOMDB_ObjectQuery*>(this)) return APluginNode.AvailableOnObjectQuery();
+    if (dynamic_cast<const TQOMDB_Object*>(this)) return APluginNode.AvailableOnObject();
+    if (dynamic_cast<const TQOMDB_MesPoint*>(this)) return APluginNode.AvailableOnMESPoint();
     return false;
 }
 

@@ -221,6 +221,9 @@ public:
     // One entry for every registered plug-in whose node settings offer it on this node, in the order of the
     // registrations; GlobalMethodIndex is the registration's position counted from 0.
     void GetPluginMethodList();
+    // Database and project nodes by their switch and the node state for their kind (open, closed or both);
+    // object-query, measuring-point-query, object and measuring-point nodes by their switch alone; every other node
+    // offers no plug-in.
     bool IsPossiblePluginNode(const TQClass_PluginNode& APluginNode) const;
     // The JSON text a plug-in started at this node receives (TQClass_PluginNodeInfo::SaveToOrderedJSONExportString,
     // the members in their declared order): the node's screen position (0 when it is not shown in a tree), class

@@ -12,6 +12,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/measurement/MesEditorFixture.h"
+#include "platform/SysUtils.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgShowProtokoll.h"
@@ -19,12 +20,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -154,6 +159,39 @@ TEST_F(ImportDocumentsWindowTest, AKeyFindsItsFileByNameWithoutRegardToCase) {
     EXPECT_TRUE(Set->HasDocumentFullPath(QStringLiteral("\\photos\\DOCUMENT")));
     EXPECT_FALSE(Set->HasDocumentFullPath(QStringLiteral("Document")));
     EXPECT_TRUE(DocumentNames(2).isEmpty());
+}
+
+// A click on a header of the field list sorts the fields by that column, without regard to case.
+TEST_F(ImportDocumentsWindowTest, AClickOnAFieldListHeaderSortsTheFieldsByThatColumn) {
+    Run([&](TMethImportDocuments& Form) {
+        Form.show();
+        QTest::mouseClick(Form.PageButtons->button(1), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // on the box, not the middle of the wide control
+        QTest::mouseClick(Form.cbx_UserDefinedFields, Qt::LeftButton, {},
+                          QPoint(8, Form.cbx_UserDefinedFields->height() / 2));
+        ASSERT_TRUE(Form.DestFields->isVisible());
+        ASSERT_TRUE(Form.DestFields->isEnabled());
+        const auto Column = [&](int AColumn) {
+            QStringList Texts;
+            for (int i = 0; i < Form.DestFields->ItemCount(); ++i) Texts << Form.DestFields->Item(i)->Texts(AColumn);
+            return Texts;
+        };
+        const auto Sorted = [](QStringList ATexts) {
+            std::stable_sort(ATexts.begin(), ATexts.end(),
+                             [](const QString& A, const QString& B) { return AnsiCompareText(A, B) < 0; });
+            return ATexts;
+        };
+        ASSERT_GE(Form.DestFields->ItemCount(), 3);
+        ASSERT_NE(Column(1), Sorted(Column(1))) << "the fields do not come sorted by their names";
+        QHeaderView* Header = Form.DestFields->header();
+        for (const int Section : {1, 0}) {
+            QTest::mouseClick(Header->viewport(), Qt::LeftButton, {},
+                              QPoint(Header->sectionViewportPosition(Section) + 5, 5));
+            EXPECT_EQ(Column(Section), Sorted(Column(Section))) << Section;
+        }
+        Form.hide();
+    });
 }
 
 // With several documents per object the default rule of the rules file is chosen: the suffix follows the given

@@ -9,8 +9,10 @@
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_ImportObjectGroup.h"
+#include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -185,6 +188,40 @@ TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
         EXPECT_FALSE(Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"))) << "the field left its list";
         EXPECT_TRUE(Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly).isEmpty());
         Form.hide();
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+}
+
+// The database fields to link come in the order of the table's definition; their list shows them sorted by their
+// long names, also when the search narrows it.
+TEST_F(ImportObjectGroupWindowTest, TheDatabaseFieldsAreListedSortedByTheirNames) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    const auto Listed = [](const TQuarvoListView& AList) {
+        QStringList Names;
+        for (int i = 0; i < AList.ItemCount(); ++i) Names << AList.Item(i)->Texts(0);
+        return Names;
+    };
+    const auto Sorted = [](QStringList ANames) {
+        std::stable_sort(ANames.begin(), ANames.end(),
+                         [](const QString& A, const QString& B) { return AnsiCompareStr(A, B) < 0; });
+        return ANames;
+    };
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        Form.ImportFilePreview()->SetImportFile(File);
+        Form.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+        QTest::mouseClick(Form.Btn_ObjectLink, Qt::LeftButton);
+        QStringList Defined;
+        const TQClass_FieldDefs& Fields = Form.ImportObjectGroup().ObjectLink()->TableFields();
+        for (int i = 0; i < Fields.Count(); ++i) Defined << Fields.FieldDef(i)->Field_Long();
+        ASSERT_GE(Defined.size(), 3);
+        ASSERT_NE(Defined, Sorted(Defined)) << "the table defines its fields in another order";
+        EXPECT_EQ(Listed(*Form.FParameterListDB), Sorted(Defined));
+        QTest::keyClicks(Form.EDSearchDB, QStringLiteral("name"));
+        const QStringList Found = Listed(*Form.FParameterListDB);
+        EXPECT_GE(Found.size(), 2);
+        EXPECT_LT(Found.size(), Defined.size());
+        EXPECT_EQ(Found, Sorted(Found));
     };
     StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
     ASSERT_TRUE(Opened);

@@ -167,6 +167,95 @@ TEST_F(QuarvoNodeTreeModelTest, OnlyAMarkedNodeWithoutChildrenCanFetchMore) {
     EXPECT_EQ(Shape(Model), QStringLiteral("A(B,C),D(E)"));
 }
 
+// ---- the order of a view that sorts
+
+namespace {
+
+// A tree view over "Upper filter" (with the children "B" and "A"), "Lower filter" and "Middle filter", added in that
+// order; the second column holds "3", "1" and "2".
+class SortingViewTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        test::AttachModelTester(&Model());
+        View.SetColumnCount(2);
+        int number = 3;
+        for (const char* caption : {"Upper filter", "Lower filter", "Middle filter"}) {
+            TQuarvoTreeNode* node = Model().Insert(nullptr, -1, Node(caption));
+            node->SetTexts(1, QString::number(number));
+            number = number % 3 + 1;
+        }
+        Upper = Model().Root()->Items(0);
+        Model().Insert(Upper, -1, Node("B"));
+        Model().Insert(Upper, -1, Node("A"));
+    }
+    TQuarvoNodeTreeModel& Model() { return *View.NodeModel(); }
+    TQuarvoTreeView View;
+    TQuarvoTreeNode* Upper = nullptr;
+};
+
+} // namespace
+
+// Switching sorting on sorts every level; from then on each insertion, renaming and move lands in its place, and the
+// current node stays current when it moves.
+TEST_F(SortingViewTest, ASortingViewKeepsEveryLevelInTheOrderOfItsTexts) {
+    EXPECT_EQ(Shape(Model()), QStringLiteral("Upper filter(B,A),Lower filter,Middle filter"));
+    View.setSortingEnabled(true);
+    View.sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(Shape(Model()), QStringLiteral("Lower filter,Middle filter,Upper filter(A,B)"));
+
+    View.SetCurrentNode(Upper);
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        const char* Expected;
+    } steps[] = {
+        {"insert at the front", [&] { Model().Insert(nullptr, 0, Node("Top filter")); },
+         "Lower filter,Middle filter,Top filter,Upper filter(A,B)"},
+        {"insert several", [&] {
+             std::vector<std::unique_ptr<TQuarvoTreeNode>> nodes;
+             nodes.push_back(Node("C"));
+             nodes.push_back(Node("Ab"));
+             Model().Insert(Upper, 0, std::move(nodes));
+         }, "Lower filter,Middle filter,Top filter,Upper filter(A,Ab,B,C)"},
+        {"rename", [&] { Upper->SetTexts(0, QStringLiteral("Deep filter")); },
+         "Deep filter(A,Ab,B,C),Lower filter,Middle filter,Top filter"},
+        {"rename to the same place", [&] { Upper->SetTexts(0, QStringLiteral("Deeper filter")); },
+         "Deeper filter(A,Ab,B,C),Lower filter,Middle filter,Top filter"},
+        {"move to another parent", [&] { Model().Move(Upper->Items(3), nullptr, 0); },
+         "C,Deeper filter(A,Ab,B),Lower filter,Middle filter,Top filter"},
+        {"sort descending", [&] { View.sortByColumn(0, Qt::DescendingOrder); },
+         "Top filter,Middle filter,Lower filter,Deeper filter(B,Ab,A),C"},
+        {"sort by the second column", [&] { View.sortByColumn(1, Qt::AscendingOrder); },
+         "Top filter,C,Lower filter,Middle filter,Deeper filter(B,Ab,A)"},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        EXPECT_EQ(Shape(Model()), QString::fromLatin1(step.Expected)) << step.Name;
+        EXPECT_EQ(View.CurrentNode(), Upper) << step.Name;
+    }
+}
+
+// Nodes of equal texts keep the order in which they came, in both directions; a view that switches sorting off keeps
+// the order it has and takes nodes where the caller puts them.
+TEST_F(SortingViewTest, EqualTextsKeepTheirOrderAndAViewWithoutSortingKeepsPositions) {
+    for (const char* second : {"first", "second"}) Model().Insert(nullptr, 0, Node("Lower filter"))->SetTexts(1, QLatin1String(second));
+    View.setSortingEnabled(true);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        View.sortByColumn(0, order);
+        QStringList equal;
+        for (int i = 0; i < Model().Root()->Count(); ++i)
+            if (Model().Root()->Items(i)->Texts(0) == QStringLiteral("Lower filter"))
+                equal << Model().Root()->Items(i)->Texts(1);
+        EXPECT_EQ(equal, (QStringList{"second", "first", "1"})) << order;
+    }
+    View.setSortingEnabled(false);
+    View.sortByColumn(0, Qt::AscendingOrder);
+    Model().Insert(nullptr, 0, Node("Zero filter"));
+    Model().Root()->Items(1)->SetTexts(0, QStringLiteral("A filter"));
+    EXPECT_EQ(Shape(Model()), QStringLiteral("Zero filter,A filter,Lower filter,Lower filter,Middle filter,Upper filter(A,B)"));
+}
+
 // ---- children on expanding, in a shown tree view
 
 namespace {

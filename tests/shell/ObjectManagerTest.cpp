@@ -31,6 +31,7 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSystemQuery.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -75,6 +76,7 @@
 #include <QTabWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -155,6 +157,14 @@ protected:
         Settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
                                       QStringLiteral("DriverID=SQLite;Database=") + File);
         Settings->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("CONFIG/") + AName + QStringLiteral(".CON")));
+    }
+    // The measuring-point type "FIL" of the filters (LOC_FILREG) in the measurement description of "Site".
+    void AddFilterType() const {
+        auto* Filters =
+            Site().FDatabase->MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        Filters->SetDescriptor(QStringLiteral("FIL"));
+        Filters->SetLegacyDisplayName(QStringLiteral("Filters"));
+        Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
     }
     TQOMDB_Databases& Root() const { return *Window->DatabaseRoot(); }
     TQOMDB_Database& Site() const {
@@ -764,6 +774,82 @@ TEST_F(ObjectManagerTest, APluginForOpenProjectNodesIsOfferedOnceTheProjectIsOpe
     EXPECT_EQ(PluginEntries(Harbour), 0);
 }
 
+// Six program plug-ins read from plugins.cfg as at a start, each offered by one switch of its node settings: a
+// click on a node of the database tree lists in the main window's command list the plug-in of that node's switch
+// and no other; the objects and measuring-points nodes between them list none.
+TEST_F(ObjectManagerTest, EachKindOfNodeOffersThePluginsOfItsOwnSwitch) {
+    const QString Tool = Folder.filePath(QStringLiteral("tool.sh"));
+    ASSERT_TRUE(QFile(Tool).open(QIODevice::WriteOnly));
+    const struct {
+        const char* Name;
+        int Switch;
+    } Plugins[] = {{"On database", 3},         {"On project", 4}, {"On object query", 5},
+                   {"On measuring-point query", 6}, {"On object", 7},  {"On measuring point", 8}};
+    auto Container = CreateRoot<TQClass_PluginContainer>();
+    for (const auto& Plugin : Plugins) {
+        auto Config = CreateRoot<TQClass_PluginConfiguration>();
+        Config->SetPluginType(TPluginType::pt_ExePlugin);
+        Config->SetDLLFile(Tool);
+        Config->DisplayNameLocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QLatin1String(Plugin.Name));
+        Config->PluginNode()->SetPVBoolean(3, false);
+        Config->PluginNode()->SetPVBoolean(Plugin.Switch, true);
+        Container->PluginConfigurations()->AddClassCopyToCollection(Config.get());
+    }
+    Container->SaveToConfig();
+    QuarvoMethodHandler->PLUGINS_ReadNetDLLConfig();
+
+    OpenWithProjects({QStringLiteral("Harbour")});
+    TQClass_Database& Database = *Site().FDatabase;
+    TQDOBASDatabase& Connection = Database.Connection();
+    AddFilterType();
+    Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME, SHORTNAME, INVID) VALUES "
+                                             "('PRJ001', 1, 'Well 1', 'W1', 'PRJ0010001???000')")
+                                  .arg(Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))));
+    Connection.QDO_ExecDirect(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
+                                             "VALUES ('PRJ001', 1, 1, 'PRJ0010001FIL001', 2, 3, '001')")
+                                  .arg(Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"))));
+    StampProjectGUIDs();
+    TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
+    Objects.TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+    AllObjects.TreeViewUI_ExpandNode(false);
+    TQOMDB_Object* Object = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 1);
+    ASSERT_NE(Object, nullptr);
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Harbour.GetMesPointsNode());
+    MesPoints.TreeViewUI_ExpandNode(false);
+    TQOMDB_MesQuery& FilterQuery = *test::AddInvTypeQuery(MesPoints, QStringLiteral("FIL"));
+    FilterQuery.TreeViewUI_ExpandNode(false);
+    TQOMDB_MesPoint* Point = FilterQuery.GetMesPointNode(QStringLiteral("PRJ0010001FIL001"));
+    ASSERT_NE(Point, nullptr);
+
+    TQuarvoTreeView* Tree = Window->DatabaseTree();
+    Tree->resize(400, 1200);
+    const struct {
+        TQOM_Elementar* Node;
+        QStringList Offered;
+    } Rows[] = {{&Site(), {"On database"}},
+                {&Harbour, {"On project"}},
+                {&Objects, {}},
+                {&AllObjects, {"On object query"}},
+                {Object, {"On object"}},
+                {&MesPoints, {}},
+                {&FilterQuery, {"On measuring-point query"}},
+                {Point, {"On measuring point"}}};
+    for (const auto& Row : Rows) {
+        auto* Item = static_cast<TQuarvoTreeNode*>(Row.Node->TreeViewUI_TreeNode());
+        ASSERT_NE(Item, nullptr) << Row.Node->UserClassName().toStdString();
+        Tree->ScrollToNode(Item);
+        QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, Tree->NodeRect(Item).center());
+        ASSERT_EQ(Tree->CurrentNode(), Item) << Row.Node->UserClassName().toStdString();
+        QStringList Listed;
+        for (int i = 0; i < Window->MethodList()->count(); ++i)
+            if (const QString Name = Window->MethodList()->item(i)->text(); Name.startsWith(QStringLiteral("On ")))
+                Listed << Name;
+        EXPECT_EQ(Listed, Row.Offered) << Row.Node->UserClassName().toStdString();
+    }
+}
+
 } // namespace
 
 // A system query of the query folder that replaces the all-objects query gives that node its name and definition.
@@ -1128,10 +1214,7 @@ TEST_F(ObjectManagerTest, AMeasuringPointQueryShowsThePointsOfItsTypeWithTheirDe
     OpenWithProjects({QStringLiteral("Harbour")});
     TQClass_Database& Database = *Site().FDatabase;
     TQDOBASDatabase& Connection = Database.Connection();
-    auto* Filters = Database.MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
-    Filters->SetDescriptor(QStringLiteral("FIL"));
-    Filters->SetLegacyDisplayName(QStringLiteral("Filters"));
-    Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
+    AddFilterType();
     const QString Objects = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
     const QString Register = Connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
     for (const QString& Project : {QStringLiteral("PRJ001"), QStringLiteral("PRJ002")})
@@ -1918,10 +2001,7 @@ TEST_F(ObjectTypeQueryTest, EmptyObjectAndMeasuringPointTypeQueriesAreLeftOutWhe
     auto* Piles = Database.ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
     Piles->SetDescriptor(QStringLiteral("PILE"));
     Piles->SetPVString(2, QStringLiteral("Piles"));
-    auto* Filters = Database.MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
-    Filters->SetDescriptor(QStringLiteral("FIL"));
-    Filters->SetLegacyDisplayName(QStringLiteral("Filters"));
-    Filters->SetOptions(quint32(TMesPointRegType::mprt_FilReg));
+    AddFilterType();
     TQClass_DatabaseSettings& Settings = Database.Connection().DatabaseSettings();
     TQOMDB_Project& Harbour = Project(QStringLiteral("PRJ001"));
     TQClass_PrjDefItems& Queries = *Harbour.GetProjekt()->ProjectQueries();

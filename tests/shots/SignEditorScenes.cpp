@@ -25,12 +25,12 @@ QImage SignEditorScene(TShotSession& Session) {
         if (!out.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the sign source");
         out.write("; fill patterns of the site plans\r\n"
                   "[Empty#0][TYPNULL][$00FFFFFF]\r\n\r\n"
-                  "[Sand#1][TYPVECT][$0080FFFF]\r\n"
-                  "P 10 10\r\nP 60 40\r\nP 30 80\r\n\r\n"
-                  "[Gravel#2][TYPVECT][$00C0C0C0]\r\n"
-                  "C 25 25 12\r\nC 75 70 15\r\n\r\n"
-                  "[Clay#3][TYPVECT][$00A0A0FF]\r\n"
-                  "L 0 20 100 20\r\nL 0 60 100 60\r\n");
+                  "[Sand#1][TYP1A][$0080FFFF]\r\n"
+                  "FullCircle=-5,-5,2\r\nFullCircle=5,4,2\r\n\r\n"
+                  "[Gravel#2][TYP1A][$00C0C0C0]\r\n"
+                  "Circle=0,0,8\r\n\r\n"
+                  "[Clay#3][TYP1A][$00A0A0FF]\r\n"
+                  "Line=-10,-4,10,-4\r\nLine=-10,4,10,4\r\n");
     }
     window.SystemTree()->TopLevelNode(0)->SetExpanded(true);
     auto* signs = dynamic_cast<TQOMSY_Signs*>(window.SystemRoot()->GetSystemClass(TQOMSY_Signs::Class()));

@@ -385,6 +385,9 @@ public:
         SignBox = new TSignBox(signs);
         SignBox->setObjectName(QStringLiteral("SignBox"));
         SignBox->SetSgnStyle(TSignStyle::sbsVector);
+        // the picker of the form: three signs a row, four rows in view
+        SignBox->SetColRowCnt(3, 4);
+        SignBox->setMinimumSize(202, 176);
         SignBox->SetSignTable(WorkDP.SignTab);
         signLayout->addWidget(SignBox);
         layout->addWidget(signs);

@@ -183,6 +183,9 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* AOwner) : TQuarvoMethodForm(
     SignBox = new TSignBox(RightPanel);
     SignBox->setObjectName(QStringLiteral("SignBox"));
     SignBox->SetShowNames(false);
+    // the picker of the form: three signs a row, four rows in view until its size sets the rows
+    SignBox->SetColRowCnt(3, 4);
+    SignBox->installEventFilter(this);
     RightLayout->addWidget(SignBox, 1);
     const auto AddButton = [&](QPushButton*& AButton, const QString& AName, void (TMethEditSignAndSymb::*AClick)()) {
         AButton = new QPushButton(RightPanel);
@@ -433,9 +436,16 @@ void TMethEditSignAndSymb::resizeEvent(QResizeEvent* Event) {
     FormResize();
 }
 
+bool TMethEditSignAndSymb::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == SignBox && Event->type() == QEvent::Resize) GuardedCall([&] { FormResize(); });
+    return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
 void TMethEditSignAndSymb::FormResize() {
     const int Width = SignBox->width();
-    if (Width > 0) SignBox->SetRowCnt(std::max(1, int(std::lround(double(SignBox->height()) / Width))));
+    if (Width <= 0) return;
+    const int Rows = std::max(1, int(std::lround(double(SignBox->height()) / Width)));
+    if (Rows != SignBox->RowCnt()) SignBox->SetColRowCnt(SignBox->ColCnt(), Rows);
 }
 
 } // namespace quarvo

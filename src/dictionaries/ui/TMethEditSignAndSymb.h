@@ -119,6 +119,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // The picker's resizes (the form's layout and the splitter change its size) reach FormResize too.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     QString OpenFileName() const;
@@ -129,6 +131,8 @@ private:
     int BuildLibrary(const QString& ADescriptor, const QString& AStoreFileName);
     void ShowLibrary(const QString& ADescriptor, int ACount, int AIndex);
     void ResetPicker();
+    // The picker's rows in view: its height divided by its width, rounded (at least 1); its rows and cells are
+    // laid out again for them.
     void FormResize();
 };
 

@@ -43,6 +43,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -397,8 +398,8 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
     MappingLayout->addWidget(cbx_UserDefinedFields, 4, 0, 1, 4);
     DestFieldsGroup = new QGroupBox(GetText(2142), Mapping);
     DestFields = NewList(DestFieldsGroup, QStringLiteral("DestFields"), 6301, 6947);
-    DestFields->setSortingEnabled(true);
-    DestFields->sortByColumn(0, Qt::AscendingOrder);
+    // the fields stand in the order of the definitions; a click on a column header sorts them by that column
+    DestFields->header()->setSectionsClickable(true);
     (new QVBoxLayout(DestFieldsGroup))->addWidget(DestFields);
     MappingLayout->addWidget(DestFieldsGroup, 5, 0, 1, 4);
     MappingLayout->setRowStretch(5, 1);
@@ -411,6 +412,13 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
             [this] { GuardedCall([&] { BtnSetDefaultRegExClick(); }); });
     connect(cbx_UserDefinedFields, &QCheckBox::toggled, this, [this] { SetControlStatus(); });
     connect(DestFields, &TQuarvoNodeView::CurrentNodeChanged, this, [this] { SetControlStatus(); });
+    connect(DestFields->header(), &QHeaderView::sectionClicked, this, [this](int AColumn) {
+        GuardedCall([&] {
+            DestFields->NodeModel()->SortChildren(nullptr, [AColumn](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) {
+                return AnsiCompareText(A->Texts(AColumn), B->Texts(AColumn)) < 0;
+            });
+        });
+    });
 
     // Documents
     auto* Documents = new QWidget(Pages);

@@ -123,8 +123,6 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* AOwner) : TManagementMethodForm(
     ObjectLinkVarList = NewList(GBLink, QStringLiteral("ObjectLinkVarList"), true);
     ObjectLinkVarList->SetHeaderTexts({GetText(6301), GetText(6947)});
     ObjectLinkVarList->setColumnWidth(0, 190);
-    ObjectLinkVarList->setSortingEnabled(true);
-    ObjectLinkVarList->sortByColumn(0, Qt::AscendingOrder);
     Link->setContentsMargins(8, 6, 8, 6);
     Link->addWidget(ObjectLinkVarList, 0, 0, 3, 1);
     BTCheckLinks = new QPushButton(GetText(4045), GBLink);

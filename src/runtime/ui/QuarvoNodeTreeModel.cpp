@@ -1,6 +1,7 @@
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 
 #include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -65,6 +66,7 @@ void TQuarvoTreeNode::SetTexts(int Column, const QString& Value) {
         FTexts[Column - 1] = Value;
     }
     Changed({Qt::DisplayRole, Qt::EditRole}, Column);
+    if (FModel) FModel->TextChanged(this, Column);
 }
 
 void TQuarvoTreeNode::SetData(TObject* Value) {
@@ -177,6 +179,9 @@ std::vector<TQuarvoTreeNode*> TQuarvoNodeTreeModel::Insert(TQuarvoTreeNode* Pare
     if (Parent->FModel != this || Nodes.empty()) return inserted;
     const int count = Parent->Count();
     if (Index < 0 || Index > count) Index = count;
+    // Sorted, one node goes straight to its place; several come last and are sorted in afterwards.
+    const bool sorted = KeepsSorted();
+    if (sorted) Index = Nodes.size() == 1 ? SortedPosition(Parent, Nodes.front().get()) : count;
     inserted.reserve(Nodes.size());
     const bool report = !Unseen(Parent);
     if (report) beginInsertRows(IndexOf(Parent), Index, Index + int(Nodes.size()) - 1);
@@ -189,6 +194,7 @@ std::vector<TQuarvoTreeNode*> TQuarvoNodeTreeModel::Insert(TQuarvoTreeNode* Pare
                              std::make_move_iterator(Nodes.end()));
     Parent->Renumber(Index);
     if (report) endInsertRows();
+    if (sorted && Nodes.size() > 1) SortLevels({Parent}, SortOrderLess());
     return inserted;
 }
 
@@ -231,6 +237,10 @@ void TQuarvoNodeTreeModel::Move(TQuarvoTreeNode* Node, TQuarvoTreeNode* Parent, 
     const int row = Node->FIndex;
     const int count = Parent->Count();
     if (Index < 0 || Index > count) Index = count;
+    if (KeepsSorted()) {
+        const int at = SortedPosition(Parent, Node);
+        Index = source == Parent && at >= row ? at + 1 : at;
+    }
     if (source == Parent && (Index == row || Index == row + 1)) return;   // already there
     // Between nodes that the view does not know yet the move is not reported either.
     const bool report = !Unseen(source) || !Unseen(Parent);
@@ -254,27 +264,91 @@ void TQuarvoNodeTreeModel::Clear() {
 void TQuarvoNodeTreeModel::SortChildren(
     TQuarvoTreeNode* Node, const std::function<bool(const TQuarvoTreeNode*, const TQuarvoTreeNode*)>& Less) {
     if (!Node) Node = FRoot.get();
-    if (Node->FModel != this || Node->Count() < 2) return;
-    if (Unseen(Node)) {
-        std::stable_sort(Node->FChildren.begin(), Node->FChildren.end(),
+    if (Node->FModel != this) return;
+    SortLevels({Node}, Less);
+}
+
+void TQuarvoNodeTreeModel::SortLevels(const std::vector<TQuarvoTreeNode*>& Parents, const TNodeLess& Less) {
+    const auto sortLevel = [&](TQuarvoTreeNode* Parent) {
+        std::stable_sort(Parent->FChildren.begin(), Parent->FChildren.end(),
                          [&](const auto& A, const auto& B) { return Less(A.get(), B.get()); });
-        Node->Renumber(0);
-        return;
+        Parent->Renumber(0);
+    };
+    // Levels that the view does not know yet are sorted unreported.
+    std::vector<TQuarvoTreeNode*> reported;
+    QList<QPersistentModelIndex> hint;
+    bool whole = false;
+    for (TQuarvoTreeNode* parent : Parents) {
+        if (parent->Count() < 2) continue;
+        if (Unseen(parent)) {
+            sortLevel(parent);
+            continue;
+        }
+        reported.push_back(parent);
+        if (parent == FRoot.get())
+            whole = true;
+        else
+            hint << QPersistentModelIndex(IndexOf(parent));
     }
-    const QPersistentModelIndex parent(IndexOf(Node));
-    emit layoutAboutToBeChanged({parent}, QAbstractItemModel::VerticalSortHint);
+    if (reported.empty()) return;
+    // An empty list of parents stands for the whole model.
+    if (whole) hint.clear();
+    emit layoutAboutToBeChanged(hint, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::stable_sort(Node->FChildren.begin(), Node->FChildren.end(),
-                     [&](const auto& A, const auto& B) { return Less(A.get(), B.get()); });
-    Node->Renumber(0);
+    for (TQuarvoTreeNode* parent : reported) sortLevel(parent);
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
         const TQuarvoTreeNode* node = NodeOf(index);
-        after << (node && node->FParent == Node ? IndexOf(node, index.column()) : index);
+        after << (node ? IndexOf(node, index.column()) : index);
     }
     changePersistentIndexList(before, after);
-    emit layoutChanged({parent}, QAbstractItemModel::VerticalSortHint);
+    emit layoutChanged(hint, QAbstractItemModel::VerticalSortHint);
+}
+
+void TQuarvoNodeTreeModel::sort(int Column, Qt::SortOrder Order) {
+    FSortColumn = std::max(Column, -1);
+    FSortOrder = Order;
+    if (FSortColumn < 0) return;
+    std::vector<TQuarvoTreeNode*> parents{FRoot.get()};
+    ForEach([&](TQuarvoTreeNode* Node) {
+        if (Node->Count() > 1) parents.push_back(Node);
+    });
+    SortLevels(parents, SortOrderLess());
+}
+
+bool TQuarvoNodeTreeModel::KeepsSorted() const {
+    const auto* tree = qobject_cast<const QTreeView*>(FView);
+    return FSortColumn >= 0 && tree && tree->isSortingEnabled();
+}
+
+bool TQuarvoNodeTreeModel::SortsBefore(const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) const {
+    const int order = AnsiCompareStr(A->Texts(FSortColumn), B->Texts(FSortColumn));
+    return FSortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
+}
+
+TQuarvoNodeTreeModel::TNodeLess TQuarvoNodeTreeModel::SortOrderLess() const {
+    return [this](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) { return SortsBefore(A, B); };
+}
+
+int TQuarvoNodeTreeModel::SortedPosition(const TQuarvoTreeNode* Parent, const TQuarvoTreeNode* Node) const {
+    const int own = Node->FParent == Parent ? Node->FIndex : -1;
+    int low = 0;
+    int high = Parent->Count() - (own >= 0 ? 1 : 0);
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const int at = own >= 0 && mid >= own ? mid + 1 : mid;
+        if (SortsBefore(Node, Parent->FChildren[size_t(at)].get()))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+void TQuarvoNodeTreeModel::TextChanged(TQuarvoTreeNode* Node, int Column) {
+    if (Column != FSortColumn || !Node->FParent || !KeepsSorted()) return;
+    Move(Node, Node->FParent, -1);
 }
 
 void TQuarvoNodeTreeModel::SetColumnCount(int Value) {

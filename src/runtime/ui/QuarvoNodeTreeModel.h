@@ -7,6 +7,12 @@
 // are not there yet come through fetchMore: a node with its expand mark and no children can fetch more, and fetchMore
 // hands the node to the fetch handler (the view asks the node's object, which adds the children).
 //
+// Sorting is what a view switches on (QTreeView::setSortingEnabled, sortByColumn: sort()): the children of every node
+// are put in the order of their texts in the sort column, compared as the user's locale compares them, ascending or
+// descending, nodes of equal texts keeping their order. While the view keeps sorting on, the order stays: a node
+// inserted goes to its place among its siblings whatever position the caller names, a node moved to another parent
+// likewise, and a node whose text in the sort column changes moves to its new place.
+//
 // Nothing raises: a missing node, an index outside the children or a column outside the texts gives null, -1, an
 // empty text or does nothing.
 #pragma once
@@ -125,7 +131,7 @@ public:
     QModelIndex IndexOf(const TQuarvoTreeNode* Node, int Column = 0) const;
 
     // The nodes below the parent (the root without one) from position Index on (-1 or past the end: last), in their
-    // order, reported as one insertion; the inserted nodes in that order.
+    // order, reported as one insertion; the inserted nodes in that order. While sorted, each takes its place.
     std::vector<TQuarvoTreeNode*> Insert(TQuarvoTreeNode* Parent, int Index,
                                          std::vector<std::unique_ptr<TQuarvoTreeNode>> Nodes);
     TQuarvoTreeNode* Insert(TQuarvoTreeNode* Parent, int Index, std::unique_ptr<TQuarvoTreeNode> Node);
@@ -134,12 +140,15 @@ public:
     void RemoveChildren(TQuarvoTreeNode* Node);
     // Moves the node with its children below the parent (the root without one), to the position Index of the
     // parent's children before the move (-1: last). Persistent indexes, and so a view's expansion and selection,
-    // follow. Nothing when the parent lies in the node's subtree.
+    // follow. Nothing when the parent lies in the node's subtree. While sorted, the node takes its place.
     void Move(TQuarvoTreeNode* Node, TQuarvoTreeNode* Parent, int Index);
     // Removes every node.
     void Clear();
     // The children of the node (the root without one) in that order, reported as a layout change.
     void SortChildren(TQuarvoTreeNode* Node, const std::function<bool(const TQuarvoTreeNode*, const TQuarvoTreeNode*)>& Less);
+    // The view's sorting: every level by the column's texts in that order (column -1: no sorting, the order stays
+    // as it is). The order is kept while the model's view has sorting switched on.
+    void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
     // Every node in display order (each node, then its children), expanded or not.
     template <class F>
     void ForEach(F&& Visit) const {
@@ -184,6 +193,18 @@ public:
 
 private:
     friend class TQuarvoTreeNode;
+    // The children of every node stay in the sort order: sorted and the view's sorting is on.
+    bool KeepsSorted() const;
+    bool SortsBefore(const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) const;
+    using TNodeLess = std::function<bool(const TQuarvoTreeNode*, const TQuarvoTreeNode*)>;
+    TNodeLess SortOrderLess() const;
+    // The position among the parent's children (as they are, the node itself left out) at which the node belongs:
+    // after every sibling that does not sort after it.
+    int SortedPosition(const TQuarvoTreeNode* Parent, const TQuarvoTreeNode* Node) const;
+    // After the node's text in the column changed.
+    void TextChanged(TQuarvoTreeNode* Node, int Column);
+    // Stable sort of the children of every node in the list, reported as one layout change of those parents.
+    void SortLevels(const std::vector<TQuarvoTreeNode*>& Parents, const TNodeLess& Less);
     std::unique_ptr<TQuarvoTreeNode> FRoot;
     QStringList FHeaderTexts;
     QHash<int, Qt::Alignment> FColumnAlignments;
@@ -193,6 +214,9 @@ private:
     std::function<void(TQuarvoTreeNode*)> FFetchHandler;
     // The node whose children the fetch handler is adding.
     TQuarvoTreeNode* FFetching = nullptr;
+    // The column of the last sort(); -1 before one.
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };
 
 } // namespace quarvo

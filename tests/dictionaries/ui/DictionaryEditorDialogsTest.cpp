@@ -2,9 +2,12 @@
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TSGN_SgnReg.h"
+#include "platform/StringList.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/SignBox.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 
 namespace quarvo::test {
 
@@ -255,6 +259,40 @@ TEST_F(DictionaryEditorTest, TheSignDialogFollowsTheSignsOfTheLibrary) {
 } // namespace quarvo::test
 
 namespace quarvo::test {
+
+// The sign picker of the dialog shows the library's signs three a row; a click on a cell makes its sign the first.
+TEST_F(DictionaryEditorTest, TheSignDialogsPickerShowsTheLibraryAndTakesTheClickedSign) {
+    TSGN_SgnReg Registry;
+    TStringList Source;
+    Source.Add(QStringLiteral("[Empty#0][TYPNULL][$00FFFFFF]"));
+    for (int Number = 11; Number <= 16; ++Number) {
+        Source.Add(QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number));
+        Source.Add(QStringLiteral("Line=-%1,0,%1,0").arg(Number - 5));
+    }
+    int ErrorLine = 0;
+    ASSERT_EQ(Registry.CreateSignLibFromSource(Source, QStringLiteral("PICKTEST"), QString(), ErrorLine), 7);
+    IQuarvoSignRegistry* const Old = QuarvoSignRegistry;
+    QuarvoSignRegistry = &Registry;
+    const auto Restore = qScopeGuard([Old] { QuarvoSignRegistry = Old; });
+    TCodeEditSign Sign;
+    Sign.SignTab = QStringLiteral("PICKTEST");
+    Sign.SignNr1 = 11;
+    int Columns = 0;
+    OnDialog = [&](QDialog& ADialog) {
+        ADialog.show();
+        QCoreApplication::processEvents();
+        TSgnDrawGrid& Grid = *ADialog.findChild<TSignBox*>(QStringLiteral("SignBox"))->SgnGrid();
+        Columns = Grid.ColCount();
+        const QModelIndex Fifth = Grid.model()->index(1, 1);
+        Grid.scrollTo(Fifth);
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Fifth).center());
+        QTest::mouseClick(ADialog.findChild<QPushButton*>(QStringLiteral("BtnOK")), Qt::LeftButton);
+        return ADialog.result();
+    };
+    ASSERT_TRUE(ExecuteSignParamDlg(Sign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true));
+    EXPECT_EQ(Columns, 3);
+    EXPECT_EQ(Sign.SignNr1, 14);
+}
 
 TEST_F(DictionaryEditorTest, TheTreeDialogShowsCodesAndTextsAndEditsOnlyInSystemEditMode) {
     auto* group = Dictionary().DictionaryTree()->RootNode()->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_class,

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -365,6 +366,59 @@ TEST_F(SignEditorTest, CgmExportWritesTheSymbolsOfTheLibrary) {
     QFile Out(Folder + QStringLiteral("CGMT_00004.cgm"));
     ASSERT_TRUE(Out.open(QIODevice::ReadOnly)) << Out.fileName().toStdString();
     EXPECT_TRUE(Out.readAll().contains("CIRCLE 0 0 2000;\r\n"));
+}
+
+// The preview of a source of seven signs fills the picker three a row: each sign's cell shows its drawing and the
+// cells past the last sign stay empty; a double click on a cell puts the caret on the header of that cell's sign.
+TEST_F(SignEditorTest, ThePickerShowsEverySignOfThePreviewAndADoubleClickFindsItsHeader) {
+    QStringList Source = {QStringLiteral("[Empty#0][TYPNULL][$00FFFFFF]")};
+    for (int Number = 11; Number <= 16; ++Number)
+        Source << QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number)
+               << QStringLiteral("Line=-%1,-%1,%1,%1").arg(Number - 5);
+    {
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write(Source.join(QStringLiteral("\r\n")).toUtf8());
+    }
+    TMethEditSignAndSymb& Form = OpenEditor();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Form.SignBox->GetSignTable(), QString(PreviewLibDescriptor));
+    ASSERT_EQ(GetSignCount(PreviewLibDescriptor), 7);
+    TSgnDrawGrid& Grid = *Form.SignBox->SgnGrid();
+    ASSERT_EQ(Grid.ColCount(), 3);
+    ASSERT_GE(Grid.RowCount(), 3);
+
+    // the cell of an index, scrolled into view, in the grid's viewport
+    const auto Cell = [&](int AIndex) {
+        const QModelIndex Index = Grid.model()->index(AIndex / 3, AIndex % 3);
+        Grid.scrollTo(Index);
+        return Grid.visualRect(Index);
+    };
+    // the pixels of the cell's inner part that differ from its corner pixel
+    const auto Drawn = [&](int AIndex) {
+        const QRect Rect = Cell(AIndex);
+        const QImage Picture = Grid.viewport()->grab().toImage();
+        const QRect Inner = Rect.adjusted(3, 3, -3, -3);
+        const QRgb Background = Picture.pixel(Inner.topLeft());
+        int Count = 0;
+        for (int Y = Inner.top(); Y <= Inner.bottom(); ++Y)
+            for (int X = Inner.left(); X <= Inner.right(); ++X)
+                if (Picture.pixel(X, Y) != Background) ++Count;
+        return Count;
+    };
+    for (int Index = 1; Index < 7; ++Index) {
+        EXPECT_FALSE(Cell(Index).isEmpty()) << Index;
+        EXPECT_GT(Drawn(Index), 0) << "sign " << Index;
+    }
+    for (int Index : {7, 8}) EXPECT_EQ(Drawn(Index), 0) << "past the last sign: " << Index;
+
+    Form.EditMemo->GotoLine(1);
+    const QPoint Fourth = Cell(4).center();
+    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Fourth);
+    QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Fourth);
+    EXPECT_EQ(Form.SignBox->SgnIndex(), 4);
+    EXPECT_EQ(Form.EditMemo->CaretLine(), Source.indexOf(QStringLiteral("[Sign 14#14][TYP1A]")) + 1);
 }
 
 TEST(SourceLineOfNumber, TheLastHeaderOfTheNumberWins) {

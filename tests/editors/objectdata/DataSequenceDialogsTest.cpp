@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -199,6 +200,38 @@ TEST_F(DataSequenceDialogsTest, AUserFormatImportOfTwoColumnsMakesTwoSequences) 
         << "the stored user filter keeps its columns";
 }
 
+namespace {
+
+// The captions of the list's items from top to bottom.
+QStringList ListCaptions(const TQuarvoListView& AList) {
+    QStringList captions;
+    for (int i = 0; i < AList.ItemCount(); ++i) captions << AList.Item(i)->Texts(0);
+    return captions;
+}
+
+} // namespace
+
+// The filter list is sorted by its texts, so that a descriptor that names no filter leaves the alphabetically
+// first one chosen, not the first one added.
+TEST_F(DataSequenceDialogsTest, TheFilterListIsSortedAndAnUnknownDescriptorChoosesItsFirstFilter) {
+    AddFilter(*QuarvoDataSeqImportFilters, QStringLiteral("SFLT0008"), QStringLiteral("Brittle layers"), 1);
+    QStringList shown;
+    QString chosen;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = dynamic_cast<TDlgImpSon*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        shown = ListCaptions(*dialog->DescView);
+        chosen = dialog->DlgImpFilter() ? dialog->DlgImpFilter()->Descriptor() : QString();
+        QTest::mouseClick(dialog->ButtonCancel, Qt::LeftButton);
+        return dialog->result();
+    };
+    QString descriptor = QStringLiteral("GONE");
+    std::unique_ptr<TQClass_DataSeqImportFilter> filter;
+    EXPECT_FALSE(ExecuteSoundingImportDialog(descriptor, QString(), filter));
+    EXPECT_EQ(shown, (QStringList{"Brittle layers", "Cone", "Pile driving", "User format"}));
+    EXPECT_EQ(chosen, QStringLiteral("SFLT0008"));
+}
+
 TEST_F(DataSequenceDialogsTest, ThePreviewReadsOnlyTheFirstHundredLinesWhateverTheirEnds) {
     QByteArray bytes = "a\r\nb\rc\n";
     for (int i = 0; i < 200; ++i) bytes += "line " + QByteArray::number(i) + "\n";
@@ -212,6 +245,29 @@ TEST_F(DataSequenceDialogsTest, ThePreviewReadsOnlyTheFirstHundredLinesWhateverT
     QBuffer tail(&last);
     ASSERT_TRUE(tail.open(QIODevice::ReadOnly));
     EXPECT_EQ(ReadFirstTextLines(tail, 100), (QStringList{"x", "y"}));
+}
+
+// The measuring points come in the object's order; the list sorts them, and the choice opens on the first of the
+// sorted list, which OK takes.
+TEST_F(DataSequenceDialogsTest, TheMeasuringPointChoiceIsSortedAndOpensOnItsFirstPoint) {
+    TStringList points;
+    points.Add(QStringLiteral("Upper filter [DEMO010001FIL001]"));
+    points.Add(QStringLiteral("Lower filter [DEMO010001FIL002]"));
+    points.Add(QStringLiteral("Middle filter [DEMO010001FIL003]"));
+    QStringList shown;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = dynamic_cast<TDlgSelIInv*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        shown = ListCaptions(*dialog->DescView);
+        QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+        return dialog->result();
+    };
+    QString inv;
+    QString invT;
+    ASSERT_TRUE(SelectMeasuringPointDialog(points, QStringLiteral("Filter"), inv, invT));
+    EXPECT_EQ(shown, (QStringList{"Lower filter", "Middle filter", "Upper filter"}));
+    EXPECT_EQ(invT, QStringLiteral("Lower filter"));
+    EXPECT_EQ(inv, QStringLiteral("DEMO010001FIL002"));
 }
 
 TEST_F(DataSequenceDialogsTest, TheFilterEditorNamesEmptyColumnsAndRefusesEmptyNames) {
