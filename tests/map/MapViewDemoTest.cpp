@@ -5,41 +5,66 @@
 // is none, and a mini graphic that makes pictures (the overlay tests' red one, or one of a layout file) is drawn at
 // every object.
 #include "editors/EditorTestSupport.h"
+#include "map/MapGeneratorsTestSupport.h"
 #include "map/MapOverlaySupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Mask.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_Assistent.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
+#include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/export/DLG_VYRA_ExportManager.h"
+#include "map/ui/frames/TQFRM_VYRA_MiniLayout.h"
 #include "map/ui/generators/Dlg_VYRA_Generator.h"
 #include "map/ui/search/Dlg_VYRA_SearchInPolygon.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "map/ui/wizard/Dlg_VYRA_Assistent.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_SelectObjectType.h"
+#include "primitives/TQClass_Line.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQFRM_Collection.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -49,6 +74,13 @@ namespace {
 
 const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
 const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
+
+// The first frame of the class among the widget's children (the frames carry no meta object of their own).
+template <class T> T* FindFrame(const QObject& ARoot) {
+    for (QObject* child : ARoot.findChildren<QObject*>())
+        if (auto* frame = dynamic_cast<T*>(child)) return frame;
+    return nullptr;
+}
 
 class MapViewDemoTest : public QuarvoTest {
 protected:
@@ -118,6 +150,36 @@ protected:
                              ? 1
                              : 0;
         return count;
+    }
+
+    // A layout file of a page of 2 by 1.2 cm, blue throughout; its name.
+    QString WriteBlueLayout() const {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetNewPage(200, 120);
+        layout->GraphicLayers()->Layers()->CreateVisTab();
+        auto* rectangle = AddTestChild<TQClass_DrawRectangle>(layout->GraphicObjects());
+        rectangle->SetElementPosition(TRect{0, 0, 200, 120});
+        rectangle->GetBasic()->SetLayer(1);
+        SetFillAndOutline(*rectangle->GetSignOutLine(), 0xFF0000, 0xFF0000);
+        const QString file = Folder.path() + QStringLiteral("/Blue.QLO");
+        layout->SaveToFile(file);
+        return file;
+    }
+    // A mouse click on the tool button, and in the menu it pops up a click on the tool's entry.
+    static void ClickTool(TMethWebMap& AMap, TMethWebMap::TMapTool ATool) {
+        QAction* action = AMap.ToolAction(ATool);
+        ASSERT_NE(action, nullptr);
+        bool clicked = false;
+        QTimer::singleShot(0, [&clicked, action] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        });
+        QTest::mouseClick(AMap.TBtn_Tools, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(clicked) << "no menu popped up";
     }
 
     QTemporaryDir Folder;
@@ -295,16 +357,7 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
     TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
     ASSERT_NE(minis, nullptr);
     const QString tiles = map->StatusPanels[4]->text();
-    auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->SetNewPage(200, 120);
-    layout->GraphicLayers()->Layers()->CreateVisTab();
-    auto* rectangle = AddTestChild<TQClass_DrawRectangle>(layout->GraphicObjects());
-    rectangle->SetElementPosition(TRect{0, 0, 200, 120});
-    rectangle->GetBasic()->SetLayer(1);
-    SetFillAndOutline(*rectangle->GetSignOutLine(), 0xFF0000, 0xFF0000);
-    const QString file = Folder.path() + QStringLiteral("/Blue.QLO");
-    layout->SaveToFile(file);
+    const QString file = WriteBlueLayout();
 
     OnDialog = [&](QDialog&) {
         TQClass_VYRA_MiniLayout* mini = minis->AddMiniLayout();
@@ -328,6 +381,94 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
         return AColor.blue() > 200 && AColor.red() < 60 && AColor.green() < 60;
     };
     for (const QPoint& pixel : objects) EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// "Mini graphics for the layer" opens on the layer's list of mini graphics; Add makes one, whose page shows the
+// layout file, the alignment, the transparency and the frame. A layout file typed there, the centre chosen and the
+// frame switched on reach the map, which draws the layout at every object.
+TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
+    ASSERT_NE(minis, nullptr);
+    const QString file = WriteBlueLayout();
+
+    QStringList pageControls;
+    OnDialog = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        dialog->show();
+        QCoreApplication::processEvents();
+        auto* list = FindFrame<TQFRM_Collection>(*dialog);
+        if (!list) return int(mrCancel);
+        QTest::mouseClick(list->SB_Add, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) {
+            // the new mini graphic in the tree, by a click on its row
+            TQuarvoTreeView* tree = dialog->ClassEditPanel->PropertyTV;
+            std::function<TQuarvoTreeNode*(TQuarvoTreeNode*)> untitled = [&](TQuarvoTreeNode* ANode) {
+                if (ANode->Texts(0) == GetText(1042)) return ANode;
+                for (int i = 0; i < ANode->Count(); ++i)
+                    if (TQuarvoTreeNode* found = untitled(ANode->Items(i))) return found;
+                return static_cast<TQuarvoTreeNode*>(nullptr);
+            };
+            for (int i = 0; TQuarvoTreeNode* top = tree->TopLevelNode(i); ++i)
+                if (TQuarvoTreeNode* node = untitled(top)) {
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->NodeRect(node).center());
+                    break;
+                }
+            QCoreApplication::processEvents();
+            page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        }
+        if (!page) return int(mrCancel);
+        for (const char* name :
+             {"BtnEdit_LayoutFile", "Check_DrawBorder", "ColorBox", "EdWidthPixel", "TrackBar_Transparacy"})
+            if (const auto* control = page->findChild<QWidget*>(QLatin1String(name));
+                control && control->isVisibleTo(dialog))
+                pageControls << control->objectName();
+        QTest::keyClicks(page->BtnEdit_LayoutFile, file);
+        // the new name renames the tree's node, and the page is built anew
+        QCoreApplication::processEvents();
+        page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) return int(mrCancel);
+        QTest::mouseClick(page->PlacementButtons[size_t(TPlacementCorner::pc_CenterCenter)], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) return int(mrCancel);
+        // on the box, at the left of the wide check box
+        QTest::mouseClick(page->Check_DrawBorder, Qt::LeftButton, {}, QPoint(8, page->Check_DrawBorder->height() / 2));
+        QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+        return dialog->result();
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::MiniGraphics);
+    EXPECT_EQ(pageControls, QStringList({QStringLiteral("BtnEdit_LayoutFile"), QStringLiteral("Check_DrawBorder"),
+                                         QStringLiteral("ColorBox"), QStringLiteral("EdWidthPixel"),
+                                         QStringLiteral("TrackBar_Transparacy")}));
+    ASSERT_EQ(minis->Count(), 1);
+    TQClass_VYRA_MiniLayout* mini = minis->MiniLayout(0);
+    EXPECT_EQ(mini->FileName(), file);
+    EXPECT_EQ(mini->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
+    EXPECT_TRUE(mini->DrawOutLine());
+    const QList<QPoint> objects = ObjectPixels(*map);
+    ASSERT_FALSE(objects.isEmpty());
+    EXPECT_EQ(mini->OverlayCount(), objects.size());
+    const QImage shown = map->MapImage();
+    const auto isBlue = [](const QColor& AColor) {
+        return AColor.blue() > 200 && AColor.red() < 60 && AColor.green() < 60;
+    };
+    // the frame in the outline's colour along the picture's left edge
+    const QColor frame = TColorToQColor(mini->OutLine()->Color());
+    for (const QPoint& pixel : objects) {
+        EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
+        const QPoint edge =
+            PlaceAtCorner(pixel, TPlacementCorner::pc_CenterCenter, mini->ImageSizeX(), mini->ImageSizeY()) +
+            QPoint(0, mini->ImageSizeY() / 2);
+        int framed = 0;
+        for (int dx = -2; dx <= 2; ++dx) framed += shown.pixelColor(edge + QPoint(dx, 0)) == frame ? 1 : 0;
+        EXPECT_GT(framed, 0) << edge.x() << "," << edge.y();
+    }
     EXPECT_EQ(Shown, QStringList());
 }
 
