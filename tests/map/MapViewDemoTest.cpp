@@ -181,6 +181,13 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_TRUE(clicked) << "no menu popped up";
     }
+    // Mouse clicks on the button once it is enabled (the generator's window checks its state by a timer); false
+    // when it stays disabled.
+    static bool ClickWhenEnabled(QAbstractButton* AButton) {
+        if (!WaitUntil([AButton] { return AButton->isEnabled(); }, 10000)) return false;
+        QTest::mouseClick(AButton, Qt::LeftButton);
+        return true;
+    }
 
     QTemporaryDir Folder;
     std::unique_ptr<TQuarvoOM> Window;
@@ -381,6 +388,95 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
         return AColor.blue() > 200 && AColor.red() < 60 && AColor.green() < 60;
     };
     for (const QPoint& pixel : objects) EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// Right after an interpolation of the ground levels whose grid was saved, the grid is a layer of the map (between
+// the tiles and the objects, in the map's system) and the input of the contour lines, which draw over it in their
+// preview; saved, the lines become a layer of the map that draws. Grid to polygon is offered the same grids.
+TEST_F(MapViewDemoTest, AGridTheInterpolationSavedIsTheInputOfTheContourLines) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    const QString gridFile = Folder.filePath(QStringLiteral("GroundLevels.grd"));
+    const QString linesFile = Folder.filePath(QStringLiteral("GroundLevels_contour.shp"));
+    QString saveAs;
+    std::function<void(TDlgVYRAGenerator&)> drive;
+    OnDialog = [&](QDialog& ADialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+            files->selectFile(saveAs);
+            return int(QDialog::Accepted);
+        }
+        auto* generator = qobject_cast<TDlgVYRAGenerator*>(&ADialog);
+        if (!generator) {
+            Shown << DialogText(ADialog);
+            return int(mrCancel);
+        }
+        generator->show();
+        drive(*generator);
+        return int(mrCancel);
+    };
+    // Run, wait for the result, and save it under the name.
+    const auto runAndSave = [&](TDlgVYRAGenerator& ADialog, const QString& AFile) {
+        ASSERT_TRUE(ClickWhenEnabled(ADialog.Btn_Execute)) << ADialog.StateText().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return ADialog.Btn_Save->isEnabled(); })) << ADialog.StateText().toStdString();
+        saveAs = AFile;
+        QTest::mouseClick(ADialog.Btn_Save, Qt::LeftButton);
+    };
+
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        auto* field = ADialog.findChild<QComboBox*>(QStringLiteral("CB_InterpolationField"));
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QStringLiteral("ZCOORDB"));
+        runAndSave(ADialog, gridFile);
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::Interpolation);
+    ASSERT_TRUE(QFile::exists(gridFile));
+    TQClass_VYRA_LayerElementar* grid = map->FQuarvoMap->GetQuarvoLayer(QStringLiteral("GroundLevels"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->AsPixelLayer(), nullptr);
+    // the map's Web Mercator, by the name of today's code
+    EXPECT_TRUE(grid->AsPixelLayer()->EPSG() == 3857 || grid->AsPixelLayer()->EPSG() == 3785)
+        << grid->AsPixelLayer()->EPSG();
+    EXPECT_EQ(map->FQuarvoMap->MapSettings()->EPSGCode(), 3785u);
+    ASSERT_NE(map->ObjectLayer(), nullptr);
+    const TQClass_VYRA_Layers& layers = *map->FQuarvoMap->VYRA_Layers();
+    EXPECT_LT(layers.IndexOf(grid), layers.IndexOf(map->ObjectLayer())) << "the objects stay on top";
+
+    const QImage mapBefore = map->MapImage();
+    QString source;
+    int lines = 0;
+    int changed = 0;
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        source = ADialog.CB_Source->currentText();
+        ASSERT_TRUE(WaitUntil([&] {
+            return ADialog.Generator()->PreviewPixelLayer(QLatin1String(GeneratorLayer::InputGrid)) != nullptr;
+        }));
+        QCoreApplication::processEvents();
+        const QImage before = ADialog.PreviewGIS->grab().toImage();
+        runAndSave(ADialog, linesFile);
+        const TGIS_LayerVector* result =
+            ADialog.Generator()->PreviewVectorLayer(QLatin1String(GeneratorLayer::ContourLines));
+        lines = result ? result->ShapeCount() : 0;
+        const QImage after = ADialog.PreviewGIS->grab().toImage();
+        for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+            for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::ContourLines);
+    EXPECT_EQ(source, QStringLiteral("GroundLevels"));
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(changed, 100) << "the lines are drawn in the preview";
+    ASSERT_TRUE(QFile::exists(linesFile));
+    ASSERT_NE(map->FQuarvoMap->GetQuarvoLayer(QStringLiteral("GroundLevels_contour")), nullptr);
+    EXPECT_NE(map->MapImage(), mapBefore) << "the saved lines draw on the map";
+
+    QStringList offered;
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        for (int i = 0; i < ADialog.CB_Source->count(); ++i) offered << ADialog.CB_Source->itemText(i);
+        EXPECT_TRUE(ADialog.StateText().isEmpty()) << ADialog.StateText().toStdString();
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::GridToPolygon);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("GroundLevels")}));
     EXPECT_EQ(Shown, QStringList());
 }
 

@@ -338,16 +338,14 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
 }
 
 int TMethWebMap::ObjectLayerIndex() const {
-    return FHasTileLayer ? 1 : 0;
-}
-
-bool TMethWebMap::HasObjectLayer() const {
-    return FQuarvoMap && FQuarvoMap->LayerCount() == ObjectLayerIndex() + 1;
+    for (int i = 0; FQuarvoMap && i < FQuarvoMap->LayerCount(); ++i)
+        if (dynamic_cast<const TQClass_VYRA_LayerQuery*>(FQuarvoMap->GetLayer(i))) return i;
+    return -1;
 }
 
 TQClass_VYRA_LayerElementarVector* TMethWebMap::ObjectLayer() const {
-    return HasObjectLayer() ? dynamic_cast<TQClass_VYRA_LayerElementarVector*>(FQuarvoMap->GetLayer(ObjectLayerIndex()))
-                            : nullptr;
+    const int index = ObjectLayerIndex();
+    return index >= 0 ? dynamic_cast<TQClass_VYRA_LayerElementarVector*>(FQuarvoMap->GetLayer(index)) : nullptr;
 }
 
 TQClass_VYRA_MiniLayouts* TMethWebMap::ObjectMiniLayouts() const {
@@ -365,7 +363,7 @@ void TMethWebMap::RefreshObjectLayer() {
         FKeptMiniLayouts = CreateRoot<TQClass_VYRA_MiniLayouts>();
         FKeptMiniLayouts->AssignClass(minis);
     }
-    if (FQuarvoMap->LayerCount() > ObjectLayerIndex()) FQuarvoMap->RemoveVYRALayer(ObjectLayerIndex());
+    if (const int index = ObjectLayerIndex(); index >= 0) FQuarvoMap->RemoveVYRALayer(index);
     // a query without objects leaves the work table without structure: the tiles show at their full extent
     if (FWorkTable->TableStructure()->GetFieldDefs()->Count() == 0) {
         if (!viewer.IsEmpty()) viewer.SetVisibleExtent(viewer.FullExtent());
@@ -539,37 +537,54 @@ void TMethWebMap::UpdateToolActions() {
         if (QAction* action = ToolAction(tool)) action->setEnabled(objects);
 }
 
-TQClass_VYRA_LayerElementar* TMethWebMap::GridLayer() const {
+QList<TQClass_VYRA_LayerElementar*> TMethWebMap::GridLayers() const {
     using enum TVYRALayerType;
+    QList<TQClass_VYRA_LayerElementar*> grids;
     for (int i = 0; FQuarvoMap && i < FQuarvoMap->LayerCount(); ++i)
         if (TQClass_VYRA_LayerElementar* layer = FQuarvoMap->GetLayer(i);
             layer && layer->AsPixelLayer() && layer->LayerType() != lt_TMS && layer->LayerType() != lt_WMS &&
             layer->LayerType() != lt_WMTS)
-            return layer;
-    return nullptr;
+            grids << layer;
+    return grids;
 }
 
 void TMethWebMap::OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
-                                TQClass_VYRA_LayerElementar* ASource) {
+                                const QList<TQClass_VYRA_LayerElementar*>& ASources) {
     TDlgVYRAGenerator dialog(this);
-    dialog.Setup(std::move(AGenerator), ASource);
+    dialog.OnResultSaved = [this](const QString& AFileName, const QString& ADisplaySettings) {
+        AddResultLayer(AFileName, ADisplaySettings);
+    };
+    // the newest input first: the result saved last
+    dialog.Setup(std::move(AGenerator), ASources.isEmpty() ? nullptr : ASources.back(), ASources);
     ExecModal(dialog);
+}
+
+void TMethWebMap::AddResultLayer(const QString& AFileName, const QString& ADisplaySettings) {
+    if (!FQuarvoMap) return;
+    // over the tiles and under the objects, in the map's system when the file names none
+    const int objects = ObjectLayerIndex();
+    FQuarvoMap->PrepareLayerFromFile(AFileName, FQuarvoMap->MapSettings()->EPSGCode(), ADisplaySettings,
+                                     objects >= 0 ? objects : FQuarvoMap->LayerCount());
+    RefreshOverlays();
 }
 
 void TMethWebMap::OpenTool(TMapTool ATool) {
     if (!FQuarvoMap) return;
     switch (ATool) {
-    case TMapTool::Interpolation:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Interpolation>(), ObjectLayer());
+    case TMapTool::Interpolation: {
+        QList<TQClass_VYRA_LayerElementar*> objects;
+        if (TQClass_VYRA_LayerElementarVector* layer = ObjectLayer()) objects << layer;
+        OpenGenerator(CreateRoot<TQClass_VYRA_Interpolation>(), objects);
         break;
+    }
     case TMapTool::ContourLines:
-        OpenGenerator(CreateRoot<TQClass_VYRA_ContourLine>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_ContourLine>(), GridLayers());
         break;
     case TMapTool::GridToPolygon:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Polygonizer>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_Polygonizer>(), GridLayers());
         break;
     case TMapTool::Clipping:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayers());
         break;
     case TMapTool::NewObject: {
         TDlgVYRAAssistent dialog(this);
