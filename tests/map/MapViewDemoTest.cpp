@@ -391,6 +391,27 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
     EXPECT_EQ(Shown, QStringList());
 }
 
+// The object layer is named as the tree node it shows: the search in polygons and the interpolation's list of its
+// input offer "Borehole", not the layer's internal name.
+TEST_F(MapViewDemoTest, TheListsOfLayersNameTheObjectLayerByItsCaption) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    QStringList offered;
+    OnDialog = [&](QDialog& ADialog) {
+        if (auto* search = qobject_cast<TDlgVYRASearchInPolygon*>(&ADialog))
+            for (int i = 0; i < search->Cbx_QuarvoLayer->count(); ++i) offered << search->Cbx_QuarvoLayer->itemText(i);
+        if (auto* generator = qobject_cast<TDlgVYRAGenerator*>(&ADialog)) {
+            EXPECT_FALSE(generator->CB_Source->isHidden());
+            for (int i = 0; i < generator->CB_Source->count(); ++i) offered << generator->CB_Source->itemText(i);
+        }
+        return int(mrCancel);
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::SearchInPolygon);
+    ClickTool(*map, TMethWebMap::TMapTool::Interpolation);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("Borehole"), QStringLiteral("Borehole")}));
+    EXPECT_EQ(Shown, QStringList());
+}
+
 // Right after an interpolation of the ground levels whose grid was saved, the grid is a layer of the map (between
 // the tiles and the objects, in the map's system) and the input of the contour lines, which draw over it in their
 // preview; saved, the lines become a layer of the map that draws. Grid to polygon is offered the same grids.

@@ -576,9 +576,11 @@ TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromQOMNode(TQ
     return layer;
 }
 
-TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable) {
+TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
+                                                                            const QString& ADisplayName) {
     auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
-    layer->LayerBasic()->SetDisplayName(QStringLiteral("TableLayer_") + QString::number(layer->SortID));
+    layer->LayerBasic()->SetDisplayName(
+        ADisplayName.isEmpty() ? QStringLiteral("TableLayer_") + QString::number(layer->SortID) : ADisplayName);
     layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
     layer->ForeignTable = ATable;
     layer->UseEPSGRecordValues = true;

@@ -192,8 +192,10 @@ public:
     // single queries that does not run as a sequence raises 4858 before a layer is added.
     TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode);
     // A query layer over the caller's table (not owned; it must outlive the layer's builds), built at once: each
-    // record's coordinates are taken in its own EPSG code.
-    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable);
+    // record's coordinates are taken in its own EPSG code. Its name is the caller's caption (the lists of layers
+    // show it), or "TableLayer_" and its sort id without one.
+    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
+                                                              const QString& ADisplayName = QString());
     // A cross-section layer of the section document (type "QGF", case ignored), named after it, built at once; none
     // for a document of another type.
     TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc);

@@ -371,7 +371,9 @@ void TMethWebMap::RefreshObjectLayer() {
         return;
     }
     // a layer that fails to build is reported and taken out again by the map
-    FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get());
+    // the layer is named as the node it shows: the lists of layers (search in polygons, the generators) show it so
+    const TQOM_Elementar* node = QOMClass();
+    FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get(), node ? node->GetUserClassName() : QString());
     if (TQClass_VYRA_MiniLayouts* minis = ObjectMiniLayouts(); minis && FKeptMiniLayouts) {
         minis->AssignClass(FKeptMiniLayouts.get());
         FKeptMiniLayouts.reset();

@@ -20,7 +20,7 @@
 // picture to draw, the last status panel says so (2880) after the reason for missing tiles.
 //
 // The map holds the tile layer at the bottom, the results saved by its tools above it, and on top the object layer
-// over the work table of the objects' register rows. An installation that names no tile
+// over the work table of the objects' register rows, named as the node it shows. An installation that names no tile
 // server gets no tile layer and no message: the last status panel says why (4876 and 8516), and the objects are
 // drawn on their own. The four coordinate panels show from the first coordinates on. Objects at 0/0, with EPSG code
 // 0 or without register row are left out. An error while reading the objects or building the layer passes on (the
