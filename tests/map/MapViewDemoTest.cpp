@@ -3,7 +3,10 @@
 // tools of its menu open on that map, each saying with its numbered text what the demo lacks. The mini graphics of
 // the objects open there too: one whose layout file is missing makes no picture, so the status bar says that there
 // is none, and a mini graphic that makes pictures (the overlay tests' red one, or one of a layout file) is drawn at
-// every object.
+// every object. The tools are driven as a user drives them, by clicks on the tool menu and on the windows' controls:
+// the lists of layers name the object layer by its caption, a grid the interpolation saved is the contour lines'
+// input, the mini graphics' page adds a layout that the map draws, and the new-object wizard makes a borehole at a
+// point clicked in the map.
 #include "editors/EditorTestSupport.h"
 #include "map/MapGeneratorsTestSupport.h"
 #include "map/MapOverlaySupport.h"
@@ -79,6 +82,17 @@ const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/sysli
 template <class T> T* FindFrame(const QObject& ARoot) {
     for (QObject* child : ARoot.findChildren<QObject*>())
         if (auto* frame = dynamic_cast<T*>(child)) return frame;
+    return nullptr;
+}
+
+// The input control of the mask editor that edits the field; none when no item of its mask edits it.
+QWidget* MaskControlOf(const TQuarvoMaskEditor& AEditor, const QString& AField) {
+    const TQClass_Mask* mask = AEditor.InputMask();
+    const TQClass_MaskPages* pages = mask ? mask->MaskPages() : nullptr;
+    for (int p = 0; pages && p < pages->Count(); ++p)
+        if (const auto* page = dynamic_cast<const TQClass_MaskPage*>(pages->At(p)))
+            for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
+                if (it.Current()->FieldName() == AField) return qobject_cast<QWidget*>(it.Current()->EditComponent);
     return nullptr;
 }
 
@@ -230,10 +244,6 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
             EXPECT_NE(generator->SettingsFrame(), nullptr) << opened.Caption.toStdString();
             EXPECT_FALSE(generator->Btn_Execute->isEnabled()) << opened.Caption.toStdString();
             opened.Says = generator->StateText();
-        } else if (auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog)) {
-            EXPECT_NE(wizard->StepFrame(), nullptr);
-            wizard->Btn_NextClick();
-            opened.Says = wizard->LB_StepCaption->text() + QLatin1Char('|') + wizard->LB_Messages->text();
         } else if (auto* search = qobject_cast<TDlgVYRASearchInPolygon*>(&ADialog)) {
             opened.Says = search->LB_ProcessInfo->text();
         } else if (auto* exporter = qobject_cast<TDlgVYRAExportManager*>(&ADialog)) {
@@ -257,9 +267,6 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         {T::ContourLines, "quarvo::TDlgVYRAGenerator", GetText(10254), GetText(10294)},
         {T::GridToPolygon, "quarvo::TDlgVYRAGenerator", GetText(11105), GetText(10294)},
         {T::Clipping, "quarvo::TDlgVYRAGenerator", GetText(10290), GetText(10292)},
-        {T::NewObject, "quarvo::TDlgVYRAAssistent", GetText(2318),
-         QStringLiteral("Step 1 of 4: Choose object type and destination project|") + GetText(11001) +
-             QLatin1Char('\n') + GetText(11000)},
         {T::SearchInPolygon, "quarvo::TDlgVYRASearchInPolygon", QString(), GetText(10150)},
         {T::LayerExport, "quarvo::TDlgVYRAExportManager", GetText(2438) + QStringLiteral("..."), QStringLiteral("6")},
     };
@@ -587,6 +594,83 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) 
         EXPECT_GT(framed, 0) << edge.x() << "," << edge.y();
     }
     EXPECT_EQ(Shown, QStringList());
+}
+
+// "New object" on the borehole query's map: the wizard opens beside the map with the object types that have a
+// place on a map (the borehole type among them), takes the project chosen in its list, a point clicked in the map
+// and a name typed in its mask, and creates the borehole, which the query's node in the tree lists and the map
+// draws at the clicked point.
+TEST_F(MapViewDemoTest, TheNewObjectWizardMakesABoreholeAtAClickedPointThatTheTreeAndTheMapShow) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    ClickTool(*map, TMethWebMap::TMapTool::NewObject);
+    TDlgVYRAAssistent* wizard = map->Wizard();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(map->isEnabled()) << "the map stays usable beside the wizard";
+    auto* select = dynamic_cast<TQFRM_VYRA_AssistentStep_SelectObjectType*>(wizard->StepFrame());
+    ASSERT_NE(select, nullptr);
+    QStringList types;
+    for (int i = 0; i < select->CB_ObjectTypes->count(); ++i) types << select->CB_ObjectTypes->itemText(i);
+    ASSERT_TRUE(types.filter(QStringLiteral("[QVBORE]")).size() == 1) << types.join(QLatin1Char('|')).toStdString();
+    // the type and the project with the keyboard
+    select->CB_ObjectTypes->setFocus();
+    for (int i = 0; i < types.size() && !select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")); ++i)
+        QTest::keyClick(select->CB_ObjectTypes, Qt::Key_Down);
+    ASSERT_TRUE(select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")));
+    // the project by a click on its row of the list, which has the focus
+    select->ProjectList->setFocus();
+    TQuarvoTreeNode* row = select->ProjectList->TopLevelNode(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(select->ProjectList->viewport(), Qt::LeftButton, {}, select->ProjectList->NodeRect(row).center());
+    ASSERT_FALSE(select->ProjectList->SelectedDesc().isEmpty());
+    const QString project = select->ProjectList->SelectedDesc();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    EXPECT_EQ(wizard->LB_Messages->text(), QString());
+    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 2 of 4")))
+        << wizard->LB_StepCaption->text().toStdString();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    ASSERT_NE(wizard->DrawingStep(), nullptr);
+
+    // the point, clicked in the map window
+    const QPoint at = map->FGISView->rect().center() + QPoint(37, -23);
+    const QPointF clicked = map->FGISView->Viewer()->ScreenToMap(at);
+    QTest::mouseClick(map->FGISView, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")))
+        << wizard->LB_StepCaption->text().toStdString() << " " << wizard->LB_Messages->text().toStdString();
+    const int number = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
+    ASSERT_GT(number, 0);
+    auto* maskPage = dynamic_cast<TQFRM_VYRA_AssistentStep_MainDataMask*>(wizard->StepFrame());
+    ASSERT_NE(maskPage, nullptr);
+    ASSERT_NE(maskPage->FEditNote, nullptr);
+    QWidget* name = MaskControlOf(*maskPage->FEditNote, QStringLiteral("LONGNAME"));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("BH 9"));
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(map->Wizard(), nullptr) << "the wizard closed on its end";
+    EXPECT_EQ(Shown, QStringList());
+
+    // the tree: the borehole query lists the new object by its name
+    TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    ASSERT_NE(demo, nullptr);
+    TQOMDB_ObjectQuery& boreholes = ObjectQueryNode(ObjectsNode(ProjectNode(*demo, project)), QStringLiteral("QVBORE"));
+    boreholes.TreeViewUI_ExpandNode(false);
+    const TQOM_Elementar* node = boreholes.GetLocationNode(project, number);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetUserClassName(), QStringLiteral("BH 9"));
+    // the map: the object layer holds it, drawn where it was clicked (the view now shows all objects)
+    const QList<QPoint> pixels = ObjectPixels(*map);
+    EXPECT_EQ(pixels.size(), 7);
+    const QPoint there = map->FGISView->Viewer()->MapToScreen(clicked).toPoint();
+    const auto near = [&](const QPoint& APixel) { return (APixel - there).manhattanLength() <= 2; };
+    EXPECT_EQ(std::count_if(pixels.begin(), pixels.end(), near), 1) << there.x() << "," << there.y();
+    const QImage picture = map->MapImage();
+    EXPECT_GT(Around(picture, there, [](const QColor& AColor) { return AColor != Qt::white; }), 0);
 }
 
 } // namespace

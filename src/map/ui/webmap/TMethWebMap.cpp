@@ -8,6 +8,8 @@
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/editor/ui/TGIS_ControlScale.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/IGIS_Viewer.h"
@@ -29,8 +31,10 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TDlg_TGProp.h"
+#include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -249,6 +253,8 @@ void TMethWebMap::InitMethodForm() {
 
 void TMethWebMap::DoneMethodForm() {
     if (!FQuarvoMap) return;
+    // the wizard draws on the map: it goes first
+    delete FWizard.data();
     UserRegWriteInteger(LabelsSubKey, LabelsSection, LabelsValue, FShowLabels ? 1 : 0);
     FGISView->Viewer()->Unsubscribe(FViewerSubscription);
     FViewerSubscription = 0;
@@ -561,6 +567,18 @@ void TMethWebMap::OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> 
     ExecModal(dialog);
 }
 
+TDlgVYRAAssistent* TMethWebMap::Wizard() const {
+    return static_cast<TDlgVYRAAssistent*>(FWizard.data());
+}
+
+void TMethWebMap::NewObjectCreated(const QString& AProjectID) {
+    // the queries of the object's project read their objects again, the tree shows it, and so does the map
+    if (const TQOM_Elementar* node = QOMClass())
+        if (const TQOMDB_Database* database = node->GetDataBaseKnoten())
+            if (TQOMDB_Project* project = database->SearchProjektKnoten(AProjectID)) project->RefreshOpenQuerys();
+    if (QOMClass()) PrepareNode();
+}
+
 void TMethWebMap::AddResultLayer(const QString& AFileName, const QString& ADisplaySettings) {
     if (!FQuarvoMap) return;
     // over the tiles and under the objects, in the map's system when the file names none
@@ -589,10 +607,21 @@ void TMethWebMap::OpenTool(TMapTool ATool) {
         OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayers());
         break;
     case TMapTool::NewObject: {
-        TDlgVYRAAssistent dialog(this);
-        dialog.Setup(FQuarvoMap.get(), FGISView);
-        // a created object shows on the map
-        if (ExecModal(dialog) == QDialog::Accepted && QOMClass()) PrepareNode();
+        // beside the map: the geometry is drawn in the map window
+        if (FWizard) {
+            FWizard->raise();
+            FWizard->activateWindow();
+            break;
+        }
+        auto* wizard = new TDlgVYRAAssistent(this);
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->Setup(FQuarvoMap.get(), FGISView);
+        connect(wizard, &QDialog::accepted, this, [this, wizard] {
+            GuardedCall(
+                [&] { NewObjectCreated(wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().AssignedPRJID); });
+        });
+        FWizard = wizard;
+        wizard->show();
         break;
     }
     case TMapTool::SearchInPolygon: {
@@ -643,6 +672,25 @@ void TMethWebMap::UpdateStatePanel() {
 
 // ---- events
 
+bool TMethWebMap::DrawingForWizard(QEvent* AEvent) {
+    TQClass_VYRA_AssistentStep_Geometrie* step = FWizard ? Wizard()->DrawingStep() : nullptr;
+    const QEvent::Type type = AEvent->type();
+    if (!step || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(AEvent);
+    const QPoint at = mouse->position().toPoint();
+    GuardedCall([&] {
+        if (type == QEvent::MouseButtonPress)
+            step->GISMouseDown(FGISView, mouse->button(), mouse->modifiers(), at.x(), at.y());
+        else if (type == QEvent::MouseButtonRelease)
+            step->GISMouseUp(FGISView, mouse->button(), mouse->modifiers(), at.x(), at.y());
+        else
+            step->GISMouseMove(FGISView, mouse->buttons(), mouse->modifiers(), at.x(), at.y());
+    });
+    // a move still shows its coordinates; presses and releases are the drawing's alone
+    return type != QEvent::MouseMove;
+}
+
 void TMethWebMap::PlaceScaleBar() {
     if (ScaleBar) ScaleBar->setGeometry(Panel_MapView->width() - 330, Panel_MapView->height() - 35, 300, 20);
 }
@@ -658,6 +706,7 @@ bool TMethWebMap::event(QEvent* AEvent) {
 
 bool TMethWebMap::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AWatched == Panel_MapView && AEvent->type() == QEvent::Resize) PlaceScaleBar();
+    if (AWatched == FGISView && DrawingForWizard(AEvent)) return true;
     if (AWatched != FGISView && AWatched != Panel_MapView) return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
     switch (AEvent->type()) {
     case QEvent::MouseMove: {

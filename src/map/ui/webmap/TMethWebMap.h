@@ -30,6 +30,8 @@
 
 #include "shell/Q3BForm.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QLabel;
@@ -41,6 +43,7 @@ class QToolButton;
 
 namespace quarvo {
 
+class TDlgVYRAAssistent;
 class TQClass_Database;
 class TQClass_QQQuery;
 class TQClass_Table;
@@ -103,7 +106,8 @@ public:
         LayerExport,
         MiniGraphics,
     };
-    // Opens the tool in its window, modally; returns when the window closed.
+    // Opens the tool in its window, modally (returns when the window closed); the new-object wizard opens beside the
+    // map, once, and returns at once.
     void OpenTool(TMapTool ATool);
     // The menu's action of the tool.
     QAction* ToolAction(TMapTool ATool) const;
@@ -121,6 +125,11 @@ public:
     // and under the objects; a file without coordinate system is taken in the map's. A file that cannot be read
     // raises, and the map stays as it was.
     void AddResultLayer(const QString& AFileName, const QString& ADisplaySettings);
+    // The new-object wizard open beside the map; none while it is closed.
+    TDlgVYRAAssistent* Wizard() const;
+    // After the wizard created an object in the project: the project's open queries read their objects again, and
+    // the map shows the window's node anew.
+    void NewObjectCreated(const QString& AProjectID);
 
     TQuarvoPanel* Panel_Main = nullptr;
     TQuarvoPanel* Panel_MapView = nullptr;
@@ -166,6 +175,9 @@ private:
     void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
                        const QList<TQClass_VYRA_LayerElementar*>& ASources);
     void UpdateToolActions();
+    // A mouse event of the viewer for the wizard's geometry step while it is the wizard's current step: true when
+    // the event is the drawing's alone.
+    bool DrawingForWizard(QEvent* AEvent);
     // The last status panel: why tiles are missing, then why the overlays show no picture.
     void UpdateStatePanel();
     QList<QAction*> FToolActions;
@@ -173,6 +185,8 @@ private:
     // The mini graphics of an object layer built anew, kept while the map holds no object layer.
     std::unique_ptr<TQClass_VYRA_MiniLayouts> FKeptMiniLayouts;
     int FViewerSubscription = 0;
+    // the wizard (a TDlgVYRAAssistent), gone when it closed
+    QPointer<TQuarvoToolDlg> FWizard;
 
     bool FMapPrepared = false;
     bool FHasTileLayer = false;
