@@ -133,6 +133,7 @@ std::unique_ptr<TQClass_InputMaskRegistration> RegistrationFromSource(const QJso
         item->SetDescriptor(CheckedDescriptor(Text(source, "descriptor")));
         item->SetMaskType(TQuarvoMaskType(Number(source, "type")));
         item->SetIsPrimaryMask(Flag(source, "primary"));
+        item->SetIsMapsModuleMask(Flag(source, "mapsModule"));
         SetNames(item->DisplayName_LocalizeStrings(), source.value(QLatin1String("names")).toObject());
     }
     for (const QJsonValue& value : ASource.value(QLatin1String("lists")).toArray()) {

@@ -906,6 +906,12 @@ public:
     // Clears the list, then per object type with a data structure of table type 34 (map geometries)
     // DisplayNameCLDefault + " [" + descriptor + "]".
     void GetObjectTypesWithGeometryTable(TStringList& AList) const;
+    // The same for the object types whose objects have a place on a map: those with a map-geometry table and the
+    // point objects, whose general data (FindObjectTypeDataStructure, table type 1) hold XCOORD and YCOORD, in the
+    // order of the object types.
+    void GetObjectTypesWithMapPlace(TStringList& AList) const;
+    // The general data of a point object: the structure holds the fields XCOORD and YCOORD.
+    static bool HoldsPointPosition(const TQClass_TableStructure& AGeneralData);
 
     // GetObjectTypeNames with "$QLQTYPES" gives a line.
     bool HasLayerQueryObjectTypes() const;

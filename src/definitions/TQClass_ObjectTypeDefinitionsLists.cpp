@@ -26,6 +26,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace quarvo {
 
 namespace {
@@ -163,19 +165,42 @@ bool TQClass_ObjectTypeDefinitions::HasObjectTypes() const {
     return ObjectTypes() && ObjectTypes()->Count() > 0;
 }
 
-void TQClass_ObjectTypeDefinitions::GetObjectTypesWithGeometryTable(TStringList& AList) const {
+namespace {
+
+// Per object type whose place the test finds, DisplayNameCLDefault + " [" + descriptor + "]".
+void ListObjectTypes(const TQClass_ObjectTypes* AObjectTypes, TStringList& AList,
+                     const std::function<bool(const QString& ADescriptor)>& AHasPlace) {
     AList.Clear();
-    const TQClass_ObjectTypes* objectTypes = ObjectTypes();
-    for (int i = 0; objectTypes && i < objectTypes->Count(); ++i) {
-        const TQClass_ObjectType* objectType = objectTypes->ObjectType(i);
-        if (!objectType) continue;
-        bool hasGeometry = false;
-        for (TQClass_TableStructure* structure : ObjectTypeDataStructures(objectType->Descriptor(), 34))
-            hasGeometry = hasGeometry || structure;
-        if (hasGeometry)
+    for (int i = 0; AObjectTypes && i < AObjectTypes->Count(); ++i)
+        if (const TQClass_ObjectType* objectType = AObjectTypes->ObjectType(i);
+            objectType && AHasPlace(objectType->Descriptor()))
             AList.Add(objectType->DisplayNameCLDefault() + QStringLiteral(" [") + objectType->Descriptor() +
                       QLatin1Char(']'));
-    }
+}
+
+} // namespace
+
+void TQClass_ObjectTypeDefinitions::GetObjectTypesWithGeometryTable(TStringList& AList) const {
+    ListObjectTypes(ObjectTypes(), AList, [this](const QString& ADescriptor) {
+        bool hasGeometry = false;
+        for (TQClass_TableStructure* structure : ObjectTypeDataStructures(ADescriptor, 34))
+            hasGeometry = hasGeometry || structure;
+        return hasGeometry;
+    });
+}
+
+void TQClass_ObjectTypeDefinitions::GetObjectTypesWithMapPlace(TStringList& AList) const {
+    ListObjectTypes(ObjectTypes(), AList, [this](const QString& ADescriptor) {
+        if (FindObjectTypeDataStructure(ADescriptor, 34, false, -1)) return true;
+        const TQClass_TableStructure* general = FindObjectTypeDataStructure(ADescriptor, 1, false, -1);
+        return general && HoldsPointPosition(*general);
+    });
+}
+
+bool TQClass_ObjectTypeDefinitions::HoldsPointPosition(const TQClass_TableStructure& AGeneralData) {
+    const TQClass_FieldDefs* fields = AGeneralData.GetFieldDefs();
+    return fields && fields->FindFieldIndex(QStringLiteral("XCOORD")) >= 0 &&
+           fields->FindFieldIndex(QStringLiteral("YCOORD")) >= 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableStructure.h"
-#include "tables/TQuarvo_FormelTree.h"
 
 #include <QElapsedTimer>
 
@@ -45,30 +44,6 @@ bool IsSingleFieldMacro(const QString& AFormula, QString& AFieldName) {
     AFieldName = inner;
     return true;
 }
-
-namespace {
-
-// Whether the formula builds with a number in place of each of its placeholders ("$...$"): a syntax error or a
-// wrong count of arguments stays whatever values a record gives; a wrong type may come from a value and is left
-// to the records.
-bool FormulaReadable(const QString& AFormula) {
-    QString numbers;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = AFormula.indexOf(QLatin1Char('$'), from);
-        const qsizetype close = open < 0 ? -1 : AFormula.indexOf(QLatin1Char('$'), open + 1);
-        if (close < 0) break;
-        numbers += AFormula.mid(from, open - from) + QLatin1Char('1');
-        from = close + 1;
-    }
-    numbers += AFormula.mid(from);
-    auto tree = CreateRoot<TQuarvo_FormelTree>();
-    tree->SetExpression(numbers);
-    const int error = tree->BuildError();
-    return error != 1 && error != 3 && error != 5;
-}
-
-} // namespace
 
 TChartRecordFormula::TChartRecordFormula(const QString& AFormula, const TQClass_Table& ASource, bool ADirectFields,
                                          bool AEmptyValuesToZero) {

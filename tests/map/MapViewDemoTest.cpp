@@ -3,43 +3,71 @@
 // tools of its menu open on that map, each saying with its numbered text what the demo lacks. The mini graphics of
 // the objects open there too: one whose layout file is missing makes no picture, so the status bar says that there
 // is none, and a mini graphic that makes pictures (the overlay tests' red one, or one of a layout file) is drawn at
-// every object.
+// every object. The tools are driven as a user drives them, by clicks on the tool menu and on the windows' controls:
+// the lists of layers name the object layer by its caption, a grid the interpolation saved is the contour lines'
+// input, the mini graphics' page adds a layout that the map draws, and the new-object wizard makes a borehole at a
+// point clicked in the map.
 #include "editors/EditorTestSupport.h"
+#include "map/MapGeneratorsTestSupport.h"
 #include "map/MapOverlaySupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Mask.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_Assistent.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
+#include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/export/DLG_VYRA_ExportManager.h"
+#include "map/ui/frames/TQFRM_VYRA_MiniLayout.h"
 #include "map/ui/generators/Dlg_VYRA_Generator.h"
 #include "map/ui/search/Dlg_VYRA_SearchInPolygon.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "map/ui/wizard/Dlg_VYRA_Assistent.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_SelectObjectType.h"
+#include "primitives/TQClass_Line.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQFRM_Collection.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -49,6 +77,24 @@ namespace {
 
 const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
 const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
+
+// The first frame of the class among the widget's children (the frames carry no meta object of their own).
+template <class T> T* FindFrame(const QObject& ARoot) {
+    for (QObject* child : ARoot.findChildren<QObject*>())
+        if (auto* frame = dynamic_cast<T*>(child)) return frame;
+    return nullptr;
+}
+
+// The input control of the mask editor that edits the field; none when no item of its mask edits it.
+QWidget* MaskControlOf(const TQuarvoMaskEditor& AEditor, const QString& AField) {
+    const TQClass_Mask* mask = AEditor.InputMask();
+    const TQClass_MaskPages* pages = mask ? mask->MaskPages() : nullptr;
+    for (int p = 0; pages && p < pages->Count(); ++p)
+        if (const auto* page = dynamic_cast<const TQClass_MaskPage*>(pages->At(p)))
+            for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
+                if (it.Current()->FieldName() == AField) return qobject_cast<QWidget*>(it.Current()->EditComponent);
+    return nullptr;
+}
 
 class MapViewDemoTest : public QuarvoTest {
 protected:
@@ -120,6 +166,43 @@ protected:
         return count;
     }
 
+    // A layout file of a page of 2 by 1.2 cm, blue throughout; its name.
+    QString WriteBlueLayout() const {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetNewPage(200, 120);
+        layout->GraphicLayers()->Layers()->CreateVisTab();
+        auto* rectangle = AddTestChild<TQClass_DrawRectangle>(layout->GraphicObjects());
+        rectangle->SetElementPosition(TRect{0, 0, 200, 120});
+        rectangle->GetBasic()->SetLayer(1);
+        SetFillAndOutline(*rectangle->GetSignOutLine(), 0xFF0000, 0xFF0000);
+        const QString file = Folder.path() + QStringLiteral("/Blue.QLO");
+        layout->SaveToFile(file);
+        return file;
+    }
+    // A mouse click on the tool button, and in the menu it pops up a click on the tool's entry.
+    static void ClickTool(TMethWebMap& AMap, TMethWebMap::TMapTool ATool) {
+        QAction* action = AMap.ToolAction(ATool);
+        ASSERT_NE(action, nullptr);
+        bool clicked = false;
+        QTimer::singleShot(0, [&clicked, action] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        });
+        QTest::mouseClick(AMap.TBtn_Tools, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(clicked) << "no menu popped up";
+    }
+    // Mouse clicks on the button once it is enabled (the generator's window checks its state by a timer); false
+    // when it stays disabled.
+    static bool ClickWhenEnabled(QAbstractButton* AButton) {
+        if (!WaitUntil([AButton] { return AButton->isEnabled(); }, 10000)) return false;
+        QTest::mouseClick(AButton, Qt::LeftButton);
+        return true;
+    }
+
     QTemporaryDir Folder;
     std::unique_ptr<TQuarvoOM> Window;
     QStringList Shown;
@@ -161,10 +244,6 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
             EXPECT_NE(generator->SettingsFrame(), nullptr) << opened.Caption.toStdString();
             EXPECT_FALSE(generator->Btn_Execute->isEnabled()) << opened.Caption.toStdString();
             opened.Says = generator->StateText();
-        } else if (auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog)) {
-            EXPECT_NE(wizard->StepFrame(), nullptr);
-            wizard->Btn_NextClick();
-            opened.Says = wizard->LB_StepCaption->text() + QLatin1Char('|') + wizard->LB_Messages->text();
         } else if (auto* search = qobject_cast<TDlgVYRASearchInPolygon*>(&ADialog)) {
             opened.Says = search->LB_ProcessInfo->text();
         } else if (auto* exporter = qobject_cast<TDlgVYRAExportManager*>(&ADialog)) {
@@ -188,9 +267,6 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         {T::ContourLines, "quarvo::TDlgVYRAGenerator", GetText(10254), GetText(10294)},
         {T::GridToPolygon, "quarvo::TDlgVYRAGenerator", GetText(11105), GetText(10294)},
         {T::Clipping, "quarvo::TDlgVYRAGenerator", GetText(10290), GetText(10292)},
-        {T::NewObject, "quarvo::TDlgVYRAAssistent", GetText(2318),
-         QStringLiteral("Step 1 of 4: Choose object type and destination project|") + GetText(11001) +
-             QLatin1Char('\n') + GetText(11000)},
         {T::SearchInPolygon, "quarvo::TDlgVYRASearchInPolygon", QString(), GetText(10150)},
         {T::LayerExport, "quarvo::TDlgVYRAExportManager", GetText(2438) + QStringLiteral("..."), QStringLiteral("6")},
     };
@@ -295,16 +371,7 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
     TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
     ASSERT_NE(minis, nullptr);
     const QString tiles = map->StatusPanels[4]->text();
-    auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->SetNewPage(200, 120);
-    layout->GraphicLayers()->Layers()->CreateVisTab();
-    auto* rectangle = AddTestChild<TQClass_DrawRectangle>(layout->GraphicObjects());
-    rectangle->SetElementPosition(TRect{0, 0, 200, 120});
-    rectangle->GetBasic()->SetLayer(1);
-    SetFillAndOutline(*rectangle->GetSignOutLine(), 0xFF0000, 0xFF0000);
-    const QString file = Folder.path() + QStringLiteral("/Blue.QLO");
-    layout->SaveToFile(file);
+    const QString file = WriteBlueLayout();
 
     OnDialog = [&](QDialog&) {
         TQClass_VYRA_MiniLayout* mini = minis->AddMiniLayout();
@@ -329,6 +396,281 @@ TEST_F(MapViewDemoTest, AMiniGraphicOfALayoutFileIsDrawnAtEveryObject) {
     };
     for (const QPoint& pixel : objects) EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
     EXPECT_EQ(Shown, QStringList());
+}
+
+// The object layer is named as the tree node it shows: the search in polygons and the interpolation's list of its
+// input offer "Borehole", not the layer's internal name.
+TEST_F(MapViewDemoTest, TheListsOfLayersNameTheObjectLayerByItsCaption) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    QStringList offered;
+    OnDialog = [&](QDialog& ADialog) {
+        if (auto* search = qobject_cast<TDlgVYRASearchInPolygon*>(&ADialog))
+            for (int i = 0; i < search->Cbx_QuarvoLayer->count(); ++i) offered << search->Cbx_QuarvoLayer->itemText(i);
+        if (auto* generator = qobject_cast<TDlgVYRAGenerator*>(&ADialog)) {
+            EXPECT_FALSE(generator->CB_Source->isHidden());
+            for (int i = 0; i < generator->CB_Source->count(); ++i) offered << generator->CB_Source->itemText(i);
+        }
+        return int(mrCancel);
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::SearchInPolygon);
+    ClickTool(*map, TMethWebMap::TMapTool::Interpolation);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("Borehole"), QStringLiteral("Borehole")}));
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// Right after an interpolation of the ground levels whose grid was saved, the grid is a layer of the map (between
+// the tiles and the objects, in the map's system) and the input of the contour lines, which draw over it in their
+// preview; saved, the lines become a layer of the map that draws. Grid to polygon is offered the same grids.
+TEST_F(MapViewDemoTest, AGridTheInterpolationSavedIsTheInputOfTheContourLines) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    const QString gridFile = Folder.filePath(QStringLiteral("GroundLevels.grd"));
+    const QString linesFile = Folder.filePath(QStringLiteral("GroundLevels_contour.shp"));
+    QString saveAs;
+    std::function<void(TDlgVYRAGenerator&)> drive;
+    OnDialog = [&](QDialog& ADialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+            files->selectFile(saveAs);
+            return int(QDialog::Accepted);
+        }
+        auto* generator = qobject_cast<TDlgVYRAGenerator*>(&ADialog);
+        if (!generator) {
+            Shown << DialogText(ADialog);
+            return int(mrCancel);
+        }
+        generator->show();
+        drive(*generator);
+        return int(mrCancel);
+    };
+    // Run, wait for the result, and save it under the name.
+    const auto runAndSave = [&](TDlgVYRAGenerator& ADialog, const QString& AFile) {
+        ASSERT_TRUE(ClickWhenEnabled(ADialog.Btn_Execute)) << ADialog.StateText().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return ADialog.Btn_Save->isEnabled(); })) << ADialog.StateText().toStdString();
+        saveAs = AFile;
+        QTest::mouseClick(ADialog.Btn_Save, Qt::LeftButton);
+    };
+
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        auto* field = ADialog.findChild<QComboBox*>(QStringLiteral("CB_InterpolationField"));
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QStringLiteral("ZCOORDB"));
+        runAndSave(ADialog, gridFile);
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::Interpolation);
+    ASSERT_TRUE(QFile::exists(gridFile));
+    TQClass_VYRA_LayerElementar* grid = map->FQuarvoMap->GetQuarvoLayer(QStringLiteral("GroundLevels"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->AsPixelLayer(), nullptr);
+    // the map's Web Mercator, by the name of today's code
+    EXPECT_TRUE(grid->AsPixelLayer()->EPSG() == 3857 || grid->AsPixelLayer()->EPSG() == 3785)
+        << grid->AsPixelLayer()->EPSG();
+    EXPECT_EQ(map->FQuarvoMap->MapSettings()->EPSGCode(), 3785u);
+    ASSERT_NE(map->ObjectLayer(), nullptr);
+    const TQClass_VYRA_Layers& layers = *map->FQuarvoMap->VYRA_Layers();
+    EXPECT_LT(layers.IndexOf(grid), layers.IndexOf(map->ObjectLayer())) << "the objects stay on top";
+
+    const QImage mapBefore = map->MapImage();
+    QString source;
+    int lines = 0;
+    int changed = 0;
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        source = ADialog.CB_Source->currentText();
+        ASSERT_TRUE(WaitUntil([&] {
+            return ADialog.Generator()->PreviewPixelLayer(QLatin1String(GeneratorLayer::InputGrid)) != nullptr;
+        }));
+        QCoreApplication::processEvents();
+        const QImage before = ADialog.PreviewGIS->grab().toImage();
+        runAndSave(ADialog, linesFile);
+        const TGIS_LayerVector* result =
+            ADialog.Generator()->PreviewVectorLayer(QLatin1String(GeneratorLayer::ContourLines));
+        lines = result ? result->ShapeCount() : 0;
+        const QImage after = ADialog.PreviewGIS->grab().toImage();
+        for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+            for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::ContourLines);
+    EXPECT_EQ(source, QStringLiteral("GroundLevels"));
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(changed, 100) << "the lines are drawn in the preview";
+    ASSERT_TRUE(QFile::exists(linesFile));
+    ASSERT_NE(map->FQuarvoMap->GetQuarvoLayer(QStringLiteral("GroundLevels_contour")), nullptr);
+    EXPECT_NE(map->MapImage(), mapBefore) << "the saved lines draw on the map";
+
+    QStringList offered;
+    drive = [&](TDlgVYRAGenerator& ADialog) {
+        for (int i = 0; i < ADialog.CB_Source->count(); ++i) offered << ADialog.CB_Source->itemText(i);
+        EXPECT_TRUE(ADialog.StateText().isEmpty()) << ADialog.StateText().toStdString();
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::GridToPolygon);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("GroundLevels")}));
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// "Mini graphics for the layer" opens on the layer's list of mini graphics; Add makes one, whose page shows the
+// layout file, the alignment, the transparency and the frame. A layout file typed there, the centre chosen and the
+// frame switched on reach the map, which draws the layout at every object.
+TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
+    ASSERT_NE(minis, nullptr);
+    const QString file = WriteBlueLayout();
+
+    QStringList pageControls;
+    OnDialog = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        dialog->show();
+        QCoreApplication::processEvents();
+        auto* list = FindFrame<TQFRM_Collection>(*dialog);
+        if (!list) return int(mrCancel);
+        QTest::mouseClick(list->SB_Add, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) {
+            // the new mini graphic in the tree, by a click on its row
+            TQuarvoTreeView* tree = dialog->ClassEditPanel->PropertyTV;
+            std::function<TQuarvoTreeNode*(TQuarvoTreeNode*)> untitled = [&](TQuarvoTreeNode* ANode) {
+                if (ANode->Texts(0) == GetText(1042)) return ANode;
+                for (int i = 0; i < ANode->Count(); ++i)
+                    if (TQuarvoTreeNode* found = untitled(ANode->Items(i))) return found;
+                return static_cast<TQuarvoTreeNode*>(nullptr);
+            };
+            for (int i = 0; TQuarvoTreeNode* top = tree->TopLevelNode(i); ++i)
+                if (TQuarvoTreeNode* node = untitled(top)) {
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->NodeRect(node).center());
+                    break;
+                }
+            QCoreApplication::processEvents();
+            page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        }
+        if (!page) return int(mrCancel);
+        for (const char* name :
+             {"BtnEdit_LayoutFile", "Check_DrawBorder", "ColorBox", "EdWidthPixel", "TrackBar_Transparacy"})
+            if (const auto* control = page->findChild<QWidget*>(QLatin1String(name));
+                control && control->isVisibleTo(dialog))
+                pageControls << control->objectName();
+        QTest::keyClicks(page->BtnEdit_LayoutFile, file);
+        // the new name renames the tree's node, and the page is built anew
+        QCoreApplication::processEvents();
+        page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) return int(mrCancel);
+        QTest::mouseClick(page->PlacementButtons[size_t(TPlacementCorner::pc_CenterCenter)], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
+        if (!page) return int(mrCancel);
+        // on the box, at the left of the wide check box
+        QTest::mouseClick(page->Check_DrawBorder, Qt::LeftButton, {}, QPoint(8, page->Check_DrawBorder->height() / 2));
+        QTest::mouseClick(dialog->ButtonOK, Qt::LeftButton);
+        return dialog->result();
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::MiniGraphics);
+    EXPECT_EQ(pageControls, QStringList({QStringLiteral("BtnEdit_LayoutFile"), QStringLiteral("Check_DrawBorder"),
+                                         QStringLiteral("ColorBox"), QStringLiteral("EdWidthPixel"),
+                                         QStringLiteral("TrackBar_Transparacy")}));
+    ASSERT_EQ(minis->Count(), 1);
+    TQClass_VYRA_MiniLayout* mini = minis->MiniLayout(0);
+    EXPECT_EQ(mini->FileName(), file);
+    EXPECT_EQ(mini->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
+    EXPECT_TRUE(mini->DrawOutLine());
+    const QList<QPoint> objects = ObjectPixels(*map);
+    ASSERT_FALSE(objects.isEmpty());
+    EXPECT_EQ(mini->OverlayCount(), objects.size());
+    const QImage shown = map->MapImage();
+    const auto isBlue = [](const QColor& AColor) {
+        return AColor.blue() > 200 && AColor.red() < 60 && AColor.green() < 60;
+    };
+    // the frame in the outline's colour along the picture's left edge
+    const QColor frame = TColorToQColor(mini->OutLine()->Color());
+    for (const QPoint& pixel : objects) {
+        EXPECT_EQ(Around(shown, pixel, isBlue), 9) << pixel.x() << "," << pixel.y();
+        const QPoint edge =
+            PlaceAtCorner(pixel, TPlacementCorner::pc_CenterCenter, mini->ImageSizeX(), mini->ImageSizeY()) +
+            QPoint(0, mini->ImageSizeY() / 2);
+        int framed = 0;
+        for (int dx = -2; dx <= 2; ++dx) framed += shown.pixelColor(edge + QPoint(dx, 0)) == frame ? 1 : 0;
+        EXPECT_GT(framed, 0) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// "New object" on the borehole query's map: the wizard opens beside the map with the object types that have a
+// place on a map (the borehole type among them), takes the project chosen in its list, a point clicked in the map
+// and a name typed in its mask, and creates the borehole, which the query's node in the tree lists and the map
+// draws at the clicked point.
+TEST_F(MapViewDemoTest, TheNewObjectWizardMakesABoreholeAtAClickedPointThatTheTreeAndTheMapShow) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    ClickTool(*map, TMethWebMap::TMapTool::NewObject);
+    TDlgVYRAAssistent* wizard = map->Wizard();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(map->isEnabled()) << "the map stays usable beside the wizard";
+    auto* select = dynamic_cast<TQFRM_VYRA_AssistentStep_SelectObjectType*>(wizard->StepFrame());
+    ASSERT_NE(select, nullptr);
+    QStringList types;
+    for (int i = 0; i < select->CB_ObjectTypes->count(); ++i) types << select->CB_ObjectTypes->itemText(i);
+    ASSERT_TRUE(types.filter(QStringLiteral("[QVBORE]")).size() == 1) << types.join(QLatin1Char('|')).toStdString();
+    // the type and the project with the keyboard
+    select->CB_ObjectTypes->setFocus();
+    for (int i = 0; i < types.size() && !select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")); ++i)
+        QTest::keyClick(select->CB_ObjectTypes, Qt::Key_Down);
+    ASSERT_TRUE(select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")));
+    // the project by a click on its row of the list, which has the focus
+    select->ProjectList->setFocus();
+    TQuarvoTreeNode* row = select->ProjectList->TopLevelNode(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(select->ProjectList->viewport(), Qt::LeftButton, {}, select->ProjectList->NodeRect(row).center());
+    ASSERT_FALSE(select->ProjectList->SelectedDesc().isEmpty());
+    const QString project = select->ProjectList->SelectedDesc();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    EXPECT_EQ(wizard->LB_Messages->text(), QString());
+    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 2 of 4")))
+        << wizard->LB_StepCaption->text().toStdString();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    ASSERT_NE(wizard->DrawingStep(), nullptr);
+
+    // the point, clicked in the map window
+    const QPoint at = map->FGISView->rect().center() + QPoint(37, -23);
+    const QPointF clicked = map->FGISView->Viewer()->ScreenToMap(at);
+    QTest::mouseClick(map->FGISView, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")))
+        << wizard->LB_StepCaption->text().toStdString() << " " << wizard->LB_Messages->text().toStdString();
+    const int number = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
+    ASSERT_GT(number, 0);
+    auto* maskPage = dynamic_cast<TQFRM_VYRA_AssistentStep_MainDataMask*>(wizard->StepFrame());
+    ASSERT_NE(maskPage, nullptr);
+    ASSERT_NE(maskPage->FEditNote, nullptr);
+    QWidget* name = MaskControlOf(*maskPage->FEditNote, QStringLiteral("LONGNAME"));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("BH 9"));
+    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(map->Wizard(), nullptr) << "the wizard closed on its end";
+    EXPECT_EQ(Shown, QStringList());
+
+    // the tree: the borehole query lists the new object by its name
+    TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    ASSERT_NE(demo, nullptr);
+    TQOMDB_ObjectQuery& boreholes = ObjectQueryNode(ObjectsNode(ProjectNode(*demo, project)), QStringLiteral("QVBORE"));
+    boreholes.TreeViewUI_ExpandNode(false);
+    const TQOM_Elementar* node = boreholes.GetLocationNode(project, number);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetUserClassName(), QStringLiteral("BH 9"));
+    // the map: the object layer holds it, drawn where it was clicked (the view now shows all objects)
+    const QList<QPoint> pixels = ObjectPixels(*map);
+    EXPECT_EQ(pixels.size(), 7);
+    const QPoint there = map->FGISView->Viewer()->MapToScreen(clicked).toPoint();
+    const auto near = [&](const QPoint& APixel) { return (APixel - there).manhattanLength() <= 2; };
+    EXPECT_EQ(std::count_if(pixels.begin(), pixels.end(), near), 1) << there.x() << "," << there.y();
+    const QImage picture = map->MapImage();
+    EXPECT_GT(Around(picture, there, [](const QColor& AColor) { return AColor != Qt::white; }), 0);
 }
 
 } // namespace

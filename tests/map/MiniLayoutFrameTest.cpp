@@ -121,16 +121,21 @@ TEST_F(MiniLayoutFrameTest, TheLineWidthIsShownPlusOneAndItsControlsFollowTheFra
     EXPECT_FALSE(frame->EdWidthPixel->isEnabled());
     EXPECT_FALSE(frame->ColorBox->isEnabled());
 
+    // the frame line is drawn into the pictures: its switch and each width drop the pictures made before (311)
+    const auto addPicture = [this] { Mini->AddOverlayObject(std::make_unique<TVYRAOverlayObject>()); };
+    addPicture();
     frame->Check_DrawBorder->click();
     EXPECT_TRUE(Mini->DrawOutLine());
+    EXPECT_EQ(Mini->OverlayCount(), 0);
     EXPECT_TRUE(frame->EdWidthPixel->isEnabled());
     EXPECT_TRUE(frame->ColorBox->isEnabled());
+    addPicture();
     frame->EdWidthPixel->setText(QStringLiteral("1"));
     EXPECT_EQ(Mini->OutLine()->Width(), 0);
+    EXPECT_EQ(Mini->OverlayCount(), 0);
     frame->EdWidthPixel->setText(QStringLiteral("12"));
     EXPECT_EQ(Mini->OutLine()->Width(), 11);
-    // the width reports nothing; the frame line's switch reports 311
-    EXPECT_EQ(TakeCodes(), QList<LPARAM>{311});
+    EXPECT_EQ(TakeCodes(), (QList<LPARAM>{311, 311, 311}));
 
     frame->Check_DrawBorder->click();
     EXPECT_FALSE(frame->EdWidthPixel->isEnabled());

@@ -362,6 +362,39 @@ TEST_P(NewObjectWizardEndToEnd, TheNewObjectHasTheDrawnPointTheMappedValueAndThe
     EXPECT_ANY_THROW(LoadObject(number));
 }
 
+// A type without map-geometry table is a point object: a point is the only geometry it is offered, and the drawn
+// point becomes the coordinates of its general data, in the viewer's system, saved with the object.
+TEST_P(NewObjectWizardEndToEnd, APointObjectTakesTheDrawnPointAsItsCoordinates) {
+    Wizard.Assistent->Start(0);
+    Wizard.Select->SetDescriptor(QStringLiteral("TESTBORE"));
+    Wizard.Select->SetDescriptor(QStringLiteral("QVBORE"));
+    Wizard.Select->SetAssignedPRJID(EditorProjectID);
+    TGeometryEditorSessionVariables& session = Wizard.Session();
+    EXPECT_TRUE(session.PointObject());
+    EXPECT_EQ(session.GeometryTableStructure(), nullptr) << "the table of the type chosen before is gone";
+    EXPECT_TRUE(session.SupportedGeometries == TSupportedGeometries{TGeometryMode::gmPoint});
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    ASSERT_EQ(Wizard.Assistent->StepIndex, 2);
+    Wizard.Geometry->GeometryChanged(QStringLiteral("POINT (9.25 50.75)"));
+    Wizard.Geometry->Fire_AfterStep();
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    ASSERT_EQ(Wizard.Assistent->StepIndex, 3);
+    Wizard.Mask->Fire_BeforeStep();
+    TQuarvoObjectSerialize& serialize = session.QuarvoObjectSerialize();
+    ASSERT_GT(serialize.ObjectID, 0);
+    // the general data as the mask shows them, then changed there: the save keeps the change
+    serialize.QuarvoObject()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("BH 9"), true);
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    EXPECT_TRUE(serialize.DataSaved);
+    auto stored = LoadObject(serialize.ObjectID);
+    EXPECT_DOUBLE_EQ(stored->GENDATA_GetX(), 9.25);
+    EXPECT_DOUBLE_EQ(stored->GENDATA_GetY(), 50.75);
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")), "4326");
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "BH 9");
+    serialize.RemoveObject();
+}
+
 TEST_P(NewObjectWizardEndToEnd, AFailingGeneralDataWriteDeletesTheNewObject) {
     // a text that no number field takes
     RunToMask({QStringLiteral("Easting [XCOORD] =Areas.NOTE")}, InsideAreas);

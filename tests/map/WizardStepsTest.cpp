@@ -384,11 +384,16 @@ protected:
     TQuarvoFrameHandler Handler;
 };
 
-TEST_P(WizardSelectObjectTypeTest, TheOnlyTypeWithAGeometryTableIsChosenAndAVanishedOneCleared) {
+TEST_P(WizardSelectObjectTypeTest, TheTypesWithAPlaceOnTheMapAreOfferedAndAVanishedOneCleared) {
     auto frame = Page();
-    ASSERT_EQ(frame->CB_ObjectTypes->count(), 1) << "only the fixture's type has a map-geometry table";
-    EXPECT_TRUE(frame->CB_ObjectTypes->itemText(0).endsWith(QLatin1String("[TESTBORE]")));
-    EXPECT_EQ(frame->CB_ObjectTypes->currentIndex(), 0);
+    // the site's borehole type places its objects by their coordinates, the fixture's type by its map-geometry table
+    QStringList offered;
+    for (int i = 0; i < frame->CB_ObjectTypes->count(); ++i) offered << frame->CB_ObjectTypes->itemText(i);
+    ASSERT_EQ(offered.size(), 2) << offered.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(offered.filter(QStringLiteral("[QVBORE]")).size(), 1);
+    ASSERT_EQ(offered.filter(QStringLiteral("[TESTBORE]")).size(), 1);
+    EXPECT_EQ(frame->CB_ObjectTypes->currentIndex(), -1) << "of two types none is chosen";
+    frame->CB_ObjectTypes->setCurrentIndex(int(offered.indexOf(offered.filter(QStringLiteral("[TESTBORE]"))[0])));
     EXPECT_EQ(Wizard.Select->Descriptor(), "TESTBORE");
     EXPECT_EQ(Wizard.Session().OTDescriptor(), "TESTBORE");
     ASSERT_NE(Wizard.Session().GeometryTableStructure(), nullptr) << "the state knows the type's tables";

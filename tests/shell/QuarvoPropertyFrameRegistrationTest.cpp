@@ -6,6 +6,7 @@
 #include "core/TQ_Quarvo.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
 #include "support/QuarvoTest.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QHash>
@@ -132,8 +133,13 @@ TEST(QuarvoPropertyFrameRegistrationTest, AfterStartUpEveryRegisteredKeyFindsIts
             EXPECT_EQ(Classes.FindClassType(K), F) << Key(Row);
         }
     }
-    // the mini layout has no class number and no table row: the map's user interface registers its pair directly
+    // the mini layout and the list of them have no class number and no table row: the map's user interface
+    // registers their pairs directly, the list's with the collection page
     if (Classes.FindClassType(TQClass_VYRA_MiniLayout::Class())) ++Registered;
+    if (Classes.FindClassType(TQClass_VYRA_MiniLayouts::Class())) {
+        ++Registered;
+        EXPECT_EQ(Classes.FindClassType(TQClass_VYRA_MiniLayouts::Class()), TQFRM_Collection::Class());
+    }
     EXPECT_EQ(Classes.Count(), Registered);
     EXPECT_EQ(Classes.FindClassType(TQ_Quarvo::Class()), nullptr);
     // Every persisted class that is no key, base classes of listed keys among them, finds nothing.

@@ -106,12 +106,23 @@ QImage MapViewToolPicture(TShotSession& Session, TMethWebMap::TMapTool ATool) {
     TMethWebMap& map = DemoMapView(Session);
     QAction* action = map.ToolAction(ATool);
     if (!action) throw std::runtime_error("the map view has no such tool");
-    const auto prepare = [](QDialog& ADialog) {
-        // the wizard shows why its first step cannot go on; the export manager's preview arrives from its task
-        if (auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog)) wizard->Btn_NextClick();
-        for (int i = 0; i < 50; ++i) Settle();
-    };
-    const QImage image = PictureOfModal([&] { action->trigger(); }, prepare);
+    QImage image;
+    if (ATool == TMethWebMap::TMapTool::NewObject) {
+        // the wizard opens beside the map, on its first step
+        action->trigger();
+        Settle();
+        TDlgVYRAAssistent* wizard = map.Wizard();
+        if (!wizard) throw std::runtime_error("the map view opened no wizard");
+        image = Picture(*wizard);
+        wizard->close();
+        Settle();
+    } else {
+        // the export manager's preview arrives from its task
+        image = PictureOfModal([&] { action->trigger(); },
+                               [](QDialog&) {
+                                   for (int i = 0; i < 50; ++i) Settle();
+                               });
+    }
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();
     return image;

@@ -48,8 +48,9 @@ QImage WizardStepsScene(TShotSession& Session) {
     test::TWizard wizard;
     wizard.Session().SetQuarvoMap(map.get());
     TStringList fields;
+    // the test type chosen among the demo's types: the later pages know its tables
+    wizard.Select->SetDescriptor(type);
     QImage select = FrameDialogPicture(wizard.Select);
-    // the page chose the only type with a map-geometry table: the later pages know its tables
     wizard.Mapping->GetFieldNames(fields);
     for (int i = 0; i < fields.Count(); ++i)
         if (LastBracketContent(fields[i]) == QLatin1String("REMARK"))

@@ -6,6 +6,8 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/StringList.h"
+#include "queries/macros/TQClass_Macro.h"
+#include "queries/macros/TQClass_MacroParser.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -35,6 +37,24 @@ constexpr int ForbiddenImage = 420;
 
 QString BracketedName(const QString& AEntry) {
     return LastBracketContent(AEntry, QLatin1Char('['), QLatin1Char(']'));
+}
+
+// The first placeholder of the formula that names a field of the data type (its descriptor, a colon and the field
+// name) which the data type does not have: the field name; empty when there is none.
+QString UnknownFieldOfType(const QString& AFormula, const TQClass_MeasurementDataType* AType) {
+    if (!AType) return {};
+    auto Macro = CreateRoot<TQClass_Macro>();
+    Macro->SetMacro(AFormula);
+    Macro->PrepareMacroParameters();
+    const TQClass_MacroParameters& Parameters = *Macro->MacroParameters();
+    const QString Prefix = AType->Descriptor() + QLatin1Char(':');
+    for (int i = 0; i < Parameters.Count(); ++i) {
+        const QString Name = Parameters.Parameter(i)->Parameter();
+        if (!Name.startsWith(Prefix, Qt::CaseInsensitive)) continue;
+        const QString Field = Name.mid(Prefix.size());
+        if (!AType->FIELDDEFS_DATTYPE_FindFieldDef(Field)) return Field;
+    }
+    return {};
 }
 
 } // namespace
@@ -363,6 +383,18 @@ void TDlg_MesEdit_CalcFormulas::BtnOkClick() {
     if (EDFormula->text().trimmed().isEmpty()) {
         MsgDlgRes(8827, 6295, TMsgDlgType::mtInformation);
         return;
+    }
+    // a formula that no record can calculate is refused before anything runs; a text exchange is no formula
+    if (!Cbx_CalcText->isChecked()) {
+        const QString Text = EDFormula->text().trimmed();
+        if (!FormulaReadable(Text)) {
+            MsgDlgResFmt(6016, {Text}, 6295, TMsgDlgType::mtError);
+            return;
+        }
+        if (const QString Unknown = UnknownFieldOfType(Text, FType); !Unknown.isEmpty()) {
+            MsgDlgResFmt(10330, {Unknown}, 6295, TMsgDlgType::mtError);
+            return;
+        }
     }
     // the forbidden destination is refused also when OK is reached another way than through the button
     if (IsForbiddenDestination(Destination)) return;

@@ -2,7 +2,9 @@
 // active data type. The user picks formulas of the system data type (the same descriptor in the global measurement
 // description), enters a single formula, or runs the formulas of the subordinate data types; over all visible or
 // all selected records. A single formula may not fill a field that an active system formula fills (it would be
-// overwritten): OK stays disabled then, with a hint at the destination.
+// overwritten): OK stays disabled then, with a hint at the destination. A single formula that no record can
+// calculate (it does not build with numbers in place of its placeholders: 6016) or whose reference of the data type
+// names none of its fields (10330) is refused on OK, and the dialog stays open; a text exchange is not checked.
 //
 // The single formula is remembered per data type under ChildWindows\MesEdit (CalcFormula, CalcCondition,
 // CalcDestination, CalcOverwrite, CalcOnlyComplete, CalcText) when it is run.

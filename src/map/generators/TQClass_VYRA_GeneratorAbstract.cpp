@@ -96,6 +96,12 @@ void TQClass_VYRA_GeneratorAbstract::StartTask(std::function<void(TGeneratorTask
     FTask = TGeneratorTask::Start(std::move(ABody), std::move(AComplete), std::move(ACanceled), std::move(Progress));
 }
 
+void TQClass_VYRA_GeneratorAbstract::ReleaseTask() {
+    if (FTask) FTask->Detach();
+    FTask.reset();
+    FRunning = false;
+}
+
 void TQClass_VYRA_GeneratorAbstract::StartGridCopyTask(const TGIS_LayerPixel& ASource, const QString& ALayerName,
                                                        std::function<void()> AThen) {
     if (!PreviewViewer() || PreviewLayer(ALayerName)) return;

@@ -82,6 +82,10 @@ public:
     virtual void DoCancel() {}
     virtual void DoResizeUI() {}
 
+    // Lets go of the running background work (neither of its ends runs any more) and clears Running: the host
+    // binds the generator to another input.
+    void ReleaseTask();
+
     // True exactly when CanExecuteHint is empty.
     bool CanExecute() { return CanExecuteHint().isEmpty(); }
 

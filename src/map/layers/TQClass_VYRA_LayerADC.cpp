@@ -335,8 +335,13 @@ void TQClass_VYRA_LayerADC::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
         LayerLoaded(this);
         return;
     }
-    const bool needsDocument = IsFileKind(kind) || (kind == TVYRALayerType::lt_WMS && ADC_ID() != 0);
+    const bool needsDocument =
+        FLocalFileName.isEmpty() && (IsFileKind(kind) || (kind == TVYRALayerType::lt_WMS && ADC_ID() != 0));
     if (needsDocument && !PrepareDocument()) return;
+    if (!FLocalFileName.isEmpty()) {
+        ClearLoadErrors();
+        FPreparedFileName = FLocalFileName;
+    }
     FLoader = std::make_unique<TVYRALoaderADC>(GetGISView());
     FLoader->SetFileName(FPreparedFileName);
     FLoader->SetDisplayName(DisplayName());

@@ -130,6 +130,10 @@ public:
 
     // The prepared document's file; empty before a build and for web services.
     QString PreparedFileName() const { return FPreparedFileName; }
+    // A file of the disk that is no document of the archive (a result the map's tools saved): the build reads it in
+    // place of a document. Held while the program runs, not stored; empty for a layer of a document.
+    QString LocalFileName() const { return FLocalFileName; }
+    void SetLocalFileName(const QString& AValue) { FLocalFileName = AValue; }
     // A build is running on a pool task.
     bool Loading() const { return bool(FLoader); }
 
@@ -143,6 +147,7 @@ private:
     void LoaderLoaded(TVYRALoaderADC* ASender);
 
     QString FPreparedFileName;
+    QString FLocalFileName;
     QString FDisplayOptions;
     std::unique_ptr<TVYRALoaderADC> FLoader;
 };

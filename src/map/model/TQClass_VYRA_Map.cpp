@@ -32,7 +32,10 @@
 #include "shell/tree/TQOMDB_Database.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -573,9 +576,11 @@ TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromQOMNode(TQ
     return layer;
 }
 
-TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable) {
+TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
+                                                                            const QString& ADisplayName) {
     auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
-    layer->LayerBasic()->SetDisplayName(QStringLiteral("TableLayer_") + QString::number(layer->SortID));
+    layer->LayerBasic()->SetDisplayName(
+        ADisplayName.isEmpty() ? QStringLiteral("TableLayer_") + QString::number(layer->SortID) : ADisplayName);
     layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
     layer->ForeignTable = ATable;
     layer->UseEPSGRecordValues = true;
@@ -659,6 +664,29 @@ void TQClass_VYRA_Map::AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32
                                  ParamLine(QStringLiteral("XMAX"), number(AExtent.XMax)) +
                                  ParamLine(QStringLiteral("YMAX"), number(AExtent.YMax)));
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+}
+
+TQClass_VYRA_LayerADC* TQClass_VYRA_Map::PrepareLayerFromFile(const QString& AFileName, quint32 AEPSGCode,
+                                                              const QString& ADisplaySetting, int AIndex) {
+    const QFileInfo file(AFileName);
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
+    layer->SetLocalFileName(AFileName);
+    layer->LayerBasic()->SetLayerTypeByADCType(file.suffix());
+    layer->LayerBasic()->SetDisplayName(file.completeBaseName());
+    if (!ADisplaySetting.isEmpty()) layer->LayerBasic()->SetLayerConfigString(ADisplaySetting);
+    layer->SetEPSGCode(AEPSGCode);
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    if (layer->HasLoadErrors() || !layer->TatukLayer()) {
+        const EQuarvoError error = EQuarvoError::CreateStr(layer->ErrorText());
+        layer->FreeTatukLayer();
+        VYRA_Layers()->AtFree(VYRA_Layers()->IndexOf(layer));
+        throw error;
+    }
+    if (layer->TatukLayer()->EPSG() <= 0 && AEPSGCode > 0) layer->TatukLayer()->SetEPSG(int(AEPSGCode));
+    VYRA_Layers()->MoveItem(LayerCount() - 1, std::clamp(AIndex, 0, LayerCount() - 1));
+    BringLayerOrderInStep();
+    InvalidateWholeMap();
+    return layer;
 }
 
 void TQClass_VYRA_Map::PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplayName,

@@ -192,8 +192,10 @@ public:
     // single queries that does not run as a sequence raises 4858 before a layer is added.
     TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode);
     // A query layer over the caller's table (not owned; it must outlive the layer's builds), built at once: each
-    // record's coordinates are taken in its own EPSG code.
-    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable);
+    // record's coordinates are taken in its own EPSG code. Its name is the caller's caption (the lists of layers
+    // show it), or "TableLayer_" and its sort id without one.
+    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
+                                                              const QString& ADisplayName = QString());
     // A cross-section layer of the section document (type "QGF", case ignored), named after it, built at once; none
     // for a document of another type.
     TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc);
@@ -210,6 +212,13 @@ public:
     // The same with the EPSG code and the extent ("XMIN" ... "YMAX"), built at once without a handler.
     void AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32 AEPSGCode, const TGIS_Extent& AExtent,
                          const QString& ADisplaySetting);
+    // A layer of a map file that is no document (a result the map's tools saved: a grid or a shape file), named
+    // after the file without folder and extension, with the display settings when given, placed at AIndex of the
+    // layer list (at the end for an index past it) and built at once, without the added layer's handler: the
+    // active layer stays. A file without coordinate system takes AEPSGCode. A file that cannot be read raises the
+    // layer's error lines, and no layer is added.
+    TQClass_VYRA_LayerADC* PrepareLayerFromFile(const QString& AFileName, quint32 AEPSGCode,
+                                                const QString& ADisplaySetting, int AIndex);
     // A WMS layer of a "URL" document (case ignored) on the technical layer name, built on a task.
     void PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplayName,
                                 const QString& ATechName);

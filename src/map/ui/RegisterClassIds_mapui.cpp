@@ -63,6 +63,7 @@
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_SelectObjectType.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 namespace quarvo {
@@ -81,6 +82,8 @@ void RegisterClassIds_mapui() {
     // the mini layout has no class number and no row in the pair tables: its pair is entered here
     RegisterPropertyFrameClass(TQFRM_VYRA_MiniLayout::Class());
     QuarvoFrameClasses().RegisterClass(TQClass_VYRA_MiniLayout::Class(), TQFRM_VYRA_MiniLayout::Class());
+    // their list: the page to add, order and delete the mini layouts of a layer
+    QuarvoFrameClasses().RegisterClass(TQClass_VYRA_MiniLayouts::Class(), TQFRM_Collection::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Behavior::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());

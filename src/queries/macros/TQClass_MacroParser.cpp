@@ -603,4 +603,21 @@ double CalculateFormulaForRecord(const QString& Formel, const TQClass_Record& AR
     return parser->CalculateRecordFormula(ARecord, CalculationOK);
 }
 
+bool FormulaReadable(const QString& AFormula) {
+    QString numbers;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = AFormula.indexOf(QLatin1Char('$'), from);
+        const qsizetype close = open < 0 ? -1 : AFormula.indexOf(QLatin1Char('$'), open + 1);
+        if (close < 0) break;
+        numbers += AFormula.mid(from, open - from) + QLatin1Char('1');
+        from = close + 1;
+    }
+    numbers += AFormula.mid(from);
+    auto tree = CreateRoot<TQuarvo_FormelTree>();
+    tree->SetExpression(numbers);
+    const int error = tree->BuildError();
+    return error != 1 && error != 3 && error != 5;
+}
+
 } // namespace quarvo

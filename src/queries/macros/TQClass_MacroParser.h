@@ -189,4 +189,9 @@ double CalculateFormulaForRecord(const QString& Formel, const TQClass_Record& AR
                                  const TQClass_FieldDefs* RecordFields, bool& CalculationOK,
                                  TFormulaCalculationOptions CalculationOptions);
 
+// Whether the formula builds with a number in place of each of its placeholders ("$...$"): a syntax error or a
+// wrong count of arguments stays whatever values a record gives (false); a wrong type may come from a value and is
+// left to the records. An empty formula is readable.
+bool FormulaReadable(const QString& AFormula);
+
 } // namespace quarvo

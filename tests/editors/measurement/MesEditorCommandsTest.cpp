@@ -743,6 +743,62 @@ TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
     UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
 }
 
+// A single formula that cannot be read (here "[DEPTHW]", which is no field reference: the formula editor writes
+// "$GWL:DEPTHW$"), or whose field reference names no field of the data type, is refused in the dialog with its
+// numbered text, once; the question never comes, and no record changes. A formula with a right reference still
+// reaches the question.
+TEST_F(MesEditorCommandsTest, AFormulaThatCannotBeReadIsRefusedBeforeTheQuestionAndWritesNothing) {
+    AddFilterWell();
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    const int Level = Loaded(Editor).FindFieldIndex(QStringLiteral("LEVELW"));
+    ASSERT_GE(Level, 0);
+    const struct {
+        const char* Formula;
+        QString Says;
+    } Cases[] = {
+        {"164.20-[DEPTHW]", Format(GetText(6016), {QStringLiteral("164.20-[DEPTHW]")})},
+        {"164.20-$GWL:DEPTHX$", Format(GetText(10330), {QStringLiteral("DEPTHX")})},
+        {"max(164.20)", Format(GetText(6016), {QStringLiteral("max(164.20)")})},
+        {"164.20-$GWL:DEPTHW$", Format(GetText(8830), {2})},
+    };
+    for (const auto& Case : Cases) {
+        bool StayedOpen = false;
+        Answer<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& ADialog) {
+            ADialog.show();
+            // on the round box at the left of the wide button
+            QTest::mouseClick(ADialog.RBSingleFormula, Qt::LeftButton, {},
+                              QPoint(8, ADialog.RBSingleFormula->height() / 2));
+            for (int i = 0; i < ADialog.DDDest->count(); ++i)
+                if (ADialog.DDDest->itemText(i).endsWith(QLatin1String("[LEVELW]"))) ADialog.DDDest->setCurrentIndex(i);
+            ADialog.EDFormula->clear();
+            QTest::keyClicks(ADialog.EDFormula, QLatin1String(Case.Formula));
+            if (ADialog.Cbx_CalcText->isChecked())
+                QTest::mouseClick(ADialog.Cbx_CalcText, Qt::LeftButton, {},
+                                  QPoint(8, ADialog.Cbx_CalcText->height() / 2));
+            QTest::mouseClick(ADialog.BtnOk, Qt::LeftButton);
+            StayedOpen = ADialog.result() != mrOk;
+            return StayedOpen ? mrCancel : mrOk;
+        });
+        Shown.clear();
+        QTest::mouseClick(Editor.ToolButton(137), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(Shown.isEmpty()) << Case.Formula;
+        EXPECT_TRUE(Shown[0].simplified().contains(Case.Says.simplified()))
+            << Case.Formula << ": " << Shown.join(QLatin1Char('|')).toStdString();
+        const bool Right = Case.Says.contains(Format(GetText(8830), {2}));
+        EXPECT_EQ(StayedOpen, !Right) << Case.Formula;
+        if (!Right) {
+            EXPECT_EQ(Shown.size(), 1) << Case.Formula << ": " << Shown.join(QLatin1Char('|')).toStdString();
+            // what the database holds: no record got a value
+            Editor.ReloadPage(false);
+            for (int r = 0; r < Loaded(Editor).RecordCount(); ++r)
+                EXPECT_TRUE(Loaded(Editor).GetRecord(r)->GetValue(Level).isEmpty()) << Case.Formula;
+        }
+    }
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+}
+
 TEST_F(MesEditorCommandsTest, CombiningThroughTheDialogMergesRecordsOfOneMoment) {
     AddFilterWell();
     TMES_Editor& Editor = OpenEditing(FilterNode(0));

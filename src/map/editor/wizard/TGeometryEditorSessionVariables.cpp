@@ -1,8 +1,10 @@
 #include "map/editor/wizard/TGeometryEditorSessionVariables.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_Database.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_Geometry.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -65,15 +67,17 @@ void TQuarvoObjectSerialize::PrepareGeneralData() {
 }
 
 void TQuarvoObjectSerialize::SaveFinal(const QString& AWKTString) {
-    if (!FQuarvoObject || !Database || !GeometryTableStructure) return;
-    TQClass_Table* table = FQuarvoObject->TABLES_FindTable(GeometryTableStructure->GetDescription()->Tab_Desc());
-    if (!table) return;
-    const int field = table->FindFieldIndex(QStringLiteral("GEOWKT"));
-    if (table->RecordCount() == 1 && field >= 0) {
-        TQClass_Record* record = table->GetRecord(0);
-        record->SetRecordState(TRecordState::trst_update);
-        record->SetValue(field, AWKTString);
-        table->TableData()->WasUpdateC = true;
+    if (!FQuarvoObject || !Database) return;
+    if (GeometryTableStructure) {
+        TQClass_Table* table = FQuarvoObject->TABLES_FindTable(GeometryTableStructure->GetDescription()->Tab_Desc());
+        if (!table) return;
+        const int field = table->FindFieldIndex(QStringLiteral("GEOWKT"));
+        if (table->RecordCount() == 1 && field >= 0) {
+            TQClass_Record* record = table->GetRecord(0);
+            record->SetRecordState(TRecordState::trst_update);
+            record->SetValue(field, AWKTString);
+            table->TableData()->WasUpdateC = true;
+        }
     }
     FDBDataObject->OBJECT_SaveData(*Database, *FQuarvoObject, SaveOption3);
     DataSaved = true;
@@ -115,6 +119,18 @@ void TGeometryEditorSessionVariables::SetGeometryTableStructure(TQClass_TableStr
     SupportedGeometries = options ? options->GetSupportedGeometries() : TSupportedGeometries();
 }
 
+void TGeometryEditorSessionVariables::SetPointObject(bool AValue) {
+    FPointObject = AValue;
+    if (!AValue) return;
+    SetGeometryTableStructure(nullptr);
+    SupportedGeometries = {TGeometryMode::gmPoint};
+}
+
+int TGeometryEditorSessionVariables::ViewerEPSG() const {
+    const IGIS_Viewer* viewer = FQuarvoMap ? FQuarvoMap->GISView() : nullptr;
+    return viewer ? viewer->EPSG() : 0;
+}
+
 void TGeometryEditorSessionVariables::SaveFieldMappings(const TStringList& AList) {
     FieldMappings.Assign(AList);
     UserRegWriteStringList(QLatin1String(VYRAWizardRegKey), MappingSection, MappingPrefix, AList);
@@ -136,11 +152,20 @@ void TGeometryEditorSessionVariables::GetReplaceList(TStringList& AList) const {
         const QString name = LastBracketContent(FieldValues.Names(i));
         if (!name.isEmpty()) AList.SetValues(name, value);
     }
-    const IGIS_Viewer* viewer = FQuarvoMap ? FQuarvoMap->GISView() : nullptr;
+    const auto setLast = [&AList](const QString& AName, const QString& AValue) {
+        for (int i = AList.IndexOfName(AName); i >= 0; i = AList.IndexOfName(AName)) AList.Delete(i);
+        AList.Add(AName + QLatin1Char('=') + AValue);
+    };
+    // a point object's place is the drawn point, in the viewer's system
+    if (FPointObject)
+        if (const TGIS_Geometry point = GisGeometryFromText(WKTString);
+            point && GisGeometryShapeType(point.get()) == TGIS_ShapeType::Point) {
+            const QPointF at = GisGeometryCentroid(point.get());
+            setLast(QStringLiteral("XCOORD"), FloatToStrGeneralPoint(at.x()));
+            setLast(QStringLiteral("YCOORD"), FloatToStrGeneralPoint(at.y()));
+        }
     // the viewer's system wins over a mapped value, and its entry ends the list
-    const QString epsg = QStringLiteral("EPSG");
-    for (int i = AList.IndexOfName(epsg); i >= 0; i = AList.IndexOfName(epsg)) AList.Delete(i);
-    AList.Add(epsg + QLatin1Char('=') + QString::number(viewer ? viewer->EPSG() : 0));
+    setLast(QStringLiteral("EPSG"), QString::number(ViewerEPSG()));
 }
 
 } // namespace quarvo

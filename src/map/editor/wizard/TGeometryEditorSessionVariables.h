@@ -43,8 +43,9 @@ public:
     // nothing) and raises again.
     void PrepareGeneralData();
     // The text into "GEOWKT" of the only record of the object's geometry table (state trst_update), then the object
-    // saved and DataSaved set. Nothing without object or geometry table; a table of no record or of several keeps
-    // its records and the object is still saved.
+    // saved and DataSaved set. Nothing without object, or when the type's geometry table is missing from the object;
+    // a table of no record or of several keeps its records and the object is still saved. A point object (no
+    // geometry table structure: its place went into its general data) is saved as it stands.
     void SaveFinal(const QString& AWKTString);
     // Deletes the created object from the database; nothing when none was created.
     void RemoveObject();
@@ -90,13 +91,21 @@ public:
     // Setting it also takes the structure's supported geometries (empty for none).
     TQClass_TableStructure* GeometryTableStructure() const { return FSerialize->GeometryTableStructure; }
     void SetGeometryTableStructure(TQClass_TableStructure* AValue);
+    // A point object has no map-geometry table: its place is XCOORD and YCOORD of its general data, and a point is
+    // the only geometry it supports. Setting it drops the geometry table structure.
+    bool PointObject() const { return FPointObject; }
+    void SetPointObject(bool AValue);
+    // The EPSG code of the map viewer's system, in which the geometry is drawn; 0 without map or viewer.
+    int ViewerEPSG() const;
 
     // FieldMappings := the list, and the list into the registry (the key erased first).
     void SaveFieldMappings(const TStringList& AList);
     // FieldMappings := the registry's list: at most 255 lines, up to the first empty one.
     void InitFieldMappingsFromRegistry();
     // One line NAME=VALUE per line of FieldValues whose value is not empty and holds no ";" (the name is the text
-    // inside the last square brackets of the line's name part), then "EPSG" with the map viewer's EPSG code.
+    // inside the last square brackets of the line's name part); for a point object the drawn point as XCOORD and
+    // YCOORD (when it is a point); then "EPSG" with the map viewer's EPSG code. The drawn place and the viewer's
+    // system win over mapped values of those names.
     void GetReplaceList(TStringList& AList) const;
 
     TQuarvoObjectSerialize& QuarvoObjectSerialize() const { return *FSerialize; }
@@ -110,6 +119,7 @@ public:
 
 private:
     TQClass_VYRA_Map* FQuarvoMap = nullptr;
+    bool FPointObject = false;
     std::unique_ptr<TQuarvoObjectSerialize> FSerialize;
 };
 

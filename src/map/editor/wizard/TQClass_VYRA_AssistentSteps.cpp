@@ -94,10 +94,12 @@ void TQClass_VYRA_AssistentStep_SelectObjectType::ApplyDescriptor() {
     const TQClass_Database* database = session->QuarvoObjectSerialize().Database;
     const TQClass_ObjectTypeDefinitions* definitions = database ? database->ObjectTypeDefinitions() : nullptr;
     if (!definitions) return;
-    if (TQClass_TableStructure* geometry = definitions->FindObjectTypeDataStructure(Descriptor(), 34, false, -1))
-        session->SetGeometryTableStructure(geometry);
-    if (TQClass_TableStructure* general = definitions->FindObjectTypeDataStructure(Descriptor(), 1, false, -1))
-        session->SetGeneralDataTableStructure(general);
+    TQClass_TableStructure* geometry = definitions->FindObjectTypeDataStructure(Descriptor(), 34, false, -1);
+    TQClass_TableStructure* general = definitions->FindObjectTypeDataStructure(Descriptor(), 1, false, -1);
+    if (geometry) session->SetGeometryTableStructure(geometry);
+    if (general) session->SetGeneralDataTableStructure(general);
+    // a type without map-geometry table has its place in its general data: a point is its only geometry
+    session->SetPointObject(!geometry && general && TQClass_ObjectTypeDefinitions::HoldsPointPosition(*general));
 }
 
 void TQClass_VYRA_AssistentStep_SelectObjectType::ApplyProjectChoice() {

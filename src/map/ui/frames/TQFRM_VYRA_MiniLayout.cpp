@@ -137,8 +137,7 @@ TQFRM_VYRA_MiniLayout::TQFRM_VYRA_MiniLayout(QWidget* AOwner)
         TQClass_VYRA_MiniLayout* mini = MiniLayout();
         if (!mini) return;
         mini->SetActive(CB_Active->isChecked());
-        mini->ClearOverlayCache();
-        PropertyChange(MiniLayoutCacheChange);
+        PicturesChanged();
     });
     OnText(this, BtnEdit_LayoutFile, FInSetup, [this] { BtnEdit_LayoutFileChange(); });
     connect(BtnEdit_LayoutFile, &TQuarvoButtonEdit::ButtonClick, this,
@@ -159,27 +158,28 @@ TQFRM_VYRA_MiniLayout::TQFRM_VYRA_MiniLayout(QWidget* AOwner)
         TQClass_VYRA_MiniLayout* mini = MiniLayout();
         if (!mini) return;
         mini->SetRemoveWhite(Check_RemoveWhite->isChecked());
-        mini->ClearOverlayCache();
         UpdatePlacementButtons();
-        PropertyChange(MiniLayoutCacheChange);
+        PicturesChanged();
     });
+    // the frame line is drawn into the pictures: each of its settings makes them anew
     connect(ColorBox, &TQuarvoGDIComboBox::Change, this, [this] {
         if (FInSetup || !MiniLayout()) return;
         GuardedCall([&] {
             MiniLayout()->OutLine()->SetColor(ColorBox->GDIColor());
-            PropertyChange(MiniLayoutChange);
+            PicturesChanged();
         });
     });
     OnText(this, EdWidthPixel, FInSetup, [this] {
         if (!MiniLayout()) return;
         MiniLayout()->OutLine()->SetWidth(quint8(EdWidthPixel->CheckedIntValue() - 1));
+        PicturesChanged();
     });
     OnClick(this, Check_DrawBorder, FInSetup, [this] {
         TQClass_VYRA_MiniLayout* mini = MiniLayout();
         if (!mini) return;
         mini->SetDrawOutLine(Check_DrawBorder->isChecked());
         UpdatePlacementButtons();
-        PropertyChange(MiniLayoutCacheChange);
+        PicturesChanged();
     });
 }
 
@@ -223,7 +223,11 @@ void TQFRM_VYRA_MiniLayout::BtnEdit_LayoutFileChange() {
     mini->SetFileName(BtnEdit_LayoutFile->text());
     BtnEdit_LayoutFile->setToolTip(mini->FileNameHint());
     RefreshClassName();
-    mini->ClearOverlayCache();
+    PicturesChanged();
+}
+
+void TQFRM_VYRA_MiniLayout::PicturesChanged() {
+    if (TQClass_VYRA_MiniLayout* mini = MiniLayout()) mini->ClearOverlayCache();
     PropertyChange(MiniLayoutCacheChange);
 }
 
@@ -266,8 +270,7 @@ void TQFRM_VYRA_MiniLayout::TrackBar_TransparacyChange() {
 
 void TQFRM_VYRA_MiniLayout::Timer_RefreshOverlappingTimer() {
     Timer_RefreshOverlapping->stop();
-    if (TQClass_VYRA_MiniLayout* mini = MiniLayout()) mini->ClearOverlayCache();
-    PropertyChange(MiniLayoutCacheChange);
+    PicturesChanged();
 }
 
 void TQFRM_VYRA_MiniLayout::Timer_RefreshTransparacyTimer() {

@@ -1,7 +1,8 @@
 // The property frame of one mini layout (the small layout picture drawn beside each object of a layer): the layout
 // file, the corner the picture sits at, whether it is drawn, the largest overlap, the transparency, white made
-// transparent, and the frame line. Changes that invalidate the cached pictures clear the mini layout's overlay cache
-// (code 311); corner and line colour report 307. The two sliders wait for the dragging to stop: the overlap clears
+// transparent, and the frame line. Changes that invalidate the cached pictures (the frame line, its colour and
+// width among them: the frame is drawn into the pictures) clear the mini layout's overlay cache (code 311); the
+// corner reports 307. The two sliders wait for the dragging to stop: the overlap clears
 // the cache 1000 ms after its last move, the transparency refreshes the semi-transparent pictures 250 ms after its
 // last move (code 307).
 #pragma once
@@ -46,6 +47,8 @@ public:
     // The timers' handlers: each stops its timer first.
     void Timer_RefreshOverlappingTimer();
     void Timer_RefreshTransparacyTimer();
+    // A setting drawn into the pictures changed: the overlay cache is cleared and 311 reported.
+    void PicturesChanged();
 
     TQuarvoCheckBox* CB_Active;
     TQuarvoLabel* LB_LayoutFile;

@@ -3,15 +3,18 @@
 #include "base/QuarvoTexts.h"
 #include "map/generators/TQClass_VYRA_GeneratorAbstract.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/MapDialogButtons.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +32,18 @@ TDlgVYRAGenerator::TDlgVYRAGenerator(QWidget* AOwner) : TQuarvoToolDlg(AOwner) {
     setSizeGripEnabled(true);
     resize(900, 560);
     auto* outer = new QVBoxLayout(this);
+    auto* sourceRow = new QHBoxLayout;
+    LB_Source = new TQuarvoLabel(this);
+    LB_Source->setObjectName(QStringLiteral("LB_Source"));
+    CB_Source = new TQuarvoCBDropDownList(this);
+    CB_Source->setObjectName(QStringLiteral("CB_Source"));
+    sourceRow->addWidget(LB_Source);
+    sourceRow->addWidget(CB_Source, 1);
+    outer->addLayout(sourceRow);
+    LB_Source->setVisible(false);
+    CB_Source->setVisible(false);
+    connect(CB_Source, &QComboBox::currentIndexChanged, this,
+            [this](int AIndex) { GuardedCall([&] { ChooseSource(AIndex); }); });
     FBody = new QHBoxLayout;
     outer->addLayout(FBody, 1);
     PreviewGIS = new TQuarvo_GisViewerWnd(this);
@@ -68,11 +83,13 @@ void TDlgVYRAGenerator::CreateHintsAndTags() {
     Btn_Execute->setText(GetText(3526));
     Btn_Save->setText(GetText(1374));
     Btn_Close->setText(GetText(2730));
+    LB_Source->setText(GetTextColon(3834));
     if (FGenerator) setWindowTitle(FGenerator->GetUserClassName());
 }
 
 void TDlgVYRAGenerator::Setup(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
-                              TQClass_VYRA_LayerElementar* ASourceLayer) {
+                              TQClass_VYRA_LayerElementar* ASourceLayer,
+                              const QList<TQClass_VYRA_LayerElementar*>& ASources) {
     FGenerator = std::move(AGenerator);
     TQClass_VYRA_GeneratorAbstract& generator = *FGenerator;
     generator.SetPreviewGIS(PreviewGIS);
@@ -82,8 +99,17 @@ void TDlgVYRAGenerator::Setup(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AG
     };
     generator.OnUpdateUIControls = [this](TObject*) { UpdateGeneratorControls(); };
     PreviewGIS->Viewer()->SetSize(PreviewGIS->size());
-    generator.MapPreview_InitByLayer(ASourceLayer);
-    generator.MapPreview_UpdateSources();
+    FSource = ASourceLayer;
+    FSources = ASources;
+    {
+        const QSignalBlocker quiet(CB_Source);
+        CB_Source->clear();
+        for (const TQClass_VYRA_LayerElementar* layer : FSources) CB_Source->addItem(layer->DisplayName());
+        CB_Source->setCurrentIndex(int(FSources.indexOf(FSource)));
+    }
+    LB_Source->setVisible(!FSources.isEmpty());
+    CB_Source->setVisible(!FSources.isEmpty());
+    BindSource();
     if (const TQ3PropertyFrameClass frameClass = QuarvoFrameClasses().FindClass(&generator, nullptr)) {
         FSettingsFrame = CreateSubFrame(frameClass, this, QStringLiteral("SettingsFrame"), 0, 0);
         FSettingsFrame->SetPropertyClassObject(&generator, nullptr);
@@ -93,6 +119,24 @@ void TDlgVYRAGenerator::Setup(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AG
     CreateHintsAndTags();
     UpdateGeneratorControls();
     FStateTimer->start();
+}
+
+void TDlgVYRAGenerator::BindSource() {
+    FGenerator->MapPreview_InitByLayer(FSource);
+    FGenerator->MapPreview_UpdateSources();
+}
+
+void TDlgVYRAGenerator::ChooseSource(int AIndex) {
+    TQClass_VYRA_LayerElementar* layer = FSources.value(AIndex);
+    if (!FGenerator || !layer || layer == FSource) return;
+    FGenerator->DoCancel();
+    FGenerator->ReleaseTask();
+    PreviewGIS->Viewer()->Clear();
+    FSource = layer;
+    FFinished.clear();
+    BindSource();
+    if (FSettingsFrame) FSettingsFrame->SetupEdits();
+    UpdateGeneratorControls();
 }
 
 QString TDlgVYRAGenerator::StateText() const {
@@ -128,6 +172,7 @@ void TDlgVYRAGenerator::Btn_SaveClick() {
     }
     if (!save.Execute(this)) return;
     FGenerator->SaveData(save.FileName);
+    if (OnResultSaved) OnResultSaved(save.FileName, FGenerator->GetDisplaySettings());
 }
 
 } // namespace quarvo

@@ -4,13 +4,17 @@
 // it, to save its result as a file and to close.
 //
 // The host owns the generator and binds it to the preview and to the source layer of a map (neither owned: the map
-// must outlive the dialog). Run and Save stay disabled while the generator refuses; a click on Run while it refuses
-// (its settings changed since the last check) shows the reason and runs nothing. Errors of the generator pass on to
-// the event boundary, which shows them.
+// must outlive the dialog). When the caller offers the layers the generator may work on, a list above the settings
+// names them by their captions, and choosing another one binds the generator to it anew (the preview starts again
+// from the new input). Run and Save stay disabled while the generator refuses; a click on Run while it refuses (its
+// settings changed since the last check) shows the reason and runs nothing. A saved result is handed to the
+// caller's OnResultSaved with the result's display settings, so that the map can show the file. Errors of the
+// generator pass on to the event boundary, which shows them.
 #pragma once
 
 #include "shell/Q3BForm.h"
 
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -22,6 +26,7 @@ class TQ3PropertyFrame;
 class TQClass_VYRA_GeneratorAbstract;
 class TQClass_VYRA_LayerElementar;
 class TQuarvoButton;
+class TQuarvoCBDropDownList;
 class TQuarvoLabel;
 class TQuarvo_GisViewerWnd;
 
@@ -32,8 +37,13 @@ public:
     ~TDlgVYRAGenerator() override;
 
     // Takes the generator, binds it to the preview and to the source layer (none: the generator finds no input and
-    // says so), shows its settings and checks whether it can run. The caption is the generator's name.
-    void Setup(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator, TQClass_VYRA_LayerElementar* ASourceLayer);
+    // says so), shows its settings and checks whether it can run. The caption is the generator's name. ASources,
+    // when given, are the layers offered in the list of sources (not owned), the source layer chosen among them.
+    void Setup(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator, TQClass_VYRA_LayerElementar* ASourceLayer,
+               const QList<TQClass_VYRA_LayerElementar*>& ASources = {});
+    // The source of the list's entry: a running task is let go, the preview emptied and the generator bound anew.
+    void ChooseSource(int AIndex);
+    TQClass_VYRA_LayerElementar* SourceLayer() const { return FSource; }
 
     void CreateHintsAndTags() override;
 
@@ -48,6 +58,11 @@ public:
     // The reason text or finished message last shown.
     QString StateText() const;
 
+    // Told the file of a saved result and the result's display settings.
+    std::function<void(const QString& AFileName, const QString& ADisplaySettings)> OnResultSaved;
+
+    TQuarvoLabel* LB_Source = nullptr;
+    TQuarvoCBDropDownList* CB_Source = nullptr;
     TQuarvo_GisViewerWnd* PreviewGIS = nullptr;
     TQuarvoLabel* LB_State = nullptr;
     TQuarvoButton* Btn_Execute = nullptr;
@@ -55,7 +70,12 @@ public:
     TQuarvoButton* Btn_Close = nullptr;
 
 private:
+    // The generator bound to the source and its input built in the preview.
+    void BindSource();
+
     std::unique_ptr<TQClass_VYRA_GeneratorAbstract> FGenerator;
+    TQClass_VYRA_LayerElementar* FSource = nullptr;
+    QList<TQClass_VYRA_LayerElementar*> FSources;
     TQ3PropertyFrame* FSettingsFrame = nullptr;
     QHBoxLayout* FBody = nullptr;
     QTimer* FStateTimer = nullptr;

@@ -8,6 +8,8 @@
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/editor/ui/TGIS_ControlScale.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/IGIS_Viewer.h"
@@ -29,8 +31,10 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TDlg_TGProp.h"
+#include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -249,6 +253,8 @@ void TMethWebMap::InitMethodForm() {
 
 void TMethWebMap::DoneMethodForm() {
     if (!FQuarvoMap) return;
+    // the wizard draws on the map: it goes first
+    delete FWizard.data();
     UserRegWriteInteger(LabelsSubKey, LabelsSection, LabelsValue, FShowLabels ? 1 : 0);
     FGISView->Viewer()->Unsubscribe(FViewerSubscription);
     FViewerSubscription = 0;
@@ -338,16 +344,14 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
 }
 
 int TMethWebMap::ObjectLayerIndex() const {
-    return FHasTileLayer ? 1 : 0;
-}
-
-bool TMethWebMap::HasObjectLayer() const {
-    return FQuarvoMap && FQuarvoMap->LayerCount() == ObjectLayerIndex() + 1;
+    for (int i = 0; FQuarvoMap && i < FQuarvoMap->LayerCount(); ++i)
+        if (dynamic_cast<const TQClass_VYRA_LayerQuery*>(FQuarvoMap->GetLayer(i))) return i;
+    return -1;
 }
 
 TQClass_VYRA_LayerElementarVector* TMethWebMap::ObjectLayer() const {
-    return HasObjectLayer() ? dynamic_cast<TQClass_VYRA_LayerElementarVector*>(FQuarvoMap->GetLayer(ObjectLayerIndex()))
-                            : nullptr;
+    const int index = ObjectLayerIndex();
+    return index >= 0 ? dynamic_cast<TQClass_VYRA_LayerElementarVector*>(FQuarvoMap->GetLayer(index)) : nullptr;
 }
 
 TQClass_VYRA_MiniLayouts* TMethWebMap::ObjectMiniLayouts() const {
@@ -365,7 +369,7 @@ void TMethWebMap::RefreshObjectLayer() {
         FKeptMiniLayouts = CreateRoot<TQClass_VYRA_MiniLayouts>();
         FKeptMiniLayouts->AssignClass(minis);
     }
-    if (FQuarvoMap->LayerCount() > ObjectLayerIndex()) FQuarvoMap->RemoveVYRALayer(ObjectLayerIndex());
+    if (const int index = ObjectLayerIndex(); index >= 0) FQuarvoMap->RemoveVYRALayer(index);
     // a query without objects leaves the work table without structure: the tiles show at their full extent
     if (FWorkTable->TableStructure()->GetFieldDefs()->Count() == 0) {
         if (!viewer.IsEmpty()) viewer.SetVisibleExtent(viewer.FullExtent());
@@ -373,7 +377,9 @@ void TMethWebMap::RefreshObjectLayer() {
         return;
     }
     // a layer that fails to build is reported and taken out again by the map
-    FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get());
+    // the layer is named as the node it shows: the lists of layers (search in polygons, the generators) show it so
+    const TQOM_Elementar* node = QOMClass();
+    FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get(), node ? node->GetUserClassName() : QString());
     if (TQClass_VYRA_MiniLayouts* minis = ObjectMiniLayouts(); minis && FKeptMiniLayouts) {
         minis->AssignClass(FKeptMiniLayouts.get());
         FKeptMiniLayouts.reset();
@@ -539,43 +545,83 @@ void TMethWebMap::UpdateToolActions() {
         if (QAction* action = ToolAction(tool)) action->setEnabled(objects);
 }
 
-TQClass_VYRA_LayerElementar* TMethWebMap::GridLayer() const {
+QList<TQClass_VYRA_LayerElementar*> TMethWebMap::GridLayers() const {
     using enum TVYRALayerType;
+    QList<TQClass_VYRA_LayerElementar*> grids;
     for (int i = 0; FQuarvoMap && i < FQuarvoMap->LayerCount(); ++i)
         if (TQClass_VYRA_LayerElementar* layer = FQuarvoMap->GetLayer(i);
             layer && layer->AsPixelLayer() && layer->LayerType() != lt_TMS && layer->LayerType() != lt_WMS &&
             layer->LayerType() != lt_WMTS)
-            return layer;
-    return nullptr;
+            grids << layer;
+    return grids;
 }
 
 void TMethWebMap::OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
-                                TQClass_VYRA_LayerElementar* ASource) {
+                                const QList<TQClass_VYRA_LayerElementar*>& ASources) {
     TDlgVYRAGenerator dialog(this);
-    dialog.Setup(std::move(AGenerator), ASource);
+    dialog.OnResultSaved = [this](const QString& AFileName, const QString& ADisplaySettings) {
+        AddResultLayer(AFileName, ADisplaySettings);
+    };
+    // the newest input first: the result saved last
+    dialog.Setup(std::move(AGenerator), ASources.isEmpty() ? nullptr : ASources.back(), ASources);
     ExecModal(dialog);
+}
+
+TDlgVYRAAssistent* TMethWebMap::Wizard() const {
+    return static_cast<TDlgVYRAAssistent*>(FWizard.data());
+}
+
+void TMethWebMap::NewObjectCreated(const QString& AProjectID) {
+    // the queries of the object's project read their objects again, the tree shows it, and so does the map
+    if (const TQOM_Elementar* node = QOMClass())
+        if (const TQOMDB_Database* database = node->GetDataBaseKnoten())
+            if (TQOMDB_Project* project = database->SearchProjektKnoten(AProjectID)) project->RefreshOpenQuerys();
+    if (QOMClass()) PrepareNode();
+}
+
+void TMethWebMap::AddResultLayer(const QString& AFileName, const QString& ADisplaySettings) {
+    if (!FQuarvoMap) return;
+    // over the tiles and under the objects, in the map's system when the file names none
+    const int objects = ObjectLayerIndex();
+    FQuarvoMap->PrepareLayerFromFile(AFileName, FQuarvoMap->MapSettings()->EPSGCode(), ADisplaySettings,
+                                     objects >= 0 ? objects : FQuarvoMap->LayerCount());
+    RefreshOverlays();
 }
 
 void TMethWebMap::OpenTool(TMapTool ATool) {
     if (!FQuarvoMap) return;
     switch (ATool) {
-    case TMapTool::Interpolation:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Interpolation>(), ObjectLayer());
+    case TMapTool::Interpolation: {
+        QList<TQClass_VYRA_LayerElementar*> objects;
+        if (TQClass_VYRA_LayerElementarVector* layer = ObjectLayer()) objects << layer;
+        OpenGenerator(CreateRoot<TQClass_VYRA_Interpolation>(), objects);
         break;
+    }
     case TMapTool::ContourLines:
-        OpenGenerator(CreateRoot<TQClass_VYRA_ContourLine>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_ContourLine>(), GridLayers());
         break;
     case TMapTool::GridToPolygon:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Polygonizer>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_Polygonizer>(), GridLayers());
         break;
     case TMapTool::Clipping:
-        OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayer());
+        OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayers());
         break;
     case TMapTool::NewObject: {
-        TDlgVYRAAssistent dialog(this);
-        dialog.Setup(FQuarvoMap.get(), FGISView);
-        // a created object shows on the map
-        if (ExecModal(dialog) == QDialog::Accepted && QOMClass()) PrepareNode();
+        // beside the map: the geometry is drawn in the map window
+        if (FWizard) {
+            FWizard->raise();
+            FWizard->activateWindow();
+            break;
+        }
+        auto* wizard = new TDlgVYRAAssistent(this);
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->Setup(FQuarvoMap.get(), FGISView);
+        connect(wizard, &QDialog::accepted, this, [this, wizard] {
+            GuardedCall(
+                [&] { NewObjectCreated(wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().AssignedPRJID); });
+        });
+        FWizard = wizard;
+        wizard->show();
         break;
     }
     case TMapTool::SearchInPolygon: {
@@ -626,6 +672,25 @@ void TMethWebMap::UpdateStatePanel() {
 
 // ---- events
 
+bool TMethWebMap::DrawingForWizard(QEvent* AEvent) {
+    TQClass_VYRA_AssistentStep_Geometrie* step = FWizard ? Wizard()->DrawingStep() : nullptr;
+    const QEvent::Type type = AEvent->type();
+    if (!step || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(AEvent);
+    const QPoint at = mouse->position().toPoint();
+    GuardedCall([&] {
+        if (type == QEvent::MouseButtonPress)
+            step->GISMouseDown(FGISView, mouse->button(), mouse->modifiers(), at.x(), at.y());
+        else if (type == QEvent::MouseButtonRelease)
+            step->GISMouseUp(FGISView, mouse->button(), mouse->modifiers(), at.x(), at.y());
+        else
+            step->GISMouseMove(FGISView, mouse->buttons(), mouse->modifiers(), at.x(), at.y());
+    });
+    // a move still shows its coordinates; presses and releases are the drawing's alone
+    return type != QEvent::MouseMove;
+}
+
 void TMethWebMap::PlaceScaleBar() {
     if (ScaleBar) ScaleBar->setGeometry(Panel_MapView->width() - 330, Panel_MapView->height() - 35, 300, 20);
 }
@@ -641,6 +706,7 @@ bool TMethWebMap::event(QEvent* AEvent) {
 
 bool TMethWebMap::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AWatched == Panel_MapView && AEvent->type() == QEvent::Resize) PlaceScaleBar();
+    if (AWatched == FGISView && DrawingForWizard(AEvent)) return true;
     if (AWatched != FGISView && AWatched != Panel_MapView) return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
     switch (AEvent->type()) {
     case QEvent::MouseMove: {

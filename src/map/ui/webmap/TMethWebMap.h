@@ -8,7 +8,9 @@
 // wizard on the viewer, the search in polygons, the layer export of the objects and the mini graphics of the object
 // layer (10212). A tool whose input the map lacks (no grid or polygon layer) still opens, and its window says why
 // with its numbered text. The tools of the objects (interpolation, search, export, mini graphics) are disabled while
-// the map has no object layer; an object the wizard created is shown at once.
+// the map has no object layer; an object the wizard created is shown at once. A result a generator saves (a grid,
+// contour lines, polygons) becomes a layer of the map, named after its file, so that the grid tools find it: they
+// offer the map's grids, the newest chosen.
 //
 // The mini graphics are the overlays of the map: a small picture of a layout for each object in view, which the map
 // draws over its layers whenever the viewer is drawn (on the screen and in the clipboard's copy). They are edited in
@@ -17,15 +19,18 @@
 // new object (the program keeps them while it runs; they are not stored). While an active mini graphic has no
 // picture to draw, the last status panel says so (2880) after the reason for missing tiles.
 //
-// The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
-// objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
-// status panel says why (4876 and 8516), and the objects are drawn on their own. The four coordinate panels show from
-// the first coordinates on. Objects at 0/0, with EPSG code 0 or
-// without register row are left out. An error while reading the objects or building the layer passes on (the window is
-// cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does nothing.
+// The map holds the tile layer at the bottom, the results saved by its tools above it, and on top the object layer
+// over the work table of the objects' register rows, named as the node it shows. An installation that names no tile
+// server gets no tile layer and no message: the last status panel says why (4876 and 8516), and the objects are
+// drawn on their own. The four coordinate panels show from the first coordinates on. Objects at 0/0, with EPSG code
+// 0 or without register row are left out. An error while reading the objects or building the layer passes on (the
+// window is cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does
+// nothing.
 #pragma once
 
 #include "shell/Q3BForm.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -38,6 +43,7 @@ class QToolButton;
 
 namespace quarvo {
 
+class TDlgVYRAAssistent;
 class TQClass_Database;
 class TQClass_QQQuery;
 class TQClass_Table;
@@ -100,7 +106,8 @@ public:
         LayerExport,
         MiniGraphics,
     };
-    // Opens the tool in its window, modally; returns when the window closed.
+    // Opens the tool in its window, modally (returns when the window closed); the new-object wizard opens beside the
+    // map, once, and returns at once.
     void OpenTool(TMapTool ATool);
     // The menu's action of the tool.
     QAction* ToolAction(TMapTool ATool) const;
@@ -114,6 +121,15 @@ public:
     TQClass_VYRA_MiniLayouts* ObjectMiniLayouts() const;
     // The overlays rebuilt for the current view and drawn, and the status panel told whether they have pictures.
     void RefreshOverlays();
+    // A result a tool saved (a grid or shape file) as a layer of the map with its display settings, over the tiles
+    // and under the objects; a file without coordinate system is taken in the map's. A file that cannot be read
+    // raises, and the map stays as it was.
+    void AddResultLayer(const QString& AFileName, const QString& ADisplaySettings);
+    // The new-object wizard open beside the map; none while it is closed.
+    TDlgVYRAAssistent* Wizard() const;
+    // After the wizard created an object in the project: the project's open queries read their objects again, and
+    // the map shows the window's node anew.
+    void NewObjectCreated(const QString& AProjectID);
 
     TQuarvoPanel* Panel_Main = nullptr;
     TQuarvoPanel* Panel_MapView = nullptr;
@@ -149,15 +165,19 @@ private:
     void PrepareMap(TQOM_Elementar& ANode);
     void RefreshObjectLayer();
     void ApplyLabels(bool AShowLabels);
-    // The index of the object layer: above the tile layer when the map has one.
+    // The index of the object layer (the map's query layer); -1 without one.
     int ObjectLayerIndex() const;
-    bool HasObjectLayer() const;
     void PlaceScaleBar();
-    // The first grid layer of the map that is no web service; none without one.
-    TQClass_VYRA_LayerElementar* GridLayer() const;
+    // The grid layers of the map that are no web service, in layer order.
+    QList<TQClass_VYRA_LayerElementar*> GridLayers() const;
+    // The generator's window on the layers it may work on, the last of them chosen; a result it saves becomes a
+    // layer of the map.
     void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
-                       TQClass_VYRA_LayerElementar* ASource);
+                       const QList<TQClass_VYRA_LayerElementar*>& ASources);
     void UpdateToolActions();
+    // A mouse event of the viewer for the wizard's geometry step while it is the wizard's current step: true when
+    // the event is the drawing's alone.
+    bool DrawingForWizard(QEvent* AEvent);
     // The last status panel: why tiles are missing, then why the overlays show no picture.
     void UpdateStatePanel();
     QList<QAction*> FToolActions;
@@ -165,6 +185,8 @@ private:
     // The mini graphics of an object layer built anew, kept while the map holds no object layer.
     std::unique_ptr<TQClass_VYRA_MiniLayouts> FKeptMiniLayouts;
     int FViewerSubscription = 0;
+    // the wizard (a TDlgVYRAAssistent), gone when it closed
+    QPointer<TQuarvoToolDlg> FWizard;
 
     bool FMapPrepared = false;
     bool FHasTileLayer = false;

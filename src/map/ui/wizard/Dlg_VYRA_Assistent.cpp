@@ -61,13 +61,19 @@ void TDlgVYRAAssistent::CreateHintsAndTags() {
 void TDlgVYRAAssistent::Setup(TQClass_VYRA_Map* AMap, QWidget* AParentGIS) {
     FAssistent = CreateRoot<TQClass_Assistent>();
     TQClass_Assistent& wizard = *FAssistent;
+    TQClass_VYRA_AssistentStep_Geometrie* geometry = nullptr;
     for (const quint16 step :
          {TQClass_VYRA_AssistentStep_SelectObjectType::ClassNumber,
           TQClass_VYRA_AssistentStep_FieldMapping::ClassNumber, TQClass_VYRA_AssistentStep_Geometrie::ClassNumber,
           TQClass_VYRA_AssistentStep_MainDataMask::ClassNumber})
-        if (auto* geometry = dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(wizard.RegisterStep(step)))
-            geometry->ParentGIS = AParentGIS;
+        if (auto* added = dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(wizard.RegisterStep(step)))
+            geometry = added;
     wizard.EditorSession()->SetQuarvoMap(AMap);
+    // the geometry step's editor draws on the map window's viewer while the wizard runs
+    if (geometry && AParentGIS) {
+        geometry->ParentGIS = AParentGIS;
+        geometry->SetupComponents();
+    }
     wizard.MessageHandler = this;
     wizard.OnStepEvent = [this](int AOld, int ANew, TStepDirection ADirection) {
         StepChanged(AOld, ANew, ADirection == TStepDirection::tsd_next);
@@ -95,6 +101,10 @@ void TDlgVYRAAssistent::StepChanged(int AOldStepIndex, int ANewStepIndex, bool A
         FStepFrame->SetupEdits();
     }
     UpdateStepControls();
+}
+
+TQClass_VYRA_AssistentStep_Geometrie* TDlgVYRAAssistent::DrawingStep() const {
+    return FAssistent ? dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(FAssistent->CurrentStep()) : nullptr;
 }
 
 void TDlgVYRAAssistent::UpdateStepControls() {

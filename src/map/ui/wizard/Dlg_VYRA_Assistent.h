@@ -1,6 +1,7 @@
 // The host window of the new-object wizard on a map: the caption of the current step, its page (the step's property
 // frame), the lines of its last check, and the buttons back, next (create on the last step) and cancel. The geometry
-// step draws on the map window's viewer that the host is given; the map gives the wizard its database.
+// step draws on the map window's viewer that the host is given (the map window stays usable beside the wizard and
+// hands the step its viewer's mouse events); the map gives the wizard its database.
 //
 // Next on a step that its check refuses stays on the step and shows the check's lines (numbered texts such as 11000
 // "First select the type of object to be created."). Cancel after the last step created the object deletes it again.
@@ -15,6 +16,7 @@ namespace quarvo {
 
 class TQ3PropertyFrame;
 class TQClass_Assistent;
+class TQClass_VYRA_AssistentStep_Geometrie;
 class TQClass_VYRA_Map;
 class TQuarvoButton;
 class TQuarvoLabel;
@@ -37,6 +39,8 @@ public:
     void Btn_CancelClick();
 
     TQClass_Assistent* Assistent() const { return FAssistent.get(); }
+    // The geometry step while it is the current step: the map window hands it the mouse events of its viewer.
+    TQClass_VYRA_AssistentStep_Geometrie* DrawingStep() const;
     TQ3PropertyFrame* StepFrame() const { return FStepFrame; }
 
     TQuarvoLabel* LB_StepCaption = nullptr;

@@ -66,7 +66,7 @@ TQFRM_VYRA_AssistentStep_SelectObjectType::TQFRM_VYRA_AssistentStep_SelectObject
     });
     OnClick(this, RB_Manuel, FInSetup, [this] { RB_ProjectAssignmentClick(); });
     OnClick(this, RB_FromMap, FInSetup, [this] { RB_ProjectAssignmentClick(); });
-    connect(ProjectList, &TQuarvoNodeView::CurrentNodeChanged, this, [this] {
+    connect(ProjectList, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         if (!FInSetup) GuardedCall([&] { ProjectListSelectItem(); });
     });
     // the field edit writes its text also while the set-up fills it
@@ -88,7 +88,7 @@ void TQFRM_VYRA_AssistentStep_SelectObjectType::SetupEdits() {
         TQClass_Database* database = map ? map->Database() : nullptr;
         const TQClass_ObjectTypeDefinitions* definitions = database ? database->ObjectTypeDefinitions() : nullptr;
         TStringList types;
-        if (definitions) definitions->GetObjectTypesWithGeometryTable(types);
+        if (definitions) definitions->GetObjectTypesWithMapPlace(types);
         CB_ObjectTypes->clear();
         for (int i = 0; i < types.Count(); ++i) CB_ObjectTypes->addItem(types[i]);
         CB_ObjectTypes->setCurrentIndex(-1);

@@ -1,6 +1,7 @@
-// The page of the new-object wizard's first step (class 1550): the object type, chosen among the types with a
-// map-geometry table, and the project of the new object, chosen by hand from the map database's projects or read
-// from a map field ("layer.field") at the drawn geometry. Changes report 316.
+// The page of the new-object wizard's first step (class 1550): the object type, chosen among the types whose
+// objects have a place on a map (a map-geometry table, or the coordinates of a point object), and the project of the
+// new object, chosen by hand from the map database's projects or read from a map field ("layer.field") at the drawn
+// geometry. Changes report 316.
 //
 // Set-up selects the stored type; a stored type that is no longer offered is cleared, and with no stored type and
 // exactly one offered type that one is chosen and stored. Without a map (or its database) the lists stay empty.
