@@ -16,6 +16,7 @@
 #include "support/DesktopFolders.h"
 #include "support/RegisteredHooks.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
@@ -247,6 +248,54 @@ TEST_F(DocumentManagerActionsTest, NewDocumentAddsTwoChosenFilesCompressedIntoTh
     // the folder tree written on closing holds both in the folder
     std::unique_ptr<TQClass_DocumentsOfObject> stored = StoredBoreholeSet();
     EXPECT_EQ(stored->GetFullDocumentPath(main->ADC_ID()), stored->GetFullDocumentPath(PhotoID));
+}
+
+// A window comes to the front again when its own dialog closes. The file dialog of "New document" belongs to the
+// main window, yet closing it makes the add dialog the active window again, and closing that the document manager.
+// The handler shows each dialog and makes it the active window, as the platform does with a modal window.
+TEST_F(DocumentManagerActionsTest, TheDocumentManagerIsInFrontAgainAfterTheFileDialogOfNewDocument) {
+    AddDocuments();
+    const QString file = WriteFile(QStringLiteral("a.txt"), "a short text\n");
+    const auto showActive = [](QDialog& ADialog) {
+        ADialog.show();
+        ADialog.activateWindow();
+        QCoreApplication::processEvents();
+    };
+    const auto name = [](const QWidget* AWindow) { return AWindow ? AWindow->objectName().toStdString() : "none"; };
+    bool added = false;
+    RunManager(
+        Borehole(1),
+        [&](TADCMan& AManager) {
+            AManager.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &AManager);
+            Select(AManager, QStringLiteral("Photos"));
+            QTest::mouseClick(AManager.BTNewDoc, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), &AManager) << name(QApplication::activeWindow());
+        },
+        [&](QDialog& ADialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+                EXPECT_EQ(files->parentWidget(), Window.get()) << "the file dialogs belong to the main window";
+                files->selectFile(file);
+                showActive(*files);
+                EXPECT_EQ(QApplication::activeWindow(), files);
+                files->hide();
+                QCoreApplication::processEvents();
+                return int(QDialog::Accepted);
+            }
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return int(mrYes);
+            showActive(*dialog);
+            QTest::mouseClick(dialog->Btn_File, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), dialog) << name(QApplication::activeWindow());
+            added = dialog->LBSelected->text().endsWith(QStringLiteral("a.txt"));
+            dialog->hide();
+            QCoreApplication::processEvents();
+            return int(mrCancel);
+        });
+    EXPECT_TRUE(added) << "the chosen file reached the add dialog";
 }
 
 struct AddCase {
