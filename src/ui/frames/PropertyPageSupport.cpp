@@ -2,6 +2,7 @@
 
 #include "runtime/ui/QuarvoGuardedCall.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMetaObject>
@@ -16,6 +17,16 @@ namespace quarvo {
 
 namespace {
 
+// A press on the control's own pick button gives the control the focus as well (the button takes none): the
+// button's click opens what the entry would.
+bool PressedOnOwnButton(const QObject* AControl) {
+    const QObjectList& children = AControl->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* AChild) {
+        const auto* button = qobject_cast<const QAbstractButton*>(AChild);
+        return button && button->underMouse();
+    });
+}
+
 // Watches one control for the focus and hands the entry on after the focus event.
 class TFocusEnterFilter : public QObject {
 public:
@@ -25,7 +36,8 @@ public:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::FocusIn && !FInSetup) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !(reason == Qt::MouseFocusReason && PressedOnOwnButton(Watched)))
                 QMetaObject::invokeMethod(
                     FContext,
                     [this] {
