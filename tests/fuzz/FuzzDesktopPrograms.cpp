@@ -35,10 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         qputenv(variable, QFile::encodeName(folder));
     Write(folder + QStringLiteral("/applications/input.desktop"), bytes);
     Write(folder + QStringLiteral("/mimeapps.list"), bytes);
-    for (const QString& type : {QStringLiteral("text/plain"), QStringLiteral("application/pdf"), QStringLiteral("x")}) {
-        const QStringList programs = DesktopProgramsForMimeType(type);
-        if (programs.size() > 1 || (programs.size() == 1 && programs.first() != QLatin1String("input.desktop")))
-            std::abort();
-    }
+    const QStringList programs = DesktopProgramsForMimeTypes(
+        {QStringLiteral("text/plain"), QStringLiteral("application/pdf"), QStringLiteral("x")});
+    if (programs.size() > 1 || (programs.size() == 1 && programs.first() != QLatin1String("input.desktop")))
+        std::abort();
     return 0;
 }

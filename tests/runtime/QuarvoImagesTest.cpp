@@ -326,16 +326,18 @@ TEST_F(QuarvoImagesTest, AFileHasAProgramWhenTheDesktopRegistersOneForItsKind) {
     EXPECT_FALSE(HasFileAssociation("png")) << "a hidden entry and a link are no programs";
     EXPECT_FALSE(HasFileAssociation("qzxnosuchtype"));
     EXPECT_FALSE(HasFileAssociation(""));
-    EXPECT_EQ(DesktopProgramsForMimeType(QStringLiteral("text/plain")), QStringList{"editor.desktop"});
+    EXPECT_EQ(DesktopProgramsForMimeTypes({QStringLiteral("text/plain")}), QStringList{"editor.desktop"});
 
     // the association lists: a default of the user (the entry in a subfolder), a removal by the system
     write("XDG_CONFIG_HOME/mimeapps.list",
           "[Default Applications]\napplication/pdf=tools-viewer.desktop;missing.desktop\n");
     write("XDG_CONFIG_DIRS/mimeapps.list", "[Removed Associations]\ntext/plain=editor.desktop;\n");
-    EXPECT_EQ(DesktopProgramsForMimeType(QStringLiteral("application/pdf")), QStringList{"tools-viewer.desktop"});
+    EXPECT_EQ(DesktopProgramsForMimeTypes({QStringLiteral("application/pdf"), QStringLiteral("text/plain")}),
+              QStringList{"tools-viewer.desktop"})
+        << "the editor is removed for plain text";
     EXPECT_TRUE(HasFileAssociation("pdf"));
     EXPECT_FALSE(HasFileAssociation("txt"));
-    EXPECT_TRUE(DesktopProgramsForMimeType(QString()).isEmpty());
+    EXPECT_TRUE(DesktopProgramsForMimeTypes({QString()}).isEmpty());
 }
 
 TEST_F(QuarvoImagesTest, FileTypesFromTheTypeDatabase) {

@@ -100,9 +100,11 @@ bool IsProgramEntry(const TDesktopKeyFile& AEntry) {
 
 } // namespace
 
-QStringList DesktopProgramsForMimeType(const QString& AMimeType) {
-    if (AMimeType.isEmpty()) return {};
+QStringList DesktopProgramsForMimeTypes(const QStringList& AMimeTypes) {
+    // every folder is listed and every file read once, whatever the number of types
     const QList<QPair<QString, QString>> files = DesktopEntryFiles();
+    QList<TDesktopKeyFile> associations;
+    for (const QString& list : MimeAppsLists()) associations << ReadKeyFile(list);
     QHash<QString, TDesktopKeyFile> entries;
     // an id that no data folder holds reads as an empty entry, which is no program
     const auto entryOf = [&](const QString& AId) {
@@ -112,32 +114,29 @@ QStringList DesktopProgramsForMimeType(const QString& AMimeType) {
         entries.insert(AId, entry);
         return entry;
     };
-    const auto listsType = [&](const QHash<QString, QString>& AGroup) {
-        for (auto it = AGroup.cbegin(); it != AGroup.cend(); ++it)
-            if (it.key().compare(AMimeType, Qt::CaseInsensitive) == 0) return ListValue(it.value());
-        return QStringList();
-    };
 
     QStringList programs;
-    QSet<QString> removed;
-    const auto add = [&](const QString& AId) {
-        if (removed.contains(AId) || programs.contains(AId)) return;
-        if (IsProgramEntry(entryOf(AId))) programs << AId;
-    };
-    for (const QString& list : MimeAppsLists()) {
-        const TDesktopKeyFile associations = ReadKeyFile(list);
-        for (const QString& id : listsType(associations.value(QStringLiteral("Removed Associations"))))
-            removed.insert(id);
-        for (const char* group : {"Default Applications", "Added Associations"})
-            for (const QString& id : listsType(associations.value(QLatin1String(group)))) add(id);
-    }
-    for (const auto& file : files) {
-        const QString& id = file.first;
-        if (removed.contains(id) || programs.contains(id)) continue;
-        const TDesktopKeyFile entry = entryOf(id);
-        const QStringList types =
-            ListValue(entry.value(QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType")));
-        if (types.contains(AMimeType, Qt::CaseInsensitive) && IsProgramEntry(entry)) programs << id;
+    for (const QString& type : AMimeTypes) {
+        if (type.isEmpty()) continue;
+        const auto listsType = [&](const QHash<QString, QString>& AGroup) {
+            for (auto it = AGroup.cbegin(); it != AGroup.cend(); ++it)
+                if (it.key().compare(type, Qt::CaseInsensitive) == 0) return ListValue(it.value());
+            return QStringList();
+        };
+        QSet<QString> removed;
+        const auto add = [&](const QString& AId) {
+            if (!removed.contains(AId) && !programs.contains(AId) && IsProgramEntry(entryOf(AId))) programs << AId;
+        };
+        for (const TDesktopKeyFile& list : associations) {
+            for (const QString& id : listsType(list.value(QStringLiteral("Removed Associations")))) removed.insert(id);
+            for (const char* group : {"Default Applications", "Added Associations"})
+                for (const QString& id : listsType(list.value(QLatin1String(group)))) add(id);
+        }
+        for (const auto& file : files) {
+            const QStringList types =
+                ListValue(entryOf(file.first).value(QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType")));
+            if (types.contains(type, Qt::CaseInsensitive)) add(file.first);
+        }
     }
     return programs;
 }

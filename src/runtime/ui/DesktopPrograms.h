@@ -20,10 +20,10 @@ namespace quarvo {
 using TDesktopKeyFile = QHash<QString, QHash<QString, QString>>;
 TDesktopKeyFile ParseDesktopKeyFile(const QByteArray& AText);
 
-// The ids ("org.example.Viewer.desktop") of the programs registered for the MIME type: the defaults and added
-// associations of the mimeapps.list files first, then every desktop entry whose MimeType lists the type; each id
-// once, none that a mimeapps.list removes for the type. Only entries of type Application that are not hidden and
-// have a command count. Empty for an empty type.
-QStringList DesktopProgramsForMimeType(const QString& AMimeType);
+// The ids ("org.example.Viewer.desktop") of the programs registered for the MIME types, type by type: the defaults
+// and added associations of the mimeapps.list files first, then every desktop entry whose MimeType lists the type;
+// each id once, none that a mimeapps.list removes for that type. Only entries of type Application that are not
+// hidden and have a command count. Empty types are passed over.
+QStringList DesktopProgramsForMimeTypes(const QStringList& AMimeTypes);
 
 } // namespace quarvo

@@ -38,7 +38,6 @@
 // The names of the image indexes as runtime/Q3_TCIdentifiers.h declares them, written by the build.
 #include "QuarvoImageNames.inc"
 
-#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <memory>
@@ -812,8 +811,7 @@ bool HasFileAssociation(const QString& Extension) {
     // a program for a broader kind opens the file too (a text editor a CSV file), but one for any bytes does not
     QStringList kinds = QStringList{type.name()} + type.aliases() + type.allAncestors();
     kinds.removeAll(QStringLiteral("application/octet-stream"));
-    return std::any_of(kinds.cbegin(), kinds.cend(),
-                       [](const QString& AKind) { return !DesktopProgramsForMimeType(AKind).isEmpty(); });
+    return !DesktopProgramsForMimeTypes(kinds).isEmpty();
 }
 
 QString GetFileTypeDescription(const QString& Extension) {
