@@ -1,8 +1,9 @@
 #include "ui/frames/PropertyPageSupport.h"
 
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/controls/QuarvoEditControls.h"
 
-#include <QAbstractButton>
+#include <QToolButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMetaObject>
@@ -17,14 +18,11 @@ namespace quarvo {
 
 namespace {
 
-// A press on the control's own pick button gives the control the focus as well (the button takes none): the
+// A press on the pick button of a button edit gives the edit the focus as well (the button takes none): the
 // button's click opens what the entry would.
 bool PressedOnOwnButton(const QObject* AControl) {
-    const QObjectList& children = AControl->children();
-    return std::any_of(children.cbegin(), children.cend(), [](const QObject* AChild) {
-        const auto* button = qobject_cast<const QAbstractButton*>(AChild);
-        return button && button->underMouse();
-    });
+    const auto* edit = qobject_cast<const TQuarvoButtonEdit*>(AControl);
+    return edit && edit->Button()->underMouse();
 }
 
 // Watches one control for the focus and hands the entry on after the focus event.
