@@ -32,9 +32,10 @@ TGRF_QDTimeAxisTime::TGRF_QDTimeAxisTime(QWidget* AOwner)
 
 void TGRF_QDTimeAxisTime::showEvent(QShowEvent* Event) {
     TQuarvoValueDlgForm::showEvent(Event);
-    // the keys go to the date, not to the first button of the panel
+    // the keys go to the date, not to the first button of the panel; selected from its end back to its start, so
+    // that its beginning stays in view
     DateEdit->setFocus(Qt::OtherFocusReason);
-    DateEdit->selectAll();
+    DateEdit->setSelection(int(DateEdit->text().size()), -int(DateEdit->text().size()));
 }
 
 bool TGRF_QDTimeAxisTime::CheckOK() {
