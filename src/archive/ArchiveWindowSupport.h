@@ -26,15 +26,20 @@ void ArchiveDocumentChanged(TQOMDB_Databases* ARoot, const TQClass_DocumentItem&
 // What the archive's windows hand to the desktop; tests set their own. Empty members use the desktop
 // (ShellOpenFile, HasFileAssociation) and the media player (TGraphMPlay, shown modally when it can play the file).
 struct TArchiveDesktopHooks {
-    std::function<void(const QString& AFileName)> ShellOpen;
+    // False when nothing could take the file.
+    std::function<bool(const QString& AFileName)> ShellOpen;
     std::function<bool(const QString& AExtension)> HasProgram;
     // Plays the file; false when the player cannot play it.
     std::function<bool(const QString& AFileName)> PlayMedia;
 };
 TArchiveDesktopHooks& ArchiveDesktopHooks();
-// The file or address opened with the system's program.
-void ArchiveShellOpen(const QString& AFileName);
+// The file or address opened with the system's program; false when the desktop could not take it.
+bool ArchiveShellOpen(const QString& AFileName);
 // The system has a program for the extension (with or without its dot).
 bool ArchiveHasProgram(const QString& AExtension);
+// Opens the document's file (an address: the address) with the system's program. When the system has no program
+// for the file's kind, or the desktop cannot take the file, the warning 11203 names the file (a document stored in
+// the database by its name) and the document's kind, and the result is false.
+bool OpenDocumentWithProgram(const QString& AFileName, const TQClass_DocumentItem* AItem);
 
 } // namespace quarvo

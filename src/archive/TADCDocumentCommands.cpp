@@ -14,7 +14,6 @@
 #include "shell/tree/TQOMDB_Documents.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace quarvo {
 
@@ -108,7 +107,7 @@ void TFunc_ADCShowPDF::ExecuteModalOK(bool& TreeFocus) {
     TreeFocus = false;
     if (!ADCObject || !FDataBase) return;
     const QString file = FDataBase->DOCUMENTS_ADCPrepareOLE(*ADCObject, true);
-    if (ArchiveHasProgram(QFileInfo(file).suffix())) ArchiveShellOpen(file);
+    OpenDocumentWithProgram(file, ADCObject);
 }
 
 // ---- 103: show the target of a link

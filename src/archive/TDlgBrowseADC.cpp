@@ -62,8 +62,8 @@ void TDlgBrowseADC::FirstActivation() {
         else
             WebBrowse->setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString().toHtmlEscaped()));
     } else {
+        // the system's program shows it (DisplayDocumentFile opened it); the dialog names the file
         WebBrowse->setPlainText(AFileName);
-        ArchiveShellOpen(AFileName);
     }
     TopPanel->show();
 }
@@ -91,14 +91,14 @@ bool DisplayDocumentFile(const QString& AFileName, TQ_Quarvo* ADocument) {
     auto* item = dynamic_cast<TQClass_DocumentItem*>(ADocument);
     if (!item || item->IsADCL()) return false;
     if (item->IsURL()) {
-        ArchiveShellOpen(AFileName);
+        OpenDocumentWithProgram(AFileName, item);
         return false;
     }
-    if (item->IsPDF() && ArchiveHasProgram(QStringLiteral(".PDF"))) {
-        ArchiveShellOpen(AFileName);
-        return true;
-    }
+    if (item->IsPDF() && ArchiveHasProgram(QStringLiteral(".PDF"))) return OpenDocumentWithProgram(AFileName, item);
     if (PlayWithMediaPlayer(AFileName)) return false;
+    // a file the browser cannot render goes to the system's program; without one the message says so, and an
+    // empty dialog would add nothing to it
+    if (!TDlgBrowseADC::CanRender(AFileName) && !OpenDocumentWithProgram(AFileName, item)) return false;
     TDlgBrowseADC dialog;
     dialog.ADCObject = item;
     dialog.AFileName = AFileName;

@@ -344,8 +344,15 @@ QMenu* TQuarvoOM::QOM_FileMenuPopup() {
                                       TQClass_StringResources::GetLanguageImageIndex(Language));
         const int WindowsNumber = WindowsLanguageNumbers[n];
         Item->setData(WindowsNumber);
-        connect(Item, &::QAction::triggered, this,
-                [this, WindowsNumber] { GuardedCall([&] { FileMenuLanguageClick(WindowsNumber); }); });
+        connect(Item, &::QAction::triggered, this, [this, Language, WindowsNumber] {
+            GuardedCall([&] {
+                FileMenuLanguageClick(WindowsNumber);
+                // the data and the system library may hold texts of the language where the program's tables do not
+                if (HasUILanguageTexts(Language)) return;
+                const QString Name = GetText(TQClass_StringResources::GetLanguageNameResourceID(Language));
+                MsgDlgResFmt(11205, {Name, Name}, 4319, TMsgDlgType::mtInformation);
+            });
+        });
     }
     FilePopup->addSeparator()->setObjectName(QStringLiteral("CmdFileLanguageBreak"));
 

@@ -1020,6 +1020,8 @@ bool TGRF_MAIN::DoFileSaveAs(TGRF_Page& APage) {
     }
     const int Index = FGRFPages->IndexOf(&APage);
     if (Index >= 0) FPageCt->setTabText(Index, APage.TabCaption());
+    // the caption names the file the page shows from now on
+    SetControlText();
     AddToGraphicHistory(FileName);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -27,7 +28,10 @@ class DocumentDisplayTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        ArchiveDesktopHooks().ShellOpen = [this](const QString& AFileName) { Calls << QStringLiteral("open ") + AFileName; };
+        ArchiveDesktopHooks().ShellOpen = [this](const QString& AFileName) {
+            Calls << QStringLiteral("open ") + AFileName;
+            return DesktopTakesFiles;
+        };
         ArchiveDesktopHooks().HasProgram = [this](const QString&) { return HasPDFProgram; };
         ArchiveDesktopHooks().PlayMedia = [this](const QString& AFileName) {
             Calls << QStringLiteral("play ") + AFileName;
@@ -39,6 +43,10 @@ protected:
                 Calls << QStringLiteral("browse ") + browse->windowTitle();
                 BrowserText = browse->WebBrowse->toPlainText();
                 browse->hide();
+            } else {
+                Calls << QStringLiteral("message");
+                Message = ADialog.windowTitle();
+                for (const QLabel* label : ADialog.findChildren<QLabel*>()) Message += QLatin1Char('|') + label->text();
             }
             return mrOk;
         };
@@ -56,7 +64,9 @@ protected:
 
     QStringList Calls;
     QString BrowserText;
+    QString Message;
     bool HasPDFProgram = true;
+    bool DesktopTakesFiles = true;
     bool Plays = false;
 };
 
@@ -71,24 +81,33 @@ TEST_F(DocumentDisplayTest, EachKindOfDocumentGoesWhereItCanBeShown) {
     const struct {
         const char* Type;
         QString File;
-        bool HasPDFProgram;
+        bool HasPDFProgram; // the system's programs: for every kind, or for none
+        bool TakesFiles;    // the desktop takes what it is asked to open
         bool Plays;
         bool Result;
         QStringList Calls;
     } cases[] = {
-        {"ADCL", "x.pdf", true, true, false, {}},
-        {"URL", "https://example.org/site", true, true, false, {"open https://example.org/site"}},
-        {"PDF", "a.pdf", true, true, true, {"open a.pdf"}},
+        {"ADCL", "x.pdf", true, true, true, false, {}},
+        {"URL", "https://example.org/site", true, true, true, false, {"open https://example.org/site"}},
+        {"URL", "https://example.org/site", true, false, true, false, {"open https://example.org/site", "message"}},
+        {"PDF", "a.pdf", true, true, true, true, {"open a.pdf"}},
+        {"PDF", "a.pdf", true, false, true, false, {"open a.pdf", "message"}},
         // without a PDF program the PDF is played or browsed like any other file
-        {"PDF", "a.pdf", false, true, false, {"play a.pdf"}},
-        {"MP4", "v.mp4", true, true, false, {"play v.mp4"}},
-        {"TXT", text, true, false, false, {"play " + text, "browse Show document : Doc"}},
+        {"PDF", "a.pdf", false, true, true, false, {"play a.pdf"}},
+        {"PDF", "a.pdf", false, true, false, false, {"play a.pdf", "message"}},
+        {"MP4", "v.mp4", true, true, true, false, {"play v.mp4"}},
+        {"TXT", text, true, true, false, false, {"play " + text, "browse Show document : Doc"}},
+        {"TXT", text, false, true, false, false, {"play " + text, "browse Show document : Doc"}},
         // a file the browser cannot render goes to the system's program, and the dialog names it
-        {"DXF", dxf, true, false, false, {"play " + dxf, "open " + dxf, "browse Show document : Doc"}},
+        {"DXF", dxf, true, true, false, false, {"play " + dxf, "open " + dxf, "browse Show document : Doc"}},
+        // without a program, or when the desktop cannot take it, only the message says why nothing shows
+        {"DXF", dxf, false, true, false, false, {"play " + dxf, "message"}},
+        {"DXF", dxf, true, false, false, false, {"play " + dxf, "open " + dxf, "message"}},
     };
     for (const auto& c : cases) {
         Calls.clear();
         HasPDFProgram = c.HasPDFProgram;
+        DesktopTakesFiles = c.TakesFiles;
         Plays = c.Plays;
         auto item = Item(QString::fromLatin1(c.Type));
         EXPECT_EQ(DisplayDocumentFile(c.File, item.get()), c.Result) << c.Type;
@@ -97,10 +116,22 @@ TEST_F(DocumentDisplayTest, EachKindOfDocumentGoesWhereItCanBeShown) {
     EXPECT_FALSE(DisplayDocumentFile(text, nullptr));
 
     // the browse dialog shows the text file, and the name of the file it cannot render
+    HasPDFProgram = true;
+    DesktopTakesFiles = true;
     DisplayDocumentFile(text, Item(QStringLiteral("TXT")).get());
     EXPECT_EQ(BrowserText, QStringLiteral("Water level at 3.2 m"));
     DisplayDocumentFile(dxf, Item(QStringLiteral("DXF")).get());
     EXPECT_EQ(BrowserText, dxf);
+    // the message names the file, the document's kind and the command
+    HasPDFProgram = false;
+    auto drawing = Item(QStringLiteral("DXF"));
+    drawing->SetADC_FILE(dxf);
+    DisplayDocumentFile(dxf, drawing.get());
+    EXPECT_EQ(Message.section(QLatin1Char('|'), 0, 0), GetText(2890));
+    const auto bare = [](QString AText) { return AText.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    const QString kind = drawing->GetDocumentTypeName();
+    EXPECT_TRUE(bare(Message).contains(bare(GetTextFmt(11203, {dxf, kind.isEmpty() ? QStringLiteral("DXF") : kind}))))
+        << Message.toStdString();
 }
 
 TEST_F(DocumentDisplayTest, TheBrowseDialogStartsHiddenAndTakesTheDocumentsNameAtItsFirstActivation) {

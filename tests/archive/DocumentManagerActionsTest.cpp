@@ -7,21 +7,31 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 
+#include "archive/ArchiveWindowSupport.h"
 #include "archive/TDlgAddADC.h"
 #include "archive/TQClass_ADC_NewDocument.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "support/DesktopFolders.h"
+#include "support/RegisteredHooks.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -240,6 +250,54 @@ TEST_F(DocumentManagerActionsTest, NewDocumentAddsTwoChosenFilesCompressedIntoTh
     EXPECT_EQ(stored->GetFullDocumentPath(main->ADC_ID()), stored->GetFullDocumentPath(PhotoID));
 }
 
+// A window comes to the front again when its own dialog closes. The file dialog of "New document" belongs to the
+// main window, yet closing it makes the add dialog the active window again, and closing that the document manager.
+// The handler shows each dialog and makes it the active window, as the platform does with a modal window.
+TEST_F(DocumentManagerActionsTest, TheDocumentManagerIsInFrontAgainAfterTheFileDialogOfNewDocument) {
+    AddDocuments();
+    const QString file = WriteFile(QStringLiteral("a.txt"), "a short text\n");
+    const auto showActive = [](QDialog& ADialog) {
+        ADialog.show();
+        ADialog.activateWindow();
+        QCoreApplication::processEvents();
+    };
+    const auto name = [](const QWidget* AWindow) { return AWindow ? AWindow->objectName().toStdString() : "none"; };
+    bool added = false;
+    RunManager(
+        Borehole(1),
+        [&](TADCMan& AManager) {
+            AManager.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &AManager);
+            Select(AManager, QStringLiteral("Photos"));
+            QTest::mouseClick(AManager.BTNewDoc, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), &AManager) << name(QApplication::activeWindow());
+        },
+        [&](QDialog& ADialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+                EXPECT_EQ(files->parentWidget(), Window.get()) << "the file dialogs belong to the main window";
+                files->selectFile(file);
+                showActive(*files);
+                EXPECT_EQ(QApplication::activeWindow(), files);
+                files->hide();
+                QCoreApplication::processEvents();
+                return int(QDialog::Accepted);
+            }
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return int(mrYes);
+            showActive(*dialog);
+            QTest::mouseClick(dialog->Btn_File, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), dialog) << name(QApplication::activeWindow());
+            added = dialog->LBSelected->text().endsWith(QStringLiteral("a.txt"));
+            dialog->hide();
+            QCoreApplication::processEvents();
+            return int(mrCancel);
+        });
+    EXPECT_TRUE(added) << "the chosen file reached the add dialog";
+}
+
 struct AddCase {
     const char* Name;
     TADCAddType Kind;
@@ -373,6 +431,74 @@ TEST_F(DocumentManagerActionsTest, SaveAsWritesTheStoredBytesOfTheDocument) {
     QFile original(FixturePath(QStringLiteral("archive/Report.rtf")));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), original.readAll());
+}
+
+// "Show document" hands the file to the program that the desktop registers for its kind. Without such a program,
+// or when the desktop cannot take the file, a warning names the file and its kind, once per click; a document stored
+// in the database is named by its name, not by the temporary file the desktop would have received.
+TEST_F(DocumentManagerActionsTest, ShowDocumentWithoutAProgramForItsKindSaysSo) {
+    // the program's own display of documents, which the tests leave unbound
+    RestoreRegisteredHooks();
+    AddDocuments();
+    const QString plan = QFileInfo(WriteFile(QStringLiteral("Plan.pdf"), "%PDF-1.4\n%%EOF\n")).absoluteFilePath();
+    {
+        std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+        auto sheet = NewItem(QStringLiteral("Levels"), QStringLiteral("XLSX"));
+        sheet->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("PK\x03\x04"));
+        sheet->SetADC_SIZE(int(sheet->ADC_DATA->Size()));
+        Database().DOCUMENTS_AddDocumentToFolder(*sheet, *set, QStringLiteral("Reports"));
+    }
+    // the desktop's programs: its data and configuration folders hold none to begin with
+    const TDesktopFolders desktop;
+    QStringList opened;
+    bool takes = true;
+    ArchiveDesktopHooks().ShellOpen = [&](const QString& AFileName) {
+        opened << AFileName;
+        return takes;
+    };
+    ArchiveDesktopHooks().PlayMedia = [](const QString&) { return false; };
+    const auto guard = qScopeGuard([] { ArchiveDesktopHooks() = {}; });
+    const auto bare = [](QString AText) { return AText.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    const auto warned = [&](const QString& AFile, const QString& AKind) {
+        const QString expected = bare(GetTextFmt(11203, {AFile, AKind}));
+        return std::count_if(Shown.cbegin(), Shown.cend(),
+                             [&](const QString& AText) { return bare(AText) == expected; });
+    };
+    const QString pdfKind = GetFileTypeDescription(QStringLiteral("pdf"));
+    const QString sheetKind = GetFileTypeDescription(QStringLiteral("xlsx"));
+    ASSERT_FALSE(pdfKind.isEmpty());
+    ASSERT_FALSE(sheetKind.isEmpty());
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Plan"));
+        ASSERT_TRUE(AManager.BTExplorer->isEnabled());
+        QTest::mouseClick(AManager.BTExplorer, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(warned(plan, pdfKind), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+
+        Select(AManager, QStringLiteral("Levels"));
+        ASSERT_TRUE(AManager.BTExplorer->isEnabled());
+        QTest::mouseClick(AManager.BTExplorer, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(warned(QStringLiteral("Levels"), sheetKind), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+
+        // a PDF viewer registered with the desktop opens it, and nothing is said
+        desktop.Write(QStringLiteral("XDG_DATA_DIRS/applications/viewer.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=application/pdf;\n");
+        Select(AManager, QStringLiteral("Plan"));
+        const qsizetype messages = Shown.size();
+        QTest::mouseClick(AManager.BTExplorer, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened, QStringList{plan});
+        EXPECT_EQ(Shown.size(), messages) << Shown.join(QLatin1Char('\n')).toStdString();
+
+        // a desktop that cannot take the file gets the same warning
+        takes = false;
+        QTest::mouseClick(AManager.BTExplorer, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(warned(plan, pdfKind), 2);
+    });
 }
 
 TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {

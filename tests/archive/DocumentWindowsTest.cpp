@@ -30,13 +30,17 @@ using namespace quarvo::test;
 
 namespace {
 
-// Records the files the desktop is asked to open, while it lives.
+// Records the files the desktop is asked to open, while it lives; the desktop has a program for every kind.
 class TOpenedFiles {
 public:
     TOpenedFiles() {
-        ArchiveDesktopHooks().ShellOpen = [this](const QString& AFileName) { Files << AFileName; };
+        ArchiveDesktopHooks().ShellOpen = [this](const QString& AFileName) {
+            Files << AFileName;
+            return true;
+        };
+        ArchiveDesktopHooks().HasProgram = [](const QString&) { return true; };
     }
-    ~TOpenedFiles() { ArchiveDesktopHooks().ShellOpen = nullptr; }
+    ~TOpenedFiles() { ArchiveDesktopHooks() = {}; }
     QStringList Files;
 };
 

@@ -333,6 +333,73 @@ TEST_F(TimeLineDrawingTest, ALinearTrendRunsThroughTheFitOfAnIndependentReader) 
     EXPECT_GE(Checked, 2);
 }
 
+// A year of weekly levels that fall, rise in the summer and fall again; the time axis shows June to September. The
+// trend of the shown period fits the summer's values only, the trend of all values the whole year: each runs
+// through the least-squares line of its own values, computed here, at its first and last point.
+TEST_F(TimeLineDrawingTest, ATrendOfTheShownPeriodFitsTheValuesOnTheTimeAxisAndATrendOfAllValuesTheYear) {
+    SetLeftRange(0, 10);
+    const TDateTime Start = EncodeDate(2025, 6, 1);
+    const TDateTime End = EncodeDate(2025, 9, 30);
+    TQClass_QDTimeAxisRange* Range = TimeLine->TimeAxis()->AxisRange();
+    Range->SetStartType(TTisType::tiaxt_absolut);
+    Range->SetEndType(TTisType::tiaxt_absolut);
+    Range->SetStartAbsolute(Start);
+    Range->SetEndAbsolute(End);
+    TQClass_QDTimeLineSerie* S = AddSerie({});
+    std::vector<std::pair<double, double>> Year;
+    for (TDateTime Day = EncodeDate(2025, 1, 3); Day < EncodeDate(2026, 1, 1); Day += 7) {
+        const double Level = Day < Start ? 3.6 - (Day - EncodeDate(2025, 1, 3)) * 0.005
+                             : Day <= End ? 2.88 + (Day - Start) * 0.0038
+                                          : 3.34 - (Day - End) * 0.004;
+        Year.emplace_back(Day, Level);
+        TQClass_Record* Row = S->Pictures()->AppendRecord();
+        Row->SetValueReal(0, Day, 6);
+        Row->SetValueReal(1, Level, 6);
+    }
+    auto* Shown = S->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Shown->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    ASSERT_EQ(Shown->GetCalcTimeRange(), TtlsCOpt::tlslo_show);
+    auto* All = S->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    All->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    All->SetCalcTimeRange(TtlsCOpt::tlslo_full);
+    Series->CalculateSummaryStatistic();
+    Chart->FinalTimeLineCalculation();
+
+    // the least-squares line (value per day and value at Start) of the points from AFrom to ATo
+    const auto Fit = [&](TDateTime AFrom, TDateTime ATo) {
+        double N = 0, SX = 0, SY = 0, SXX = 0, SXY = 0;
+        for (const auto& [Day, Level] : Year) {
+            if (Day < AFrom || Day > ATo) continue;
+            const double X = Day - Start;
+            N += 1, SX += X, SY += Level, SXX += X * X, SXY += X * Level;
+        }
+        const double K = (N * SXY - SX * SY) / (N * SXX - SX * SX);
+        return std::pair{K, (SY - K * SX) / N};
+    };
+    const auto [SummerK, SummerD] = Fit(Start, End);
+    const auto [YearK, YearD] = Fit(0, 1e9);
+    ASSERT_GT(SummerK, 0);
+    ASSERT_LT(YearK, 0);
+    struct TCase {
+        const TQClass_QDTimeLineSpecial* Line;
+        double K, D;
+        TDateTime First, Last; // the first and last point of the line's values
+    };
+    const TCase Cases[] = {{Shown, SummerK, SummerD, EncodeDate(2025, 6, 6), EncodeDate(2025, 9, 26)},
+                           {All, YearK, YearD, Year.front().first, Year.back().first}};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Line == Shown ? "shown period" : "all values");
+        const TQClass_Table* Curve = C.Line->CalcResultPictures();
+        ASSERT_GE(Curve->RecordCount(), 2);
+        for (int Row : {0, Curve->RecordCount() - 1}) {
+            // the curve lies in the axes' units: x 0 to 1 from Start to End, y 0 to 1 from 0 to 10 m
+            const double Day = Start + Curve->GetRecord(Row)->GetValueReal(0) * (End - Start);
+            EXPECT_NEAR(Day, Row == 0 ? C.First : C.Last, 0.1);
+            EXPECT_NEAR(Curve->GetRecord(Row)->GetValueReal(1) * 10, C.K * (Day - Start) + C.D, 0.002) << Row;
+        }
+    }
+}
+
 TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
     // Each text shows the formula of its own trend line.
     std::vector<std::unique_ptr<TQClass_QDTimeLineSpecial>> Trends;

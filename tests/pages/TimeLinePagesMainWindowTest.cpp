@@ -14,6 +14,7 @@
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
 #include "pages/charts/TQFRM_QDTimeAxisRange.h"
 #include "pages/charts/TQFRM_QDTimeLineSerie.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -23,8 +24,13 @@
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QPalette>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -160,6 +166,92 @@ TEST_F(TimeLinePagesMainWindowTest, TheRangeNodeShowsTheDataRangeAndItsChangesRe
     EXPECT_EQ(page->EdVon->text(), DateTimeToText(EncodeDate(2024, 6, 1)));
     EXPECT_EQ(Codes.Codes, QList<int>{203});
     EXPECT_EQ(ShownPage<TQFRM_QDTimeAxisRange>(*Graphic, &range), page);
+}
+
+// The point-in-time fields of a time interval are read-only and look it. A click into one opens the point-in-time
+// pop-up with its date focused and selected: a date typed at once replaces it and Enter takes it. A day clicked in
+// the pop-up's calendar takes it and closes the pop-up. Each entry opens the pop-up once.
+TEST_F(TimeLinePagesMainWindowTest, ATypedDateTakesAndADayOfTheCalendarClosesThePopUp) {
+    OpenTimeLineLayout();
+    if (HasFatalFailure()) return;
+    TQClass_QDTimeAxisRange& range = *Chart->QDChart()->TimeLineChart()->TimeAxis()->AxisRange();
+    TQClass_QDTimeLineSerie& level = *Chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
+    auto* seriesPage = Select<TQFRM_QDTimeLineSerie>(&level);
+    ASSERT_NE(seriesPage, nullptr);
+    for (TQuarvoButtonEdit* field : {seriesPage->EdVon, seriesPage->EdBis}) {
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_EQ(field->palette().color(QPalette::Base), TColorToQColor(clBtnFace)) << "shown as read-only";
+    }
+    auto* page = Select<TQFRM_QDTimeAxisRange>(&range);
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->RBStartAbs, Qt::LeftButton);
+    QTest::mouseClick(page->RBEndAbs, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->EdVon->isEnabled());
+    EXPECT_TRUE(page->EdVon->isReadOnly());
+    EXPECT_EQ(page->EdVon->palette().color(QPalette::Base), TColorToQColor(clBtnFace));
+
+    // the pop-up shown and active as a modal window is; AChoose works in it as the user does
+    int opened = 0;
+    const auto answer = [&](const std::function<void(TGRF_QDTimeAxisTime&)>& AChoose) {
+        ExecModalHandler = [&opened, AChoose](QDialog& ADialog) {
+            ++opened;
+            auto* form = dynamic_cast<TGRF_QDTimeAxisTime*>(&ADialog);
+            EXPECT_NE(form, nullptr);
+            if (!form) return int(mrCancel);
+            form->show();
+            form->activateWindow();
+            QCoreApplication::processEvents();
+            AChoose(*form);
+            QCoreApplication::processEvents();
+            if (!form->isVisible()) return form->result();
+            form->hide();
+            return int(mrCancel);
+        };
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    answer([](TGRF_QDTimeAxisTime&) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClicks(focused, QStringLiteral("01.06.2025"));
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    QTest::mouseClick(page->EdVon, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_DOUBLE_EQ(range.StartAbsolute(), EncodeDate(2025, 6, 1));
+    EXPECT_EQ(page->EdVon->text(), DateTimeToText(EncodeDate(2025, 6, 1)));
+
+    // the "..." button of the end: the 15th of the month the calendar shows
+    opened = 0;
+    bool closedOnChoice = false;
+    answer([&closedOnChoice](TGRF_QDTimeAxisTime& AForm) {
+        AForm.DateEdit->DropDown();
+        QCoreApplication::processEvents();
+        auto* days = AForm.DateEdit->Calendar()->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        QModelIndex fifteenth;
+        for (int row = 1; row < days->model()->rowCount(); ++row)
+            for (int column = 0; column < days->model()->columnCount(); ++column)
+                if (days->model()->index(row, column).data().toString() == QLatin1String("15"))
+                    fifteenth = days->model()->index(row, column);
+        ASSERT_TRUE(fifteenth.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+        QCoreApplication::processEvents();
+        closedOnChoice = !AForm.isVisible();
+    });
+    const TDateTime before = range.EndAbsolute();
+    quint16 year = 0, month = 0, day = 0;
+    DecodeDate(before, year, month, day);
+    // the pointer onto the button, then the click
+    QTest::mouseMove(page->EdBis->Button());
+    QTest::mouseClick(page->EdBis->Button(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(closedOnChoice);
+    EXPECT_DOUBLE_EQ(range.EndAbsolute(), EncodeDate(year, month, 15) + TimeOf(before));
 }
 
 TEST_F(TimeLinePagesMainWindowTest, AggregationRebuildsTheSeriesNodesInTheTree) {

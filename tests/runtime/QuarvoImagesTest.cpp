@@ -4,7 +4,9 @@
 #include "base/QuarvoRootPath.h"
 #include "platform/Messages.h"
 #include "runtime/Q3_TCIdentifiers.h"
+#include "runtime/ui/DesktopPrograms.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/DesktopFolders.h"
 #include "support/QuarvoTest.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -301,11 +304,43 @@ TEST_F(QuarvoImagesTest, MenuCaptionAndShortcutAndColourParts) {
     EXPECT_EQ(ColorBlue(0xFFFFFFFF), 0xFF);
 }
 
-TEST_F(QuarvoImagesTest, FileTypesFromTheTypeDatabase) {
+// The desktop's programs come from desktop entries in the data folders and from the association lists; a folder
+// of the test stands for each of the four places.
+TEST_F(QuarvoImagesTest, AFileHasAProgramWhenTheDesktopRegistersOneForItsKind) {
+    const test::TDesktopFolders desktop;
+    const auto write = [&](const char* AFile, const QByteArray& AText) { desktop.Write(QLatin1String(AFile), AText); };
+    // a desktop that registers nothing opens nothing, although the type database knows the kinds
+    for (const char* ext : {"txt", "pdf", "csv"}) EXPECT_FALSE(HasFileAssociation(ext)) << ext;
+
+    write("XDG_DATA_DIRS/applications/editor.desktop",
+          "# an editor\n[Desktop Entry]\nType=Application\nName=Editor\nName[de]=Editor\nExec=editor %f\n"
+          "MimeType=text/plain;\n[Desktop Action New]\nMimeType=application/pdf;\n");
+    write("XDG_DATA_DIRS/applications/hidden.desktop",
+          "[Desktop Entry]\nType=Application\nExec=hidden\nHidden=true\nMimeType=image/png;\n");
+    write("XDG_DATA_DIRS/applications/link.desktop", "[Desktop Entry]\nType=Link\nURL=x\nMimeType=image/png;\n");
+    write("XDG_DATA_HOME/applications/tools/viewer.desktop", "[Desktop Entry]\nType=Application\nExec=viewer\n");
     EXPECT_TRUE(HasFileAssociation("txt"));
-    EXPECT_TRUE(HasFileAssociation(".txt"));
+    EXPECT_TRUE(HasFileAssociation(".TXT"));
+    EXPECT_TRUE(HasFileAssociation("csv")) << "a text editor opens every kind of text";
+    EXPECT_FALSE(HasFileAssociation("pdf")) << "a type of another group is no type of the program";
+    EXPECT_FALSE(HasFileAssociation("png")) << "a hidden entry and a link are no programs";
     EXPECT_FALSE(HasFileAssociation("qzxnosuchtype"));
     EXPECT_FALSE(HasFileAssociation(""));
+    EXPECT_EQ(DesktopProgramsForMimeTypes({QStringLiteral("text/plain")}), QStringList{"editor.desktop"});
+
+    // the association lists: a default of the user (the entry in a subfolder), a removal by the system
+    write("XDG_CONFIG_HOME/mimeapps.list",
+          "[Default Applications]\napplication/pdf=tools-viewer.desktop;missing.desktop\n");
+    write("XDG_CONFIG_DIRS/mimeapps.list", "[Removed Associations]\ntext/plain=editor.desktop;\n");
+    EXPECT_EQ(DesktopProgramsForMimeTypes({QStringLiteral("application/pdf"), QStringLiteral("text/plain")}),
+              QStringList{"tools-viewer.desktop"})
+        << "the editor is removed for plain text";
+    EXPECT_TRUE(HasFileAssociation("pdf"));
+    EXPECT_FALSE(HasFileAssociation("txt"));
+    EXPECT_TRUE(DesktopProgramsForMimeTypes({QString()}).isEmpty());
+}
+
+TEST_F(QuarvoImagesTest, FileTypesFromTheTypeDatabase) {
     for (const char* ext : {"txt", "png", "pdf"}) {
         const QString bare = GetFileTypeDescription(ext);
         EXPECT_FALSE(bare.isEmpty()) << ext;

@@ -8,11 +8,17 @@
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +71,55 @@ TEST_F(GraphicsWindowMainTest, TheCommandOpensTheWindowDockedAndItTakesHandedOve
     QCoreApplication::processEvents();
     EXPECT_EQ(Window44->QOMClass(), &Borehole(2));
     EXPECT_EQ(Window44->GRFPages().Count(), 2);
+}
+
+// "Save As" from the File menu of the window: the caption names the file the page shows from now on, for a layout
+// as for a layout list.
+TEST_F(GraphicsWindowMainTest, SaveAsUnderANewNameGivesTheCaptionTheNewFile) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr);
+    auto List = CreateRoot<TQClass_LayoutList>();
+    auto Sheet = CreateRoot<TQClass_Graphic>();
+    Sheet->SetIsLayout(true);
+    Sheet->SetDescription(QStringLiteral("Sheet A"));
+    Sheet->SetLListID(1);
+    List->AtInsertLayout(0, std::move(Sheet));
+    List->SaveQuarvoClassToFile(FTempFolder.path() + QStringLiteral("/Lists.QLL"));
+    const struct {
+        QString From, To;
+    } Cases[] = {{WriteLayout(QStringLiteral("First.QLO")), QStringLiteral("Second.QLO")},
+                 {FTempFolder.path() + QStringLiteral("/Lists.QLL"), QStringLiteral("Copy.QLL")}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.To.toStdString());
+        Window->QOM_CheckDragDropFromExplorer({C.From});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Window44->CaptionText().contains(C.From)) << Window44->CaptionText().toStdString();
+        const QString Target = FTempFolder.path() + QLatin1Char('/') + C.To;
+        const TExecModalHandler Previous = ExecModalHandler;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            auto* Files = qobject_cast<QFileDialog*>(&ADialog);
+            if (!Files) return int(mrCancel);
+            Files->selectFile(Target);
+            return int(QDialog::Accepted);
+        };
+        auto* FileButton = Window44->findChild<QToolButton*>(QStringLiteral("MenuBarButton0"));
+        auto* FileMenu = Window44->findChild<QMenu*>(QStringLiteral("PUFile"));
+        ASSERT_TRUE(FileButton && FileMenu);
+        QTest::mouseClick(FileButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(FileMenu->isVisible());
+        QAction* SaveAs = nullptr;
+        for (QAction* Item : FileMenu->actions())
+            if (Item->objectName() == QLatin1String("CmdFileSaveAs")) SaveAs = Item;
+        ASSERT_NE(SaveAs, nullptr);
+        QTest::mouseClick(FileMenu, Qt::LeftButton, {}, FileMenu->actionGeometry(SaveAs).center());
+        QCoreApplication::processEvents();
+        ExecModalHandler = Previous;
+        EXPECT_TRUE(QFileInfo::exists(Target));
+        EXPECT_TRUE(Window44->CaptionText().contains(Target)) << Window44->CaptionText().toStdString();
+        EXPECT_FALSE(Window44->CaptionText().contains(C.From)) << Window44->CaptionText().toStdString();
+    }
 }
 
 TEST_F(GraphicsWindowMainTest, ArchiveDocumentsOpenOnceAndOnlyFromOpenDatabases) {

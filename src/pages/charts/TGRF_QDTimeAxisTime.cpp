@@ -1,9 +1,14 @@
 #include "pages/charts/TGRF_QDTimeAxisTime.h"
 
 #include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QPalette>
 
 #include <cmath>
 
@@ -22,6 +27,15 @@ TGRF_QDTimeAxisTime::TGRF_QDTimeAxisTime(QWidget* AOwner)
     DateEdit->setObjectName(QStringLiteral("DateEdit"));
     DateEdit->setGeometry(8, EditTop, width() - 16, EditHeight);
     PlaceBevel(EditTop + EditHeight);
+    connect(DateEdit, &TQuarvoCxDateEdit::DateChosen, this, [this] { GuardedCall([this] { BtOKClick(); }); });
+}
+
+void TGRF_QDTimeAxisTime::showEvent(QShowEvent* Event) {
+    TQuarvoValueDlgForm::showEvent(Event);
+    // the keys go to the date, not to the first button of the panel; selected from its end back to its start, so
+    // that its beginning stays in view
+    DateEdit->setFocus(Qt::OtherFocusReason);
+    DateEdit->setSelection(int(DateEdit->text().size()), -int(DateEdit->text().size()));
 }
 
 bool TGRF_QDTimeAxisTime::CheckOK() {
@@ -32,6 +46,14 @@ bool TGRF_QDTimeAxisTime::CheckOK() {
         if (MaxDate != 0 && std::floor(value) > std::floor(MaxDate)) return false;
     }
     return true;
+}
+
+void SetupPointInTimeEdit(TQuarvoButtonEdit& AEdit) {
+    AEdit.setReadOnly(true);
+    AEdit.SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    QPalette palette = AEdit.palette();
+    palette.setColor(QPalette::Base, TColorToQColor(clBtnFace));
+    AEdit.setPalette(palette);
 }
 
 bool ExecuteTimeAxisTimeDialog(TDateTime& AValue, const QPoint& APoint) {

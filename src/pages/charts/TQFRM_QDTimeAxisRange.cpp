@@ -108,8 +108,7 @@ TQFRM_QDTimeAxisRange::TQFRM_QDTimeAxisRange(QWidget* AOwner)
     auto* endGroup = new QButtonGroup(this);
     for (TQuarvoRadioButton* button : {RBEndAuto, RBEndNow, RBEndAbs, RBEndRel}) endGroup->addButton(button);
     for (TQuarvoButtonEdit* edit : {EdVon, EdBis}) {
-        edit->setReadOnly(true);
-        edit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+        SetupPointInTimeEdit(*edit);
         edit->setEnabled(false);
     }
     for (TQuarvoSpinEdit* edit : {EDStartRel, EDEndRel}) {

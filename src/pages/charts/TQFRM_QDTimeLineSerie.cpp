@@ -84,10 +84,7 @@ TQFRM_QDTimeLineSerie::TQFRM_QDTimeLineSerie(QWidget* AOwner)
     CBUseRange->setText(GetText(1124));
     LBStartDate->setText(GetTextColon(3393));
     LBEndDate->setText(GetTextColon(3396));
-    for (TQuarvoButtonEdit* edit : {EdVon, EdBis}) {
-        edit->setReadOnly(true);
-        edit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
-    }
+    for (TQuarvoButtonEdit* edit : {EdVon, EdBis}) SetupPointInTimeEdit(*edit);
     auto* range = new QVBoxLayout(GBTimeRange);
     for (QWidget* control : std::initializer_list<QWidget*>{CBUseRange, LBStartDate, EdVon, LBEndDate, EdBis})
         range->addWidget(control);

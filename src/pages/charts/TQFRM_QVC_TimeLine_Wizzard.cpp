@@ -113,10 +113,7 @@ TQFRM_QVC_TimeLine_Wizzard::TQFRM_QVC_TimeLine_Wizzard(QWidget* AOwner)
     SetupReal(EdWidthHMM, 0.01, 50, 0.1);
     chartpages::SetupIntSpin(EDBreakValue, 1, 65000);
     chartpages::SetupIntSpin(EdWidthPixel, 1, 50);
-    for (TQuarvoButtonEdit* date : {EdVon, EdBis}) {
-        date->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
-        date->setReadOnly(true);
-    }
+    for (TQuarvoButtonEdit* date : {EdVon, EdBis}) SetupPointInTimeEdit(*date);
     FillItemsFromTextTable(DRBreakTime, TimeRangeTextItems(), -1);
     ColorBox->SetGDIStyle(TSignStyle::sbsColor);
     TypeBox->SetGDIStyle(TSignStyle::sbsLine);

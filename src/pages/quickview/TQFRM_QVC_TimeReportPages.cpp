@@ -98,8 +98,7 @@ TQFRM_QVC_TimeLineAxisRange::TQFRM_QVC_TimeLineAxisRange(QWidget* AOwner)
     FitHeight(this);
     for (bool isEnd : {false, true}) {
         TQuarvoButtonEdit* edit = isEnd ? EdBis : EdVon;
-        edit->setReadOnly(true);
-        edit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+        SetupPointInTimeEdit(*edit);
         OnFocusEnter(this, edit, FInSetup, [this, isEnd] { GuardedCall([&] { EditTime(isEnd); }); });
         connect(edit, &TQuarvoButtonEdit::ButtonClick, this, [this, isEnd] {
             if (!FInSetup) GuardedCall([&] { EditTime(isEnd); });

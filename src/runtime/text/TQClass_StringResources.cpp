@@ -450,6 +450,20 @@ void SetUILanguageFromWindowsLanguage(int AWinLanguageID) {
     LocalizeFormatSettings();
 }
 
+bool HasUILanguageTexts(TResourceLanguage Language) {
+    const int ident = TQClass_StringResourceEntry::LanguagePropertyIdent(Language);
+    if (!LoadedTexts || !ident) return false;
+    size_t english = 0;
+    size_t own = 0;
+    for (size_t i = 0; i < LoadedTexts->RowCount; ++i) {
+        const TTextRow& row = LoadedTexts->Rows.get()[i];
+        if (!row.Items && !row.Texts) continue;
+        if (!RowText(row, EnglishIdent).isEmpty()) ++english;
+        if (!RowText(row, ident).isEmpty()) ++own;
+    }
+    return own > 0 && own * 2 >= english;
+}
+
 void LocalizeFormatSettings() {
     static constexpr quint16 longMonths[12] = {6338, 6335, 6341, 6331, 6342, 6340, 6339, 6332, 6348, 6346, 6345, 6334};
     static constexpr quint16 longDays[7] = {1603, 1517, 1551, 1593, 1594, 1596, 1598};

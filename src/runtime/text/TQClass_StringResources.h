@@ -62,6 +62,10 @@ void FreeStringResources();
 int ProcessWindowsLanguageNumber();
 // CurrentUILanguage from a Windows language number; English for a language that cannot be chosen.
 void SetUILanguageFromWindowsLanguage(int AWinLanguageID);
+// The loaded tables hold the program's texts in the language: a text of its own for at least half of the numbers
+// that have an English text (a few texts of a language, such as those kept from older tables, do not count). False
+// before the tables are loaded and for a language the tables have no texts for (Dutch, Polish, ...).
+bool HasUILanguageTexts(TResourceLanguage Language);
 // The month and day names of the current language into FormatSettings.
 void LocalizeFormatSettings();
 

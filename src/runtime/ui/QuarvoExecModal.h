@@ -32,7 +32,9 @@ using TExecModalHandler = std::function<int(QDialog& Dialog)>;
 inline TExecModalHandler ExecModalHandler;
 
 // Shows the dialog modally and returns its result: mrNone under SilentAutomation (nothing shown, no handler
-// called), else the handler's answer when one is installed, else QDialog::exec().
+// called), else the handler's answer when one is installed, else QDialog::exec(). Afterwards the window that was
+// active before comes to the front again and is active, when it is still shown and no window but the dialog and
+// the dialog's parent window took the activation meanwhile.
 int ExecModal(QDialog& Dialog);
 
 } // namespace quarvo

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/DesktopPrograms.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
@@ -766,13 +767,11 @@ QWidget* GetContainerForm() {
 
 // ---- the desktop's programs and processes ----
 
-void ShellOpenFile(const QString& FileName) {
+bool ShellOpenFile(const QString& FileName) {
     const QUrl url(FileName);
-    if (url.isValid() && url.scheme().size() > 1) {   // an address; a one-letter scheme is a drive letter
-        QDesktopServices::openUrl(url);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToLocalPath(FileName)).absoluteFilePath()));
+    if (url.isValid() && url.scheme().size() > 1)   // an address; a one-letter scheme is a drive letter
+        return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToLocalPath(FileName)).absoluteFilePath()));
 }
 
 void RunProgram(const QString& CommandLine, int, bool Wait) {
@@ -808,7 +807,11 @@ QMimeType MimeTypeOfExtension(const QString& Extension) {
 
 bool HasFileAssociation(const QString& Extension) {
     const QMimeType type = MimeTypeOfExtension(Extension);
-    return type.isValid() && !type.isDefault();
+    if (!type.isValid() || type.isDefault()) return false;
+    // a program for a broader kind opens the file too (a text editor a CSV file), but one for any bytes does not
+    QStringList kinds = QStringList{type.name()} + type.aliases() + type.allAncestors();
+    kinds.removeAll(QStringLiteral("application/octet-stream"));
+    return !DesktopProgramsForMimeTypes(kinds).isEmpty();
 }
 
 QString GetFileTypeDescription(const QString& Extension) {

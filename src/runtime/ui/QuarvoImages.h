@@ -182,14 +182,16 @@ QWidget* GetContainerForm();
 
 // ---- the desktop's programs and processes ----
 
-// Asks the desktop to open a file or an address with its program; no result is checked.
-void ShellOpenFile(const QString& FileName);
+// Asks the desktop to open a file or an address with its program. False when the desktop has nothing that could
+// take the request (no opener); true says only that the request was handed over, not that a program opened it.
+bool ShellOpenFile(const QString& FileName);
 // Starts the command line as a new process, split into program and arguments as a shell would quote them but
 // without any shell: ";", "$(...)" and the like reach the program unchanged. ShowWindow has no meaning here. A
 // program that cannot start raises EQuarvoError with the command line, a line feed and the system's reason. With
 // Wait, waits without limit for the process to end.
 void RunProgram(const QString& CommandLine, int ShowWindow, bool Wait);
-// True when the desktop's type database knows the extension (with or without its dot).
+// True when the desktop has a program registered for the file type of the extension (with or without its dot), or
+// for a broader type that it belongs to (DesktopPrograms.h); false for an unknown or empty extension.
 bool HasFileAssociation(const QString& Extension);
 // The description of the file type of the extension (with or without its dot): empty for an empty or unknown
 // extension; when the type has no description, the extension without its dot, "-" and the text 2523 ("File").

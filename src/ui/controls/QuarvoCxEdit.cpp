@@ -507,12 +507,16 @@ TQuarvoCxDateEdit::TQuarvoCxDateEdit(QWidget* Parent)
     connect(now, &QPushButton::clicked, this, [this] { GuardedCall([&] { ClosePopup(true, Now()); }); });
     connect(today, &QPushButton::clicked, this, [this] { GuardedCall([&] { ClosePopup(true, Date()); }); });
     connect(clear, &QPushButton::clicked, this, [this] { GuardedCall([&] { ClosePopup(true, 0); }); });
-    connect(FCalendar, &QCalendarWidget::activated, this, [this](QDate ADate) {
+    // a click takes the day as Enter and a double click do; the time of day stays
+    const auto takeDay = [this](QDate ADate) {
         GuardedCall([&] {
+            if (!FPopup->isVisible()) return; // the second click of a double click
             const TDateTime time = FKind == TcxCalendarKind::ckDateTime ? TimeOf(QuarvoDate()) : 0;
             ClosePopup(true, EncodeDate(quint16(ADate.year()), quint16(ADate.month()), quint16(ADate.day())) + time);
         });
-    });
+    };
+    connect(FCalendar, &QCalendarWidget::clicked, this, takeDay);
+    connect(FCalendar, &QCalendarWidget::activated, this, takeDay);
 }
 
 TQuarvoCxDateEdit::~TQuarvoCxDateEdit() = default;
@@ -581,6 +585,7 @@ void TQuarvoCxDateEdit::ClosePopup(bool ATake, TDateTime AValue) {
     SetQuarvoDate(AValue);
     setModified(true);
     setFocus();
+    emit DateChosen();
 }
 
 void TQuarvoCxDateEdit::keyPressEvent(QKeyEvent* Event) {

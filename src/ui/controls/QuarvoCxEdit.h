@@ -355,7 +355,8 @@ public:
 };
 
 // The date edit: a line edit with a drop-down calendar (button at the right, or F2) offering Clear and Today (and
-// Now after AsDateTime). While the text is no date an error icon shows inside the edit.
+// Now after AsDateTime). A click on a day (or Enter, or a double click) takes it and closes the calendar. While the
+// text is no date an error icon shows inside the edit.
 class TQuarvoCxDateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -379,6 +380,10 @@ public:
     void DropDown();
     QFrame* Popup() const { return FPopup; }
     QCalendarWidget* Calendar() const { return FCalendar; }
+
+signals:
+    // The calendar, or one of its buttons, set the text.
+    void DateChosen();
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

@@ -1,7 +1,9 @@
 #include "ui/frames/PropertyPageSupport.h"
 
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "ui/controls/QuarvoEditControls.h"
 
+#include <QToolButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMetaObject>
@@ -16,6 +18,13 @@ namespace quarvo {
 
 namespace {
 
+// A press on the pick button of a button edit gives the edit the focus as well (the button takes none): the
+// button's click opens what the entry would.
+bool PressedOnOwnButton(const QObject* AControl) {
+    const auto* edit = qobject_cast<const TQuarvoButtonEdit*>(AControl);
+    return edit && edit->Button()->underMouse();
+}
+
 // Watches one control for the focus and hands the entry on after the focus event.
 class TFocusEnterFilter : public QObject {
 public:
@@ -25,7 +34,8 @@ public:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::FocusIn && !FInSetup) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !(reason == Qt::MouseFocusReason && PressedOnOwnButton(Watched)))
                 QMetaObject::invokeMethod(
                     FContext,
                     [this] {

@@ -19,8 +19,10 @@ qint32 ScaledRound(double AValue, double AFactor);
 
 // Runs AHandler through a queued call after AControl received the focus by the user's hand (a click, Tab, a
 // shortcut), not while AInSetup is raised. A modal dialog opened inside Qt's focus handling would re-enter it, and
-// the focus that returns to the control when such a dialog closes (window activation) opens nothing again. Nothing
-// runs once AContext is gone. Handlers usually end with SetFocusToTreeView, so that the field is never typed into.
+// the focus that returns to the control when such a dialog closes (window activation) opens nothing again; nor does
+// the focus that a press on the pick button of a button edit gives the edit, whose click is bound to the handler as
+// well. Nothing runs once AContext is gone. Handlers usually end with SetFocusToTreeView, so that the field is never
+// typed into.
 void OnFocusEnter(QObject* AContext, QWidget* AControl, const bool& AInSetup, std::function<void()> AHandler);
 
 // A stored multi-line text as an edit shows it: every line break (CR, LF or CR LF) becomes CR LF.
