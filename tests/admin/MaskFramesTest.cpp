@@ -235,6 +235,11 @@ TEST_F(MaskFramesTest, ARegisteredMaskIsEditedAtOnceAndOnlyAGeneralDataMaskMayBe
     EXPECT_EQ(Item->Descriptor(), QStringLiteral("QVBMGENE"));
     F->tbx_DisplayName->setText(QStringLiteral("Borehole: head data"));
     EXPECT_EQ(Item->DisplayNameCLDefault(), QStringLiteral("Borehole: head data"));
+    // the default library's borehole mask serves the maps module: a click takes the flag off, a second puts it back
+    ASSERT_TRUE(Item->IsMapsModuleMask());
+    EXPECT_TRUE(F->cbx_IsMapsModuleMask->isChecked());
+    F->cbx_IsMapsModuleMask->click();
+    EXPECT_FALSE(Item->IsMapsModuleMask());
     F->cbx_IsMapsModuleMask->click();
     EXPECT_TRUE(Item->IsMapsModuleMask());
 

@@ -195,14 +195,12 @@ QStringList AGSFileProblems(const TStringList& ALines) {
     for (const char* required : {"PROJ", "TRAN", "UNIT", "TYPE"})
         if (!groups.contains(QLatin1String(required))) missing << QLatin1String(required);
     if (!missing.isEmpty())
-        problems << QStringLiteral("The file lacks the group(s) %1, which every AGS 4 file holds.")
-                        .arg(missing.join(QStringLiteral(", ")));
+        problems << GetTextFmt(11201, {missing.join(QStringLiteral(", "))});
     QSet<std::pair<QString, QString>> reported;
     for (const auto& [childGroup, location] : named) {
         if (locations.contains(location) || reported.contains({childGroup, location})) continue;
         reported.insert({childGroup, location});
-        problems << QStringLiteral("The group LOCA has no row of LOCA_ID \"%1\", which rows of the group %2 name.")
-                        .arg(location, childGroup);
+        problems << GetTextFmt(11202, {location, childGroup});
     }
     return problems;
 }
