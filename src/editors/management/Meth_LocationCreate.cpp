@@ -219,7 +219,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
                   [this] { ButtonOKClick(); });
     resize(520, 560);
 
-    connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this,
+    connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([&] { DescViewSelectItem(); }); });
     connect(DescView, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(CBD_Year, &QComboBox::currentIndexChanged, this, [this] { GuardedCall([&] { CBD_YearChange(); }); });

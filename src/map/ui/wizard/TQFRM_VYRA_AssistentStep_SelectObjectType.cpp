@@ -66,7 +66,7 @@ TQFRM_VYRA_AssistentStep_SelectObjectType::TQFRM_VYRA_AssistentStep_SelectObject
     });
     OnClick(this, RB_Manuel, FInSetup, [this] { RB_ProjectAssignmentClick(); });
     OnClick(this, RB_FromMap, FInSetup, [this] { RB_ProjectAssignmentClick(); });
-    connect(ProjectList, &TQuarvoNodeView::CurrentNodeChanged, this, [this] {
+    connect(ProjectList, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         if (!FInSetup) GuardedCall([&] { ProjectListSelectItem(); });
     });
     // the field edit writes its text also while the set-up fills it
