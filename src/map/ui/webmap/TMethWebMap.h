@@ -20,15 +20,17 @@
 // The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
 // objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
 // status panel says why (4876 and 8516), and the objects are drawn on their own. The four coordinate panels show from
-// the first coordinates on. Objects at 0/0, with EPSG code 0 or
-// without register row are left out. An error while reading the objects or building the layer passes on (the window is
-// cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does nothing.
+// the first coordinates on. Objects at 0/0 or without register row are left out; an object without EPSG code is
+// drawn at its coordinates as they stand. An error while reading the objects or building the layer passes on (the
+// window is cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does
+// nothing.
 #pragma once
 
 #include "shell/Q3BForm.h"
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -52,7 +54,8 @@ class TQuarvo_GisViewerWnd;
 class TWebMapScaleBar;
 
 // The web map's work table of a query: the first register row (table LOC_LOCREG) of each result object in their
-// order, read in blocks of bound ids; objects at 0/0, with EPSG code 0 or without register row are left out.
+// order, read in blocks of bound ids; objects at 0/0 or without register row are left out. A row without EPSG code
+// stays: the object layer draws it at its coordinates, unconverted.
 // AWorkTable is a new table; it stays without structure when the query has no object. Errors of the reads pass on.
 void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, TQClass_Table& AWorkTable);
 
@@ -103,7 +106,7 @@ public:
     // Opens the tool in its window, modally; returns when the window closed.
     void OpenTool(TMapTool ATool);
     // The menu's action of the tool.
-    QAction* ToolAction(TMapTool ATool) const;
+    ::QAction* ToolAction(TMapTool ATool) const;
 
     // The visible map as a picture.
     QImage MapImage() const;
@@ -126,8 +129,8 @@ public:
     QStatusBar* StatusBar = nullptr;
     QList<QLabel*> StatusPanels;
     QMenu* Popup = nullptr;
-    QAction* PopupBaseEdit = nullptr;
-    QAction* PopupMeasurementEdit = nullptr;
+    ::QAction* PopupBaseEdit = nullptr;
+    ::QAction* PopupMeasurementEdit = nullptr;
     TQuarvoPanel* Panel_WorldLocator = nullptr;
     TWebMapScaleBar* ScaleBar = nullptr;
 
@@ -160,7 +163,7 @@ private:
     void UpdateToolActions();
     // The last status panel: why tiles are missing, then why the overlays show no picture.
     void UpdateStatePanel();
-    QList<QAction*> FToolActions;
+    QList<::QAction*> FToolActions;
     QString FTileState;
     // The mini graphics of an object layer built anew, kept while the map holds no object layer.
     std::unique_ptr<TQClass_VYRA_MiniLayouts> FKeptMiniLayouts;
