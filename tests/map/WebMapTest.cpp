@@ -18,10 +18,13 @@
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_Assistent.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/webmap/TMethWebMap.h"
+#include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "platform/ScopedValue.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -245,6 +248,34 @@ TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery
             for (int dy = -1; dy <= 1; ++dy) marked |= picture.pixelColor(pixel + QPoint(dx, dy)) != TileColor;
         EXPECT_TRUE(marked) << pixel.x() << "," << pixel.y();
     }
+}
+
+// The new-object wizard of the map view's tools, its steps done (the object made in the project with its position):
+// "All objects", run before, lists the object, and the map view of the borehole query shows it at once.
+TEST_F(WebMapTest, AnObjectTheWizardCreatedIsListedAndShownAtOnce) {
+    TQOMDB_ObjectQuery& all = Query(QString());
+    TMethWebMap& map = OpenAt(Query());
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 3);
+    TStringList values;
+    for (const char* line : {"LONGNAME=BH w", "XCOORD=3505000", "YCOORD=5505000", "EPSG=31467"})
+        values.Add(QLatin1String(line));
+    int created = -1;
+    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog);
+        if (!wizard) return int(mrOk);
+        TQuarvoObjectSerialize& serialize = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize();
+        serialize.OTDescriptor = QStringLiteral("QVBORE");
+        serialize.AssignedPRJID = EditorProjectID;
+        serialize.ValueReplaceList = &values;
+        serialize.PrepareGeneralData();
+        created = serialize.ObjectID;
+        return int(QDialog::Accepted);
+    });
+    map.ToolAction(TMethWebMap::TMapTool::NewObject)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(created, 0);
+    EXPECT_NE(all.GetLocationNode(EditorProjectID, created), nullptr) << "All objects lists the new object";
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 4) << "the map view shows it";
 }
 
 TEST_F(WebMapTest, TheLabelFlagIsStoredOnClosingAndRestoredOnReopening) {

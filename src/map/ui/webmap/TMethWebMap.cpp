@@ -10,6 +10,8 @@
 #include "map/editor/ui/TGIS_ControlScale.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_Assistent.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisRenderer.h"
@@ -29,8 +31,10 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TDlg_TGProp.h"
+#include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -571,8 +575,13 @@ void TMethWebMap::OpenTool(TMapTool ATool) {
     case TMapTool::NewObject: {
         TDlgVYRAAssistent dialog(this);
         dialog.Setup(FQuarvoMap.get(), FGISView);
-        // a created object shows on the map
-        if (ExecModal(dialog) == QDialog::Accepted && QOMClass()) PrepareNode();
+        if (ExecModal(dialog) != QDialog::Accepted || !QOMClass()) break;
+        // the queries of the project that ran list the created object, and so this window's shows it on the map
+        const QString project = dialog.Assistent()->EditorSession()->QuarvoObjectSerialize().AssignedPRJID;
+        if (TQOMDB_Database* database = QOMClass()->GetDataBaseKnoten())
+            if (TQOMDB_Project* projectNode = database->SearchProjektKnoten(project)) projectNode->RefreshOpenQuerys();
+        // an object node refreshed with its query is gone, and this window without node
+        if (QOMClass()) PrepareNode();
         break;
     }
     case TMapTool::SearchInPolygon: {
