@@ -107,6 +107,8 @@ const std::vector<TMethodRegistration>& BuiltInMethodRegistrations() {
         {M::CWT_ObjectTypeUpdatesDB, "TMeth_ObjectTypeUpdatesDB", Modal, DB, -1, 159, 543, Short, SaveNone, "", -1, -1, S::sf_None},
         {M::CWT_WebMap, "TMethWebMap", Docked, DB, 61, 156, 11, PosSave, SaveAll, "", -1, -1, S::sf_None},
         {M::CWT_MapsManager, "TMethMapsManager", Docked, DB, -1, 94, 94, PosSave, SaveAll, "", -1, -1, S::sf_None},
+        {M::CWT_VYRA, "TMethVYRA", Docked, DB, -1, 55, 190, PosSave, SaveAll, "", -1, -1, S::sf_None},
+        {M::CWT_RebuildVYRA, "TFunc_RebuildVYRA", Function, DB, -1, 55, 190, Short, SaveNone, "", -1, -1, S::sf_None},
         {M::CWT_ProjectCreate, "TMethProjectCreate", Modal, DB, -1, 1, 100, Short, SaveNone, "", -1, -1, S::sf_None},
         {M::CWT_ProjectOpen, "TFunc_ProjectOpen", Function, DB, -1, 2, 101, Short, SaveNone, "", -1, -1, S::sf_None},
         {M::CWT_ProjectClose, "TFunc_ProjectClose", Function, DB, -1, 3, 99, Short, SaveNone, "", -1, -1, S::sf_None},

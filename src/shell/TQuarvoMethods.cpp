@@ -392,7 +392,11 @@ void TQuarvoMethods::CloseQuarvoMethod(TMethodIdent AMethodIdent) {
         }
         if (Form) Form->Release();
     }
-    if (QuarvoStartupMethods && QuarvoStartupMethods->Count() > 0)
+    StartNextQueuedMethod();
+}
+
+void StartNextQueuedMethod() {
+    if (QuarvoStartupMethods && QuarvoStartupMethods->Count() > 0 && ApplicationMainForm)
         PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_CheckStartUpMethods, 0);
 }
 

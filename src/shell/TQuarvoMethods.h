@@ -224,6 +224,9 @@ private:
 inline TQuarvoMethods* QuarvoMethods = nullptr;
 // The start-up queue (of TQ3_StartupMethod); created by the command handler, null before and after it.
 inline TQuarvoObjectCollection* QuarvoStartupMethods = nullptr;
+// Posts code 33 to the main window when the start-up queue holds an entry, so that its next command starts after the
+// current event, as when a command window has closed. Nothing without queue or main window.
+void StartNextQueuedMethod();
 // The main-window code of the start-up queue after the document manager: the database tree selects the pending
 // document entry (its finder id; empty: the first document entry of the selected node).
 inline constexpr qint32 MQ3_SelectDocumentEntry = 62;

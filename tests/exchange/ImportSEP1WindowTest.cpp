@@ -10,6 +10,7 @@
 #include "editors/EditorTestSupport.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "support/NodeViewSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,38 @@ TEST_F(ImportSEP1WindowTest, TheFilesOfAFolderBecomeNewObjects) {
     const QStringList Names = ObjectNames();
     ASSERT_EQ(Names.size(), Before + 2);
     EXPECT_EQ(Names.mid(Before), (QStringList{QStringLiteral("Bohrung B1 Nord"), QStringLiteral("Bohrung B2 Sued")}));
+}
+
+// The object type chosen with the mouse in the list that has the keyboard focus, whose first row is then current
+// but not selected: a click on that row, and a click on each other row, chooses the row's type and enables Import;
+// Import clicked with the type "SEPBORE" makes the object of the file.
+TEST_F(ImportSEP1WindowTest, ATypeClickedInTheFocusedListIsChosenAndImported) {
+    Write(QStringLiteral("B1.bv"), SEPText(QStringLiteral("BR")));
+    const int Before = int(ObjectNames().size());
+    OnWindow = [&](TMethImport_SEP1& Form) {
+        Form.ChooseFolderFiles(Folder.path() + QLatin1Char('/'));
+        FocusView(*Form.DescView);
+        TQuarvoTreeNode* Current = Form.DescView->CurrentNode();
+        EXPECT_TRUE(Current && !Current->Selected()) << "the focus makes a row current, not chosen";
+        EXPECT_FALSE(Form.ButtonOK->isEnabled());
+        TQuarvoTreeNode* Sep = Form.DescView->FindItemByDesc(QStringLiteral("SEPBORE"));
+        EXPECT_NE(Sep, nullptr);
+        if (!Current || !Sep) return int(mrCancel);
+        std::vector<TQuarvoTreeNode*> Clicks{Current};
+        for (int i = 0; i < Form.DescView->ItemCount(); ++i)
+            if (Form.DescView->Item(i) != Current) Clicks.push_back(Form.DescView->Item(i));
+        Clicks.push_back(Sep);
+        for (TQuarvoTreeNode* Row : Clicks) {
+            ClickNode(*Form.DescView, Row);
+            EXPECT_EQ(Form.ImpDesc, TQuarvoListView::SubItem(Row, 0)) << Row->Texts(0).toStdString();
+            EXPECT_TRUE(Form.ButtonOK->isEnabled()) << Row->Texts(0).toStdString();
+        }
+        QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
+        return int(mrCancel);
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportSEP);
+    ASSERT_TRUE(Opened);
+    EXPECT_EQ(ObjectNames().mid(Before), QStringList{QStringLiteral("Bohrung B1 Nord")});
 }
 
 // A catalogue of three objects, each a heading line followed by record lines, gives three objects; a trailing

@@ -11,6 +11,7 @@
 #include "editors/objectdata/TDlgDizeBL.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgShowProtokoll.h"
+#include "support/NodeViewSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,43 @@ TEST_F(ImportSon2LocWindowTest, TheLinkCheckListsObjectsWithoutFileAndFilesWitho
     EXPECT_TRUE(Lines.mid(Missing, Unlinked - Missing).contains(QStringLiteral("BH 2; LONGNAME: BH 2")));
     EXPECT_TRUE(Lines.mid(Missing, Unlinked - Missing).contains(QStringLiteral("BH 3; LONGNAME: BH 3")));
     EXPECT_EQ(Lines.mid(Unlinked + 1), (QStringList{QString(), QStringLiteral("CPT 9.txt")}));
+}
+
+// "Update data sequences" with the link field and the filter chosen with the mouse, each in its list while it has the
+// keyboard focus: the link check is enabled once the field is chosen, Import once the filter is chosen too, and the
+// clicked link check finds BH 1 by its long name.
+TEST_F(ImportSon2LocWindowTest, TheLinkFieldAndTheFilterClickedInTheirListsEnableTheButtons) {
+    Write(QStringLiteral("bh 1.txt"));
+    Run(Query(), [&](TMethImportSon2Loc& Form) {
+        Form.ChooseFolderFiles(Folder.path() + QLatin1Char('/'));
+        const auto Click = [](TQuarvoListView& AList, const QString& ADescriptor) {
+            FocusView(AList);
+            TQuarvoTreeNode* Item = AList.FindItemByDesc(ADescriptor);
+            ASSERT_NE(Item, nullptr) << ADescriptor.toStdString();
+            ClickNode(AList, Item);
+        };
+        Click(*Form.ObjectLinkVarList, QStringLiteral("LONGNAME"));
+        EXPECT_EQ(Form.ObjectLinkFieldName, QStringLiteral("LONGNAME"));
+        EXPECT_TRUE(Form.BTCheckLinks->isEnabled());
+        EXPECT_FALSE(Form.ButtonOK->isEnabled()) << "no filter chosen";
+        // the row the focus made current, then another
+        FocusView(*Form.FilterView);
+        TQuarvoTreeNode* First = Form.FilterView->CurrentNode();
+        ASSERT_NE(First, nullptr);
+        ClickNode(*Form.FilterView, First);
+        EXPECT_EQ(Form.ImpFilt, TQuarvoListView::SubItem(First, 0));
+        Click(*Form.FilterView, QStringLiteral("SONDUSER"));
+        EXPECT_EQ(Form.ImpFilt, QStringLiteral("SONDUSER"));
+        // the pile-driving filter, when it came first, chose its own files
+        Form.ChooseFolderFiles(Folder.path() + QLatin1Char('/'));
+        EXPECT_TRUE(Form.ButtonOK->isEnabled());
+        QTest::mouseClick(Form.BTCheckLinks, Qt::LeftButton);
+    });
+    ASSERT_EQ(Protocols.size(), 1);
+    const QStringList Lines = Protocols[0].split(QLatin1Char('\n'));
+    const int Missing = int(Lines.indexOf(GetTextColon(4091)));
+    ASSERT_GT(Missing, 0);
+    EXPECT_TRUE(Lines.mid(0, Missing).contains(QStringLiteral("BH 1; LONGNAME: BH 1")));
 }
 
 // The pile-driving filter lists only the folder's "*.PID" files, another filter all files again; cancelling its

@@ -1,6 +1,6 @@
-// The datapool layer over the map tests' site on SQLite and PostgreSQL: the boreholes with coordinates and EPSG code
-// as points at their single-precision position, objects without code or with X = 0 and objects of a type with a map
-// geometry table left out; and the data helpers' JSON text and record update.
+// The datapool layer over the map tests' site on SQLite and PostgreSQL: the boreholes with coordinates as points at
+// their single-precision position (those without EPSG code at their coordinates as they stand), objects with X = 0
+// and objects of a type with a map geometry table left out; and the data helpers' JSON text and record update.
 #include "map/MapSiteTestSupport.h"
 
 #include "database/QDO_DataHelperStatements.h"
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
+TEST_P(MapDatapoolTest, TheBoreholesWithPositionAreThePointsOfTheLayer) {
     auto map = SiteMap(31467);
     auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
     layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
@@ -90,11 +90,11 @@ TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
     EXPECT_EQ(shapes->Params().Value(QLatin1String(TGIS_ParamsList::LabelField)), QStringLiteral("{SHORTNAME}"));
 
     const QMap<QString, QPointF> points = Points(*shapes);
-    EXPECT_EQ(points.keys(), (QStringList{"BH 1", "BH 3"}))
-        << "BH 2 at X 0, BH 4 without code, TB 1 of a geometry type";
+    EXPECT_EQ(points.keys(), (QStringList{"BH 1", "BH 3", "BH 4"})) << "BH 2 at X 0, TB 1 of a geometry type";
     EXPECT_EQ(points["BH 1"], QPointF(double(3512345.67f), double(5678901.23f)));
     EXPECT_EQ(points["BH 1"], QPointF(3512345.75, 5678901.0));
     EXPECT_EQ(points["BH 3"], QPointF(3480000, 5500000));
+    EXPECT_EQ(points["BH 4"], QPointF(3490000, 5510000)) << "without code: its coordinates in the map's system";
     QStringList fields;
     for (int i = 0; i < shapes->FieldCount(); ++i) fields << shapes->FieldInfo(i).Name;
     EXPECT_EQ(fields, (QStringList{"INVID", "SHORTNAME", "LONGNAME", "OBJECTTYPE", "ProjectGUID"}));
@@ -120,8 +120,10 @@ TEST_P(MapDatapoolTest, PointsOfAnotherSystemMoveAsTheirTextAndNonGuessableIdsRe
     layer.SetEPSG(25832);
     TQuarvoMemTable result;
     TDataHelperMaps::GetObjectForMapsModule(Database(), 25832, layer, true, 4711, &result);
-    EXPECT_EQ(result.RecordCount(), 3) << "BH 1, BH 2 (no point) and BH 3";
-    ASSERT_EQ(layer.ShapeCount(), 2);
+    EXPECT_EQ(result.RecordCount(), 4) << "BH 1, BH 2 (no point), BH 3 and BH 4";
+    ASSERT_EQ(layer.ShapeCount(), 3);
+    // BH 4, without code, stays where its coordinates are
+    EXPECT_EQ(Points(layer).value(QStringLiteral("BH 4")), QPointF(3490000, 5510000));
     // BH 3 where its point text converted by the format converter lies
     const QString moved = ConvertGeometryWKT(QStringLiteral("POINT(3480000 5500000)"), 31467, 25832);
     ASSERT_FALSE(moved.isEmpty());
@@ -185,7 +187,7 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     const qint64 count = points.ShapeCount();
     EXPECT_EQ(points.PendingPointCount(), count) << "no point drawn yet";
     same("as built", false);
-    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 waits";
+    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 and BH 4 wait";
 
     auto writer = CreateRoot<TQClass_DBData_Object>();
     const int added = AddBorehole(QStringLiteral("BH 5"));
@@ -193,8 +195,8 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     ASSERT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 5")),
               QStringList{QStringLiteral("BH 5 3481000.00 5501000.00")});
     same("added", false);
-    // BH 5 is a shape since it was drawn, BH 1 still a waiting point
-    ASSERT_EQ(points.PendingPointCount(), 1) << "BH 1 waits";
+    // BH 5 is a shape since it was drawn, BH 1 and BH 4 still waiting points
+    ASSERT_EQ(points.PendingPointCount(), 2) << "BH 1 and BH 4 wait";
     SetPosition(added, {"BH 5", 3482000, 5502500, 31467});
     SetPosition(1, {"BH 1", 3480500, 5500500, 31467});
     same("moved", true);
@@ -218,8 +220,7 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
 // whole register read at once draws, also after an object was added there, moved into it from outside every extent
 // read so far, moved within it and deleted; over the whole site at the end too.
 TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTheWholeRegister) {
-    // BH 4 gets the map's code: every code of the register is then the map's own
-    SetPosition(BH4, {"BH 4", 3490000, 5510000, 31467});
+    // every code of the register is the map's own; BH 4 has none and lies at its coordinates
     auto map = SiteMap(31467);
     auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
@@ -230,6 +231,7 @@ TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTh
     const TGIS_Extent nearBH3{3479000, 5499000, 3483000, 5503000};
     const TGIS_Extent edge{3480000, 5499500, 3481000, 5500500};
     const TGIS_Extent whole{3400000, 5400000, 3600000, 5700000};
+    const TGIS_Extent nearBH4{3489000, 5509000, 3491000, 5511000};
     const auto same = [&](const char* AStep, const std::vector<TGIS_Extent>& AExtents) {
         SCOPED_TRACE(AStep);
         // the whole register read at once into a kernel layer of the layer's style, in a map's viewer of its own
@@ -250,6 +252,7 @@ TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTh
     EXPECT_EQ(same("as built", {edge, nearBH3}), QStringList{QStringLiteral("BH 3 3480000.00 5500000.00")});
     EXPECT_FALSE(points.IsPendingPoint(1)) << "BH 3, drawn, is a shape";
     EXPECT_EQ(points.PendingPointCount(), 0) << "BH 1 and BH 4 outside the extents are not read";
+    EXPECT_EQ(same("without code", {nearBH4}), QStringList{QStringLiteral("BH 4 3490000.00 5510000.00")});
 
     const int added = AddBorehole(QStringLiteral("BH 5"));
     SetPosition(added, {"BH 5", 3481000, 5500000, 31467});
@@ -274,7 +277,7 @@ TEST_P(MapDatapoolTest, ARegisterOfAnotherCodeIsReadWhole) {
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
     EXPECT_FALSE(layer->TatukVectorLayer()->HasPointSource());
-    EXPECT_EQ(layer->TatukVectorLayer()->PendingPointCount(), 3) << "BH 1, BH 2 and BH 3";
+    EXPECT_EQ(layer->TatukVectorLayer()->PendingPointCount(), 4) << "BH 1, BH 2, BH 3 and BH 4";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MapDatapoolTest, ::testing::Values("SQLite", "PG"),

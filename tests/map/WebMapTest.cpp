@@ -1,8 +1,8 @@
 // The web map command opened from the real main window over the editor fixture's boreholes, with the tiles of a
-// loopback server: the objects shown (none at 0/0 or without EPSG code) over the tiles, their places in Web
-// Mercator, the label flag kept in the registry, the clipboard, the wheel, and a picked object opening the data
-// editor. The register rows of many objects read in blocks give the
-// rows of one read per object.
+// loopback server: the objects shown (none at 0/0; one without EPSG code at its coordinates as they stand) over the
+// tiles, their places in Web Mercator, a new borehole shown at once, the label flag kept in the registry, the
+// clipboard, the wheel, and a picked object opening the data editor. The register rows of many objects read in
+// blocks give the rows of one read per object.
 #include "editors/EditorTestSupport.h"
 #include "map/MapTileServer.h"
 
@@ -12,12 +12,20 @@
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/QuarvoRegisterRows.h"
+#include "definitions/TQClass_Mask.h"
+#include "editors/management/Meth_LocationCreate.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
+#include "map/editor/wizard/TQClass_Assistent.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/webmap/TMethWebMap.h"
+#include "map/ui/wizard/Dlg_VYRA_Assistent.h"
+#include "platform/ScopedValue.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
@@ -25,8 +33,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 namespace quarvo::test {
@@ -80,10 +90,11 @@ protected:
 TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     TMethWebMap& map = OpenAt(Query());
     EXPECT_EQ(map.windowTitle(), QStringLiteral("Web portal"));
-    ASSERT_EQ(map.FWorkTable->RecordCount(), 2);
+    // BH 1, BH 3 (without system) and BH 4
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 3);
     TGIS_LayerVector* shapes = Shapes(map);
     ASSERT_NE(shapes, nullptr);
-    EXPECT_EQ(shapes->ShapeCount(), 2);
+    EXPECT_EQ(shapes->ShapeCount(), 3);
     const IGIS_Viewer& viewer = *map.FGISView->Viewer();
     EXPECT_EQ(viewer.EPSG(), 3785);
     const QImage picture = map.MapImage();
@@ -99,8 +110,8 @@ TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     // the status bar shows longitude and latitude, then the layer's own coordinates, never in exponent form
     const QPoint first = viewer.MapToScreen(Expected[0]).toPoint();
     map.Panel_MapViewMouseMove(first);
-    EXPECT_TRUE(map.StatusPanels[0]->text().startsWith(QStringLiteral("8.99")))
-        << map.StatusPanels[0]->text().toStdString();
+    // longitude 8.999 of BH 1, within a pixel of the view of all three objects
+    EXPECT_NEAR(map.StatusPanels[0]->text().toDouble(), 8.999, 0.01) << map.StatusPanels[0]->text().toStdString();
     EXPECT_TRUE(map.StatusPanels[1]->text().startsWith(QStringLiteral("49.6")));
     EXPECT_FALSE(map.StatusPanels[2]->text().contains(QLatin1Char('E')));
     EXPECT_TRUE(map.StatusPanels[4]->text().isEmpty());
@@ -157,7 +168,7 @@ TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlon
         TMethWebMap& map = OpenAt(Query());
         EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1) << address.toStdString();
         ASSERT_NE(map.ObjectLayer(), nullptr);
-        EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 2);
+        EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 3);
         EXPECT_EQ(!Shown.isEmpty(), c.Shown) << address.toStdString() << ": " << Shown.join('|').toStdString();
         EXPECT_EQ(map.StatusPanels[4]->text(), c.Status) << address.toStdString();
         QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
@@ -166,9 +177,10 @@ TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlon
     EXPECT_TRUE(Tiles.Requests().isEmpty());
 }
 
-TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {
+TEST_F(WebMapTest, ObjectsAllAtZeroGiveAnEmptyObjectLayer) {
     Place(1, 0, 0, 31467);
-    Place(4, 3520000, 5520000, 0);
+    Place(3, 0, 0, 0);
+    Place(4, 0, 0, 31467);
     TMethWebMap& map = OpenAt(Query());
     EXPECT_EQ(map.FWorkTable->RecordCount(), 0);
     ASSERT_NE(Shapes(map), nullptr);
@@ -182,6 +194,88 @@ TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {
     Place(1, 3500000, 0, 31467);
     map.TreeViewChange(&Query());
     EXPECT_EQ(map.FWorkTable->RecordCount(), 1);
+}
+
+// Boreholes made with "New object" and given coordinates in their general-data mask have no EPSG code (neither form
+// asks for one): "All objects", run before, lists each at once, and the map of the borehole query draws them at their
+// coordinates as they stand. The command of the borehole query makes its type's object at once; the window of the
+// objects node's command is answered with OK.
+TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery) {
+    TQOMDB_ObjectQuery& all = Query(QString());
+    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* form = dynamic_cast<TMethLocationCreate*>(&ADialog);
+        if (!form) return int(mrOk);
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+        return form->result();
+    });
+    const struct {
+        TMethodIdent Command;
+        QPointF Place;
+    } cases[] = {{TMethodIdent::CWT_CreateLocFunc, {3505000, 5505000}},
+                 {TMethodIdent::CWT_CreateLoc, {3515000, 5515000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Command));
+        StartAt(c.Command == TMethodIdent::CWT_CreateLoc ? static_cast<TQOM_Elementar&>(Objects())
+                                                          : static_cast<TQOM_Elementar&>(Query()),
+                c.Command);
+        QCoreApplication::processEvents();
+        TBAS_EDITOR* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->MaskEditor(), nullptr);
+        const int number = int(editor->QuarvoObject()->Params()->LocationID());
+        EXPECT_NE(all.GetLocationNode(EditorProjectID, number), nullptr) << "All objects lists the new object";
+        for (const auto& [field, value] : {std::pair{"XCOORD", c.Place.x()}, std::pair{"YCOORD", c.Place.y()}}) {
+            const TQClass_MaskItem_Edit* item = editor->MaskEditor()->InputMask()->FindItem_Edit(QLatin1String(field));
+            auto* edit = item ? qobject_cast<QLineEdit*>(item->EditComponent) : nullptr;
+            ASSERT_NE(edit, nullptr) << field;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(value, 'f', 0));
+        }
+        QTest::mouseClick(editor->ToolButton(103), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_NE(Query().GetLocationNode(EditorProjectID, number), nullptr);
+    }
+
+    TMethWebMap& map = OpenAt(Query());
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 5) << "BH 1, BH 3, BH 4 and the two new boreholes";
+    const QImage picture = map.MapImage();
+    for (const auto& c : cases) {
+        const QPoint pixel = map.FGISView->Viewer()->MapToScreen(c.Place).toPoint();
+        ASSERT_TRUE(picture.rect().contains(pixel)) << pixel.x() << "," << pixel.y();
+        bool marked = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) marked |= picture.pixelColor(pixel + QPoint(dx, dy)) != TileColor;
+        EXPECT_TRUE(marked) << pixel.x() << "," << pixel.y();
+    }
+}
+
+// The new-object wizard of the map view's tools, its steps done (the object made in the project with its position):
+// "All objects", run before, lists the object, and the map view of the borehole query shows it at once.
+TEST_F(WebMapTest, AnObjectTheWizardCreatedIsListedAndShownAtOnce) {
+    TQOMDB_ObjectQuery& all = Query(QString());
+    TMethWebMap& map = OpenAt(Query());
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 3);
+    TStringList values;
+    for (const char* line : {"LONGNAME=BH w", "XCOORD=3505000", "YCOORD=5505000", "EPSG=31467"})
+        values.Add(QLatin1String(line));
+    int created = -1;
+    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog);
+        if (!wizard) return int(mrOk);
+        TQuarvoObjectSerialize& serialize = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize();
+        serialize.OTDescriptor = QStringLiteral("QVBORE");
+        serialize.AssignedPRJID = EditorProjectID;
+        serialize.ValueReplaceList = &values;
+        serialize.PrepareGeneralData();
+        created = serialize.ObjectID;
+        return int(QDialog::Accepted);
+    });
+    map.ToolAction(TMethWebMap::TMapTool::NewObject)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(created, 0);
+    EXPECT_NE(all.GetLocationNode(EditorProjectID, created), nullptr) << "All objects lists the new object";
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 4) << "the map view shows it";
 }
 
 TEST_F(WebMapTest, TheLabelFlagIsStoredOnClosingAndRestoredOnReopening) {

@@ -91,8 +91,8 @@ std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches(bool On) {
 TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
     Handler->RegisterMethodClasses(Switches(true).get());
     const TQ3_MethodReferenzes& Refs = Methods().MethodReferenzes;
-    ASSERT_EQ(Refs.Count(), 140);
-    ASSERT_EQ(Handler->QuarvoMethodVCLForms.Count(), 140);
+    ASSERT_EQ(Refs.Count(), 142);
+    ASSERT_EQ(Handler->QuarvoMethodVCLForms.Count(), 142);
     std::map<TMethodShowType, int> Shows;
     std::map<TQ3MethodTree, int> Trees;
     for (int i = 0; i < Refs.Count(); ++i) {
@@ -101,14 +101,14 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
         EXPECT_EQ(Refs.Item(i)->MethodIdent, Handler->QuarvoMethodVCLForms.Item(i)->MethodIdent) << i;
     }
     EXPECT_EQ(Shows[TMethodShowType::CWS_Modal], 71);
-    EXPECT_EQ(Shows[TMethodShowType::CWS_Function], 53);
-    EXPECT_EQ(Shows[TMethodShowType::CWS_NoModal], 12);
+    EXPECT_EQ(Shows[TMethodShowType::CWS_Function], 54);
+    EXPECT_EQ(Shows[TMethodShowType::CWS_NoModal], 13);
     EXPECT_EQ(Shows[TMethodShowType::CWS_NoModalObj], 4);
-    EXPECT_EQ(Trees[TQ3MethodTree::MTT_DB], 81);
+    EXPECT_EQ(Trees[TQ3MethodTree::MTT_DB], 83);
     EXPECT_EQ(Trees[TQ3MethodTree::MTT_SYS], 58);
     EXPECT_EQ(Trees[TQ3MethodTree::MTT_Act], 1);
     EXPECT_EQ(Refs.Item(0)->MethodIdent, TMethodIdent::CWT_Refresh);
-    EXPECT_EQ(Refs.Item(139)->MethodIdent, TMethodIdent::CWT_CheckImportValues);
+    EXPECT_EQ(Refs.Item(141)->MethodIdent, TMethodIdent::CWT_CheckImportValues);
 
     // A full row: registry name and default size; a row with the switch of position saving only.
     const TQ3_MethodReferenz* Query = Refs.FindMethodReferenz(TMethodIdent::CWT_BuildLocQuery);
@@ -128,11 +128,11 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(Switches(false).get());
-    EXPECT_EQ(Refs.Count(), 133);
+    EXPECT_EQ(Refs.Count(), 135);
     for (int Gated : {9, 116, 121, 131, 132, 133, 161}) EXPECT_FALSE(Handler->IsMethodRegistered(Gated)) << Gated;
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(nullptr);
-    EXPECT_EQ(Refs.Count(), 133) << "without configuration no switch is on";
+    EXPECT_EQ(Refs.Count(), 135) << "without configuration no switch is on";
 }
 
 // Every command of the registration table has its window class, registered by the subsystem that owns it. A command
@@ -196,9 +196,9 @@ TEST_F(MethodsTest, OnlyUsablePluginsBecomeCommandsEachWithItsOwnConfigurationAn
     Handler->RegisterMethodClasses(Switches(true).get());
     Handler->PLUGINS_RegisterConfigurations(*Container);
     const TQ3_MethodReferenzes& Refs = Methods().MethodReferenzes;
-    ASSERT_EQ(Refs.Count(), 142);
-    const TQ3_MethodReferenz* NetRef = Refs.Item(140);
-    const TQ3_MethodReferenz* ExeRef = Refs.Item(141);
+    ASSERT_EQ(Refs.Count(), 144);
+    const TQ3_MethodReferenz* NetRef = Refs.Item(142);
+    const TQ3_MethodReferenz* ExeRef = Refs.Item(143);
     EXPECT_EQ(NetRef->MethodIdent, TMethodIdent::CWT_ExecuteNETPlugin);
     EXPECT_EQ(ExeRef->MethodIdent, TMethodIdent::CWT_ExecuteExePlugin);
     for (const TQ3_MethodReferenz* Ref : {NetRef, ExeRef}) {
@@ -212,12 +212,12 @@ TEST_F(MethodsTest, OnlyUsablePluginsBecomeCommandsEachWithItsOwnConfigurationAn
     EXPECT_NE(NetRef->PluginConfig(), Net) << "a copy, not the container's configuration";
     EXPECT_EQ(NetRef->PluginConfig()->PluginGUID(), Net->PluginGUID());
     EXPECT_EQ(ExeRef->PluginConfig()->PluginGUID(), Exe->PluginGUID());
-    EXPECT_EQ(Handler->QuarvoMethodVCLForms.Count(), 142);
+    EXPECT_EQ(Handler->QuarvoMethodVCLForms.Count(), 144);
 
     // The rebuild of code 28 registers the built-in commands only.
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(Switches(true).get());
-    EXPECT_EQ(Refs.Count(), 140);
+    EXPECT_EQ(Refs.Count(), 142);
     EXPECT_FALSE(Handler->IsMethodRegistered(int(TMethodIdent::CWT_ExecuteNETPlugin)));
 }
 

@@ -1,5 +1,5 @@
 // The maps manager on the demo database: the list of its stored maps with their pictures, one drawn and one without
-// a picture of its own.
+// a picture of its own; and the demo map opened from that list in the map window.
 #include "ShotScenes.h"
 
 #include "core/TQuarvoStream.h"
@@ -9,6 +9,8 @@
 #include "map/model/TQClass_VYRA_MapAction.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/ui/TMethMapsManager.h"
+#include "map/ui/TMethVYRA.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
 #include "platform/DateTime.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
@@ -17,7 +19,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTreeWidget>
 
 namespace quarvo::shots {
 
@@ -71,6 +75,31 @@ QImage MapsManagerScene(TShotSession& Session) {
     manager->StartActionClicked(0);
     QCoreApplication::processEvents();
     return manager->grab().toImage();
+}
+
+QImage DemoMapWindowScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Database& Site = *DemoProject(Window).GetDataBaseKnoten();
+    Site.TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_MapsManager, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    QCoreApplication::processEvents();
+    auto* manager = dynamic_cast<TMethMapsManager*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MapsManager));
+    if (!manager) return {};
+    manager->StartActionClicked(0);
+    QCoreApplication::processEvents();
+    auto* maps = dynamic_cast<TQFRM_VYRA_MapAction_ListMaps*>(manager->CurrentFrame());
+    if (!maps || maps->ListView1->topLevelItemCount() == 0) return {};
+    maps->ListView1->setCurrentItem(maps->ListView1->topLevelItem(0));
+    maps->ListView1DblClick();
+    QElapsedTimer timer;
+    timer.start();
+    while (!QuarvoMethods->FindMethodForm(TMethodIdent::CWT_VYRA) && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    auto* map = dynamic_cast<TMethVYRA*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_VYRA));
+    if (!map) return {};
+    map->resize(600, 480);
+    QCoreApplication::processEvents();
+    return map->grab().toImage();
 }
 
 } // namespace quarvo::shots

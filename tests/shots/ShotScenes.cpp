@@ -320,6 +320,7 @@ constexpr TShotScene Scenes[] = {
     {"map-decoration-frames", &MapDecorationFramesScene},
     {"condition-panel", &ConditionPanelScene},
     {"maps-manager", &MapsManagerScene},
+    {"map-window-demo-map", &DemoMapWindowScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -537,6 +537,7 @@ QImage ConditionPanelScene(TShotSession& Session);
 QImage FieldMatchingDialogScene(TShotSession& Session);
 // MapsManagerScenes.cpp
 QImage MapsManagerScene(TShotSession& Session);
+QImage DemoMapWindowScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

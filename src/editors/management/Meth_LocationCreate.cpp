@@ -219,7 +219,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
                   [this] { ButtonOKClick(); });
     resize(520, 560);
 
-    connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this,
+    connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([&] { DescViewSelectItem(); }); });
     connect(DescView, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(CBD_Year, &QComboBox::currentIndexChanged, this, [this] { GuardedCall([&] { CBD_YearChange(); }); });
@@ -550,6 +550,10 @@ bool TMethLocationCreate::CreateDigitized(const QString& AType) {
 void TMethLocationCreate::SelectNewObject() {
     NewObjectNode = nullptr;
     if (!FQueryNode) return;
+    // every query of the project that ran may list the new object ("All objects" beside the type's own)
+    if (TQOMDB_Database* DatabaseNode = DBNode ? DBNode : FQueryNode->GetDataBaseKnoten())
+        if (TQOMDB_Project* ProjectNode = DatabaseNode->SearchProjektKnoten(UsedPrjID))
+            ProjectNode->RefreshOpenQuerys();
     if (TQClass_QQQuery* Query = FQueryNode->GetObjectQuery()) {
         Query->Executed = false;
         FQueryNode->Refresh(true, false);

@@ -409,7 +409,7 @@ TMethProjectCopyAll::TMethProjectCopyAll(QWidget* AOwner)
     DBListView->setHeaderHidden(true);
     DBListView->setRootIsDecorated(false);
     Body->addWidget(DBListView, 1);
-    connect(DBListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(DBListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardedCall([&] { DBListViewChange(); }); });
     GBOptions = new QGroupBox(GetText(6611), this);
     GBOptions->setObjectName(QStringLiteral("GBOptions"));

@@ -331,8 +331,8 @@ void TBAS_EDITOR::BuildLayerEditorView() {
     FLayerPreviewGrid->InitializeGraphic(FQuarvoObject.get(), Reg->LastUsedLayerTable);
     CreateMaskEditor(TTITEdType::MSKEdLayers, Descriptor, Mask);
     FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
-    FMaskEditor->SetCurrentRecordIndex(0);
-    FMaskEditor->ShowData(false);
+    // the first layer of an object without layers is made as it is shown, so that what is typed has its record
+    FMaskEditor->SetLayerRecord(0, false);
 }
 
 void TBAS_EDITOR::SetLayerButtons() {

@@ -411,7 +411,7 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
     connect(Btn_SetDefaultRegEx, &QPushButton::clicked, this,
             [this] { GuardedCall([&] { BtnSetDefaultRegExClick(); }); });
     connect(cbx_UserDefinedFields, &QCheckBox::toggled, this, [this] { SetControlStatus(); });
-    connect(DestFields, &TQuarvoNodeView::CurrentNodeChanged, this, [this] { SetControlStatus(); });
+    connect(DestFields, &TQuarvoNodeView::NodeSelectionChanged, this, [this] { SetControlStatus(); });
     connect(DestFields->header(), &QHeaderView::sectionClicked, this, [this](int AColumn) {
         GuardedCall([&] {
             DestFields->NodeModel()->SortChildren(nullptr, [AColumn](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) {
@@ -464,7 +464,7 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
     DocumentsLayout->addWidget(tbx_Path, 3, 1);
     DocumentsLayout->setRowStretch(0, 1);
     Pages->addWidget(Documents);
-    connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this, [this] { SetControlStatus(); });
+    connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] { SetControlStatus(); });
     connect(btn_RegisterDocDescr, &QPushButton::clicked, this, [this] { GuardedCall([&] { RegisterDocDescrClick(); }); });
     for (QRadioButton* Button : {rbt_SaveAsFile, rbt_SaveAsLink})
         connect(Button, &QRadioButton::toggled, this, [this] { SetControlStatus(); });

@@ -92,7 +92,7 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* AOwner) : TManagementMethodForm(
     DescView->sortByColumn(0, Qt::AscendingOrder);
     (new QVBoxLayout(GBInto))->addWidget(DescView);
     Body->addWidget(GBInto, 1);
-    connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this, [this] {
+    connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         GuardedCall([&] {
             ImpDesc = DescView->SelectedDesc();
             SetControlStatus();
@@ -115,7 +115,8 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* AOwner) : TManagementMethodForm(
     ReductionRow->addStretch(1);
     Filter->addLayout(ReductionRow);
     Body->addWidget(GBFilter, 1);
-    connect(FilterView, &TQuarvoNodeView::CurrentNodeChanged, this, [this] { GuardedCall([&] { FilterSelected(); }); });
+    connect(FilterView, &TQuarvoNodeView::NodeSelectionChanged, this,
+            [this] { GuardedCall([&] { FilterSelected(); }); });
 
     GBLink = new QGroupBox(GetText(4140), this);
     GBLink->setObjectName(QStringLiteral("GBLink"));
@@ -137,7 +138,7 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* AOwner) : TManagementMethodForm(
     Link->addWidget(RBOverwrite, 1, 1);
     Link->addWidget(RBKeep, 2, 1, Qt::AlignTop);
     Body->addWidget(GBLink, 1);
-    connect(ObjectLinkVarList, &TQuarvoNodeView::CurrentNodeChanged, this, [this] {
+    connect(ObjectLinkVarList, &TQuarvoNodeView::NodeSelectionChanged, this, [this] {
         GuardedCall([&] {
             ObjectLinkFieldName = ObjectLinkVarList->SelectedDesc();
             SetControlStatus();

@@ -125,7 +125,7 @@ TMethImport_SEP1::TMethImport_SEP1(QWidget* AOwner) : TManagementMethodForm(AOwn
     DescView->sortByColumn(0, Qt::AscendingOrder);
     (new QVBoxLayout(GBInto))->addWidget(DescView);
     Body->addWidget(GBInto, 1);
-    connect(DescView, &TQuarvoNodeView::CurrentNodeChanged, this,
+    connect(DescView, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([&] { DescViewSelectItem(); }); });
 
     AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1688, ButtonClose, QStringLiteral("ButtonClose"), 1659, false,

@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/ui/TMethMapsManager.h"
+#include "map/ui/TMethVYRA.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorScaleOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
@@ -114,6 +115,7 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
     RegisterMapsManagerClass();
+    RegisterMapWindowClasses();
     RegisterPropertyFrameClass(TQFRM_VYRA_Interpolation::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_GeneratorWorkExtent::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_InterpolKriging::Class());

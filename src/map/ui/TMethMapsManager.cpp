@@ -7,6 +7,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -109,7 +110,11 @@ void TMethMapsManager::StartActionClicked(int ATag) {
     action->SetQOMClass(QOMClass());
     action->SetActionName(GetText(Tiles[ATag].Caption));
     action->OnBackClicked = [this](QObject*) { ShowActionsLater(); };
-    action->OnActionFinished = [this](TObject*) { ShowActionsLater(); };
+    action->OnActionFinished = [this](TObject*) {
+        ShowActionsLater();
+        // the map window that opening a map queued starts now: this window stays open
+        StartNextQueuedMethod();
+    };
     const TQ3PropertyFrameClass frameClass = QuarvoFrameClasses().FindClass(action.get(), nullptr);
     if (!frameClass) return;
     FAction = std::move(action);

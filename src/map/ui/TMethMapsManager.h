@@ -1,7 +1,8 @@
 // The maps manager of a database node (command 162): a header with the command's icon and help text and four tiles
 // (0 the stored maps, 1 a new map, 2 analysing and optimising maps, 3 the map cache). A tile makes its map action
 // for the window's node and shows the action's property frame in Panel_ClassFrame; the frame's back button and the
-// end of the action bring the tiles back. A node without database shows nothing.
+// end of the action bring the tiles back, and the end of an action starts what it queued (the map window of a map it
+// opened) while this window stays open. A node without database shows nothing.
 #pragma once
 
 #include "shell/Q3BForm.h"

@@ -84,7 +84,7 @@ TDlgVarPictADC::TDlgVarPictADC(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     auto* group = new QVBoxLayout(GBADC);
     group->addWidget(PNSel);
     group->addWidget(ADCTreeView, 1);
-    connect(ADCTreeView, &TQuarvoNodeView::CurrentNodeChanged, this,
+    connect(ADCTreeView, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([this] { ADCTreeViewChange(); }); });
     connect(ADCTreeView, &TQuarvoNodeView::NodeDoubleClicked, this,
             [this] { GuardedCall([this] { ButtonOKClick(); }); });

@@ -49,7 +49,8 @@ TDlg_SelectReportCol::TDlg_SelectReportCol(QWidget* AOwner)
 
     connect(ListView, &TQuarvoNodeView::NodeClicked, this, [this] { GuardedCall([this] { ListViewClick(); }); });
     // a choice by the keys counts as a click
-    connect(ListView, &TQuarvoNodeView::CurrentNodeChanged, this, [this] { GuardedCall([this] { ListViewClick(); }); });
+    connect(ListView, &TQuarvoNodeView::NodeSelectionChanged, this,
+            [this] { GuardedCall([this] { ListViewClick(); }); });
     connect(ListView, &TQuarvoNodeView::NodeDoubleClicked, this,
             [this] { GuardedCall([this] { ListViewDblClick(); }); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonOKClick(); }); });

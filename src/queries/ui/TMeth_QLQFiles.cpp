@@ -122,7 +122,7 @@ TQLQNewDlg::TQLQNewDlg(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false,
                   [this] { ButtonOKClick(); });
     ButtonOK->setEnabled(false);
-    connect(ListTypes, &TQuarvoNodeView::CurrentNodeChanged, this,
+    connect(ListTypes, &TQuarvoNodeView::NodeSelectionChanged, this,
             [this] { GuardedCall([&] { ListTypesSelectItem(); }); });
     connect(ListSigns, &QListWidget::itemSelectionChanged, this, [this] { GuardedCall([&] { ListSignsClick(); }); });
 }

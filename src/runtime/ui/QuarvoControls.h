@@ -541,6 +541,8 @@ public:
     void SetImages(const QList<QIcon>* Value);
 
 signals:
+    // The current node moved. A mouse press makes its row current before it selects it, and a click on the current
+    // row moves nothing: what reads the selection listens to NodeSelectionChanged, which comes after the selection.
     void CurrentNodeChanged(TQuarvoTreeNode* Current, TQuarvoTreeNode* Previous);
     void NodeSelectionChanged();
     void NodeClicked(TQuarvoTreeNode* Node);

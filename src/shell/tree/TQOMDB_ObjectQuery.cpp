@@ -189,6 +189,8 @@ bool TQOMDB_ObjectQuery::CreateNewLocation(const QString& AObjectTypeDescriptor)
     auto Creator = CreateRoot<TQClass_DBData_Object>();
     const int ObjectID =
         Creator->OBJECT_New(*Database, AObjectTypeDescriptor, ProjectID, WithLink, Inv, InvT, true);
+    // every query of the project that ran may list the new object ("All objects" beside this one)
+    if (TQOMDB_Project* ProjectNode = GetProjektKnoten()) ProjectNode->RefreshOpenQuerys();
     Query->Executed = false;
     Refresh(true, false);
     TQOMDB_Object* Node = GetLocationNode(ProjectID, ObjectID);

@@ -17,9 +17,11 @@
 #include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -264,10 +266,15 @@ TEST_F(ProjectCopyCommandsTest, CopyAllRollsBackTheProjectThatFailsAndKeepsTheOn
         EXPECT_EQ(Form.DBListView->Root()->Count(), 1) << "every database but the source";
         if (Form.DBListView->Root()->Count() != 1) return int(mrCancel);
         EXPECT_EQ(Form.DBListView->Root()->Items(0)->Texts(0), QStringLiteral("Target"));
-        Form.DBListView->Root()->Items(0)->SetSelected(true);
-        Form.DBListViewChange();
+        // the target clicked in the list that has the keyboard focus (its only row current, not selected)
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+        Form.DBListView->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QModelIndex Row = Form.DBListView->IndexOfNode(Form.DBListView->Root()->Items(0));
+        QTest::mouseClick(Form.DBListView->viewport(), Qt::LeftButton, {}, Form.DBListView->visualRect(Row).center());
         EXPECT_TRUE(Form.ButtonOK->isEnabled());
-        Form.ButtonOK->click();
+        QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
         Result = Form.result();
         Copied = Form.CopiedCount;
         for (int i = 0; i < Form.FProtocol->GetCount(); ++i) Protocol << Form.FProtocol->Lines().Strings(i);

@@ -15,10 +15,12 @@
 #include "editors/objectdata/TDlgSelIInv.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MethodTestSupport.h"
+#include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -416,4 +418,30 @@ TEST_F(DataSequenceDialogsTest, TheMeasuringPointChoiceTakesTheSelectedIdCutToSi
     empty.SetItems(TStringList());
     empty.ButtonOKClick();
     EXPECT_EQ(empty.result(), 0) << "nothing selected, nothing chosen";
+}
+
+// The point clicked in the list that has the keyboard focus, then OK clicked: the clicked point is chosen, with one
+// point in the list and with several, on the first row and on another.
+TEST_F(DataSequenceDialogsTest, TheMeasuringPointClickedInTheFocusedListIsChosen) {
+    const struct {
+        int Points;
+        int Clicked;
+    } Cases[] = {{1, 0}, {3, 0}, {3, 2}};
+    for (const auto& Case : Cases) {
+        TStringList points;
+        for (int i = 1; i <= Case.Points; ++i)
+            points.Add(QStringLiteral("Filter %1 [DEMO01000%1FIL001]").arg(i));
+        ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+            auto& dialog = dynamic_cast<TDlgSelIInv&>(ADialog);
+            FocusView(*dialog.DescView);
+            ClickNode(*dialog.DescView, dialog.DescView->Item(Case.Clicked));
+            QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
+            return dialog.result();
+        });
+        QString id;
+        QString name;
+        ASSERT_TRUE(SelectMeasuringPointDialog(points, QStringLiteral("Filter"), id, name)) << Case.Points;
+        EXPECT_EQ(id, QStringLiteral("DEMO01000%1FIL001").arg(Case.Clicked + 1)) << Case.Points;
+        EXPECT_EQ(name, QStringLiteral("Filter %1").arg(Case.Clicked + 1)) << Case.Points;
+    }
 }

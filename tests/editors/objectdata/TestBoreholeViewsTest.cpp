@@ -65,7 +65,8 @@ TEST_F(TestBoreholeViewsTest, PumpingTestsShowTheirGeneralDataInTheMaskAndTheirV
 
 TEST_F(TestBoreholeViewsTest, TheFieldLayersReplaceTheLaboratoryLayersOnlyAfterYes) {
     QuarvoInputMaskRegistration->LastUsedLayerTable = QStringLiteral("IBBOLAB");
-    TBAS_EDITOR& Form = OpenTestBorehole(TObjectEditorType::Layer_Editor);
+    // the layers are in the object before the layer view shows them
+    TBAS_EDITOR& Form = OpenTestBorehole(TObjectEditorType::GenData_Editor);
     TQClass_QuarvoEditObject& Object = *Form.QuarvoObject();
     Values(Object.TABLES_TableNeeded(QStringLiteral("IBBOFLD"))->AppendRecord(),
            {{"DEPTH", QStringLiteral("1.5")}, {"SOILNAME", QStringLiteral("Sand")}});
@@ -73,6 +74,8 @@ TEST_F(TestBoreholeViewsTest, TheFieldLayersReplaceTheLaboratoryLayersOnlyAfterY
            {{"DEPTH", QStringLiteral("4")}, {"SOILNAME", QStringLiteral("Clay")}});
     Values(Object.TABLES_TableNeeded(QStringLiteral("IBBOLAB"))->AppendRecord(),
            {{"DEPTH", QStringLiteral("9")}, {"SOILNAME", QStringLiteral("Gravel")}});
+    Form.ChangeEditorType(TObjectEditorType::Layer_Editor);
+    ASSERT_EQ(Form.ReadyEditorType(), TObjectEditorType::Layer_Editor);
     ASSERT_TRUE(Form.ToolButton(179)->isVisibleTo(&Form)) << "the copy belongs to the laboratory layers";
     Form.SetEditMode(true);
     ASSERT_TRUE(Form.ToolButton(179)->isEnabled());

@@ -34,6 +34,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -58,7 +59,8 @@ class TQuarvo_GisViewerWnd;
 class TWebMapScaleBar;
 
 // The web map's work table of a query: the first register row (table LOC_LOCREG) of each result object in their
-// order, read in blocks of bound ids; objects at 0/0, with EPSG code 0 or without register row are left out.
+// order, read in blocks of bound ids; objects at 0/0 or without register row are left out. A row without EPSG code
+// stays: the object layer draws it at its coordinates, unconverted.
 // AWorkTable is a new table; it stays without structure when the query has no object. Errors of the reads pass on.
 void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, TQClass_Table& AWorkTable);
 
@@ -110,7 +112,7 @@ public:
     // map, once, and returns at once.
     void OpenTool(TMapTool ATool);
     // The menu's action of the tool.
-    QAction* ToolAction(TMapTool ATool) const;
+    ::QAction* ToolAction(TMapTool ATool) const;
 
     // The visible map as a picture.
     QImage MapImage() const;
@@ -142,8 +144,8 @@ public:
     QStatusBar* StatusBar = nullptr;
     QList<QLabel*> StatusPanels;
     QMenu* Popup = nullptr;
-    QAction* PopupBaseEdit = nullptr;
-    QAction* PopupMeasurementEdit = nullptr;
+    ::QAction* PopupBaseEdit = nullptr;
+    ::QAction* PopupMeasurementEdit = nullptr;
     TQuarvoPanel* Panel_WorldLocator = nullptr;
     TWebMapScaleBar* ScaleBar = nullptr;
 
@@ -180,7 +182,7 @@ private:
     bool DrawingForWizard(QEvent* AEvent);
     // The last status panel: why tiles are missing, then why the overlays show no picture.
     void UpdateStatePanel();
-    QList<QAction*> FToolActions;
+    QList<::QAction*> FToolActions;
     QString FTileState;
     // The mini graphics of an object layer built anew, kept while the map holds no object layer.
     std::unique_ptr<TQClass_VYRA_MiniLayouts> FKeptMiniLayouts;
