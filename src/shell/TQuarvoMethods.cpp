@@ -454,10 +454,12 @@ bool TQuarvoMethods::TryCloseQuarvoMethod(TMethodIdent AMethodIdent, bool Withou
         else if (MethodPlaceHolder)
             DockedFormContainer::ShowForm(MethodPlaceHolder, TransitionEffect(StandardTransitionEffect));
     }
-    if (ApplicationMainForm)
+    if (ApplicationMainForm) {
+        const ScopedValue<TMethodIdent> Asked(FClosingAsked, AMethodIdent);
         SendMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_CloseMethod, LPARAM(AMethodIdent));
-    else
+    } else {
         CloseQuarvoMethod(AMethodIdent);
+    }
     return true;
 }
 

@@ -209,6 +209,9 @@ public:
     // window close it (code 1). False, with nothing changed, when it is not open or refuses.
     bool TryCloseQuarvoMethod(TMethodIdent AMethodIdent, bool WithoutTransition);
     void TryCloseAllQuarvoMethods();
+    // True while TryCloseQuarvoMethod has the main window close the window that it has just asked: the main window's
+    // code 1 does not ask it again (a window that keeps what the user chose to drop would ask twice).
+    bool CloseAlreadyAsked(TMethodIdent AMethodIdent) const { return FClosingAsked == AMethodIdent; }
 
 private:
     // Rebuilds ActiveScreenMethods and returns the windows in that order.
@@ -216,6 +219,8 @@ private:
     std::vector<std::unique_ptr<TQuarvoMethodForm>> FKeptForms;
     // False while CloseAllQuarvoMethods runs: nothing goes into the keep.
     bool FKeepClosedForms = true;
+    // The window that TryCloseQuarvoMethod has asked and is closing; CWT_Unknown otherwise.
+    TMethodIdent FClosingAsked = TMethodIdent::CWT_Unknown;
     // Calls AVisit for every window of the walk that is still open; stops when it answers false.
     void ForEachWindow(const std::function<bool(TQuarvoMethodForm*)>& AVisit);
 };

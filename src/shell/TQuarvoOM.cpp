@@ -839,7 +839,8 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_CloseMethod: {
         const TMethodIdent Ident = MethodOf(Message.LParam);
         TQuarvoMethodForm* Form = FMethodHandler->Methods().FindMethodForm(Ident);
-        if (!Form || Form->CanDestroyMethod()) FMethodHandler->Methods().CloseQuarvoMethod(Ident);
+        TQuarvoMethods& Methods = FMethodHandler->Methods();
+        if (!Form || Methods.CloseAlreadyAsked(Ident) || Form->CanDestroyMethod()) Methods.CloseQuarvoMethod(Ident);
         QOM_ShowMethods();
         QOM_RefreshActiveMethodList();
         break;

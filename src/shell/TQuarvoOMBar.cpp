@@ -24,6 +24,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace quarvo {
 
 namespace {
@@ -113,12 +116,42 @@ private:
     TQuarvoOM* FWindow;
 };
 
-// Gives the reopened panel its saved width in the splitter; a width of 0 (never measured) leaves the splitter as is.
+// The panel's width in the splitter; 0 when it is not there or not shown.
+int PanelWidth(const QSplitter* ASplitter, QWidget* APanel) {
+    return ASplitter->sizes().value(ASplitter->indexOf(APanel), 0);
+}
+
+// Gives the reopened panel its saved width in the splitter: hidden widgets (the strip the panel replaces) give back
+// what the splitter still counts for them, and the shown ones, the docked area first, give the rest as far as their
+// least widths allow. The sizes keep the sum of the shown ones, to which setSizes would otherwise scale every size, the
+// reopened panel's with them. A width of 0 (never measured) leaves the splitter as is.
 void RestorePanelWidth(QSplitter* ASplitter, QWidget* APanel, int AWidth) {
     QList<int> Sizes = ASplitter->sizes();
     const int At = ASplitter->indexOf(APanel);
     if (AWidth <= 0 || At < 0 || At >= Sizes.size()) return;
-    Sizes[At] = AWidth;
+    std::vector<int> Givers;
+    for (int i = 0; i < Sizes.size(); ++i) {
+        if (i == At) continue;
+        if (ASplitter->widget(i)->isHidden()) {
+            Sizes[At] += Sizes[i];
+            Sizes[i] = 0;
+        } else {
+            Givers.push_back(i);
+        }
+    }
+    // the docked area at the right first, then the panels from right to left
+    std::reverse(Givers.begin(), Givers.end());
+    for (const int i : Givers) {
+        const int Spare = std::max(0, Sizes[i] - ASplitter->widget(i)->minimumSizeHint().width());
+        const int Taken = std::clamp(AWidth - Sizes[At], 0, Spare);
+        Sizes[i] -= Taken;
+        Sizes[At] += Taken;
+    }
+    // more than the panel had (the strip's width): back to the docked area
+    if (Sizes[At] > AWidth && !Givers.empty()) {
+        Sizes[Givers.front()] += Sizes[At] - AWidth;
+        Sizes[At] = AWidth;
+    }
     ASplitter->setSizes(Sizes);
 }
 
@@ -159,6 +192,8 @@ void TQuarvoOM::Init_PanelStrips() {
     FSplitter->insertWidget(FSplitter->indexOf(PN_QOM), PN_QOM_Left);
     PN_ML_Left = NewPanelStrip(nullptr, QStringLiteral("PN_ML_Left"));
     FSplitter->insertWidget(FSplitter->indexOf(PN_MethodList), PN_ML_Left);
+    // a shown strip keeps its width: the splitter would leave a strip it laid out while hidden collapsed to nothing
+    for (QWidget* Strip : {PN_QOM_Left, PN_ML_Left}) FSplitter->setCollapsible(FSplitter->indexOf(Strip), false);
 }
 
 void TQuarvoOM::Init_ActiveMethodBar(QWidget* AActiveArea, QHBoxLayout* ATopRow) {
@@ -421,6 +456,8 @@ bool TQuarvoOM::MethodListOpen() const {
 
 void TQuarvoOM::QOM_HideQOM() {
     if (!PN_QOM_Left->isHidden()) return;
+    // the panel opens again as wide as it is now
+    if (const int Width = PanelWidth(FSplitter, PN_QOM); Width > 0) SavedPNQOMSize = Width;
     PN_QOM->hide();
     PN_QOM_Left->show();
     QOM_MinMaxMethodWindowState();
@@ -437,6 +474,7 @@ void TQuarvoOM::QOM_ShowQOM() {
 
 void TQuarvoOM::QOM_HideMethodList() {
     if (!PN_ML_Left->isHidden()) return;
+    if (const int Width = PanelWidth(FSplitter, PN_MethodList); Width > 0) SavedPNMethodSize = Width;
     PN_MethodList->hide();
     PN_ML_Left->show();
     PN_MethodActiveLeft->show();
@@ -454,9 +492,12 @@ void TQuarvoOM::QOM_ShowMethodList() {
 
 void TQuarvoOM::QOM_HideFull() {
     if (!PN_QOM_Left->isHidden() && !PN_ML_Left->isHidden()) return;
+    // both open again as wide as they are now, not as wide as the first to go leaves the other
+    const int ListWidth = PanelWidth(FSplitter, PN_MethodList);
     QOM_CloseMode = false;
     QOM_HideQOM();
     QOM_HideMethodList();
+    if (ListWidth > 0) SavedPNMethodSize = ListWidth;
 }
 
 void TQuarvoOM::QOM_ShowFull() {

@@ -356,7 +356,8 @@ public:
     void QuickView_ThumbsDblClick(int Index);
     void QuickView_COMLayoutNeeded(const QString& AParameters) override;
     void QuickView_ExecuteCommand(int ATag);
-    // The quick-view tool button with the command number; none.
+    // The quick-view tool bar's action with the command number, and its button on the bar; none.
+    ::QAction* QVToolAction(int ATag) const;
     QToolButton* QVToolButton(int ATag) const;
     // The layout the active page shows in the quick view; none.
     TQClass_QVLayout* CurrentQVLayout() const;
@@ -502,7 +503,7 @@ private:
     QToolBar* ToolBar_QVGrfTools = nullptr;
     QWidget* QVThumbsBorder = nullptr;
     TQV_ThumbView* QVThumbView = nullptr;
-    QList<QToolButton*> FQVToolButtons;
+    QList<::QAction*> FQVToolActions;
     // Lets the pages go of the quick view's layouts when the global tree is replaced.
     int FQVReleaseHandler = 0;
     QWidget* HistoryPanel = nullptr;

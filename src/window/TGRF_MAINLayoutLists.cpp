@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -204,8 +205,9 @@ void TGRF_MAIN::DoSectionToolEnd() {
     ResetDrawTool();
 }
 
-// Binds ATool through ABind to the selected object and shows it, centred on the main window the first time; hides
-// it when the hook does not take the object. True when it is shown.
+// Binds ATool through ABind to the selected object and shows it, centred on the active window the first time and
+// kept inside the screen (its stored place may lie on another monitor); hides it when the hook does not take the
+// object. True when it is shown.
 bool TGRF_MAIN::ToolFollowsTree(TQuarvoToolDlg* ATool, const TToolBindHook& ABind, TQ_Quarvo* ASelected) {
     if (!ATool) return false;
     if (!ABind || !ASelected || !ABind(*ATool, ASelected)) {
@@ -217,6 +219,7 @@ bool TGRF_MAIN::ToolFollowsTree(TQuarvoToolDlg* ATool, const TToolBindHook& ABin
         ATool->MoveToParentCenter();
     }
     ATool->show();
+    KeepWindowInsideScreen(*ATool);
     ATool->raise();
     return true;
 }

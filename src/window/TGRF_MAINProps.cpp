@@ -328,7 +328,7 @@ void TGRF_MAIN::StartPropsElementConnection() {
 void TGRF_MAIN::RefreshPropsData(int AAction) {
     if (!FGraphicFrameHandler || !FGraphicFrameHandler->PropertyObject()) return;
     // in full screen the quick view's panel is hidden but keeps its frames
-    const QToolButton* FullScreen = QuickView_Visible() ? QVToolButton(914) : nullptr;
+    const ::QAction* FullScreen = QuickView_Visible() ? QVToolAction(914) : nullptr;
     if (!Props_PageActive() && !(FullScreen && FullScreen->isChecked())) return;
     FGraphicFrameHandler->RefreshPropertyFrameData(AAction);
 }

@@ -35,6 +35,7 @@
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
@@ -101,21 +102,20 @@ void TGRF_MAIN::BuildQuickViewControls() {
     ToolBar_QVGrfTools = new QToolBar(ControlBar_QVGrfTools);
     ToolBar_QVGrfTools->setObjectName(QStringLiteral("ToolBar_QVGrfTools"));
     ToolBar_QVGrfTools->setIconSize(QSize(16, 16));
+    ToolBar_QVGrfTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Actions, not widgets: the bar's overflow menu lists what does not fit by the actions' texts.
     for (const TQVButton& E : QVButtons) {
-        auto* Button = new QToolButton(ToolBar_QVGrfTools);
-        Button->setObjectName(QString::fromLatin1(E.Name));
-        Button->setProperty("Tag", E.Tag);
-        Button->setAutoRaise(true);
-        Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        Button->setCheckable(E.Tag == 914);
-        const QString Hint = E.Hint2 ? GetText(E.Hint) + QStringLiteral(" / ") + GetText(E.Hint2) : GetText(E.Hint);
-        Button->setToolTip(Hint);
-        Button->setText(GetText(E.Hint));
+        auto* Action = ToolBar_QVGrfTools->addAction(GetText(E.Hint));
+        Action->setObjectName(QString::fromLatin1(E.Name));
+        Action->setProperty("Tag", E.Tag);
+        Action->setCheckable(E.Tag == 914);
+        Action->setToolTip(E.Hint2 ? GetText(E.Hint) + QStringLiteral(" / ") + GetText(E.Hint2) : GetText(E.Hint));
+        if (QWidget* Button = ToolBar_QVGrfTools->widgetForAction(Action))
+            Button->setObjectName(QString::fromLatin1(E.Name));
         const int Tag = E.Tag;
-        connect(Button, &QToolButton::clicked, this,
+        connect(Action, &::QAction::triggered, this,
                 [this, Tag] { GuardedCall([&] { QuickView_ExecuteCommand(Tag); }); });
-        ToolBar_QVGrfTools->addWidget(Button);
-        FQVToolButtons.append(Button);
+        FQVToolActions.append(Action);
     }
     BarRow->addWidget(ToolBar_QVGrfTools);
     BarRow->addStretch(1);
@@ -166,10 +166,15 @@ void TGRF_MAIN::BuildQuickViewControls() {
             [this](int Index) { GuardedCall([&] { QuickView_ThumbsDblClick(Index); }); });
 }
 
-QToolButton* TGRF_MAIN::QVToolButton(int ATag) const {
-    for (QToolButton* B : FQVToolButtons)
-        if (B->property("Tag").toInt() == ATag) return B;
+::QAction* TGRF_MAIN::QVToolAction(int ATag) const {
+    for (::QAction* A : FQVToolActions)
+        if (A->property("Tag").toInt() == ATag) return A;
     return nullptr;
+}
+
+QToolButton* TGRF_MAIN::QVToolButton(int ATag) const {
+    ::QAction* Action = QVToolAction(ATag);
+    return Action ? qobject_cast<QToolButton*>(ToolBar_QVGrfTools->widgetForAction(Action)) : nullptr;
 }
 
 bool TGRF_MAIN::QuickView_Visible() const {
@@ -191,8 +196,8 @@ void TGRF_MAIN::QuickView_ChangeVisuals() {
 }
 
 void TGRF_MAIN::QuickView_SetControlStatus() {
-    if (FQVToolButtons.isEmpty()) return;
-    for (QToolButton* B : FQVToolButtons) {
+    if (FQVToolActions.isEmpty()) return;
+    for (::QAction* B : FQVToolActions) {
         const int Tag = B->property("Tag").toInt();
         if (Tag >= 224 && Tag <= 229) {
             B->setEnabled(GetControlStatus(Tag) != 0);
@@ -213,7 +218,7 @@ void TGRF_MAIN::QuickView_SetControlStatus() {
             break;
         }
     }
-    if (QToolButton* Full = QVToolButton(914)) Full->setChecked(!PNProperties->isVisible() && QuickView_Visible());
+    if (::QAction* Full = QVToolAction(914)) Full->setChecked(!PNProperties->isVisible() && QuickView_Visible());
     QuickView_SetHistoryStatus();
 }
 
@@ -326,7 +331,7 @@ void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
         }
     }
     QVThumbView->SetQVObject(nullptr);
-    if (QToolButton* Full = QVToolButton(914)) Full->setChecked(false);
+    if (::QAction* Full = QVToolAction(914)) Full->setChecked(false);
     QuickView_ShowFullGraphic();
     QuickView_ChangeVisuals();
     Props_LeaveQuickView();
@@ -355,7 +360,7 @@ void TGRF_MAIN::QuickView_ToogleFullScreen() {
             PropsHorSplitter->setSizes({260, std::max(0, Total - 260)});
         }
     }
-    if (QToolButton* Full = QVToolButton(914)) Full->setChecked(!Show);
+    if (::QAction* Full = QVToolAction(914)) Full->setChecked(!Show);
 }
 
 // The node of the entry is selected in the property tree, which reports the selection back; while no tree shows
@@ -540,10 +545,10 @@ void TGRF_MAIN::QuickView_ExecutePrint() {
     RefreshPropsData(3);
 }
 
+// The layout page's "Print preview": the layout, filled with its objects, in the print preview, as the tool bar's
+// print button shows it.
 void TGRF_MAIN::QuickView_PrintLayout() {
-    QuickView_CheckCalculate();
-    RefreshPropsData(3);
-    if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->FullScreenRedraw();
+    QuickView_ExecutePrint();
 }
 
 void TGRF_MAIN::QuickView_PrintLayoutFolder() {
@@ -551,7 +556,9 @@ void TGRF_MAIN::QuickView_PrintLayoutFolder() {
     auto* Folder =
         Page && Page->GRFWin ? dynamic_cast<TQClass_QVLayoutFolder*>(Page->GRFWin->CurrentQVLayoutFolder) : nullptr;
     if (!Folder || !Folder->HasLayouts()) return;
-    QuickView_PrintLayout();
+    QuickView_CheckCalculate();
+    RefreshPropsData(3);
+    Page->GRFWin->FullScreenRedraw();
 }
 
 // ---- the property frame's actions ----
@@ -710,7 +717,7 @@ void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& AParameters) {
 // ---- the tool bar ----
 
 void TGRF_MAIN::QuickView_ExecuteCommand(int ATag) {
-    if (QToolButton* B = QVToolButton(ATag); B && !B->isEnabled()) return;
+    if (::QAction* A = QVToolAction(ATag); A && !A->isEnabled()) return;
     switch (ATag) {
     case 918:
         QuickView_Calculate();

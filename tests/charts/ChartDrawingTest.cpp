@@ -2,6 +2,7 @@
 // reversed, logarithmic and category forms and the tick limit), the final calculations that normalise the result
 // tables against the axes, the classification of a record into a design area, and an XY diagram computed through
 // the fake loader and drawn (skipped points, the connection line, labels, the symbols' pixels).
+#include "charts/ChartPageRecording.h"
 #include "charts/ChartXYLayout.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -481,17 +482,9 @@ protected:
 };
 
 TEST_F(ChartXYDrawingTest, APointBeyondTheAxisIsSkippedAndTheLineJoinsItsNeighbours) {
-    TRecordingPaintDevice Device(1000, 1000);
-    {
-        QPainter Painter(&Device);
-        TQuarvoDC DC(&Painter);
-        TWO_System Page = TWO_System::CreatePage(1000, 1000);
-        TQL_DrawOptions Options;
-        InitDrawOptions(1, Options);
-        Options.ClipRect = {0, 0, 1000, 1000};
+    const QStringList Lines = RecordOnChartPage([&](TQuarvoDC& DC, TWO_System& Page, const TQL_DrawOptions& Options) {
         L.Chart->IntDrawToDevice(&DC, nullptr, &Page, Options);
-    }
-    const QStringList Lines = Device.Lines();
+    });
     const auto& A = ChartXYSerieA;
     QString Expected = QStringLiteral("polyline");
     for (int i : {0, 2, 3}) Expected += QStringLiteral(" %1,%2").arg(DevicePoint(A[i]).x()).arg(DevicePoint(A[i]).y());

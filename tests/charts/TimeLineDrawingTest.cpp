@@ -2,6 +2,7 @@
 // statistical and trend lines of a serie, regression texts, the frame when the time axis has no range, and a page
 // drawn with the curve, symbols, mean line and bars at the pixels their values give.
 #include "base/QuarvoTexts.h"
+#include "charts/ChartPageRecording.h"
 #include "charts/ChartTimeLineLayout.h"
 #include "charts/ChartTimeLineRegressionLayout.h"
 #include "charts/ChartXYLayout.h"
@@ -35,10 +36,14 @@
 #include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPolygonF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <vector>
 
@@ -701,6 +706,64 @@ TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirVa
     EXPECT_NE(Picture.pixelColor(L.PagePoint({25, 5}) / 2), QColor(128, 128, 128));
 }
 
+// The boxes of the recorded texts as the font measures them, in device coordinates (the recorded transform applied),
+// each with its text.
+std::vector<std::pair<QString, QPolygonF>> TextBoxesOf(const QStringList& ALines) {
+    static const QRegularExpression Text(QStringLiteral(
+        "^text ([-\\d.]+),([-\\d.]+) \"([^\"]*)\" font=(.*):([\\d.]+)px .*?(?: transform=([-\\d.,e]+))?$"));
+    std::vector<std::pair<QString, QPolygonF>> Boxes;
+    for (const QString& L : ALines) {
+        const QRegularExpressionMatch M = Text.match(L);
+        if (!M.hasMatch() || M.captured(3).isEmpty()) continue;
+        QFont Font(M.captured(4));
+        Font.setPixelSize(M.captured(5).toInt());
+        const QFontMetricsF Metrics(Font);
+        const QPointF At(M.captured(1).toDouble(), M.captured(2).toDouble());
+        QTransform Transform;
+        if (const QStringList T = M.captured(6).split(QLatin1Char(',')); T.size() == 6)
+            Transform = QTransform(T[0].toDouble(), T[1].toDouble(), T[2].toDouble(), T[3].toDouble(), T[4].toDouble(),
+                                   T[5].toDouble());
+        // half a pixel in from each edge: boxes that only touch do not overlap
+        const QRectF Box =
+            QRectF(At.x(), At.y() - Metrics.ascent(), Metrics.horizontalAdvance(M.captured(3)), Metrics.height())
+                .adjusted(0.5, 0.5, -0.5, -0.5);
+        Boxes.emplace_back(M.captured(3), Transform.map(QPolygonF(Box)));
+    }
+    return Boxes;
+}
+
+// No two texts of the time line, the labels of its time axis and of its value axis, overlap: neither at the origin,
+// where the first date meets the lowest value, nor at the end, where the end date follows the last tick's date.
+TEST_F(ChartTimeLinePageTest, NoTwoAxisLabelsOverlap) {
+    struct TCase {
+        const char* Name;
+        int LaterEnd; // days added to the end of the time range
+        const char* End;
+    };
+    for (const TCase& C : {TCase{"the first date by the lowest value", 0, "09.06.2024"},
+                           TCase{"an end four days after the last tick's date", 4, "13.06.2024"}}) {
+        SCOPED_TRACE(C.Name);
+        TChartTimeLineLayout L = BuildChartTimeLineLayout();
+        L.Series->MaxTimeStamp += C.LaterEnd;
+        const QStringList Lines =
+            RecordOnChartPage([&](TQuarvoDC& DC, TWO_System& Page, const TQL_DrawOptions& Options) {
+                L.Chart->IntDrawToDevice(&DC, nullptr, &Page, Options);
+            });
+        const auto Boxes = TextBoxesOf(Lines);
+        ASSERT_GE(Boxes.size(), 8u) << Lines.join(QLatin1Char('\n')).toStdString();
+        QStringList Overlapping;
+        for (size_t i = 0; i < Boxes.size(); ++i)
+            for (size_t k = i + 1; k < Boxes.size(); ++k)
+                if (Boxes[i].second.intersects(Boxes[k].second))
+                    Overlapping << Boxes[i].first + QStringLiteral(" / ") + Boxes[k].first;
+        EXPECT_EQ(Overlapping, QStringList());
+        // the start and end dates stay, the inner ones give way
+        const QStringList Texts = TextsOf(Lines);
+        EXPECT_TRUE(Texts.contains(QStringLiteral("01.03.2024")));
+        EXPECT_TRUE(Texts.contains(QLatin1String(C.End))) << Texts.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // The least-squares coefficients of y on the columns (and a constant last), computed by numpy.
 std::vector<double> NumpyLeastSquares(const std::vector<std::vector<double>>& AColumns, const std::vector<double>& AY) {
     const auto List = [](const std::vector<double>& AValues) {
@@ -840,28 +903,21 @@ TEST(ChartXYLinesTest, AnXYSerieDrawsTheMeanOfItsShownRangeAndItsTrendThroughAll
         Trend->GetLine()->SetColor(0xC00000);
     });
     std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
-    TRecordingPaintDevice Device(1000, 1000);
-    {
-        QPainter Painter(&Device);
-        TQuarvoDC DC(&Painter);
-        TWO_System Page = TWO_System::CreatePage(1000, 1000);
-        TQL_DrawOptions Options;
-        InitDrawOptions(1, Options);
-        Options.ClipRect = {0, 0, 1000, 1000};
+    const QStringList Lines = RecordOnChartPage([&](TQuarvoDC& DC, TWO_System& Page, const TQL_DrawOptions& Options) {
         L.Chart->IntDrawSeriesPoints(&DC, nullptr, &Page, CW.get(), Options);
-    }
+    });
     // The mean of the points inside the x axis (10, 40 and 90; the point beyond it is not counted) across the chart.
     const int MeanY = CW->ConWY((10 + 40 + 90) / 3.0 / 100);
-    EXPECT_EQ(CountLines(Device.Lines().filter(QStringLiteral("#00c000")), CW->ConWX(0), MeanY, CW->ConWX(1), MeanY), 1)
-        << Device.Lines().join('\n').toStdString();
+    EXPECT_EQ(CountLines(Lines.filter(QStringLiteral("#00c000")), CW->ConWX(0), MeanY, CW->ConWX(1), MeanY), 1)
+        << Lines.join('\n').toStdString();
     // The trend through all four points, in the axes' values, drawn inside the chart.
     std::vector<std::pair<double, double>> Points;
     for (const TChartXYPoint& P : ChartXYSerieA) Points.emplace_back(P.X, P.Y);
     double K = 0;
     double D = 0;
     ASSERT_TRUE(NumpyLinearFit(Points, K, D));
-    const std::vector<QPoint> Vertices = VerticesOf(Device.Lines().filter(QStringLiteral("#0000c0")));
-    ASSERT_GE(Vertices.size(), 2u) << Device.Lines().join('\n').toStdString();
+    const std::vector<QPoint> Vertices = VerticesOf(Lines.filter(QStringLiteral("#0000c0")));
+    ASSERT_GE(Vertices.size(), 2u) << Lines.join('\n').toStdString();
     for (const QPoint& V : Vertices) {
         const double X = 10.0 * (V.x() - CW->ConWX(0)) / (CW->ConWX(1) - CW->ConWX(0));
         EXPECT_NEAR(V.y(), CW->ConWY((K * X + D) / 100), 1) << V.x() << "," << V.y();

@@ -36,6 +36,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -546,6 +547,39 @@ TEST_F(MesImportWindowTest, LinkFilesReplaceTheLinksWithThoseOfTheirSection) {
         W.BTParameterImport->click();
         EXPECT_EQ(ParameterLinks.RecordCount(), 0);
         EXPECT_FALSE(W.BTParameterDeleteAll->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// The link table shows a linked measuring point by the name the list of measuring points gives it, not by its
+// inventory id; the id is what the link keeps.
+TEST_F(MesImportWindowTest, TheLinkTableShowsTheMeasuringPointsByName) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        QTest::mouseClick(W.TB_MesPointLink, Qt::LeftButton);
+        QStringList Names;
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListDB->AllNodes()) Names << Node->Texts(0);
+        ASSERT_EQ(Names.size(), 2);
+        for (const QString& Id : Filters) EXPECT_FALSE(Names.contains(Id)) << "the list names the points";
+        QTest::mouseClick(W.BTMesPointAuto, Qt::LeftButton);
+        ASSERT_NE(W.FMesPointLinks, nullptr);
+        QCoreApplication::processEvents();
+        const QAbstractItemModel& Shown = *W.FMesPointLinks->QuarvoRootLevelView()->MainView()->model();
+        ASSERT_EQ(Shown.rowCount(), 2);
+        QStringList Linked;
+        for (int r = 0; r < Shown.rowCount(); ++r) Linked << Shown.index(r, 0).data().toString();
+        Linked.sort();
+        Names.sort();
+        EXPECT_EQ(Linked, Names);
+        const TQClass_Table& Links = *W.MesImport().MesPointLink()->LinkItems();
+        QStringList Kept;
+        for (int r = 0; r < Links.RecordCount(); ++r) Kept << Links.GetRecord(r)->GetValue(0);
+        Kept.sort();
+        QStringList Ids = Filters;
+        Ids.sort();
+        EXPECT_EQ(Kept, Ids);
     });
     ASSERT_TRUE(Opened);
 }

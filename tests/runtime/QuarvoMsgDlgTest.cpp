@@ -5,8 +5,10 @@
 #include "support/QuarvoTest.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 using namespace quarvo;
@@ -211,6 +213,58 @@ TEST(FitPointToMonitorTest, ModesAndPointsOffEveryMonitor) {
     QPoint untouched(-7, -7);
     EXPECT_FALSE(FitPointToMonitor(QPoint(400, 300), 0, 200, 100, untouched));
     EXPECT_EQ(untouched, QPoint(-7, -7));
+}
+
+// A shown window, frame and all, ends inside the available area of the offscreen screen: moved no further than it
+// takes, and shrunk first when it is larger than the area.
+TEST(KeepWindowInsideScreenTest, ShownWindowsAreMovedAndShrunkIntoTheScreen) {
+    const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+    enum Expect { Unchanged, AtBottomRight, AtTopLeft, Shrunk };
+    struct Case {
+        const char* Name;
+        QRect Geometry;
+        QSize Minimum;
+        Expect Result;
+    } Cases[] = {
+        {"inside stays", {Area.left() + 100, Area.top() + 100, 300, 200}, {}, Unchanged},
+        {"beyond the right and bottom edges", {Area.right() - 100, Area.bottom() - 50, 300, 200}, {}, AtBottomRight},
+        {"above and left of the screen", {Area.left() - 120, Area.top() - 40, 300, 200}, {}, AtTopLeft},
+        {"larger than the screen, with a larger least size",
+         {Area.left() + 50, Area.top() + 50, Area.width() + 200, Area.height() + 100},
+         Area.size() + QSize(100, 50),
+         Shrunk},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QWidget Window;
+        Window.setWindowFlags(Qt::Tool);
+        if (C.Minimum.isValid()) Window.setMinimumSize(C.Minimum);
+        Window.setGeometry(C.Geometry);
+        Window.show();
+        QCoreApplication::processEvents();
+        const QRect Before = Window.frameGeometry();
+        KeepWindowInsideScreen(Window);
+        QCoreApplication::processEvents();
+        const QRect After = Window.frameGeometry();
+        EXPECT_TRUE(Area.contains(After))
+            << After.x() << "," << After.y() << " " << After.width() << "x" << After.height();
+        switch (C.Result) {
+        case Unchanged:
+            EXPECT_EQ(After, Before);
+            break;
+        case AtBottomRight:
+            EXPECT_EQ(After.size(), Before.size());
+            EXPECT_EQ(After.bottomRight(), Area.bottomRight());
+            break;
+        case AtTopLeft:
+            EXPECT_EQ(After.size(), Before.size());
+            EXPECT_EQ(After.topLeft(), Area.topLeft());
+            break;
+        case Shrunk:
+            EXPECT_EQ(After, Area);
+            break;
+        }
+    }
 }
 
 TEST_F(QuarvoMsgDlgTest, PlacementAtThePointTheBridgeCentreOrTheMainWindow) {

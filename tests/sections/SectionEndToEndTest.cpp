@@ -49,6 +49,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,17 @@ protected:
     TGRF_MAIN* Graphic() const {
         return qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     }
+    // The cross-section command at the query: the master section of the graphics window's page; none (with a
+    // failure) when the window or its section is missing.
+    TQClass_Section* StartSection() {
+        StartAt(Query(), TMethodIdent::CWT_StartSchnitt);
+        QCoreApplication::processEvents();
+        TGRF_MAIN* window = Graphic();
+        auto* section =
+            window ? dynamic_cast<TQClass_Section*>(window->GetActGRFPage()->Graphic()->SECTION_Master()) : nullptr;
+        if (!section) ADD_FAILURE() << "no section: " << Shown.join(QLatin1Char('\n')).toStdString();
+        return section;
+    }
 };
 
 TEST_F(SectionStartMainTest, TheTreeStartsTheDocumentsSectionOnceAndShowsItsObjects) {
@@ -212,12 +224,9 @@ TEST_F(SectionStartMainTest, TheTreeStartsTheDocumentsSectionOnceAndShowsItsObje
 }
 
 TEST_F(SectionStartMainTest, TheToolsFollowTheSectionsNodesAndTheObjectsToolTakesTheStartedQuery) {
-    StartAt(Query(), TMethodIdent::CWT_StartSchnitt);
-    QCoreApplication::processEvents();
-    TGRF_MAIN* window = Graphic();
-    ASSERT_NE(window, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
-    auto* section = dynamic_cast<TQClass_Section*>(window->GetActGRFPage()->Graphic()->SECTION_Master());
+    TQClass_Section* section = StartSection();
     ASSERT_NE(section, nullptr);
+    TGRF_MAIN* window = Graphic();
     auto* objects = dynamic_cast<TTool_CrossSection_Objects*>(window->CrossSectionObjectsTool());
     auto* line = dynamic_cast<TTool_CrossSection_Line*>(window->CrossSectionLineTool());
     ASSERT_NE(objects, nullptr);
@@ -250,6 +259,37 @@ TEST_F(SectionStartMainTest, TheToolsFollowTheSectionsNodesAndTheObjectsToolTake
     EXPECT_EQ(objects->CurrentSection(), section);
     EXPECT_EQ(objects->ST1LBLocs->ItemCount(), 3);
     EXPECT_FALSE(line->isVisible());
+}
+
+// Each tool window comes up inside the screen, frame and close button included: the objects tool when the section
+// starts, where the property panel at the screen's right would have centred it half off the screen, the line tool on
+// the points node, and the objects tool again at a stored place that lies beyond the screen.
+TEST_F(SectionStartMainTest, TheToolWindowsOpenInsideTheScreen) {
+    TQClass_Section* section = StartSection();
+    ASSERT_NE(section, nullptr);
+    TGRF_MAIN* window = Graphic();
+    QWidget* objects = window->CrossSectionObjectsTool();
+    QWidget* line = window->CrossSectionLineTool();
+    ASSERT_TRUE(objects && line);
+    const QRect area = window->screen()->availableGeometry();
+    const auto inside = [&](QWidget* ATool) {
+        const QRect frame = ATool->frameGeometry();
+        return ATool->isVisible() && area.contains(frame)
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << ATool->objectName().toStdString() << " at " << frame.x() << ","
+                                                 << frame.y() << " " << frame.width() << "x" << frame.height();
+    };
+    const auto select = [&](TQ_Quarvo* ANode) {
+        window->GraphicFrameHandler()->DoTVSelectNodeByObject(ANode);
+        QCoreApplication::processEvents();
+    };
+    EXPECT_TRUE(inside(objects));
+    select(section->GetSectionPoints());
+    EXPECT_TRUE(inside(line));
+    select(section->GetSectionParams());
+    section->ToolScreenRect = TRect{area.right() - 100, area.bottom() - 50, area.right() + 700, area.bottom() + 550};
+    select(section->GetSectionObjects());
+    EXPECT_TRUE(inside(objects));
 }
 
 } // namespace

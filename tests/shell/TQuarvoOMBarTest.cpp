@@ -333,6 +333,54 @@ TEST_F(ActiveMethodBarTest, TheStripPicturesAndTheFileLabelCarryTheirTextsAndOpe
     EXPECT_EQ(Panels(), QStringLiteral("objects,list"));
 }
 
+// A panel collapsed with its button shows its strip and comes back, by a click on the strip's picture, as wide as it
+// was, none of its controls narrower than it wants to be; so do both after Ctrl+F9 twice.
+TEST_F(ActiveMethodBarTest, CollapsedPanelsComeBackAsWideAsTheyWereWithTheirStripsShown) {
+    QWidget* Objects = Child<>("PN_QOM");
+    QWidget* List = Child<>("MethodListView")->parentWidget();
+    auto* Splitter = Window->findChild<QSplitter*>();
+    const auto Shown = [&](const char* AStrip) { return Splitter->sizes().value(Splitter->indexOf(Child<>(AStrip))); };
+    const auto Narrow = [](QWidget* APanel) {
+        QStringList Found;
+        for (QWidget* W : APanel->findChildren<QWidget*>())
+            if (W->isVisible() && W->width() < W->sizeHint().width())
+                Found << QStringLiteral("%1 %2: %3 < %4")
+                             .arg(QLatin1String(W->metaObject()->className()), W->objectName())
+                             .arg(W->width())
+                             .arg(W->sizeHint().width());
+        return Found;
+    };
+    Process();
+    ASSERT_EQ(Narrow(Objects), QStringList());
+    ASSERT_EQ(Narrow(List), QStringList());
+    const struct {
+        QWidget* Panel;
+        const char* Hide;
+        const char* Strip;
+        const char* Picture;
+    } Cases[] = {{Objects, "BT_HideQOM", "PN_QOM_Left", "Im_Obj"}, {List, "BT_HideMethodList", "PN_ML_Left", "Im_Met"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Hide);
+        const int Width = C.Panel->width();
+        QTest::mouseClick(Child<QAbstractButton>(C.Hide), Qt::LeftButton);
+        Process();
+        EXPECT_EQ(Shown(C.Strip), 23) << "the strip shows";
+        QTest::mouseClick(Child<>(C.Picture), Qt::LeftButton);
+        Process();
+        EXPECT_TRUE(C.Panel->isVisible());
+        EXPECT_EQ(C.Panel->width(), Width);
+        EXPECT_EQ(Narrow(C.Panel), QStringList());
+    }
+    const QSize Widths(Objects->width(), List->width());
+    Key(Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(Shown("PN_QOM_Left"), 23);
+    EXPECT_EQ(Shown("PN_ML_Left"), 23);
+    Key(Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(QSize(Objects->width(), List->width()), Widths);
+    EXPECT_EQ(Narrow(Objects), QStringList());
+    EXPECT_EQ(Narrow(List), QStringList());
+}
+
 } // namespace
 
 // A start in the notification area reads the placement while the window is hidden; opened later, the window shows

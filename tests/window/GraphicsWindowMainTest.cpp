@@ -13,6 +13,7 @@
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -193,6 +194,35 @@ TEST_F(GraphicsWindowMainTest, AHandedOverFileStartsTheWindowInTheEditingLayout)
     // the start file goes into the first page
     EXPECT_EQ(Window44->GRFPages().Count(), 1);
     EXPECT_EQ(ActiveFile(), QStringLiteral("Start.QLO"));
+}
+
+// The close button of the window's icon in the main window's bar: the changed drawing of the first page asks once
+// whether to save it, and No closes the window.
+TEST_F(GraphicsWindowMainTest, ClosingTheWindowAsksOnceForItsChangedDrawing) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    if (Window44->QuickView_Visible()) Window->TB_GraphClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window44->GRFPages().Count(), 1);
+    Window44->GRFPages().Page(0)->Graphic()->IsBadGraph = true;
+    QAbstractButton* Close = nullptr;
+    for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>(QStringLiteral("ActiveMethodClose")))
+        if (Button->property("QuarvoTag").toInt() == -int(TMethodIdent::CWT_GrfMain)) Close = Button;
+    ASSERT_NE(Close, nullptr);
+    QStringList Asked;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        Asked << DialogText(Dialog);
+        return int(mrNo);
+    };
+    QTest::mouseClick(Close, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    FreeReleasedForms();
+    EXPECT_EQ(Asked.size(), 1) << Asked.join(QStringLiteral("\n---\n")).toStdString();
+    if (!Asked.isEmpty()) {
+        EXPECT_TRUE(Asked[0].contains(GetText(3570))) << Asked[0].toStdString();
+    }
+    EXPECT_EQ(Graphic(), nullptr) << "No closes the window";
 }
 
 } // namespace

@@ -25,11 +25,15 @@
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -242,6 +246,66 @@ TEST_F(QuickViewMainTest, ThePropertyTreeOfTheLayoutsDrivesThePageAndLeavingRest
               GetText(1098) + QLatin1Char(':'));
     for (const char* Name : {"spd_PropCloser", "spd_PropExpand", "spd_PropUp", "spd_PropHome"})
         EXPECT_TRUE(Window44->findChild<QToolButton*>(QString::fromLatin1(Name))->isVisibleTo(Window44)) << Name;
+}
+
+// The layout page's "Print preview" button and the "Print" entry of the tool bar's overflow menu, clicked, put the
+// filled layout into the print preview.
+TEST_F(QuickViewMainTest, ThePagesPrintPreviewButtonAndTheBarsOverflowMenuOpenThePreview) {
+    TGRF_MAIN* Window44 = StartQuickView();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQV_ThumbView& View = *Window44->ThumbView();
+    WaitForThumbnails(View);
+    QTest::mouseDClick(View.viewport(), Qt::LeftButton, Qt::NoModifier,
+                       View.visualRect(View.model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    TQClass_QVLayout* Layout = Window44->CurrentQVLayout();
+    ASSERT_NE(Layout, nullptr);
+    const QStringList Expected = {Layout->Graphic()->Description() + QStringLiteral("/BH 1")};
+    QStringList Previewed;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (auto* Preview = qobject_cast<TDlgPrintPreview*>(&ADialog))
+            for (int i = 0; i < Preview->PageManager().Count(); ++i) {
+                const TPageInfo& P = Preview->PageManager().Page(i);
+                Previewed << P.GeneratorName + QLatin1Char('/') + P.ConnectedTo;
+            }
+        return int(mrCancel);
+    };
+
+    auto* PrintPreview = Window44->findChild<QAbstractButton*>(QStringLiteral("Btn_PrintPreview"));
+    ASSERT_NE(PrintPreview, nullptr);
+    ASSERT_TRUE(PrintPreview->isVisible());
+    ASSERT_TRUE(PrintPreview->isEnabled());
+    QTest::mouseClick(PrintPreview, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Previewed, Expected);
+
+    // the window is too narrow for the whole bar: "Print" sits behind the overflow button, whose menu lists it
+    Previewed.clear();
+    QToolButton* Print = Window44->QVToolButton(915);
+    ASSERT_NE(Print, nullptr);
+    ASSERT_FALSE(Print->isVisible()) << "the bar is wide enough for the print button";
+    auto* Overflow = Window44->QVToolsBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(Overflow, nullptr);
+    ASSERT_TRUE(Overflow->isVisible());
+    QStringList Entries;
+    QTimer::singleShot(0, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!Menu) return;
+        ::QAction* PrintEntry = nullptr;
+        for (::QAction* A : Menu->actions()) {
+            Entries << A->text();
+            if (A->text() == GetText(1704)) PrintEntry = A;
+        }
+        if (PrintEntry)
+            QTest::mouseClick(Menu, Qt::LeftButton, Qt::NoModifier, Menu->actionGeometry(PrintEntry).center());
+        else
+            Menu->close();
+    });
+    QTest::mouseClick(Overflow, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ExecModalHandler = nullptr;
+    EXPECT_TRUE(Entries.contains(GetText(1704))) << Entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Previewed, Expected);
 }
 
 TEST_F(QuickViewMainTest, TheCommandStartsInTheQuickViewAndTheGraphicsButtonInTheEditingLayout) {

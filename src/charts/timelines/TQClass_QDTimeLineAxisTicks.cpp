@@ -8,6 +8,7 @@
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
@@ -18,8 +19,13 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QPolygonF>
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace quarvo {
 
@@ -256,15 +262,44 @@ void TQClass_QDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AP
     const bool StartEnd = Text->FinalDrawStartEnd();
     const int Axis = P.WY(0);
     const int Right = P.WX(1);
+    // The area a label fills at (AX, AY): the turned box of its text for an oblique font, else its rectangle.
+    auto LabelBox = [&](int AX, int AY, const QString& ALabel) {
+        const TRect R = Label->PointTextRect(ADrawDC, AWorld, ADrawOpt, AX, AY, ALabel);
+        QPolygonF Box;
+        if (Text->Font()->FontAngle() % 900 == 0) {
+            Box = QPolygonF(QRectF(QPointF(R.Left, R.Top), QPointF(R.Right, R.Bottom)).normalized());
+        } else {
+            // the turned box about the origin, measured by PointTextRect, about the rectangle's centre
+            const QPointF Centre((R.Left + R.Right) / 2.0, (R.Top + R.Bottom) / 2.0);
+            for (const TPoint& Corner : Label->AnglePoly) Box << Centre + QPointF(Corner.X, Corner.Y);
+        }
+        return Box;
+    };
+    // The labels drawn so far: an inner label that would overlap one of them is left out (the start and end labels
+    // come first).
+    std::vector<QPolygonF> Drawn;
     auto MainTick = [&](double AP, const QString& ALabel, TDateTime ATick, bool AInner) {
         if (!(AP >= 0 && AP <= 1)) return;
         const int X = P.WX(AP);
         if (!ImageMap) P.WorldLine(P.Template->Contour(), X, Axis, X, Axis + 20);
-        if (Text->DoDraw() && (!AInner || !StartEnd || X < Right - 40)) {
-            if (ImageMap)
-                AddLinkMapItem(X, Axis + 30, ALabel, ATick);
-            else
-                Label->PointTextOut(P.DC(), P.Block(), P.World(), ADrawOpt, X, Axis + 30, ALabel);
+        if (Text->DoDraw() && !ALabel.isEmpty() && (!AInner || !StartEnd || X < Right - 40)) {
+            // a label that would reach above the tick marks (a turned one reaches up to the values' labels at the
+            // origin) hangs below them
+            int Y = Axis + 30;
+            QPolygonF Box = LabelBox(X, Y, ALabel);
+            if (const int Below = Axis + 20 - int(std::floor(Box.boundingRect().top())); Below > 0) {
+                Y += Below;
+                Box.translate(0, Below);
+            }
+            const bool Free = !AInner || std::none_of(Drawn.begin(), Drawn.end(),
+                                                      [&](const QPolygonF& AOther) { return AOther.intersects(Box); });
+            if (Free) {
+                Drawn.push_back(Box);
+                if (ImageMap)
+                    AddLinkMapItem(X, Y, ALabel, ATick);
+                else
+                    Label->PointTextOut(P.DC(), P.Block(), P.World(), ADrawOpt, X, Y, ALabel);
+            }
         }
         if (!ImageMap) P.Line(P.Template->MainDivisions(), AP, 0, AP, 1);
     };

@@ -118,6 +118,8 @@ void TQClass_QMesImportMesPointLink::AfterInitProperties() {
     Fields.FreeAll();
     TQClass_FieldDef* Point = Fields.AddField(QStringLiteral("$%MESPOINTLINK"), QStringLiteral("C"), 50, 0, 1, 0, 6681);
     Point->SetField_Dic(ImportMesPointDictionaryDesc);
+    // one code of the measuring points' dictionary, stored as its code and shown by its long text: the name
+    Point->SetDictionaryInputType(TVAL_InpFldType::TVQK_Single);
     TQClass_FieldDef* Source =
         Fields.AddField(QStringLiteral("$%MESPOINTLINKSOURCE"), QStringLiteral("C"), 250, 0, 2, 0, 3141);
     Source->SetField_Fmt(QStringLiteral("50"));

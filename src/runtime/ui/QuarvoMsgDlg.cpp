@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace quarvo {
@@ -147,6 +148,24 @@ bool FitPointToMonitor(const QPoint& P, quint8 PosMode, int Width, int Height, Q
     TopLeft = PosMode == 2 ? QPoint(P.x() - Width / 2, P.y() - Height / 2) : P;
     if (!QGuiApplication::screenAt(TopLeft)) TopLeft = QPoint(0, 0);
     return true;
+}
+
+void KeepWindowInsideScreen(QWidget& AWindow) {
+    QRect Frame = AWindow.frameGeometry();
+    QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+    if (!Screen) Screen = AWindow.screen();
+    if (!Screen) return;
+    const QRect Area = Screen->availableGeometry();
+    const QSize Border = Frame.size() - AWindow.size();
+    const QSize Fitting = AWindow.size().boundedTo(Area.size() - Border);
+    if (Fitting != AWindow.size()) {
+        AWindow.setMinimumSize(AWindow.minimumSize().boundedTo(Fitting));
+        AWindow.resize(Fitting);
+        Frame = AWindow.frameGeometry();
+    }
+    const QPoint TopLeft(std::clamp(Frame.left(), Area.left(), std::max(Area.left(), Area.right() + 1 - Frame.width())),
+                         std::clamp(Frame.top(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Frame.height())));
+    if (TopLeft != Frame.topLeft()) AWindow.move(TopLeft);
 }
 
 quint16 MsgDlgPosHelp(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace quarvo {
 
 // The kind of a dialog chooses its icon; the title always comes from the caption.
@@ -82,5 +84,10 @@ quint16 MsgDlgButtonsResFmtPos(quint16 MsgID, const FormatArgs& Args, quint16 Ca
 // The top-left corner of a window of Width x Height placed at P by the mode: false for mode 0 (TopLeft is left
 // alone); mode 2 centres the window on P, any other mode puts its corner at P. A corner on no monitor becomes (0, 0).
 bool FitPointToMonitor(const QPoint& P, quint8 PosMode, int Width, int Height, QPoint& TopLeft);
+
+// Moves a shown window, its frame included, into the available area of the screen that holds its centre (its own
+// screen when none does): a window larger than that area first shrinks to it, then the window is shifted as little
+// as it takes. A window already inside stays where it is.
+void KeepWindowInsideScreen(QWidget& AWindow);
 
 } // namespace quarvo

@@ -486,7 +486,11 @@ int TQuarvoCxTableView::ColumnCharWidth(const TQClass_FieldDef* AField) const {
 void TQuarvoCxTableView::InitializeColWidths() {
     const QFontMetrics metrics(FMainView->font());
     const int scrollBar = FMainView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int usable = std::max(0, (FParentGrid ? FParentGrid->width() : FMainView->width()) - scrollBar);
+    const QWidget* client = FParentGrid ? static_cast<const QWidget*>(FParentGrid) : FMainView;
+    const int usable = std::max(0, client->width() - scrollBar);
+    // the client width of a grid that is not shown yet is not its own (Qt gives every new widget 100 pixels): it
+    // lowers no width
+    const int widest = client->isVisible() ? usable : 0;
     const QFontMetrics headerMetrics(FMainView->horizontalHeader()->font());
     for (int c = 0; c < ColumnCount(); ++c) {
         const TQClass_FieldDef* field = FQuarvoCxDataSource->FieldDefOf(FColumns[size_t(c)]->FieldIndex);
@@ -501,7 +505,7 @@ void TQuarvoCxTableView::InitializeColWidths() {
         const QChar letter = field->Field_TypeC();
         if (letter == QLatin1Char('D') || letter == QLatin1Char('S')) width += 17;
         width = std::max(width, headerMetrics.horizontalAdvance(FColumns[size_t(c)]->Caption) + 37);
-        if (usable > 0) width = std::min(width, usable);
+        if (widest > 0) width = std::min(width, widest);
         view->setColumnWidth(c, width);
     }
     FFixedView->UpdateFixedWidth();

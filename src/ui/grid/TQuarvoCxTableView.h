@@ -141,6 +141,8 @@ public:
     // ---- editing state
     TQuarvoCxEditState EditState() const { return FEditState; }
     bool EditModified() const { return FEditModified; }
+    // The record under edit; none while browsing (the focused record until the first change marks it).
+    TQClass_Record* EditRecord() const { return FEditRecord; }
     // The focused record counts as edited and modified.
     void MarkModified();
     // Ends editing of the record being edited; its values are already in the record. The record is checked first

@@ -299,10 +299,14 @@ void TQuarvoCxItemView::focusInEvent(QFocusEvent* Event) {
 void TQuarvoCxItemView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
     QTableView::currentChanged(Current, Previous);
     if (FFixedBand) return;   // both bands share the current cell: the main band reports it
-    // Leaving the row posts its edit.
+    // Leaving the row posts its edit. Coming back to the record under edit leaves nothing: a refused post puts the
+    // focus back on its record, which must not be posted (and refused, with its message) once more.
     if (Previous.isValid() && Current.row() != Previous.row())
         GuardedCall([&] {
-            if (FOwner->EditState() != TQuarvoCxEditState::cxes_Browse) FOwner->Post();
+            if (FOwner->EditState() == TQuarvoCxEditState::cxes_Browse) return;
+            const TQClass_Record* Edited = FOwner->EditRecord();
+            if (Edited && FOwner->RecordOfViewRow(Current.row()) == Edited) return;
+            FOwner->Post();
         });
     GuardedCall([&] { FOwner->FocusedCellChanged(Current, Previous); });
 }

@@ -32,7 +32,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 
@@ -92,6 +94,39 @@ TEST_F(MesEditorWindowTest, AMeasuringPointOpensOnePagePerDataTypeWithTheRecords
     Window->QOM_StartMethod(TMethodIdent::CWT_GTEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     QCoreApplication::processEvents();
     EXPECT_NE(qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GTEditor)), nullptr);
+}
+
+// The grid's columns, laid out before the editor's window is shown, are as wide as their headers and their values:
+// the client width of a grid not yet shown narrows none of them.
+TEST_F(MesEditorWindowTest, TheColumnsAreAsWideAsTheirHeadersAndValues) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    QStringList Cut;
+    int Columns = 0;
+    for (QTableView* Band : {View.FixedView(), View.MainView()}) {
+        if (!Band->isVisible()) continue;
+        QStyleOptionViewItem Option;
+        Option.initFrom(Band);
+        for (int c = 0; c < Band->model()->columnCount(); ++c) {
+            if (Band->isColumnHidden(c)) continue;
+            ++Columns;
+            int Needed = Band->horizontalHeader()->sectionSizeHint(c);
+            for (int r = 0; r < Band->model()->rowCount(); ++r)
+                Needed = std::max(Needed, Band->itemDelegateForIndex(Band->model()->index(r, c))
+                                              ->sizeHint(Option, Band->model()->index(r, c))
+                                              .width());
+            if (Band->columnWidth(c) < Needed)
+                Cut << QStringLiteral("%1: %2 < %3")
+                           .arg(Band->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(Band->columnWidth(c))
+                           .arg(Needed);
+        }
+    }
+    EXPECT_GE(Columns, 3);
+    EXPECT_EQ(Cut, QStringList());
 }
 
 TEST_F(MesEditorWindowTest, NodesWithoutMeasurementDataShowWhy) {
