@@ -30,6 +30,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -259,19 +260,20 @@ TEST_F(WebMapTest, AnObjectTheWizardCreatedIsListedAndShownAtOnce) {
     TStringList values;
     for (const char* line : {"LONGNAME=BH w", "XCOORD=3505000", "YCOORD=5505000", "EPSG=31467"})
         values.Add(QLatin1String(line));
-    int created = -1;
-    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
-        auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog);
-        if (!wizard) return int(mrOk);
-        TQuarvoObjectSerialize& serialize = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize();
-        serialize.OTDescriptor = QStringLiteral("QVBORE");
-        serialize.AssignedPRJID = EditorProjectID;
-        serialize.ValueReplaceList = &values;
-        serialize.PrepareGeneralData();
-        created = serialize.ObjectID;
-        return int(QDialog::Accepted);
-    });
+    // the wizard opens beside the map; its steps are the wizard's own tests', here it ends with a new object
     map.ToolAction(TMethWebMap::TMapTool::NewObject)->trigger();
+    QCoreApplication::processEvents();
+    TDlgVYRAAssistent* wizard = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<TDlgVYRAAssistent*>(widget); dialog && dialog->isVisible()) wizard = dialog;
+    ASSERT_NE(wizard, nullptr);
+    TQuarvoObjectSerialize& serialize = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize();
+    serialize.OTDescriptor = QStringLiteral("QVBORE");
+    serialize.AssignedPRJID = EditorProjectID;
+    serialize.ValueReplaceList = &values;
+    serialize.PrepareGeneralData();
+    const int created = serialize.ObjectID;
+    wizard->accept();
     QCoreApplication::processEvents();
     ASSERT_GT(created, 0);
     EXPECT_NE(all.GetLocationNode(EditorProjectID, created), nullptr) << "All objects lists the new object";

@@ -631,6 +631,8 @@ void TCommandWalk::CloseOpenWindows() {
         const QList<TQuarvoMethodForm*> Open = ScreenMethodForms();
         for (TQuarvoMethodForm* Form : Open) {
             const TMethodIdent Ident = Form->MIdent;
+            // a docked command window that the command opened on its way (the map window of a map document)
+            if (Round == 0 && Ident != FCurrent) FAnswered << QStringLiteral("opened ") + CommandName(Ident);
             if (!QuarvoMethods->TryCloseQuarvoMethod(Ident, true)) {
                 FAnswered << CommandName(Ident) + QStringLiteral(" refused to close");
                 QuarvoMethods->CloseQuarvoMethod(Ident);

@@ -76,6 +76,7 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_FuncADCShowADCL", "started by CWT_ADCStartMethod for a document list; the demo has none"},
         // offered only while another command's window is open; the walk closes every window before the next start
         {"CWT_SwitchToQll", "offered instead of CWT_GrfMain while the graphics window is open"},
+        {"CWT_RebuildVYRA", "offered at a map document instead of CWT_VYRA while the map window is open"},
         {"CWT_AddToLocGroup", "offered while the editor of an object group is open"},
         {"CWT_ProjectAddObjF", "offered while the window that adds objects to the project is open"},
         {"CWT_DatabaseAddObjects", "offered at a database whose connection keeps unique object ids without projects"},
