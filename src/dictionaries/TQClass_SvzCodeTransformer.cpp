@@ -41,7 +41,20 @@ QString ExpandGroupReferences(const QString& AOutput, const QRegularExpressionMa
     return Result;
 }
 
-// The subject with every match of the rule's pattern replaced, one action line per match.
+// The longest text that the rules of a dictionary may make. Rules whose output holds what they match (or that
+// match the empty text) multiply a text with every rule that follows; a field text never comes near this.
+constexpr qsizetype MaxPhraseLength = qsizetype(1) << 20;
+
+void CheckPhraseLength(qsizetype ALength, const TQClass_SvzCodeTransformItem& AItem) {
+    if (ALength > MaxPhraseLength)
+        throw Exception(QStringLiteral("The rule %1 makes the text longer than %2 characters")
+                            .arg(AItem.InputCode())
+                            .arg(MaxPhraseLength));
+}
+
+// The subject with every match of the rule's pattern replaced, one action line per match. Each match is searched
+// in the subject after the previous one (after an empty match one character further on), so a replacement is
+// never searched again; the result is built in one pass.
 QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem, TStringList& AnActionList) {
     QRegularExpression Pattern(AItem.InputCode().mid(RegExPrefix.size()));
     if (!Pattern.isValid())
@@ -50,19 +63,27 @@ QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformIt
                             .arg(Pattern.patternErrorOffset())
                             .arg(Pattern.errorString()));
     Pattern.optimize();
-    QString Result = ASubject;
+    QString Result;
+    qsizetype Copied = 0;
     qsizetype From = 0;
-    while (From <= Result.size()) {
-        const QRegularExpressionMatch Match = Pattern.match(Result, From);
+    while (From <= ASubject.size()) {
+        // the subject is checked for valid UTF-16 once, at the first search, not again at every match
+        const QRegularExpressionMatch Match =
+            Pattern.match(ASubject, From, QRegularExpression::NormalMatch,
+                          From == 0 ? QRegularExpression::NoMatchOption
+                                    : QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!Match.hasMatch()) break;
         const QString Replacement = ExpandGroupReferences(AItem.OutputCode(), Match);
         AnActionList.Add(Match.captured(0) + QLatin1Char('|') + Replacement + QLatin1Char(' ') + QLatin1Char('(') +
                          AItem.InputCode() + QLatin1Char(')'));
-        Result.replace(Match.capturedStart(0), Match.capturedLength(0), Replacement);
-        From = Match.capturedStart(0) + Replacement.size();
+        Result += QStringView(ASubject).mid(Copied, Match.capturedStart(0) - Copied);
+        Result += Replacement;
+        Copied = Match.capturedEnd(0);
+        CheckPhraseLength(Result.size() + ASubject.size() - Copied, AItem);
         // an empty match would be found again at the same place
-        if (Match.capturedLength(0) == 0) ++From;
+        From = Match.capturedLength(0) == 0 ? Copied + 1 : Copied;
     }
+    Result += QStringView(ASubject).mid(Copied);
     return Result;
 }
 
@@ -243,6 +264,7 @@ QString TQClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& AInpStr
         Result = Rule->InputCode().startsWith(RegExPrefix, Qt::CaseSensitive)
                      ? ReplacePattern(Result, *Rule, AnActionList)
                      : ReplacePhraseItem(Result, *Rule, AnActionList);
+        CheckPhraseLength(Result.size(), *Rule);
     }
     return Result;
 }

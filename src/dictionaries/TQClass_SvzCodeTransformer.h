@@ -7,7 +7,8 @@
 //
 // Codes are compared with case everywhere; the look-up of a dictionary by its three names ignores case. Look-ups
 // that find nothing give an empty text or none and raise nothing. Only ReplacePhrase raises, for a pattern that
-// does not compile, and ImportDictCodeTransformer, for a file that cannot be read.
+// does not compile or rules that make a text longer than a million characters, and ImportDictCodeTransformer, for a
+// file that cannot be read.
 #pragma once
 
 #include "core/TQ_Quarvo.h"

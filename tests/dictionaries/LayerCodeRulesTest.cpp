@@ -120,6 +120,9 @@ TEST_F(LayerCodeRulesTest, CodePartsAndPhrasesAreReplacedAsTheRulesSay) {
         {{{"RE:(a)(b)?", "<\\1\\2>"}}, "ac", "", "<a>c", {"a|<a> (RE:(a)(b)?)"}},
         // an empty match moves on instead of matching again
         {{{"RE:x*", "-"}}, "ab", "", "-a-b-", {"|- (RE:x*)", "|- (RE:x*)", "|- (RE:x*)"}},
+        // a replacement is not searched again: an anchored rule takes the first a only
+        {{{"RE:^a", ""}}, "aaa", "", "aa", {"a| (RE:^a)"}},
+        {{{"RE:", "x"}}, "ab", "", "xaxbx", {"|x (RE:)", "|x (RE:)", "|x (RE:)"}},
         // the quoted form of a phrase, also with a quoted input
         {{{"'fein'", "f"}}, "Sand '(fein)'", "", "Sand f", {"'(fein)'|f"}},
         // the literal phrase goes first, so the quoted form is no longer there
@@ -152,6 +155,30 @@ TEST_F(LayerCodeRulesTest, APatternThatDoesNotCompileRaisesNamingItsRule) {
         EXPECT_TRUE(E.Message.contains(QStringLiteral("RE:(unclosed"))) << E.Message;
     }
     EXPECT_EQ(Texts(Actions), QStringList({"Kies|G"})) << "the rule before it was applied";
+}
+
+// Rules that hold what they match in their output double a text with each rule; a list of them read from a file
+// must end with an error, not with a text of gigabytes.
+TEST_F(LayerCodeRulesTest, RulesThatMakeATextLongerThanAMillionCharactersRaiseNamingTheRule) {
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    for (const QString& Input : {QStringLiteral("a"), QStringLiteral("RE:")}) {
+        Transformer->SvzCodeTransformDictionaries()->FreeAll();
+        TQClass_SvzCodeTransformDictionary& Dict = *AddDictionary(
+            *Transformer, QStringLiteral("PHRASE"), QStringLiteral("CODE"), QStringLiteral("S3PETRO"), {});
+        for (int i = 0; i < 24; ++i) {
+            auto* Rule = Dict.SvzCodeTransformItems()->AddClassToCollection<TQClass_SvzCodeTransformItem>();
+            Rule->SetInputCode(Input);
+            Rule->SetOutputCode(QStringLiteral("aa"));
+        }
+        TStringList Actions;
+        try {
+            Dict.ReplacePhrase(QStringLiteral("a"), Actions);
+            ADD_FAILURE() << "no error for " << Input.toStdString();
+        } catch (const Exception& E) {
+            EXPECT_TRUE(E.Message.startsWith(QStringLiteral("The rule ") + Input + QLatin1Char(' '))) << E.Message;
+            EXPECT_TRUE(E.Message.contains(QStringLiteral("1048576"))) << E.Message;
+        }
+    }
 }
 
 TEST_F(LayerCodeRulesTest, ATableTransformerFileIsImportedWholeOrNotAtAll) {
