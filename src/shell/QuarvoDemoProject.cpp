@@ -165,6 +165,28 @@ void FillObject(const QString& ASourceFile, TQClass_QuarvoObject& AObject, const
     }
 }
 
+// Stores the project's defaults of an object type from an entry of the source's "defaults", as the object data
+// editor stores the defaults a user edits: the type's general data filled from the entry's general-data tables, put
+// into the database's definitions and written as the project's defaults, which every new object of the type in the
+// project then takes.
+void StoreDefaults(const QString& ASourceFile, TQClass_Database& ADatabase, const QString& AProjectID,
+                   TQClass_DBData_Object& AObjects, const QJsonObject& ASource) {
+    const QString ObjectType = ASource.value(QLatin1String("objectType")).toString();
+    auto Defaults = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    // none stored yet: the type's defaults as the definitions give them; an object without type was not initialised
+    AObjects.LOCDEF_LoadDefaults(ADatabase, AProjectID, ObjectType, *Defaults);
+    if (Defaults->ObjectDescriptor().isEmpty())
+        SourceError(ASourceFile, QStringLiteral("the defaults of the object type %1 cannot be made").arg(ObjectType));
+    const QJsonObject Tables = ASource.value(QLatin1String("tables")).toObject();
+    for (auto It = Tables.begin(); It != Tables.end(); ++It)
+        if (const TQClass_Table* Table = Defaults->TABLES_TableNeeded(It.key());
+            Table && Table->TableStructure()->GetDescription()->Tab_Type() != 1)
+            SourceError(ASourceFile, QStringLiteral("the defaults of %1 hold general data only, not the table %2")
+                                         .arg(ObjectType, It.key()));
+    FillObject(ASourceFile, *Defaults, Tables);
+    AObjects.LOCDEF_SetDefaults(ADatabase, AProjectID, *Defaults, true);
+}
+
 // Notes the inventory ids of the saved object's sample and filter records under their INVNAME.
 void NoteMeasuringPoints(const QString& AName, const TQClass_QuarvoObject& AObject, const QJsonObject& ATables,
                          TMeasuringPoints& APoints) {
@@ -330,18 +352,20 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
             TMeasuringPoints Points;
             // each object type made known to the database once
             QSet<QString> PreparedTypes;
+            const auto Prepare = [&](const QString& AObjectType) {
+                if (PreparedTypes.contains(AObjectType)) return;
+                ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectType, nullptr, ProjectID,
+                                                          {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
+                                                          nullptr, nullptr);
+                PreparedTypes.insert(AObjectType);
+            };
             for (const QJsonValue& ObjectValue : Source.value(QLatin1String("objects")).toArray()) {
                 const QJsonObject ObjectSource = ObjectValue.toObject();
                 const QJsonObject Tables = ObjectSource.value(QLatin1String("tables")).toObject();
                 // made in memory, filled and written once, as an import adds its objects: the object is never
                 // written empty and read back
                 const QString ObjectType = ObjectSource.value(QLatin1String("objectType")).toString();
-                if (!PreparedTypes.contains(ObjectType)) {
-                    ADatabase.OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID,
-                                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
-                                                              nullptr, nullptr);
-                    PreparedTypes.insert(ObjectType);
-                }
+                Prepare(ObjectType);
                 auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
                 Object->RUNTIME_InitialisationNewInProject(Params->PrjGUID(), ProjectID, quint32(-1),
                                                            ADatabase.ObjectTypeDefinitions(), ObjectType);
@@ -353,6 +377,12 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
                                      TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
                                     TStringList());
                 NoteMeasuringPoints(ObjectSource.value(QLatin1String("name")).toString(), *Object, Tables, Points);
+            }
+            // the project's defaults, for the objects a user makes later: the demo's own objects hold their values
+            for (const QJsonValue& DefaultsValue : Source.value(QLatin1String("defaults")).toArray()) {
+                const QJsonObject DefaultsSource = DefaultsValue.toObject();
+                Prepare(DefaultsSource.value(QLatin1String("objectType")).toString());
+                StoreDefaults(ASourceFile, ADatabase, ProjectID, *Objects, DefaultsSource);
             }
             for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
                 WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);

@@ -6,6 +6,7 @@
 //
 // The source:
 //   { "project": {"id" (six characters: capitals A-Z and digits), "name", "author", "client", "title"},
+//     "defaults": [ {"objectType", "tables": { "<general-data table>": [ {"<field>": value, ...} ] } }, ... ],
 //     "objects": [ {"name", "objectType",
 //                   "tables": { "<table descriptor>": [ {"<field>": value, ...}, ... ], ... } }, ... ],
 //     "measurements": [ {"object" (an object's name), "table" (its filter or sample table), "measuringPoint" (the
@@ -24,7 +25,9 @@
 // Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
 // fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
 // inventory id of the object. A sieve analysis is written as the sample's grain-size record: the analysis of the
-// whole mass, and its soil group after DIN 18196 computed from the curve.
+// whole mass, and its soil group after DIN 18196 computed from the curve. The defaults of an object type, general
+// data only, are stored as the project's defaults of the type, which the object data editor edits: every object the
+// project gets later takes them (the demo's coordinate system, EPSG 25832, among them).
 #pragma once
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-// The datapool layer over the map tests' site on SQLite and PostgreSQL: the boreholes with coordinates as points at
-// their single-precision position (those without EPSG code at their coordinates as they stand), objects with X = 0
-// and objects of a type with a map geometry table left out; and the data helpers' JSON text and record update.
+// The datapool layer over the map tests' site on SQLite and PostgreSQL: the boreholes with coordinates and EPSG code
+// as points at their single-precision position, objects without code or with X = 0 and objects of a type with a map
+// geometry table left out; and the data helpers' JSON text and record update.
 #include "map/MapSiteTestSupport.h"
 
 #include "database/QDO_DataHelperStatements.h"
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_P(MapDatapoolTest, TheBoreholesWithPositionAreThePointsOfTheLayer) {
+TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
     auto map = SiteMap(31467);
     auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
     layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
@@ -90,11 +90,11 @@ TEST_P(MapDatapoolTest, TheBoreholesWithPositionAreThePointsOfTheLayer) {
     EXPECT_EQ(shapes->Params().Value(QLatin1String(TGIS_ParamsList::LabelField)), QStringLiteral("{SHORTNAME}"));
 
     const QMap<QString, QPointF> points = Points(*shapes);
-    EXPECT_EQ(points.keys(), (QStringList{"BH 1", "BH 3", "BH 4"})) << "BH 2 at X 0, TB 1 of a geometry type";
+    EXPECT_EQ(points.keys(), (QStringList{"BH 1", "BH 3"}))
+        << "BH 2 at X 0, BH 4 without code, TB 1 of a geometry type";
     EXPECT_EQ(points["BH 1"], QPointF(double(3512345.67f), double(5678901.23f)));
     EXPECT_EQ(points["BH 1"], QPointF(3512345.75, 5678901.0));
     EXPECT_EQ(points["BH 3"], QPointF(3480000, 5500000));
-    EXPECT_EQ(points["BH 4"], QPointF(3490000, 5510000)) << "without code: its coordinates in the map's system";
     QStringList fields;
     for (int i = 0; i < shapes->FieldCount(); ++i) fields << shapes->FieldInfo(i).Name;
     EXPECT_EQ(fields, (QStringList{"INVID", "SHORTNAME", "LONGNAME", "OBJECTTYPE", "ProjectGUID"}));
@@ -120,10 +120,8 @@ TEST_P(MapDatapoolTest, PointsOfAnotherSystemMoveAsTheirTextAndNonGuessableIdsRe
     layer.SetEPSG(25832);
     TQuarvoMemTable result;
     TDataHelperMaps::GetObjectForMapsModule(Database(), 25832, layer, true, 4711, &result);
-    EXPECT_EQ(result.RecordCount(), 4) << "BH 1, BH 2 (no point), BH 3 and BH 4";
-    ASSERT_EQ(layer.ShapeCount(), 3);
-    // BH 4, without code, stays where its coordinates are
-    EXPECT_EQ(Points(layer).value(QStringLiteral("BH 4")), QPointF(3490000, 5510000));
+    EXPECT_EQ(result.RecordCount(), 3) << "BH 1, BH 2 (no point) and BH 3";
+    ASSERT_EQ(layer.ShapeCount(), 2);
     // BH 3 where its point text converted by the format converter lies
     const QString moved = ConvertGeometryWKT(QStringLiteral("POINT(3480000 5500000)"), 31467, 25832);
     ASSERT_FALSE(moved.isEmpty());
@@ -187,7 +185,7 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     const qint64 count = points.ShapeCount();
     EXPECT_EQ(points.PendingPointCount(), count) << "no point drawn yet";
     same("as built", false);
-    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 and BH 4 wait";
+    EXPECT_EQ(points.PendingPointCount(), points.ShapeCount() - 1) << "BH 3 drawn, BH 1 waits";
 
     auto writer = CreateRoot<TQClass_DBData_Object>();
     const int added = AddBorehole(QStringLiteral("BH 5"));
@@ -195,8 +193,8 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
     ASSERT_EQ(DrawnPoints(points, nearBH3).filter(QStringLiteral("BH 5")),
               QStringList{QStringLiteral("BH 5 3481000.00 5501000.00")});
     same("added", false);
-    // BH 5 is a shape since it was drawn, BH 1 and BH 4 still waiting points
-    ASSERT_EQ(points.PendingPointCount(), 2) << "BH 1 and BH 4 wait";
+    // BH 5 is a shape since it was drawn, BH 1 still a waiting point
+    ASSERT_EQ(points.PendingPointCount(), 1) << "BH 1 waits";
     SetPosition(added, {"BH 5", 3482000, 5502500, 31467});
     SetPosition(1, {"BH 1", 3480500, 5500500, 31467});
     same("moved", true);
@@ -218,9 +216,10 @@ TEST_P(MapDatapoolTest, TheLayerFollowsObjectsAddedMovedAndDeleted) {
 // A layer whose register holds the map's code alone reads the points of the extents it draws, nothing before: over
 // a square around BH 3 and over an extent whose left border runs through BH 3 it draws the points and pixels that the
 // whole register read at once draws, also after an object was added there, moved into it from outside every extent
-// read so far, moved within it and deleted; over the whole site at the end too.
+// read so far, moved within it and deleted; over the whole site at the end too. BH 4, without code at first, is left
+// out of the square around it, as the whole register leaves it out.
 TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTheWholeRegister) {
-    // every code of the register is the map's own; BH 4 has none and lies at its coordinates
+    // every code of the register is the map's own; BH 4 has none
     auto map = SiteMap(31467);
     auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
@@ -252,7 +251,7 @@ TEST_P(MapDatapoolTest, AZoomedLayerReadsItsExtentAndDrawsThePointsAndPixelsOfTh
     EXPECT_EQ(same("as built", {edge, nearBH3}), QStringList{QStringLiteral("BH 3 3480000.00 5500000.00")});
     EXPECT_FALSE(points.IsPendingPoint(1)) << "BH 3, drawn, is a shape";
     EXPECT_EQ(points.PendingPointCount(), 0) << "BH 1 and BH 4 outside the extents are not read";
-    EXPECT_EQ(same("without code", {nearBH4}), QStringList{QStringLiteral("BH 4 3490000.00 5510000.00")});
+    EXPECT_EQ(same("without code", {nearBH4}), QStringList()) << "BH 4 has coordinates but no EPSG code";
 
     const int added = AddBorehole(QStringLiteral("BH 5"));
     SetPosition(added, {"BH 5", 3481000, 5500000, 31467});
@@ -277,7 +276,7 @@ TEST_P(MapDatapoolTest, ARegisterOfAnotherCodeIsReadWhole) {
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
     EXPECT_FALSE(layer->TatukVectorLayer()->HasPointSource());
-    EXPECT_EQ(layer->TatukVectorLayer()->PendingPointCount(), 4) << "BH 1, BH 2, BH 3 and BH 4";
+    EXPECT_EQ(layer->TatukVectorLayer()->PendingPointCount(), 3) << "BH 1, BH 2 and BH 3";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MapDatapoolTest, ::testing::Values("SQLite", "PG"),

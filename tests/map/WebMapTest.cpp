@@ -1,7 +1,7 @@
 // The web map command opened from the real main window over the editor fixture's boreholes, with the tiles of a
-// loopback server: the objects shown (none at 0/0; one without EPSG code at its coordinates as they stand) over the
-// tiles, their places in Web Mercator, a new borehole shown at once, the label flag kept in the registry, the
-// clipboard, the wheel, and a picked object opening the data editor. The register rows of many objects read in
+// loopback server: the objects shown (none at 0/0 or without EPSG code) over the tiles, their places in Web
+// Mercator, a new borehole shown at once, the label flag kept in the registry, the clipboard, the wheel, and a picked
+// object opening the data editor. The register rows of many objects read in
 // blocks give the rows of one read per object.
 #include "editors/EditorTestSupport.h"
 #include "map/MapTileServer.h"
@@ -91,11 +91,11 @@ protected:
 TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     TMethWebMap& map = OpenAt(Query());
     EXPECT_EQ(map.windowTitle(), QStringLiteral("Web portal"));
-    // BH 1, BH 3 (without system) and BH 4
-    ASSERT_EQ(map.FWorkTable->RecordCount(), 3);
+    // BH 1 and BH 4; BH 3 without system is left out
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 2);
     TGIS_LayerVector* shapes = Shapes(map);
     ASSERT_NE(shapes, nullptr);
-    EXPECT_EQ(shapes->ShapeCount(), 3);
+    EXPECT_EQ(shapes->ShapeCount(), 2);
     const IGIS_Viewer& viewer = *map.FGISView->Viewer();
     EXPECT_EQ(viewer.EPSG(), 3785);
     const QImage picture = map.MapImage();
@@ -111,8 +111,8 @@ TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     // the status bar shows longitude and latitude, then the layer's own coordinates, never in exponent form
     const QPoint first = viewer.MapToScreen(Expected[0]).toPoint();
     map.Panel_MapViewMouseMove(first);
-    // longitude 8.999 of BH 1, within a pixel of the view of all three objects
-    EXPECT_NEAR(map.StatusPanels[0]->text().toDouble(), 8.999, 0.01) << map.StatusPanels[0]->text().toStdString();
+    EXPECT_TRUE(map.StatusPanels[0]->text().startsWith(QStringLiteral("8.99")))
+        << map.StatusPanels[0]->text().toStdString();
     EXPECT_TRUE(map.StatusPanels[1]->text().startsWith(QStringLiteral("49.6")));
     EXPECT_FALSE(map.StatusPanels[2]->text().contains(QLatin1Char('E')));
     EXPECT_TRUE(map.StatusPanels[4]->text().isEmpty());
@@ -169,7 +169,7 @@ TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlon
         TMethWebMap& map = OpenAt(Query());
         EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1) << address.toStdString();
         ASSERT_NE(map.ObjectLayer(), nullptr);
-        EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 3);
+        EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 2);
         EXPECT_EQ(!Shown.isEmpty(), c.Shown) << address.toStdString() << ": " << Shown.join('|').toStdString();
         EXPECT_EQ(map.StatusPanels[4]->text(), c.Status) << address.toStdString();
         QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
@@ -178,10 +178,9 @@ TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlon
     EXPECT_TRUE(Tiles.Requests().isEmpty());
 }
 
-TEST_F(WebMapTest, ObjectsAllAtZeroGiveAnEmptyObjectLayer) {
+TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {
     Place(1, 0, 0, 31467);
-    Place(3, 0, 0, 0);
-    Place(4, 0, 0, 31467);
+    Place(4, 3520000, 5520000, 0);
     TMethWebMap& map = OpenAt(Query());
     EXPECT_EQ(map.FWorkTable->RecordCount(), 0);
     ASSERT_NE(Shapes(map), nullptr);
@@ -197,11 +196,19 @@ TEST_F(WebMapTest, ObjectsAllAtZeroGiveAnEmptyObjectLayer) {
     EXPECT_EQ(map.FWorkTable->RecordCount(), 1);
 }
 
-// Boreholes made with "New object" and given coordinates in their general-data mask have no EPSG code (neither form
-// asks for one): "All objects", run before, lists each at once, and the map of the borehole query draws them at their
-// coordinates as they stand. The command of the borehole query makes its type's object at once; the window of the
-// objects node's command is answered with OK.
+// Boreholes made with "New object" and given coordinates in their general-data mask take the project's defaults of
+// the type, which hold EPSG 25832 as the object data editor stores a user's defaults (neither new-object form asks for
+// a system): "All objects", run before, lists each at once, each is saved with the code, and the map of the borehole
+// query draws them where their UTM coordinates lie in Web Mercator. The command of the borehole query makes its
+// type's object at once; the window of the objects node's command is answered with OK.
 TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery) {
+    {
+        auto writer = CreateRoot<TQClass_DBData_Object>();
+        auto defaults = TQClass_QuarvoObject::Database_Create(&Database());
+        writer->LOCDEF_LoadDefaults(Database(), EditorProjectID, QStringLiteral("QVBORE"), *defaults);
+        defaults->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QStringLiteral("25832"), true);
+        writer->LOCDEF_SetDefaults(Database(), EditorProjectID, *defaults, true);
+    }
     TQOMDB_ObjectQuery& all = Query(QString());
     ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
         auto* form = dynamic_cast<TMethLocationCreate*>(&ADialog);
@@ -209,11 +216,13 @@ TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery
         QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
         return form->result();
     });
+    // the places in EPSG 3785 as PROJ's command-line conversion from EPSG 25832 gives them
     const struct {
         TMethodIdent Command;
         QPointF Place;
-    } cases[] = {{TMethodIdent::CWT_CreateLocFunc, {3505000, 5505000}},
-                 {TMethodIdent::CWT_CreateLoc, {3515000, 5515000}}};
+        QPointF Mercator;
+    } cases[] = {{TMethodIdent::CWT_CreateLocFunc, {505000, 5505000}, {1009593.52965503, 6394051.18711499}},
+                 {TMethodIdent::CWT_CreateLoc, {515000, 5515000}, {1025072.52674377, 6409516.43934936}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Command));
         StartAt(c.Command == TMethodIdent::CWT_CreateLoc ? static_cast<TQOM_Elementar&>(Objects())
@@ -236,13 +245,17 @@ TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery
         QTest::mouseClick(editor->ToolButton(103), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_NE(Query().GetLocationNode(EditorProjectID, number), nullptr);
+        EXPECT_EQ(SiteShell(QStringLiteral("SELECT XCOORD || ' ' || YCOORD || ' ' || EPSG FROM QUARVO_LOC_LOCREG "
+                                           "WHERE PRJ_ID = 'TST001' AND LOCID = %1")
+                                .arg(number)),
+                  QStringLiteral("%1.0 %2.0 25832").arg(c.Place.x(), 0, 'f', 0).arg(c.Place.y(), 0, 'f', 0));
     }
 
     TMethWebMap& map = OpenAt(Query());
-    ASSERT_EQ(map.FWorkTable->RecordCount(), 5) << "BH 1, BH 3, BH 4 and the two new boreholes";
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 4) << "BH 1, BH 4 and the two new boreholes";
     const QImage picture = map.MapImage();
     for (const auto& c : cases) {
-        const QPoint pixel = map.FGISView->Viewer()->MapToScreen(c.Place).toPoint();
+        const QPoint pixel = map.FGISView->Viewer()->MapToScreen(c.Mercator).toPoint();
         ASSERT_TRUE(picture.rect().contains(pixel)) << pixel.x() << "," << pixel.y();
         bool marked = false;
         for (int dx = -1; dx <= 1; ++dx)
@@ -256,7 +269,7 @@ TEST_F(WebMapTest, NewBoreholesAreListedInAllObjectsAndDrawnInTheMapOfTheirQuery
 TEST_F(WebMapTest, AnObjectTheWizardCreatedIsListedAndShownAtOnce) {
     TQOMDB_ObjectQuery& all = Query(QString());
     TMethWebMap& map = OpenAt(Query());
-    ASSERT_EQ(map.FWorkTable->RecordCount(), 3);
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 2);
     TStringList values;
     for (const char* line : {"LONGNAME=BH w", "XCOORD=3505000", "YCOORD=5505000", "EPSG=31467"})
         values.Add(QLatin1String(line));
@@ -277,7 +290,7 @@ TEST_F(WebMapTest, AnObjectTheWizardCreatedIsListedAndShownAtOnce) {
     QCoreApplication::processEvents();
     ASSERT_GT(created, 0);
     EXPECT_NE(all.GetLocationNode(EditorProjectID, created), nullptr) << "All objects lists the new object";
-    EXPECT_EQ(map.FWorkTable->RecordCount(), 4) << "the map view shows it";
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 3) << "the map view shows it";
 }
 
 TEST_F(WebMapTest, TheLabelFlagIsStoredOnClosingAndRestoredOnReopening) {

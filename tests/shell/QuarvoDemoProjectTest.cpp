@@ -6,6 +6,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -144,6 +145,13 @@ void ExpectDemoProject(TQClass_Database& ADatabase) {
                       .arg(Layer->UGL_SubLayers()->Count());
     }
     EXPECT_EQ(Layers, QStringList({"0.6|2|G|1", "2.8|1|U|2", "6.5|1|G|1", "8|1|T|1"}));
+    // the project's defaults of each object type hold the demo's coordinate system
+    for (const char* Type : {"QVBORE", "QVSEP", "KA5LOKAT"}) {
+        auto Defaults = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        EXPECT_TRUE(Loader->LOCDEF_LoadDefaults(ADatabase, QStringLiteral("DEMO01"), QLatin1String(Type), *Defaults))
+            << Type;
+        EXPECT_EQ(Defaults->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QStringLiteral("25832")) << Type;
+    }
     const TQClass_MeasurementDataType* Levels =
         ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
     ASSERT_NE(Levels, nullptr);
@@ -211,6 +219,26 @@ TEST_F(DemoProjectTest, TheFirstStartMakesTheDemoProjectRunsTheHooksAndALaterSta
     EXPECT_EQ(Hooked.size(), 1);
 }
 
+// A new object of each of the demo's object types, made in the demo project as "New object" makes it, takes the
+// demo's coordinate system from the project's defaults, and its register row holds it.
+TEST_F(DemoProjectTest, ANewObjectOfTheDemoTakesTheDemosCoordinateSystem) {
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    ASSERT_EQ(Shown, QStringList());
+    LoadLibrary();
+    auto Database = OpenDemo();
+    auto Objects = CreateRoot<TQClass_DBData_Object>();
+    for (const char* Type : {"QVBORE", "QVSEP", "KA5LOKAT"}) {
+        QString ProjectID = QStringLiteral("DEMO01");
+        const int Number = Objects->OBJECT_New(*Database, QLatin1String(Type), ProjectID);
+        TObjectLOCRegistry Row;
+        Database->OBJECT_ReadLOCREG(ProjectID, Number, Row, QString());
+        EXPECT_EQ(Row.EPSG, 25832) << Type;
+        auto Object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Objects->OBJECT_LoadData(*Database, *Object, ProjectID, Number);
+        EXPECT_EQ(Object->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QStringLiteral("25832")) << Type;
+    }
+}
+
 // An installation that an earlier program made, whose system library and demo lack the SEP 1 borehole type and the
 // borehole-log type, stays byte for byte as it is at a first start of this program: the types are in a file of the
 // library that the installation has already (LTPDEF.SYS, and the import filter in IMEXFLTR.SYS), so nothing is
@@ -250,6 +278,7 @@ TEST_F(DemoProjectTest, AnInstallationWithoutTheSEPBoreholeTypeStaysUnchangedAtA
     ASSERT_TRUE(QFile::copy(DemoSource, OldDemo));
     QFile::setPermissions(OldDemo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     WithoutSEP(OldDemo, "objects", "objectType");
+    WithoutSEP(OldDemo, "defaults", "objectType");
     CreateFirstStartInstallation(DataFolder, OldSyslib, OldDemo);
     ASSERT_EQ(Shown, QStringList());
     // the demo's layer query is one of the borehole log, a type this library lacks

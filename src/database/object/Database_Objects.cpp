@@ -208,8 +208,7 @@ void TQClass_Database::OBJECT_VisitRegisterPositions(const QString& AObjectType,
 
 void TQClass_Database::OBJECT_VisitRegisterPositionsInBox(int AEPSG, const TRegisterBox& ABox,
                                                           const TRegisterPositionVisit& AVisit) {
-    // a row without code is drawn at its coordinates in the map's system; both terms are searched in the index
-    TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("(EPSG=%1 OR EPSG IS NULL)"), AEPSG);
+    TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("EPSG=%1"), AEPSG);
     condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND XCOORD>=%1"), ABox.XMin);
     condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND XCOORD<=%1"), ABox.XMax);
     condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND YCOORD>=%1"), ABox.YMin);

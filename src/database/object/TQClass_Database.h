@@ -756,10 +756,9 @@ public:
     using TRegisterPositionVisit = std::function<void(const TObjectRegisterPosition& APosition)>;
     void OBJECT_VisitRegisterPositions(const QString& AObjectType, const TRegisterPositionVisit& AVisit);
     void OBJECT_VisitRegisterPosition(const QString& AProjectID, int AObjectID, const TRegisterPositionVisit& AVisit);
-    // The same rows of the register whose EPSG code is AEPSG or NULL and whose XCOORD and YCOORD lie in the box
-    // (borders included), ordered by object type and inventory id: the register's index on (EPSG, XCOORD, YCOORD)
-    // finds them without reading the other rows (a database made before that index reads them all, with the same
-    // answer).
+    // The same rows of the register whose EPSG code is AEPSG and whose XCOORD and YCOORD lie in the box (borders
+    // included), ordered by object type and inventory id: the register's index on (EPSG, XCOORD, YCOORD) finds them
+    // without reading the other rows (a database made before that index reads them all, with the same answer).
     struct TRegisterBox {
         double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
     };

@@ -70,9 +70,10 @@ double RegisterNumber(const QVariant& AValue) {
 
 } // namespace
 
-void TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter,
+bool TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter,
                                        const TObjectRegisterPosition& ARow, int ADestEPSG,
                                        TMapsModuleRow& APoint) {
+    if (ARow.EPSG.isNull() || ARow.EPSG.toString().trimmed().isEmpty()) return false;
     APoint.EPSG = int(RegisterNumber(ARow.EPSG));
     APoint.Values = {ARow.INVID.trimmed(), ARow.SHORTNAME, ARow.LONGNAME, ARow.LOCTYPE.trimmed(), ARow.ProjectGUID};
     // NULL comes as an empty text, as the shapes always got one
@@ -82,26 +83,15 @@ void TDataHelperMaps::RegisterRowPoint(TVYRAFormatConverter& AConverter,
     APoint.Y = double(float(RegisterNumber(ARow.YCOORD)));
     APoint.HasPoint = false;
     // no point text, and so no point, at X or Y 0
-    if (APoint.X == 0 || APoint.Y == 0) return;
-    if (!HasOwnSystem(APoint)) {
-        // a row that names no system of its own keeps its coordinates: they are taken in the destination system
-        APoint.HasPoint = true;
-        APoint.MapX = APoint.X;
-        APoint.MapY = APoint.Y;
-        return;
-    }
+    if (APoint.X == 0 || APoint.Y == 0) return true;
     // the point moved into the destination system (CoordConvertGeometry), without parsing its text again
     const TGIS_Geometry geometry = AConverter.CoordConvertPoint(APoint.X, APoint.Y, APoint.EPSG, ADestEPSG);
-    if (!geometry) return;
+    if (!geometry) return true;
     const auto handle = static_cast<OGRGeometryH>(geometry.get());
     APoint.HasPoint = true;
     APoint.MapX = OGR_G_GetX(handle, 0);
     APoint.MapY = OGR_G_GetY(handle, 0);
-}
-
-bool TDataHelperMaps::HasOwnSystem(const TMapsModuleRow& ARow) {
-    // as the point layers of tables take a record's code (TVYRAFormatConverter::AddPointsToLayer)
-    return ARow.EPSG > 1;
+    return true;
 }
 
 bool TDataHelperMaps::HasMapGeometryTable(const TQClass_Database& ADatabase, const QString& AObjectType) {
@@ -140,8 +130,7 @@ void TDataHelperMaps::VisitPointsInBox(TQClass_Database& ADatabase, int ADestEPS
             if (geometry == geometryTypes.end()) geometry = geometryTypes.insert(type, HasMapGeometryTable(ADatabase, type));
             if (*geometry) return;
             TMapsModuleRow row;
-            RegisterRowPoint(converter, APosition, ADestEPSG, row);
-            if (!row.HasPoint) return;
+            if (!RegisterRowPoint(converter, APosition, ADestEPSG, row) || !row.HasPoint) return;
             if (row.MapX < ABox.XMin || row.MapX > ABox.XMax || row.MapY < ABox.YMin || row.MapY > ABox.YMax) return;
             AVisit(row);
         });
@@ -162,10 +151,10 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
         if (HasMapGeometryTable(ADatabase, type)) continue;
         ADatabase.OBJECT_VisitRegisterPositions(type, [&](const TObjectRegisterPosition& APosition) {
             TMapsModuleRow row;
-            RegisterRowPoint(converter, APosition, ADestEPSG, row);
+            if (!RegisterRowPoint(converter, APosition, ADestEPSG, row)) return;
             if (AResult) {
                 QString point = row.HasPoint ? PointText(row.X, row.Y) : QString();
-                if (row.HasPoint && ADestEPSG != 0 && HasOwnSystem(row) && row.EPSG != ADestEPSG)
+                if (row.HasPoint && ADestEPSG != 0 && row.EPSG != ADestEPSG)
                     point = GisGeometryToWKT(static_cast<OGRGeometryH>(GisPointGeometry(row.MapX, row.MapY).get()));
                 AResult->AppendRecord();
                 for (int i = 0; i < 4; ++i) AResult->SetFieldValue(i, row.Values[i]);

@@ -22,9 +22,9 @@ class TQClass_Database;
 class TQuarvoMemTable;
 class TVYRAFormatConverter;
 
-// One register row as the maps module takes it: the EPSG code (0 for none), the position through single precision,
-// the texts of the fields INVID, SHORTNAME, LONGNAME, OBJECTTYPE and ProjectGUID (INVID and OBJECTTYPE trimmed, NULL
-// as empty texts), and, when the row has a point, the point in the destination system.
+// One register row as the maps module takes it: the EPSG code, the position through single precision, the texts of
+// the fields INVID, SHORTNAME, LONGNAME, OBJECTTYPE and ProjectGUID (INVID and OBJECTTYPE trimmed, NULL as empty
+// texts), and, when the row has a point, the point in the destination system.
 struct TMapsModuleRow {
     int EPSG = 0;
     double X = 0;
@@ -55,19 +55,16 @@ public:
     // The fields of the points as GetObjectForMapsModule adds them (INVID, SHORTNAME, LONGNAME, OBJECTTYPE,
     // ProjectGUID; "ObjectID" in place of INVID with non-guessable ids); the number of fields before them.
     static int AddPointFields(TGIS_LayerVector& ALayer, bool ANonGuessableIDs);
-    // The rows of GetObjectForMapsModule whose EPSG code is the destination's own (ADestEPSG above 0) or none and
-    // whose point lies in the box (borders included), read from the register rows of the box alone, in the order of
-    // object types and inventory ids. The rows of another code are not read: GetObjectForMapsModule is the reader for
-    // a register that holds any (TQClass_Database::OBJECT_RegisterHasOtherEPSG).
+    // The rows of GetObjectForMapsModule whose EPSG code is the destination's own (ADestEPSG above 0) and whose point
+    // lies in the box (borders included), read from the register rows of the box alone, in the order of object
+    // types and inventory ids. The rows of a code other than the destination's are not read: GetObjectForMapsModule
+    // is the reader for a register that holds any (TQClass_Database::OBJECT_RegisterHasOtherEPSG).
     static void VisitPointsInBox(TQClass_Database& ADatabase, int ADestEPSG, const TGIS_Extent& ABox,
                                  const std::function<void(TMapsModuleRow& ARow)>& AVisit);
-    // A register row (OBJECT_VisitRegisterPositions) as the maps module takes it. A row without coordinates (X or Y
-    // 0) has no point; a row without a system of its own (HasOwnSystem) keeps its coordinates as the point in the
-    // destination system; the point of any other row is converted, and a code that cannot be converted gives none.
-    static void RegisterRowPoint(TVYRAFormatConverter& AConverter, const TObjectRegisterPosition& ARow,
+    // A register row (OBJECT_VisitRegisterPositions) as the maps module takes it; false for a row without EPSG
+    // code, which gives nothing.
+    static bool RegisterRowPoint(TVYRAFormatConverter& AConverter, const TObjectRegisterPosition& ARow,
                                  int ADestEPSG, TMapsModuleRow& APoint);
-    // The row names a system of its own: its EPSG code is above 1 (none, 0 and 1 name none).
-    static bool HasOwnSystem(const TMapsModuleRow& ARow);
     // The system's object-type definitions give the type a map geometry table: its objects are no points here.
     static bool HasMapGeometryTable(const TQClass_Database& ADatabase, const QString& AObjectType);
 };

@@ -305,16 +305,19 @@ void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQue
     // the fields are found once the first rows read brought the structure
     int xField = -2;
     int yField = -1;
+    int epsgField = -1;
     const auto accept = [&](int, int ARowOfObject, const TQClass_Record& ARow) {
         if (xField == -2) {
             xField = AWorkTable.FindFieldIndex(QStringLiteral("XCOORD"));
             yField = AWorkTable.FindFieldIndex(QStringLiteral("YCOORD"));
+            epsgField = AWorkTable.FindFieldIndex(QStringLiteral("EPSG"));
         }
         // of several rows of an object the first counts
         if (ARowOfObject != 0) return false;
         const double x = xField >= 0 ? ARow.GetValueReal(xField) : 0;
         const double y = yField >= 0 ? ARow.GetValueReal(yField) : 0;
-        return x != 0 || y != 0;
+        const int epsg = epsgField >= 0 ? ARow.GetValueInt(epsgField) : 0;
+        return (x != 0 || y != 0) && epsg != 0;
     };
     OBJECT_ReadREGTableRows(ADatabase, RegisterTable, AWorkTable, objects, nullptr, accept);
 }

@@ -59,8 +59,7 @@ class TQuarvo_GisViewerWnd;
 class TWebMapScaleBar;
 
 // The web map's work table of a query: the first register row (table LOC_LOCREG) of each result object in their
-// order, read in blocks of bound ids; objects at 0/0 or without register row are left out. A row without EPSG code
-// stays: the object layer draws it at its coordinates, unconverted.
+// order, read in blocks of bound ids; objects at 0/0, with EPSG code 0 or without register row are left out.
 // AWorkTable is a new table; it stays without structure when the query has no object. Errors of the reads pass on.
 void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, TQClass_Table& AWorkTable);
 
