@@ -19,6 +19,9 @@
 #include "ui/dialogs/TQFRM_LocalizeStrings.h"
 
 #include <QKeyEvent>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -30,6 +33,15 @@ constexpr int InputHeight = 21;
 // Right after the heading text, with its colon.
 QString WithColon(quint16 ATextID) {
     return GetText(ATextID) + QLatin1Char(':');
+}
+
+// An unchecked radio button whose group has a checked one: the keyboard belongs to that one.
+bool IsUncheckedRadioOfGroup(const QWidget* AWidget) {
+    const auto* radio = qobject_cast<const QRadioButton*>(AWidget);
+    if (!radio || !radio->autoExclusive() || radio->isChecked() || !radio->parentWidget()) return false;
+    const QList<QRadioButton*> group = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(group.cbegin(), group.cend(),
+                       [](const QRadioButton* AOther) { return AOther->autoExclusive() && AOther->isChecked(); });
 }
 
 template <class TForm>
@@ -56,6 +68,21 @@ TQuarvoValueDlgForm::TQuarvoValueDlgForm(QWidget* AOwner, int AWidth, int AHeigh
     connect(OkCancelPanel, &TQuarvoOkCancelPanel::OkClicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
     connect(OkCancelPanel, &TQuarvoOkCancelPanel::CancelClicked, this,
             [this] { GuardedCall([this] { BtCancelClick(); }); });
+}
+
+void TQuarvoValueDlgForm::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    // The OK/Cancel panel is made before the input and so comes first in the focus chain: left alone, the window's
+    // activation gives the keyboard to OK, where typed text is lost and Enter confirms the old value.
+    const QWidget* focused = focusWidget();
+    if (focused && !OkCancelPanel->isAncestorOf(focused)) return;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (!isAncestorOf(widget) || OkCancelPanel->isAncestorOf(widget) || widget->window() != this) continue;
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
+        if (IsUncheckedRadioOfGroup(widget)) continue;
+        widget->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 void TQuarvoValueDlgForm::PlaceBevel(int ABottom) {

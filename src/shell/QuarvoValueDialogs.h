@@ -25,7 +25,10 @@ class TQuarvoOkCancelPanel;
 class TQuarvoPanel;
 class TQuarvoSpinEdit;
 
-// The shared pop-up layout. OK runs CheckOK and closes with OK when it agrees.
+// The shared pop-up layout. OK runs CheckOK and closes with OK when it agrees. On show the keyboard goes to the
+// input: to the first control after the OK/Cancel panel that takes Tab (of radio buttons the checked one), unless
+// a descendant's own show gives the focus elsewhere, so that what is typed at once reaches the input and Enter
+// takes it.
 class TQuarvoValueDlgForm : public TQuarvoDlgForm {
     Q_OBJECT
 public:
@@ -41,6 +44,7 @@ public:
     bool FormKeyDown(QKeyEvent* Event) override;
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     // Whether the input may be accepted; shows the refusal itself. Accepts by default.
     virtual bool CheckOK() { return true; }
     // Places the bevel below the input control ending at ABottom.

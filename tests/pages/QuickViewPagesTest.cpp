@@ -5,6 +5,7 @@
 // the element pages, the spin limits and rounding, the layer panel and the chart text sub-pages by chart kind.
 #include "logs/DrawLogFixture.h"
 #include "pages/PageHost.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "support/SystemLibraryFixture.h"
 
 #include "base/QuarvoDateTexts.h"
@@ -37,6 +38,7 @@
 #include "pages/quickview/TQFRM_QVC_ElementPages.h"
 #include "pages/quickview/TQFRM_QVC_ScalePages.h"
 #include "pages/quickview/TQFRM_QVC_TimeReportPages.h"
+#include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_TextOut.h"
 #include "reports/TQClass_DrawReport.h"
@@ -297,6 +299,45 @@ TEST_F(QuickViewPagesTest, TheDefaultValueDialogFollowsTheConditionsPlaceholder)
     page->EDDefaultEnter();
     EXPECT_EQ(Host.Posted(), TPageMessages{});
     delete page;
+}
+
+// A click into the default value opens the pop-up of the placeholder's kind; what the user types at once, and Enter,
+// is the new default value.
+TEST_F(QuickViewPagesTest, ATypedDefaultValueTakesInThePopUpOfEachPlaceholderKind) {
+    TQClass_ReportDataSource& source = AddReportSource(QStringLiteral("->SMPREP"));
+    Host.Window.show();
+    Host.Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Host.Window));
+    const QString typedDate = DateToStr(EncodeDate(2025, 6, 1), FormatSettings);
+    const struct {
+        const char* Condition;
+        QString Typed;
+        const char* Stored;
+    } cases[] = {
+        {"$WAS:CL$ > %NUMERICPARAM", FloatToStr(42.5), "42.5"},
+        {"$WAS:NAME$ = %STRINGPARAM", QStringLiteral("Lake"), "Lake"},
+        {"$WAS:DATE$ > %DATEPARAM", typedDate, "20250601"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Condition);
+        TQClass_Selector& selector = AddSelector(source, QLatin1String(c.Condition));
+        selector.SetSelectorDefaultParam(QString());
+        auto* page = Host.Open<TQFRM_GraphicSelector>(&selector);
+        ASSERT_TRUE(page);
+        page->show();
+        int opened = 0;
+        Host.AnswerNextDialog([&](QDialog& ADialog) {
+            ++opened;
+            return AnswerByTyping(ADialog, c.Typed);
+        });
+        QTest::mouseClick(page->EDDefault, Qt::LeftButton);
+        Host.Posted();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(selector.SelectorDefaultParam(), QLatin1String(c.Stored));
+        EXPECT_EQ(page->EDDefault->text(), selector.GetParamFrameText());
+        delete page;
+    }
+    EXPECT_EQ(Host.PendingAnswers(), 0);
 }
 
 TEST_F(QuickViewPagesTest, TheDictionarySwitchAndTheConditionDialogKeepWhatIsStoredOnCancel) {

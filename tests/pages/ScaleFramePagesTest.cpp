@@ -5,6 +5,7 @@
 // start-elevation dialog; the query name and object number of a text's link.
 #include "logs/DrawLogFixture.h"
 #include "pages/PageHost.h"
+#include "support/KeyboardDialogAnswer.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -615,12 +616,9 @@ TEST_F(ScaleFramePagesTest, TheStartElevationIsSetInTheRealNumberDialog) {
     for (const char* answer : {"123.456", "-5"}) {
         Host.AnswerNextDialog([&, answer](QDialog& ADialog) {
             ++dialogs;
-            auto& D = dynamic_cast<TGRF_EditReal&>(ADialog);
-            D.show();
-            D.EDReal->setText(QLatin1String(answer));
-            Ok(D);
-            D.hide();
-            return D.result();
+            EXPECT_TRUE(dynamic_cast<TGRF_EditReal*>(&ADialog));
+            // typed at once into the pop-up, as a user does, and Enter
+            return AnswerByTyping(ADialog, QLatin1String(answer));
         });
         Enter(page->EDStart);
     }

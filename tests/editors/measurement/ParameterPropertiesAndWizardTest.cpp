@@ -7,6 +7,7 @@
 #include "editors/measurement/TDlgAddDataTypeToDB.h"
 #include "editors/measurement/TDlgFieldDefMesParamDB.h"
 #include "platform/ScopedValue.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -176,6 +177,50 @@ TEST_F(PropertyRowsTest, AFailedSaveOfTheSystemConfigurationLeavesTheSystemDefin
     EXPECT_ANY_THROW(D->Btn_EditSysParamClick());
     EXPECT_EQ(Sys.Field_Unit(), Unit);
     EXPECT_NE(Unit, QStringLiteral("km/h"));
+}
+
+// Each row of the system definition opens the pop-up of its kind at a click on the edit button; what the user types
+// there at once, and Enter, is the system's new value.
+TEST_F(PropertyRowsTest, ATypedValueTakesInThePopUpOfEachKindOfSystemRow) {
+    ScopedValue<bool> Rights(QuarvoConfig->GetConfigSystem()->SystemEdit, true);
+    auto D = Dialog(DBField(QStringLiteral("NOTE")), SysText);
+    TQClass_FieldDef& Sys = *D->SysField;
+    ASSERT_TRUE(Sys.Field_Len_Used());
+    // the first yes-or-no row that a text parameter shows
+    const TParamPropertyRow* OptionRow = nullptr;
+    for (const TParamPropertyRow& Row : ParamPropertyRows())
+        if (!OptionRow && Row.Kind == TParamPropertyKind::ppk_Option && D->FindRow(Row.Row)) OptionRow = &Row;
+    ASSERT_NE(OptionRow, nullptr);
+    const int Bit = OptionRow->PropertyOrBit;
+    const bool Option = Sys.GetOptionBit(Bit);
+    const auto Typed = [](const char* AText) {
+        return [AText](QWidget& AFocused) { QTest::keyClicks(&AFocused, QLatin1String(AText)); };
+    };
+    const struct {
+        int Row;
+        std::function<void(QWidget&)> Keys;
+        std::function<bool()> Took;
+    } Cases[] = {
+        {2, Typed("12"), [&] { return Sys.Field_Len() == 12; }}, // integer
+        // yes above no: the arrow to the other answer
+        {OptionRow->Row, [&](QWidget& AFocused) { QTest::keyClick(&AFocused, Option ? Qt::Key_Down : Qt::Key_Up); },
+         [&] { return Sys.GetOptionBit(Bit) != Option; }},
+        {5, Typed("km/h"), [&] { return Sys.Field_Unit() == QStringLiteral("km/h"); }}, // text
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Row);
+        int Opened = 0;
+        Drive = [&](QDialog& ADialog) {
+            ++Opened;
+            return AnswerFromKeyboard(ADialog, C.Keys);
+        };
+        ASSERT_TRUE(D->SelectRow(C.Row));
+        QTest::mouseClick(D->Btn_EditSysParam, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Opened, 1);
+        EXPECT_TRUE(C.Took()) << D->FindRow(C.Row)->Texts(2).toStdString();
+    }
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PropertyRowsTest, AParameterTheSystemLacksIsOfferedToItAndAFailedSaveTakesItOutAgain) {
