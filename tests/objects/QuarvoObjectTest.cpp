@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -359,6 +360,7 @@ TEST_F(QuarvoObjectTest, AChangeOfASharedStructureIsReportedInDebugBuilds) {
 #else
     QStringList reports;
     SharedObjectChangeHandler = [&](const QString& AWhat) { reports << AWhat; };
+    const auto restore = qScopeGuard([] { SharedObjectChangeHandler = FailOnSharedObjectChange; });
     auto first = Fixture.NewObject(QStringLiteral("P00001"), 7);
     auto second = Fixture.NewObject(QStringLiteral("P00001"), 8);
     TQClass_Table* firstLayers = first->TABLES_TableNeeded(QStringLiteral("LAYERS"));
@@ -378,12 +380,11 @@ TEST_F(QuarvoObjectTest, AChangeOfASharedStructureIsReportedInDebugBuilds) {
     secondLayers->TableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("BAD"), 10, QStringLiteral("Bad"));
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_TRUE(reports.first().contains(QStringLiteral("TQClass_TableStructure"))) << reports.first().toStdString();
-    reports.clear();
 
-    // freeing the last owners of the shared structures is no change of them
+    // freeing the last owners of the shared structures is no change of them: the test's usual handler fails on one
+    SharedObjectChangeHandler = FailOnSharedObjectChange;
     second.reset();
     first.reset();
-    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
 #endif
 }
 
