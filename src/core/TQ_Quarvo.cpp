@@ -288,17 +288,32 @@ void TQ_Quarvo::LoadFromLoadedQuarvo(std::unique_ptr<TQ_QuarvoLoaded> Node) {
 // Item list
 
 void TQ_Quarvo::NoteOwner(TQ_Quarvo* AOwner, bool AOwned) {
-    if (AOwned)
+    if (AOwned) {
         FOwningList = AOwner;
-    else if (FOwningList == AOwner)
+        // what joins an object that tracks changes in depth tracks them too
+        if (AOwner->FTracksChangesInDepth && !FTracksChangesInDepth) TrackChangesInDepth();
+    } else if (FOwningList == AOwner) {
         FOwningList = nullptr;
+    }
 }
 
 void TQ_Quarvo::NoteValuesChanged() {
 #ifndef NDEBUG
     if (FMarkedShared) ReportChangeOfSharedObject();
 #endif
-    if (FOwningList) ++FOwningList->FChildrenVersion;
+    NoteChangeToOwners();
+}
+
+void TQ_Quarvo::NoteChangeInDepth() {
+    for (TQ_Quarvo* changed = FOwningList; changed->FTracksChangesInDepth && changed->FOwningList;
+         changed = changed->FOwningList)
+        ++changed->FOwningList->FChildrenVersion;
+}
+
+void TQ_Quarvo::TrackChangesInDepth() {
+    FTracksChangesInDepth = true;
+    for (TQ_Object* item : FItems)
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) child->TrackChangesInDepth();
 }
 
 void TQ_Quarvo::MarkShared() {

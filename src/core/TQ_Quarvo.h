@@ -219,8 +219,10 @@ public:
     ~TQ_Quarvo() override;
 
 private:
-    // MarkShared: in the spare bytes behind the item number of the base, so that no object grows by it.
+    // MarkShared and TrackChangesInDepth: in the spare bytes behind the item number of the base, so that no object
+    // grows by them.
     bool FMarkedShared = false;
+    bool FTracksChangesInDepth = false;
 
 public:
 
@@ -551,11 +553,19 @@ public:
     // Change counters for indexes over the items (the name index of a field list): ItemsVersion moves whenever the
     // item list changes (an item added, removed or moved); ChildrenVersion whenever one of the child objects that
     // the list owns changes its own item list or a property value through its setters (SetPV..., SetPropertyValue,
-    // SetStreamProperty, AssignProperties, PropertyValue2Cyrillic). A value written straight into a property item
-    // (FValue, TQ_Property::SetValue) or an item number changed with SetIdent is not seen: do that only to items that
-    // no list holds yet.
+    // SetStreamProperty, AssignProperties, PropertyValue2Cyrillic), and also whenever anything below a child changes
+    // that tracks changes in depth (TrackChangesInDepth). A value written straight into a property item (FValue,
+    // TQ_Property::SetValue) or an item number changed with SetIdent is not seen: do that only to items that no list
+    // holds yet.
     quint32 ItemsVersion() const { return FItemsVersion; }
     quint32 ChildrenVersion() const { return FChildrenVersion; }
+    // Objects whose counters stand for everything a copy of them would hold (definitions that shared copies of an
+    // object type are made from) track changes in depth: the object, everything below it and whatever joins it
+    // later count as changed whenever anything below them changes, so that the ChildrenVersion of each object above
+    // moves with a change at any depth, not only with one of a direct child. Other objects tell only their owner and
+    // pay nothing for it. Kept for the object's life; a copy (AssignClass) tracks only inside an object that tracks.
+    void TrackChangesInDepth();
+    bool TracksChangesInDepth() const { return FTracksChangesInDepth; }
     // Objects that several owners share read-only (an object type's structures that many site objects use) are marked
     // with everything below them: from then on nobody changes them, and whoever needs a change takes a copy of his
     // own. In Debug builds a change of a marked object (what moves ItemsVersion or the owner's ChildrenVersion) is
@@ -1160,14 +1170,22 @@ private:
     TQ_Property* PropertyItem(int PropertyIdent) const;
     QVariant ValueOrZero(int PropertyIdent) const;
     void SortItems(bool Descending, bool IgnoreCase, int PropertyID);
-    // The change counters: the own list changed / a property value was written; the owner's ChildrenVersion moves.
+    // The change counters: the own list changed / a property value was written; the owner's ChildrenVersion moves
+    // (and those of the owners above, for an object that tracks changes in depth).
     void NoteItemsChanged() {
 #ifndef NDEBUG
         if (FMarkedShared) ReportChangeOfSharedObject();
 #endif
         ++FItemsVersion;
-        if (FOwningList) ++FOwningList->FChildrenVersion;
+        NoteChangeToOwners();
     }
+    void NoteChangeToOwners() {
+        if (!FOwningList) return;
+        ++FOwningList->FChildrenVersion;
+        if (FTracksChangesInDepth) NoteChangeInDepth();
+    }
+    // The ChildrenVersion of each owner above the owner, as far as the owners below it track changes in depth.
+    void NoteChangeInDepth();
     // The report of a change of a marked object (Debug builds).
     void ReportChangeOfSharedObject() const;
     void NoteValuesChanged();

@@ -700,10 +700,11 @@ public:
     // The definitions a site object of the object type takes over from these: new definitions with AddObjectType
     // (structures not updated, system data removed) and the well-design versions prepared (Well_PrepareVersions
     // with AUseDerivative). Made on the first call and handed to every later caller for as long as the object
-    // type, its core structures, their descriptions and their field definitions here, and in the copy, stay as
-    // they were (their change counters); a change makes the next call build them anew, and the copies handed out
-    // before stay as they are. None when these definitions lack the object type. The answer is shared and read-only
-    // (TQ_Quarvo::MarkShared): a caller copies it before he changes anything in it.
+    // type and its core structures here, and in the copy, stay as they were at any depth (their change counters:
+    // from the first call on these definitions track changes in depth, TQ_Quarvo::TrackChangesInDepth); a change
+    // makes the next call build them anew, and the copies handed out before stay as they are. None when these
+    // definitions lack the object type. The answer is shared and read-only (TQ_Quarvo::MarkShared): a caller
+    // copies it before he changes anything in it.
     std::shared_ptr<const TQClass_ObjectTypeDefinitions> SharedObjectTypeCopy(const QString& AObjectTypeDesc,
                                                                               bool AUseDerivative) const;
     // The same guard; a copy of the object type and a whole copy of each of its core structures are appended
@@ -990,7 +991,8 @@ private:
     std::shared_ptr<const TResolvedCoreStructures> ResolvedCoreStructures(const TQClass_ObjectType& AObjectType) const;
     mutable std::unordered_map<const TQClass_ObjectType*, std::shared_ptr<const TResolvedCoreStructures>>
         FResolvedCoreStructures;
-    // The change counters of what SharedObjectTypeCopy copies for the object type.
+    // The change counters of what SharedObjectTypeCopy copies for the object type, at any depth once the
+    // definitions track changes in depth.
     std::vector<quint32> ObjectTypeCopyStamp(const QString& AObjectTypeDesc) const;
     // The shared copies of SharedObjectTypeCopy by upper-case descriptor and derivative flag, with the stamp of the
     // source they were made from. Run-time only: never stored, copied or compared.

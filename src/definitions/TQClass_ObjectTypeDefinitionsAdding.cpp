@@ -101,7 +101,9 @@ void TQClass_ObjectTypeDefinitions::AddObjectType(const TQClass_ObjectTypeDefini
 }
 
 std::vector<quint32> TQClass_ObjectTypeDefinitions::ObjectTypeCopyStamp(const QString& AObjectTypeDesc) const {
-    std::vector<quint32> stamp;
+    // the definitions track changes in depth (SharedObjectTypeCopy): the counters of the object type and of each
+    // structure move with a change anywhere below them, a long name of a field or a variable's value as well
+    std::vector<quint32> stamp{ItemsVersion()};
     const auto note = [&stamp](const TQ_Quarvo* AItem) {
         stamp.push_back(AItem ? AItem->ItemsVersion() : 0xFFFFFFFFu);
         stamp.push_back(AItem ? AItem->ChildrenVersion() : 0xFFFFFFFFu);
@@ -109,25 +111,23 @@ std::vector<quint32> TQClass_ObjectTypeDefinitions::ObjectTypeCopyStamp(const QS
     note(ObjectTypes());
     note(JSONExportCoreStructures());
     note(FindObjectType(AObjectTypeDesc, false));
-    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1))) {
+    for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
         note(structure);
-        note(structure->GetDescription());
-        const TQClass_FieldDefs* fields = structure->GetFieldDefs();
-        note(fields);
-        for (int i = 0; fields && i < fields->Count(); ++i) note(fields->CollectionItemClass(i));
-    }
     return stamp;
 }
 
 std::shared_ptr<const TQClass_ObjectTypeDefinitions> TQClass_ObjectTypeDefinitions::SharedObjectTypeCopy(
     const QString& AObjectTypeDesc, bool AUseDerivative) const {
     if (!FindObjectType(AObjectTypeDesc, false)) return nullptr;
+    // from the first copy on, a change at any depth moves the counters of the stamp; tracking changes no counter
+    if (!TracksChangesInDepth()) const_cast<TQClass_ObjectTypeDefinitions*>(this)->TrackChangesInDepth();
     std::vector<quint32> stamp = ObjectTypeCopyStamp(AObjectTypeDesc);
     TSharedObjectTypeCopy& entry = FSharedObjectTypeCopies[{AObjectTypeDesc.toUpper(), AUseDerivative}];
     // a copy that someone changed after all is not handed out again (Debug builds report the change itself)
     if (entry.Copy && entry.Stamp == stamp && entry.Copy->ObjectTypeCopyStamp(AObjectTypeDesc) == entry.CopyStamp)
         return entry.Copy;
     std::unique_ptr<TQClass_ObjectTypeDefinitions> copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    copy->TrackChangesInDepth();
     copy->AddObjectType(*this, AObjectTypeDesc, false, true);
     copy->Well_PrepareVersions(AObjectTypeDesc, AUseDerivative);
     entry.Copy = ShareReadOnly(std::move(copy));

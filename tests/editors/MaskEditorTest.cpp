@@ -61,7 +61,7 @@ protected:
         QuarvoTest::SetUp();
         Object = Fixture.NewObject();
         Table = Object->TABLES_TableNeeded(QStringLiteral("GENMAIN"));
-        Table->TableStructure()
+        Table->OwnTableStructure()
             ->GetFieldDefs()
             ->FindFieldDef(QStringLiteral("XCOORD"))
             ->SetField_Unit(QStringLiteral("m"));

@@ -416,6 +416,7 @@ TEST_F(DrawPictureTest, ThePropertyTreeGathersThePartsUnderThePicture) {
 TEST_F(DrawPictureTest, ClassDataOfTheFrameObjectDrawsItsPreviewWithThePicturesPen) {
     SiteObjectFixture fixture;
     std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject();
+    object->TakeOwnObjectTypeDefinitions();
     object->TABLES_FindDataStructure(QStringLiteral("SAMPLES"))
         ->GetDescription()
         ->DisplayName_LocalizeStrings()

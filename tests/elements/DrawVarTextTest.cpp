@@ -147,7 +147,7 @@ TEST_F(DrawVarTextTest, WithoutObjectTheStoredTextOrAPlaceholderOnScreenOnly) {
 
 TEST_F(DrawVarTextTest, DrawingTranslatesAgainOnlyForDrawTimeVariables) {
     TQClass_ObjectType* type =
-        Object->QuarvoObjectDefinitions()->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false);
+        Object->ObjectTypeDefinitions()->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false);
     auto* var = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
     var->SetDescriptor(QStringLiteral("SYSDATE"));
     var->SetVarType(3);

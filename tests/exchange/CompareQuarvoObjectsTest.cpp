@@ -380,10 +380,11 @@ TEST_F(CompareQuarvoObjectsTest, RefusedDropsShowTheirProtocolAndTheListDragLink
     EXPECT_FALSE(Over()) << "two selected objects";
     SelectTarget({QStringLiteral("BH 1")});
 
-    // a second object type: the other database's definitions name the type otherwise for a moment
+    // a second object type: the loaded object's own copy of the other database's definitions names the type
+    // otherwise for a moment
     TQClass_LoadedQuarvoObject* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Sources.Root()->Items(0)->Data());
     ASSERT_NE(Loaded, nullptr);
-    TQClass_ObjectTypeDefinitions* OtherDefinitions = Loaded->LoadedObject->QuarvoObjectDefinitions();
+    TQClass_ObjectTypeDefinitions* OtherDefinitions = Loaded->LoadedObject->ObjectTypeDefinitions();
     ASSERT_NE(OtherDefinitions, Database().ObjectTypeDefinitions()) << "the databases share their definitions";
     OtherDefinitions->FindObjectType(QStringLiteral("QVBORE"), false)->SetDescriptor(QStringLiteral("OTHER"));
     Drop();

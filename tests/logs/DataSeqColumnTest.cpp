@@ -295,7 +295,7 @@ TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
     // the register record names the type of the sequence
     TQClass_Table* reg = Layout.Object().TABLES_FindTableByType(dataseq::RegisterType);
     ASSERT_NE(reg, nullptr);
-    DefinitionsBuilder::Field(reg->TableStructure(), QStringLiteral("TYPEGUID"), "C", 40, 0);
+    DefinitionsBuilder::Field(reg->OwnTableStructure(), QStringLiteral("TYPEGUID"), "C", 40, 0);
     reg->GetRecord(0)->SetValue(QStringLiteral("TYPEGUID"), QStringLiteral("{G-CPT}"));
     ASSERT_EQ(Layout.Object().DATASEQ_GetTypeGUID(QStringLiteral("Cone")), QStringLiteral("{G-CPT}"));
     auto addMacro = [](TQClass_DataSeqSerie& ASerie, const QString& AText) {
@@ -320,6 +320,7 @@ TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
     Layout.First().PrepareParamDefUnit(QString(), &Layout.Object());
     EXPECT_EQ(Layout.First().ParamDef()->ParamUnit(), QStringLiteral("kept"));
 
+    Layout.Object().TakeOwnObjectTypeDefinitions();
     TQClass_FieldDef* petro = Layout.Object()
                                   .TABLES_FindDataStructure(QStringLiteral("LAYERS"))
                                   ->GetFieldDefs()

@@ -48,6 +48,8 @@ protected:
         QuarvoTest::SetUp();
         Fixture = std::make_unique<SiteObjectFixture>();
         Object = Fixture->NewObject();
+        // the tests change the object type's structures in the object's own definitions
+        Object->TakeOwnObjectTypeDefinitions();
         DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN")), QStringLiteral("EPSG"),
                                   "N", 10, 0);
         Host.resize(500, 400);

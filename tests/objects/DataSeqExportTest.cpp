@@ -77,6 +77,7 @@ protected:
 
 TEST_F(DataSeqExportTest, TheFileHoldsNamesHeaderAndOneLinePerRecord) {
     // depths in metres; sequences named "CPT/1" are of a sounding type whose values are numbers in MPa
+    Object->TakeOwnObjectTypeDefinitions();
     Object->TABLES_FindDataStructure(11)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit("m");
     ASSERT_NE(SiteObjectFixture::AddSequenceType(*Object, QStringLiteral("{G-CPT}"), QStringLiteral("CPT/1"),
                                                  QStringLiteral("MPa")),
@@ -158,6 +159,7 @@ TEST_F(DataSeqExportTest, NoTableWritesNothingAndFileErrorsPassToTheCaller) {
 }
 
 TEST_F(DataSeqExportTest, PythonsCsvModuleReadsTheNamesHeaderAndRecordsBack) {
+    Object->TakeOwnObjectTypeDefinitions();
     Object->TABLES_FindDataStructure(11)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit("m");
     ASSERT_NE(SiteObjectFixture::AddSequenceType(*Object, QStringLiteral("{G-CPT}"), QStringLiteral("CPT/1"),
                                                  QStringLiteral("MPa")),

@@ -149,6 +149,7 @@ TEST_F(DataSeqImportTest, ReductionKeepsTheExtremesOfEachGroup) {
 }
 
 TEST_F(DataSeqImportTest, UniplotFileNumbersEqualTitlesAndSkipsTheShallowerBlock) {
+    Object->TakeOwnObjectTypeDefinitions();
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("PARDESC"), "C", 200, 0);
     Filter->ImportFileName = FixtureFile("uniplot.txt");
     Filter->SetIsUniPlot(true);

@@ -103,6 +103,7 @@ TEST_F(DataSequencesTest, EmptySequencesAreDeletedAndValuesFoundByDepth) {
 
 TEST_F(DataSequencesTest, ParameterDescriptions) {
     // the fixture's register has no PARDESC: a structure that has it
+    Object->TakeOwnObjectTypeDefinitions();
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("PARDESC"), "C", 200, 0);
     Object->DATASEQ_CreateNew(QStringLiteral("Qc"));
     const QString sequence = QStringLiteral("SOND0001");
@@ -143,6 +144,7 @@ TEST_F(DataSequencesTest, ReadOnlySequences) {
 
 TEST_F(DataSequencesTest, SequenceTablesTakeTheUnitsOfTheObjectTypeAndOfTheirTypes) {
     // the object's values: depth in m, values in kPa with one decimal; the system's definitions keep depths in ft
+    Object->TakeOwnObjectTypeDefinitions();
     TQClass_FieldDefs* own = Object->TABLES_FindDataStructure(11)->GetFieldDefs();
     own->FieldDef(3)->SetField_Unit(QStringLiteral("m"));
     own->FieldDef(4)->SetField_Unit(QStringLiteral("kPa"));

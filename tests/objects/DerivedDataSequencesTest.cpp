@@ -95,7 +95,7 @@ TEST_F(DerivedDataSequencesTest, LayersGiveTheirNumbersOrTheMeanBarWidthOfTheirC
     for (const auto& [code, width] : {std::pair{"A", 4}, std::pair{"B", 2}})
         petro->Codes()->FindCode(QLatin1String(code), false)->CodeDefs()->DefaultCodeDef()->Sign()->SetBarWide(
             quint8(width));
-    layers->TableStructure()
+    layers->OwnTableStructure()
         ->GetFieldDefs()
         ->FindFieldDef(QStringLiteral("PETRO"))
         ->SetField_Dic(QStringLiteral("PETRO"));

@@ -187,7 +187,7 @@ TEST_F(DictionaryCodeRulesTest, ComplementaryComponentTypesRefuseEachOther) {
     auto object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("VUKE"));
     TQClass_Record* record = Layer(*object, {{"HBS1", "C3"}, {"HBS2", "C4"}});
     object->TABLES_FindTable(QStringLiteral("VUKESCHV"))
-        ->TableStructure()
+        ->OwnTableStructure()
         ->GetFieldDefs()
         ->FindFieldDef(QStringLiteral("HBS2"))
         ->SetField_Dic(QStringLiteral("NOSUCH"));
@@ -301,7 +301,7 @@ TEST_F(DictionaryCodeRulesTest, GroundwaterKindsAreTheGraphicTypesOfTheirCodes) 
     SiteObjectFixture::AddRecord(table, {{"GWART", "unknown"}, {"GWTIEFEA", "9"}});
     EXPECT_EQ(Pictures(*object, "ONGRUNDW"), QStringLiteral("1@2 /01.02.2021|; 2@3; 1@5; 7@6; 2@7"));
     // the kind field's dictionary must be loaded
-    table->TableStructure()
+    table->OwnTableStructure()
         ->GetFieldDefs()
         ->FindFieldDef(QStringLiteral("GWART"))
         ->SetField_Dic(QStringLiteral("NOSUCH"));

@@ -245,10 +245,11 @@ TEST_F(EditObjectTest, DataSequencesAndDesignProfiles) {
 
 TEST_F(EditObjectTest, DepthHeaderNamesTheEditTableOnly) {
     SiteObjectFixture fixture;
+    DefinitionsBuilder::Field(fixture.Definitions().FindDefinitionsCoreStructure(QStringLiteral("SNDREG")),
+                              QStringLiteral("PARDESC"), "C", 200, 0);
     auto object = CreateRuntime<TQClass_QuarvoEditObject>();
     object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &fixture.Definitions(),
                                    QLatin1String(SiteObjectFixture::ObjectType));
-    DefinitionsBuilder::Field(object->TABLES_FindDataStructure(10), QStringLiteral("PARDESC"), "C", 200, 0);
     const TQClass_FieldDef* shared =
         object->TABLES_FindDataStructure(11)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"));
     ASSERT_NE(shared, nullptr);

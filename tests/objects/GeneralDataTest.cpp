@@ -117,6 +117,7 @@ TEST_F(GeneralDataTest, ADictionaryFieldGivesTheSymbolOfItsCodesDefaultDefinitio
     graphic->SetSymbolNumber(44);
     graphic->SetDrawOrder(3);
     sheets->Codes()->FindCode(QStringLiteral("B2"), false)->CodeDefs()->FreeAll();
+    Object->TakeOwnObjectTypeDefinitions();
     Object->GENDATA_FindField(QStringLiteral("TK25"))->SetField_Dic(QStringLiteral("SHEETS"));
 
     struct TCase {

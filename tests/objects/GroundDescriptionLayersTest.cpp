@@ -347,7 +347,7 @@ TEST_F(CodedGroundDescriptionTest, ComponentPicturesOfTheBoreholeLogTypesAreTheP
     EXPECT_FALSE(Graphics->LAYERS_ComponentsQ1(*Object, GroundTable, components)); // not a borehole-log type
     // the object's own copy of its type, renamed
     auto* type =
-        dynamic_cast<TQClass_ObjectType*>(Object->QuarvoObjectDefinitions()->ObjectTypes()->CollectionItemClass(0));
+        dynamic_cast<TQClass_ObjectType*>(Object->ObjectTypeDefinitions()->ObjectTypes()->CollectionItemClass(0));
     ASSERT_NE(type, nullptr);
     type->SetDescriptor(QStringLiteral("Q1BORLOG"));
     ASSERT_EQ(Object->ObjectDescriptor(), QStringLiteral("Q1BORLOG"));

@@ -15,6 +15,7 @@ namespace {
 TEST(INVTabFieldNames, EachTableTypeListsItsFieldsAndTheSamplesAnswerTheirSignField) {
     TB1Fixture fixture;
     std::unique_ptr<TQClass_QuarvoObject> b1 = fixture.NewB1();
+    b1->TakeOwnObjectTypeDefinitions();
     TQClass_FieldDefs* samples = b1->TABLES_FindDataStructure(9)->GetFieldDefs();
     const int kind = samples->FindFieldIndex(QStringLiteral("SMPKIND"));
     ASSERT_GE(kind, 0);

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(InventoryIdsTest, TheObjectsOwnIdAndOneIdOfAnotherObject) {
+    Object->TakeOwnObjectTypeDefinitions();
     Object->TABLES_FindGenDataStructure()->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
     EXPECT_EQ(Object->INVID_GetLocationINVID(), "P000010007BOH000");
     EXPECT_EQ(Object->INVID_GetLocationInvType(), "BOH");

@@ -36,7 +36,8 @@ QString Codes(const TWBO_GAnteile& AParts) {
 
 class LayerSignsTest : public QuarvoTest {
 protected:
-    LayerSignsTest() : Object(Fixture.NewObject()) {}
+    // the tests code the layers in the object's own definitions, as the object-data editor changes them
+    LayerSignsTest() : Object(Fixture.NewObject()) { Object->TakeOwnObjectTypeDefinitions(); }
 
     void AddVar(const QString& ADescriptor, int AKind, const QString& AValue) {
         TQClass_ObjectType* type =

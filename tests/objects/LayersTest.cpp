@@ -44,7 +44,7 @@ TEST_F(LayersTest, DataSourcesResolveToTheirLayerTables) {
     for (const char* source : {"LAYERS:TYPE1", "LAYERS:", ":LAYERS", "NOTABLE", "NOTABLE:TYPE1"})
         EXPECT_EQ(Object->TABLES_FindLayerDataClass(QLatin1String(source)), nullptr) << source;
     // a class-data table answers its ground description, and none of its class data is one
-    TQClass_TableDescription* description = layers->TableStructure()->GetDescription();
+    TQClass_TableDescription* description = layers->OwnTableStructure()->GetDescription();
     description->SetTab_Opt(description->Tab_Opt() | (1u << 10));
     EXPECT_EQ(Object->TABLES_FindLayerDataClass(Layers), nullptr);
 }
@@ -169,7 +169,7 @@ TEST_F(LayersTest, SearchAndReplaceInAField) {
     EXPECT_EQ(Object->TABLES_SearchAndReplace(Layers, QStringLiteral("NOFIELD"), QStringLiteral("*"),
                                               QStringLiteral("x"), readOnly, true),
               0);
-    table->TableStructure()->GetDescription()->SetItemOption(3, 4, true); // no editing
+    table->OwnTableStructure()->GetDescription()->SetItemOption(3, 4, true); // no editing
     EXPECT_EQ(Object->TABLES_SearchAndReplace(Layers, QStringLiteral("PETRO"), QStringLiteral("*"), QStringLiteral("x"),
                                               readOnly, true),
               0);
@@ -218,6 +218,7 @@ TEST_F(LayersTest, DepthSelections) {
 }
 
 TEST_F(LayersTest, ANewVersionLayerTakesTheGroupOfItsMasterRecord) {
+    Object->TakeOwnObjectTypeDefinitions();
     for (const char* table : {"LAYTITLE", "LAYVERS"})
         DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QLatin1String(table)), QStringLiteral("INTGRUPPE"),
                                   "C", 10, 0);

@@ -133,6 +133,7 @@ TEST_F(ObjectFormulasTest, RecordFormulasWriteListOnceAndFollowTheChangedField) 
 
 // The records have no values, so the formulas over them calculate nothing and raise nothing.
 TEST_F(ObjectFormulasTest, GuidsForEveryRecordButOnlyUpdatedOnesOfTableType10) {
+    Object->TakeOwnObjectTypeDefinitions();
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("SNDREG")), QStringLiteral("QUARVOGUID"),
                               "C", 38, 0);
     for (const char* descriptor : {"CALCS", "SNDREG"}) {

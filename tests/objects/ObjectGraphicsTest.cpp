@@ -285,6 +285,8 @@ protected:
         };
         define("sym", 1, 44, 0)->SetSymbolLogGroup(2);
         define("fill", 2, 0, 10);
+        // the coding goes into the object's own definitions
+        Object->TakeOwnObjectTypeDefinitions();
         Structure = Object->TABLES_FindDataStructure(QStringLiteral("LAYERS"));
         TQClass_FieldDef* petro = Structure->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("KINDS"));

@@ -4,6 +4,7 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "platform/Exceptions.h"
@@ -15,7 +16,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 
 using namespace quarvo;
@@ -297,12 +300,67 @@ TEST_F(QuarvoObjectTest, ObjectsOfOneTypeShareOneStructureUntilOneChangesItsOwn)
               -1);
 }
 
+// A change two or more levels below the object type or a structure of the source reaches the next object made from
+// it; the objects made before keep what they were made with.
+TEST_F(QuarvoObjectTest, AChangeAtAnyDepthOfTheSourceReachesTheNextObjectMade) {
+    TQClass_ObjectType* type = Fixture.Definitions().FindObjectType(QLatin1String(Fixture.ObjectType), false);
+    auto* variable = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
+    variable->SetDescriptor(QStringLiteral("TESTVAR"));
+    variable->SetObjectTypeVarValue(QStringLiteral("before"));
+    const auto typeOf = [](const TQClass_QuarvoObject& AObject) {
+        return AObject.OwnOrSharedObjectTypeDefinitions()->FindObjectType(QStringLiteral("TESTBORE"), false);
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+        std::function<QString(const TQClass_QuarvoObject&)> Read;
+        QString Before, After;
+    } cases[] = {
+        {"a field's long name",
+         [&] {
+             Fixture.Definitions().FindDefinitionsCoreStructure(QStringLiteral("LAYERS"))->GetFieldDefs()->FindFieldDef(
+                 QStringLiteral("PETRO"))->SetField_Long(QStringLiteral("Petrography"));
+         },
+         [](const TQClass_QuarvoObject& AObject) {
+             return AObject.TABLES_FindDataStructure(QStringLiteral("LAYERS"))->GetFieldDefs()->FindFieldDef(
+                 QStringLiteral("PETRO"))->Field_LocalizedLong();
+         },
+         QStringLiteral("PETRO"), QStringLiteral("Petrography")},
+        {"the type's display name",
+         [&] { type->DisplayName_LocalizeStrings()->SetString(TResourceLanguage::gstr_automatic, QStringLiteral("Bore")); },
+         [](const TQClass_QuarvoObject& AObject) { return AObject.ObjectTypeNameUILocalized(); },
+         QStringLiteral("Test borehole"), QStringLiteral("Bore")},
+        {"a variable's value", [&] { variable->SetObjectTypeVarValue(QStringLiteral("after")); },
+         [&](const TQClass_QuarvoObject& AObject) {
+             const TQClass_ObjectTypeVars* vars = typeOf(AObject)->ObjectTypeVars();
+             for (int i = 0; i < vars->Count(); ++i)
+                 if (vars->Var(i)->Descriptor() == QLatin1String("TESTVAR")) return vars->Var(i)->ObjectTypeVarValue();
+             return QStringLiteral("no variable");
+         },
+         QStringLiteral("before"), QStringLiteral("after")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto made = Fixture.NewObject(QStringLiteral("P00001"), 7);
+        ASSERT_TRUE(made->SharesObjectTypeDefinitions());
+        ASSERT_EQ(c.Read(*made), c.Before);
+        c.Change();
+        auto next = Fixture.NewObject(QStringLiteral("P00001"), 8);
+        EXPECT_EQ(c.Read(*next), c.After);
+        EXPECT_EQ(c.Read(*made), c.Before);
+        // the next one after it shares the new copy again
+        EXPECT_EQ(Fixture.NewObject(QStringLiteral("P00001"), 9)->OwnOrSharedObjectTypeDefinitions(),
+                  next->OwnOrSharedObjectTypeDefinitions());
+    }
+}
+
 TEST_F(QuarvoObjectTest, AChangeOfASharedStructureIsReportedInDebugBuilds) {
 #ifdef NDEBUG
     GTEST_SKIP() << "Release builds check nothing";
 #else
     QStringList reports;
     SharedObjectChangeHandler = [&](const QString& AWhat) { reports << AWhat; };
+    const auto restore = qScopeGuard([] { SharedObjectChangeHandler = FailOnSharedObjectChange; });
     auto first = Fixture.NewObject(QStringLiteral("P00001"), 7);
     auto second = Fixture.NewObject(QStringLiteral("P00001"), 8);
     TQClass_Table* firstLayers = first->TABLES_TableNeeded(QStringLiteral("LAYERS"));
@@ -322,12 +380,11 @@ TEST_F(QuarvoObjectTest, AChangeOfASharedStructureIsReportedInDebugBuilds) {
     secondLayers->TableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("BAD"), 10, QStringLiteral("Bad"));
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_TRUE(reports.first().contains(QStringLiteral("TQClass_TableStructure"))) << reports.first().toStdString();
-    reports.clear();
 
-    // freeing the last owners of the shared structures is no change of them
+    // freeing the last owners of the shared structures is no change of them: the test's usual handler fails on one
+    SharedObjectChangeHandler = FailOnSharedObjectChange;
     second.reset();
     first.reset();
-    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
 #endif
 }
 

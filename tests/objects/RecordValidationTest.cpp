@@ -308,6 +308,7 @@ TEST_F(RecordValidationTest, InstallationCodesAskTheirDictionaryFile) {
     };
     for (const auto& c : cases) {
         auto object = Types.NewObject<TQClass_QuarvoEditObject>(QStringLiteral("CHECKS"));
+        object->TakeOwnObjectTypeDefinitions();
         TQClass_TableStructure* pipes = object->TABLES_FindDataStructure(QStringLiteral("CHKPIPE"));
         pipes->GetFieldDefs()->FieldDef(pipes->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
             ->SetField_Dic(c.Dictionary ? QStringLiteral("CHKEL") : QStringLiteral("NOSUCH"));

@@ -156,6 +156,7 @@ TEST_F(SEPImportTest, LineNumbersAndDefaultsOfTheHeader) {
 }
 
 TEST_F(SEPImportTest, AFieldWhoseDictionaryIsNotLoadedKeepsItsText) {
+    Object->TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* layers = Object->TABLES_FindDataStructure(QStringLiteral("SEPLAY"));
     layers->GetFieldDefs()
         ->FieldDef(layers->GetFieldDefs()->FindFieldIndex(QStringLiteral("L4")))

@@ -36,7 +36,8 @@ using enum TSVO_TransOpt;
 class TranslateTest : public QuarvoTest {
 protected:
     TranslateTest() : Object(Fixture.NewObject()) {
-        // a depth field in the general data for the comma rule
+        // a depth field in the general data for the comma rule, and a variable, in the object's own definitions
+        Object->TakeOwnObjectTypeDefinitions();
         DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(QStringLiteral("GENMAIN")), QStringLiteral("DEPTH"),
                                   "C", 10, 0);
         TQClass_ObjectType* type =

@@ -87,6 +87,7 @@ namespace {
 class WellVersionsTest : public WellDesignTest {
 protected:
     WellVersionsTest() : Object(Fixture.NewObject()) {
+        Object->TakeOwnObjectTypeDefinitions();
         auto* note = Object->TABLES_FindDataStructure(28)->GetFieldDefs()->InsertClassToCollection<TQClass_FieldDef>(2);
         note->SetField_Name(QStringLiteral("VFNOTE"));
         note->SetField_Type(QStringLiteral("C"));
@@ -167,6 +168,7 @@ namespace {
 class WellFiltersTest : public WellDesignTest {
 protected:
     WellFiltersTest() : Object(Fixture.NewObject()) {
+        Object->TakeOwnObjectTypeDefinitions();
         TQClass_TableStructure* pipes = Object->TABLES_FindDataStructure(QStringLiteral("PIPES"));
         pipes->GetFieldDefs()->FieldDef(pipes->GetFieldDefs()->FindFieldIndex(QStringLiteral("ELCODE")))
             ->SetField_Dic(QStringLiteral("ASBEL"));

@@ -406,6 +406,7 @@ TEST_F(WellDrawingTest, BackfillIsSplitWhereItCrossesBoreholeSections) {
 }
 
 TEST_F(WellDrawingTest, BackfillOfItsOwnWidthIsDrawnWholeAndOrdersByWidth) {
+    Object->TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* backfill = Object->TABLES_FindDataStructure(28);
     test::DefinitionsBuilder::Field(backfill, QStringLiteral("VFWIDE"), "C", 8, 0);
     Add(27, {{"BLBEG", "0"}, {"BLEND", "5"}, {"BLWIDE", "300"}});
@@ -433,6 +434,7 @@ TEST_F(WellDrawingTest, InstallationsDrawByTheirCodesAndFiltersByMeasuringPoints
     TQClass_DictionaryCodeDef* level = codes->Codes()->FindCode(QStringLiteral("gw"), false)->CodeDefs()->DefaultCodeDef();
     level->Graphic()->SetGraphicType(4);
     level->Graphic()->SetSymbolNumber(9);
+    Object->TakeOwnObjectTypeDefinitions();
     for (int type : {29, 30})
         Object->TABLES_FindDataStructure(type)->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(
             QStringLiteral("ASBEL"));
@@ -465,6 +467,7 @@ TEST_F(WellDrawingTest, InstallationTextsTakeTheFilterTextAndTheirAlignment) {
     clamp->Graphic()->SetGraphicType(18);
     clamp->Sign()->SetIntensity(7);
     codes->Codes()->FindCode(QStringLiteral("plu"), false)->CodeDefs()->DefaultCodeDef()->Sign()->SetIntensity(7);
+    Object->TakeOwnObjectTypeDefinitions();
     test::DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(30), QStringLiteral("ELTHICKN"), "N", 8, 2);
     for (int type : {29, 30})
         Object->TABLES_FindDataStructure(type)->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(

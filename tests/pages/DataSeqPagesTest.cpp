@@ -226,6 +226,7 @@ TEST_F(DataSeqPagesTest, TheParameterPageReadsItsInputsAsTheyAreMeant) {
 
 TEST_F(DataSeqPagesTest, TheSampleFieldsComeFromTheFramesObjectAndItsDefaultFieldIsStoredEmpty) {
     // the sample kind is the samples' first primary sign field
+    Layout.Object().TakeOwnObjectTypeDefinitions();
     TQClass_TableStructure* samples = Layout.Object().TABLES_FindDataStructure(9);
     ASSERT_TRUE(samples);
     TQClass_FieldDefs* fields = samples->GetFieldDefs();

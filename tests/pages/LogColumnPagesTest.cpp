@@ -102,6 +102,7 @@ protected:
     // B1's standard: the language of its general data.
     void SetObjectStandard(int AStandard) const {
         TQClass_QuarvoObject* object = Layout.Frame->DATA_GetObject(0)->LoadedObject;
+        object->TakeOwnObjectTypeDefinitions();
         object->TABLES_FindGenDataStructure()->GetDescription()->SetPVWord16(5, quint16(AStandard));
     }
 

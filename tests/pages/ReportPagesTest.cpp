@@ -257,6 +257,7 @@ TEST_F(ReportPagesTest, TheDataSourceFillsItsFieldsAndEnablesItsPartsByTableType
 TEST_F(ReportPagesTest, TheDefaultFieldInAnyLetterCaseStoresNone) {
     // the sample kind is the samples' sign field, whose long name is the default field
     TQClass_QuarvoObject& b1 = *Layout.Frame->DATA_GetObject(0)->LoadedObject;
+    b1.TakeOwnObjectTypeDefinitions();
     TQClass_FieldDef* kind = b1.TABLES_FindDataStructure(9)->GetFieldDefs()->FindFieldDef(QStringLiteral("SMPKIND"));
     ASSERT_TRUE(kind);
     kind->SetOptionBit(2, true);

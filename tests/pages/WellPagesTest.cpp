@@ -112,6 +112,7 @@ protected:
     TQClass_SampleText& SampleText() const { return *Samples().SampleText(); }
     // B1's standard: the language of its general data.
     void SetObjectStandard(int AStandard) const {
+        Object()->TakeOwnObjectTypeDefinitions();
         Object()->TABLES_FindGenDataStructure()->GetDescription()->SetPVWord16(5, quint16(AStandard));
     }
 
@@ -475,6 +476,7 @@ TEST_F(WellPagesTest, ATextColumnStoresItsMacroWithOneCRAndTheStandardReplacesIt
 
 TEST_F(WellPagesTest, TheSampleFieldsOfferTheObjectsFieldsAndTheDefaultFieldIsStoredEmpty) {
     // the sample kind is the samples' first primary sign field
+    Object()->TakeOwnObjectTypeDefinitions();
     TQClass_FieldDefs* fields = Object()->TABLES_FindDataStructure(9)->GetFieldDefs();
     TQClass_FieldDef* kind = nullptr;
     for (int i = 0; i < fields->Count(); ++i)

@@ -201,7 +201,7 @@ TEST_F(ReportBuildTest, AColumnOverTheLayerTableHasOneCellPerMainLayer) {
 TEST_F(ReportBuildTest, ColumnsFromTheTableSkipBlobsAndMayDropTheTableName) {
     AddObject(1, {"A"});
     TQClass_TableStructure* structure =
-        Objects.front()->TABLES_FindTable(QStringLiteral("SAMPLES"))->TableStructure();
+        Objects.front()->TABLES_FindTable(QStringLiteral("SAMPLES"))->OwnTableStructure();
     ASSERT_NE(structure, nullptr);
     structure->FieldDefs()->AddField(QStringLiteral("LAB:NOTE"), QStringLiteral("C"), 20, 0);
     structure->FieldDefs()->AddField(QStringLiteral("PHOTO"), QStringLiteral("B"), 0, 0);

@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(SectionElevationTest, TheCorrectionFieldAddsItsNumberOrItsCodesStandardText) {
+    Object->TakeOwnObjectTypeDefinitions();
     TQClass_FieldDef* driller = Object->GENDATA_FindField(QStringLiteral("DRILLER"));
     ASSERT_NE(driller, nullptr);
     struct Case {

@@ -35,6 +35,10 @@ void UseFixedClock();
 QDateTime FixedNow();
 // The folder of tests/fixtures.
 QString FixturePath(const QString& Name);
+// The handler of SharedObjectChangeHandler that every test starts with (the reset sets it): in a Debug build a
+// change of an object that several owners share fails the test that made it. A test that sets a handler of its
+// own puts this one back.
+void FailOnSharedObjectChange(const QString& AWhat);
 } // namespace quarvo::test
 
 class QuarvoTest : public ::testing::Test {

@@ -132,6 +132,10 @@ const TRegisteredHooks& RegisteredHooks() {
 
 namespace quarvo::test {
 
+void FailOnSharedObjectChange(const QString& AWhat) {
+    ADD_FAILURE() << AWhat << " (a writer takes its own copy first)";
+}
+
 void RestoreRegisteredHooks() {
     QuarvoUIHandlerHooks() = RegisteredHooks().UIHandler;
     QuarvoHelperFactory = RegisteredHooks().HelperFactory;
@@ -146,8 +150,9 @@ namespace testing {
 void ResetGlobalState() {
     using namespace quarvo;
     RegisteredHooks();
-    // a test that looks for changes of objects that several owners share sets its own handler
-    SharedObjectChangeHandler = nullptr;
+    // a change of an object that several owners share fails the test (a test that looks for such changes sets its
+    // own handler and puts this one back)
+    SharedObjectChangeHandler = test::FailOnSharedObjectChange;
     FormatSettings = InvariantFormatSettings();
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();

@@ -148,7 +148,14 @@ TQClass_ObjectTypeDefinitions* TQClass_ObjectTypeDefinitionsCache::AddDifferentO
     const TQClass_ObjectTypeDefinitions* ASourceDefinition, TObjectTypeDefinitionsCacheOptions ACacheOptions,
     QString& AResultGUID) {
     (void)ACacheOptions;
-    auto* source = const_cast<TQClass_ObjectTypeDefinitions*>(ASourceDefinition);
+    // the comparison prepares both sides (BeforeCompare, AfterCompare): definitions that several objects share are
+    // compared through a copy of them
+    std::unique_ptr<TQClass_ObjectTypeDefinitions> copy;
+    if (ASourceDefinition && ASourceDefinition->IsMarkedShared()) {
+        copy = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        copy->AssignClass(ASourceDefinition);
+    }
+    auto* source = copy ? copy.get() : const_cast<TQClass_ObjectTypeDefinitions*>(ASourceDefinition);
     for (int i = 0; i < Count(); ++i)
         if (TQClass_ObjectTypeDefinitionsCacheItem* item = Item(i);
             item && item->Definitions() && item->Definitions()->Compare_ClassIdenticalWith(source)) {

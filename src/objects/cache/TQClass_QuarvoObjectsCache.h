@@ -123,7 +123,8 @@ public:
     void InitProperties() override;
     TQClass_ObjectTypeDefinitionsCacheItem* Item(int AIndex) const;
     // The stored definitions identical with the source (AResultGUID their key), else a new item with a copy of the
-    // source and a new GUID. The options are not consulted here.
+    // source and a new GUID. The options are not consulted here. A source that several objects share
+    // (TQ_Quarvo::MarkShared) is compared through a copy of it and stays as it is.
     TQClass_ObjectTypeDefinitions* AddDifferentObjectTypeDefinitions(const TQClass_ObjectTypeDefinitions* ASourceDefinition,
                                                                      TObjectTypeDefinitionsCacheOptions ACacheOptions,
                                                                      QString& AResultGUID);

@@ -209,7 +209,8 @@ void TQClass_QuarvoObject::GENDATA_SetDefaults(const TQClass_ObjectTypeDefinitio
         if (!record) continue;
         if (const TQClass_TableStructure* source =
                 ASource ? ASource->FindDefinitionsCoreStructure(descriptor) : nullptr) {
-            table->TableStructure()->GetFieldDefs()->AssignDefaultValues(*source->GetFieldDefs());
+            // into the table's own structure: the defaults of the source's project are this object's alone
+            table->OwnTableStructure()->GetFieldDefs()->AssignDefaultValues(*source->GetFieldDefs());
             if (table->SetDefaultValues(record)) LocRegUpdate = true;
         }
         record->SetRecordState(TRecordState::trst_update);

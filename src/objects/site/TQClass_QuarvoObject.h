@@ -936,7 +936,9 @@ public:
     void GENDATA_UpdateRecord(const TQClass_Table* ATable, const TQClass_IDList* AFields);
     // The class table's WasUpdateC set and the class data told to advance its version.
     void GENDATA_SetQuarvoClassTableUpdated();
-    // The default values of the source's same-named core structures of table type 1 written into the records.
+    // The default values of the source's same-named core structures of table type 1 written into the records. They
+    // go into the tables' own structures: a table that shares its type's structure takes its own copy first, so
+    // that no other object of the type takes them over.
     void GENDATA_SetDefaults(const TQClass_ObjectTypeDefinitions* ASource);
     TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName, TQClass_TableStructure*& AStructure) const;
     TQClass_FieldDef* GENDATA_FindField(const QString& AFieldName) const;

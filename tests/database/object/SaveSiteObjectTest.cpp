@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -47,7 +48,8 @@ class SavingDatabase : public TQClass_Database {
     QUARVO_CLASS(SavingDatabase, TQClass_Database)
 public:
     QString GetProjectGUID(const QString& APrjID) const override {
-        return APrjID == QLatin1String("P00001") ? QStringLiteral("{G1}") : QString();
+        if (APrjID == QLatin1String("P00001")) return QStringLiteral("{G1}");
+        return APrjID == QLatin1String("P00002") ? QStringLiteral("{G2}") : QString();
     }
 };
 
@@ -512,6 +514,54 @@ TEST_P(SaveSiteObjectTest, ProjectDefaultsAreStoredOnceAndMadeCurrentOncePerProj
     // a read-only project keeps its defaults
     other->Connection().SetStatusFlag(QDO_Status_ReadOnly);
     EXPECT_THROW(Saver->LOCDEF_SetDefaults(*other, Project, *object, true), EQuarvoError);
+}
+
+// The defaults of a project set on one object (the editor's question 2680, the import of data sequences into new
+// objects, the copy of a project) reach that object alone: another object of the type, made before from the same
+// definitions for another project, neither shows them in its field definitions nor takes them into the
+// general-data record it makes, and is saved without them.
+TEST_P(SaveSiteObjectTest, ProjectDefaultsSetOnOneObjectStayWithIt) {
+    const QString otherProject = QStringLiteral("P00002");
+    auto first = NewBorehole(1);
+    auto second = TQClass_QuarvoObject::Database_Create(Database.get());
+    second->RUNTIME_InitialisationNewInProject(QStringLiteral("{G2}"), otherProject, 8, Database->ObjectTypeDefinitions(),
+                                               QLatin1String(SiteObjectFixture::ObjectType));
+    ASSERT_TRUE(first->SharesObjectTypeDefinitions());
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    const auto defaultOf = [](const TQClass_TableStructure* AStructure) {
+        return AStructure->GetFieldDefs()->FindFieldDef(QStringLiteral("ARNUM"))->Field_Def();
+    };
+
+    // the first project's defaults made current in the database's definitions and set on the first object
+    auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+    defaults->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, 9999,
+                                                 Database->ObjectTypeDefinitions(),
+                                                 QLatin1String(SiteObjectFixture::ObjectType));
+    defaults->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("A-1"), true);
+    Saver->LOCDEF_SetDefaults(*Database, Project, *defaults, false);
+    first->GENDATA_SetDefaults(Database->ObjectTypeDefinitions());
+    EXPECT_EQ(first->GENDATA_GetFieldContent(QStringLiteral("ARNUM")), QStringLiteral("A-1"));
+    EXPECT_EQ(defaultOf(first->TABLES_FindTable(QStringLiteral("GENMAIN"))->TableStructure()), QStringLiteral("A-1"));
+
+    EXPECT_EQ(defaultOf(second->TABLES_FindDataStructure(QStringLiteral("GENMAIN"))), QString());
+    TQClass_Table* table = nullptr;
+    const TQClass_Record* record = second->GENDATA_FindRecord(QStringLiteral("GENMAIN"), table);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(defaultOf(table->TableStructure()), QString());
+    EXPECT_EQ(record->GetValue(QStringLiteral("ARNUM")), QString());
+    second->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B8"), true);
+
+    // stored and read back: the first with its project's default, the second without it
+    Saver->OBJECT_SaveData(*Database, *first, SaveOptions);
+    Saver->OBJECT_LOCREGCmd(*Database, *second, TExeCmdAction::tecmd_insert);
+    Saver->OBJECT_SaveData(*Database, *second, SaveOptions);
+    for (const auto& [project, id, name, value] : {std::tuple{Project, ObjectID, "B7", QStringLiteral("A-1")},
+                                                   std::tuple{otherProject, 8, "B8", QString()}}) {
+        auto loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+        Loader->OBJECT_LoadData(*Database, *loaded, project, id);
+        EXPECT_EQ(loaded->GENDATA_GetShortName(), QLatin1String(name)) << project;
+        EXPECT_EQ(loaded->GENDATA_GetFieldContent(QStringLiteral("ARNUM")), value) << project;
+    }
 }
 
 TEST_P(SaveSiteObjectTest, MeasuringPointNamesFromTheRegistries) {

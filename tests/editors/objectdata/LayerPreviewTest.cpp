@@ -83,6 +83,7 @@ protected:
         Reader = std::make_unique<ScopedValue<QString (*)()>>(QuarvoCurrentUnitSystemReader, &ReadCurrentSystem);
 
         Object = Fixture.NewObject();
+        Object->TakeOwnObjectTypeDefinitions();
         TQClass_FieldDef* depth =
             Object->TABLES_FindDataStructure(Layers)->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTHTO"));
         depth->SetField_Unit(QStringLiteral("m"));

@@ -338,10 +338,11 @@ protected:
 
 TEST_F(MaskVersionsTest, VersionsAreMadeVisitedCopiedAndDeletedWithTheirQuestions) {
     SiteObjectFixture Fixture;
+    DefinitionsBuilder::Field(Fixture.Definitions().FindDefinitionsCoreStructure(QStringLiteral("LAYTITLE")),
+                              QStringLiteral("INTGRUPPE"), "C", 20, 0);
     auto Object = CreateRuntime<TQClass_QuarvoEditObject>();
     Object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture.Definitions(),
                                    QLatin1String(SiteObjectFixture::ObjectType));
-    DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(18), QStringLiteral("INTGRUPPE"), "C", 20, 0);
     int First = -1;
     ASSERT_NE(Object->EDIT_PrepareVersion(TCategorieTableType::CatT_LayerDescription, First), nullptr);
     TQClass_Table* Titles = Object->CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
@@ -416,6 +417,7 @@ TEST(MaskRecordTools, TheTableOptionsAndTheEditModeDecideWhatMayBeAddedOrDeleted
         SCOPED_TRACE(C.Name);
         SiteObjectFixture Fixture;
         std::unique_ptr<TQClass_QuarvoObject> Object = Fixture.NewObject();
+        Object->TakeOwnObjectTypeDefinitions();
         const QString Layers = QStringLiteral("LAYERS");
         TQClass_TableDescription* Description = Object->TABLES_FindDataStructure(Layers)->GetDescription();
         if (C.Option >= 0) Description->SetItemOption(3, C.Option, true);

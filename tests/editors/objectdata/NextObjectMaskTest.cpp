@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabBar>
 
 using namespace quarvo;
@@ -200,6 +201,7 @@ TEST_F(NextObjectMaskTest, BindingTheLayerMaskLeavesTheFieldDefinitionsOfTheType
     const int Second = AddLayeredBorehole(QStringLiteral("Layered 2"), {{{"DEPTH", "2"}}});
     QStringList Changes;
     SharedObjectChangeHandler = [&](const QString& AWhat) { Changes << AWhat; };
+    const auto Restore = qScopeGuard([] { SharedObjectChangeHandler = FailOnSharedObjectChange; });
     TBAS_EDITOR& Form = ShowLayers(Node(First));
     const TQClass_FieldDef* Shown_ = Form.MaskEditor()->DataTable()->TableStructure()->GetFieldDefs()->FindFieldDef(
         QStringLiteral("DEPTH"));

@@ -167,6 +167,7 @@ TEST_F(SEP1LayerTableConversionTest, ThreeLayersBecomeOneVersionOfLayerAndSubLay
 }
 
 TEST_F(SEP1LayerTableConversionTest, WithoutAMemoRemarkTheReportFollowsTheSupplements) {
+    Converter->TakeOwnObjectTypeDefinitions();
     Converter->TABLES_FindDataStructure(QStringLiteral("S3SCHDAT"))
         ->GetFieldDefs()
         ->FieldDef(20)
