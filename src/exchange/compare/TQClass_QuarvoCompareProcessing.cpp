@@ -27,13 +27,26 @@ QUARVO_CLASS_IMPL(TQClass_QuarvoCompareProcessing)
 
 namespace {
 
+// The field definitions without their default values. A database's definitions hold as defaults those of the
+// project whose defaults were made current last (the object data editor, a new object, a load), so the defaults
+// say which project was used last, not how the type is defined.
+std::unique_ptr<TQClass_FieldDefs> FieldDefsWithoutDefaults(const TQClass_FieldDefs& AFieldDefs) {
+    std::unique_ptr<TQClass_FieldDefs> Copy = AFieldDefs.CreateCopy<TQClass_FieldDefs>();
+    for (int i = 0; i < Copy->Count(); ++i)
+        if (TQClass_FieldDef* Field = Copy->FieldDef(i)) Field->SetField_Def(QString());
+    return Copy;
+}
+
 // Every core structure of the type in the first definitions has a structure of the same descriptor with the same
-// field definitions in the second.
+// field definitions, their defaults aside, in the second.
 bool ObjectTypeDefinitionIdentical(const TQClass_ObjectTypeDefinitions& AFirst,
                                    const TQClass_ObjectTypeDefinitions& ASecond, const QString& AObjectType) {
     for (TQClass_TableStructure* structure : AFirst.ObjectTypeCoreStructures(AObjectType, -1)) {
         TQClass_TableStructure* other = ASecond.FindObjectTypeCoreStructure(AObjectType, structure->GetDescriptor());
-        if (!other || !structure->GetFieldDefs()->Compare_ClassIdenticalWith(other->GetFieldDefs())) return false;
+        if (!other) return false;
+        if (!FieldDefsWithoutDefaults(*structure->GetFieldDefs())
+                 ->Compare_ClassIdenticalWith(FieldDefsWithoutDefaults(*other->GetFieldDefs()).get()))
+            return false;
     }
     return true;
 }

@@ -233,3 +233,27 @@ TEST_P(CompareObjectListsTest, CancelAfterTheFirstPairKeepsItsCompareObject) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(CompareObjectListsTest);
+
+// A database's definitions hold the defaults of the project used last (they are made current for a new object or
+// in the object data editor), so the same two objects were refused once one side had made its defaults current.
+// Defaults aside, a field that differs still refuses the object.
+TEST_P(CompareObjectListsTest, TheDefinitionsOfTheTwoDatabasesAreComparedWithoutTheProjectsDefaults) {
+    const QString Type = QLatin1String(SiteObjectFixture::ObjectType);
+    auto FieldOf = [&Type](FixtureProjectDatabase& ADatabase, const char* AField) {
+        // the general data's core structure, as a project's defaults are made current in it
+        return ADatabase.ObjectTypeDefinitions()
+            ->FindObjectTypeCoreStructure(Type, 1, false, -1)
+            ->GetFieldDefs()
+            ->FindFieldDef(QLatin1String(AField));
+    };
+    EXPECT_TRUE(Add(Side::aot_Destination, *Destination, 1));
+    FieldOf(*Destination, "BID")->SetField_Def(QStringLiteral("K-default"));
+    EXPECT_TRUE(Add(Side::aot_Source, *Source, 4)) << Messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Messages().isEmpty());
+
+    FieldOf(*Source, "BID")->SetField_Len(30);
+    EXPECT_FALSE(Add(Side::aot_Source, *Source, 5));
+    EXPECT_EQ(Messages(), QStringList{"Object 5: The object definition \"" +
+                                      Source->ObjectTypeDefinitions()->FindObjectType(Type, false)->DisplayNameCLDefault() +
+                                      "\" differs in the two databases."});
+}
