@@ -41,21 +41,23 @@ QString ExpandGroupReferences(const QString& AOutput, const QRegularExpressionMa
     return Result;
 }
 
-// The longest text that the rules of a dictionary may make. Rules whose output holds what they match (or that
-// match the empty text) multiply a text with every rule that follows; a field text never comes near this.
-constexpr qsizetype MaxPhraseLength = qsizetype(1) << 20;
+// The longest text that the rules of a dictionary may make of a shorter one. Rules whose output holds what they
+// match (or that match the empty text) multiply a text with every rule that follows; a field text never comes near
+// this, and a text that is longer already may stay as long as it is.
+constexpr qsizetype MaxPhraseLength = 65536;
 
-void CheckPhraseLength(qsizetype ALength, const TQClass_SvzCodeTransformItem& AItem) {
-    if (ALength > MaxPhraseLength)
+void CheckPhraseLength(qsizetype ALength, qsizetype ALimit, const TQClass_SvzCodeTransformItem& AItem) {
+    if (ALength > ALimit)
         throw Exception(QStringLiteral("The rule %1 makes the text longer than %2 characters")
                             .arg(AItem.InputCode())
-                            .arg(MaxPhraseLength));
+                            .arg(ALimit));
 }
 
 // The subject with every match of the rule's pattern replaced, one action line per match. Each match is searched
 // in the subject after the previous one (after an empty match one character further on), so a replacement is
 // never searched again; the result is built in one pass.
-QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem, TStringList& AnActionList) {
+QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem, qsizetype ALimit,
+                       TStringList& AnActionList) {
     QRegularExpression Pattern(AItem.InputCode().mid(RegExPrefix.size()));
     if (!Pattern.isValid())
         throw Exception(QStringLiteral("Error in regular expression %1 at offset %2: %3")
@@ -79,7 +81,7 @@ QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformIt
         Result += QStringView(ASubject).mid(Copied, Match.capturedStart(0) - Copied);
         Result += Replacement;
         Copied = Match.capturedEnd(0);
-        CheckPhraseLength(Result.size() + ASubject.size() - Copied, AItem);
+        CheckPhraseLength(Result.size() + ASubject.size() - Copied, ALimit, AItem);
         // an empty match would be found again at the same place
         From = Match.capturedLength(0) == 0 ? Copied + 1 : Copied;
     }
@@ -257,14 +259,15 @@ void TQClass_SvzCodeTransformDictionary::GetLists(TStringList& ASrcList, TString
 
 QString TQClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& AInpString, TStringList& AnActionList) const {
     QString Result = AInpString;
+    const qsizetype Limit = qMax(MaxPhraseLength, AInpString.size());
     const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
     for (int i = 0; Items && i < Items->Count(); ++i) {
         const TQClass_SvzCodeTransformItem* Rule = Items->Item(i);
         if (!Rule) continue;
         Result = Rule->InputCode().startsWith(RegExPrefix, Qt::CaseSensitive)
-                     ? ReplacePattern(Result, *Rule, AnActionList)
+                     ? ReplacePattern(Result, *Rule, Limit, AnActionList)
                      : ReplacePhraseItem(Result, *Rule, AnActionList);
-        CheckPhraseLength(Result.size(), *Rule);
+        CheckPhraseLength(Result.size(), Limit, *Rule);
     }
     return Result;
 }

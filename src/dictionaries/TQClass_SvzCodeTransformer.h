@@ -7,7 +7,7 @@
 //
 // Codes are compared with case everywhere; the look-up of a dictionary by its three names ignores case. Look-ups
 // that find nothing give an empty text or none and raise nothing. Only ReplacePhrase raises, for a pattern that
-// does not compile or rules that make a text longer than a million characters, and ImportDictCodeTransformer, for a
+// does not compile or rules that make a shorter text longer than 65,536 characters, and ImportDictCodeTransformer, for a
 // file that cannot be read.
 #pragma once
 

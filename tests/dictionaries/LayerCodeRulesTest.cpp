@@ -159,7 +159,7 @@ TEST_F(LayerCodeRulesTest, APatternThatDoesNotCompileRaisesNamingItsRule) {
 
 // Rules that hold what they match in their output double a text with each rule; a list of them read from a file
 // must end with an error, not with a text of gigabytes.
-TEST_F(LayerCodeRulesTest, RulesThatMakeATextLongerThanAMillionCharactersRaiseNamingTheRule) {
+TEST_F(LayerCodeRulesTest, RulesThatMakeATextLongerThan65536CharactersRaiseNamingTheRuleButALongerTextMayStay) {
     auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
     for (const QString& Input : {QStringLiteral("a"), QStringLiteral("RE:")}) {
         Transformer->SvzCodeTransformDictionaries()->FreeAll();
@@ -176,9 +176,16 @@ TEST_F(LayerCodeRulesTest, RulesThatMakeATextLongerThanAMillionCharactersRaiseNa
             ADD_FAILURE() << "no error for " << Input.toStdString();
         } catch (const Exception& E) {
             EXPECT_TRUE(E.Message.startsWith(QStringLiteral("The rule ") + Input + QLatin1Char(' '))) << E.Message;
-            EXPECT_TRUE(E.Message.contains(QStringLiteral("1048576"))) << E.Message;
+            EXPECT_TRUE(E.Message.contains(QStringLiteral("65536"))) << E.Message;
         }
     }
+    // a text longer than that already is rewritten as long as it does not grow
+    Transformer->SvzCodeTransformDictionaries()->FreeAll();
+    TQClass_SvzCodeTransformDictionary& Dict = *AddDictionary(*Transformer, QStringLiteral("PHRASE"),
+                                                              QStringLiteral("CODE"), QStringLiteral("S3PETRO"),
+                                                              {{"a", "b"}, {"RE:b", "c"}});
+    TStringList Actions;
+    EXPECT_EQ(Dict.ReplacePhrase(QString(70000, QLatin1Char('a')), Actions), QString(70000, QLatin1Char('c')));
 }
 
 TEST_F(LayerCodeRulesTest, ATableTransformerFileIsImportedWholeOrNotAtAll) {

@@ -1,7 +1,8 @@
 // A CSV file of code pairs as the code-transformer frames import it: the bytes read as a text file, then as the
 // code list of a table transformer (";") and as the rules of a layer-description transformer ("§", with and
 // without quoting). Reading never fails; a list written and read back must write the same lines again. The rules
-// read are then applied to each line as parts and as phrases, where only a pattern that does not compile may raise.
+// read are then applied to each line as parts and to the first lines as phrases, where only a pattern that does not
+// compile, or rules that make the text too long, may raise.
 #include "FuzzInit.h"
 
 #include "dictionaries/TQClass_DictCodeTransformer.h"
@@ -61,8 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     auto* Dict =
         Transformer->SvzCodeTransformDictionaries()->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
     Dict->SvzCodeTransformItems()->AddFromCsv(Lines, false);
+    // Every rule is applied to the whole text, and a text may grow to 65,536 characters with an action line per
+    // match: phrases are applied with up to eight rules to the first two lines, which bounds that work well below
+    // the time limit, so that only a search that grows faster than the text is a finding.
+    const bool Phrases = Dict->SvzCodeTransformItems()->Count() <= 8;
     for (int i = 0; i < Lines.Count() && i < 16; ++i) {
         Dict->ConvertCodeParts(Lines.Strings(i));
+        if (!Phrases || i >= 2) continue;
         TStringList Actions;
         try {
             Dict->ReplacePhrase(Lines.Strings(i), Actions);
