@@ -1,6 +1,7 @@
 // The small value dialogs of QuarvoValueDialogs.h.
 #include "shell/QuarvoValueDialogs.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/dialogs/TQFRM_LocalizeStrings.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -371,8 +373,28 @@ TDlgEditLocalizeStrings::TDlgEditLocalizeStrings(QWidget* AOwner)
     SubFrameLoc = static_cast<TQFRM_LocalizeStrings*>(CreateSubFrame(
         TQFRM_LocalizeStrings::Class(), pan_Localize, QStringLiteral("SubFrameLoc"), 0, 0));
     FillParent(pan_Localize, SubFrameLoc);
-    connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrOk); }); });
+    connect(BtOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { BtOKClick(); }); });
     connect(BtCancel, &QPushButton::clicked, this, [this] { GuardedCall([this] { done(mrCancel); }); });
+}
+
+void TDlgEditLocalizeStrings::showEvent(QShowEvent* Event) {
+    TQuarvoDlgForm::showEvent(Event);
+    // Left alone, the default button OK takes the keyboard: what is typed at once is lost and Enter confirms the
+    // unchanged text.
+    GuardedCall([this] { SubFrameLoc->FocusText(CurrentUILanguage); });
+}
+
+void TDlgEditLocalizeStrings::BtOKClick() {
+    if (SubFrameLoc->PostText()) done(mrOk);
+}
+
+bool TDlgEditLocalizeStrings::FormKeyDown(QKeyEvent* Event) {
+    if (TQuarvoDlgForm::FormKeyDown(Event)) return true;
+    // The grid keeps Enter and Esc for its cells. On the buttons, and in a message or drop-down over the dialog
+    // (another window), the keys stay theirs.
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !SubFrameLoc->isAncestorOf(focused)) return false;
+    return DlgOkCancelKeyDown(Event, [this] { BtOKClick(); }, [this] { done(mrCancel); });
 }
 
 bool ExecuteLocalizeStringsDialog(const QString& ACaption, TQClass_LocalizeStrings* AObject, const QPoint& APoint) {

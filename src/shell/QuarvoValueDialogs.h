@@ -132,7 +132,8 @@ public:
 };
 
 // The multilingual-text dialog: the frame TQFRM_LocalizeStrings ("SubFrameLoc") in the panel pan_Localize, OK and
-// Cancel below it; Esc cancels.
+// Cancel below it. On show the keyboard is on the text of the user-interface language, so that what is typed at
+// once replaces it; in the frame Enter is OK, also in the text being typed, and Esc cancels.
 class TDlgEditLocalizeStrings : public TQuarvoDlgForm {
     Q_OBJECT
 public:
@@ -141,6 +142,13 @@ public:
     TQFRM_LocalizeStrings* SubFrameLoc;
     TQuarvoButton* BtOK;
     TQuarvoButton* BtCancel;
+
+    // Takes the text being typed and closes with OK; a text its cell refuses keeps the dialog open.
+    void BtOKClick();
+    bool FormKeyDown(QKeyEvent* Event) override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 };
 
 // True on OK; AValue takes the text read with the locale format.

@@ -129,7 +129,9 @@ void TGRF_Language::showEvent(QShowEvent* Event) {
             node->SetImageIndex(TQClass_StringResources::GetLanguageImageIndex(language));
         }
         LanguagesList->EndUpdate();
-        if (TQuarvoCxTreeListNode* node = LanguagesList->Root()->Items(int(DataInputLanguage))) node->SetSelected(true);
+        // The current row too: the arrows and a typed first letter go on from the language shown as chosen.
+        if (TQuarvoCxTreeListNode* node = LanguagesList->Root()->Items(int(DataInputLanguage)))
+            LanguagesList->setCurrentIndex(LanguagesList->IndexOfNode(node));
         for (int i = 0; i < CBL_TRC->count(); ++i)
             if (StandardOfEntry(CBL_TRC->itemText(i)) == DataPreviewTranslationType) CBL_TRC->setCurrentIndex(i);
     });

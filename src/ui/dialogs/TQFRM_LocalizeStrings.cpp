@@ -108,4 +108,20 @@ void TQFRM_LocalizeStrings::SetupEdits() {
     FInSetup = false;
 }
 
+void TQFRM_LocalizeStrings::FocusText(TResourceLanguage ALanguage) {
+    if (!EditGrid) return;
+    TQuarvoCxTableView* view = EditGrid->QuarvoRootLevelView();
+    for (int i = 0; i < FEditTable->RecordCount(); ++i)
+        if (FEditTable->GetRecord(i)->GetValue(LangIDField).toInt() == int(ALanguage)) view->SetFocusedQuarvoRecordIndex(i);
+    view->SetFocusedFieldIndex(TextField);
+    view->MainView()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TQFRM_LocalizeStrings::PostText() {
+    if (!EditGrid) return true;
+    if (!EditGrid->ViewValidMessage(TQuarvoCxValidationOptions())) return false;
+    EditGrid->PostDataEdit();
+    return true;
+}
+
 } // namespace quarvo

@@ -4,6 +4,7 @@
 // Rows cannot be inserted or deleted.
 #pragma once
 
+#include "base/QuarvoLanguages.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include <memory>
@@ -24,6 +25,11 @@ public:
 
     // A new grid over the rows of the object's languages; TEXT becomes a memo field (M 0) for a memo text.
     void SetupEdits() override;
+    // Puts the keyboard on the text of ALanguage's row (of the focused row when ALanguage has none), so that a
+    // typed text replaces it.
+    void FocusText(TResourceLanguage ALanguage);
+    // Writes the text being typed into the object; false, with the grid's message shown, when its cell refuses it.
+    bool PostText();
 
     TQuarvoPanel* FramePanel;
     TQuarvoCxGrid* EditGrid = nullptr;

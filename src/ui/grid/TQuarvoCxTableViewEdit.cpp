@@ -246,12 +246,18 @@ void TQuarvoCxTableView::ImmediateChange(QWidget* Editor) {
         }
     if (!line) return;
     const int caret = line->cursorPosition();
+    const QString typed = line->text();
     {
         const ScopedValue<bool> immediate(FIgnoreValidImmediateChange, true);
         view->CommitOpenEditor();
     }
-    // The views' refresh of the editor from the record moved the caret and cleared the mark of a change: the
-    // text goes on as typed, and the cell's last write checks it in full.
+    // The views' refresh of the editor from the record put the stored text into it, which drops the blanks at its
+    // end (the one typed between two words among them), moved the caret and cleared the mark of a change: the blanks
+    // come back, the text goes on as typed, and the cell's last write checks it in full.
+    qsizetype kept = typed.size();
+    while (kept > 0 && typed.at(kept - 1).isSpace()) --kept;
+    if (const QString shown = line->text(); kept < typed.size() && (shown.isEmpty() || !shown.back().isSpace()))
+        line->setText(shown + typed.mid(kept));
     line->setCursorPosition(caret);
     line->setModified(true);
 }

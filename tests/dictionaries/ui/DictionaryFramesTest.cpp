@@ -19,11 +19,13 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/DictionaryFiles.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -34,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTest>
 
 #include <functional>
 
@@ -432,4 +435,37 @@ TEST_F(RegistrationItemFrameTest, CreateWritesOnlyAMissingFileAndReportsDone) {
     EXPECT_TRUE(QFileInfo::exists(File(OldDesc)));
     EXPECT_EQ(Shown.size(), 2);
     EXPECT_TRUE(Shown.value(0).contains(QStringLiteral("Fertig."))) << Shown.value(0).toStdString();
+}
+
+// The "..." of the display name opens the texts of every language with the keyboard on the text of the current
+// language: what the user types there at once, and Enter, is the name the field shows; Esc keeps the old name.
+TEST_F(RegistrationItemFrameTest, ANameTypedInTheLanguagesDialogTakesAndEscKeepsTheOldOne) {
+    auto F = Bound<TQFRM_DictionaryRegistrationItem>(Item);
+    F->show();
+    const TQClass_LocalizeStrings& Names = *Item->DisplayName_LocalizeStrings();
+    const QString Before = Names.GetString(CurrentUILanguage);
+    const QString ShownBefore = F->tbx_DisplayName->text();
+    const struct {
+        Qt::Key End;
+        QString Name;
+        QString Shown;
+    } Cases[] = {
+        {Qt::Key_Escape, Before, ShownBefore},
+        {Qt::Key_Return, QStringLiteral("Soil types"), QStringLiteral("Soil types")},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.End);
+        int Opened = 0;
+        bool Closed = false;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            ++Opened;
+            QObject::connect(&ADialog, &QDialog::finished, [&] { Closed = true; });
+            return AnswerFromKeyboard(ADialog, [](QWidget&) { TypeAtFocus(QStringLiteral("Soil types")); }, C.End);
+        };
+        QTest::mouseClick(F->tbx_DisplayName->Button(), Qt::LeftButton);
+        EXPECT_EQ(Opened, 1);
+        EXPECT_TRUE(Closed) << "the key ends the dialog";
+        EXPECT_EQ(Names.GetString(CurrentUILanguage), C.Name);
+        EXPECT_EQ(F->tbx_DisplayName->text(), C.Shown);
+    }
 }

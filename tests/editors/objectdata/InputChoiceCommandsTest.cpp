@@ -15,6 +15,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoSelectDialogs.h"
 #include "shell/TGRF_Language.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -114,6 +115,35 @@ TEST_F(InputChoiceCommandsTest, AnotherInputLanguageBuildsTheKindAgain) {
     EXPECT_EQ(DataInputLanguage, Choice);
     EXPECT_TRUE(Before.isNull()) << "the views were built again";
     EXPECT_NE(Form.MaskEditor(), nullptr);
+}
+
+// The language pop-up opens with the keyboard on the language in use: an arrow or a typed first letter goes on
+// from there, and Enter makes that language the input language.
+TEST_F(InputChoiceCommandsTest, AnInputLanguageChosenFromTheKeyboardTakes) {
+    TBAS_EDITOR& Form = Open(TObjectEditorType::GenData_Editor);
+    ASSERT_TRUE(Form.ToolButton(187)->isEnabled());
+    // from English (the third row): Dutch below it, German above it; "F" for French
+    const struct {
+        std::function<void()> Keys;
+        TResourceLanguage Chosen;
+    } Cases[] = {
+        {[] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }, TResourceLanguage::gstr_dutch},
+        {[] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); }, TResourceLanguage::gstr_german},
+        {[] { TypeAtFocus(QStringLiteral("F")); }, TResourceLanguage::gstr_france},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.Chosen));
+        ScopedValue<TResourceLanguage> Language(DataInputLanguage, TResourceLanguage::gstr_english);
+        int Offered = 0;
+        ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+            if (!qobject_cast<TGRF_Language*>(&ADialog)) return int(mrCancel);
+            ++Offered;
+            return AnswerFromKeyboard(ADialog, [&](QWidget&) { C.Keys(); });
+        });
+        QTest::mouseClick(Form.ToolButton(187), Qt::LeftButton);
+        EXPECT_EQ(Offered, 1);
+        EXPECT_EQ(DataInputLanguage, C.Chosen);
+    }
 }
 
 // The group row's menu of the general-data grid proposes the group's caption and takes the group's rows.

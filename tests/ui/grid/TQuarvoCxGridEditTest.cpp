@@ -665,7 +665,7 @@ TEST_F(GridEditTest, F6OnAnEmptyDictionaryCellSaysThereIsNoTreeToShow) {
                                                       "cannot be displayed in a tree structure."));
 }
 
-TEST_F(GridEditTest, AnImmediateChangeFieldStoresEachKeystrokeWithoutTheCellCheckAndKeepsTheCaret) {
+TEST_F(GridEditTest, AnImmediateChangeFieldStoresEachKeystrokeWithoutTheCellCheckAndKeepsTheCaretAndTheBlanks) {
     int cellChecks = 0;
     Grid->QGrid_OnCellValidate = [&](TQuarvoCxTableView*, TQClass_Record*, int, const QString&, TDateTime,
                                      TTQ_ValidInfo&) { ++cellChecks; };
@@ -683,12 +683,19 @@ TEST_F(GridEditTest, AnImmediateChangeFieldStoresEachKeystrokeWithoutTheCellChec
     EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb"));
     EXPECT_EQ(editor->text(), QStringLiteral("axb"));
     EXPECT_EQ(editor->cursorPosition(), 2);
+    // A blank before the next word stays in the editor, although the record keeps no blank at the end.
+    editor->end(false);
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(editor->text(), QStringLiteral("axb "));
+    EXPECT_EQ(editor->cursorPosition(), 4);
+    QTest::keyClick(editor, Qt::Key_C);
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb c"));
     EXPECT_EQ(cellChecks, 0);
     EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Editing);
     // Leaving the cell checks it in full.
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(cellChecks, 1);
-    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb"));
+    EXPECT_EQ(Record(0)->GetValue(1), QStringLiteral("axb c"));
 }
 
 TEST_F(GridEditTest, AValueTypedInTheColumnsUnitIsStoredInTheBasicUnit) {
