@@ -1,4 +1,4 @@
-// A downloaded elevation tile: the bytes as the cache file "srtm_38_03.tif", opened as a grid of the GIS kernel, its
+// A downloaded elevation tile: the bytes as the cache file "srtm_38_03.tif", opened as the cache opens it (GeoTIFF), its
 // height range over a rectangle inside the tile, then coloured by that range and drawn. A file the kernel cannot
 // read raises the program's error; nothing else raises.
 #include "FuzzInit.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         file.write(fuzz::Bytes(Data, Size));
     }
     try {
-        const std::unique_ptr<TGIS_LayerPixel> tile = TGIS_LayerPixel::OpenFile(fileName);
+        const std::unique_ptr<TGIS_LayerPixel> tile = OpenSRTMTile(fileName);
         double min = 0, max = 0;
         SRTMHeightRange(*tile, TGIS_Extent{7, 47, 8, 48}, min, max);
         if (max >= min) {

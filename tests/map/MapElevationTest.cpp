@@ -75,6 +75,27 @@ TEST(MapElevationTiles, NamesFollowTheFiveDegreeCells) {
         EXPECT_EQ(SRTMTileName(item.Lon, item.Lat), QLatin1String(item.Name)) << item.Lon << " " << item.Lat;
 }
 
+// A cache tile is read as the GeoTIFF that the tile server delivers: a file of another raster kind under a tile's
+// name (here an ASCII grid, and a grid-shift table whose header asks for half a gigabyte) is refused, though the
+// general raster reader takes the first.
+TEST(MapElevationTiles, ATileIsReadAsAGeoTiffOnly) {
+    QTemporaryDir folder;
+    const QString tile = folder.filePath(QStringLiteral("srtm_38_03.tif"));
+    QFile file(tile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ncols 2\nnrows 2\nxllcorner 5\nyllcorner 45\ncellsize 2.5\n1 2\n3 4\n");
+    file.close();
+    const TGIS_Extent read = TGIS_LayerPixel::OpenFile(tile)->Extent();
+    EXPECT_EQ(QRectF(read.XMin, read.YMin, read.Width(), read.Height()), QRectF(5, 45, 5, 5));
+    EXPECT_THROW(OpenSRTMTile(tile), std::exception);
+
+    const QString shift =
+        QStringLiteral(QUARVO_SOURCE_DIR "/tests/fuzz/corpus/elevationtile/grid-shift-table-of-half-a-gigabyte");
+    ASSERT_TRUE(QFile::remove(tile));
+    ASSERT_TRUE(QFile::copy(shift, tile));
+    EXPECT_THROW(OpenSRTMTile(tile), std::exception);
+}
+
 TEST_F(MapElevationTest, TheCacheFolderIsStoredWithThePathMacroAndReadWithADelimiter) {
     CurrentProgramDataFolder = Folder.path() + QLatin1Char('/');
     auto generator = CreateRoot<TQClass_VYRA_Elevation>();

@@ -273,6 +273,10 @@ void TQClass_VYRA_Elevation::Execute() {
         });
 }
 
+std::unique_ptr<TGIS_LayerPixel> OpenSRTMTile(const QString& AFileName) {
+    return TGIS_LayerPixel::OpenFile(AFileName, {QStringLiteral("GTiff")});
+}
+
 void SRTMHeightRange(const TGIS_LayerPixel& AGrid, const TGIS_Extent& AExtent, double& AMin, double& AMax) {
     AMin = 1e38;
     AMax = -1e38;
@@ -342,7 +346,7 @@ void TQClass_VYRA_Elevation::FinishRun(const std::vector<bool>& ATileOK) {
             const QString File = Folder + Tile->Name + QStringLiteral(".tif");
             if (!QFileInfo::exists(File)) continue;
             try {
-                std::unique_ptr<TGIS_LayerPixel> Layer = TGIS_LayerPixel::OpenFile(File);
+                std::unique_ptr<TGIS_LayerPixel> Layer = OpenSRTMTile(File);
                 Layer->SetName(Tile->Name);
                 Tile->Layer = static_cast<TGIS_LayerPixel*>(AddToPreview(std::move(Layer)));
             } catch (const std::exception& E) {

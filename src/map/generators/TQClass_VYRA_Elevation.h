@@ -45,6 +45,9 @@ QString SRTMTileName(double ALongitude, double ALatitude);
 // The smallest and largest height of the grid's first band over the cells whose centres lie inside the extent (in
 // the grid's system), skipping cells of -99999 and of the band's no-data value; 1e38 and -1e38 when there is none.
 void SRTMHeightRange(const TGIS_LayerPixel& AGrid, const TGIS_Extent& AExtent, double& AMin, double& AMax);
+// A tile of the elevation cache: a GeoTIFF as the tile server delivers it, read by GDAL's GeoTIFF driver alone, so
+// that a damaged or foreign download is refused as a file the kernel cannot read.
+std::unique_ptr<TGIS_LayerPixel> OpenSRTMTile(const QString& AFileName);
 // The installation's base address of the elevation-tile server; empty without one.
 QString SRTMTileServerAddress();
 

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -21,8 +22,9 @@ public:
     ~TGIS_LayerPixel() override;
 
     // The layer of a raster file. A missing file raises 3692 "The file %s does not exist."; a file GDAL cannot
-    // open as a raster raises the program's error with GDAL's messages.
-    static std::unique_ptr<TGIS_LayerPixel> OpenFile(const QString& AFileName);
+    // open as a raster raises the program's error with GDAL's messages. With ADrivers (GDAL's short names) only
+    // those drivers may read it: a file of a known kind is not handed to every reader GDAL has.
+    static std::unique_ptr<TGIS_LayerPixel> OpenFile(const QString& AFileName, const QStringList& ADrivers = {});
     // A grid of one 32-bit floating-point band in memory: ACols × ARows cells over the extent (north up), in the
     // system of the code (0: none), every cell without data (GridNoData). A size below 1 cell raises.
     static std::unique_ptr<TGIS_LayerPixel> CreateGrid(const TGIS_Extent& AExtent, int ACols, int ARows, int AEPSG);
