@@ -218,7 +218,8 @@ int main(int argc, char** argv) {
         if (!Arguments.isEmpty()) ShuffleSeed = Arguments.takeFirst().toUInt(&SeedOk);
         if (!SeedOk) return Usage();
     }
-    if (Arguments.isEmpty()) return Usage();
+    // an option not named above (--help, or one out of order) is no folder to write into
+    if (Arguments.isEmpty() || Arguments.first().startsWith(QLatin1Char('-'))) return Usage();
     const QString Folder = QDir::cleanPath(QDir::current().absoluteFilePath(Arguments.takeFirst()));
     if (CheckOnly) return Arguments.isEmpty() ? Usage() : CheckPictures(Folder, Arguments) ? 0 : 1;
 
