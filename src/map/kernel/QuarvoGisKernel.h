@@ -5,8 +5,11 @@
 // that caused them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 typedef struct GEOSContextHandle_HS* GEOSContextHandle_t;
 
@@ -28,5 +31,21 @@ void ClearGisErrors();
 // The GEOS context of the calling thread, made on its first use there and finished when the thread ends. Its
 // error and notice messages are dropped: callers read the answers of the calls.
 GEOSContextHandle_t GisGeosContext();
+
+// A list of texts as GDAL's null-terminated list of options or driver names; valid while the object lives. An
+// empty list gives none (nullptr), which GDAL reads as no restriction.
+class TOgrOptions {
+public:
+    explicit TOgrOptions(const QStringList& AOptions) {
+        for (const QString& Option : AOptions) FTexts.push_back(Option.toUtf8());
+        for (QByteArray& Text : FTexts) FPointers.push_back(Text.data());
+        FPointers.push_back(nullptr);
+    }
+    char** List() { return FPointers.size() > 1 ? FPointers.data() : nullptr; }
+
+private:
+    std::vector<QByteArray> FTexts;
+    std::vector<char*> FPointers;
+};
 
 } // namespace quarvo

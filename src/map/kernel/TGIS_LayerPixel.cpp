@@ -12,7 +12,6 @@
 #include <ogr_srs_api.h>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 
 namespace quarvo {
@@ -52,14 +51,10 @@ std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::OpenFile(const QString& AFileN
     if (!QFileInfo::exists(AFileName)) throw EQuarvoError::CreateResFmt(3692, {AFileName});
     GisKernelStart();
     ClearGisErrors();
-    std::vector<QByteArray> DriverNames;
-    std::vector<const char*> Drivers;
-    for (const QString& Driver : ADrivers) DriverNames.push_back(Driver.toUtf8());
-    for (const QByteArray& Name : DriverNames) Drivers.push_back(Name.constData());
-    Drivers.push_back(nullptr);
+    TOgrOptions Drivers(ADrivers);
     GDALDatasetH Dataset =
         GDALOpenEx(AFileName.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
-                   ADrivers.isEmpty() ? nullptr : Drivers.data(), nullptr, nullptr);
+                   Drivers.List(), nullptr, nullptr);
     if (!Dataset || GDALGetRasterCount(Dataset) < 1) {
         if (Dataset) GDALClose(Dataset);
         RaiseGisError(AFileName);

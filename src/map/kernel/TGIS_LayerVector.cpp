@@ -56,21 +56,6 @@ TGIS_FieldType KernelType(OGRFieldDefnH AField) {
     }
 }
 
-// A list of texts as OGR's null-terminated option list; valid while the object lives.
-class TOgrOptions {
-public:
-    explicit TOgrOptions(const QStringList& AOptions) {
-        for (const QString& Option : AOptions) FTexts.push_back(Option.toUtf8());
-        for (QByteArray& Text : FTexts) FPointers.push_back(Text.data());
-        FPointers.push_back(nullptr);
-    }
-    char** List() { return FPointers.size() > 1 ? FPointers.data() : nullptr; }
-
-private:
-    std::vector<QByteArray> FTexts;
-    std::vector<char*> FPointers;
-};
-
 // The shape's feature back into the layer; OGR's refusal raises.
 void WriteFeature(OGRLayerH ALayer, OGRFeatureH AFeature) {
     if (OGR_L_SetFeature(ALayer, AFeature) != OGRERR_NONE)
