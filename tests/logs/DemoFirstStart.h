@@ -51,6 +51,12 @@ protected:
         DoneQuarvoConfig();
         ASSERT_EQ(Shown, QStringList());
     }
+    // The first start, then its main window shown and started.
+    void FirstStartAndWindow() {
+        FirstStart();
+        if (HasFatalFailure()) return;
+        StartWindow();
+    }
     // The main window of the folder shown and started.
     void StartWindow() {
         ExecModalHandler = [](QDialog&) { return mrOk; };

@@ -39,9 +39,7 @@ class MapWindowDemoTest : public DemoFirstStartTest {
 protected:
     void SetUp() override {
         DemoFirstStartTest::SetUp();
-        FirstStart();
-        if (HasFatalFailure()) return;
-        StartWindow();
+        FirstStartAndWindow();
     }
     void TearDown() override {
         Window.reset();

@@ -25,9 +25,7 @@ class DemoSampleGridTest : public DemoFirstStartTest {
 protected:
     void SetUp() override {
         DemoFirstStartTest::SetUp();
-        FirstStart();
-        if (HasFatalFailure()) return;
-        StartWindow();
+        FirstStartAndWindow();
     }
     void Process() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
