@@ -27,9 +27,7 @@ QUARVO_CLASS_IMPL(TQClass_QuarvoCompareProcessing)
 
 namespace {
 
-// The field definitions without their default values. A database's definitions hold as defaults those of the
-// project whose defaults were made current last (the object data editor, a new object, a load), so the defaults
-// say which project was used last, not how the type is defined.
+// The field definitions without their default values.
 std::unique_ptr<TQClass_FieldDefs> FieldDefsWithoutDefaults(const TQClass_FieldDefs& AFieldDefs) {
     std::unique_ptr<TQClass_FieldDefs> Copy = AFieldDefs.CreateCopy<TQClass_FieldDefs>();
     for (int i = 0; i < Copy->Count(); ++i)
@@ -37,16 +35,23 @@ std::unique_ptr<TQClass_FieldDefs> FieldDefsWithoutDefaults(const TQClass_FieldD
     return Copy;
 }
 
+// The field definitions of the two structures are the same. The defaults of general data (table type 1) are left
+// out: a database's definitions hold there those of the project whose defaults were made current last (the object
+// data editor, a new object, a load), which say which project was used last, not how the type is defined.
+bool FieldDefsIdentical(TQClass_TableStructure& AFirst, TQClass_TableStructure& ASecond) {
+    if (AFirst.GetDescription()->Tab_Type() != 1)
+        return AFirst.GetFieldDefs()->Compare_ClassIdenticalWith(ASecond.GetFieldDefs());
+    return FieldDefsWithoutDefaults(*AFirst.GetFieldDefs())
+        ->Compare_ClassIdenticalWith(FieldDefsWithoutDefaults(*ASecond.GetFieldDefs()).get());
+}
+
 // Every core structure of the type in the first definitions has a structure of the same descriptor with the same
-// field definitions, their defaults aside, in the second.
+// field definitions in the second.
 bool ObjectTypeDefinitionIdentical(const TQClass_ObjectTypeDefinitions& AFirst,
                                    const TQClass_ObjectTypeDefinitions& ASecond, const QString& AObjectType) {
     for (TQClass_TableStructure* structure : AFirst.ObjectTypeCoreStructures(AObjectType, -1)) {
         TQClass_TableStructure* other = ASecond.FindObjectTypeCoreStructure(AObjectType, structure->GetDescriptor());
-        if (!other) return false;
-        if (!FieldDefsWithoutDefaults(*structure->GetFieldDefs())
-                 ->Compare_ClassIdenticalWith(FieldDefsWithoutDefaults(*other->GetFieldDefs()).get()))
-            return false;
+        if (!other || !FieldDefsIdentical(*structure, *other)) return false;
     }
     return true;
 }

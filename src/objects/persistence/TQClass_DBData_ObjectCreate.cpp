@@ -409,6 +409,7 @@ void TQClass_DBData_Object::PROJECT_Copy(TQClass_Database& ASourceDatabase, TQCl
     for (int i = 0; i < AObjectTypes.Count() && !ProgressCancelled; ++i) {
         try {
             auto defaults = TQClass_QuarvoObject::Database_Create(&ASourceDatabase);
+            // the load makes the source project's defaults current: they complete those it stored
             LOCDEF_LoadDefaults(ASourceDatabase, ASourceProjectID, AObjectTypes.Strings(i), *defaults);
             defaults->GENDATA_SetDefaults(ASourceDatabase.ObjectTypeDefinitions());
             if (oneDatabase) {

@@ -19,6 +19,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <vector>
 
 namespace quarvo {
@@ -42,11 +43,33 @@ std::vector<TQClass_TableStructure*> GeneralDataStructures(const TQClass_ObjectT
     return structures;
 }
 
+// The definitions hold the project's defaults of the type now, in the general-data structures AWritten. Another type
+// that shares one of them (with AAllTypes every other type: the general data of all were reset) no longer holds the
+// defaults of the project it read last, and reads them again for its next object.
+void NoteCurrentDefaults(TQClass_ObjectTypeDefinitions& ADefinitions, const QString& AObjectType,
+                         const QString& AProjectID, const std::vector<TQClass_TableStructure*>& AWritten,
+                         bool AAllTypes) {
+    TQClass_ObjectType* own = ADefinitions.FindObjectType(AObjectType, false);
+    if (own) own->LastLoadedDefaultsID = AProjectID;
+    const TQClass_ObjectTypes* types = ADefinitions.ObjectTypes();
+    for (int i = 0; types && i < types->Count(); ++i) {
+        TQClass_ObjectType* type = types->ObjectType(i);
+        if (!type || type == own || type->LastLoadedDefaultsID.isEmpty()) continue;
+        bool shares = AAllTypes;
+        for (TQClass_TableStructure* structure : ADefinitions.ObjectTypeCoreStructures(type->Descriptor(), 1))
+            if (!shares) shares = std::find(AWritten.begin(), AWritten.end(), structure) != AWritten.end();
+        if (shares) type->LastLoadedDefaultsID.clear();
+    }
+}
+
 } // namespace
 
 bool TQClass_DBData_Object::LOCDEF_LoadDefaults(TQClass_Database& ADatabase, const QString& AProjectID,
                                                 const QString& ObjectDescriptor, TQClass_QuarvoObject& QuarvoObject) {
     try {
+        // a general-data record that the object makes for a table without stored defaults takes the project's
+        // defaults from the definitions, not those of the project made current before
+        LOCDEF_GetDefaults(ADatabase, ObjectDescriptor, AProjectID);
         QuarvoObject.RUNTIME_Initialisation(AProjectID, DefaultsObjectID, ADatabase.ObjectTypeDefinitions(),
                                             ObjectDescriptor);
         const bool found = OBJECT_LoadTables(ADatabase, QuarvoObject, GeneralData(), {}, DefaultsPrefix);
@@ -62,18 +85,27 @@ void TQClass_DBData_Object::LOCDEF_SetDefaults(TQClass_Database& ADatabase, cons
                                                TQClass_QuarvoObject& QuarvoObject, bool WithStore) {
     TQClass_ObjectTypeDefinitions* definitions = ADatabase.ObjectTypeDefinitions();
     if (!definitions) return;
-    const std::vector<TQClass_TableStructure*> structures =
-        GeneralDataStructures(*definitions, QuarvoObject.ObjectDescriptor());
+    // refused before the definitions take them
+    if (WithStore && ADatabase.PROJECT_IsReadOnly(AProjectID)) throw EQuarvoError::CreateRes(2624);
+    const QString objectType = QuarvoObject.ObjectDescriptor();
+    const std::vector<TQClass_TableStructure*> structures = GeneralDataStructures(*definitions, objectType);
+    std::vector<TQClass_TableStructure*> written;
     for (TQClass_TableStructure* structure : structures) {
         const TQClass_Table* table = QuarvoObject.TABLES_FindTable(structure->GetStructureDescriptor());
         const TQClass_Record* record = table ? table->FindRecord(0) : nullptr;
         if (!record) continue;
         TQClass_FieldDefs* fields = structure->GetFieldDefs();
         for (int i = 2; i < fields->Count(); ++i) fields->FieldDef(i)->SetField_Def(record->GetValue(i));
+        written.push_back(structure);
     }
+    NoteCurrentDefaults(*definitions, objectType, AProjectID, written, false);
     if (!WithStore) return;
 
-    if (ADatabase.PROJECT_IsReadOnly(AProjectID)) throw EQuarvoError::CreateRes(2624);
+    // defaults that could not be stored are not the project's: its next object reads those it has
+    auto unstored = qScopeGuard([&] {
+        if (TQClass_ObjectType* type = definitions->FindObjectType(objectType, false))
+            type->LastLoadedDefaultsID.clear();
+    });
     QuarvoObject.Params()->SetLocationID(DefaultsObjectID);
     QuarvoObject.TABLES_SetAllUpdStatus();
     const QString formerProject = QuarvoObject.ProjectID();
@@ -89,6 +121,7 @@ void TQClass_DBData_Object::LOCDEF_SetDefaults(TQClass_Database& ADatabase, cons
                     TQDOBASDatabase::SQL_GetObjectIDCondition(AProjectID, int(DefaultsObjectID)));
         OBJECT_SaveTables(ADatabase, QuarvoObject, GeneralData(), {}, DefaultsPrefix);
     });
+    unstored.dismiss();
 }
 
 void TQClass_DBData_Object::LOCDEF_GetDefaults(TQClass_Database& ADatabase, const QString& AObjectDescriptor,
@@ -107,7 +140,10 @@ void TQClass_DBData_Object::LOCDEF_GetDefaults(TQClass_Database& ADatabase, cons
             } catch (const std::exception&) {
                 found = false;
             }
-            if (!found && QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->ResetGeneralDataDefaults(definitions);
+            if (!found && QuarvoObjectTypeDefinitions) {
+                QuarvoObjectTypeDefinitions->ResetGeneralDataDefaults(definitions);
+                NoteCurrentDefaults(*definitions, AObjectDescriptor, AProjectID, {}, true);
+            }
             return;
         }
         // the calculation kernel's options take the last values of the project's borehole-log defaults
@@ -120,6 +156,7 @@ void TQClass_DBData_Object::LOCDEF_GetDefaults(TQClass_Database& ADatabase, cons
         for (int i = 0; i < fields->Count(); ++i)
             if (TQClass_FieldDef* field = fields->FieldDef(i); field->MesParamLastValueDefault())
                 field->SetField_Def(defaults->GENDATA_GetFieldContent(field->Field_Name()));
+        NoteCurrentDefaults(*definitions, AObjectDescriptor, AProjectID, {options}, false);
     } catch (const std::exception&) {
         // the definitions keep the defaults they have
     }

@@ -234,26 +234,42 @@ TEST_P(CompareObjectListsTest, CancelAfterTheFirstPairKeepsItsCompareObject) {
 
 QUARVO_INSTANTIATE_DATABASES(CompareObjectListsTest);
 
-// A database's definitions hold the defaults of the project used last (they are made current for a new object or
-// in the object data editor), so the same two objects were refused once one side had made its defaults current.
-// Defaults aside, a field that differs still refuses the object.
+// A database's definitions hold as general-data defaults those of the project used last (they are made current for a
+// new object or in the object data editor), so they refuse no pair. Any other difference of a field definition does,
+// the default of a field of another table among them.
 TEST_P(CompareObjectListsTest, TheDefinitionsOfTheTwoDatabasesAreComparedWithoutTheProjectsDefaults) {
     const QString Type = QLatin1String(SiteObjectFixture::ObjectType);
-    auto FieldOf = [&Type](FixtureProjectDatabase& ADatabase, const char* AField) {
-        // the general data's core structure, as a project's defaults are made current in it
+    auto FieldOf = [&Type](FixtureProjectDatabase& ADatabase, int ATableType, const char* AField) {
         return ADatabase.ObjectTypeDefinitions()
-            ->FindObjectTypeCoreStructure(Type, 1, false, -1)
+            ->FindObjectTypeCoreStructure(Type, ATableType, false, -1)
             ->GetFieldDefs()
             ->FindFieldDef(QLatin1String(AField));
     };
     EXPECT_TRUE(Add(Side::aot_Destination, *Destination, 1));
-    FieldOf(*Destination, "BID")->SetField_Def(QStringLiteral("K-default"));
+    FieldOf(*Destination, 1, "BID")->SetField_Def(QStringLiteral("K-default"));
     EXPECT_TRUE(Add(Side::aot_Source, *Source, 4)) << Messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Messages().isEmpty());
 
-    FieldOf(*Source, "BID")->SetField_Len(30);
-    EXPECT_FALSE(Add(Side::aot_Source, *Source, 5));
-    EXPECT_EQ(Messages(), QStringList{"Object 5: The object definition \"" +
-                                      Source->ObjectTypeDefinitions()->FindObjectType(Type, false)->DisplayNameCLDefault() +
-                                      "\" differs in the two databases."});
+    struct Difference {
+        int TableType;
+        const char* Field;
+        std::function<void(TQClass_FieldDef&)> Change, Undo;
+    };
+    const Difference differences[] = {
+        {2, "PETRO", [](TQClass_FieldDef& F) { F.SetField_Def(QStringLiteral("SAND")); },
+         [](TQClass_FieldDef& F) { F.SetField_Def(QString()); }},
+        {1, "BID", [](TQClass_FieldDef& F) { F.SetField_Len(30); }, [](TQClass_FieldDef& F) { F.SetField_Len(20); }},
+    };
+    const QStringList refused{"Object 5: The object definition \"" +
+                              Source->ObjectTypeDefinitions()->FindObjectType(Type, false)->DisplayNameCLDefault() +
+                              "\" differs in the two databases."};
+    for (const Difference& difference : differences) {
+        TQClass_FieldDef& field = *FieldOf(*Source, difference.TableType, difference.Field);
+        difference.Change(field);
+        Engine->LoadObjectsMessages().Clear();
+        EXPECT_FALSE(Add(Side::aot_Source, *Source, 5)) << difference.Field;
+        EXPECT_EQ(Messages(), refused) << difference.Field;
+        difference.Undo(field);
+    }
+    EXPECT_TRUE(Add(Side::aot_Source, *Source, 5)) << Messages().join(QLatin1Char('\n')).toStdString();
 }

@@ -285,6 +285,32 @@ protected:
     void SetProjectOptions(const QString& AProjectID, quint32 AOptions) {
         Database->ProjectList()->FindProjectParams(AProjectID)->SetPrjOptions(AOptions);
     }
+    // The project's defaults of the type stored as the object data editor stores them: read, changed, stored.
+    void StoreDefaults(const QString& AProjectID, std::initializer_list<std::pair<const char*, QString>> AValues,
+                       const QString& AObjectType = BoreType) {
+        Database->OBJECT_PrepareLinkedObjectTypes(AObjectType, nullptr, AProjectID, {}, nullptr, nullptr);
+        auto defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+        Service->LOCDEF_LoadDefaults(*Database, AProjectID, AObjectType, *defaults);
+        for (const auto& [field, value] : AValues) defaults->GENDATA_SetFieldContent(QLatin1String(field), value, true);
+        Service->LOCDEF_SetDefaults(*Database, AProjectID, *defaults, true);
+    }
+    // The stored value of the general-data field of the project's defaults (ALocID 9999) or of one of its objects;
+    // empty for NULL.
+    QString StoredValue(const char* AField, const QString& AProjectID, int ALocID) {
+        const QString table =
+            ALocID == 9999 ? QStringLiteral("QUARVO_DEF_GENMAIN") : QStringLiteral("QUARVO_LOC_GENMAIN");
+        const QString value = Column(QStringLiteral("SELECT %1 FROM ").arg(QLatin1String(AField)) + Table(table) +
+                                     QStringLiteral(" WHERE PRJ_ID = '%1' AND LOCID = %2").arg(AProjectID).arg(ALocID))
+                                  .value(0)
+                                  .trimmed();
+        return value == QLatin1String("<NULL>") ? QString() : value;
+    }
+    // A new object of the type in the project, and the stored value of its general-data field AField.
+    QString NewObjectsValue(const QString& AProjectID, const char* AField, const QString& AObjectType = BoreType) {
+        QString projectID = AProjectID;
+        const int number = Service->OBJECT_New(*Database, AObjectType, projectID);
+        return StoredValue(AField, projectID, number);
+    }
 
     std::unique_ptr<TQClass_Database> Database;
     std::unique_ptr<TQClass_DBData_Object> Service = CreateRoot<TQClass_DBData_Object>();
@@ -824,6 +850,68 @@ TEST_P(ObjectCreateDeleteTest, ACopiedProjectHoldsItsObjectsDefaultsAndGroupsBut
     EXPECT_EQ(sentGroups->Item(0)->Obj_Name(), "Group");
     EXPECT_EQ(sent->DatabaseProjectsCache()->FindProject(Project), nullptr);
     EXPECT_EQ(RowCounts(Project, -1), sourceRows);
+}
+
+// The definitions hold the defaults of one project at a time. Whatever puts a project's defaults into them (the
+// object data editor storing them, a new object, a new object of a type without defaults, which resets the general
+// data of every type to the library's, a type sharing the general-data structure) leaves each type knowing whose
+// defaults it holds, so that a new object and the defaults edited for a project take that project's own.
+TEST_P(ObjectCreateDeleteTest, ANewObjectAndEditedDefaultsTakeTheirOwnProjectsDefaults) {
+    StoreDefaults(Project, {{"ARNUM", QStringLiteral("A-1")}});
+    // the editor opens the first project's defaults, a new object of the other is made, the editor stores them
+    auto edited = TQClass_QuarvoObject::Database_Create(Database.get());
+    Service->LOCDEF_LoadDefaults(*Database, Project, BoreType, *edited);
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM"), QString());
+    edited->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("A-2"), true);
+    Service->LOCDEF_SetDefaults(*Database, Project, *edited, true);
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM"), QString());
+    EXPECT_EQ(NewObjectsValue(Project, "ARNUM"), QStringLiteral("A-2"));
+    // the editor's defaults of a project that has none, edited while the first project's are current
+    StoreDefaults(Other, {{"SHORTNAME", QStringLiteral("B?")}});
+    EXPECT_EQ(StoredValue("ARNUM", Other, 9999), QString());
+    // defaults refused for a read-only project, or too long to be stored: the next object takes those stored
+    for (const auto& [options, value] : {std::pair{PrjOpt_IsReadOnly, QStringLiteral("refused")},
+                                         std::pair{quint32(0), QString(30, QLatin1Char('x'))}}) {
+        SetProjectOptions(Project, options);
+        EXPECT_THROW(StoreDefaults(Project, {{"ARNUM", value}}), EQuarvoError) << value.toStdString();
+        SetProjectOptions(Project, 0);
+        EXPECT_EQ(NewObjectsValue(Project, "ARNUM"), QStringLiteral("A-2")) << value.toStdString();
+    }
+    // a type without defaults in the project resets the general data of every type
+    QString projectID = Project;
+    Service->OBJECT_New(*Database, LinkedType, projectID);
+    EXPECT_EQ(NewObjectsValue(Project, "ARNUM"), QStringLiteral("A-2"));
+
+    // a second type of the same general data: the defaults stored for one type are not the other's
+    for (TQClass_ObjectTypeDefinitions* definitions :
+         {QuarvoObjectTypeDefinitions, Database->ObjectTypeDefinitions()}) {
+        auto* type = definitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("TESTCOPY"));
+        type->AddCoreTableDescriptor(QStringLiteral("GENMAIN"));
+        definitions->AddRuntimeObjectTypeVars();
+    }
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM", QStringLiteral("TESTCOPY")), QString());
+    StoreDefaults(Project, {{"ARNUM", QStringLiteral("A-3")}});
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM", QStringLiteral("TESTCOPY")), QString());
+}
+
+// A copied project's defaults are those of the source project, completed from the source project's own defaults,
+// not from those of whichever project was current in the definitions.
+TEST_P(ObjectCreateDeleteTest, ACopiedProjectTakesTheSourceProjectsOwnDefaults) {
+    StoreDefaults(Project, {{"SHORTNAME", QStringLiteral("A?")}});
+    StoreDefaults(Other, {{"ARNUM", QStringLiteral("B-1")}});
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM"), QStringLiteral("B-1"));
+    TStringList types;
+    types.Add(BoreType);
+
+    Service->PROJECT_Copy(*Database, *Database, Project, Other, types, false, {});
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM ") + Table(QStringLiteral("QUARVO_DEF_GENMAIN")) +
+                     QStringLiteral(" WHERE PRJ_ID = 'P00002'")),
+              QStringList({"1"}));
+    EXPECT_EQ(StoredValue("SHORTNAME", Other, 9999), QStringLiteral("A?"));
+    EXPECT_EQ(StoredValue("ARNUM", Other, 9999), QString());
+    EXPECT_EQ(NewObjectsValue(Other, "ARNUM"), QString());
+    EXPECT_EQ(NewObjectsValue(Other, "SHORTNAME"), QStringLiteral("A?"));
 }
 
 TEST_P(ObjectCreateDeleteTest, AnObjectAddedToAnotherDatabaseKeepsItsRegistryOptionsAndValues) {
