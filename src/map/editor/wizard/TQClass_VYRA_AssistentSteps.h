@@ -88,6 +88,7 @@ public:
 
     TGeometryMode LastUsedGeometryType() const { return TGeometryMode(GetPVByte(2)); }
     void SetLastUsedGeometryType(TGeometryMode AValue);
+    // The name of the layer to snap to: its GUID, the name the map viewer knows it by (a caption in older steps).
     QString SnapLayer() const { return GetPVString(3); }
     void SetSnapLayer(const QString& AValue) { SetPVString(3, AValue); }
 
@@ -103,6 +104,7 @@ public:
     void ClearLayerAndSetNewMode(bool aItemIsChecked, TGeometryMode aGeometryMode);
     void ClearLayer();
     void SetShapeProperties();
+    // Snapping on or off, to the viewer's layer of that name (a layer's GUID).
     void SetSnapping(bool aSnappingEnable, const QString& aLayerName);
     // The editor's change event: the text becomes the wizard state's WKTString.
     void GeometryChanged(const QString& AWKTString);
