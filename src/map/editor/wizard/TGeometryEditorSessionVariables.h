@@ -97,6 +97,14 @@ public:
     void SetPointObject(bool AValue);
     // The EPSG code of the map viewer's system, in which the geometry is drawn; 0 without map or viewer.
     int ViewerEPSG() const;
+    // DefaultEPSG := the EPSG code that a new object of the type takes from the project's defaults (the value the
+    // defaults give its general-data field EPSG); 0 when they name none, or without database, type or project.
+    // Never raises.
+    void ReadDefaultEPSG();
+    // The drawn geometry as the new object stores it, with the EPSG code of its system: converted from the viewer's
+    // system into DefaultEPSG when that names another system and the geometry converts there; otherwise as drawn,
+    // with the viewer's code.
+    QString StoredWKTString(int& AEPSG) const;
 
     // FieldMappings := the list, and the list into the registry (the key erased first).
     void SaveFieldMappings(const TStringList& AList);
@@ -104,8 +112,9 @@ public:
     void InitFieldMappingsFromRegistry();
     // One line NAME=VALUE per line of FieldValues whose value is not empty and holds no ";" (the name is the text
     // inside the last square brackets of the line's name part); for a point object the drawn point as XCOORD and
-    // YCOORD (when it is a point); then "EPSG" with the map viewer's EPSG code. The drawn place and the viewer's
-    // system win over mapped values of those names.
+    // YCOORD (when it is a point); then "EPSG" with the code of the system the geometry is stored in
+    // (StoredWKTString: the defaults' system, else the viewer's). The drawn place and its system win over mapped
+    // values of those names.
     void GetReplaceList(TStringList& AList) const;
 
     TQuarvoObjectSerialize& QuarvoObjectSerialize() const { return *FSerialize; }
@@ -116,6 +125,7 @@ public:
     TProjectAssignment ProjectAssignment = TProjectAssignment::pa_Manuel;
     QString PRJIDFieldInMap;
     TSupportedGeometries SupportedGeometries;
+    int DefaultEPSG = 0;
 
 private:
     TQClass_VYRA_Map* FQuarvoMap = nullptr;

@@ -130,9 +130,11 @@ class TQClass_VYRA_AssistentStep_MainDataMask : public TQClass_AssistentStepElem
 public:
     static constexpr quint16 ClassNumber = 1552;
     QString GetFrameMainCaption() const override { return StepCaption(4, 11009); }
-    // The replace list of the wizard state handed to the serializer, which creates the object once.
+    // The replace list of the wizard state handed to the serializer, which creates the object once; before it is
+    // made, the system of the type's project defaults is read (ReadDefaultEPSG).
     void BeforeStep() override;
-    // OnFinalGetMaskData (the page writes the mask into the object), then the geometry saved.
+    // OnFinalGetMaskData (the page writes the mask into the object), then the geometry saved, in the system the
+    // object is stored in (the wizard state's StoredWKTString).
     void DoStep() override;
 
     // The first general-data mask of the object type marked for the maps module that loads; none otherwise.
