@@ -433,6 +433,16 @@ TEST_P(NewObjectWizardEndToEnd, AFailingGeneralDataWriteDeletesTheNewObject) {
     const int number = serialize.ObjectID;
     EXPECT_NO_THROW(Wizard.Mask->Fire_BeforeStep());
     EXPECT_EQ(serialize.ObjectID, number);
+    // RemoveObject lets go of the number of the object that is gone: with the mapping mended, entering the step
+    // again makes a new object
+    EXPECT_NO_THROW(serialize.RemoveObject());
+    EXPECT_EQ(serialize.ObjectID, -1);
+    Wizard.Session().FieldValues.Clear();
+    Wizard.Mask->Fire_BeforeStep();
+    ASSERT_GT(serialize.ObjectID, 0);
+    EXPECT_NE(serialize.QuarvoObject(), nullptr);
+    EXPECT_NO_THROW(LoadObject(serialize.ObjectID));
+    serialize.RemoveObject();
 }
 
 TEST_P(NewObjectWizardEndToEnd, AProjectMissingAtTheGeometryAndATwoVertexPolygonAreRefused) {

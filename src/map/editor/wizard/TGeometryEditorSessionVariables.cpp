@@ -62,6 +62,7 @@ void TQuarvoObjectSerialize::PrepareGeneralData() {
         FQuarvoObject.reset();
         try {
             FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+            FDeletedAfterFailure = true;
         } catch (...) {
         }
         throw;
@@ -87,10 +88,12 @@ void TQuarvoObjectSerialize::SaveFinal(const QString& AWKTString) {
 
 void TQuarvoObjectSerialize::RemoveObject() {
     if (ObjectID == -1 || !Database) return;
-    FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+    // a fill that failed deleted the object already: only its number goes
+    if (!FDeletedAfterFailure) FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
     FQuarvoObject.reset();
     ObjectID = -1;
     DataSaved = false;
+    FDeletedAfterFailure = false;
 }
 
 TQClass_Record* TQuarvoObjectSerialize::GENDATA_Record() const {

@@ -47,7 +47,8 @@ public:
     // a table of no record or of several keeps its records and the object is still saved. A point object (no
     // geometry table structure: its place went into its general data) is saved as it stands.
     void SaveFinal(const QString& AWKTString);
-    // Deletes the created object from the database; nothing when none was created.
+    // Deletes the created object from the database; nothing when none was created. The number becomes -1 again, so
+    // that PrepareGeneralData makes a new object; after a fill that failed (and deleted the object) only that.
     void RemoveObject();
     // The first record of the object's general-data table; none before the object exists.
     TQClass_Record* GENDATA_Record() const;
@@ -68,6 +69,7 @@ public:
 private:
     std::unique_ptr<TQClass_QuarvoObject> FQuarvoObject;
     std::unique_ptr<TQClass_DBData_Object> FDBDataObject;
+    bool FDeletedAfterFailure = false;
 };
 
 class TGeometryEditorSessionVariables {

@@ -15,6 +15,8 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QWidget>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_VYRA_AssistentStep_SelectObjectType)
@@ -207,7 +209,11 @@ void TQClass_VYRA_AssistentStep_Geometrie::EndRuntime() {
         }
         FEditorBehavior.reset();
     }
-    if (FEditor) FEditor->ClearLayer();
+    if (FEditor) {
+        FEditor->ClearLayer();
+        // the drawing leaves the map window too
+        if (ParentGIS) ParentGIS->update();
+    }
     FEditor.reset();
 }
 
