@@ -28,7 +28,7 @@ struct TTable {
     quint16 High;
 };
 constexpr TTable Tables[] = {
-    {"Q3MSG_SRES", 1001, 8992}, {"Q3MSG2_SRES", 3700, 11207}, {"Q3MSG3_SRES", 5301, 10589},
+    {"Q3MSG_SRES", 1001, 8992}, {"Q3MSG2_SRES", 3700, 11999}, {"Q3MSG3_SRES", 5301, 10589},
     {"Q3MSG4_SRES", 10800, 10813}, {"Q3ORI_SRES", 9000, 9370},
 };
 

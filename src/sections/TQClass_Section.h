@@ -212,6 +212,10 @@ public:
     bool SetObjectLocation(TQClass_SectionObject& AObject, double X, double Y, quint32 AEPSG, double ZCoordB,
                            double ZCoordE) const;
     void TransformCoordinates();
+    // With "Transform coordinates" at none (chm_None), whose coordinates stay as stored: the warning that names the
+    // objects in another system than most of the others (MixedCoordinateSystemsWarning, with text 11353 on how to
+    // convert them); empty in the other modes and when the objects share one system.
+    QString UntransformedSystemsWarning() const;
     bool CheckVerticalIntersection(TQClass_SectionObject& AObject) const;
     bool CheckProjectedObjects();
     // Without CoordFactor.

@@ -4,6 +4,7 @@
 #include "sections/TQClass_Section.h"
 
 #include "base/NumericHelpers.h"
+#include "base/QuarvoTexts.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
@@ -16,6 +17,7 @@
 #include "platform/StringList.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "runtime/QuarvoGeometry.h"
+#include "sections/SectionCoordinateSystems.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "tables/TQClass_Record.h"
@@ -183,6 +185,17 @@ void TQClass_Section::TransformCoordinates() {
     if (objects->HasProjectedObjects() && CheckProjectedObjects())
         SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_DeleteObject);
     SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_RefreshObjectData);
+}
+
+QString TQClass_Section::UntransformedSystemsWarning() const {
+    if (GetSectionParams()->CoordinateHandlingMode() != TCoordinateHandlingMode::chm_None) return {};
+    QList<TObjectCoordinateSystem> systems;
+    const TQClass_SectionObjects* objects = GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i)
+        if (const TQClass_SectionObject* object = objects->Object(i))
+            systems.append({object->LongName(), int(object->EPSG())});
+    const QString warning = MixedCoordinateSystemsWarning(systems);
+    return warning.isEmpty() ? warning : warning + QStringLiteral("\n\n") + GetText(11353);
 }
 
 bool TQClass_Section::CheckVerticalIntersection(TQClass_SectionObject& AObject) const {

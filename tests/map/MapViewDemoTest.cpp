@@ -6,7 +6,8 @@
 // every object. The tools are driven as a user drives them, by clicks on the tool menu and on the windows' controls:
 // the lists of layers name the object layer by its caption, a grid the interpolation saved is the contour lines'
 // input, the mini graphics' page adds a layout that the map draws, and the new-object wizard makes a borehole at a
-// point clicked in the map.
+// point clicked in the map, stored in the demo's system; leaving it in its last step, or a creation the database
+// refuses, leaves no object.
 #include "editors/EditorTestSupport.h"
 #include "map/MapGeneratorsTestSupport.h"
 #include "map/MapOverlaySupport.h"
@@ -14,6 +15,7 @@
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/TQClass_Mask.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
@@ -39,11 +41,13 @@
 #include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_SelectObjectType.h"
+#include "platform/ScopedValue.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -58,9 +62,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -182,7 +189,7 @@ protected:
     }
     // A mouse click on the tool button, and in the menu it pops up a click on the tool's entry.
     static void ClickTool(TMethWebMap& AMap, TMethWebMap::TMapTool ATool) {
-        QAction* action = AMap.ToolAction(ATool);
+        ::QAction* action = AMap.ToolAction(ATool);
         ASSERT_NE(action, nullptr);
         bool clicked = false;
         QTimer::singleShot(0, [&clicked, action] {
@@ -272,7 +279,7 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
     };
     for (const auto& c : cases) {
         opened = {};
-        QAction* action = map->ToolAction(c.Tool);
+        ::QAction* action = map->ToolAction(c.Tool);
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
         action->trigger();
@@ -289,7 +296,7 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
 TEST_F(MapViewDemoTest, TheMiniGraphicsOfTheObjectsOpenFromTheMenuAndTheirPicturesAreDrawnAtTheObjects) {
     TMethWebMap* map = OpenMapView();
     ASSERT_NE(map, nullptr);
-    QAction* action = map->ToolAction(TMethWebMap::TMapTool::MiniGraphics);
+    ::QAction* action = map->ToolAction(TMethWebMap::TMapTool::MiniGraphics);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), GetText(10212));
     EXPECT_TRUE(action->isEnabled());
@@ -596,81 +603,294 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) 
     EXPECT_EQ(Shown, QStringList());
 }
 
-// "New object" on the borehole query's map: the wizard opens beside the map with the object types that have a
-// place on a map (the borehole type among them), takes the project chosen in its list, a point clicked in the map
-// and a name typed in its mask, and creates the borehole, which the query's node in the tree lists and the map
-// draws at the clicked point.
-TEST_F(MapViewDemoTest, TheNewObjectWizardMakesABoreholeAtAClickedPointThatTheTreeAndTheMapShow) {
-    TMethWebMap* map = OpenMapView();
-    ASSERT_NE(map, nullptr);
-    ClickTool(*map, TMethWebMap::TMapTool::NewObject);
-    TDlgVYRAAssistent* wizard = map->Wizard();
-    ASSERT_NE(wizard, nullptr);
-    EXPECT_TRUE(wizard->isVisible());
-    EXPECT_TRUE(map->isEnabled()) << "the map stays usable beside the wizard";
-    auto* select = dynamic_cast<TQFRM_VYRA_AssistentStep_SelectObjectType*>(wizard->StepFrame());
-    ASSERT_NE(select, nullptr);
-    QStringList types;
-    for (int i = 0; i < select->CB_ObjectTypes->count(); ++i) types << select->CB_ObjectTypes->itemText(i);
-    ASSERT_TRUE(types.filter(QStringLiteral("[QVBORE]")).size() == 1) << types.join(QLatin1Char('|')).toStdString();
-    // the type and the project with the keyboard
-    select->CB_ObjectTypes->setFocus();
-    for (int i = 0; i < types.size() && !select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")); ++i)
-        QTest::keyClick(select->CB_ObjectTypes, Qt::Key_Down);
-    ASSERT_TRUE(select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")));
-    // the project by a click on its row of the list, which has the focus
-    select->ProjectList->setFocus();
-    TQuarvoTreeNode* row = select->ProjectList->TopLevelNode(0);
-    ASSERT_NE(row, nullptr);
-    QTest::mouseClick(select->ProjectList->viewport(), Qt::LeftButton, {}, select->ProjectList->NodeRect(row).center());
-    ASSERT_FALSE(select->ProjectList->SelectedDesc().isEmpty());
-    const QString project = select->ProjectList->SelectedDesc();
-    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
-    EXPECT_EQ(wizard->LB_Messages->text(), QString());
-    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 2 of 4")))
-        << wizard->LB_StepCaption->text().toStdString();
-    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
-    ASSERT_NE(wizard->DrawingStep(), nullptr);
+// ---- the new-object wizard
 
-    // the point, clicked in the map window
-    const QPoint at = map->FGISView->rect().center() + QPoint(37, -23);
-    const QPointF clicked = map->FGISView->Viewer()->ScreenToMap(at);
-    QTest::mouseClick(map->FGISView, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
-    ASSERT_TRUE(wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")))
-        << wizard->LB_StepCaption->text().toStdString() << " " << wizard->LB_Messages->text().toStdString();
-    const int number = wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
-    ASSERT_GT(number, 0);
-    auto* maskPage = dynamic_cast<TQFRM_VYRA_AssistentStep_MainDataMask*>(wizard->StepFrame());
-    ASSERT_NE(maskPage, nullptr);
-    ASSERT_NE(maskPage->FEditNote, nullptr);
-    QWidget* name = MaskControlOf(*maskPage->FEditNote, QStringLiteral("LONGNAME"));
+class MapViewWizardTest : public MapViewDemoTest {
+protected:
+    void SetUp() override {
+        MapViewDemoTest::SetUp();
+        if (HasFatalFailure()) return;
+        Map = OpenMapView();
+        ASSERT_NE(Map, nullptr);
+    }
+    // "New object" of the map's tools driven to its last step as a user does: the borehole type chosen with the
+    // keyboard, the project by a click on its row, Next twice, a point clicked in the map (AOffset from its centre),
+    // Next. Wizard, Project and Clicked (the point in the viewer's system) tell where it went.
+    void WizardAtMask(const QPoint& AOffset) {
+        ClickTool(*Map, TMethWebMap::TMapTool::NewObject);
+        Wizard = Map->Wizard();
+        ASSERT_NE(Wizard, nullptr);
+        EXPECT_TRUE(Wizard->isVisible());
+        EXPECT_TRUE(Map->isEnabled()) << "the map stays usable beside the wizard";
+        auto* select = dynamic_cast<TQFRM_VYRA_AssistentStep_SelectObjectType*>(Wizard->StepFrame());
+        ASSERT_NE(select, nullptr);
+        QStringList types;
+        for (int i = 0; i < select->CB_ObjectTypes->count(); ++i) types << select->CB_ObjectTypes->itemText(i);
+        ASSERT_TRUE(types.filter(QStringLiteral("[QVBORE]")).size() == 1) << types.join(QLatin1Char('|')).toStdString();
+        select->CB_ObjectTypes->setFocus();
+        for (int i = 0; i < types.size() && !select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]"));
+             ++i)
+            QTest::keyClick(select->CB_ObjectTypes, Qt::Key_Down);
+        ASSERT_TRUE(select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]")));
+        // the project by a click on its row of the list, which has the focus
+        select->ProjectList->setFocus();
+        TQuarvoTreeNode* row = select->ProjectList->TopLevelNode(0);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(select->ProjectList->viewport(), Qt::LeftButton, {},
+                          select->ProjectList->NodeRect(row).center());
+        Project = select->ProjectList->SelectedDesc();
+        ASSERT_FALSE(Project.isEmpty());
+        QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+        EXPECT_EQ(Wizard->LB_Messages->text(), QString());
+        ASSERT_TRUE(Wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 2 of 4")))
+            << Wizard->LB_StepCaption->text().toStdString();
+        QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+        ASSERT_NE(Wizard->DrawingStep(), nullptr);
+        const QPoint at = Map->FGISView->rect().center() + AOffset;
+        Clicked = Map->FGISView->Viewer()->ScreenToMap(at);
+        QTest::mouseClick(Map->FGISView, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+        ASSERT_TRUE(Wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")))
+            << Wizard->LB_StepCaption->text().toStdString() << " " << Wizard->LB_Messages->text().toStdString();
+        ASSERT_EQ(Wizard->Btn_Next->text(), QStringLiteral("Create"));
+        Number = Wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
+        ASSERT_GT(Number, 0);
+    }
+    // The events the event loop would deliver next, the deferred deletions among them.
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The input control of the field on the wizard's mask page; none without one.
+    QWidget* MaskControl(const char* AField) const {
+        auto* page = Wizard ? dynamic_cast<TQFRM_VYRA_AssistentStep_MainDataMask*>(Wizard->StepFrame()) : nullptr;
+        return page && page->FEditNote ? MaskControlOf(*page->FEditNote, QLatin1String(AField)) : nullptr;
+    }
+    // A click into the field, its text selected and replaced by typing.
+    static void TypeInto(QWidget* AControl, const QString& AText) {
+        QTest::mouseClick(AControl, Qt::LeftButton);
+        QTest::keyClick(AControl, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(AControl, AText);
+    }
+    // The lines the sqlite3 shell prints for the statement on the demo database.
+    QString Sqlite(const QString& AStatement) const {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), {Folder.path() + QStringLiteral("/Demo.sqlite"), AStatement});
+        if (!shell.waitForFinished(10000)) return QStringLiteral("(sqlite3 did not finish)");
+        return QString::fromUtf8(shell.readAllStandardOutput()).trimmed() +
+               QString::fromUtf8(shell.readAllStandardError()).trimmed();
+    }
+    // The register row of the object (X|Y|EPSG|LONGNAME), empty when there is none.
+    QString RegisterRow(int ANumber) const {
+        return Sqlite(QStringLiteral("SELECT XCOORD, YCOORD, EPSG, LONGNAME FROM QUARVO_LOC_LOCREG "
+                                     "WHERE PRJ_ID = 'DEMO01' AND LOCID = %1")
+                          .arg(ANumber));
+    }
+    // The number of objects of the demo project in the register.
+    int ObjectCount() const {
+        return Sqlite(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = 'DEMO01'")).toInt();
+    }
+
+    TMethWebMap* Map = nullptr;
+    QPointer<TDlgVYRAAssistent> Wizard;
+    QString Project;
+    QPointF Clicked;
+    int Number = 0;
+};
+
+// "New object" on the borehole query's map, as the program runs it (its progress windows let events through): the
+// wizard opens beside the map with the object types that have a place on a map, takes the project chosen in its
+// list, a point clicked in the map and a name typed in its mask, which shows its fields, and creates the borehole.
+// The borehole is stored in the demo's system, EPSG 25832 of its project's defaults, at the clicked place; the
+// query's node in the tree lists it and the map draws it at the clicked point.
+TEST_F(MapViewWizardTest, TheWizardMakesABoreholeInTheDemosSystemAtAClickedPointThatTheTreeAndTheMapShow) {
+    const ScopedValue progress(ProgressWindowEnabled, true);
+    const int before = ObjectCount();
+    WizardAtMask(QPoint(37, -23));
+    if (HasFatalFailure()) return;
+    // the mask's fields are on the page, within the window
+    QWidget* name = MaskControl("LONGNAME");
     ASSERT_NE(name, nullptr);
-    QTest::mouseClick(name, Qt::LeftButton);
-    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(name, QStringLiteral("BH 9"));
-    QTest::mouseClick(wizard->Btn_Next, Qt::LeftButton);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->visibleRegion().boundingRect().size(), name->size()) << "the name field is shown whole";
+    const QRect inWizard(name->mapTo(Wizard.data(), QPoint(0, 0)), name->size());
+    EXPECT_TRUE(Wizard->rect().contains(inWizard));
+    TypeInto(name, QStringLiteral("BH 9"));
+    // Create clicked while the event loop runs, as in the program, where the handlers of the end let events through
+    // (the refresh of the tree shows its progress window): the dialog goes only once its click has returned, not
+    // while it still sends its signals
+    bool creating = false;
+    bool deletedWhileCreating = false;
+    QObject::connect(Wizard.data(), &QObject::destroyed, [&] { deletedWhileCreating = creating; });
+    QObject::connect(Wizard.data(), &QDialog::accepted, [] { QCoreApplication::processEvents(); });
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        creating = true;
+        QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+        creating = false;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    EXPECT_FALSE(deletedWhileCreating);
     QCoreApplication::processEvents();
-    EXPECT_EQ(map->Wizard(), nullptr) << "the wizard closed on its end";
+    EXPECT_EQ(Map->Wizard(), nullptr) << "the wizard closed on its end";
     EXPECT_EQ(Shown, QStringList());
+
+    // the register row as the sqlite3 shell reads it: the clicked place in EPSG 25832
+    EXPECT_EQ(ObjectCount(), before + 1);
+    const QStringList row = RegisterRow(Number).split(QLatin1Char('|'));
+    ASSERT_EQ(row.size(), 4) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(row[2], QStringLiteral("25832"));
+    EXPECT_EQ(row[3], QStringLiteral("BH 9"));
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(ConvertCoordinate2D(Map->FGISView->Viewer()->EPSG(), 25832, Clicked.x(), Clicked.y(), x, y));
+    EXPECT_NEAR(row[0].toDouble(), x, 0.01);
+    EXPECT_NEAR(row[1].toDouble(), y, 0.01);
+    EXPECT_GT(x, 530000) << "near the demo's boreholes";
+    EXPECT_LT(x, 540000);
 
     // the tree: the borehole query lists the new object by its name
     TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
     ASSERT_NE(demo, nullptr);
-    TQOMDB_ObjectQuery& boreholes = ObjectQueryNode(ObjectsNode(ProjectNode(*demo, project)), QStringLiteral("QVBORE"));
+    TQOMDB_ObjectQuery& boreholes = ObjectQueryNode(ObjectsNode(ProjectNode(*demo, Project)), QStringLiteral("QVBORE"));
     boreholes.TreeViewUI_ExpandNode(false);
-    const TQOM_Elementar* node = boreholes.GetLocationNode(project, number);
+    const TQOM_Elementar* node = boreholes.GetLocationNode(Project, Number);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->GetUserClassName(), QStringLiteral("BH 9"));
     // the map: the object layer holds it, drawn where it was clicked (the view now shows all objects)
-    const QList<QPoint> pixels = ObjectPixels(*map);
+    const QList<QPoint> pixels = ObjectPixels(*Map);
     EXPECT_EQ(pixels.size(), 7);
-    const QPoint there = map->FGISView->Viewer()->MapToScreen(clicked).toPoint();
+    const QPoint there = Map->FGISView->Viewer()->MapToScreen(Clicked).toPoint();
     const auto near = [&](const QPoint& APixel) { return (APixel - there).manhattanLength() <= 2; };
     EXPECT_EQ(std::count_if(pixels.begin(), pixels.end(), near), 1) << there.x() << "," << there.y();
-    const QImage picture = map->MapImage();
+    const QImage picture = Map->MapImage();
     EXPECT_GT(Around(picture, there, [](const QColor& AColor) { return AColor != Qt::white; }), 0);
+}
+
+// Leaving the wizard in its last step, by Cancel, by the window's close button or by closing the map view with it,
+// leaves no object behind.
+TEST_F(MapViewWizardTest, CancelOrCloseInTheLastStepLeavesNoObject) {
+    const int before = ObjectCount();
+    enum TLeave { Cancel, CloseButton, MapViewClosed };
+    for (const TLeave leave : {Cancel, CloseButton, MapViewClosed}) {
+        WizardAtMask(QPoint(20 + 30 * int(leave), 15));
+        if (HasFatalFailure()) return;
+        EXPECT_NE(RegisterRow(Number), QString()) << "the last step stores the object";
+        TypeInto(MaskControl("LONGNAME"), QStringLiteral("BH 10"));
+        if (leave == Cancel)
+            QTest::mouseClick(Wizard->Btn_Cancel, Qt::LeftButton);
+        else if (leave == CloseButton)
+            Wizard->close();
+        else
+            QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+        Settle();
+        EXPECT_EQ(Wizard, nullptr) << leave;
+        EXPECT_EQ(RegisterRow(Number), QString()) << leave;
+        EXPECT_EQ(ObjectCount(), before) << leave;
+    }
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// A new object that the database refuses to store when the last step is entered: its error is named once, the
+// wizard stays on the geometry step with its page, and nothing is stored; Next again, once the database takes it,
+// enters the last step with a new object.
+TEST_F(MapViewWizardTest, AnObjectTheDatabaseRefusesToMakeLeavesTheWizardOnTheGeometryStep) {
+    const int before = ObjectCount();
+    EXPECT_EQ(Sqlite(QStringLiteral("CREATE TRIGGER NoNew BEFORE INSERT ON QUARVO_LOC_QVBHEAD "
+                                    "BEGIN SELECT RAISE(ABORT, 'no new boreholes'); END")),
+              QString());
+    ClickTool(*Map, TMethWebMap::TMapTool::NewObject);
+    Wizard = Map->Wizard();
+    ASSERT_NE(Wizard, nullptr);
+    auto* select = dynamic_cast<TQFRM_VYRA_AssistentStep_SelectObjectType*>(Wizard->StepFrame());
+    ASSERT_NE(select, nullptr);
+    select->CB_ObjectTypes->setFocus();
+    for (int i = 0; i < select->CB_ObjectTypes->count() &&
+                    !select->CB_ObjectTypes->currentText().endsWith(QLatin1String("[QVBORE]"));
+         ++i)
+        QTest::keyClick(select->CB_ObjectTypes, Qt::Key_Down);
+    TQuarvoTreeNode* row = select->ProjectList->TopLevelNode(0);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(select->ProjectList->viewport(), Qt::LeftButton, {}, select->ProjectList->NodeRect(row).center());
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    ASSERT_NE(Wizard->DrawingStep(), nullptr);
+    QTest::mouseClick(Map->FGISView, Qt::LeftButton, {}, Map->FGISView->rect().center() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Shown.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(QLatin1String("no new boreholes"))) << Shown[0].toStdString();
+    EXPECT_TRUE(Wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 3 of 4")))
+        << Wizard->LB_StepCaption->text().toStdString();
+    EXPECT_NE(Wizard->DrawingStep(), nullptr);
+    EXPECT_NE(Wizard->StepFrame(), nullptr) << "the geometry step's page is shown again";
+    EXPECT_EQ(Wizard->Btn_Next->text(), QStringLiteral("Next"));
+    EXPECT_EQ(ObjectCount(), before);
+
+    Shown.clear();
+    EXPECT_EQ(Sqlite(QStringLiteral("DROP TRIGGER NoNew")), QString());
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown, QStringList());
+    ASSERT_TRUE(Wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")));
+    const int number = Wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
+    EXPECT_NE(RegisterRow(number), QString());
+    QTest::mouseClick(Wizard->Btn_Cancel, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(ObjectCount(), before);
+    EXPECT_EQ(Map->Wizard(), nullptr);
+}
+
+// A Create that the database refuses names its error once and stores nothing; the page keeps what was typed, and
+// Create again, once the database takes it, stores the object with it.
+TEST_F(MapViewWizardTest, ACreateTheDatabaseRefusesStoresNothingAndKeepsWhatWasTyped) {
+    const int before = ObjectCount();
+    WizardAtMask(QPoint(-30, 25));
+    if (HasFatalFailure()) return;
+    // a check of the database: no borehole may be named "BH refused"
+    for (const char* event : {"INSERT", "UPDATE"})
+        EXPECT_EQ(Sqlite(QStringLiteral("CREATE TRIGGER NoRefused%1 BEFORE %1 ON QUARVO_LOC_QVBHEAD "
+                                        "WHEN NEW.LONGNAME = 'BH refused' BEGIN SELECT RAISE(ABORT, 'refused name'); END")
+                             .arg(QLatin1String(event))),
+                  QString());
+    TypeInto(MaskControl("LONGNAME"), QStringLiteral("BH refused"));
+    TypeInto(MaskControl("CLIENT"), QStringLiteral("Waterworks"));
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Shown.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(QLatin1String("refused name"))) << Shown[0].toStdString();
+    ASSERT_NE(Map->Wizard(), nullptr) << "the wizard stays open";
+    EXPECT_TRUE(Wizard->LB_StepCaption->text().startsWith(QLatin1String("Step 4 of 4")));
+    // nothing of the refused object stays: the step's new object (it may take the number that became free) is
+    // the only one, under the name a new object gets
+    EXPECT_EQ(Sqlite(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_QVBHEAD WHERE LONGNAME = 'BH refused'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(ObjectCount(), before + 1);
+    // what was typed is still there, over the object the step made anew
+    QWidget* name = MaskControl("LONGNAME");
+    QWidget* client = MaskControl("CLIENT");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("BH refused"));
+    EXPECT_EQ(client->property("text").toString(), QStringLiteral("Waterworks"));
+    const int renewed = Wizard->Assistent()->EditorSession()->QuarvoObjectSerialize().ObjectID;
+    ASSERT_GT(renewed, 0);
+    EXPECT_TRUE(RegisterRow(renewed).endsWith(QLatin1String("|New object"))) << RegisterRow(renewed).toStdString();
+
+    Shown.clear();
+    TypeInto(name, QStringLiteral("BH 11"));
+    QTest::mouseClick(Wizard->Btn_Next, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Shown, QStringList());
+    EXPECT_EQ(Map->Wizard(), nullptr);
+    EXPECT_EQ(ObjectCount(), before + 1);
+    EXPECT_TRUE(RegisterRow(renewed).endsWith(QLatin1String("|25832|BH 11"))) << RegisterRow(renewed).toStdString();
+    EXPECT_EQ(Sqlite(QStringLiteral("SELECT CLIENT FROM QUARVO_LOC_QVBHEAD WHERE PRJ_ID = 'DEMO01' AND LOCID = %1")
+                         .arg(renewed)),
+              QStringLiteral("Waterworks"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/MaskTestSupport.h"
+#include "definitions/QuarvoEPSGCodes.h"
 #include "map/editor/TGeometryEditor.h"
 #include "map/editor/ui/TDlgShowFieldsMatching.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
@@ -363,36 +364,57 @@ TEST_P(NewObjectWizardEndToEnd, TheNewObjectHasTheDrawnPointTheMappedValueAndThe
 }
 
 // A type without map-geometry table is a point object: a point is the only geometry it is offered, and the drawn
-// point becomes the coordinates of its general data, in the viewer's system, saved with the object.
-TEST_P(NewObjectWizardEndToEnd, APointObjectTakesTheDrawnPointAsItsCoordinates) {
-    Wizard.Assistent->Start(0);
-    Wizard.Select->SetDescriptor(QStringLiteral("TESTBORE"));
-    Wizard.Select->SetDescriptor(QStringLiteral("QVBORE"));
-    Wizard.Select->SetAssignedPRJID(EditorProjectID);
-    TGeometryEditorSessionVariables& session = Wizard.Session();
-    EXPECT_TRUE(session.PointObject());
-    EXPECT_EQ(session.GeometryTableStructure(), nullptr) << "the table of the type chosen before is gone";
-    EXPECT_TRUE(session.SupportedGeometries == TSupportedGeometries{TGeometryMode::gmPoint});
-    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
-    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
-    ASSERT_EQ(Wizard.Assistent->StepIndex, 2);
-    Wizard.Geometry->GeometryChanged(QStringLiteral("POINT (9.25 50.75)"));
-    Wizard.Geometry->Fire_AfterStep();
-    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
-    ASSERT_EQ(Wizard.Assistent->StepIndex, 3);
-    Wizard.Mask->Fire_BeforeStep();
-    TQuarvoObjectSerialize& serialize = session.QuarvoObjectSerialize();
-    ASSERT_GT(serialize.ObjectID, 0);
-    // the general data as the mask shows them, then changed there: the save keeps the change
-    serialize.QuarvoObject()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("BH 9"), true);
-    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
-    EXPECT_TRUE(serialize.DataSaved);
-    auto stored = LoadObject(serialize.ObjectID);
-    EXPECT_DOUBLE_EQ(stored->GENDATA_GetX(), 9.25);
-    EXPECT_DOUBLE_EQ(stored->GENDATA_GetY(), 50.75);
-    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("EPSG")), "4326");
-    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "BH 9");
-    serialize.RemoveObject();
+// point becomes the coordinates of its general data, saved with the object: in the viewer's system (EPSG 4326), or,
+// once the project's defaults of the type name EPSG 25832, converted into that system with its code, as every other
+// object of the project.
+TEST_P(NewObjectWizardEndToEnd, APointObjectTakesTheDrawnPointAsItsCoordinatesInTheSystemOfItsDefaults) {
+    for (const int defaultEPSG : {0, 25832}) {
+        if (defaultEPSG != 0) {
+            auto data = CreateRoot<TQClass_DBData_Object>();
+            auto defaults = TQClass_QuarvoObject::Database_Create(&Database());
+            data->LOCDEF_LoadDefaults(Database(), EditorProjectID, QStringLiteral("QVBORE"), *defaults);
+            defaults->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), defaultEPSG, true);
+            data->LOCDEF_SetDefaults(Database(), EditorProjectID, *defaults, true);
+        }
+        TWizard wizard;
+        TGeometryEditorSessionVariables& session = wizard.Session();
+        session.SetQuarvoMap(Map.get());
+        wizard.Assistent->Start(0);
+        wizard.Select->SetDescriptor(QStringLiteral("TESTBORE"));
+        wizard.Select->SetDescriptor(QStringLiteral("QVBORE"));
+        wizard.Select->SetAssignedPRJID(EditorProjectID);
+        EXPECT_TRUE(session.PointObject());
+        EXPECT_EQ(session.GeometryTableStructure(), nullptr) << "the table of the type chosen before is gone";
+        EXPECT_TRUE(session.SupportedGeometries == TSupportedGeometries{TGeometryMode::gmPoint});
+        wizard.Assistent->DoStep(TStepDirection::tsd_next);
+        wizard.Assistent->DoStep(TStepDirection::tsd_next);
+        ASSERT_EQ(wizard.Assistent->StepIndex, 2);
+        wizard.Geometry->GeometryChanged(QStringLiteral("POINT (9.25 50.75)"));
+        wizard.Geometry->Fire_AfterStep();
+        wizard.Assistent->DoStep(TStepDirection::tsd_next);
+        ASSERT_EQ(wizard.Assistent->StepIndex, 3);
+        wizard.Mask->Fire_BeforeStep();
+        TQuarvoObjectSerialize& serialize = session.QuarvoObjectSerialize();
+        ASSERT_GT(serialize.ObjectID, 0);
+        // the general data as the mask shows them, then changed there: the save keeps the change
+        serialize.QuarvoObject()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("BH 9"), true);
+        wizard.Assistent->DoStep(TStepDirection::tsd_next);
+        EXPECT_TRUE(serialize.DataSaved);
+        const int stored = defaultEPSG != 0 ? defaultEPSG : 4326;
+        double x = 0;
+        double y = 0;
+        ASSERT_TRUE(ConvertCoordinate2D(4326, stored, 9.25, 50.75, x, y));
+        auto object = LoadObject(serialize.ObjectID);
+        EXPECT_NEAR(object->GENDATA_GetX(), x, 0.001) << stored;
+        EXPECT_NEAR(object->GENDATA_GetY(), y, 0.001) << stored;
+        EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("EPSG")), QString::number(stored));
+        EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "BH 9");
+        // the register row, read straight from the table
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT EPSG FROM %1 WHERE LOCID = ") + QString::number(serialize.ObjectID),
+                         "LOC_LOCREG"),
+                  stored);
+        serialize.RemoveObject();
+    }
 }
 
 TEST_P(NewObjectWizardEndToEnd, AFailingGeneralDataWriteDeletesTheNewObject) {
@@ -411,6 +433,16 @@ TEST_P(NewObjectWizardEndToEnd, AFailingGeneralDataWriteDeletesTheNewObject) {
     const int number = serialize.ObjectID;
     EXPECT_NO_THROW(Wizard.Mask->Fire_BeforeStep());
     EXPECT_EQ(serialize.ObjectID, number);
+    // RemoveObject lets go of the number of the object that is gone: with the mapping mended, entering the step
+    // again makes a new object
+    EXPECT_NO_THROW(serialize.RemoveObject());
+    EXPECT_EQ(serialize.ObjectID, -1);
+    Wizard.Session().FieldValues.Clear();
+    Wizard.Mask->Fire_BeforeStep();
+    ASSERT_GT(serialize.ObjectID, 0);
+    EXPECT_NE(serialize.QuarvoObject(), nullptr);
+    EXPECT_NO_THROW(LoadObject(serialize.ObjectID));
+    serialize.RemoveObject();
 }
 
 TEST_P(NewObjectWizardEndToEnd, AProjectMissingAtTheGeometryAndATwoVertexPolygonAreRefused) {

@@ -10,6 +10,9 @@
 #include "base/EQuarvoError.h"
 #include "map/editor/TGeometryEditor.h"
 #include "map/editor/ui/TDlgShowFieldsMatching.h"
+#include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_Geometry.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_FieldMapping.h"
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_Geometrie.h"
@@ -332,6 +335,44 @@ TEST_F(WizardGeometryStepTest, DeletingAsksAndClearsOnlyWithTheButtonDown) {
     EXPECT_TRUE(Frame->FSnappingButton->isChecked());
     EXPECT_EQ(Frame->FSnappingButton->group(), nullptr);
     EXPECT_EQ(Frame->FBtnShapeProperties->group(), nullptr);
+}
+
+// The list shows the layer's caption, and snapping finds the viewer's layer by its GUID: a point clicked a few
+// pixels beside the area's left edge lies on the edge. The page shown again selects the layer once more, also from
+// a caption stored before.
+TEST_F(WizardGeometryStepTest, SnappingToTheChosenLayerPutsAPointClickedBesideAnEdgeOnTheEdge) {
+    TQClass_VYRA_LayerElementarVector* areas = DrawnMap->GetQuarvoLayerVector(QStringLiteral("Areas"));
+    ASSERT_NE(areas, nullptr);
+    TQClass_TableStructure* geometry = Structure(34);
+    geometry->GetDescription()->GetTab_ExtOptions()->GetTableExtOption_Geometry()->SetSupportsPoint(true);
+    Wizard.Session().SetGeometryTableStructure(geometry);
+    Frame = Handled<TQFRM_VYRA_AssistentStep_Geometrie>(Wizard.Geometry);
+    ASSERT_EQ(Wizard.Geometry->LastUsedGeometryType(), TGeometryMode::gmPoint);
+    ASSERT_EQ(Wizard.Geometry->GeometryEditor()->GeometryMode(), TGeometryMode::gmPoint);
+    Frame->show();
+    ASSERT_EQ(Frame->Cbx_SnapLayer->count(), 1);
+    EXPECT_EQ(Frame->Cbx_SnapLayer->itemText(0), "Areas");
+    Frame->Cbx_SnapLayer->setFocus();
+    QTest::keyClick(Frame->Cbx_SnapLayer, Qt::Key_Down);
+    ASSERT_EQ(Frame->Cbx_SnapLayer->currentText(), "Areas");
+    EXPECT_EQ(Wizard.Geometry->SnapLayer(), areas->GUID());
+    QTest::mouseClick(Frame->FSnappingButton, Qt::LeftButton);
+    ASSERT_TRUE(Frame->FSnappingButton->isChecked());
+
+    // the area fills the view: five pixels are a few hundredths of a degree
+    Window->Viewer()->SetVisibleExtent(Window->Viewer()->FullExtent());
+    const QPoint edge = Window->Viewer()->MapToScreen(QPointF(9, 50.5)).toPoint();
+    ASSERT_LT(Window->Viewer()->ScreenToMap(QPointF(edge.x() - 5, edge.y())).x(), 8.99);
+    Click(edge.x() - 5, edge.y());
+    const TGIS_Geometry point = GisGeometryFromText(Wizard.Session().WKTString);
+    ASSERT_TRUE(point) << Wizard.Session().WKTString.toStdString();
+    EXPECT_NEAR(GisGeometryCentroid(point.get()).x(), 9, 1e-9) << Wizard.Session().WKTString.toStdString();
+
+    for (const QString& stored : {areas->GUID(), QStringLiteral("Areas")}) {
+        Wizard.Geometry->SetSnapLayer(stored);
+        auto again = Handled<TQFRM_VYRA_AssistentStep_Geometrie>(Wizard.Geometry);
+        EXPECT_EQ(again->Cbx_SnapLayer->currentText(), "Areas") << stored.toStdString();
+    }
 }
 
 TEST_F(WizardStepsTest, TheMaskStepWithoutAMaskRaises10389) {

@@ -1,9 +1,10 @@
 // The cross-section objects tool over the boreholes of the section fixture: a drop that skips what the section
 // refuses, the plan view's selection (pixels checked), removing placed objects with their question, and the
-// coordinate handling with the EPSG picker.
+// coordinate handling with the EPSG picker, over objects of one system and of two.
 #include "sections/SectionTestSupport.h"
 
 #include "sections/ObjectToolTestSupport.h"
+#include "support/PropertiesDialogRunner.h"
 
 #include "core/QuarvoRegistry.h"
 #include "document/TQClass_Graphic.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,55 @@ TEST_F(SectionObjectsTool, UsingAnEPSGCodeClearsTheHemisphereAndThePickerSetsThe
     EXPECT_EQ(params->CoordinateHandlingMode(), TCoordinateHandlingMode::chm_Meridian9);
     EXPECT_TRUE(Tool->ST1_CBSued->isVisibleTo(Tool.get()));
     EXPECT_FALSE(Tool->BtnEdit_EPSG->isVisibleTo(Tool.get()));
+}
+
+// BH 2 stored in Web Mercator (EPSG 3857) at its place among boreholes in EPSG 25832. With "Transform coordinates"
+// at "none" its coordinates stay as stored, and the drop and the return to "none" name it in a warning; with "use
+// EPSG code" and the section's system 25832 it is converted to its place between BH 1 and BH 3, and nothing warns.
+TEST_F(SectionObjectsTool, ObjectsOfTwoSystemsAreNamedInAWarningWithoutTransformationAndConvertedWithAnEPSGCode) {
+    const double mercatorX = PlaceInWebMercator(2).x();
+    QStringList warnings;
+    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+        if (auto* picker = dynamic_cast<TDlgSelectEPSGCode*>(&ADialog)) {
+            picker->ListView_AllSystems->TrySelectItemByDesc(QString::number(SectionTestEPSG));
+            picker->ButtonOK->click();
+            return picker->result();
+        }
+        warnings << MessageRecord(ADialog);
+        return int(mrOk);
+    });
+    Tool->SetCurrentSection(Section);
+    ASSERT_EQ(Section->GetSectionParams()->CoordinateHandlingMode(), TCoordinateHandlingMode::chm_None);
+    EXPECT_TRUE(Tool->AddNode(&Query()));
+    ASSERT_NE(Object(2), nullptr);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("BH 2 (EPSG 3857)"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("EPSG 25832"))) << warnings[0].toStdString();
+    EXPECT_FALSE(warnings[0].contains(QLatin1String("BH 1"))) << warnings[0].toStdString();
+    EXPECT_NEAR(Object(2)->XCalcCoord(), mercatorX, 0.001) << "no transformation";
+
+    // "use EPSG code", the last row, with the section's system picked
+    warnings.clear();
+    Tool->Cbx_CoordHandlingMethod->setFocus();
+    QTest::keyClick(Tool->Cbx_CoordHandlingMethod, Qt::Key_End);
+    ASSERT_EQ(Section->GetSectionParams()->CoordinateHandlingMode(), TCoordinateHandlingMode::chm_UseEPSG);
+    Tool->BtnEdit_EPSG->PickButtonClick();
+    ASSERT_EQ(Section->GetSectionParams()->EPSG(), SectionTestEPSG);
+    EXPECT_NEAR(Object(2)->XCalcCoord(), 500050, 0.01);
+    EXPECT_NEAR(Object(2)->YCalcCoord(), 5700010, 0.01);
+    EXPECT_NEAR(Object(1)->XCalcCoord(), 500000, 1e-6) << "an object of the section's system stays";
+    EXPECT_EQ(warnings, QStringList());
+    // between BH 1 and BH 3 on the plan
+    Painted();
+    EXPECT_LT(ClientOf(1).x(), ClientOf(2).x());
+    EXPECT_LT(ClientOf(2).x(), ClientOf(3).x());
+
+    // back to "none", the first row
+    QTest::keyClick(Tool->Cbx_CoordHandlingMethod, Qt::Key_Home);
+    ASSERT_EQ(Section->GetSectionParams()->CoordinateHandlingMode(), TCoordinateHandlingMode::chm_None);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("BH 2 (EPSG 3857)"))) << warnings[0].toStdString();
+    EXPECT_NEAR(Object(2)->XCalcCoord(), mercatorX, 0.001);
 }
 
 TEST_F(SectionObjectsTool, TheToolButtonsPostTheirNumbersAndTheGraphicsWindowGetsTheTool) {

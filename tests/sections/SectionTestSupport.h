@@ -10,6 +10,7 @@
 
 #include "editors/ServerEditorTestSupport.h"
 
+#include "definitions/QuarvoEPSGCodes.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -19,6 +20,7 @@
 #include "tables/TQClass_Record.h"
 
 #include <QFile>
+#include <QPointF>
 
 #include <vector>
 
@@ -115,6 +117,23 @@ protected:
         Writer->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
         SetSectionTestBorehole(*Object, ABorehole);
         Writer->OBJECT_SaveData(Database(), *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // The borehole ANumber (1 to 3) at its place, but stored in Web Mercator (EPSG 3857) through the site object;
+    // its coordinates there.
+    QPointF PlaceInWebMercator(int ANumber) {
+        const TSectionTestBorehole& borehole = SectionTestBoreholes().at(size_t(ANumber - 1));
+        double x = 0;
+        double y = 0;
+        if (!ConvertCoordinate2D(SectionTestEPSG, 3857, borehole.X, borehole.Y, x, y))
+            throw Exception(QStringLiteral("no Web Mercator"));
+        auto Writer = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        Writer->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        Object->GENDATA_SetFieldContent(QStringLiteral("XCOORD"), QString::number(x, 'f', 3), true);
+        Object->GENDATA_SetFieldContent(QStringLiteral("YCOORD"), QString::number(y, 'f', 3), true);
+        Object->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), 3857, true);
+        Writer->OBJECT_SaveData(Database(), *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        return {x, y};
     }
     // The executed borehole query of the project with its result.
     TQClass_QQQuery& BoreholeQuery() {

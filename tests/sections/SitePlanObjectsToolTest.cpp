@@ -1,11 +1,15 @@
 // The site-plan objects tool over the boreholes of the section fixture: drops from the object manager, the plan
-// view's selection by click and rubber band (pixels checked), removing objects, the meridian, and the map limits.
+// view's selection by click and rubber band (pixels checked), removing objects, the meridian (and the warning of
+// objects of two systems without one), and the map limits.
 #include "sections/SectionTestSupport.h"
 
 #include "sections/ObjectToolTestSupport.h"
+#include "support/PropertiesDialogRunner.h"
 
 #include "document/TQClass_Graphic.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "sections/SectionMessages.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
@@ -24,6 +28,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +197,34 @@ TEST_F(SitePlanObjectsTool, AnotherMeridianRecalculatesTheObjectsAndFitsTheFrame
     params->SetMinRP(7);
     Tool->MeridianButtons->button(2)->click();
     EXPECT_DOUBLE_EQ(params->MinRP(), 7.0);
+}
+
+// BH 2 stored in Web Mercator (EPSG 3857) among boreholes in EPSG 25832: without a meridian transformation the plan
+// takes its coordinates as they are, and the drop and the return to "none" name it in a warning.
+TEST_F(SitePlanObjectsTool, ObjectsOfTwoSystemsWithoutTransformationAreNamedInAWarning) {
+    const double mercatorX = PlaceInWebMercator(2).x();
+    QStringList warnings;
+    ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
+        warnings << MessageRecord(ADialog);
+        return int(mrOk);
+    });
+    ASSERT_TRUE(Tool->AddNode(&Query()));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("BH 2 (EPSG 3857)"))) << warnings[0].toStdString();
+    EXPECT_FALSE(warnings[0].contains(QLatin1String("BH 3"))) << warnings[0].toStdString();
+    const TQClass_SitePlanObject* bh2 = Plan->GetSitePlanObjects()->ReturnBrg(EditorProjectID, 2);
+    ASSERT_NE(bh2, nullptr);
+    EXPECT_NEAR(bh2->XCalcCoord(), mercatorX, 0.001);
+
+    warnings.clear();
+    Painted();
+    QTest::mouseClick(Tool->MeridianButtons->button(2), Qt::LeftButton);
+    ASSERT_EQ(Plan->GetSitePlanParams()->Meridian(), 9.0);
+    EXPECT_EQ(warnings, QStringList()) << "a transformation was chosen";
+    QTest::mouseClick(Tool->MeridianButtons->button(0), Qt::LeftButton);
+    ASSERT_EQ(Plan->GetSitePlanParams()->Meridian(), 0.0);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("BH 2 (EPSG 3857)"))) << warnings[0].toStdString();
 }
 
 TEST_F(SitePlanObjectsTool, AMinimumLimitAtOrAboveItsMaximumRaisesTheMaximum) {

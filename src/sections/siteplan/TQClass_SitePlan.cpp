@@ -29,6 +29,7 @@
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
+#include "sections/SectionCoordinateSystems.h"
 #include "sections/siteplan/SitePlanSupport.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
@@ -406,6 +407,17 @@ void TQClass_SitePlan::TransGauss() {
     TQClass_SitePlanObjects* objects = GetSitePlanObjects();
     for (int i = 0; i < objects->Count(); ++i)
         if (TQClass_SitePlanObject* object = objects->Object(i)) object->TransGauss(meridian);
+}
+
+QString TQClass_SitePlan::UntransformedSystemsWarning() const {
+    if (GetSitePlanParams()->Meridian() != 0) return {};
+    QList<TObjectCoordinateSystem> systems;
+    const TQClass_SitePlanObjects* objects = GetSitePlanObjects();
+    for (int i = 0; i < objects->Count(); ++i)
+        if (const TQClass_SitePlanObject* object = objects->Object(i))
+            systems.append({object->LongName(),
+                            object->GetQuarvoObject() ? object->GetQuarvoObject()->GENDATA_GetEPSG() : 0});
+    return MixedCoordinateSystemsWarning(systems);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -272,6 +272,10 @@ public:
     void LoadObjectsData();
     void ClearObjects();
     void TransGauss();
+    // Without a meridian transformation (Meridian 0), whose coordinates stay as stored: the warning that names the
+    // objects whose site object is in another system than most of the others (MixedCoordinateSystemsWarning); empty
+    // with a meridian and when the objects share one system. An object whose site object is not loaded names none.
+    QString UntransformedSystemsWarning() const;
     bool IsSubSitePlan() const;
     bool AllowPreparePage();
     bool AllowRoundCorners() const;

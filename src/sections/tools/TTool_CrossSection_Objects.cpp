@@ -177,6 +177,7 @@ void TTool_CrossSection_Objects::CoordHandlingChange() {
     BtnEdit_EPSG->setVisible(epsg);
     LB_SectionCoordinateSystem->setVisible(epsg);
     Recalculate();
+    WarnOfUntransformedSystems(FCurrentSection->UntransformedSystemsWarning());
 }
 
 void TTool_CrossSection_Objects::EPSGButtonClick() {
@@ -269,6 +270,7 @@ void TTool_CrossSection_Objects::ObjectsAdded(bool) {
     RefreshMap();
     RefreshValues();
     RefreshRemoveButton();
+    WarnOfUntransformedSystems(FCurrentSection->UntransformedSystemsWarning());
 }
 
 void TTool_CrossSection_Objects::RemoveSelectedObjects() {

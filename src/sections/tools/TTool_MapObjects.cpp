@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -191,6 +192,11 @@ bool TTool_MapObjects::CheckDragOver(QObject* ASource) const {
     // a measuring-point query node is an object-query node too
     return node && (dynamic_cast<const TQOMDB_Object*>(node) || dynamic_cast<const TQOMDB_MesPoint*>(node) ||
                     dynamic_cast<const TQOMDB_ObjectQuery*>(node));
+}
+
+void TTool_MapObjects::WarnOfUntransformedSystems(const QString& AWarning) {
+    if (!AWarning.isEmpty())
+        MsgDlgButtons(AWarning, GetText(10133), {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK, TMsgDlgType::mtWarning);
 }
 
 bool TTool_MapObjects::AddNode(TQOM_Elementar* ANode) {

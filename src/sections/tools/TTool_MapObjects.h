@@ -140,6 +140,9 @@ protected:
     virtual void FormHide() = 0;
     // The panel below the list in which the descendant places its own controls.
     TQuarvoPanel* OptionsPanel() const { return FOptionsPanel; }
+    // A warning of objects whose coordinates are used untransformed in different systems (the bound object's
+    // UntransformedSystemsWarning), captioned "Transform coordinates"; nothing for an empty text.
+    static void WarnOfUntransformedSystems(const QString& AWarning);
     bool FInSetup = false;
 
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

@@ -227,6 +227,7 @@ void TTool_SitePlan_Objects::MeridianClick(int AItem) {
     RefreshValues();
     RefreshMap();
     FCurrentSitePlan->CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_ChangeMeridian);
+    WarnOfUntransformedSystems(FCurrentSitePlan->UntransformedSystemsWarning());
 }
 
 void TTool_SitePlan_Objects::SouthernHemisphereClick() {
@@ -324,6 +325,7 @@ void TTool_SitePlan_Objects::ObjectsAdded(bool AHadObjects) {
     RefreshList();
     RefreshMap();
     FCurrentSitePlan->CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_AddObjects);
+    WarnOfUntransformedSystems(FCurrentSitePlan->UntransformedSystemsWarning());
 }
 
 void TTool_SitePlan_Objects::RemoveSelectedObjects() {

@@ -3,6 +3,8 @@
 #include "base/QuarvoNumberTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_Geometry.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -60,6 +62,7 @@ void TQuarvoObjectSerialize::PrepareGeneralData() {
         FQuarvoObject.reset();
         try {
             FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+            FDeletedAfterFailure = true;
         } catch (...) {
         }
         throw;
@@ -85,10 +88,12 @@ void TQuarvoObjectSerialize::SaveFinal(const QString& AWKTString) {
 
 void TQuarvoObjectSerialize::RemoveObject() {
     if (ObjectID == -1 || !Database) return;
-    FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+    // a fill that failed deleted the object already: only its number goes
+    if (!FDeletedAfterFailure) FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
     FQuarvoObject.reset();
     ObjectID = -1;
     DataSaved = false;
+    FDeletedAfterFailure = false;
 }
 
 TQClass_Record* TQuarvoObjectSerialize::GENDATA_Record() const {
@@ -131,6 +136,38 @@ int TGeometryEditorSessionVariables::ViewerEPSG() const {
     return viewer ? viewer->EPSG() : 0;
 }
 
+void TGeometryEditorSessionVariables::ReadDefaultEPSG() {
+    DefaultEPSG = 0;
+    TQuarvoObjectSerialize& serialize = *FSerialize;
+    TQClass_ObjectTypeDefinitions* definitions =
+        serialize.Database ? serialize.Database->ObjectTypeDefinitions() : nullptr;
+    if (!definitions || serialize.OTDescriptor.isEmpty()) return;
+    try {
+        // The project's defaults become the values of the type's definitions, which a new object takes as
+        // OBJECT_New makes it. The type's tables are checked first, as for "New object": the defaults' tables are
+        // read only then.
+        serialize.DBDataObject()->LOCDEF_NeedDefaults(*serialize.Database, serialize.OTDescriptor,
+                                                      serialize.AssignedPRJID);
+        const auto object = TQClass_QuarvoObject::Database_Create(serialize.Database);
+        object->RUNTIME_InitialisationNewInProject(serialize.Database->PROJECT_ProjectGUID(serialize.AssignedPRJID),
+                                                   serialize.AssignedPRJID, quint32(-1), definitions,
+                                                   serialize.OTDescriptor);
+        DefaultEPSG = object->GENDATA_GetEPSG();
+    } catch (const std::exception&) {
+        // no defaults to go by: the object keeps the viewer's system; the creation reports what is wrong
+    }
+}
+
+QString TGeometryEditorSessionVariables::StoredWKTString(int& AEPSG) const {
+    AEPSG = ViewerEPSG();
+    if (DefaultEPSG == 0 || DefaultEPSG == AEPSG || WKTString.isEmpty()) return WKTString;
+    const QString converted = ConvertGeometryWKT(WKTString, AEPSG, DefaultEPSG);
+    // a geometry outside what the defaults' system takes stays as drawn, named by the viewer's code
+    if (converted.isEmpty()) return WKTString;
+    AEPSG = DefaultEPSG;
+    return converted;
+}
+
 void TGeometryEditorSessionVariables::SaveFieldMappings(const TStringList& AList) {
     FieldMappings.Assign(AList);
     UserRegWriteStringList(QLatin1String(VYRAWizardRegKey), MappingSection, MappingPrefix, AList);
@@ -156,16 +193,18 @@ void TGeometryEditorSessionVariables::GetReplaceList(TStringList& AList) const {
         for (int i = AList.IndexOfName(AName); i >= 0; i = AList.IndexOfName(AName)) AList.Delete(i);
         AList.Add(AName + QLatin1Char('=') + AValue);
     };
-    // a point object's place is the drawn point, in the viewer's system
+    int epsg = 0;
+    const QString stored = StoredWKTString(epsg);
+    // a point object's place is the drawn point, in the system it is stored in
     if (FPointObject)
-        if (const TGIS_Geometry point = GisGeometryFromText(WKTString);
+        if (const TGIS_Geometry point = GisGeometryFromText(stored);
             point && GisGeometryShapeType(point.get()) == TGIS_ShapeType::Point) {
             const QPointF at = GisGeometryCentroid(point.get());
             setLast(QStringLiteral("XCOORD"), FloatToStrGeneralPoint(at.x()));
             setLast(QStringLiteral("YCOORD"), FloatToStrGeneralPoint(at.y()));
         }
-    // the viewer's system wins over a mapped value, and its entry ends the list
-    setLast(QStringLiteral("EPSG"), QString::number(ViewerEPSG()));
+    // that system wins over a mapped value, and its entry ends the list
+    setLast(QStringLiteral("EPSG"), QString::number(epsg));
 }
 
 } // namespace quarvo

@@ -47,7 +47,8 @@ public:
     // a table of no record or of several keeps its records and the object is still saved. A point object (no
     // geometry table structure: its place went into its general data) is saved as it stands.
     void SaveFinal(const QString& AWKTString);
-    // Deletes the created object from the database; nothing when none was created.
+    // Deletes the created object from the database; nothing when none was created. The number becomes -1 again, so
+    // that PrepareGeneralData makes a new object; after a fill that failed (and deleted the object) only that.
     void RemoveObject();
     // The first record of the object's general-data table; none before the object exists.
     TQClass_Record* GENDATA_Record() const;
@@ -68,6 +69,7 @@ public:
 private:
     std::unique_ptr<TQClass_QuarvoObject> FQuarvoObject;
     std::unique_ptr<TQClass_DBData_Object> FDBDataObject;
+    bool FDeletedAfterFailure = false;
 };
 
 class TGeometryEditorSessionVariables {
@@ -97,6 +99,14 @@ public:
     void SetPointObject(bool AValue);
     // The EPSG code of the map viewer's system, in which the geometry is drawn; 0 without map or viewer.
     int ViewerEPSG() const;
+    // DefaultEPSG := the EPSG code that a new object of the type takes from the project's defaults (the value the
+    // defaults give its general-data field EPSG); 0 when they name none, or without database, type or project.
+    // Never raises.
+    void ReadDefaultEPSG();
+    // The drawn geometry as the new object stores it, with the EPSG code of its system: converted from the viewer's
+    // system into DefaultEPSG when that names another system and the geometry converts there; otherwise as drawn,
+    // with the viewer's code.
+    QString StoredWKTString(int& AEPSG) const;
 
     // FieldMappings := the list, and the list into the registry (the key erased first).
     void SaveFieldMappings(const TStringList& AList);
@@ -104,8 +114,9 @@ public:
     void InitFieldMappingsFromRegistry();
     // One line NAME=VALUE per line of FieldValues whose value is not empty and holds no ";" (the name is the text
     // inside the last square brackets of the line's name part); for a point object the drawn point as XCOORD and
-    // YCOORD (when it is a point); then "EPSG" with the map viewer's EPSG code. The drawn place and the viewer's
-    // system win over mapped values of those names.
+    // YCOORD (when it is a point); then "EPSG" with the code of the system the geometry is stored in
+    // (StoredWKTString: the defaults' system, else the viewer's). The drawn place and its system win over mapped
+    // values of those names.
     void GetReplaceList(TStringList& AList) const;
 
     TQuarvoObjectSerialize& QuarvoObjectSerialize() const { return *FSerialize; }
@@ -116,6 +127,7 @@ public:
     TProjectAssignment ProjectAssignment = TProjectAssignment::pa_Manuel;
     QString PRJIDFieldInMap;
     TSupportedGeometries SupportedGeometries;
+    int DefaultEPSG = 0;
 
 private:
     TQClass_VYRA_Map* FQuarvoMap = nullptr;

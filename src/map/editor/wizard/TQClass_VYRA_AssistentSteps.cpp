@@ -15,6 +15,8 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QWidget>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_VYRA_AssistentStep_SelectObjectType)
@@ -207,7 +209,11 @@ void TQClass_VYRA_AssistentStep_Geometrie::EndRuntime() {
         }
         FEditorBehavior.reset();
     }
-    if (FEditor) FEditor->ClearLayer();
+    if (FEditor) {
+        FEditor->ClearLayer();
+        // the drawing leaves the map window too
+        if (ParentGIS) ParentGIS->update();
+    }
     FEditor.reset();
 }
 
@@ -322,9 +328,11 @@ void TQClass_VYRA_AssistentStep_Geometrie::AfterStep() {
 void TQClass_VYRA_AssistentStep_MainDataMask::BeforeStep() {
     TGeometryEditorSessionVariables* session = EditorSession();
     if (!session) return;
+    TQuarvoObjectSerialize& serialize = session->QuarvoObjectSerialize();
+    // the system the object is stored in comes with the object: a later entry keeps it
+    if (serialize.ObjectID == -1) session->ReadDefaultEPSG();
     TStringList replaces;
     session->GetReplaceList(replaces);
-    TQuarvoObjectSerialize& serialize = session->QuarvoObjectSerialize();
     serialize.ValueReplaceList = &replaces;
     try {
         serialize.PrepareGeneralData();
@@ -338,8 +346,9 @@ void TQClass_VYRA_AssistentStep_MainDataMask::BeforeStep() {
 void TQClass_VYRA_AssistentStep_MainDataMask::DoStep() {
     if (OnFinalGetMaskData) OnFinalGetMaskData(this);
     TGeometryEditorSessionVariables* session = EditorSession();
+    int epsg = 0;
     if (session && session->QuarvoObjectSerialize().QuarvoObject())
-        session->QuarvoObjectSerialize().SaveFinal(session->WKTString);
+        session->QuarvoObjectSerialize().SaveFinal(session->StoredWKTString(epsg));
 }
 
 TQClass_Mask* TQClass_VYRA_AssistentStep_MainDataMask::GetMask() const {

@@ -88,6 +88,7 @@ public:
 
     TGeometryMode LastUsedGeometryType() const { return TGeometryMode(GetPVByte(2)); }
     void SetLastUsedGeometryType(TGeometryMode AValue);
+    // The name of the layer to snap to: its GUID, the name the map viewer knows it by (a caption in older steps).
     QString SnapLayer() const { return GetPVString(3); }
     void SetSnapLayer(const QString& AValue) { SetPVString(3, AValue); }
 
@@ -103,6 +104,7 @@ public:
     void ClearLayerAndSetNewMode(bool aItemIsChecked, TGeometryMode aGeometryMode);
     void ClearLayer();
     void SetShapeProperties();
+    // Snapping on or off, to the viewer's layer of that name (a layer's GUID).
     void SetSnapping(bool aSnappingEnable, const QString& aLayerName);
     // The editor's change event: the text becomes the wizard state's WKTString.
     void GeometryChanged(const QString& AWKTString);
@@ -128,9 +130,11 @@ class TQClass_VYRA_AssistentStep_MainDataMask : public TQClass_AssistentStepElem
 public:
     static constexpr quint16 ClassNumber = 1552;
     QString GetFrameMainCaption() const override { return StepCaption(4, 11009); }
-    // The replace list of the wizard state handed to the serializer, which creates the object once.
+    // The replace list of the wizard state handed to the serializer, which creates the object once; before it is
+    // made, the system of the type's project defaults is read (ReadDefaultEPSG).
     void BeforeStep() override;
-    // OnFinalGetMaskData (the page writes the mask into the object), then the geometry saved.
+    // OnFinalGetMaskData (the page writes the mask into the object), then the geometry saved, in the system the
+    // object is stored in (the wizard state's StoredWKTString).
     void DoStep() override;
 
     // The first general-data mask of the object type marked for the maps module that loads; none otherwise.

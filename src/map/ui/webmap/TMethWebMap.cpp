@@ -615,7 +615,9 @@ void TMethWebMap::OpenTool(TMapTool ATool) {
             break;
         }
         auto* wizard = new TDlgVYRAAssistent(this);
-        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        // Deleted once it has sent its last signal: with WA_DeleteOnClose a handler of its end that lets events
+        // through (the tree's refresh shows its progress window) would delete it while it still sends them.
+        connect(wizard, &QDialog::finished, wizard, &QObject::deleteLater);
         wizard->Setup(FQuarvoMap.get(), FGISView);
         connect(wizard, &QDialog::accepted, this, [this, wizard] {
             GuardedCall(

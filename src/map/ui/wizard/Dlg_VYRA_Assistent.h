@@ -4,11 +4,18 @@
 // hands the step its viewer's mouse events); the map gives the wizard its database.
 //
 // Next on a step that its check refuses stays on the step and shows the check's lines (numbered texts such as 11000
-// "First select the type of object to be created."). Cancel after the last step created the object deletes it again.
-// Errors of the steps pass on to the event boundary, which shows them.
+// "First select the type of object to be created."). The last step stores the new object when it is entered; an
+// object that the wizard does not finish goes again: on Cancel, the window's close button, the dialog's end with
+// its map window, and a Create that fails. After a failed Create the page shows a new object with what was typed,
+// so that Create may be tried again. A step that cannot be entered leaves the wizard on the step before.
+// Errors of the steps pass on to the event boundary, which shows them once.
 #pragma once
 
 #include "shell/Q3BForm.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
 
 #include <memory>
 
@@ -56,11 +63,23 @@ protected:
 private:
     // The page of the step entered: the step left forward finishes first, the new one prepares itself.
     void StepChanged(int AOldStepIndex, int ANewStepIndex, bool AForward);
+    // The step prepares itself, then its page.
+    void EnterStep(int AStepIndex);
+    void ShowStepPage(int AStepIndex);
+    // Create on the last step: the step stores the object, then the dialog closes.
+    void CreateObject();
+    // The object of the last step goes and the step makes a new one, which its page shows with the values typed
+    // before. A failure to make it is raised with AReportFailure, else only logged.
+    void RenewObject(bool AReportFailure);
+    // RemoveObject, its failure only logged.
+    void DropObjectQuietly();
     void UpdateStepControls();
 
     std::unique_ptr<TQClass_Assistent> FAssistent;
     TQ3PropertyFrame* FStepFrame = nullptr;
     bool FFinished = false;
+    // What was typed on the last page while no page shows it (field name, value).
+    QList<QPair<QString, QString>> FTypedValues;
 };
 
 } // namespace quarvo

@@ -154,11 +154,17 @@ void TQFRM_VYRA_AssistentStep_Geometrie::SetupEdits() {
     TQClass_VYRA_AssistentStep_Geometrie* step = Step();
     if (!step) return;
     InSetup(FInSetup, [&] {
+        // the captions are shown; the viewer knows each layer by its GUID, which the item carries
         Cbx_SnapLayer->clear();
         if (const TQClass_VYRA_Map* map = step->QuarvoMap())
             for (const TQClass_VYRA_LayerElementarVector* layer : map->VYRA_Layers()->VectorLayers())
-                if (layer->Active()) Cbx_SnapLayer->addItem(layer->DisplayName());
-        Cbx_SnapLayer->SetTextExt(step->SnapLayer(), false);
+                if (layer->Active()) Cbx_SnapLayer->addItem(layer->DisplayName(), layer->GUID());
+        // a step of before named its layer by the caption
+        const int stored = Cbx_SnapLayer->findData(step->SnapLayer());
+        if (stored >= 0)
+            Cbx_SnapLayer->setCurrentIndex(stored);
+        else
+            Cbx_SnapLayer->SetTextExt(step->SnapLayer(), false);
 
         const TGeometryEditorSessionVariables* session = step->EditorSession();
         const TSupportedGeometries supported = session ? session->SupportedGeometries : TSupportedGeometries();
@@ -252,13 +258,13 @@ void TQFRM_VYRA_AssistentStep_Geometrie::BtnShapePropertiesClick() {
 
 void TQFRM_VYRA_AssistentStep_Geometrie::BtnSnappingClick() {
     if (TQClass_VYRA_AssistentStep_Geometrie* step = Step())
-        step->SetSnapping(FSnappingButton->isChecked(), Cbx_SnapLayer->currentText());
+        step->SetSnapping(FSnappingButton->isChecked(), Cbx_SnapLayer->currentData().toString());
 }
 
 void TQFRM_VYRA_AssistentStep_Geometrie::Cbx_SnapLayerChange() {
     TQClass_VYRA_AssistentStep_Geometrie* step = Step();
     if (!step) return;
-    step->SetSnapLayer(Cbx_SnapLayer->currentText());
+    step->SetSnapLayer(Cbx_SnapLayer->currentData().toString());
     // snapping that is on follows the chosen layer
     if (FSnappingButton->isChecked()) BtnSnappingClick();
     PropertyChange(316);

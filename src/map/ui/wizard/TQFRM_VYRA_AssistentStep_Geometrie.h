@@ -3,6 +3,10 @@
 // geometry table allows (tags 2007 point, 2008 line, 2009 polygon, 2010 multipoint), the display settings and
 // snapping to an active vector layer of the map. Changes report 316.
 //
+// The snapping list shows the layers' captions; the step's SnapLayer and the editor's snapping name the chosen layer
+// by its GUID, the name the map viewer knows it by. A SnapLayer that holds a caption (as stored before) selects the
+// layer of that caption.
+//
 // Changing the geometry type asks first (10800) and clears the drawn geometry on Yes; No keeps the geometry, the
 // checked item and the stored type, which always names the checked item's type.
 #pragma once

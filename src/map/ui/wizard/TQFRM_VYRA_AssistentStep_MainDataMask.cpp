@@ -1,11 +1,15 @@
 #include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
 
 #include "base/EQuarvoError.h"
+#include "definitions/TQClass_Mask.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -58,6 +62,26 @@ void TQFRM_VYRA_AssistentStep_MainDataMask::FinalGetMaskData() {
         object->LocRegUpdate = true;
     }
     if (FEditNote) FEditNote->PostDataEdit();
+}
+
+QList<QPair<QString, QString>> TQFRM_VYRA_AssistentStep_MainDataMask::MaskFieldValues() const {
+    QList<QPair<QString, QString>> values;
+    const TQClass_Record* record = FEditNote ? FEditNote->CurrentRecord() : nullptr;
+    const TQClass_Mask* mask = FEditNote ? FEditNote->InputMask() : nullptr;
+    const TQClass_TableStructure* structure = FEditNote ? FEditNote->EditTableStructure() : nullptr;
+    if (!record || !mask || !structure) return values;
+    for (int p = 0; p < mask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator it = mask->MaskPages()->Page(p)->GetEnumerator(); it.MoveNext();) {
+            const QString name = it.Current()->FieldName();
+            const TQClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(name);
+            if (field && !field->IsIDField()) values.append({name, record->GetValue(name)});
+        }
+    return values;
+}
+
+void TQFRM_VYRA_AssistentStep_MainDataMask::SetMaskFieldValues(const QList<QPair<QString, QString>>& AValues) {
+    if (!FEditNote) return;
+    for (const auto& [name, value] : AValues) FEditNote->SetFieldContent(name, value);
 }
 
 } // namespace quarvo

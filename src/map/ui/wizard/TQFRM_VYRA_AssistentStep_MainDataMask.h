@@ -6,6 +6,10 @@
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
+
 namespace quarvo {
 
 class TQClass_VYRA_AssistentStep_MainDataMask;
@@ -24,6 +28,11 @@ public:
     // Option 5 of the new object's register options (its registry row marked for the save), then the mask's data
     // into its record.
     void FinalGetMaskData();
+    // The fields the mask edits with their values in the record shown (identifier fields left out), in mask order;
+    // none without an editor or record.
+    QList<QPair<QString, QString>> MaskFieldValues() const;
+    // Those values into the record shown, as if typed; fields the record lacks are passed over.
+    void SetMaskFieldValues(const QList<QPair<QString, QString>>& AValues);
 
     TQuarvoPanel* FramePanel;
     TQuarvoMaskEditor* FEditNote = nullptr;
