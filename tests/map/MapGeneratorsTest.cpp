@@ -9,6 +9,7 @@
 #include "core/TQuarvoStream.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/generators/VYRA_Interpolators.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
@@ -552,6 +553,45 @@ TEST(MapGeneratorClasses, TheFrameTableNoLongerWaitsForTheGeneratorClasses) {
         QStringLiteral("TQClass_VYRA_Polygonizer")};
     for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
         for (const QString& key : keys) EXPECT_FALSE(row.MissingNames.contains(key)) << key.toStdString();
+}
+
+// Every cell is the weighted mean of the points, sum z / d^p over sum 1 / d^p, at every exponent, for a grid at UTM
+// coordinates as a map has them (GDAL's fast path at exponent 2 computes in single precision).
+TEST(MapInterpolators, IDWGivesEveryCellTheWeightedMeanOfThePointsAtEveryExponent) {
+    const double x0 = GeneratorX0 + 0.3, y0 = GeneratorY0 + 0.7;
+    TInterpolationPoints points;
+    const double spots[][3] = {{3.1, 5.2, 12},   {97.4, 2.6, 48},  {51.7, 40.3, 95}, {8.8, 77.9, 3},
+                               {93.2, 71.1, 61}, {30.6, 22.4, 27}, {70.9, 55.5, 80}};
+    for (const auto& spot : spots) {
+        points.X.push_back(x0 + spot[0]);
+        points.Y.push_back(y0 + spot[1]);
+        points.Z.push_back(spot[2]);
+    }
+    TInterpolationGrid grid;
+    grid.Extent = {x0, y0, x0 + 100, y0 + 80};
+    grid.Columns = 5;
+    grid.Rows = 4;
+    const double width = 100.0 / grid.Columns, height = 80.0 / grid.Rows;
+    for (double power : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(power);
+        std::vector<float> values;
+        ASSERT_TRUE(InterpolateIDW(points, grid, power, values, {}));
+        ASSERT_EQ(values.size(), size_t(grid.Columns * grid.Rows));
+        double worst = 0;
+        for (int r = 0; r < grid.Rows; ++r)
+            for (int c = 0; c < grid.Columns; ++c) {
+                const double x = (c + 0.5) * width, y = 80 - (r + 0.5) * height;
+                double sum = 0, weights = 0;
+                for (const auto& spot : spots) {
+                    const double w = std::pow(std::hypot(x - spot[0], y - spot[1]), -power);
+                    sum += w * spot[2];
+                    weights += w;
+                }
+                worst = std::max(worst, std::abs(values[size_t(r * grid.Columns + c)] - sum / weights));
+            }
+        // the grid holds single-precision values of at most 95
+        EXPECT_LT(worst, 1e-4);
+    }
 }
 
 TEST(MapGeneratorRounding, HalvesGoToTheEvenNeighbour) {
