@@ -61,10 +61,14 @@ protected:
     }
     // Executes and waits for the end of the run; whether OnDone came.
     static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) { return RunGenerator(AGenerator); }
-    // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8.
-    TQClass_VYRA_LayerElementar* GridLayer() {
+    // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8, or of the size and
+    // values given.
+    TQClass_VYRA_LayerElementar* GridLayer(int AColumns = 40, int ARows = 30,
+                                           const std::function<double(int, int)>& AValue = [](int c, int r) {
+                                               return 10.0 * c + r / 8.0;
+                                           }) {
         const QString file = Path(QStringLiteral("dem.tif"));
-        const QString error = WriteGeneratorGrid(file, 40, 30, [](int c, int r) { return 10.0 * c + r / 8.0; });
+        const QString error = WriteGeneratorGrid(file, AColumns, ARows, AValue);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         MapViewer = std::make_shared<IGIS_Viewer>();
         Map = GeneratorGridMap(file, MapViewer);
@@ -123,13 +127,13 @@ TEST_F(MapGeneratorsTest, TheBaseChangesNothingWithoutItsInputsAndCanExecuteFoll
     auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
     auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
-    // without an input grid the grid generators refuse whatever their settings
+    // without an input grid the grid generators refuse whatever their settings, naming the missing grid
     contour->SetInterval(5);
     polygons->SetTolerance(1);
     const std::pair<TQClass_VYRA_GeneratorAbstract*, QString> cases[] = {
         {generator.get(), GetText(10295)},
-        {contour.get(), GetText(10294)},
-        {polygons.get(), GetText(10294)},
+        {contour.get(), GetText(11340)},
+        {polygons.get(), GetText(11340)},
         {clipping.get(), GetText(10292)},
     };
     for (const auto& [item, hint] : cases) {
@@ -384,6 +388,72 @@ TEST_F(MapGeneratorsTest, GridToPolygonStoresTwoDecimalsInTheValueField) {
     const TGIS_Layer* areas = Preview->Viewer()->Get(QStringLiteral("Polygons"));
     ASSERT_NE(areas, nullptr);
     EXPECT_EQ(areas->Transparency(), 50);
+}
+
+// A user's ASCII grid without a .prj has no coordinate system; contour lines and grid to polygon work on it all the
+// same (only clipping needs the system, to bring the cutting polygon into it).
+TEST_F(MapGeneratorsTest, ContourLinesAndPolygonsRunOnAGridWithoutACoordinateSystem) {
+    const QString file = Path(QStringLiteral("plain.tif"));
+    const QString error = WriteGeneratorGrid(file, 8, 6, [](int c, int r) { return 10.0 * c + r; });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString ascii = file + QStringLiteral(".asc");
+    MapViewer = std::make_shared<IGIS_Viewer>();
+    Map = GeneratorGridMap(ascii, MapViewer);
+    TQClass_VYRA_LayerElementar* layer = Map->GetLayer(0);
+    ASSERT_NE(layer->AsPixelLayer(), nullptr);
+    ASSERT_EQ(layer->AsPixelLayer()->EPSG(), 0);
+    auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
+    auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
+    for (TQClass_VYRA_GeneratorAbstract* generator : {static_cast<TQClass_VYRA_GeneratorAbstract*>(contour.get()),
+                                                      static_cast<TQClass_VYRA_GeneratorAbstract*>(polygons.get())}) {
+        SCOPED_TRACE(generator->GetUserClassName().toStdString());
+        TQuarvo_GisViewerWnd preview(nullptr);
+        preview.resize(500, 400);
+        generator->SetPreviewGIS(&preview);
+        generator->MapPreview_InitByLayer(layer);
+        generator->MapPreview_UpdateSources();
+        ASSERT_TRUE(WaitUntil([&] { return preview.Viewer()->Get(QStringLiteral("InputGrid")) != nullptr; }));
+        EXPECT_EQ(generator->CanExecuteHint(), QString());
+        EXPECT_TRUE(Run(*generator));
+        EXPECT_TRUE(generator->CanSaveData());
+        generator->SetPreviewGIS(nullptr);
+    }
+}
+
+// Columns of the values 1, 2, 1, 2: each value has two regions apart. They stay one multi-part shape a value, or
+// become one shape each with SplitShapes.
+TEST_F(MapGeneratorsTest, GridToPolygonSplitsTheRegionsOfOneValueOnlyWhenAsked) {
+    TQClass_VYRA_LayerElementar* layer = GridLayer(4, 2, [](int c, int) { return 1.0 + c % 2; });
+    auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
+    polygons->SetPreviewGIS(Preview.get());
+    polygons->MapPreview_InitByLayer(layer);
+    polygons->MapPreview_UpdateSources();
+    ASSERT_TRUE(WaitUntil([&] { return Preview->Viewer()->Get(QStringLiteral("InputGrid")) != nullptr; }));
+    EXPECT_FALSE(polygons->SplitShapes()) << "the default";
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        polygons->SetSplitShapes(split);
+        ASSERT_TRUE(polygons->CanExecute());
+        EXPECT_TRUE(Run(*polygons));
+        const QString file = Path(split ? QStringLiteral("split.shp") : QStringLiteral("joined.shp"));
+        polygons->SaveData(file);
+        std::vector<double> values;
+        for (const QString& value : OgrValues(file, QStringLiteral("AREAVALUE"))) values.push_back(value.toDouble());
+        std::sort(values.begin(), values.end());
+        // the shapes as ogrinfo lists them: "  MULTIPOLYGON (((...)),((...)))" or "  POLYGON ((...))"
+        const QString listing = gisfixture::Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), file});
+        const auto count = [&listing](const char* APattern) {
+            return listing.count(QRegularExpression(QLatin1String(APattern), QRegularExpression::MultilineOption));
+        };
+        if (split) {
+            EXPECT_EQ(values, (std::vector<double>{1, 1, 2, 2}));
+            EXPECT_EQ(count("^\\s*POLYGON \\("), 4) << listing.toStdString();
+            EXPECT_EQ(count("^\\s*MULTIPOLYGON \\("), 0);
+        } else {
+            EXPECT_EQ(values, (std::vector<double>{1, 2}));
+            EXPECT_EQ(count("^\\s*MULTIPOLYGON \\(\\(\\(.*\\)\\),\\(\\("), 2) << listing.toStdString();
+        }
+    }
 }
 
 TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
