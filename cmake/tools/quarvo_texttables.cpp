@@ -5,7 +5,8 @@
 //
 // A text file holds one text per line: number, TAB, text, with \t \r \n \\ for TAB, CR, LF and a backslash.
 // Numbers 9000-9370 are German texts of the original tables and go into Q3ORI_SRES as German; 10800-10813 go
-// into Q3MSG4_SRES; every other number into the first table whose range holds it.
+// into Q3MSG4_SRES; every other number into the first table whose range holds it. The program's own texts after
+// the last number of the original tables (11208 on) go into Q3MSG2_SRES with the numbers before them.
 #include "core/RegisterClassIds_core.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "runtime/text/TQClass_StringResources.h"

@@ -238,7 +238,33 @@ private:
     QHash<char16_t, double> FOthers;
 };
 
+// The text split into its lines and each line wrapped at AAvailable (infinite: not wrapped); AWidths gets the width
+// of every line.
+QStringList WrappedLines(const TTextMeasure& AMetrics, const QString& AText, double AAvailable,
+                         std::vector<double>* AWidths) {
+    QStringList lines = SplitLines(AText);
+    if (AWidths) AWidths->reserve(size_t(lines.size()));
+    TLineWrapper wrapper(AMetrics, AAvailable);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        qsizetype cut = 0;
+        double width = 0;
+        if (wrapper.Wrap(lines.at(i), cut, width)) {
+            qsizetype start = cut;
+            while (start < lines.at(i).size() && lines.at(i).at(start) == QLatin1Char(' ')) ++start;
+            const QString rest = lines.at(i).mid(start);
+            lines[i].truncate(cut);
+            if (!rest.isEmpty()) lines.insert(i + 1, rest);
+        }
+        if (AWidths) AWidths->push_back(width);
+    }
+    return lines;
+}
+
 } // namespace
+
+QStringList WrapTextLines(TQuarvoDC& DC, const QString& AText, int AWidth) {
+    return WrappedLines(MetricsOf(DC), AText, double(AWidth), nullptr);
+}
 
 int FontLogicalHeight(const TQClass_Font& Font, const TWO_System* World) {
     int height = -MulDiv(Font.FontSize(), ReferencePixelsPerInch, 72);
@@ -422,22 +448,8 @@ int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const TWO_System*
     const double available = ARect.Right == INT_MAX ? INFINITY : double(ARect.Right - ARect.Left);
 
     // the lines with their widths, the wrapped rests inserted after their lines
-    QStringList lines = SplitLines(DText);
     std::vector<double> widths;
-    widths.reserve(size_t(lines.size()));
-    TLineWrapper wrapper(metrics, available);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        qsizetype cut = 0;
-        double width = 0;
-        if (wrapper.Wrap(lines.at(i), cut, width)) {
-            qsizetype start = cut;
-            while (start < lines.at(i).size() && lines.at(i).at(start) == QLatin1Char(' ')) ++start;
-            const QString rest = lines.at(i).mid(start);
-            lines[i].truncate(cut);
-            if (!rest.isEmpty()) lines.insert(i + 1, rest);
-        }
-        widths.push_back(width);
-    }
+    const QStringList lines = WrappedLines(metrics, DText, available, &widths);
 
     const double theta = Font.FontAngle() / 10.0 * std::numbers::pi / 180.0;
     const double cosine = std::cos(theta);

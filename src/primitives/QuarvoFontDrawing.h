@@ -17,6 +17,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace quarvo {
 
@@ -102,6 +103,9 @@ int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const TWO_System*
 // No export target, layer 1, an empty ExtRect and no separator line.
 int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DText, TRect& ARect, bool CalcOnly,
                       int MaxLines, int DrehCX, int DrehCY, int cxw, int cyw, int& DiffToStart);
+// The lines that the multi-line layout lays AText out in at AWidth device units (the font selected by the caller):
+// the text split at CR, LF and CR LF, each line wrapped as above. An empty text gives one empty line.
+QStringList WrapTextLines(TQuarvoDC& DC, const QString& AText, int AWidth);
 // Rotation centre (0, 0) and block size 1 by 1.
 int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DText, TRect& ARect, bool CalcOnly,
                       int MaxLines, int& DiffToStart);

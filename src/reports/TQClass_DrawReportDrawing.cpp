@@ -19,10 +19,12 @@
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "primitives/TQ_RenderCanvas.h"
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_Report.h"
@@ -34,6 +36,22 @@
 namespace quarvo {
 
 using enum TQReportCellType;
+
+namespace {
+
+// The text in the lines its row was measured with (CalcDraw: the render canvas at the page's scale), joined by line
+// breaks. A screen shows the font at whole pixels of its zoom, which can run wider than measured and would break a
+// line more than the row has room for; the PDF and the print measure as they draw.
+QString MeasuredLines(TQ_Quarvo* AOwner, TQClass_Font& AFont, int APageWidth, int APageHeight, const QString& AText,
+                      int AWidth) {
+    QPainter* canvas = GetRenderCanvas(AOwner);
+    TQuarvoDC dc(canvas ? canvas : GetReferenceCanvas());
+    const TWO_System world = TWO_System::CreatePage(APageWidth, APageHeight);
+    const TQFontSelection selection(AFont, &world, dc, OpaqueRect, false);
+    return WrapTextLines(dc, AText, world.ConWS(AWidth)).join(QStringLiteral("\r\n"));
+}
+
+} // namespace
 
 struct TQClass_DrawReport::TDrawPass {
     TQuarvoDC* DC = nullptr;
@@ -373,8 +391,9 @@ void TQClass_DrawReport::DrawCellText(TDrawPass& APass, const TQClass_QReportCel
     }
     TQClass_DrawText& element = *APass.Text;
     element.GetTextParams()->SetAsRTF(false);
-    element.GetTextParams()->SetWordBreak(true);
     const int width = (ARect.Right - ARect.Left) - APass.Margin.Left - APass.Margin.Right;
+    const QString lines = MeasuredLines(this, *element.GetFont(), GetGraphPageFX(), GetGraphPageFY(), text, width);
+    element.GetTextParams()->SetWordBreak(false);
     element.GetBasic()->SetXPos(0);
     element.GetBasic()->SetXWide(width);
     if (ACell.HasTrueLink) element.GetFont()->SetFontColor(ACell.TrueLinkColor);
@@ -383,7 +402,9 @@ void TQClass_DrawReport::DrawCellText(TDrawPass& APass, const TQClass_QReportCel
     if (verAlign == 1) {
         int textWidth = 0;
         int textHeight = 0;
-        element.CalcTextExtentionWordBreak(APass.DC, APass.World, text, width, textWidth, textHeight);
+        // wide enough that the measured lines stay as they are
+        element.CalcTextExtentionWordBreak(APass.DC, APass.World, lines, 2 * width, textWidth, textHeight);
+        element.GetTextParams()->SetWordBreak(false);
         y = ARect.Top + ((ARect.Bottom - ARect.Top) - textHeight) / 2;
     } else if (verAlign == 2) {
         y = ARect.Bottom - APass.Margin.Bottom;
@@ -397,7 +418,7 @@ void TQClass_DrawReport::DrawCellText(TDrawPass& APass, const TQClass_QReportCel
         x = ARect.Right - APass.Margin.Right;
         flags |= 2;
     }
-    element.AlignedTextOut(APass.DC, APass.Export, APass.World, APass.DrawOpt, flags, true, x, y, text, false);
+    element.AlignedTextOut(APass.DC, APass.Export, APass.World, APass.DrawOpt, flags, false, x, y, lines, false);
 }
 
 TQClass_DocumentItem* TQClass_DrawReport::FindCellDocument(const TQClass_QReportCell& ACell) const {

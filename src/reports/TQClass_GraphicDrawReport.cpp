@@ -74,6 +74,20 @@ TQClass_QReportCells* TQClass_QReportLine::Cells() const {
     return GetObjectAs<TQClass_QReportCells>(1);
 }
 
+bool TQClass_QReportLine::HoldsNewPageCommand() const {
+    const TQClass_QReportCell* first = Cells()->Cell(0);
+    return first && first->CellType() == rpct_NewPage;
+}
+
+bool TQClass_QReportLine::HoldsDynCaption() const {
+    const TQClass_QReportCell* first = Cells()->Cell(0);
+    return first && first->CellType() != rpct_NewPage && first->CellType() != rpct_EmptyLine && first->IsDynCaption();
+}
+
+bool TQClass_QReportLine::IsDataLine() const {
+    return !InsertedDynCaption && !IsFooterLine && !HoldsNewPageCommand() && !HoldsDynCaption();
+}
+
 QUARVO_CLASS_IMPL(TQClass_QReportLines)
 
 void TQClass_QReportLines::InitProperties() {

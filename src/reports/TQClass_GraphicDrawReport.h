@@ -50,8 +50,15 @@ public:
     void AssignRuntime(TQ_Quarvo* Source) override;
 
     TQClass_QReportCells* Cells() const;
-    // None of: dynamic caption, inserted dynamic caption, page break, footer line.
-    bool IsDataLine() const { return !IsDynCaption && !InsertedDynCaption && !IsNewPageLine && !IsFooterLine; }
+    // None of: dynamic caption, inserted dynamic caption, page break, footer line. A line's kind comes from what it
+    // holds (a first cell that is a page-break command or carries a caption flag), so that it holds before the
+    // line was measured: row numbers and footer groups are made before that.
+    bool IsDataLine() const;
+    // The first cell is a page-break command (rpct_NewPage).
+    bool HoldsNewPageCommand() const;
+    // The first cell carries a dynamic caption (a caption row of a laboratory report); an empty line or a page
+    // break is none.
+    bool HoldsDynCaption() const;
 
     // ---- run-time fields, valid after measuring, never stored ----
     qint32 GraphicLineHeight = 0;

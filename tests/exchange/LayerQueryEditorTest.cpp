@@ -13,6 +13,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "support/NodeViewSupport.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
@@ -156,6 +157,36 @@ TEST_F(LayerQueryEditorTest, TheConditionIsCheckedAndSaveWritesTheFileWithTheMin
     EXPECT_DOUBLE_EQ(Written->ModifyTimeStamp(), Minute);
     EXPECT_EQ(Window->StatusPanels[1]->text(), GetTextColonSpace(2777) + DateTimeToStr(Minute));
     EXPECT_FALSE(Window->Modified());
+}
+
+// A query file written without a change time (the fixture's files are) shows when its file was written, to the
+// minute as a saved change time, and never day 0 ("30.12.1899"); a saved query shows its change time.
+TEST_F(LayerQueryEditorTest, AQueryWithoutAChangeTimeShowsWhenItsFileWasWritten) {
+    const QString Plain = Own.path() + QStringLiteral("/Plain.QLQ");
+    BoreholeQuery()->SaveQuarvoClassToFile(Plain);
+    ASSERT_EQ(Read(Plain)->ModifyTimeStamp(), 0);
+    {
+        QFile Written(Plain);
+        ASSERT_TRUE(Written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(Written.setFileTime(QDateTime(QDate(2025, 11, 3), QTime(16, 45, 12)),
+                                        QFileDevice::FileModificationTime));
+    }
+    QuarvoLayerQueries->DoNewSearch = true;
+    StartAt(Node(File), TMethodIdent::CWT_QLQEdit);
+    TMeth_SVQEditor* QueryEditor = Editor();
+    ASSERT_NE(QueryEditor, nullptr);
+    // the user picks the other query in the system tree
+    TQuarvoTreeView* Tree = Window->SystemTree();
+    const auto* PlainNode = static_cast<const TQuarvoTreeNode*>(Node(Plain).TreeViewUI_TreeNode());
+    ASSERT_NE(PlainNode, nullptr);
+    FocusView(*Tree);
+    ClickNode(*Tree, PlainNode);
+    QCoreApplication::processEvents();
+    ASSERT_NE(QueryEditor->LayerQuery, nullptr);
+    ASSERT_EQ(QueryEditor->LayerQuery->SourceFile, Plain);
+    EXPECT_EQ(QueryEditor->StatusPanels[1]->text(),
+              GetTextColonSpace(2777) + DateTimeToStr(FromQDateTime(QDateTime(QDate(2025, 11, 3), QTime(16, 45)))));
+    EXPECT_FALSE(QueryEditor->StatusPanels[1]->text().contains(QStringLiteral("1899")));
 }
 
 // Leaving a modified query: Cancel stays; No drops the changes for every user of the shared query, so that it is

@@ -9,6 +9,7 @@
 #include "core/TQuarvoStream.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/generators/VYRA_Interpolators.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
@@ -60,10 +61,14 @@ protected:
     }
     // Executes and waits for the end of the run; whether OnDone came.
     static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) { return RunGenerator(AGenerator); }
-    // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8.
-    TQClass_VYRA_LayerElementar* GridLayer() {
+    // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8, or of the size and
+    // values given.
+    TQClass_VYRA_LayerElementar* GridLayer(int AColumns = 40, int ARows = 30,
+                                           const std::function<double(int, int)>& AValue = [](int c, int r) {
+                                               return 10.0 * c + r / 8.0;
+                                           }) {
         const QString file = Path(QStringLiteral("dem.tif"));
-        const QString error = WriteGeneratorGrid(file, 40, 30, [](int c, int r) { return 10.0 * c + r / 8.0; });
+        const QString error = WriteGeneratorGrid(file, AColumns, ARows, AValue);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         MapViewer = std::make_shared<IGIS_Viewer>();
         Map = GeneratorGridMap(file, MapViewer);
@@ -122,13 +127,13 @@ TEST_F(MapGeneratorsTest, TheBaseChangesNothingWithoutItsInputsAndCanExecuteFoll
     auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
     auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
-    // without an input grid the grid generators refuse whatever their settings
+    // without an input grid the grid generators refuse whatever their settings, naming the missing grid
     contour->SetInterval(5);
     polygons->SetTolerance(1);
     const std::pair<TQClass_VYRA_GeneratorAbstract*, QString> cases[] = {
         {generator.get(), GetText(10295)},
-        {contour.get(), GetText(10294)},
-        {polygons.get(), GetText(10294)},
+        {contour.get(), GetText(11340)},
+        {polygons.get(), GetText(11340)},
         {clipping.get(), GetText(10292)},
     };
     for (const auto& [item, hint] : cases) {
@@ -385,6 +390,72 @@ TEST_F(MapGeneratorsTest, GridToPolygonStoresTwoDecimalsInTheValueField) {
     EXPECT_EQ(areas->Transparency(), 50);
 }
 
+// A user's ASCII grid without a .prj has no coordinate system; contour lines and grid to polygon work on it all the
+// same (only clipping needs the system, to bring the cutting polygon into it).
+TEST_F(MapGeneratorsTest, ContourLinesAndPolygonsRunOnAGridWithoutACoordinateSystem) {
+    const QString file = Path(QStringLiteral("plain.tif"));
+    const QString error = WriteGeneratorGrid(file, 8, 6, [](int c, int r) { return 10.0 * c + r; });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString ascii = file + QStringLiteral(".asc");
+    MapViewer = std::make_shared<IGIS_Viewer>();
+    Map = GeneratorGridMap(ascii, MapViewer);
+    TQClass_VYRA_LayerElementar* layer = Map->GetLayer(0);
+    ASSERT_NE(layer->AsPixelLayer(), nullptr);
+    ASSERT_EQ(layer->AsPixelLayer()->EPSG(), 0);
+    auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
+    auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
+    for (TQClass_VYRA_GeneratorAbstract* generator : {static_cast<TQClass_VYRA_GeneratorAbstract*>(contour.get()),
+                                                      static_cast<TQClass_VYRA_GeneratorAbstract*>(polygons.get())}) {
+        SCOPED_TRACE(generator->GetUserClassName().toStdString());
+        TQuarvo_GisViewerWnd preview(nullptr);
+        preview.resize(500, 400);
+        generator->SetPreviewGIS(&preview);
+        generator->MapPreview_InitByLayer(layer);
+        generator->MapPreview_UpdateSources();
+        ASSERT_TRUE(WaitUntil([&] { return preview.Viewer()->Get(QStringLiteral("InputGrid")) != nullptr; }));
+        EXPECT_EQ(generator->CanExecuteHint(), QString());
+        EXPECT_TRUE(Run(*generator));
+        EXPECT_TRUE(generator->CanSaveData());
+        generator->SetPreviewGIS(nullptr);
+    }
+}
+
+// Columns of the values 1, 2, 1, 2: each value has two regions apart. They stay one multi-part shape a value, or
+// become one shape each with SplitShapes.
+TEST_F(MapGeneratorsTest, GridToPolygonSplitsTheRegionsOfOneValueOnlyWhenAsked) {
+    TQClass_VYRA_LayerElementar* layer = GridLayer(4, 2, [](int c, int) { return 1.0 + c % 2; });
+    auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
+    polygons->SetPreviewGIS(Preview.get());
+    polygons->MapPreview_InitByLayer(layer);
+    polygons->MapPreview_UpdateSources();
+    ASSERT_TRUE(WaitUntil([&] { return Preview->Viewer()->Get(QStringLiteral("InputGrid")) != nullptr; }));
+    EXPECT_FALSE(polygons->SplitShapes()) << "the default";
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        polygons->SetSplitShapes(split);
+        ASSERT_TRUE(polygons->CanExecute());
+        EXPECT_TRUE(Run(*polygons));
+        const QString file = Path(split ? QStringLiteral("split.shp") : QStringLiteral("joined.shp"));
+        polygons->SaveData(file);
+        std::vector<double> values;
+        for (const QString& value : OgrValues(file, QStringLiteral("AREAVALUE"))) values.push_back(value.toDouble());
+        std::sort(values.begin(), values.end());
+        // the shapes as ogrinfo lists them: "  MULTIPOLYGON (((...)),((...)))" or "  POLYGON ((...))"
+        const QString listing = gisfixture::Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), file});
+        const auto count = [&listing](const char* APattern) {
+            return listing.count(QRegularExpression(QLatin1String(APattern), QRegularExpression::MultilineOption));
+        };
+        if (split) {
+            EXPECT_EQ(values, (std::vector<double>{1, 1, 2, 2}));
+            EXPECT_EQ(count("^\\s*POLYGON \\("), 4) << listing.toStdString();
+            EXPECT_EQ(count("^\\s*MULTIPOLYGON \\("), 0);
+        } else {
+            EXPECT_EQ(values, (std::vector<double>{1, 2}));
+            EXPECT_EQ(count("^\\s*MULTIPOLYGON \\(\\(\\(.*\\)\\),\\(\\("), 2) << listing.toStdString();
+        }
+    }
+}
+
 TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
     // a triangle and a line over the grid (400 × 300 m)
     const QString shapes = Path(QStringLiteral("cut.geojson"));
@@ -552,6 +623,45 @@ TEST(MapGeneratorClasses, TheFrameTableNoLongerWaitsForTheGeneratorClasses) {
         QStringLiteral("TQClass_VYRA_Polygonizer")};
     for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
         for (const QString& key : keys) EXPECT_FALSE(row.MissingNames.contains(key)) << key.toStdString();
+}
+
+// Every cell is the weighted mean of the points, sum z / d^p over sum 1 / d^p, at every exponent, for a grid at UTM
+// coordinates as a map has them (GDAL's fast path at exponent 2 computes in single precision).
+TEST(MapInterpolators, IDWGivesEveryCellTheWeightedMeanOfThePointsAtEveryExponent) {
+    const double x0 = GeneratorX0 + 0.3, y0 = GeneratorY0 + 0.7;
+    TInterpolationPoints points;
+    const double spots[][3] = {{3.1, 5.2, 12},   {97.4, 2.6, 48},  {51.7, 40.3, 95}, {8.8, 77.9, 3},
+                               {93.2, 71.1, 61}, {30.6, 22.4, 27}, {70.9, 55.5, 80}};
+    for (const auto& spot : spots) {
+        points.X.push_back(x0 + spot[0]);
+        points.Y.push_back(y0 + spot[1]);
+        points.Z.push_back(spot[2]);
+    }
+    TInterpolationGrid grid;
+    grid.Extent = {x0, y0, x0 + 100, y0 + 80};
+    grid.Columns = 5;
+    grid.Rows = 4;
+    const double width = 100.0 / grid.Columns, height = 80.0 / grid.Rows;
+    for (double power : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(power);
+        std::vector<float> values;
+        ASSERT_TRUE(InterpolateIDW(points, grid, power, values, {}));
+        ASSERT_EQ(values.size(), size_t(grid.Columns * grid.Rows));
+        double worst = 0;
+        for (int r = 0; r < grid.Rows; ++r)
+            for (int c = 0; c < grid.Columns; ++c) {
+                const double x = (c + 0.5) * width, y = 80 - (r + 0.5) * height;
+                double sum = 0, weights = 0;
+                for (const auto& spot : spots) {
+                    const double w = std::pow(std::hypot(x - spot[0], y - spot[1]), -power);
+                    sum += w * spot[2];
+                    weights += w;
+                }
+                worst = std::max(worst, std::abs(values[size_t(r * grid.Columns + c)] - sum / weights));
+            }
+        // the grid holds single-precision values of at most 95
+        EXPECT_LT(worst, 1e-4);
+    }
 }
 
 TEST(MapGeneratorRounding, HalvesGoToTheEvenNeighbour) {

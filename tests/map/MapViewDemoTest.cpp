@@ -271,8 +271,8 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         QString Caption, Says;
     } cases[] = {
         {T::Interpolation, "quarvo::TDlgVYRAGenerator", GetText(4951), GetText(10295)},
-        {T::ContourLines, "quarvo::TDlgVYRAGenerator", GetText(10254), GetText(10294)},
-        {T::GridToPolygon, "quarvo::TDlgVYRAGenerator", GetText(11105), GetText(10294)},
+        {T::ContourLines, "quarvo::TDlgVYRAGenerator", GetText(10254), GetText(11340)},
+        {T::GridToPolygon, "quarvo::TDlgVYRAGenerator", GetText(11105), GetText(11340)},
         {T::Clipping, "quarvo::TDlgVYRAGenerator", GetText(10290), GetText(10292)},
         {T::SearchInPolygon, "quarvo::TDlgVYRASearchInPolygon", QString(), GetText(10150)},
         {T::LayerExport, "quarvo::TDlgVYRAExportManager", GetText(2438) + QStringLiteral("..."), QStringLiteral("6")},

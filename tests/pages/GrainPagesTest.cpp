@@ -443,6 +443,49 @@ TEST_F(GrainPagesTest, ANewSieveSetAsksAndGivesOneRowPerSievePlusThePan) {
     EXPECT_EQ(Host.PendingAnswers(), 0);
 }
 
+// The pages as the property area opens them: the table of sieves or of readings takes the height the other panels
+// leave, so that twelve rows show more than the two they showed, and nothing stays empty below the last panel.
+TEST_F(GrainPagesTest, TheTablesOfTheSieveAndHydrometerPagesTakeTheFreeHeight) {
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sieve()->Filters()->FreeAll();
+    for (double D : {63.0, 31.5, 16.0, 8.0, 4.0, 2.0, 1.0, 0.5, 0.25, 0.125, 0.063, 0.0})
+        Sieve()->Filters()->AddClassToCollection<TQClass_GrainFilter>()->SetDiameter(D);
+    for (int i = 1; i <= 12; ++i)
+        Hydrometer()->Readings()->AddClassToCollection<TQClass_GrainAreometer>()->SetTime(EncodeTime(0, i, 0, 0));
+    TTreeHost Tree(Sample.get());
+    Tree.TV->expandAll();
+    const struct {
+        TQ_Quarvo* Analysis;
+        const char* LastPanel;
+        int Whole; // rows that at least show whole
+    } Cases[] = {{Sieve(), "pan_Bottom", 6}, {Hydrometer(), "pan_Grid", 4}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Analysis->ClassName().toStdString());
+        // the user picks the analysis in the tree
+        const TQuarvoTreeNode* Node = TTreeHost::NodeOf(Case.Analysis);
+        ASSERT_NE(Node, nullptr);
+        Tree.TV->ScrollToNode(Node);
+        QTest::mouseClick(Tree.TV->viewport(), Qt::LeftButton, {}, Tree.TV->NodeRect(Node).center());
+        QCoreApplication::processEvents();
+        TQ3PropertyFrame* Page = nullptr;
+        for (TQuarvoCaptionPanel* Panel : Tree.Handler.ActivePropertyFrames())
+            if (TQ3PropertyFrame* Frame = TQuarvoFrameHandler::PanelFrame(Panel);
+                Frame && Frame->GetPropertyClassObject() == Case.Analysis)
+                Page = Frame;
+        ASSERT_NE(Page, nullptr);
+        QTableView* View = Page->findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView()->MainView();
+        const int Rows = View->model()->rowCount();
+        ASSERT_GE(Rows, 12);
+        int Whole = 0;
+        for (int Row = 0; Row < Rows; ++Row)
+            if (View->visualRect(View->model()->index(Row, 0)).bottom() < View->viewport()->height()) ++Whole;
+        EXPECT_GE(Whole, Case.Whole) << "rows shown whole";
+        const QWidget* Last = Page->findChild<QWidget*>(QLatin1String(Case.LastPanel));
+        ASSERT_NE(Last, nullptr);
+        EXPECT_LE(Page->height() - Last->mapTo(Page, QPoint(0, Last->height())).y(), 12) << "empty below";
+    }
+}
+
 TEST_F(GrainPagesTest, AStoredSetTheConfigurationLacksStaysOneExtraEntry) {
     Sieve()->GetFilterSet()->SetFilterSetName(QStringLiteral("Old"));
     std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());

@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "primitives/TQClass_TextOut.h"
+#include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/TQAction.h"
@@ -57,6 +59,12 @@ protected:
         if (AType == TQReportLaborLine::rplb_MesParam) line->LineParam()->SetParameterName(AText);
         if (AType == TQReportLaborLine::rplb_Text) line->LineText()->TextParams()->SetText(AText);
         return *line;
+    }
+    // A caption line of one text.
+    TQClass_ReportLaborLine& AddCaption(const QString& AText) {
+        TQClass_ReportLaborLine& line = AddLine(TQReportLaborLine::rplb_DynamicCaptions);
+        line.DynamicCaptions()->AddClassToCollection<TQClass_ReportLaborLineText>()->TextParams()->SetText(AText);
+        return line;
     }
     void SetColumnTexts(const QStringList& ATexts, std::vector<int> AWidths = {}) {
         if (AWidths.empty()) AWidths.assign(size_t(ATexts.size()), 300);
@@ -148,11 +156,7 @@ TEST_F(LaborReportTest, WithoutTableOrColumnsThereIsNoGridAndWithoutRecordsOnlyT
     AddLine(TQReportLaborLine::rplb_Text, QStringLiteral("Head"));
     AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
     AddLine(TQReportLaborLine::rplb_NewPage);
-    AddLine(TQReportLaborLine::rplb_DynamicCaptions)
-        .DynamicCaptions()
-        ->AddClassToCollection<TQClass_ReportLaborLineText>()
-        ->TextParams()
-        ->SetText(QStringLiteral("Caption"));
+    AddCaption(QStringLiteral("Caption"));
     SetColumnTexts({"$%MESPARAMVALUE$", "x"});
     EXPECT_EQ(Labor->CreateQReportFromData(Object.get(), nullptr, 0, QString(), Cols.get(), false, false, false, 0,
                                            nullptr, false),
@@ -220,6 +224,32 @@ TEST_F(LaborReportTest, CaptionsSpanColumnsAndSelectTheirAnalysis) {
     Records({"1", "2", "3"});
     grid = Build();
     EXPECT_EQ(grid->GetCellText(2, 0), "");
+}
+
+// The layout of a laboratory report numbers its parameter rows only: the caption rows (the repeated one too) and
+// the page break between the analyses are no data lines, as the element resolves the numbers before it measures.
+TEST_F(LaborReportTest, RowNumbersOfTheLayoutSkipCaptionRowsAndPageBreaks) {
+    Records({"1.5", "2.5"});
+    AddCaption(QStringLiteral("$%ROWNUMBER$ $SMPNAME$")).SetRepeatDynamicCaptions(true);
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
+    AddLine(TQReportLaborLine::rplb_NewPage);
+    AddCaption(QStringLiteral("$%ROWNUMBER$ pH"));
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:PH"));
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
+    SetColumnTexts({"$%ROWNUMBER$.", "$%MESPARAMLONG$"});
+    auto grid = Build();
+    ASSERT_NE(grid, nullptr);
+    auto layout = CreateRoot<TQClass_GraphicDrawReport>();
+    auto header = CreateRoot<TQClass_QReportHeader>();
+    layout->GenerateFromQReport(grid.get(), *Cols, header.get());
+    layout->ParseRowCountMacro();
+    QStringList first;
+    for (int i = 0; i < layout->GetLines()->Count(); ++i)
+        first << (layout->GetCell(0, i)->CellType() == TQReportCellType::rpct_NewPage ? QStringLiteral("|")
+                                                                                       : layout->GetCellText(0, i));
+    // every record is an analysis of its own
+    EXPECT_EQ(first, QStringList({"$%ROWNUMBER$ S1", "1.", "|", "$%ROWNUMBER$ pH", "2.", "3.", "$%ROWNUMBER$ S2", "4.",
+                                  "|", "$%ROWNUMBER$ pH", "5.", "6."}));
 }
 
 TEST_F(LaborReportTest, PresetsComeFromTheFieldDefinitionsUnderTheirExactKeys) {

@@ -35,6 +35,7 @@
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportColsDef.h"
+#include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportStat.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -156,6 +157,40 @@ TEST_F(ReportBuildTest, FrameObjectsBuildOneAfterTheOtherOrOnlyTheChosenOne) {
         element.CreateElementPictures();
         EXPECT_EQ(Lines(element), c.Lines);
     }
+}
+
+// Row numbers and footer groups are made before the layout is measured: the page break between two boreholes is
+// no data line for either, so the second borehole's rows go on from the first one's, and a group of equal sample
+// kinds ends at the break with one mean per borehole.
+TEST_F(ReportBuildTest, RowNumbersAndFooterGroupsStopAtThePageBreakBetweenObjects) {
+    AddObject(1, {"A", "A"});
+    AddObject(2, {"A", "A"});
+    const char* depths[] = {"1", "3", "5", "9"};
+    for (int o = 0; o < 2; ++o) {
+        TQClass_Table* samples = Objects[size_t(o)]->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+        const int depth = samples->FindFieldIndex(QStringLiteral("INVZBEG"));
+        for (int r = 0; r < 2; ++r) samples->GetRecord(r)->SetValue(depth, QLatin1String(depths[2 * o + r]));
+    }
+    TFrameReportElement& element = NewElement(true);
+    SampleReport(element, QStringLiteral("$%ROWNUMBER$"));
+    TQClass_Report& report = *element.Report();
+    TQClass_ReportCols* cols = report.GetReportCols();
+    cols->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(QStringLiteral("$SMPKIND$"));
+    auto* depth = cols->AddClassToCollection<TQClass_ReportCol>();
+    depth->TextParams()->SetText(QStringLiteral("$INVZBEG$"));
+    depth->ColParams()->SetUseInFooter(true);
+    report.GetReportDataSource()->SetPageBreakOnNewObject(true);
+    TQClass_ReportFooter* footer = report.GetReportBottomFooter();
+    footer->SetGroupRecords(true);
+    footer->SetGroupColumn(1);
+    auto* mean = footer->GetFooterLines()->AddClassToCollection<TQClass_ReportFooterLine>();
+    mean->SetFooterLineType(TRepFooterLineType::trfoolt_mean);
+    mean->SetFooterLineName(QStringLiteral("Mean"));
+    mean->SetCellJoin(2);
+    mean->SetDecimals(1);
+    element.CreateElementPictures();
+    EXPECT_EQ(Lines(element),
+              (QStringList{"1,A,1.00", "2,A,3.00", "Mean,2.0", "|", "3,A,5.00", "4,A,9.00", "Mean,7.0"}));
 }
 
 TEST_F(ReportBuildTest, ALoopSelectionAppendsTheLayoutOfEveryValueAndRestoresTheSelection) {

@@ -423,6 +423,41 @@ TEST_F(ReportElementTest, CellTextsStandAtTheirMarginsByTheColumnsAlignment) {
     EXPECT_GT(rightFirst, 1100);
 }
 
+// A screen draws a cell's text in the lines its row was measured in. At a zoom whose font the screen rounds to whole
+// pixels the text runs wider than measured, and wrapped again it ran past the bottom of its row.
+TEST_F(ReportElementTest, AWrappedCellStaysInsideItsRowAtEveryZoom) {
+    SetColumns({300, 300});
+    HideLines();
+    SetRows({{"silt slightly clayey, calcareous (loess loam)", "x"}});
+    Calculate();
+    const int height = Element->GraphicDrawReport()->GetLines()->Line(0)->GraphicLineHeight;
+    ASSERT_GT(height, 100) << "three lines";
+    for (int k = 0; k <= 80; ++k) {
+        const double scale = 0.1 + 0.005 * k;
+        const int size = int(1500 * scale);
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQuarvoDC dc(&painter);
+            TWO_System world = TWO_System::CreatePage(2100, 2970);
+            world.Setup(0, 1500, 1500, 0, 0, size, size, 0);
+            TQL_DrawOptions options;
+            InitDrawOptions(1, options);
+            options.ClipRect = {0, 0, 2100, 2970};
+            Element->DrawToDevice(&dc, nullptr, &world, options);
+        }
+        // nothing of the first cell's text below its row
+        const int rowBottom = int(std::ceil((100 + height) * scale));
+        const QRect below(int(100 * scale), rowBottom + 1, int(300 * scale), size - rowBottom - 1);
+        int dark = 0;
+        for (int y = below.top(); y <= below.bottom(); ++y)
+            for (int x = below.left(); x <= below.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) ++dark;
+        EXPECT_EQ(dark, 0) << "zoom " << scale;
+    }
+}
+
 TEST_F(ReportElementTest, ARemovedColumnIsSkippedExceptInFooterLinesAndADesignWidthWidensItsCell) {
     SetColumns({300, 300, 300});
     TQClass_ReportLayout* layout = Definition->GetReportLayout();

@@ -101,6 +101,15 @@ TEST_F(ReportFooterTest, GroupsGetHeaderLinesBeforeAndFooterLinesAfterThem) {
         EXPECT_EQ(Lines(), QStringList({"A|1", "B|2", "*Sum|3", "*n|2"})) << column;
     }
 
+    // a page break ends a group also where the group text goes on behind it (the next object of a frame); the
+    // layout is not measured yet, as when the element adds its footers
+    Layout->GetLines()->FreeAll();
+    SetLines({{"A", "1"}, {"A", "2"}, {""}, {"A", "4"}});
+    Layout->GetLines()->Line(2)->Cells()->Cell(0)->SetCellType(rpct_NewPage);
+    Footer->SetGroupColumn(0);
+    Layout->AddFooter(*Footer, *columns, true);
+    EXPECT_EQ(Lines(), QStringList({"A|1", "A|2", "*Sum|3", "*n|2", "", "A|4", "*Sum|4", "*n|1"}));
+
     // without groups the footer covers every line, but the header lines inserted before are no data of it
     Layout->GetLines()->FreeAll();
     SetLines({{"A", "1"}, {"B", "2"}});

@@ -236,15 +236,24 @@ TEST_F(ReportLayoutTest, CalculateHeaderHeightGivesEmptyTitlesOneLine) {
 }
 
 TEST_F(ReportLayoutTest, RowNumbersCountDataLinesOnly) {
-    SetLines({{"$%ROWNUMBER$"}, {"$%rownumber$"}, {"$%ROWNUMBER$"}, {"$%ROWNUMBER$"}, {"$%RowNumber$."}, {"x"}});
+    // the lines as they are before measuring: a footer line, a page-break command, a caption row and a text row of
+    // a laboratory report, and a data line of its own
+    SetLines({{"$%ROWNUMBER$"},
+              {"$%rownumber$"},
+              {"$%ROWNUMBER$"},
+              {"$%ROWNUMBER$"},
+              {"$%RowNumber$."},
+              {"x"},
+              {"$%ROWNUMBER$"}});
     TQClass_QReportLines* lines = Layout->GetLines();
     lines->Line(1)->IsFooterLine = true;
-    lines->Line(2)->IsNewPageLine = true;
-    lines->Line(3)->IsDynCaption = true;
+    lines->Line(2)->Cells()->Cell(0)->SetCellType(rpct_NewPage);
+    lines->Line(3)->Cells()->Cell(0)->LaborCellFlag = quint8(TQReportLaborCellFlag::qrcf_ReportLaborDynCaptionRemove);
+    lines->Line(6)->Cells()->Cell(0)->LaborCellFlag = quint8(TQReportLaborCellFlag::qrcf_ReportLaborTextLineFixed);
     Layout->ParseRowCountMacro();
     QStringList texts;
     for (int i = 0; i < lines->Count(); ++i) texts << Layout->GetCellText(0, i);
-    EXPECT_EQ(texts, QStringList({"1", "$%rownumber$", "$%ROWNUMBER$", "$%ROWNUMBER$", "2.", "x"}));
+    EXPECT_EQ(texts, QStringList({"1", "$%rownumber$", "$%ROWNUMBER$", "$%ROWNUMBER$", "2.", "x", "4"}));
 }
 
 TEST_F(ReportLayoutTest, InsertedCaptionsGoAndCopiesStartWithout) {

@@ -112,6 +112,13 @@ void TMES_Editor::CalculateRecords() {
         View->GetFilteredRecords(Records);
     else
         View->GetSelectedRecords(Records);
+    auto Parser = CreateRoot<TQClass_MacroParser>();
+    PrepareMacroParser(*Parser, *Type);
+    // a single formula's condition limits the records it is performed for, and the question counts those
+    if (Kind == 1 && Formulas->Count() == 1)
+        if (TQClass_CalcFormula* Single = Formulas->CalcFormula(0); Single && !Single->Condition().isEmpty())
+            std::erase_if(Records,
+                          [&](TQClass_Record* ARecord) { return !Parser->IsFormulaConditionTrue(Single, ARecord); });
     if (Records.empty()) {
         MsgDlgRes(8829, 6295, TMsgDlgType::mtInformation);
         return;
@@ -125,8 +132,6 @@ void TMES_Editor::CalculateRecords() {
     TQClass_Record* Focused = View->FocusedQuarvoRecord();
     bool FocusedEdited = false;
     int Calculated = 0;
-    auto Parser = CreateRoot<TQClass_MacroParser>();
-    PrepareMacroParser(*Parser, *Type);
     // true: the loop goes on
     const auto CalculateOne = [&](TQClass_Record& ARecord) {
         if (Kind == 2) {

@@ -22,6 +22,7 @@
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -39,6 +40,15 @@ TDateTime WholeMinute(TDateTime AValue) {
     quint16 Year, Month, Day, Hour, Min, Sec, MSec;
     DecodeDateTime(AValue, Year, Month, Day, Hour, Min, Sec, MSec);
     return EncodeDateTime(Year, Month, Day, Hour, Min, 0, 0);
+}
+
+// The query's change time as text. A query written without one (0) shows the time its file was written, and
+// nothing without a file: day 0 is no change anybody made.
+QString ModifiedText(const TQClass_SVQ_LayerQuery& AQuery) {
+    if (AQuery.ModifyTimeStamp() != 0) return DateTimeToStr(AQuery.ModifyTimeStamp());
+    const QFileInfo File(AQuery.SourceFile);
+    return !AQuery.SourceFile.isEmpty() && File.exists() ? DateTimeToStr(WholeMinute(FromQDateTime(File.lastModified())))
+                                                         : QString();
 }
 
 } // namespace
@@ -180,8 +190,10 @@ void TMeth_SVQEditor::SetControlText() {
     StatusPanels[0]->setText(QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->HasObjectType(ObjectType, false)
                                  ? QLatin1Char(' ') + QuarvoObjectTypeDefinitions->ObjectTypeDisplayNameUILocalized(ObjectType)
                                  : QString());
-    QString Modified = GetTextColonSpace(2777) + DateTimeToStr(LayerQuery->ModifyTimeStamp());
-    if (!CanEdit()) Modified += QStringLiteral(" - (") + GetText(2612) + QLatin1Char(')');
+    const QString Date = ModifiedText(*LayerQuery);
+    QString Modified = Date.isEmpty() ? QString() : GetTextColonSpace(2777) + Date;
+    if (!CanEdit())
+        Modified += (Modified.isEmpty() ? QStringLiteral("(") : QStringLiteral(" - (")) + GetText(2612) + QLatin1Char(')');
     StatusPanels[1]->setText(Modified);
 }
 

@@ -27,7 +27,11 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
+#include <bit>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace quarvo {
 
@@ -81,6 +85,39 @@ TGIS_Geometry SimplifyPreserveTopology(OGRGeometryH AGeometry, double ATolerance
     const TGeosGeometry Simple(GEOSTopologyPreserveSimplify_r(Context, Geos.get(), ATolerance), {Context});
     TGIS_Geometry Result = GisFromGeos(Context, Simple.get());
     return Result ? std::move(Result) : GisCloneGeometry(AGeometry);
+}
+
+// The polygons of the source joined by their value: one multi-part shape a value, in the order of the value's first
+// polygon, carrying the value. Polygons without a value form one shape too.
+void JoinEqualValues(const TGIS_LayerVector& ASource, TGIS_LayerVector& ATarget, const QString& AField) {
+    struct TGroup {
+        QVariant Value;
+        TGIS_Geometry Parts;
+    };
+    std::vector<TGroup> Groups;
+    // the value's bits (-0 as 0), none for a polygon without a value
+    std::map<std::optional<quint64>, size_t> ByValue;
+    ASource.Loop(nullptr, {}, [&](TGIS_Shape& Shape) {
+        OGRGeometryH Geometry = Shape.Geometry();
+        if (!Geometry) return true;
+        const QVariant Value = Shape.GetField(AField);
+        const std::optional<quint64> Key =
+            Value.isValid() ? std::optional<quint64>(std::bit_cast<quint64>(Value.toDouble() + 0.0)) : std::nullopt;
+        auto [It, Added] = ByValue.try_emplace(Key, Groups.size());
+        if (Added) Groups.push_back({Value, TGIS_Geometry(OGR_G_CreateGeometry(wkbMultiPolygon))});
+        OGRGeometryH Parts = Groups[It->second].Parts.get();
+        if (OGR_GT_Flatten(OGR_G_GetGeometryType(Geometry)) == wkbMultiPolygon) {
+            for (int i = 0; i < OGR_G_GetGeometryCount(Geometry); ++i)
+                OGR_G_AddGeometryDirectly(Parts, OGR_G_Clone(OGR_G_GetGeometryRef(Geometry, i)));
+        } else {
+            OGR_G_AddGeometryDirectly(Parts, OGR_G_Clone(Geometry));
+        }
+        return true;
+    });
+    for (TGroup& Group : Groups)
+        ATarget.AddShapeFilled(std::move(Group.Parts), [&](TGIS_Shape& Target) {
+            if (Group.Value.isValid()) Target.SetField(AField, Group.Value);
+        });
 }
 
 // A new, empty result layer with one floating-point field, in the system of the input grid.
@@ -299,8 +336,8 @@ void TQClass_VYRA_ContourLine::MapPreview_UpdateSources() {
 
 QString TQClass_VYRA_ContourLine::CanExecuteHint() {
     if (Running()) return GetText(10311);
-    // without an input grid there is nothing to draw lines of (as clipping says)
-    if (!FSourceGrid || FSourceGrid->EPSG() == 0) return GetText(10294);
+    // the lines need no coordinate system: they take the grid's, or none
+    if (!FSourceGrid) return GetText(11340);
     if (Interval() == 0) return GetText(10296);
     return {};
 }
@@ -426,7 +463,7 @@ void TQClass_VYRA_Polygonizer::MapPreview_UpdateSources() {
 
 QString TQClass_VYRA_Polygonizer::CanExecuteHint() {
     if (Running()) return GetText(10311);
-    if (!FSourceGrid || FSourceGrid->EPSG() == 0) return GetText(10294);
+    if (!FSourceGrid) return GetText(11340);
     if (Tolerance() == 0) return GetText(11109);
     return {};
 }
@@ -439,10 +476,15 @@ void TQClass_VYRA_Polygonizer::Execute() {
     const QString Field = ValueField();
     AddToPreview(ResultLayer(Name, Field, Input->EPSG()));
     std::shared_ptr<TGIS_LayerPixel> Grid;
+    // GDAL makes one polygon of every connected region; without SplitShapes the regions of one value are joined
+    // into one multi-part shape
+    std::shared_ptr<TGIS_LayerVector> Regions;
     std::shared_ptr<TGIS_LayerVector> Areas;
+    const bool Split = SplitShapes();
     try {
         Grid = Input->CreateCopy();
-        Areas = ResultLayer(Name, Field, Input->EPSG());
+        Regions = ResultLayer(Name, Field, Input->EPSG());
+        Areas = Split ? Regions : ResultLayer(Name, Field, Input->EPSG());
     } catch (...) {
         SetRunning(false);
         throw;
@@ -451,7 +493,7 @@ void TQClass_VYRA_Polygonizer::Execute() {
     const double Tolerance = float(this->Tolerance());
     const bool IgnoreNoData = this->IgnoreNoData();
     StartTask(
-        [Grid, Areas, Field, Decimals, IgnoreNoData](TGeneratorTask& Task) {
+        [Grid, Regions, Areas, Field, Decimals, IgnoreNoData](TGeneratorTask& Task) {
             GisKernelStart();
             ClearGisErrors();
             // equal classes: the cells rounded to the decimals, in a copy of the task's own
@@ -476,10 +518,11 @@ void TQClass_VYRA_Polygonizer::Execute() {
                     RaiseGisError(QLatin1String(GeneratorLayer::Polygons));
             }
             const CPLErr Result =
-                GDALFPolygonize(Band, IgnoreNoData ? GDALGetMaskBand(Band) : nullptr, Areas->OgrLayer(),
-                                OgrFieldIndex(*Areas, Field), nullptr, TGeneratorTask::GdalProgress, &Task);
+                GDALFPolygonize(Band, IgnoreNoData ? GDALGetMaskBand(Band) : nullptr, Regions->OgrLayer(),
+                                OgrFieldIndex(*Regions, Field), nullptr, TGeneratorTask::GdalProgress, &Task);
             if (!Task.IsRunning()) return;
             if (Result != CE_None) RaiseGisError(QLatin1String(GeneratorLayer::Polygons));
+            if (Areas != Regions) JoinEqualValues(*Regions, *Areas, Field);
         },
         [this, Areas, Name, Field, Decimals, Tolerance] {
             SetRunning(false);

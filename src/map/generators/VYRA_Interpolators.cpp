@@ -198,10 +198,15 @@ bool InterpolateIDW(const TInterpolationPoints& APoints, const TInterpolationGri
         if (*A->Progress && !(*A->Progress)(AComplete)) A->Stopped = true;
         return A->Stopped ? 0 : 1;
     };
-    const CPLErr Result = GDALGridCreate(
-        GGA_InverseDistanceToAPower, &Options, GUInt32(APoints.Size()), APoints.X.data(), APoints.Y.data(),
-        APoints.Z.data(), AGrid.Extent.XMin, AGrid.Extent.XMax, AGrid.Extent.YMin, AGrid.Extent.YMax,
-        GUInt32(AGrid.Columns), GUInt32(AGrid.Rows), GDT_Float32, BottomUp.data(), Progress, &Argument);
+    // GDAL computes exponent 2 (without smoothing or radius) in single precision, which cannot hold map coordinates
+    // of millions of metres: it gets the positions from the grid's corner, which leaves the distances as they are
+    std::vector<double> X(APoints.X.size()), Y(APoints.Y.size());
+    for (size_t i = 0; i < X.size(); ++i) X[i] = APoints.X[i] - AGrid.Extent.XMin;
+    for (size_t i = 0; i < Y.size(); ++i) Y[i] = APoints.Y[i] - AGrid.Extent.YMin;
+    const CPLErr Result =
+        GDALGridCreate(GGA_InverseDistanceToAPower, &Options, GUInt32(APoints.Size()), X.data(), Y.data(),
+                       APoints.Z.data(), 0, AGrid.Extent.Width(), 0, AGrid.Extent.Height(), GUInt32(AGrid.Columns),
+                       GUInt32(AGrid.Rows), GDT_Float32, BottomUp.data(), Progress, &Argument);
     if (Argument.Stopped) return false;
     if (Result != CE_None) RaiseGisError(QStringLiteral("GDALGridCreate"));
     // GDAL's first line lies at the smallest Y

@@ -166,6 +166,12 @@ void FitPage(QWidget* APage, QWidget* AFramePanel) {
     AFramePanel->resize(APage->size());
 }
 
+void SizeGridPage(QWidget* APage, QWidget* AFramePanel, int AWidth, int AHeight) {
+    APage->resize(AWidth, AHeight);
+    APage->setMinimumHeight(AHeight);
+    AFramePanel->resize(APage->size());
+}
+
 void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_list<QWidget*> APanels, QWidget* AGrid) {
     auto* Outer = new QVBoxLayout(APage);
     Outer->setContentsMargins(0, 0, 0, 0);

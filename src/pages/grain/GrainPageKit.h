@@ -75,6 +75,9 @@ void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_lis
 // panel's height when it places the page, and the layout has not sized the panel of a page not yet shown. Called
 // again after controls were shown or hidden (a placed page frees its panel's fixed height first).
 void FitPage(QWidget* APage, QWidget* AFramePanel);
+// The page at its design size and at least that high, and its frame panel as large, for a page whose grid takes the
+// height the other panels leave (StackPanels): the frame handler keeps the panel at the height it has then.
+void SizeGridPage(QWidget* APage, QWidget* AFramePanel, int AWidth, int AHeight);
 
 // A hydrometer test on the sieve analysis's own sample: Md is the sieve analysis's dry weight and Mu follows from
 // the grain density (0 without one).

@@ -251,8 +251,7 @@ TQFRM_GrainAlluviumAnalysis::TQFRM_GrainAlluviumAnalysis(QWidget* AOwner)
         connect(P, &QDateTimeEdit::dateTimeChanged, this, [this] {
             if (!FInSetup) GuardedCall([&] { StartTimeChange(); });
         });
-    resize(360, 640);
-    setMinimumHeight(640);
+    grainpages::SizeGridPage(this, FramePanel, 360, 640);
 }
 
 TQFRM_GrainAlluviumAnalysis::~TQFRM_GrainAlluviumAnalysis() = default;

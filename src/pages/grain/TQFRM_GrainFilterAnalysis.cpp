@@ -113,8 +113,7 @@ TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
     connect(ddl_FilterSets, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
         if (!FInSetup) GuardedCall([&] { FilterSetsChange(AIndex); });
     });
-    resize(340, 560);
-    setMinimumHeight(560);
+    grainpages::SizeGridPage(this, FramePanel, 340, 560);
 }
 
 TQFRM_GrainFilterAnalysis::~TQFRM_GrainFilterAnalysis() = default;
@@ -351,6 +350,7 @@ void TQFRM_GrainFilterAnalysis::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     const int Height = pan_Top->sizeHint().height() + pan_Help->sizeHint().height() + pan_Bottom->sizeHint().height();
     setMinimumHeight(Height);
     resize(width(), Height);
+    FramePanel->resize(size());
 }
 
 } // namespace quarvo

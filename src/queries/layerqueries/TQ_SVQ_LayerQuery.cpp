@@ -82,31 +82,30 @@ template <class T> T* AddItem(TQ_Quarvo* AList, const TSVO_IDNameObj& ASource) {
     return item;
 }
 
-// Names that tell a depth in a layer's result expression, at fixed positions: 0 to 2 the top, 3 to 5 the bottom,
-// 6 the thickness. A kind the object type has no variable of leaves its position empty.
-QStringList DepthNames(const QString& AObjectTypeDesc) {
-    QStringList names;
-    auto variable = [&](int AVarType) {
-        QString name;
+// The names that tell a depth in a layer's result expression: "%" and the descriptor of every object-type variable
+// of kind 1 whose value is 15 or 17 (the top) with "DEPTHFROM", 16 or 18 (the bottom) with "DEPTHTO", 2 (the
+// thickness). Each depth keeps a list of its own, so that a kind without a variable, or with two, moves no name
+// into another depth.
+struct TDepthNames {
+    QStringList From, To, Thickness;
+};
+
+TDepthNames DepthNames(const QString& AObjectTypeDesc) {
+    const auto variables = [&](std::initializer_list<int> AValues, const char* AField) {
+        TStringList names;
         if (QuarvoObjectTypeDefinitions)
-            if (const TQClass_ObjectTypeVar* var =
-                    QuarvoObjectTypeDefinitions->FindObjectTypeVarByType(AObjectTypeDesc, AVarType))
-                name = QLatin1Char('%') + var->Descriptor();
-        names.append(name);
+            for (int value : AValues) QuarvoObjectTypeDefinitions->AddObjectTypeVarsToList(AObjectTypeDesc, 1, value, names);
+        if (AField) names.Add(QLatin1String(AField));
+        QStringList result;
+        for (int i = 0; i < names.Count(); ++i) result << names.Strings(i);
+        return result;
     };
-    variable(15);
-    variable(17);
-    names.append(QStringLiteral("DEPTHFROM"));
-    variable(16);
-    variable(18);
-    names.append(QStringLiteral("DEPTHTO"));
-    variable(2);
-    return names;
+    return {variables({15, 17}, "DEPTHFROM"), variables({16, 18}, "DEPTHTO"), variables({2}, nullptr)};
 }
 
-bool ContainsAny(const QString& AText, const QStringList& ANames, int AFirst, int ALast) {
-    for (int i = AFirst; i <= ALast && i < ANames.size(); ++i)
-        if (!ANames[i].isEmpty() && AText.contains(ANames[i], Qt::CaseInsensitive)) return true;
+bool ContainsAny(const QString& AText, const QStringList& ANames) {
+    for (const QString& name : ANames)
+        if (!name.isEmpty() && AText.contains(name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
@@ -477,7 +476,7 @@ void TQClass_SVQ_LayerQuery::PrepareClassLayers(int AnID) {
 }
 
 void TQClass_SVQ_LayerQuery::BuildLayerParamList(int AnID, TStringList& List, bool IDsOnly) {
-    const QStringList depthNames = DepthNames(ObjectTypeDesc());
+    const TDepthNames depthNames = DepthNames(ObjectTypeDesc());
     std::vector<TQClass_SVQ_Layer*> visited;
     if (AnID != 0) {
         PrepareClassLayers(AnID);
@@ -493,11 +492,9 @@ void TQClass_SVQ_LayerQuery::BuildLayerParamList(int AnID, TStringList& List, bo
         const QString expression = result ? result->ResultExpression() : QString();
         if (expression.isEmpty()) continue;
         AddLayerParamsToList(expression, List, IDsOnly);
-        layer->ExprHasDepthF = false;
-        layer->ExprHasDepthT = false;
-        if (ContainsAny(expression, depthNames, 0, 2)) layer->ExprHasDepthF = true;
-        if (ContainsAny(expression, depthNames, 3, 5)) layer->ExprHasDepthT = true;
-        if (ContainsAny(expression, depthNames, 6, 6)) layer->ExprHasDepthF = layer->ExprHasDepthT = true;
+        const bool thickness = ContainsAny(expression, depthNames.Thickness);
+        layer->ExprHasDepthF = thickness || ContainsAny(expression, depthNames.From);
+        layer->ExprHasDepthT = thickness || ContainsAny(expression, depthNames.To);
     }
 }
 

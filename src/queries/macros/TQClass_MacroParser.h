@@ -111,6 +111,9 @@ public:
     void InitializeRecordFormula(const QString& AFormula, const TQClass_Table& ATable);
     bool CalculateRecordFormula(const TQClass_Record& ARecord, double& AValue);
     TQClass_CalcFormulas* GetFormulas() const;
+    // Whether the formula's condition holds for the record, evaluated by a parser with this one's settings; a
+    // condition that cannot be evaluated does not hold.
+    bool IsFormulaConditionTrue(TQClass_CalcFormula* AFormula, TQClass_Record* ARecord);
 
     // ---- properties and settings
     TQClass_Macros* Macros() const;
@@ -178,7 +181,6 @@ private:
     void CalculateFormulaState(TQClass_CalcFormula* AFormula);
     void StoreFormulaResult(TQClass_CalcFormula* AFormula, TQClass_Record* ARecord);
     void ChangeDestinationValue(TQClass_CalcFormula* AFormula, TQClass_Record* ARecord, const QString& AValue);
-    bool IsFormulaConditionTrue(TQClass_CalcFormula* AFormula, TQClass_Record* ARecord);
 
     std::unique_ptr<TQClass_IDList> FCalculatedFields;
     bool FOldRecordFormulaUsable = false;

@@ -104,6 +104,19 @@ protected:
             return ADialog.result() == mrOk ? mrOk : mrCancel;
         });
     }
+    // The dialog shown and the single formula typed into it as a user does: the round box of the single formula
+    // clicked, the destination field chosen, the formula typed.
+    static void TypeSingleFormula(TDlg_MesEdit_CalcFormulas& ADialog, const QString& ADestination,
+                                  const QString& AFormula) {
+        ADialog.show();
+        // on the round box at the left of the wide button
+        QTest::mouseClick(ADialog.RBSingleFormula, Qt::LeftButton, {}, QPoint(8, ADialog.RBSingleFormula->height() / 2));
+        for (int i = 0; i < ADialog.DDDest->count(); ++i)
+            if (ADialog.DDDest->itemText(i).endsWith(QLatin1Char('[') + ADestination + QLatin1Char(']')))
+                ADialog.DDDest->setCurrentIndex(i);
+        ADialog.EDFormula->clear();
+        QTest::keyClicks(ADialog.EDFormula, AFormula);
+    }
     static void Key(TMES_Editor& AEditor, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
         QTest::keyClick(AEditor.EditGrid()->QuarvoRootLevelView()->MainView(), Qt::Key(AKey), AModifiers);
         QCoreApplication::processEvents();
@@ -743,6 +756,58 @@ TEST_F(MesEditorCommandsTest, CalculatingWritesEachChangedRecordAndCountsThem) {
     UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
 }
 
+// A single formula with a condition is performed for the records the condition lets through: the question counts
+// those, only they are calculated, and a condition that lets none through says there is nothing to calculate.
+TEST_F(MesEditorCommandsTest, TheQuestionOfASingleFormulaCountsTheRecordsItsConditionLetsThrough) {
+    AddFilterWell();
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    const int Level = Loaded(Editor).FindFieldIndex(QStringLiteral("LEVELW"));
+    const int Depth = Loaded(Editor).FindFieldIndex(QStringLiteral("DEPTHW"));
+    ASSERT_GE(Level, 0);
+    ASSERT_EQ(Loaded(Editor).RecordCount(), 2);
+    const struct {
+        const char* Condition;
+        QStringList Says;
+        int Calculated; // records with a level afterwards
+    } Cases[] = {
+        {"$DEPTHW$ > 1000", {GetText(8829)}, 0},
+        {"$DEPTHW$ > 2.6", {Format(GetText(8830), {1}), Format(GetText(8832), {1})}, 1},
+        // without a condition both are performed for; the one calculated before gets no new value
+        {"", {Format(GetText(8830), {2}), Format(GetText(8832), {1})}, 2},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Condition);
+        Answer<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& ADialog) {
+            TypeSingleFormula(ADialog, QStringLiteral("LEVELW"), QStringLiteral("164.20-$GWL:DEPTHW$"));
+            ADialog.EDCondition->clear();
+            QTest::keyClicks(ADialog.EDCondition, QLatin1String(Case.Condition));
+            if (!ADialog.CBx_OverWrite->isChecked())
+                QTest::mouseClick(ADialog.CBx_OverWrite, Qt::LeftButton, {},
+                                  QPoint(8, ADialog.CBx_OverWrite->height() / 2));
+            QTest::mouseClick(ADialog.BtnOk, Qt::LeftButton);
+            return ADialog.result() == mrOk ? mrOk : mrCancel;
+        });
+        Shown.clear();
+        QTest::mouseClick(Editor.ToolButton(137), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Shown.size(), Case.Says.size()) << Shown.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < Shown.size(); ++i)
+            EXPECT_TRUE(Shown[i].contains(Case.Says[i])) << Shown[i].toStdString();
+        // what the database holds
+        Editor.ReloadPage(false);
+        int Calculated = 0;
+        for (int r = 0; r < Loaded(Editor).RecordCount(); ++r) {
+            const TQClass_Record* Record = Loaded(Editor).GetRecord(r);
+            if (Record->GetValue(Level).isEmpty()) continue;
+            ++Calculated;
+            EXPECT_NEAR(Record->GetValueReal(Level), 164.2 - Record->GetValueReal(Depth), 1e-9);
+        }
+        EXPECT_EQ(Calculated, Case.Calculated);
+    }
+    UserRegEraseSection(QStringLiteral("ChildWindows\\MesEdit"), QStringLiteral("GWL"));
+}
+
 // A single formula that cannot be read (here "[DEPTHW]", which is no field reference: the formula editor writes
 // "$GWL:DEPTHW$"), or whose field reference names no field of the data type, is refused in the dialog with its
 // numbered text, once; the question never comes, and no record changes. A formula with a right reference still
@@ -765,14 +830,7 @@ TEST_F(MesEditorCommandsTest, AFormulaThatCannotBeReadIsRefusedBeforeTheQuestion
     for (const auto& Case : Cases) {
         bool StayedOpen = false;
         Answer<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& ADialog) {
-            ADialog.show();
-            // on the round box at the left of the wide button
-            QTest::mouseClick(ADialog.RBSingleFormula, Qt::LeftButton, {},
-                              QPoint(8, ADialog.RBSingleFormula->height() / 2));
-            for (int i = 0; i < ADialog.DDDest->count(); ++i)
-                if (ADialog.DDDest->itemText(i).endsWith(QLatin1String("[LEVELW]"))) ADialog.DDDest->setCurrentIndex(i);
-            ADialog.EDFormula->clear();
-            QTest::keyClicks(ADialog.EDFormula, QLatin1String(Case.Formula));
+            TypeSingleFormula(ADialog, QStringLiteral("LEVELW"), QLatin1String(Case.Formula));
             if (ADialog.Cbx_CalcText->isChecked())
                 QTest::mouseClick(ADialog.Cbx_CalcText, Qt::LeftButton, {},
                                   QPoint(8, ADialog.Cbx_CalcText->height() / 2));

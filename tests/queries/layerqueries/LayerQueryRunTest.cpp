@@ -4,6 +4,10 @@
 #include "LayerQueryTestData.h"
 
 #include "base/EQuarvoError.h"
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "dictionaries/SEP3TestDictionaries.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "queries/layerqueries/SV_QLQResults.h"
@@ -404,6 +408,62 @@ TEST_F(LayerQueryRunTest, SignsAndRowsOfTwoTrueClassifications) {
     ASSERT_EQ(descriptions->RecordCount(), 2);
     EXPECT_EQ(descriptions->GetRecord(0)->GetValue(2), QStringLiteral("Sandy"));
     EXPECT_EQ(descriptions->GetRecord(0)->GetValue(3), QStringLiteral("2.5"));
+}
+
+// The depth names of a result expression are the object type's variables of kind 1 whose value is 15 or 17 (the
+// top), 16 or 18 (the bottom) or 2 (the thickness). A sub-layer whose top or bottom its main layer gave gets no
+// value of an expression over that depth: it would be the main layer's.
+TEST_F(LayerQueryRunTest, ASubLayerWithATakenDepthGetsNoValueOfAnExpressionOverIt) {
+    DefinitionsBuilder builder;
+    TQClass_ObjectType* type = builder.ObjectType(QStringLiteral("TESTBOR"));
+    for (const auto& [descriptor, value] : {std::pair{"TOP", "15"}, {"BASE", "16"}, {"THICK", "2"}}) {
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
+        var->SetDescriptor(QLatin1String(descriptor));
+        var->SetVarType(1);
+        var->SetObjectTypeVarValue(QLatin1String(value));
+    }
+    QuarvoObjectTypeDefinitions = builder.Definitions.release();
+    // the object gives the variables the depths of the entry, as a site object does
+    Info.OnTranslateRecordData = [](const QString& AToken, int, const QString&, TQClass_Record*,
+                                    TQClass_TableStructure*, const TLTO_CalculatedLocTypeVars* AVars, int& AKind,
+                                    const QString&, TSVO_TransOpts) {
+        AKind = int(TQuarvoFieldType::quarft_Double);
+        if (!AVars) return QString();
+        const QString token = AToken.toUpper();
+        if (token == QLatin1String("$%TOP$")) return AVars->LTLayerVon->Value;
+        if (token == QLatin1String("$%BASE$") || token == QLatin1String("$DEPTHTO$")) return AVars->LTLayerBis->Value;
+        if (token == QLatin1String("$%THICK$")) return AVars->LTLayerMaecht->Value;
+        return QString();
+    };
+    Query->SVQMain_InitLayerQueryExecute(Info);
+    // a main layer 0-2 m and its sub-layers: own depths, a taken top, a taken bottom, both taken
+    auto table = MakeBorehole(
+        {{0, 0, "", "2", "S"}, {0, 1, "0.5", "1", "S"}, {0, 2, "", "1.5", "S"}, {0, 3, "1.5", "", "S"}, {0, 4, "", "", "S"}});
+    const struct {
+        const char* Expression;
+        bool DepthF, DepthT;
+        QStringList Values; // RES_VALUE of the main layer and the four sub-layers
+    } cases[] = {
+        {"$%TOP$", true, false, {"0.0000", "0.5000", "", "1.5000", ""}},
+        {"$%base$ * 10", false, true, {"20.0000", "10.0000", "15.0000", "", ""}},
+        {"$%THICK$", true, true, {"2.0000", "0.5000", "", "", ""}},
+        {"$DEPTHTO$ + 0", false, true, {"2.0000", "1.0000", "1.5000", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Expression);
+        TQClass_SVQ_Layer* layer = AddLayer(*Query, QStringLiteral("Depth"), QStringLiteral("$1:"));
+        layer->LayerResult()->SetResultExpression(QLatin1String(c.Expression));
+        const int id = Classification(QByteArray::number(layer->LayerID()).constData());
+        auto rows = MakeBorehole({});
+        bool notUnique = false;
+        ASSERT_TRUE(Query->SVQMain_CalcOperationLayer(TSVQ_Operation::qlqo_class, *table, quint16(id),
+                                                      QStringLiteral("PRJ001"), 3, *rows, {}, notUnique));
+        EXPECT_EQ(layer->ExprHasDepthF, c.DepthF);
+        EXPECT_EQ(layer->ExprHasDepthT, c.DepthT);
+        QStringList values;
+        for (int r = 0; r < rows->RecordCount(); ++r) values << rows->GetRecord(r)->GetValue(8);
+        EXPECT_EQ(values, c.Values);
+    }
 }
 
 TEST_F(LayerQueryRunTest, ResultHelpers) {
