@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoStringLists.h"
@@ -184,11 +185,36 @@ QString FloatToStrExponentLocal(double X) {
     return PointToDecimalSeparator(FloatToStrExponentPoint(X));
 }
 
+namespace {
+
+// The most decimals that ExpandExponent writes, and the magnitude from which it keeps the exponent form.
+constexpr int ExpandedDecimals = 18;
+constexpr double ExpandedLimit = 1e18;
+
+// X in fixed notation with the shortest digits that read back as X, when those need at most ExpandedDecimals
+// decimals and X lies below ExpandedLimit in magnitude; no text otherwise (and for 0, so that its sign stays as the
+// platform writes it).
+std::optional<QString> ShortestFixedPoint(double X) {
+    if (!std::isfinite(X) || X == 0 || std::fabs(X) >= ExpandedLimit) return std::nullopt;
+    char text[64];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, X, std::chars_format::fixed);
+    if (end.ec != std::errc()) return std::nullopt;
+    const char* point = std::find(text, end.ptr, '.');
+    if (point != end.ptr && end.ptr - point - 1 > ExpandedDecimals) return std::nullopt;
+    return QString::fromLatin1(text, qsizetype(end.ptr - text));
+}
+
+} // namespace
+
 QString ExpandExponent(const QString& S) {
     if (!S.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return S;
     double value;
     if (!TryStrToFloat(S, value, PointSettings())) return S;
-    QString text = FloatToStrF(value, TFloatFormat::ffFixed, 18, 18, PointSettings());
+    // Eighteen decimals of the double would show its binary tail (2.5E-2 as 0.025000000000000001): the shortest
+    // digits that read back as the same value are written instead, and only a value that needs more decimals is
+    // rounded to eighteen.
+    if (std::optional<QString> shortest = ShortestFixedPoint(value)) return *std::move(shortest);
+    QString text = FloatToStrF(value, TFloatFormat::ffFixed, 18, ExpandedDecimals, PointSettings());
     if (text.contains(QLatin1Char('.'))) text = TrimRightChar(TrimRightChar(text, QLatin1Char('0')), QLatin1Char('.'));
     return text;
 }

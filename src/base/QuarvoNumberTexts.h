@@ -34,9 +34,10 @@ QString FloatToStrGeneralLocal(double X);
 // Exponent notation without trailing zeros in the mantissa: "1.2345E+3", "1.0E+0", "-1.2E-4".
 QString FloatToStrExponentPoint(double X);
 QString FloatToStrExponentLocal(double X);
-// A number text with "." and an exponent written in fixed notation with up to 18 decimals, without trailing
-// zeros: "1.5E-7" gives "0.00000015", "1E13" "10000000000000". A text without "E"/"e", one that does not read, and
-// values of 10^18 and more keep their form.
+// A number text with "." and an exponent written in fixed notation with the shortest digits that read back as the
+// same double, rounded to 18 decimals where it needs more: "1.5E-7" gives "0.00000015", "2.5E-2" "0.025", "1E13"
+// "10000000000000", values below 10^-18 "0". A text without "E"/"e", one that does not read, and values of 10^18
+// and more keep their form.
 QString ExpandExponent(const QString& S);
 QString ExpandExponentLocal(const QString& S);
 // Decimals decimals, the locale's thousands and decimal separators, "-" for negative values: 1234567.891 with 2

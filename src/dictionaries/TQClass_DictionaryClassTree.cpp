@@ -3,6 +3,7 @@
 
 #include "core/TQClass_QuarvoTree.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
@@ -193,8 +194,10 @@ TQClass_DictionaryTreeNode* TQClass_Dictionary::TREE_GetTreeNodeByCode(const QSt
 
 void TQClass_Dictionary::TREE_GenTree(TQClass_QuarvoTree& ATree, const TDictionaryQueryHelper& AQueryHelper,
                                       TResourceLanguage AListLanguage) const {
-    // The long texts of the codes are their input-language texts, as in the search lists.
-    Q_UNUSED(AListLanguage);
+    // The long texts of the codes over the standards of the list language (the interface language while that is
+    // automatic), comments kept.
+    TIntegerList standards;
+    DictionaryLanguageStandards(AListLanguage, standards);
     const TDictionaryQueryRestriction& restriction = AQueryHelper.Restriction;
     const QString& category = restriction.InputCategory;
     // Whether a code node below the node (the node itself not counted) has the input category.
@@ -215,7 +218,7 @@ void TQClass_Dictionary::TREE_GenTree(TQClass_QuarvoTree& ATree, const TDictiona
             if (ANode->IsClassNode())
                 text = ANode->NodeName();
             else if (code)
-                text = code->Code() + QLatin1Char('\t') + code->TranslationInputLong();
+                text = code->Code() + QLatin1Char('\t') + code->FindLong(false, standards);
             bool group = false;
             if (!restriction.CodeStartsWith.isEmpty() && code && !code->Code().startsWith(restriction.CodeStartsWith))
                 return;

@@ -53,7 +53,10 @@ void TQuarvoPDFDocument::SetupPage(qint32 AWidth, qint32 AHeight) {
     FOrientation = AHeight < AWidth ? QPageLayout::Landscape : QPageLayout::Portrait;
     // the page size is given upright; the orientation turns it
     const QSizeF upright(std::min(AWidth, AHeight), std::max(AWidth, AHeight));
-    FData->NextLayout = QPageLayout(QPageSize(upright, QPageSize::Millimeter), FOrientation, QMarginsF());
+    // exactly that size: the default match would snap a size within a millimetre of a standard paper to it, and up
+    // to a millimetre of what was drawn for the page would fall off
+    FData->NextLayout = QPageLayout(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                    FOrientation, QMarginsF());
     if (FData->Writer) FData->Writer->setPageLayout(FData->NextLayout);
 }
 

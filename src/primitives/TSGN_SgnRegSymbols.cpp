@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace quarvo {
 
@@ -31,7 +33,24 @@ int RoundInt(double AValue) {
 
 // ---- library symbols ----
 
+// A placed coordinate rounded to the nearest integer; none beyond the 32-bit coordinates that a drawing holds.
+std::optional<int> PlacedCoordinate(double AValue) {
+    const double rounded = std::round(AValue);
+    if (!(rounded >= double(std::numeric_limits<int>::min()) && rounded <= double(std::numeric_limits<int>::max())))
+        return std::nullopt;
+    return int(rounded);
+}
+
+std::optional<TPoint> PlacedPoint(double AX, double AY) {
+    const std::optional<int> x = PlacedCoordinate(AX);
+    const std::optional<int> y = PlacedCoordinate(AY);
+    if (!x || !y) return std::nullopt;
+    return TPoint{*x, *y};
+}
+
 // The placement of a symbol's commands (0 to 100) in its world box, with the rotation and reduction of the symbol.
+// A library file may hold any 32-bit coordinates: every placed value is computed in double, and a point that lands
+// beyond the coordinate range is none, so that its command is left out rather than drawn at wrapped coordinates.
 class TSymbolPlacement {
 public:
     TSymbolPlacement(const TQClass_SingleSymbol& ASymbol, int X, int Y, int XWide, int YWide)
@@ -49,8 +68,8 @@ public:
     int XWide() const { return FXWide; }
     int YWide() const { return FYWide; }
 
-    // A symbol point, transformed when rotated, in world coordinates.
-    TPoint Map(double AX, double AY) const {
+    // A symbol point, transformed when rotated, in world coordinates; none beyond the coordinate range.
+    std::optional<TPoint> Map(double AX, double AY) const {
         double x = AX;
         double y = AY;
         if (FRotated) {
@@ -59,7 +78,7 @@ public:
             x = dx * FCos - dy * FSin + 50;
             y = dx * FSin + dy * FCos + 50;
         }
-        return {FX + RoundInt(FXWide / 100.0 * x), FY + RoundInt(FYWide / 100.0 * y)};
+        return PlacedPoint(FX + std::round(FXWide / 100.0 * x), FY + std::round(FYWide / 100.0 * y));
     }
     // A length of the symbol in world units along X and Y, without the rotation's reduction.
     double LengthX(double A) const { return FXWide / 100.0 * A; }
@@ -71,7 +90,8 @@ private:
     double FCos = 1, FSin = 0, F = 1, FScale = 1;
 };
 
-// Draws one command list with the pen and brush the caller selected on ASignOutLine.
+// Draws one command list with the pen and brush the caller selected on ASignOutLine. A command with a point placed
+// beyond the coordinate range is left out whole.
 class TSymbolCommandDrawer {
 public:
     TSymbolCommandDrawer(TQuarvoDC& ADC, TQ_Quarvo* AParent, const TWO_System& AWorld, quint8 ALayer,
@@ -87,24 +107,25 @@ private:
     void DrawCommand(const TQClass_BasicDrawCommand& C, bool AFill) {
         const TQClass_Line* line = Shape.OutLine();
         if (!line) return;
+        const std::optional<TPoint> p1 = Place.Map(C.X1(), C.Y1());
+        const std::optional<TPoint> p2 = Place.Map(C.X2(), C.Y2());
         switch (C.CommandType()) {
         case TSymDrawType::SymEllipse:
             if (Place.Rotated())
                 DrawRotatedEllipse(C, AFill);
-            else
-                Shape.MakeEllipse(DC, Parent, World, Layer, Place.Map(C.X1(), C.Y1()), Place.Map(C.X2(), C.Y2()));
+            else if (p1 && p2)
+                Shape.MakeEllipse(DC, Parent, World, Layer, *p1, *p2);
             break;
         case TSymDrawType::SymRectangle:
             if (Place.Rotated()) {
                 DrawPolygon({{C.X1(), C.Y1()}, {C.X2(), C.Y1()}, {C.X2(), C.Y2()}, {C.X1(), C.Y2()}, {C.X1(), C.Y1()}},
                             AFill);
-            } else {
-                Shape.MakeRectangle(DC, Parent, World, Layer, Place.Map(C.X1(), C.Y1()), Place.Map(C.X2(), C.Y2()),
-                                    AFill);
+            } else if (p1 && p2) {
+                Shape.MakeRectangle(DC, Parent, World, Layer, *p1, *p2, AFill);
             }
             break;
         case TSymDrawType::SymLine:
-            line->MakeLine(DC, Parent, World, Layer, Place.Map(C.X1(), C.Y1()), Place.Map(C.X2(), C.Y2()));
+            if (p1 && p2) line->MakeLine(DC, Parent, World, Layer, *p1, *p2);
             break;
         case TSymDrawType::SymPoly: {
             std::vector<TPoint> points;
@@ -117,10 +138,14 @@ private:
         case TSymDrawType::SymChord:
         case TSymDrawType::SymPie: DrawArc(C, *line); break;
         case TSymDrawType::SymCircle: {
-            const double radius = std::min(RoundInt(Place.LengthX(C.X2())), RoundInt(Place.LengthY(C.X2()))) *
-                                  Place.Factor();
-            const TPoint centre = Place.Map(C.X1(), C.Y1());
-            Shape.MakeCircle(DC, Parent, World, Layer, centre.X, centre.Y, RoundInt(radius), AFill);
+            const double radius =
+                std::min(std::round(Place.LengthX(C.X2())), std::round(Place.LengthY(C.X2()))) * Place.Factor();
+            const std::optional<int> r = PlacedCoordinate(radius);
+            // the circle's whole box within the range
+            if (!p1 || !r || !PlacedPoint(double(p1->X) - *r, double(p1->Y) - *r) ||
+                !PlacedPoint(double(p1->X) + *r, double(p1->Y) + *r))
+                break;
+            Shape.MakeCircle(DC, Parent, World, Layer, p1->X, p1->Y, *r, AFill);
             break;
         }
         default: break;
@@ -130,37 +155,47 @@ private:
     // The symbol points, mapped, as a polygon (AFill) or polyline.
     void DrawPolygon(const std::vector<TPoint>& ASymbolPoints, bool AFill) {
         auto points = CreateRoot<TQClass_PolyPoints>();
-        for (const TPoint& p : ASymbolPoints) points->AddSimplePoint(Place.Map(p.X, p.Y), false);
+        for (const TPoint& p : ASymbolPoints) {
+            const std::optional<TPoint> placed = Place.Map(p.X, p.Y);
+            if (!placed) return;
+            points->AddSimplePoint(*placed, false);
+        }
         Shape.MakePoly(DC, Parent, World, Layer, *points, AFill);
     }
 
     void DrawRotatedEllipse(const TQClass_BasicDrawCommand& C, bool AFill) {
         const int n = RotatedEllipsePointCount(Place.XWide(), Place.YWide()) - 1;
-        const double cx = (C.X1() + C.X2()) / 2.0;
-        const double cy = (C.Y1() + C.Y2()) / 2.0;
+        const double cx = (double(C.X1()) + C.X2()) / 2.0;
+        const double cy = (double(C.Y1()) + C.Y2()) / 2.0;
+        const double rx = (double(C.X1()) - C.X2()) / 2.0;
+        const double ry = (double(C.Y1()) - C.Y2()) / 2.0;
         auto points = CreateRoot<TQClass_PolyPoints>();
         for (int k = 0; k <= n; ++k) {
             const double a = 2 * std::numbers::pi * k / n;
-            points->AddSimplePoint(
-                Place.Map(cx + std::cos(a) * (C.X1() - C.X2()) / 2.0, cy + std::sin(a) * (C.Y1() - C.Y2()) / 2.0),
-                false);
+            const std::optional<TPoint> placed = Place.Map(cx + std::cos(a) * rx, cy + std::sin(a) * ry);
+            if (!placed) return;
+            points->AddSimplePoint(*placed, false);
         }
         Shape.MakePoly(DC, Parent, World, Layer, *points, AFill);
     }
 
     // Rotated: an upright box of the unrotated size times f around the transformed centre.
     void DrawArc(const TQClass_BasicDrawCommand& C, const TQClass_Line& ALine) {
-        TPoint p1 = Place.Map(C.X1(), C.Y1());
-        TPoint p2 = Place.Map(C.X2(), C.Y2());
+        std::optional<TPoint> p1 = Place.Map(C.X1(), C.Y1());
+        std::optional<TPoint> p2 = Place.Map(C.X2(), C.Y2());
         if (Place.Rotated()) {
-            const TPoint centre = Place.Map((C.X1() + C.X2()) / 2.0, (C.Y1() + C.Y2()) / 2.0);
-            const double hx = Place.LengthX(C.X2() - C.X1()) * Place.Factor() / 2;
-            const double hy = Place.LengthY(C.Y2() - C.Y1()) * Place.Factor() / 2;
-            p1 = {centre.X - RoundInt(hx), centre.Y - RoundInt(hy)};
-            p2 = {centre.X + RoundInt(hx), centre.Y + RoundInt(hy)};
+            const std::optional<TPoint> centre =
+                Place.Map((double(C.X1()) + C.X2()) / 2.0, (double(C.Y1()) + C.Y2()) / 2.0);
+            if (!centre) return;
+            const double hx = std::round(Place.LengthX(double(C.X2()) - C.X1()) * Place.Factor() / 2);
+            const double hy = std::round(Place.LengthY(double(C.Y2()) - C.Y1()) * Place.Factor() / 2);
+            p1 = PlacedPoint(centre->X - hx, centre->Y - hy);
+            p2 = PlacedPoint(centre->X + hx, centre->Y + hy);
         }
-        ALine.MakeArcChordPie(DC, Parent, World, Layer, C.CommandType(), p1, p2, Place.Map(C.X3(), C.Y3()),
-                              Place.Map(C.X4(), C.Y4()));
+        const std::optional<TPoint> p3 = Place.Map(C.X3(), C.Y3());
+        const std::optional<TPoint> p4 = Place.Map(C.X4(), C.Y4());
+        if (!p1 || !p2 || !p3 || !p4) return;
+        ALine.MakeArcChordPie(DC, Parent, World, Layer, C.CommandType(), *p1, *p2, *p3, *p4);
     }
 
     TQuarvoDC& DC;

@@ -256,6 +256,8 @@ bool ExecuteMemoDialog(QString& AText, const QString& ACaption, bool ARequired, 
     form.IsRequired = ARequired;
     form.MaxLength = AMaxLength;
     form.mem_Edit->setPlainText(AText);
+    // selected whole, as the other value pop-ups select their value: what is typed at once replaces it
+    form.mem_Edit->selectAll();
     form.MoveToPosition(APoint, TEW_PosType::ewpt_TopLeft);
     if (ExecModal(form) != mrOk) return false;
     const QString edited = form.mem_Edit->toPlainText();

@@ -275,7 +275,13 @@ TEST_F(QuarvoNumberTextsTest, ExpandExponent) {
     } cases[] = {
         {"1.5E-7", "0.00000015"}, {"1E13", "10000000000000"}, {"-2.5e2", "-250"}, {"12.50", "12.50"},
         {"1E-20", "0"},           {"1E18", "1E18"},           {"xE5", "xE5"},     {"1E999", "1E999"},
-        {"1.5E-1", "0.149999999999999994"},   // eighteen significant digits show the binary value
+        // the shortest digits that read back as the same double, not the binary tail of eighteen decimals
+        {"1.5E-1", "0.15"},       {"2.5E-2", "0.025"},        {"1E-1", "0.1"},    {"1E-7", "0.0000001"},
+        {"1.23456789E5", "123456.789"}, {"-2.5E-2", "-0.025"},
+        // beyond eighteen decimals the value is rounded to eighteen, as far as that keeps digits
+        {"1.23456789012E-10", "0.000000000123456789"}, {"6E-19", "0.000000000000000001"}, {"4E-19", "0"},
+        // below 10^18 the integer digits are those of the double itself
+        {"9.999999999999999E17", "999999999999999872"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExpandExponent(QLatin1String(c.text)), QLatin1String(c.expanded)) << c.text;
 }

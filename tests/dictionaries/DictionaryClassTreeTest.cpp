@@ -1,9 +1,11 @@
 // The class tree of a dictionary: class expressions, the searches they restrict and the display tree.
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TTQ_ValidInfo.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/DictionaryTestSupport.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
@@ -247,3 +249,40 @@ TEST_F(ClassTreeTest, NodesShowTheirKindAndForwardTheirCheckToTheDictionary) {
 }
 
 } // namespace
+
+// The display tree names each code with its long text over the standards of the list language, comments kept: the
+// interface language where the list language is automatic, whatever the data-input language is.
+TEST_F(ClassTreeTest, TheDisplayTreeShowsTheLongTextsOfTheListLanguageWithTheirComments) {
+    using enum TResourceLanguage;
+    GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
+    // standard 1 German, 5 English; the German text of fs4 has the comment "[fein]"
+    auto dictionary = test::MakeTestDictionary();
+    dictionary->SEARCH_SearchCode(QStringLiteral("G"), false)
+        ->CodeDefs()
+        ->LanguageCodeDefNeeded(5)
+        ->SetLong(QStringLiteral("gravel [coarse]"));
+    dictionary->DictionaryTree()->RootNode()->ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code,
+                                                                    QStringLiteral("fs4"));
+    const QStringList english = {"Test dictionary", "Coarse", "Gravels", "G\tgravel [coarse]", "S\tsand", "Fine",
+                                 "U\tsilt", "T\tclay", "fs4\tfine sand"};
+    const QStringList german = {"Test dictionary", "Coarse", "Gravels", "G\tKies", "S\tSand", "Fine",
+                                "U\tSchluff", "T\tTon", "fs4\tFeinsand [fein]"};
+    const struct {
+        TResourceLanguage List, Interface, Input;
+        QStringList Expected;
+    } cases[] = {
+        {gstr_english, gstr_german, gstr_german, english},
+        {gstr_automatic, gstr_english, gstr_german, english},
+        {gstr_german, gstr_english, gstr_english, german},
+        {gstr_automatic, gstr_german, gstr_english, german},
+    };
+    for (const auto& c : cases) {
+        CurrentUILanguage = c.Interface;
+        DataInputLanguage = c.Input;
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        dictionary->TREE_GenTree(*tree, TDictionaryQueryHelper(), c.List);
+        QStringList lines;
+        for (TQClass_QuarvoTreeNode* node = tree->RootNode(); node; node = node->GetNext()) lines << node->Text();
+        EXPECT_EQ(lines, c.Expected) << int(c.List) << "/" << int(c.Interface) << "/" << int(c.Input);
+    }
+}

@@ -144,6 +144,36 @@ TEST_F(PdfDocumentTest, AThreePageExportReadsBackWithItsSizesAuthorAndTexts) {
     EXPECT_TRUE(PdfText(file, 3).contains("Third page text")) << PdfText(file, 3).toStdString();
 }
 
+// Each page has the size it was set up with, also within a millimetre of a standard paper size: no page is snapped
+// to A4, which would cut off up to a millimetre of what was drawn for it.
+TEST_F(PdfDocumentTest, PagesNearAStandardSizeKeepTheirOwnSize) {
+    const struct {
+        int Width, Height;
+    } pages[] = {{210, 298}, {211, 297}, {297, 209}, {210, 297}};
+    const QString file = Dir.filePath("near.pdf");
+    TQuarvoPDFDocument document;
+    for (const auto& page : pages) {
+        document.SetupPage(page.Width, page.Height);
+        if (!document.IsOpen()) document.BeginDoc();
+        document.OutputMeta(QSize(page.Width, page.Height), PagePicture(QStringLiteral("Near")), false);
+    }
+    document.EndDoc();
+    document.ExportPDF(file);
+    ASSERT_EQ(RunPdfTool("qpdf", {"--check", file}).ExitCode, 0);
+    const QString info = RunPdfTool("pdfinfo", {"-f", "1", "-l", "4", file}).Output;
+    const QRegularExpression size(QStringLiteral("Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    int found = 0;
+    for (auto it = size.globalMatch(info); it.hasNext(); ++found) {
+        const QRegularExpressionMatch match = it.next();
+        const int index = match.captured(1).toInt() - 1;
+        ASSERT_TRUE(index >= 0 && index < int(std::size(pages))) << info.toStdString();
+        // one point is about a third of a millimetre
+        EXPECT_NEAR(match.captured(2).toDouble(), pages[index].Width * 72 / 25.4, 1) << info.toStdString();
+        EXPECT_NEAR(match.captured(3).toDouble(), pages[index].Height * 72 / 25.4, 1) << info.toStdString();
+    }
+    EXPECT_EQ(found, 4) << info.toStdString();
+}
+
 TEST_F(PdfDocumentTest, AProtectedExportIsEncryptedAndNoPasswordReachesTheRegistry) {
     auto settings = CreateRoot<TQClass_PDF_Settings>();
     settings->SetUseEncryption(true);

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 using namespace quarvo;
@@ -150,6 +151,71 @@ TEST_F(SymbolDrawingTest, ARotatedEllipseIsAPolygonOfItsBoxSize) {
         // the polygon starts and ends at the same point
         EXPECT_EQ(records[0].second[0], records[0].second[2 * points - 2]);
     }
+}
+
+// Symbol coordinates near the ends of the 32-bit range, as a damaged or hostile library file holds them: a command
+// whose placed coordinates a drawing can hold is drawn where exact arithmetic puts it, one that reaches beyond is
+// left out; nothing wraps around to the other end of the range.
+TEST_F(SymbolDrawingTest, CommandsReachingBeyondTheCoordinateRangeAreLeftOutAndNoneWraps) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct Case {
+        const char* What;
+        TSymDrawType Type;
+        std::vector<std::pair<int, int>> Points;
+        int Angle, X, Width;
+        // the single record expected, or none
+        std::optional<std::vector<qint32>> Record;
+    } cases[] = {
+        // the box of the arc is 95 - (-2147483643) wide, more than an int holds, around a centre that turned 90
+        // degrees stands at (50, -1073741774)
+        {"turned arc", TSymDrawType::SymArc, {{-2147483643, 0}, {95, 100}, {0, 50}, {100, 50}}, 900, 0, 100,
+         std::vector<qint32>{-1073741819, -1073741824, 1073741919, -1073741724, 50, 0, 50, 100}},
+        {"line", TSymDrawType::SymLine, {{most - 47, 0}, {0, 0}}, 0, 1000, 100, std::nullopt},
+        {"rectangle", TSymDrawType::SymRectangle, {{0, 0}, {most, 100}}, 0, 0, 1000, std::nullopt},
+        {"ellipse", TSymDrawType::SymEllipse, {{0, 0}, {most, 100}}, 0, 0, 1000, std::nullopt},
+        {"turned polygon", TSymDrawType::SymPoly, {{0, 0}, {most, 0}, {0, 100}}, 450, 0, 1000, std::nullopt},
+        {"circle", TSymDrawType::SymCircle, {{50, 50}, {most, 0}}, 0, 0, 200, std::nullopt},
+        {"turned circle", TSymDrawType::SymCircle, {{50, 50}, {most, 0}}, 450, 0, 200, std::nullopt},
+        {"arc", TSymDrawType::SymArc, {{0, 0}, {most, 100}, {0, 50}, {100, 50}}, 0, 0, 1000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto lib = CreateRoot<TQClass_SymbolLib>();
+        TQClass_BasicDrawCommand* command =
+            lib->AddSymbol(1, QStringLiteral("Edge"))->EmptyDrawCommands()->AddCommand(c.Type);
+        for (const auto& [x, y] : c.Points) command->Points()->AddPoint(x, y);
+        SymbolRegistry()->RefreshSymbolLib(QStringLiteral("EDGE"), std::move(lib));
+        Model->Elements()->FreeAll();
+        Registry.DrawSymbolToWorld(*DC, Model.get(), *Symbol(QStringLiteral("EDGE"), 1, c.Angle), Page, 1, c.X, 0,
+                                   c.Width, c.Width);
+        const TRecords records = Exported();
+        if (!c.Record) {
+            EXPECT_TRUE(records.empty()) << records.size() << " records, the first with " << records[0].second.size()
+                                         << " values";
+            continue;
+        }
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].second, *c.Record);
+    }
+
+    // a turned ellipse far out in the symbol's units whose ends' sum exceeds an int: its polygon lies about the
+    // turned centre (2147483300, 2147483300) of a box one unit wide, at (-21474832, 21474833)
+    auto lib = CreateRoot<TQClass_SymbolLib>();
+    TQClass_BasicDrawCommand* ellipse =
+        lib->AddSymbol(1, QStringLiteral("Far"))->EmptyDrawCommands()->AddCommand(TSymDrawType::SymEllipse);
+    ellipse->Points()->AddPoint(most - 647, most - 647);
+    ellipse->Points()->AddPoint(most - 47, most - 47);
+    SymbolRegistry()->RefreshSymbolLib(QStringLiteral("EDGE"), std::move(lib));
+    Model->Elements()->FreeAll();
+    Registry.DrawSymbolToWorld(*DC, Model.get(), *Symbol(QStringLiteral("EDGE"), 1, 900), Page, 1, 0, 0, 1, 1);
+    const TRecords records = Exported();
+    ASSERT_EQ(records.size(), 1u);
+    const std::vector<qint32>& points = records[0].second;
+    ASSERT_EQ(points.size(), size_t(2 * RotatedEllipsePointCount(1, 1)));
+    int away = 0;
+    for (size_t i = 0; i + 1 < points.size(); i += 2)
+        if (std::abs(points[i] + 21474832) > 3 || std::abs(points[i + 1] - 21474833) > 3) ++away;
+    EXPECT_EQ(away, 0) << "first point (" << points[0] << ", " << points[1] << ")";
 }
 
 TEST_F(SymbolDrawingTest, MissingLibrariesDrawNothingAndMissingNumbersTheFirstSymbol) {

@@ -5,19 +5,31 @@
 
 #include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_MeasurementDataType.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "graphics/TQuarvoDC.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
+#include "reports/PrintedLayout.h"
+#include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_QReportHeader.h"
+#include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_MesValueExtension.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -302,6 +314,50 @@ TEST_F(LaborReportTest, PresetsComeFromTheFieldDefinitionsUnderTheirExactKeys) {
     }
     EXPECT_TRUE(message.contains(QLatin1String("n.n."))) << message.toStdString();
     delete project;
+}
+
+// A limit stored in exponent form is written out with the digits that were entered: 2.5E-2 is printed as 0,025, not
+// with the binary tail of the double (0,025000000000000001), and the extension keeps 0.025.
+TEST_F(LaborReportTest, ALimitInExponentFormIsPrintedWithTheDigitsThatWereEntered) {
+    Records({"5"});
+    TMEMClass_MesValueExtension* ext = Table->GetRecord(0)->GetValueExtWrite(1);
+    ext->SetMesEvidence(QStringLiteral("2.5E-2"));
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
+    SetColumnTexts({"$%MESPARAMSHORT$", "$%MESPARAMDETECTIONLIMIT$"}, {500, 700});
+    FormatSettings.DecimalSeparator = QLatin1Char(',');
+    auto grid = Build();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(Rows(*grid), (std::vector<QStringList>{{"NO3", "0,025"}}));
+    EXPECT_EQ(ext->GetMesEvidence(), "0.025");
+
+    // the grid on a layout's report element, printed to a PDF file and read back by pdftotext
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->GraphicLayers()->Layers()->CreateVisTab();
+    auto* element = AddTestChild<TQClass_DrawReport>(layout->GraphicObjects());
+    element->SetBasicProperties(100, 100, 0, 1000, 1);
+    TQClass_Report& definition = *element->Report();
+    definition.GetReportHeader()->SetDrawHeader(false);
+    TQClass_ReportCols& columns = *definition.GetReportCols();
+    for (int width : {500, 700})
+        columns.AddClassToCollection<TQClass_ReportCol>()->ColParams()->SetColumnWidth(quint16(width));
+    definition.PrepareColWide();
+    auto drawn = CreateRoot<TQClass_GraphicDrawReport>();
+    drawn->GenerateFromQReport(grid.get(), columns, definition.GetReportHeader());
+    element->SetGraphicDrawReport(std::move(drawn));
+    {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        element->CalcDraw(&dc);
+    }
+    ASSERT_TRUE(element->CalcOK);
+    QTemporaryDir folder;
+    const QString text = PrintedFirstPageText(*layout, folder.filePath(QStringLiteral("labor.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NO3"))) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\s)0,025(\\s|$)")).match(text).hasMatch()) << text.toStdString();
 }
 
 TEST_F(LaborReportTest, EveryDataTypeOwningAComparisonListGivesAField) {

@@ -13,7 +13,6 @@
 #include "tables/TQClass_CompLists.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
-#include "document/TQuarvoPrinter.h"
 #include "editors/EditorTestSupport.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -35,7 +34,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
-#include "support/PdfTools.h"
+#include "reports/PrintedLayout.h"
 #include "support/QuarvoTest.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -105,21 +104,7 @@ protected:
         Frame->GetGroupObjects()->FreeAll();
     }
     // The first page printed to a PDF file, checked by qpdf; its text.
-    QString PrintedText() {
-        const QString pdf = Output.filePath(QStringLiteral("report.pdf"));
-        {
-            TQuarvoPrinter printer;
-            printer.SetOutputFileName(pdf);
-            printer.SetPageParams(2100, 2970);
-            printer.GetPrinterDialogParams(1, 1);
-            printer.BeginDoc();
-            Document->PrintGraph(printer);
-            printer.EndDoc();
-        }
-        const TToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-        EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
-        return PdfText(pdf, 1);
-    }
+    QString PrintedText() { return PrintedFirstPageText(*Document, Output.filePath(QStringLiteral("report.pdf"))); }
     // The texts found in this order in AText.
     static void ExpectInOrder(const QString& AText, std::initializer_list<const char*> AValues) {
         qsizetype previous = -1;

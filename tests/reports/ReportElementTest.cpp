@@ -22,7 +22,6 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
 #include "document/TQ_ReportTableExport.h"
-#include "document/TQuarvoPrinter.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -48,7 +47,7 @@
 #include "reports/TQClass_ReportStat.h"
 #include "tables/TQClass_Selectors.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
-#include "support/PdfTools.h"
+#include "reports/PrintedLayout.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -592,19 +591,7 @@ TEST_F(ReportElementTest, APrintedReportPageIsAValidPdfWithTheCellTextsInLineOrd
     Calculate();
     ASSERT_TRUE(Element->CalcOK);
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-    {
-        TQuarvoPrinter printer;
-        printer.SetOutputFileName(pdf);
-        printer.SetPageParams(2100, 2970);
-        printer.GetPrinterDialogParams(1, 1);
-        printer.BeginDoc();
-        Layout->PrintGraph(printer);
-        printer.EndDoc();
-    }
-    const TToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
-    const QString text = PdfText(pdf, 1);
+    const QString text = PrintedFirstPageText(*Layout, folder.filePath(QStringLiteral("report.pdf")));
     int previous = -1;
     for (const char* cell : {"Sample", "Soil", "S1", "Sand", "S2", "Silt", "S3", "Gravel"}) {
         const int at = text.indexOf(QLatin1String(cell), previous + 1);

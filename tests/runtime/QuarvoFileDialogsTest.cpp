@@ -209,3 +209,32 @@ TEST_F(QuarvoFileDialogsTest, OpenAndFolderDialogsUseTheHistory) {
     EXPECT_EQ(folder, QString());
     EXPECT_EQ(Directories.last(), Root + "data");
 }
+
+// Where no folder was used before and the caller names none, every file dialog starts in the user's documents
+// folder, or in the home folder while that does not exist: never in the program's working directory, which is the
+// source tree when the program was started from there.
+TEST_F(QuarvoFileDialogsTest, WithoutAFolderTheDialogsStartInTheDocumentsOrTheHomeFolder) {
+    const QString home = Root + "home";
+    ASSERT_TRUE(QDir().mkpath(home + "/work"));
+    qputenv("HOME", home.toLocal8Bit());
+    ASSERT_TRUE(QDir::setCurrent(home + "/work"));
+    const auto openEach = [&] {
+        QString name;
+        ExecuteSaveDialogFilter(QStringLiteral("Text (*.txt)|*.txt"), name, QStringLiteral("Export"), false);
+        name = QStringLiteral("report.txt");   // a name without a folder
+        ExecuteSaveDialogFilter(QStringLiteral("Text (*.txt)|*.txt"), name, QString(), false);
+        name.clear();
+        ExecuteOpenDialog(QStringLiteral("Text|*.txt"), name, QStringLiteral("Open"));
+        ExecuteOpenFilesDialog(QStringLiteral("Text|*.txt"), name, QStringLiteral("Open"), 0, nullptr);
+        QString folder;
+        SelectFolder(QStringLiteral("Pick"), folder, QStringLiteral("Pick"));
+    };
+    openEach();
+    EXPECT_EQ(Directories, QStringList(5, home));
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+    Directories.clear();
+    openEach();
+    EXPECT_EQ(Directories, QStringList(5, home + "/Documents"));
+    EXPECT_EQ(FileDialogs, 10);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}

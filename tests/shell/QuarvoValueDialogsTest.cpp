@@ -1,6 +1,8 @@
 #include "shell/QuarvoValueDialogs.h"
 
 #include "base/QuarvoTexts.h"
+#include "shell/QuarvoShellDialogs.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -207,4 +209,88 @@ TEST_F(ValueDialogsTest, DateAcceptsOnlyADateOrNothing) {
     EXPECT_TRUE(ExecuteDateDialog(date, QString(), QPoint()));
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(date, EncodeDate(2024, 2, 29));
+}
+
+// Each pop-up that holds a value opens with the keyboard on its input and the whole value selected, as a user who
+// starts typing at once expects: the typed text replaces the value, and Enter takes it (nothing of the old value
+// stays before or after it).
+TEST_F(ValueDialogsTest, TypingReplacesTheValueOfEachPopUpAndEnterTakesIt) {
+    QString typed;
+    int shown = 0;
+    ExecModalHandler = [&](QDialog& D) {
+        ++shown;
+        return test::AnswerByTyping(D, typed);
+    };
+    // Each kind runs its pop-up on its old value and gives back whether it reported a change, and the new value.
+    const struct {
+        const char* Kind;
+        QString Typed;
+        std::function<bool(QString&)> Run;
+        QString Expected;
+    } cases[] = {
+        {"text", "new remark",
+         [](QString& V) { return ExecuteStringDialog(V = QStringLiteral("old remark"), {}, false, {}); },
+         "new remark"},
+        {"text with codes", "new remark",
+         [](QString& V) { return ExecuteStringDictDialog({}, V = QStringLiteral("old remark"), {}, {}); },
+         "new remark"},
+        {"memo", "new remark",
+         [](QString& V) { return ExecuteMemoDialog(V = QStringLiteral("old remark"), {}, false, {}); },
+         "new remark"},
+        {"list", "t",
+         [](QString& V) {
+             return ExecuteStringDropDownDialog(V = QStringLiteral("one"), {}, {"one", "two", "three"}, {});
+         },
+         "two"},
+        {"number", FloatToStr(7.25),
+         [](QString& V) {
+             double value = 1.5;
+             const bool changed = ExecuteNumberDialog(value, {}, {});
+             V = FloatToStr(value);
+             return changed;
+         },
+         FloatToStr(7.25)},
+        {"real number", FloatToStr(7.25),
+         [](QString& V) {
+             double value = 1.5;
+             const bool changed = ExecuteRealDialog(value, {}, {}, 0, 100, 2, 1, {});
+             V = FloatToStr(value);
+             return changed;
+         },
+         FloatToStr(7.25)},
+        {"integer", "12",
+         [](QString& V) {
+             int value = 5;
+             const bool changed = ExecuteIntegerSpinDialog(value, {}, 1, 100, {});
+             V = QString::number(value);
+             return changed;
+         },
+         "12"},
+        {"range", "3",
+         [](QString& V) {
+             double von = 1, bis = 10;
+             const bool changed = ExecuteRangeDialog(von, bis, false, {});
+             V = FloatToStr(von) + u'-' + FloatToStr(bis);
+             return changed;
+         },
+         "3-10"},
+        {"date", "01.06.2025",
+         [](QString& V) {
+             TDateTime date = EncodeDate(2024, 2, 29);
+             const bool changed = ExecuteDateDialog(date, {}, {});
+             V = FloatToStr(date);
+             return changed;
+         },
+         FloatToStr(EncodeDate(2025, 6, 1))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        typed = c.Typed;
+        shown = 0;
+        QString value;
+        EXPECT_TRUE(c.Run(value));
+        EXPECT_EQ(value, c.Expected);
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
 }

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 namespace quarvo {
 
@@ -67,8 +68,17 @@ void PrepareDialog(QFileDialog& Dialog, const QStringList& Filters) {
     if (!Filters.isEmpty()) Dialog.setNameFilters(Filters);
 }
 
+// The first folder where neither the caller nor the history names one: the user's documents folder, or the home
+// folder while that does not exist. Left alone, the dialog would start in the working directory, which is the source
+// tree when the program was started from there.
+QString DefaultStartFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 void SetStartFolder(QFileDialog& Dialog, const QString& Folder) {
-    if (!Folder.isEmpty()) Dialog.setDirectory(ToLocalPath(Folder));
+    Dialog.setDirectory(Folder.isEmpty() ? DefaultStartFolder() : ToLocalPath(Folder));
 }
 
 // The dialog's result: the chosen names, empty when it was cancelled.
@@ -110,6 +120,8 @@ bool TEIO_SaveName::Execute(QWidget* Owner) {
     if (FileName.isEmpty()) {
         SetStartFolder(dialog, ExtractFilePath(ReadHistory(QuarvoRegKey)));
     } else {
+        // a name without a folder is proposed in the first folder
+        if (ExtractFilePath(FileName).isEmpty()) SetStartFolder(dialog, QString());
         dialog.selectFile(ToLocalPath(FileName));
     }
 

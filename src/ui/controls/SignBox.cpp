@@ -193,6 +193,27 @@ void TSgnDrawGrid::mousePressEvent(QMouseEvent* Event) {
     });
 }
 
+void TSgnDrawGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
+    GuardedCall([&] {
+        const QModelIndex index = indexAt(Event->position().toPoint());
+        if (!index.isValid()) return;
+        const QPoint cell(index.column(), index.row());
+        // The item view reports a double-click only when it saw the press before it on the same cell, and takes any
+        // other double-click for a press: one whose first press it never got (input delivered as the double-click
+        // alone) only selected the cell. The double-click selects the cell as a press does, unless its press did
+        // already, and is reported for the cell it lands on; a cell that refuses the selection takes none.
+        if (Selection() != cell) {
+            QMouseEvent press(QEvent::MouseButtonPress, Event->position(), Event->scenePosition(),
+                              Event->globalPosition(), Event->button(), Event->buttons(), Event->modifiers(),
+                              Event->pointingDevice());
+            mousePressEvent(&press);
+            if (Selection() != cell) return;
+        }
+        Event->accept();
+        emit CellDoubleClicked(cell.x(), cell.y());
+    });
+}
+
 // ---- TSignBox ----
 
 namespace {
@@ -214,7 +235,7 @@ TSignBox::TSignBox(QWidget* Parent)
     FillParent(FSgnGridBorder, FSgnGrid);
     FSgnGrid->OnSelectCell = [this](int Col, int Row) { return CanSelectCell(Col, Row); };
     connect(FSgnGrid, &TSgnDrawGrid::CellSelected, this, &TSignBox::CellPicked);
-    connect(FSgnGrid, &QAbstractItemView::doubleClicked, this, [this] { emit SgnDblClick(); });
+    connect(FSgnGrid, &TSgnDrawGrid::CellDoubleClicked, this, [this] { emit SgnDblClick(); });
     CreateNameList();
 }
 

@@ -98,9 +98,12 @@ public:
 signals:
     // A click selected the cell.
     void CellSelected(int Col, int Row);
+    // A double-click on the cell, which it selected first where its press had not.
+    void CellDoubleClicked(int Col, int Row);
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     class Model;

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace quarvo::test {
 namespace {
@@ -134,6 +135,18 @@ protected:
     bool WasShown(const QString& AText) const {
         const auto Squeezed = [](QString AValue) { return AValue.remove(QRegularExpression(QStringLiteral("\\s"))); };
         return Squeezed(Shown.join(QString())).contains(Squeezed(AText));
+    }
+    // The cell of an index of a picker of three columns, scrolled into view, in the grid's viewport.
+    static QRect PickerCell(TSgnDrawGrid& AGrid, int AIndex) {
+        const QModelIndex Index = AGrid.model()->index(AIndex / 3, AIndex % 3);
+        AGrid.scrollTo(Index);
+        return AGrid.visualRect(Index);
+    }
+    // ABC.SGA with these lines, written in UTF-8 with CR LF.
+    void WriteSource(const QStringList& ALines) {
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write(ALines.join(QStringLiteral("\r\n")).toUtf8());
     }
     QString Library() const { return QuarvoSyslibFolder() + QStringLiteral("ABC.SGN"); }
     QByteArray FileBytes() const {
@@ -375,11 +388,7 @@ TEST_F(SignEditorTest, ThePickerShowsEverySignOfThePreviewAndADoubleClickFindsIt
     for (int Number = 11; Number <= 16; ++Number)
         Source << QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number)
                << QStringLiteral("Line=-%1,-%1,%1,%1").arg(Number - 5);
-    {
-        QFile Out(File);
-        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Out.write(Source.join(QStringLiteral("\r\n")).toUtf8());
-    }
+    WriteSource(Source);
     TMethEditSignAndSymb& Form = OpenEditor();
     QCoreApplication::processEvents();
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
@@ -389,12 +398,7 @@ TEST_F(SignEditorTest, ThePickerShowsEverySignOfThePreviewAndADoubleClickFindsIt
     ASSERT_EQ(Grid.ColCount(), 3);
     ASSERT_GE(Grid.RowCount(), 3);
 
-    // the cell of an index, scrolled into view, in the grid's viewport
-    const auto Cell = [&](int AIndex) {
-        const QModelIndex Index = Grid.model()->index(AIndex / 3, AIndex % 3);
-        Grid.scrollTo(Index);
-        return Grid.visualRect(Index);
-    };
+    const auto Cell = [&](int AIndex) { return PickerCell(Grid, AIndex); };
     // the pixels of the cell's inner part that differ from its corner pixel
     const auto Drawn = [&](int AIndex) {
         const QRect Rect = Cell(AIndex);
@@ -419,6 +423,44 @@ TEST_F(SignEditorTest, ThePickerShowsEverySignOfThePreviewAndADoubleClickFindsIt
     QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Fourth);
     EXPECT_EQ(Form.SignBox->SgnIndex(), 4);
     EXPECT_EQ(Form.EditMemo->CaretLine(), Source.indexOf(QStringLiteral("[Sign 14#14][TYP1A]")) + 1);
+}
+
+// One double-click on a sign that was not selected before finds its header: delivered as the double-click event
+// alone (as QTest sends it to a widget) or as the window system sends it, press, release, press, double-click and
+// release, and reported once either way. The source numbers its signs out of order, so that a cell's index is not
+// its number.
+TEST_F(SignEditorTest, ADoubleClickOnASignNotYetSelectedFindsItsHeader) {
+    QStringList Source = {QStringLiteral("[Empty#0][TYPNULL][$00FFFFFF]")};
+    for (int Number : {14, 11, 16, 12, 15, 13})
+        Source << QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number) << QStringLiteral("Line=-%1,-%1,%1,%1").arg(Number - 5);
+    WriteSource(Source);
+    TMethEditSignAndSymb& Form = OpenEditor();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(GetSignCount(PreviewLibDescriptor), 7);
+    TSgnDrawGrid& Grid = *Form.SignBox->SgnGrid();
+    int Reported = 0;
+    QObject::connect(Form.SignBox, &TSignBox::SgnDblClick, &Form, [&] { ++Reported; });
+    for (const auto& [Index, FromWindow] : {std::pair{4, false}, std::pair{2, false}, std::pair{6, true}}) {
+        SCOPED_TRACE(Index);
+        ASSERT_NE(Form.SignBox->SgnIndex(), Index);
+        const int Number = GetSignNumberByIndex(PreviewLibDescriptor, Index);
+        const int Header = Source.indexOf(QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number)) + 1;
+        ASSERT_GT(Header, 0) << Number;
+        Form.EditMemo->GotoLine(1);
+        Reported = 0;
+        const QPoint At = PickerCell(Grid, Index).center();
+        if (FromWindow) {
+            QWindow& Window = *Grid.window()->windowHandle();
+            QTest::mouseDClick(&Window, Qt::LeftButton, {}, Window.mapFromGlobal(Grid.viewport()->mapToGlobal(At)));
+            QCoreApplication::processEvents();
+        } else {
+            QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, At);
+        }
+        EXPECT_EQ(Form.SignBox->SgnIndex(), Index);
+        EXPECT_EQ(Form.EditMemo->CaretLine(), Header) << "sign " << Number;
+        EXPECT_EQ(Reported, 1);
+    }
 }
 
 TEST(SourceLineOfNumber, TheLastHeaderOfTheNumberWins) {
