@@ -241,8 +241,11 @@ bool TQuarvoPrinter::SetPageParams(qint32 APaperSizeX, qint32 APaperSizeY) {
     qint32 orientation = 1;
     FindPrinterPaperCode(APaperSizeX, APaperSizeY, code, orientation);
     const std::optional<QPageSize::PageSizeId> id = code >= 0 ? PageSizeIdOfCode(code) : std::nullopt;
+    // a size of no paper code exactly as given: matched loosely, a size within a millimetre of a standard paper
+    // would become that paper
     const QPageSize size = id ? QPageSize(*id)
-                              : QPageSize(QSizeF(paperWidth / 10.0, paperLength / 10.0), QPageSize::Millimeter);
+                              : QPageSize(QSizeF(paperWidth / 10.0, paperLength / 10.0), QPageSize::Millimeter,
+                                          QString(), QPageSize::ExactMatch);
     QPrinter& printer = FData->Printer;
     printer.setPageSize(size);
     printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);

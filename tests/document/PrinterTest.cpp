@@ -164,5 +164,29 @@ TEST_F(PrinterTest, ACustomSizeIsSetInMillimetres) {
     EXPECT_EQ(printer.Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// A size that matches no paper of the table in whole millimetres is set as it is, also within a millimetre of a
+// standard paper, which a page size matched loosely would take instead.
+TEST_F(PrinterTest, ACustomSizeNearAStandardPaperKeepsItsOwnSize) {
+    const struct {
+        qint32 X, Y;
+        double Width, Height;
+        QPageLayout::Orientation Orientation;
+    } cases[] = {{2100, 2980, 210, 298, QPageLayout::Portrait},
+                 {2110, 2970, 211, 297, QPageLayout::Portrait},
+                 {2970, 2090, 209, 297, QPageLayout::Landscape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << " x " << c.Y);
+        TQuarvoPrinter printer;
+        printer.SetOutputFileName(QStringLiteral("unused.pdf"));
+        printer.SetPageParams(c.X, c.Y);
+        const QPageSize page = printer.Printer().pageLayout().pageSize();
+        EXPECT_EQ(page.id(), QPageSize::Custom);
+        const QSizeF size = page.size(QPageSize::Millimeter);
+        EXPECT_NEAR(size.width(), c.Width, 0.05);
+        EXPECT_NEAR(size.height(), c.Height, 0.05);
+        EXPECT_EQ(printer.Printer().pageLayout().orientation(), c.Orientation);
+    }
+}
+
 } // namespace
 } // namespace quarvo::test
