@@ -157,7 +157,8 @@ public:
     void CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     bool ItemEditable(const TQClass_MaskItem_Edit& AItem) const;
     const TTQ_ValidInfo& ValidInfo() const { return FValidInfo; }
-    // The error timer runs for 500 ms after a shown error; meanwhile a failing field shows no second message.
+    // The error timer exists while an error is shown and runs for 500 ms after it; meanwhile a failing field shows
+    // no second message.
     bool ErrorTimerActive() const { return FErrorTimer != nullptr; }
 
     std::function<void(TQClass_Table*, TQClass_Record*, const TQClass_IDList&, TTQ_ValidInfo&)> OnRecordValidate;
