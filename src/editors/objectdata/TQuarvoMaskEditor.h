@@ -341,6 +341,10 @@ private:
     void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     // No input field marked Enabled has a value.
     bool MaskIsEmpty() const;
+    // The current record's values in the controls and the radio buttons set from it (change events ignored).
+    // After the record shown was removed the controls show the one now current: a field that then loses the focus
+    // commits its text into the record it shows, not the removed record's text into another.
+    void ShowRecordTexts();
     // The site object's record-level layer operations need a site object of that kind.
     TQClass_Record* LayerRecord(int AIndex) const;
     bool CategorieTable(TCategorieTableType& ACategory) const;

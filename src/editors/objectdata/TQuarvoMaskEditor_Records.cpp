@@ -363,6 +363,7 @@ bool TQuarvoMaskEditor::PostDataEdit() {
         FCurrentRecordIndex == RecordCount() - 1 && MaskIsEmpty()) {
         QuarvoObject->LAYERS_DeleteRecord(FTableDescriptor, FCurrentRecordIndex, ActLayerID);
         if (FCurrentRecordIndex > 0) SetCurrentRecordIndex(FCurrentRecordIndex - 1);
+        ShowRecordTexts();
         return true;
     }
     if (!HasData()) return false;

@@ -114,6 +114,22 @@ TEST_F(MaskRecordsTest, NextFromTheLastLayerMakesOneEmptyLayerThatPreviousRemove
     EXPECT_FALSE(Editor.PostDataEdit());
 }
 
+// The field that had the focus on the removed layer still counts as the editor's focused field: a second post (the
+// save after the check before it) must not write its empty text into the layer now shown.
+TEST_F(MaskRecordsTest, TheFocusedFieldOfARemovedEmptyLayerWritesNothingIntoTheLayerBefore) {
+    TQuarvoMaskEditor& Editor = Open({{"1.5", "Sand"}});
+    Editor.Navigate(TEditorNavigation::engd_GotoNext);
+    ASSERT_EQ(Editor.RecordCount(), 2);
+    ASSERT_EQ(Editor.focusWidget(), Editor.InputMask()->FindItem_Edit(QStringLiteral("DEPTH"))->EditComponent)
+        << "the new layer's first field has the focus";
+    EXPECT_TRUE(Editor.PostDataEdit());
+    EXPECT_EQ(Editor.RecordCount(), 1);
+    EXPECT_FALSE(Editor.PostDataEdit());
+    EXPECT_EQ(Value(Editor, "DEPTH"), QStringLiteral("1.5"));
+    EXPECT_EQ(Value(Editor, "GEOLUNIT"), QStringLiteral("Sand"));
+    EXPECT_EQ(Text(Editor, "GEOLUNIT"), QStringLiteral("Sand"));
+}
+
 TEST_F(MaskRecordsTest, PostDataEditRemovesOnlyAnEmptyLastLayer) {
     TQuarvoMaskEditor& Editor = Open({{"1.5", "Sand"}, {"", ""}, {"4", "Gravel"}});
     // an empty layer between others stays (the syntax check reports it), and so does a filled last one
