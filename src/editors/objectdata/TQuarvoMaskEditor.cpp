@@ -125,6 +125,7 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     FInEditMode = AEditAllowed;
     EdType = AEdType;
     FTableDescriptor = ATableDescriptor;
+    FMadeRecords.clear();
     CreateEditTable();
     if (TQClass_Table* Table = DataTable()) AskForExtendedValidation(*Table);
     BindMask();
@@ -148,6 +149,7 @@ void TQuarvoMaskEditor::ReleaseForReuse() {
         ResetControls();
     }
     QuarvoObject = nullptr;
+    FMadeRecords.clear();
     FMaskEditTable.reset();
 }
 
@@ -189,6 +191,7 @@ bool TQuarvoMaskEditor::Refill(TQClass_QuarvoObject* AQuarvoObject, bool AEditAl
     if (!FInputMask || !AQuarvoObject) return false;
     QuarvoObject = AQuarvoObject;
     FInEditMode = AEditAllowed;
+    FMadeRecords.clear();
     FCurrentRecordIndex = 0;
     ActLayerID = -1;
     UGLClassData.clear();

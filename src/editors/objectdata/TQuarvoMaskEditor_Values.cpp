@@ -311,7 +311,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
     if (!FInEditMode) return false;
     CommitFocusedField();
     if (!CurrentRecord()) return false;
-    if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
+    if (EdType == TTITEdType::MSKEdLayers && NothingTyped()) {
         if (FCurrentRecordIndex >= RecordCount() - 1) return false;
         FValidInfo.Clear();
         FValidInfo.IsValid = false;
