@@ -1384,8 +1384,8 @@ bool TQClass_FieldDef::DictionaryContentValidate(const QString& AContent, TTQ_Va
     case TVKK_NoEditK:
         if (!options || options->DictionaryLongItems().IndexOf(AContent) >= 0) return true;
         AValidInfo.IsValid = false;
-        AValidInfo.ErrorMessage +=
-            GetText(1636) + (AValidInfo.ShowF1Text ? GetEditHintText(true) : QStringLiteral("."));
+        // the list's sentence, then the F-key hint or a full stop
+        AValidInfo.ErrorMessage += GetEditHintText(AValidInfo.ShowF1Text);
         return false;
     default: break;
     }

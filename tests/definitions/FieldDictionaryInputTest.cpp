@@ -1,5 +1,6 @@
 // Fields of the default library with their dictionaries: validation settings, content checks, control texts and
 // translations.
+#include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -59,7 +60,9 @@ TEST_F(FieldDictionaryInputTest, AChoiceListFieldOffersChecksAndShowsItsDictiona
     // In the control the long texts of the list are chosen.
     info.Clear();
     EXPECT_TRUE(colour->DictionaryContentValidate(QStringLiteral("dark brown"), info, false, editContent));
+    info.ShowF1Text = true;
     EXPECT_FALSE(colour->DictionaryContentValidate(QStringLiteral("DBN"), info, false, editContent));
+    EXPECT_EQ(info.ErrorMessage, GetEditHintText(true)) << "the list's sentence once, then the F-key hint";
 
     EXPECT_EQ(colour->DictionaryContentToControl(QStringLiteral("DBN")), QStringLiteral("dark brown"));
     EXPECT_EQ(colour->DictionaryContentFromControl(QStringLiteral("dark brown")), QStringLiteral("DBN"));

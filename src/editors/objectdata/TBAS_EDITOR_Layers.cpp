@@ -331,7 +331,8 @@ void TBAS_EDITOR::BuildLayerEditorView() {
     FLayerPreviewGrid->InitializeGraphic(FQuarvoObject.get(), Reg->LastUsedLayerTable);
     CreateMaskEditor(TTITEdType::MSKEdLayers, Descriptor, Mask);
     FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
-    // the first layer of an object without layers is made as it is shown, so that what is typed has its record
+    // the first layer of an object without layers is made as it is shown, so that what is typed has its record;
+    // left untyped it goes with the view (ReleaseViews)
     FMaskEditor->SetLayerRecord(0, false);
 }
 
@@ -404,8 +405,9 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
             PutBack();
             return;
         }
-        // the main layer shown has no values yet
-        if (FInEditMode && FMaskEditor->DataTable() && FMaskEditor->DataTable()->RecordEmpty(Current)) {
+        // the main layer shown has no values yet, or only those it was made with
+        if (FInEditMode && FMaskEditor->DataTable() &&
+            (FMaskEditor->DataTable()->RecordEmpty(Current) || FMaskEditor->RecordUntyped(Current))) {
             MsgDlg(GetText(2301), GetText(1635), TMsgDlgType::mtInformation);
             PutBack();
             return;

@@ -596,6 +596,9 @@ void TBAS_EDITOR::ReleaseViews() {
         if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Layer_Editor) FLayers_CurrentVersion = Version;
         if (Version >= 0 && FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor) FPumping_CurrentVersion = Version;
     }
+    // a record the view made for showing goes with it while nobody typed into it
+    if (FMaskEditor && FQuarvoObject && FMaskEditor->QuarvoObject == FQuarvoObject.get())
+        FMaskEditor->DropUntypedRecords();
     if (FMaskEditor) {
         // the mask editor of a site object's table is kept, emptied, for the next object of the kind (also when
         // the object was taken from it already, QOMEvent_RemoveObject); the general data (a table of the editor's

@@ -125,6 +125,7 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     FInEditMode = AEditAllowed;
     EdType = AEdType;
     FTableDescriptor = ATableDescriptor;
+    FMadeRecords.clear();
     CreateEditTable();
     if (TQClass_Table* Table = DataTable()) AskForExtendedValidation(*Table);
     BindMask();
@@ -148,6 +149,7 @@ void TQuarvoMaskEditor::ReleaseForReuse() {
         ResetControls();
     }
     QuarvoObject = nullptr;
+    FMadeRecords.clear();
     FMaskEditTable.reset();
 }
 
@@ -189,6 +191,7 @@ bool TQuarvoMaskEditor::Refill(TQClass_QuarvoObject* AQuarvoObject, bool AEditAl
     if (!FInputMask || !AQuarvoObject) return false;
     QuarvoObject = AQuarvoObject;
     FInEditMode = AEditAllowed;
+    FMadeRecords.clear();
     FCurrentRecordIndex = 0;
     ActLayerID = -1;
     UGLClassData.clear();
@@ -703,22 +706,24 @@ bool TQuarvoMaskEditor::FocusFirstEditEntry() {
     return false;
 }
 
+void TQuarvoMaskEditor::ShowRecordTexts() {
+    ScopedValue<bool> Guard(FInSetDataToControls, true);
+    const TQClass_Record* Record = CurrentRecord();
+    const TQClass_Table* Table = DataTable();
+    // Without a current record the fields keep their texts.
+    for (int p = 0; Record && Table && FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
+            auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+            if (!Control) continue;
+            if (It.Current()->ValidationType() == TVAL_VType::VDictComboV) RefillDictionaryCombo(*It.Current());
+            const int Index = Table->FindFieldIndex(It.Current()->FieldName());
+            SetControlText(Control, Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
+        }
+    SetRadioButtons();
+}
+
 void TQuarvoMaskEditor::ShowData(bool ASetFocus) {
-    {
-        ScopedValue<bool> Guard(FInSetDataToControls, true);
-        const TQClass_Record* Record = CurrentRecord();
-        const TQClass_Table* Table = DataTable();
-        // Without a current record the fields keep their texts.
-        for (int p = 0; Record && Table && FInputMask && p < FInputMask->MaskPages()->Count(); ++p)
-            for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
-                auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
-                if (!Control) continue;
-                if (It.Current()->ValidationType() == TVAL_VType::VDictComboV) RefillDictionaryCombo(*It.Current());
-                const int Index = Table->FindFieldIndex(It.Current()->FieldName());
-                SetControlText(Control, Index >= 0 ? Table->Edit_ContentToDisplayControl(Record, Index) : QString());
-            }
-        SetRadioButtons();
-    }
+    ShowRecordTexts();
     UpdateEnabledStates();
     if (ASetFocus) FocusFirstEditEntry();
     RefreshVarLabels(-1);

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QUrl;
@@ -157,7 +158,8 @@ public:
     void CommitField(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     bool ItemEditable(const TQClass_MaskItem_Edit& AItem) const;
     const TTQ_ValidInfo& ValidInfo() const { return FValidInfo; }
-    // The error timer runs for 500 ms after a shown error; meanwhile a failing field shows no second message.
+    // The error timer exists while an error is shown and runs for 500 ms after it; meanwhile a failing field shows
+    // no second message.
     bool ErrorTimerActive() const { return FErrorTimer != nullptr; }
 
     std::function<void(TQClass_Table*, TQClass_Record*, const TQClass_IDList&, TTQ_ValidInfo&)> OnRecordValidate;
@@ -231,8 +233,16 @@ public:
     // back: true. Otherwise the focused input field commits its text into the record and OnRecordPost is raised
     // for a current record: false.
     bool PostDataEdit();
-    // An empty last record of the layers (or of well data without versions) is removed from the site object.
+    // An empty last record of the layers (or of well data without versions) is removed from the site object, and
+    // so is every record the editor made for showing that nobody typed into (DropUntypedRecords).
     void ReleaseData();
+    // The layers (or well data without versions) lose the records this editor made for showing (SetLayerRecord at
+    // an index the object had no record for, Navigate past the last layer) while they still hold exactly what they
+    // were given then: the defaults of the fields, the layer's keys, the version and its group. A main layer with
+    // sub-layers stays. The object data editor calls it when the view goes; afterwards no record counts as made.
+    void DropUntypedRecords();
+    // The record is one this editor made for showing, and it still holds exactly what it was given then.
+    bool RecordUntyped(const TQClass_Record* ARecord) const;
     // The texts of the variable labels of the page (-1: all pages).
     void RefreshVarLabels(int APage);
     // The text of a variable label's macro for the current record: the fixed tokens, else the record template.
@@ -340,6 +350,14 @@ private:
     void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
     // No input field marked Enabled has a value.
     bool MaskIsEmpty() const;
+    // Nothing typed into the current record: its mask is empty, or it is a record made for showing untouched.
+    bool NothingTyped() const;
+    // LAYERS_RecordNeeded for the editor's table and layer; the records it made are remembered with their values.
+    bool MakeRecord(int AIndex, bool AInsert);
+    // The current record's values in the controls and the radio buttons set from it (change events ignored).
+    // After the record shown was removed the controls show the one now current: a field that then loses the focus
+    // commits its text into the record it shows, not the removed record's text into another.
+    void ShowRecordTexts();
     // The site object's record-level layer operations need a site object of that kind.
     TQClass_Record* LayerRecord(int AIndex) const;
     bool CategorieTable(TCategorieTableType& ACategory) const;
@@ -392,6 +410,12 @@ private:
     TTQ_ValidInfo FValidInfo;
     QTimer* FErrorTimer = nullptr;
     int FLastPage = 0;
+    // The records made for showing (MakeRecord) by their record id, with the text of each field when made.
+    struct TMadeRecord {
+        int RecordID;
+        QStringList Values;
+    };
+    std::vector<TMadeRecord> FMadeRecords;
     // The pair the strip conversion wrote last.
     double FStripDoneX = qQNaN();
     double FStripDoneY = qQNaN();

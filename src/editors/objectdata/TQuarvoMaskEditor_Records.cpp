@@ -21,6 +21,8 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QSet>
+
 namespace quarvo {
 
 namespace {
@@ -52,6 +54,26 @@ std::pair<int, int> DeleteQuestion(TCategorieTableType ACategory) {
     case TCategorieTableType::CatT_SaveWellDesign: return {5172, 5623};
     }
     return {5172, 5623};
+}
+
+// The text of every field of the record in field order.
+QStringList RecordValues(const TQClass_Table& ATable, const TQClass_Record& ARecord) {
+    QStringList Values;
+    const int Count = ATable.TableStructure()->GetFieldDefs()->Count();
+    Values.reserve(Count);
+    for (int i = 0; i < Count; ++i) Values << ARecord.GetValue(i);
+    return Values;
+}
+
+// A main layer of a table whose layers have components, with at least one component.
+bool HasSubLayers(const TQClass_Table& ATable, const TQClass_Record& ARecord) {
+    const TQClass_TableStructure* Structure = ATable.TableStructure();
+    const int IDField = Structure->GetDepthLayerIDFld();
+    const int CountField = Structure->GetDepthLayerCntFld();
+    if (!Structure->GetDescription()->IsLayerDataTableWithComponents() || IDField < 0 || CountField < 0 ||
+        ARecord.GetValueInt(CountField) != 0)
+        return false;
+    return ATable.GetTypeDependedRecordCount(ARecord.GetValueInt(IDField)) > 0;
 }
 
 bool AskYes(int AText, int ACaption) {
@@ -184,11 +206,11 @@ void TQuarvoMaskEditor::Navigate(TEditorNavigation ANavigation) {
     case TEditorNavigation::engd_GotoNext:
         if (FInEditMode) {
             // An empty layer is not left forwards: it would stay behind as an empty layer among filled ones.
-            if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) return;
+            if (EdType == TTITEdType::MSKEdLayers && NothingTyped()) return;
             PostDataEdit();
             if (FCurrentRecordIndex >= RecordCount() - 1) {
                 if (EdType != TTITEdType::MSKEdLayers || !State_CanAddRecord()) return;
-                QuarvoObject->LAYERS_RecordNeeded(FTableDescriptor, FCurrentRecordIndex + 1, ActLayerID, true);
+                MakeRecord(FCurrentRecordIndex + 1, true);
                 SwitchToMask(0, true);
             }
         } else if (FCurrentRecordIndex >= Count - 1) {
@@ -215,9 +237,7 @@ void TQuarvoMaskEditor::Navigate(TEditorNavigation ANavigation) {
 
 void TQuarvoMaskEditor::SetLayerRecord(int AIndex, bool ATrySetFocus) {
     SetCurrentRecordIndex(AIndex);
-    if (QuarvoObject && TableBound(EdType) &&
-        QuarvoObject->LAYERS_RecordNeeded(FTableDescriptor, FCurrentRecordIndex, ActLayerID, false))
-        SwitchToMask(0, true);
+    if (QuarvoObject && TableBound(EdType) && MakeRecord(FCurrentRecordIndex, false)) SwitchToMask(0, true);
     ShowData(ATrySetFocus);
 }
 
@@ -237,7 +257,7 @@ bool TQuarvoMaskEditor::AddRecordStep() {
         if (OnAfterInsertRecord) OnAfterInsertRecord(DataTable(), CurrentRecord(), false);
         return true;
     }
-    if (EdType != TTITEdType::MSKEdLayers || MaskIsEmpty()) return false;
+    if (EdType != TTITEdType::MSKEdLayers || NothingTyped()) return false;
     PostDataEdit();
     if (!QuarvoObject->LAYERS_RecordNeeded(FTableDescriptor, FCurrentRecordIndex, ActLayerID, true)) return false;
     if (OnAfterInsertRecord) OnAfterInsertRecord(DataTable(), CurrentRecord(), false);
@@ -266,7 +286,7 @@ void TQuarvoMaskEditor::AppendBarCodeRecord(const QString& ABarCode) {
 }
 
 bool TQuarvoMaskEditor::DuplicateRecord(int ADestinationIndex) {
-    if (!State_CanDuplicateRecord() || MaskIsEmpty() || !QuarvoObject) return false;
+    if (!State_CanDuplicateRecord() || NothingTyped() || !QuarvoObject) return false;
     PostDataEdit();
     TCategorieTableType Category;
     if (CategorieTable(Category)) {
@@ -360,9 +380,10 @@ void TQuarvoMaskEditor::DeleteRecord() {
 bool TQuarvoMaskEditor::PostDataEdit() {
     if (!FInEditMode) return false;
     if (QuarvoObject && (EdType == TTITEdType::MSKEdLayers || WellWithoutVersions()) && CurrentRecord() &&
-        FCurrentRecordIndex == RecordCount() - 1 && MaskIsEmpty()) {
+        FCurrentRecordIndex == RecordCount() - 1 && NothingTyped()) {
         QuarvoObject->LAYERS_DeleteRecord(FTableDescriptor, FCurrentRecordIndex, ActLayerID);
         if (FCurrentRecordIndex > 0) SetCurrentRecordIndex(FCurrentRecordIndex - 1);
+        ShowRecordTexts();
         return true;
     }
     if (!HasData()) return false;
@@ -372,8 +393,56 @@ bool TQuarvoMaskEditor::PostDataEdit() {
 }
 
 void TQuarvoMaskEditor::ReleaseData() {
-    if (QuarvoObject && (EdType == TTITEdType::MSKEdLayers || WellWithoutVersions()))
-        QuarvoObject->TABLES_DeleteLastEmptyRecord(FTableDescriptor, ActLayerID);
+    if (!QuarvoObject || (EdType != TTITEdType::MSKEdLayers && !WellWithoutVersions())) return;
+    DropUntypedRecords();
+    QuarvoObject->TABLES_DeleteLastEmptyRecord(FTableDescriptor, ActLayerID);
+}
+
+// ---- records made for showing
+
+// A record made to be shown gets the defaults of its fields (and a layer its keys, a version layer its version and
+// group), so it is not empty: what it was given is remembered, and while it holds just that, nobody typed into it.
+
+bool TQuarvoMaskEditor::MakeRecord(int AIndex, bool AInsert) {
+    const TQClass_Table* Before = DataTable();
+    QSet<const TQClass_Record*> Known;
+    for (int i = 0; Before && i < Before->RecordCount(); ++i) Known.insert(Before->GetRecord(i));
+    if (!QuarvoObject->LAYERS_RecordNeeded(FTableDescriptor, AIndex, ActLayerID, AInsert)) return false;
+    if (const TQClass_Table* Table = DataTable())
+        for (int i = 0; i < Table->RecordCount(); ++i)
+            if (const TQClass_Record* Record = Table->GetRecord(i); !Known.contains(Record))
+                FMadeRecords.push_back({Record->RecordID, RecordValues(*Table, *Record)});
+    return true;
+}
+
+bool TQuarvoMaskEditor::RecordUntyped(const TQClass_Record* ARecord) const {
+    const TQClass_Table* Table = ARecord ? DataTable() : nullptr;
+    if (!Table || Table->FindRecordByRecordID(ARecord->RecordID) != ARecord || HasSubLayers(*Table, *ARecord))
+        return false;
+    for (const TMadeRecord& Made : FMadeRecords)
+        if (Made.RecordID == ARecord->RecordID) return RecordValues(*Table, *ARecord) == Made.Values;
+    return false;
+}
+
+bool TQuarvoMaskEditor::NothingTyped() const {
+    return MaskIsEmpty() || RecordUntyped(CurrentRecord());
+}
+
+void TQuarvoMaskEditor::DropUntypedRecords() {
+    std::vector<TMadeRecord> Made;
+    Made.swap(FMadeRecords);
+    TQClass_Table* Table = QuarvoObject ? DataTable() : nullptr;
+    if (!Table || (EdType != TTITEdType::MSKEdLayers && !WellWithoutVersions())) return;
+    bool Dropped = false;
+    for (auto It = Made.rbegin(); It != Made.rend(); ++It) {
+        TQClass_Record* Record = Table->FindRecordByRecordID(It->RecordID);
+        if (!Record || HasSubLayers(*Table, *Record) || RecordValues(*Table, *Record) != It->Values) continue;
+        Table->DeleteObjectRecord(Record);
+        Dropped = true;
+    }
+    if (!Dropped) return;
+    if (FCurrentRecordIndex > 0 && FCurrentRecordIndex >= RecordCount()) SetCurrentRecordIndex(RecordCount() - 1);
+    ShowRecordTexts();
 }
 
 // ---- variable labels

@@ -311,7 +311,7 @@ bool TQuarvoMaskEditor::HasSyntaxMsg() {
     if (!FInEditMode) return false;
     CommitFocusedField();
     if (!CurrentRecord()) return false;
-    if (EdType == TTITEdType::MSKEdLayers && MaskIsEmpty()) {
+    if (EdType == TTITEdType::MSKEdLayers && NothingTyped()) {
         if (FCurrentRecordIndex >= RecordCount() - 1) return false;
         FValidInfo.Clear();
         FValidInfo.IsValid = false;
@@ -355,6 +355,18 @@ void TQuarvoMaskEditor::ShowErrorFieldAndMsg() {
         Control->setFocus();
         if (auto* Line = qobject_cast<QLineEdit*>(Control)) Line->setSelection(Info.ErrorStart, Info.ErrorLength);
     }
+    // The timer is there, stopped, while the message is shown: the field loses the focus to the message window, and
+    // its check on leaving must not bring the same message a second time.
+    if (!FErrorTimer) {
+        FErrorTimer = new QTimer(this);
+        FErrorTimer->setSingleShot(true);
+        FErrorTimer->setInterval(500);
+        connect(FErrorTimer, &QTimer::timeout, this, [this] {
+            FErrorTimer->deleteLater();
+            FErrorTimer = nullptr;
+        });
+    }
+    FErrorTimer->stop();
     // An error without a field to point at is still shown: the check refuses, so the user must see why.
     const IQuarvoDictionaryRegistration* Dictionaries = GetQuarvoDictionaryRegistration();
     if (Info.InLayerValidType != TTG_ValidLayerType::rt_standard && Dictionaries &&
@@ -366,16 +378,7 @@ void TQuarvoMaskEditor::ShowErrorFieldAndMsg() {
     } else {
         MsgDlg(Info.ErrorMessage, GetText(1635), TMsgDlgType::mtError);
     }
-    if (!FErrorTimer) {
-        FErrorTimer = new QTimer(this);
-        FErrorTimer->setSingleShot(true);
-        FErrorTimer->setInterval(500);
-        connect(FErrorTimer, &QTimer::timeout, this, [this] {
-            FErrorTimer->deleteLater();
-            FErrorTimer = nullptr;
-        });
-    }
-    FErrorTimer->start();
+    if (FErrorTimer) FErrorTimer->start();
 }
 
 void TQuarvoMaskEditor::CommitFocusedField() {

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -112,6 +113,22 @@ TEST_F(MaskRecordsTest, NextFromTheLastLayerMakesOneEmptyLayerThatPreviousRemove
     Editor.Navigate(TEditorNavigation::engd_GotoNext);
     EXPECT_EQ(Editor.RecordCount(), 2);
     EXPECT_FALSE(Editor.PostDataEdit());
+}
+
+// The field that had the focus on the removed layer still counts as the editor's focused field: a second post (the
+// save after the check before it) must not write its empty text into the layer now shown.
+TEST_F(MaskRecordsTest, TheFocusedFieldOfARemovedEmptyLayerWritesNothingIntoTheLayerBefore) {
+    TQuarvoMaskEditor& Editor = Open({{"1.5", "Sand"}});
+    Editor.Navigate(TEditorNavigation::engd_GotoNext);
+    ASSERT_EQ(Editor.RecordCount(), 2);
+    ASSERT_EQ(Editor.focusWidget(), Editor.InputMask()->FindItem_Edit(QStringLiteral("DEPTH"))->EditComponent)
+        << "the new layer's first field has the focus";
+    EXPECT_TRUE(Editor.PostDataEdit());
+    EXPECT_EQ(Editor.RecordCount(), 1);
+    EXPECT_FALSE(Editor.PostDataEdit());
+    EXPECT_EQ(Value(Editor, "DEPTH"), QStringLiteral("1.5"));
+    EXPECT_EQ(Value(Editor, "GEOLUNIT"), QStringLiteral("Sand"));
+    EXPECT_EQ(Text(Editor, "GEOLUNIT"), QStringLiteral("Sand"));
 }
 
 TEST_F(MaskRecordsTest, PostDataEditRemovesOnlyAnEmptyLastLayer) {
@@ -323,6 +340,7 @@ class MaskVersionsTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
+        Fixture = std::make_unique<SiteObjectFixture>();
         ExecModalHandler = [this](QDialog& ADialog) {
             Shown << DialogText(ADialog);
             return Answer;
@@ -330,19 +348,29 @@ protected:
     }
     void TearDown() override {
         ExecModalHandler = nullptr;
+        Fixture.reset();
         QuarvoTest::TearDown();
     }
+    // A text field added to a structure of the test type.
+    void AddField(const char* ATable, const char* AName, int ALength) {
+        DefinitionsBuilder::Field(Fixture->Definitions().FindDefinitionsCoreStructure(QLatin1String(ATable)),
+                                  QLatin1String(AName), "C", ALength, 0);
+    }
+    // A borehole of the test type.
+    std::unique_ptr<TQClass_QuarvoEditObject> NewObject() const {
+        auto Object = CreateRuntime<TQClass_QuarvoEditObject>();
+        Object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture->Definitions(),
+                                       QLatin1String(SiteObjectFixture::ObjectType));
+        return Object;
+    }
+    std::unique_ptr<SiteObjectFixture> Fixture;
     QStringList Shown;
     int Answer = mrYes;
 };
 
 TEST_F(MaskVersionsTest, VersionsAreMadeVisitedCopiedAndDeletedWithTheirQuestions) {
-    SiteObjectFixture Fixture;
-    DefinitionsBuilder::Field(Fixture.Definitions().FindDefinitionsCoreStructure(QStringLiteral("LAYTITLE")),
-                              QStringLiteral("INTGRUPPE"), "C", 20, 0);
-    auto Object = CreateRuntime<TQClass_QuarvoEditObject>();
-    Object->RUNTIME_Initialisation(QStringLiteral("P00001"), 7, &Fixture.Definitions(),
-                                   QLatin1String(SiteObjectFixture::ObjectType));
+    AddField("LAYTITLE", "INTGRUPPE", 20);
+    auto Object = NewObject();
     int First = -1;
     ASSERT_NE(Object->EDIT_PrepareVersion(TCategorieTableType::CatT_LayerDescription, First), nullptr);
     TQClass_Table* Titles = Object->CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription);
@@ -394,6 +422,52 @@ TEST_F(MaskVersionsTest, VersionsAreMadeVisitedCopiedAndDeletedWithTheirQuestion
     EXPECT_EQ(Editor->RecordCount(), 2);
     EXPECT_EQ(Object->CATTABS_GetMasterRecordByVersion(TCategorieTableType::CatT_LayerDescription, Copy), nullptr);
     EXPECT_EQ(Editor->CurrentCategorieVersion(), First) << "the first remaining version is shown";
+}
+
+// A layer of a version table that the editor made for showing holds its version and the group of its version's
+// title (INTGRUPPE), so it is never empty: left untyped it goes, typed it stays.
+TEST_F(MaskVersionsTest, AVersionLayerMadeForShowingGoesUntypedAndStaysOnceTyped) {
+    AddField("LAYTITLE", "INTGRUPPE", 20);
+    AddField("LAYVERS", "INTGRUPPE", 20);
+    AddField("LAYVERS", "PETRO", 40);
+    auto Object = NewObject();
+    int Version = -1;
+    TQClass_Table* Layers = Object->EDIT_PrepareVersion(TCategorieTableType::CatT_LayerDescription, Version);
+    ASSERT_NE(Layers, nullptr);
+    Object->CATTABS_FindMasterTable(TCategorieTableType::CatT_LayerDescription)
+        ->GetRecord(0)
+        ->SetValue(QStringLiteral("INTGRUPPE"), QStringLiteral("ERST"));
+    std::unique_ptr<TQClass_Mask> Mask = SimpleMask(QStringLiteral("LAYVERS"), {"PETRO"});
+    QWidget Host;
+    auto* Editor = new TQuarvoMaskEditor(&Host);
+    Editor->Initalize(Object.get(), TTITEdType::MSKEdLayers, Layers->TableDescriptor(), Mask.get(), false);
+    Host.show();
+
+    // looked at in read mode, then left
+    Editor->SetLayerRecord(0, false);
+    ASSERT_EQ(Layers->RecordCount(), 1);
+    EXPECT_EQ(Layers->GetRecord(0)->GetValue(QStringLiteral("INTGRUPPE")), QStringLiteral("ERST"));
+    Editor->ReleaseData();
+    EXPECT_EQ(Layers->RecordCount(), 0);
+
+    // looked at in edit mode: the check lets it go, PostDataEdit removes it
+    Editor->SetEditMode(true);
+    Editor->SetLayerRecord(0, false);
+    ASSERT_EQ(Layers->RecordCount(), 1);
+    EXPECT_TRUE(Editor->CheckSyntax(false));
+    EXPECT_TRUE(Editor->PostDataEdit());
+    EXPECT_EQ(Layers->RecordCount(), 0);
+
+    // typed into: it stays, also when the view goes
+    Editor->SetLayerRecord(0, false);
+    auto* Petro = qobject_cast<QLineEdit*>(Mask->FindItem_Edit(QStringLiteral("PETRO"))->EditComponent);
+    ASSERT_NE(Petro, nullptr);
+    Petro->setFocus();
+    QTest::keyClicks(Petro, QStringLiteral("S"));
+    EXPECT_FALSE(Editor->PostDataEdit());
+    Editor->ReleaseData();
+    ASSERT_EQ(Layers->RecordCount(), 1);
+    EXPECT_EQ(Layers->GetRecord(0)->GetValue(QStringLiteral("PETRO")), QStringLiteral("S"));
 }
 
 } // namespace
