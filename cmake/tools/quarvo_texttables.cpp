@@ -5,7 +5,8 @@
 //
 // A text file holds one text per line: number, TAB, text, with \t \r \n \\ for TAB, CR, LF and a backslash.
 // Numbers 9000-9370 are German texts of the original tables and go into Q3ORI_SRES as German; 10800-10813 go
-// into Q3MSG4_SRES; every other number into the first table whose range holds it.
+// into Q3MSG4_SRES; every other number into the first table whose range holds it. The program's own texts past
+// the original numbers (from 11208 on) go into Q3MSG2_SRES, whose range therefore reaches to the last number.
 #include "core/RegisterClassIds_core.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "runtime/text/TQClass_StringResources.h"
@@ -28,7 +29,7 @@ struct TTable {
     quint16 High;
 };
 constexpr TTable Tables[] = {
-    {"Q3MSG_SRES", 1001, 8992}, {"Q3MSG2_SRES", 3700, 11207}, {"Q3MSG3_SRES", 5301, 10589},
+    {"Q3MSG_SRES", 1001, 8992}, {"Q3MSG2_SRES", 3700, 65535}, {"Q3MSG3_SRES", 5301, 10589},
     {"Q3MSG4_SRES", 10800, 10813}, {"Q3ORI_SRES", 9000, 9370},
 };
 
