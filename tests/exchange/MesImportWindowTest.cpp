@@ -15,6 +15,8 @@
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
@@ -292,8 +294,8 @@ TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
         W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
         W.TB_MesPointLink->click();
         W.BTMesPointAuto->click();
-        W.TB_ParameterLink->click();
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
         const int ParameterLinks = W.MesImport().ParameterLink()->LinkItems()->RecordCount();
         ASSERT_GE(ParameterLinks, 2);
         W.TB_Execute->click();
@@ -914,6 +916,25 @@ TEST_F(MesImportWindowTest, TheHelpOfTheLinkStepsFollowsTheMode) {
         }, Case.Command);
         EXPECT_TRUE(Opened);
     }
+}
+
+// The data-type box of the parameter step names each data type the points allow by its name, as the data-type
+// manager shows it, and holds no entry without text.
+TEST_F(MesImportWindowTest, TheDataTypeBoxNamesItsDataTypes) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        QTest::mouseClick(W.TB_ParameterLink, Qt::LeftButton);
+        ASSERT_GT(W.CBDataObjectType->count(), 0);
+        const TQClass_MeasurementDescription& Description = *Database().MeasurementDescription();
+        for (int i = 0; i < W.CBDataObjectType->count(); ++i) {
+            const TQClass_MeasurementDataType* Type =
+                Description.DATATYPE_COMPLEX_FindDataType(W.CBDataObjectType->itemData(i).toString());
+            ASSERT_NE(Type, nullptr);
+            EXPECT_FALSE(W.CBDataObjectType->itemText(i).isEmpty()) << Type->Descriptor().toStdString();
+            EXPECT_EQ(W.CBDataObjectType->itemText(i), Type->DisplayNameCLDefault());
+        }
+        EXPECT_EQ(W.CBDataObjectType->currentData().toString(), W.MesImport().ParameterLink()->DataObjectTypeDesc());
+    });
+    EXPECT_TRUE(Opened);
 }
 
 // The help-capture modes fill the window without a database: each mode shows its step with the sample links, lists

@@ -1275,7 +1275,8 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     for (const QString& Descriptor : Descriptors) {
         const TQClass_MeasurementDataType* Type = Description->DATATYPE_COMPLEX_FindDataType(Descriptor);
         if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
-        Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
+        // the name in the interface language: the plain name is only that of older files
+        Entries.emplace_back(Type->DisplayNameCLDefault(), Type->Descriptor());
     }
     return SetDataObjectTypeEntries(Entries);
 }
