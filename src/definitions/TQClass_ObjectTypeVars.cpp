@@ -42,7 +42,7 @@ constexpr TRuntimeVarRange RuntimeVarRanges[] = {
     {3, 40, 40},  {3, 41, 41},  {1, 46, 49},  {4, 42, 45},  {12, 50, 53}, {1, 36, 38},  {3, 54, 54},
     {3, 62, 62},  {3, 63, 63},  {3, 64, 64},  {3, 69, 74},  {3, 78, 78},  {3, 80, 80},  {3, 75, 77},
     {3, 55, 55},  {3, 56, 56},  {3, 65, 65},  {3, 66, 66},  {3, 57, 60},  {26, 54, 56}, {26, 61, 61},
-    {3, 67, 67},  {3, 68, 68},
+    {3, 67, 67},  {3, 68, 68},  {1, 81, 82},
 };
 
 // "depth text (text 5819)" of the inclination-adjusted depth variables.
@@ -274,6 +274,9 @@ void TQClass_ObjectTypeVars::AddRuntimeObjectTypeVars() {
     };
     for (const TDepthVar& depth : DepthVars)
         AddVar(QLatin1String(depth.Descriptor), depth.Kind, depth.Value, InclinedDepthName(depth.DepthText));
+    // the ground unit and the whole description of a layer of a ground description
+    AddVar(QStringLiteral("LGROUNDUNIT"), 1, 81, quint16(5984));
+    AddVar(QStringLiteral("LGEOLDESC"), 1, 82, quint16(5985));
 
     // 3. layer-query results, only for the layer-description object types of the standards
     IQuarvoObjectType* objectType = nullptr;
@@ -396,6 +399,8 @@ TLTO_CalculatedLocTypeVars::TLTO_CalculatedLocTypeVars() {
     LTSysAsbBAngle = NewItem(51);
     LTSysAsbVAngleNN = NewItem(52);
     LTSysAsbBAngleNN = NewItem(53);
+    LTLayerGroundUnit = NewItem(81);
+    LTLayerDescription = NewItem(82);
 }
 
 void TLTO_CalculatedLocTypeVars::SetDepthValues(TLTO_CalculatedLocTypeVar* const (&AItems)[6], double HG, double LG,
@@ -410,6 +415,11 @@ void TLTO_CalculatedLocTypeVars::SetLAYERInfo(double HG, double LG, double NN, d
     LTLayerBis->Value = CalculatedValueText(LG, Decimals);
     SetDepthValues({LTLayerVonNN, LTLayerBisNN, LTLayerVAngle, LTLayerBAngle, LTLayerVAngleNN, LTLayerBAngleNN}, HG,
                    LG, NN, Angle, Decimals);
+}
+
+void TLTO_CalculatedLocTypeVars::SetLAYERGroundDescription(const QString& AGroundUnit, const QString& ADescription) {
+    LTLayerGroundUnit->Value = AGroundUnit;
+    LTLayerDescription->Value = ADescription;
 }
 
 void TLTO_CalculatedLocTypeVars::SetPRBInfo(double HG, double LG, double NN, double Angle, int Decimals) {

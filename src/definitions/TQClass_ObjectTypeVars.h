@@ -131,7 +131,8 @@ public:
 };
 
 // The calculated depth values of one layer, sample or filter, under the values of the run-time variables of kinds
-// 1, 4 and 12. All 22 items exist from the start with empty values.
+// 1, 4 and 12, and the ground unit and description of a layer of a ground description. All 24 items exist from the
+// start with empty values.
 class TLTO_CalculatedLocTypeVars : public TQuarvoObjectCollectionBase<TLTO_CalculatedLocTypeVar> {
 public:
     TLTO_CalculatedLocTypeVars();
@@ -139,6 +140,9 @@ public:
     // Top (HG), bottom (LG), datum (NN) and inclination factor (Angle); values in fixed notation with "." and the
     // given decimals (general form for a value that is not a number).
     void SetLAYERInfo(double HG, double LG, double NN, double Angle, int Decimals);
+    // The ground unit (81, "%LGROUNDUNIT") and the whole description in one line (82, "%LGEOLDESC") of a layer of a
+    // ground description; a layer table of another kind has neither.
+    void SetLAYERGroundDescription(const QString& AGroundUnit, const QString& ADescription);
     void SetPRBInfo(double HG, double LG, double NN, double Angle, int Decimals);
     void SetFILInfo(double HG, double LG, double NN, double Angle, int Decimals);
     // The value of the first item with the ID; empty when there is none.
@@ -167,6 +171,8 @@ public:
     TLTO_CalculatedLocTypeVar* LTSysAsbBAngle = nullptr;
     TLTO_CalculatedLocTypeVar* LTSysAsbVAngleNN = nullptr;
     TLTO_CalculatedLocTypeVar* LTSysAsbBAngleNN = nullptr;
+    TLTO_CalculatedLocTypeVar* LTLayerGroundUnit = nullptr;
+    TLTO_CalculatedLocTypeVar* LTLayerDescription = nullptr;
 
 private:
     TLTO_CalculatedLocTypeVar* NewItem(int AID);

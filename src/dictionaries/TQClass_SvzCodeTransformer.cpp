@@ -1,10 +1,10 @@
 #include "dictionaries/TQClass_SvzCodeTransformer.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "dictionaries/TQClass_DictCodeTransformer.h"
-#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
@@ -46,35 +46,29 @@ QString ExpandGroupReferences(const QString& AOutput, const QRegularExpressionMa
 // this, and a text that is longer already may stay as long as it is.
 constexpr qsizetype MaxPhraseLength = 65536;
 
+constexpr quint16 TooLongText = 11320;
+constexpr quint16 BadPatternText = 11321;
+
 void CheckPhraseLength(qsizetype ALength, qsizetype ALimit, const TQClass_SvzCodeTransformItem& AItem) {
-    if (ALength > ALimit)
-        throw Exception(QStringLiteral("The rule %1 makes the text longer than %2 characters")
-                            .arg(AItem.InputCode())
-                            .arg(ALimit));
+    if (ALength > ALimit) throw EQuarvoError::CreateResFmt(TooLongText, {AItem.InputCode(), int(ALimit)});
 }
 
-// The subject with every match of the rule's pattern replaced, one action line per match. Each match is searched
-// in the subject after the previous one (after an empty match one character further on), so a replacement is
-// never searched again; the result is built in one pass.
+// The subject with every match of the rule's pattern replaced, one action line per match. The matches are those of
+// Qt's global match, as QString::replace takes them: each is searched in the subject after the previous one, and
+// after an empty match first for a longer one at the same place, else one whole character further on, so that the
+// two halves of a character outside the Basic Multilingual Plane are never parted. A replacement is never searched
+// again; the result is built in one pass.
 QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem, qsizetype ALimit,
                        TStringList& AnActionList) {
     QRegularExpression Pattern(AItem.InputCode().mid(RegExPrefix.size()));
     if (!Pattern.isValid())
-        throw Exception(QStringLiteral("Error in regular expression %1 at offset %2: %3")
-                            .arg(AItem.InputCode())
-                            .arg(Pattern.patternErrorOffset())
-                            .arg(Pattern.errorString()));
+        throw EQuarvoError::CreateResFmt(BadPatternText, {AItem.InputCode(), int(Pattern.patternErrorOffset()),
+                                                          Pattern.errorString()});
     Pattern.optimize();
     QString Result;
     qsizetype Copied = 0;
-    qsizetype From = 0;
-    while (From <= ASubject.size()) {
-        // the subject is checked for valid UTF-16 once, at the first search, not again at every match
-        const QRegularExpressionMatch Match =
-            Pattern.match(ASubject, From, QRegularExpression::NormalMatch,
-                          From == 0 ? QRegularExpression::NoMatchOption
-                                    : QRegularExpression::DontCheckSubjectStringMatchOption);
-        if (!Match.hasMatch()) break;
+    for (QRegularExpressionMatchIterator Matches = Pattern.globalMatch(ASubject); Matches.hasNext();) {
+        const QRegularExpressionMatch Match = Matches.next();
         const QString Replacement = ExpandGroupReferences(AItem.OutputCode(), Match);
         AnActionList.Add(Match.captured(0) + QLatin1Char('|') + Replacement + QLatin1Char(' ') + QLatin1Char('(') +
                          AItem.InputCode() + QLatin1Char(')'));
@@ -82,8 +76,6 @@ QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformIt
         Result += Replacement;
         Copied = Match.capturedEnd(0);
         CheckPhraseLength(Result.size() + ASubject.size() - Copied, ALimit, AItem);
-        // an empty match would be found again at the same place
-        From = Match.capturedLength(0) == 0 ? Copied + 1 : Copied;
     }
     Result += QStringView(ASubject).mid(Copied);
     return Result;
@@ -115,6 +107,11 @@ QString ReplacePhraseItem(const QString& ASubject, const TQClass_SvzCodeTransfor
 }
 
 } // namespace
+
+bool IsPhraseRuleError(const std::exception& E) {
+    const auto* Error = dynamic_cast<const EQuarvoError*>(&E);
+    return Error && (Error->QDError() == TooLongText || Error->QDError() == BadPatternText);
+}
 
 void TQClass_SvzCodeTransformItem::InitProperties() {
     inherited::InitProperties();

@@ -7,11 +7,13 @@
 //
 // Codes are compared with case everywhere; the look-up of a dictionary by its three names ignores case. Look-ups
 // that find nothing give an empty text or none and raise nothing. Only ReplacePhrase raises, for a pattern that
-// does not compile or rules that make a shorter text longer than 65,536 characters, and ImportDictCodeTransformer, for a
-// file that cannot be read.
+// does not compile (11321) or rules that make a shorter text longer than 65,536 characters (11320), and
+// ImportDictCodeTransformer, for a file that cannot be read.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+
+#include <exception>
 
 namespace quarvo {
 
@@ -21,6 +23,10 @@ class TQClass_SvzCodeTransformItems;
 
 // The separator of the rules' text form (section sign, code 167).
 inline constexpr QChar SvzCsvSeparator = QChar(0xA7);
+
+// An error that ReplacePhrase raised for its rules (11320, 11321), not for the data it was given: the conversions
+// report it for the object whose text met the rules and go on with the next object.
+bool IsPhraseRuleError(const std::exception& E);
 
 // Class 824: 1 InputCode, 2 OutputCode, 3 AlternativField, 4 AlternativTranslation (derived), 5 Remarks. Display
 // name: input code, " --> ", output code; "Code" (1778) while the input code is empty.

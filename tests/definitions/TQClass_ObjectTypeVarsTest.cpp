@@ -165,9 +165,10 @@ TEST_F(ObjectTypeVarsTest, FieldMacrosAndDefaultMacros) {
 
 TEST_F(ObjectTypeVarsTest, CalculatedDepthValues) {
     TLTO_CalculatedLocTypeVars values;
-    ASSERT_EQ(values.Count(), 22);
+    ASSERT_EQ(values.Count(), 24);
     EXPECT_EQ(values.At(0)->ID, 2);
     EXPECT_EQ(values.At(21)->ID, 53);
+    EXPECT_EQ(values.At(23)->ID, 82);
     EXPECT_FALSE(values.HasValue(2));
 
     values.SetLAYERInfo(2.5, 4, 100, 1, 2);

@@ -10,6 +10,7 @@
 #include "support/StreamRoundTrip.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -142,6 +143,31 @@ TEST_F(LayerCodeRulesTest, CodePartsAndPhrasesAreReplacedAsTheRulesSay) {
     }
 }
 
+// A pattern that matches the empty text matches between characters, never between the two halves of a character
+// outside the Basic Multilingual Plane: the result is Qt's own global replacement, one action line per match, and
+// the text stays valid UTF-16 (a split character would be written to UTF-8 as "??").
+TEST_F(LayerCodeRulesTest, APatternThatMatchesTheEmptyTextStepsOverWholeCharacters) {
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    const QString Texts[] = {QStringLiteral(u"a😀b"), QStringLiteral(u"😀,x 😀😀"), QStringLiteral(u"x😀")};
+    for (const char* Pattern : {"x*", ",?", "\\s*", "(?=b)|x"}) {
+        for (const QString& Text : Texts) {
+            SCOPED_TRACE(std::string(Pattern) + " on " + Text.toStdString());
+            Transformer->SvzCodeTransformDictionaries()->FreeAll();
+            const TQClass_SvzCodeTransformDictionary& Dict =
+                *AddDictionary(*Transformer, QStringLiteral("PHRASE"), QStringLiteral("CODE"),
+                               QStringLiteral("S3PETRO"), {{QStringLiteral("RE:") + QLatin1String(Pattern), "-"}});
+            const QRegularExpression Expression{QString::fromLatin1(Pattern)};
+            TStringList Actions;
+            const QString Result = Dict.ReplacePhrase(Text, Actions);
+            EXPECT_EQ(Result, QString(Text).replace(Expression, QStringLiteral("-")));
+            int Matches = 0;
+            for (auto It = Expression.globalMatch(Text); It.hasNext(); It.next()) ++Matches;
+            EXPECT_EQ(Actions.Count(), Matches);
+            EXPECT_EQ(QString::fromUtf8(Result.toUtf8()), Result) << "a character was split";
+        }
+    }
+}
+
 TEST_F(LayerCodeRulesTest, APatternThatDoesNotCompileRaisesNamingItsRule) {
     auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
     const TQClass_SvzCodeTransformDictionary& Dict =
@@ -153,6 +179,7 @@ TEST_F(LayerCodeRulesTest, APatternThatDoesNotCompileRaisesNamingItsRule) {
         FAIL() << "no error";
     } catch (const Exception& E) {
         EXPECT_TRUE(E.Message.contains(QStringLiteral("RE:(unclosed"))) << E.Message;
+        EXPECT_TRUE(IsPhraseRuleError(E)) << "the conversions leave only this object out";
     }
     EXPECT_EQ(Texts(Actions), QStringList({"Kies|G"})) << "the rule before it was applied";
 }
@@ -177,6 +204,7 @@ TEST_F(LayerCodeRulesTest, RulesThatMakeATextLongerThan65536CharactersRaiseNamin
         } catch (const Exception& E) {
             EXPECT_TRUE(E.Message.startsWith(QStringLiteral("The rule ") + Input + QLatin1Char(' '))) << E.Message;
             EXPECT_TRUE(E.Message.contains(QStringLiteral("65536"))) << E.Message;
+            EXPECT_TRUE(IsPhraseRuleError(E));
         }
     }
     // a text longer than that already is rewritten as long as it does not grow

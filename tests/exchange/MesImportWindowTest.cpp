@@ -15,6 +15,8 @@
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
@@ -292,8 +294,8 @@ TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
         W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
         W.TB_MesPointLink->click();
         W.BTMesPointAuto->click();
-        W.TB_ParameterLink->click();
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
         const int ParameterLinks = W.MesImport().ParameterLink()->LinkItems()->RecordCount();
         ASSERT_GE(ParameterLinks, 2);
         W.TB_Execute->click();
@@ -880,6 +882,60 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
     EXPECT_TRUE(Client(3).isEmpty());
 }
 
+// Each mode explains its link steps in its own words: measurement points and data types for measurement data,
+// objects and object types for general data (the link step of new objects is not shown).
+TEST_F(MesImportWindowTest, TheHelpOfTheLinkStepsFollowsTheMode) {
+    const QString Pair = GetText(8885);
+    const QString Parameters = GetText(8892);
+    const struct {
+        TQOM_Elementar* Node;
+        TMethodIdent Command;
+        QString LinkHelp;  // empty: no link step
+        QString ParameterHelp;
+    } Cases[] = {
+        {FilterQuery, TMethodIdent::CWT_ImportMeasurementData,
+         GetText(8886) + QLatin1Char(' ') + Format(Pair, {GetText(2379), GetText(3141)}),
+         GetText(8891) + QLatin1Char(' ') + Format(Parameters, {GetText(6420), GetText(3141)})},
+        {&Objects(), TMethodIdent::CWT_ImportGeneralData, QString(),
+         GetText(4153) + QLatin1Char(' ') + Format(Parameters, {GetText(2516), GetText(3141)})},
+        {&Query(), TMethodIdent::CWT_ImportGeneralData, GetText(6033) + QLatin1Char(' ') + GetText(6034),
+         Format(Parameters, {GetText(1982), GetText(3141)})},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.ParameterHelp.toStdString());
+        RunWindow(*Case.Node, [&](TMeth_Import_MeasurementData& W) {
+            EXPECT_EQ(W.TB_MesPointLink->isHidden(), Case.LinkHelp.isEmpty());
+            if (!Case.LinkHelp.isEmpty()) {
+                QTest::mouseClick(W.TB_MesPointLink, Qt::LeftButton);
+                EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNMesPointLink);
+                EXPECT_EQ(W.LBHelp->Caption(), Case.LinkHelp);
+            }
+            QTest::mouseClick(W.TB_ParameterLink, Qt::LeftButton);
+            EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNParameterLink);
+            EXPECT_EQ(W.LBHelp->Caption(), Case.ParameterHelp);
+        }, Case.Command);
+        EXPECT_TRUE(Opened);
+    }
+}
+
+// The data-type box of the parameter step names each data type the points allow by its name, as the data-type
+// manager shows it, and holds no entry without text.
+TEST_F(MesImportWindowTest, TheDataTypeBoxNamesItsDataTypes) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        QTest::mouseClick(W.TB_ParameterLink, Qt::LeftButton);
+        ASSERT_GT(W.CBDataObjectType->count(), 0);
+        const TQClass_MeasurementDescription& Description = *Database().MeasurementDescription();
+        for (int i = 0; i < W.CBDataObjectType->count(); ++i) {
+            const TQClass_MeasurementDataType* Type =
+                Description.DATATYPE_COMPLEX_FindDataType(W.CBDataObjectType->itemData(i).toString());
+            ASSERT_NE(Type, nullptr);
+            EXPECT_FALSE(W.CBDataObjectType->itemText(i).isEmpty()) << Type->Descriptor().toStdString();
+            EXPECT_EQ(W.CBDataObjectType->itemText(i), Type->DisplayNameCLDefault());
+        }
+        EXPECT_EQ(W.CBDataObjectType->currentData().toString(), W.MesImport().ParameterLink()->DataObjectTypeDesc());
+    });
+    EXPECT_TRUE(Opened);
+}
 
 // The help-capture modes fill the window without a database: each mode shows its step with the sample links, lists
 // and, on the execution step, seven new rows with a calculated value, a missing date and a text for a number.

@@ -98,7 +98,7 @@ QJsonObject GeneralData(const QJsonObject& AObject) {
 // What the demo's source gives for the AGS groups of the objects: LOCA "id|type|easting|northing|ground
 // level|final depth", GEOL "id|top|base|legend code|geology code" (a borehole's layers reach from the layer above to
 // their depth, their soil name and geological unit; a borehole log's layers are those of its ground description,
-// their main soil the legend code, without geology code), SAMP "id|top|reference|type" and DETL
+// their main soil the legend code, their ground unit the geology code), SAMP "id|top|reference|type" and DETL
 // "id|top|base|description" (sub-layers "at" a depth: top and base alike).
 struct TDemoAGSRows {
     QStringList Locations, Layers, Samples, Details;
@@ -125,7 +125,8 @@ TDemoAGSRows DemoAGSRows(const QJsonArray& AObjects) {
         for (const QJsonValue LayerValue : DemoGroundLayers(Object)) {
             const QJsonObject Layer = LayerValue.toObject();
             const QString Soil = Layer.value(QStringLiteral("properties")).toObject().value(QStringLiteral("1")).toString();
-            Rows.Layers << QStringList{Name, Depth(Top), Number(Layer, "bottom"), Soil, QString()}.join(QLatin1Char('|'));
+            Rows.Layers << QStringList{Name, Depth(Top), Number(Layer, "bottom"), Soil, Text(Layer, "groundUnit")}
+                               .join(QLatin1Char('|'));
             Top = Layer.value(QStringLiteral("bottom")).toDouble();
             for (const QJsonValue SubValue : Layer.value(QStringLiteral("subLayers")).toArray()) {
                 const QJsonObject Sub = SubValue.toObject();

@@ -7,6 +7,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_SvzCodeTransformer.h"
 #include "editors/management/ManagementForm.h"
 #include "editors/management/TDlgCbxLink.h"
 #include "editors/management/TDlg_ShowDataTypeDiffs.h"
@@ -647,8 +648,18 @@ bool TQClass_QuarvoObjectTransfer::ConfiguredConversion(TQClass_QuarvoObject& AL
     }
     ATarget.CONVERT_InitTransformer(Conversion->GenCodeTransformer());
     TStringList Errors;
-    ATarget.CONVERT_SEPToSEP3(ALoaded, Errors, FLayerStatistic, Conversion->ObjectConvertOptions(),
-                              Conversion->SvzCodeTransformer());
+    // rules of the layer transformer that fail on this object's texts leave the object out with one protocol line;
+    // its layers do not count
+    const TLayerStatistic Counted = FLayerStatistic;
+    try {
+        ATarget.CONVERT_SEPToSEP3(ALoaded, Errors, FLayerStatistic, Conversion->ObjectConvertOptions(),
+                                  Conversion->SvzCodeTransformer());
+    } catch (const EQuarvoError& E) {
+        if (!IsPhraseRuleError(E)) throw;
+        FLayerStatistic = Counted;
+        FProtokoll->Add(Format(GetText(6096), {ALoaded.GENDATA_GetLongName()}) + QLatin1Char(' ') + E.Message);
+        return false;
+    }
     for (int i = 0; i < Errors.Count(); ++i) FProtokoll->Add(Errors.Strings(i));
     return true;
 }

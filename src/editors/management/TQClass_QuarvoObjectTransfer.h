@@ -7,7 +7,9 @@
 // Errors: the finders and AddQOMClass answer false or null for what they cannot use. PrepareTransfer rolls the
 // destination's transaction of a failing step back and raises it again with 10579 (measurement values) or 10580
 // (conversion), a failed load of the standard conversion file first gaining 6100. TransferObjects writes a
-// protocol line for an object it passes over; an error while adding an object ends the run (the objects before it
+// protocol line for an object it passes over, also for one whose texts the layer transformer's phrase rules fail on
+// (IsPhraseRuleError: a pattern that does not compile, a text grown too long); an error while adding an object, or
+// any other error of a conversion, ends the run (the objects before it
 // stay, the failing one is rolled back by the writer). A move within one database adds and deletes each object in
 // one transaction (OBJECT_MoveInDatabase): a refused or failing deletion leaves it in its own project only; a move
 // into another database is refused with 2618 before the add when the source would refuse the deletion.

@@ -939,12 +939,21 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
     } else if (AStepObject == FMesImport->MesPointLink()) {
         SplittPanel->setCurrentWidget(PNMesPointLink);
         TB_MesPointLink->setChecked(true);
-        LBHelp->SetCaption(GetText(8886) + QLatin1Char(' ') + Format(GetText(8885), {GetText(2379), GetText(3141)}));
+        // measurement points are linked by hand, objects to update by a field of their general data
+        LBHelp->SetCaption(GenData ? GetText(6033) + QLatin1Char(' ') + GetText(6034)
+                                   : GetText(8886) + QLatin1Char(' ') +
+                                         Format(GetText(8885), {GetText(2379), GetText(3141)}));
         RefreshMesPointLinkStep(false);
     } else if (AStepObject == FMesImport->ParameterLink()) {
         SplittPanel->setCurrentWidget(PNParameterLink);
         TB_ParameterLink->setChecked(true);
-        LBHelp->SetCaption(GetText(8891) + QLatin1Char(' ') + Format(GetText(8892), {GetText(6420), GetText(3141)}));
+        const QString Pair = GetText(8892);
+        if (FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects)
+            LBHelp->SetCaption(GetText(4153) + QLatin1Char(' ') + Format(Pair, {GetText(2516), GetText(3141)}));
+        else if (GenData)
+            LBHelp->SetCaption(Format(Pair, {GetText(1982), GetText(3141)}));
+        else
+            LBHelp->SetCaption(GetText(8891) + QLatin1Char(' ') + Format(Pair, {GetText(6420), GetText(3141)}));
         RefreshParameterLinkStep(false);
     } else {
         SplittPanel->setCurrentWidget(PNExecute);
@@ -1266,7 +1275,8 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     for (const QString& Descriptor : Descriptors) {
         const TQClass_MeasurementDataType* Type = Description->DATATYPE_COMPLEX_FindDataType(Descriptor);
         if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
-        Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
+        // the name in the interface language: the plain name is only that of older files
+        Entries.emplace_back(Type->DisplayNameCLDefault(), Type->Descriptor());
     }
     return SetDataObjectTypeEntries(Entries);
 }

@@ -39,12 +39,11 @@ const QString BoreholeLayers = QStringLiteral("QVBLAYER");
 const QString BoreholeSamples = QStringLiteral("QVBSMPL");
 const QString LogHead = QStringLiteral("QVBLHEAD");
 const QString LogGroundDescription = QStringLiteral("QVBLGD");
-// The properties of a layer of the borehole log's ground description (standard 2): its main soil, secondary soils,
-// colour and consistency.
+// The main soil of a layer of the borehole log's ground description (standard 2), and the layer variables of its
+// ground unit and of its whole description.
 const QString MainSoil = QStringLiteral("UGL_0002_0001");
-const QString SecondarySoils = QStringLiteral("UGL_0002_0002");
-const QString Colour = QStringLiteral("UGL_0002_0003");
-const QString Consistency = QStringLiteral("UGL_0002_0004");
+const QString GroundUnit = QStringLiteral("%LGROUNDUNIT");
+const QString GroundDescription = QStringLiteral("%LGEOLDESC");
 
 // A field of a line: the text in double quotes.
 QString Quoted(const QString& AText) {
@@ -185,8 +184,8 @@ std::unique_ptr<TQClass_Graphic> LocationLayout() {
 }
 
 // The layers: the borehole type's layer table (its soil name the legend code, its geological unit the geology
-// code) and the layers of the borehole log's ground description, which the report reads with their properties (the
-// main soil the legend code, the description from the properties) and without ground unit: no geology code.
+// code) and the layers of the borehole log's ground description (the main soil the legend code, the ground unit the
+// geology code, the description as the user wrote it).
 std::unique_ptr<TQClass_Graphic> GeologyLayout() {
     TGroupLayout layout("GEOL", QStringLiteral("Geology"),
                         {{"LOCA_ID", "", "ID"},
@@ -202,9 +201,7 @@ std::unique_ptr<TQClass_Graphic> GeologyLayout() {
                       Code(QStringLiteral("SOILNAME")), Text(QStringLiteral("GEOLUNIT"))});
     layout.AddReport(LogGroundDescription,
                      {LocationID, TwoDecimals(QStringLiteral("%LBEGA")), TwoDecimals(QStringLiteral("%LENDA")),
-                      Quoted(TextMacro(MainSoil) + TextMacro(SecondarySoils, QStringLiteral(", ")) +
-                             TextMacro(Colour, QStringLiteral(", ")) + TextMacro(Consistency, QStringLiteral(", "))),
-                      Code(MainSoil), Quoted(QString())});
+                      Text(GroundDescription), Code(MainSoil), Text(GroundUnit)});
     return layout.Take();
 }
 
@@ -235,7 +232,7 @@ std::unique_ptr<TQClass_Graphic> SampleLayout() {
 }
 
 // Every code of the PA fields of the other groups with its text: the dictionary text of a dictionary code, the
-// geological unit itself.
+// geological unit and the ground unit themselves.
 std::unique_ptr<TQClass_Graphic> AbbreviationLayout() {
     TGroupLayout layout("ABBR", QStringLiteral("Abbreviations"),
                         {{"ABBR_HDNG", "", "X"}, {"ABBR_CODE", "", "X"}, {"ABBR_DESC", "", "X"}}, false);
@@ -245,6 +242,7 @@ std::unique_ptr<TQClass_Graphic> AbbreviationLayout() {
     layout.AddAbbreviations(BoreholeLayers, "GEOL_GEOL", QStringLiteral("GEOLUNIT") + Doubled,
                             QStringLiteral("GEOLUNIT") + Doubled);
     layout.AddAbbreviations(LogGroundDescription, "GEOL_LEG", MainSoil + QStringLiteral("@C"), MainSoil + Doubled);
+    layout.AddAbbreviations(LogGroundDescription, "GEOL_GEOL", GroundUnit + Doubled, GroundUnit + Doubled);
     layout.AddAbbreviations(BoreholeSamples, "SAMP_TYPE", QStringLiteral("SMPKIND@C"), QStringLiteral("SMPKIND") + Doubled);
     return layout.Take();
 }

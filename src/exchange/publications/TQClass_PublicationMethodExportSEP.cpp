@@ -37,6 +37,7 @@ void TQClass_PublicationMethodExportSEP::Execute() {
     const TQClass_QQResultObjects* objects = query->QueryResult()->Objects();
     const int count = objects->Count();
     const bool catalog = GetExportType() == TExportSEPType::texpst_Catalog;
+    FCutValues.Clear();
     if (FExportProgressBegin) FExportProgressBegin(count);
     try {
         TStringList lines;
@@ -54,14 +55,17 @@ void TQClass_PublicationMethodExportSEP::Execute() {
             if (SameText(descriptor, QStringLiteral("ABDBSEP3"))) continue;
             if (!QuarvoImportExportFilters || !QuarvoImportExportFilters->GetFltr(descriptor)) continue;
             const QString name = PositionFileName(i + 1);
+            TStringList cut;
             if (catalog) {
-                object->EXPORT_WriteSEPToStrings(lines);
+                object->EXPORT_WriteSEPToStrings(lines, &cut);
                 names.Add(name);
             } else {
                 lines.Clear();
-                object->EXPORT_WriteSEPToStrings(lines);
+                object->EXPORT_WriteSEPToStrings(lines, &cut);
                 SaveLinesAnsi(lines, FOutputDestination + name);
             }
+            for (int c = 0; c < cut.Count(); ++c)
+                FCutValues.Add(resultObject->VisName() + QStringLiteral(" - ") + cut.Strings(c));
         }
         if (catalog) {
             SaveLinesAnsi(lines, FOutputDestination);

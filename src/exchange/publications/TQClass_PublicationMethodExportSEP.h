@@ -4,10 +4,12 @@
 // gaps.
 //
 // Failure behaviour: an error while loading an object or writing a file passes on after the progress end; files
-// written before stay. A run stopped by FCancel still writes the catalogue and the names with what it has.
+// written before stay. A run stopped by FCancel still writes the catalogue and the names with what it has. A value
+// longer than its columns is written cut to them and listed in CutValues.
 #pragma once
 
 #include "exchange/publications/TQClass_PublicationMethod.h"
+#include "platform/StringList.h"
 
 namespace quarvo {
 
@@ -31,8 +33,15 @@ public:
     // The file name of the object at the 1-based position: five digits and ".HY".
     static QString PositionFileName(int APosition);
 
+    // The values the last run cut to their columns, one line each: the object's display name, " - ", the field's
+    // long name, its name in parentheses, ": " and the field's content.
+    const TStringList& CutValues() const { return FCutValues; }
+
     // The target folder with a trailing delimiter (single files) or the catalogue's path.
     QString FOutputDestination;
+
+private:
+    TStringList FCutValues;
 };
 
 } // namespace quarvo

@@ -4,6 +4,7 @@
 #include "exchange/publications/PublicationFrameParts.h"
 #include "exchange/publications/TQClass_PublicationMethodExportSEP.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportAGS.h"
+#include "platform/StringList.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -53,7 +54,16 @@ void TQFRM_PublicationMethodExportSEP::SetupEdits() {
     };
     method->FBeforeExecute = [this](TObject*, bool& AllowExecute) { BeforeExecute(AllowExecute); };
     method->FAfterExecute = [method](TObject*) {
-        MsgDlgRes(method->FCancel ? 2411 : 7321, 2374, TMsgDlgType::mtInformation);
+        const quint16 closing = method->FCancel ? 2411 : 7321;
+        const TStringList& cut = method->CutValues();
+        if (cut.Count() == 0) {
+            MsgDlgRes(closing, 2374, TMsgDlgType::mtInformation);
+            return;
+        }
+        // the files are written, but not every value whole
+        QStringList lines{GetText(closing), QString(), GetText(11322)};
+        for (int i = 0; i < cut.Count(); ++i) lines << cut.Strings(i);
+        MsgDlg(lines.join(QLatin1Char('\n')), GetText(2374), TMsgDlgType::mtWarning);
     };
     const bool catalog = method->GetExportType() == TExportSEPType::texpst_Catalog;
     RBCatalog->setChecked(catalog);

@@ -63,6 +63,13 @@ QString ReplaceSections(QString AMacro, const std::function<QString(const QStrin
     return AMacro;
 }
 
+// The ground unit and the description of a main layer for the layer variables "%LGROUNDUNIT" and "%LGEOLDESC";
+// nothing for none.
+void SetGroundDescriptionVars(TLTO_CalculatedLocTypeVars& AVars, const TQClass_UGL_Layer* ALayer) {
+    AVars.SetLAYERGroundDescription(ALayer ? ALayer->GroundUnit() : QString(),
+                                    ALayer ? ALayer->DescriptionWithoutLF() : QString());
+}
+
 // The layer texts of a ground description that belongs to a table: one text per layer in the range, at its bottom
 // and without record, the sections of the macro repeated for its sub-layers. Each layer and sub-layer is read
 // through one runtime record of the borehole's layer table with the fields of its special styles; the layer-query
@@ -136,6 +143,7 @@ void GroundDescriptionTexts(TQClass_QuarvoObject& AQuarvoObject, TQClass_UGL_Bor
         double bottom = 0;
         if (!layer || !layer->CheckInsertToGraphic(AAuto, AVon, ABis, top, bottom)) continue;
         vars.SetLAYERInfo(layer->Top(), layer->Bottom(), elevation, AAngleFactor, decimals);
+        SetGroundDescriptionVars(vars, layer);
         const TQClass_UGL_SubLayers* subLayers = layer->UGL_SubLayers();
         const QString rest = ReplaceSections(AMacro, [&](const QString& AInner) {
             QString replacement;
@@ -353,12 +361,19 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
     // the object's own language, which each record's translation would look up again
     const int language = ATranslationID == GlobalTranslationLanguage ? AQuarvoObject.GetLanguageID() : ATranslationID;
     TLTO_CalculatedLocTypeVars vars;
+    // a layer table made from a ground description (TQClass_UGL_LayerData::CreateQuarvoLayerTable) names the main
+    // layer of each record by its index in the layer id
+    const TQClass_UGL_Borehole* borehole = ADataTable ? GroundDescription(AQuarvoObject, ATabDesc) : nullptr;
+    const TQClass_UGL_LayerData* layers = borehole ? borehole->LayerData() : nullptr;
+    const int layerID = structure->GetDepthLayerIDFld();
     // every existing record gets its text, whether it counts or not
     ForEachLayer(*table, [&](TQClass_Record& ARecord, double ATop, double ABottom, bool) {
         double low = 0;
         double high = 0;
         if (!AAuto && !LayerRangeOverlap(ATop, ABottom, AVon, ABis, low, high)) return;
         vars.SetLAYERInfo(ATop, ABottom, elevation, AAngleFactor, decimals);
+        if (layers && layerID >= 0)
+            SetGroundDescriptionVars(vars, layers->Layer(TextToIntOrZero(ARecord.GetValue(layerID))));
         LAYERS_CalculateRecordMacro(AQuarvoObject, *table, ARecord, ATop, ABottom, AMacro, language, AUnitSystem,
                                     &vars, ATransOpts, AResTxte, AResSubs);
     });

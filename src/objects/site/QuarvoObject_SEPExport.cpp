@@ -29,8 +29,8 @@ constexpr int HeaderTemplateBlanks = 67;
 constexpr int MaxLineTail = 250;
 
 // A general-data value at its columns: dates compact, numbers right-aligned with the entry's decimals, every value
-// padded or cut to the width.
-QString HeaderValue(const TQClass_FieldDef& AField, const QString& AContent, const TSVO_SEPEntry& AEntry) {
+// padded or cut to the width. ACut: characters other than blanks were cut off.
+QString HeaderValue(const TQClass_FieldDef& AField, const QString& AContent, const TSVO_SEPEntry& AEntry, bool& ACut) {
     QString value = AContent;
     const int width = AEntry.FLen;
     if (SameText(AField.Field_Type(), QLatin1String("D"))) {
@@ -45,6 +45,7 @@ QString HeaderValue(const TQClass_FieldDef& AField, const QString& AContent, con
                     ? FloatToStrFixedPoint(number, AEntry.FDec).rightJustified(width, QLatin1Char(' '))
                     : QString(width, QLatin1Char(' '));
     }
+    ACut = TrimRight(value).size() > width;
     return value.leftJustified(width, QLatin1Char(' '), true);
 }
 
@@ -75,7 +76,7 @@ QString SampleText(const TQClass_Record& ASample, bool ADetails) {
 
 } // namespace
 
-quint8 TQClass_QuarvoObject::EXPORT_WriteSEPToStrings(TStringList& ALines) {
+quint8 TQClass_QuarvoObject::EXPORT_WriteSEPToStrings(TStringList& ALines, TStringList* ACutValues) {
     const TQClass_TableStructure* general = TABLES_FindGenDataStructure();
     if (!general) return 1;
     const QString objectType = ObjectDescriptor();
@@ -104,7 +105,12 @@ quint8 TQClass_QuarvoObject::EXPORT_WriteSEPToStrings(TStringList& ALines) {
         }
         if (entry->FPos < 1 || entry->FPos > generalFields->Count()) continue;
         const TQClass_FieldDef* field = generalFields->FieldDef(entry->FPos - 1);
-        const QString value = HeaderValue(*field, GENDATA_GetFieldContent(field->Field_Name()), *entry);
+        const QString content = GENDATA_GetFieldContent(field->Field_Name());
+        bool cut = false;
+        const QString value = HeaderValue(*field, content, *entry, cut);
+        if (cut && ACutValues)
+            ACutValues->Add(field->Field_Long() + QStringLiteral(" (") + field->Field_Name() + QStringLiteral("): ") +
+                            Trim(content));
         const int begin = std::max(int(entry->FBeg), 1) - 1;
         line = line.leftJustified(begin, QLatin1Char(' ')).left(begin) + value +
                line.mid(begin + entry->FLen, MaxLineTail);

@@ -443,6 +443,15 @@ QString TTranslation::VariableText(int ANumber, const QString& AFormat) {
         return TimeToStr(time, FormatSettings);
     }
     if (ANumber == 13 || ANumber == 14 || in(39, 41) || ANumber == 76 || ANumber == 77) return Quoted(listed);
+    if (ANumber == 81 || ANumber == 82) {
+        // a layer's ground unit and description take the template functions of a field ("@Replace(...)")
+        QString arguments;
+        const TTemplateFunction function = FindTemplateFunction(AFormat, arguments);
+        bool produced = false;
+        return Quoted(reformat && function != TTemplateFunction::None
+                          ? ApplyTemplateFunction(function, arguments, listed, produced)
+                          : listed);
+    }
     if (ANumber == 33) {
         if (AFormat.isEmpty() || listed.isEmpty()) return listed;
         return QString::number(TextToIntOrZero(listed) + TextToIntOrZero(AFormat) - 1);

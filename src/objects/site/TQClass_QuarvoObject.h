@@ -1172,8 +1172,9 @@ public:
     // type (QuarvoImportExportFilters), then the layers with their samples in numbered lines of 63 characters. 0
     // done; 1 no general-data structure; 2 no filter; 3 no layer table structure (the header lines are in the list
     // then). Layer lines past the number 999 raise EQuarvoError 4244 (900) before any layer line is added. The
-    // object does not change.
-    quint8 EXPORT_WriteSEPToStrings(TStringList& ALines);
+    // object does not change. A header value longer than its columns is cut to them; ACutValues, when given, gets
+    // one line for each: the field's long name, its name in parentheses, ": " and the field's content.
+    quint8 EXPORT_WriteSEPToStrings(TStringList& ALines, TStringList* ACutValues = nullptr);
 
     // ---- GWATER_: groundwater levels (QuarvoObject_Groundwater.cpp). Nothing raises: a missing table, field,
     // dictionary or code gives fewer pictures.

@@ -11,6 +11,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
+#include "dictionaries/TQClass_SvzCodeTransformer.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <array>
 #include <cmath>
@@ -223,6 +225,55 @@ TEST_F(ObjectTransferMainWindowTest, ACancelDuringAConversionLeavesThatObjectOut
     const QString Lines = Protocol.join(QLatin1Char('\n'));
     EXPECT_TRUE(Lines.contains(Format(GetText(6096), {QStringLiteral("Bohrung 2")}))) << Lines.toStdString();
     EXPECT_FALSE(Lines.contains(QStringLiteral("Bohrung 3"))) << Lines.toStdString();
+}
+
+// Phrase rules of the layer transformer that double each run of "Z" make the petrography of the second borehole
+// longer than 65,536 characters: the first and the third arrive, the second is named once in the protocol with the
+// rule, and its layers do not count in the statistic.
+TEST_F(ObjectTransferMainWindowTest, PhraseRulesThatMakeATextTooLongLeaveOnlyThatObjectOut) {
+    {
+        auto Config = CreateRoot<TQClass_ObjectConvertConfig>();
+        Config->LoadStandard();
+        TQClass_ObjectConversion* Conversion = Config->GetObjectConversion(QStringLiteral("SSGSTDV1"));
+        ASSERT_NE(Conversion, nullptr);
+        auto* Dict = Conversion->SvzCodeTransformer()
+                         ->SvzCodeTransformDictionaries()
+                         ->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
+        Dict->SetInputFieldName(QStringLiteral("PHRASE"));
+        Dict->SetOutputFieldName(QStringLiteral("CODE"));
+        Dict->SetDictionaryName(QStringLiteral("S3PETRO"));
+        for (int i = 0; i < 17; ++i) {
+            auto* Rule = Dict->SvzCodeTransformItems()->AddClassToCollection<TQClass_SvzCodeTransformItem>();
+            Rule->SetInputCode(QStringLiteral("RE:Z+"));
+            Rule->SetOutputCode(QStringLiteral("$0$0"));
+        }
+        Config->SaveStandard();
+    }
+    std::vector<int> Numbers;
+    Numbers.push_back(Write({"Bohrung 1"}));
+    Numbers.push_back(Write({"Bohrung 2", 0, 0, "", {{"1.5", "q", "S,u"}, {"3", "qh", "G,Z"}}}));
+    Numbers.push_back(Write({"Bohrung 3"}));
+    TMethProjectAddObjects& Form = StartAddObjects();
+    TQClass_QuarvoObjectTransfer& Transfer = *Form.FQuarvoObjectTransfer;
+    for (const int Number : Numbers) ASSERT_TRUE(Form.AddNode(&BoreholeNode(Number)));
+    Transfer.FOptionNodeConversion->SetChecked(true);
+    QTest::mouseClick(Form.BtnOK, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const auto Converted = DemoObjects(QStringLiteral("ABDBSEP3"));
+    std::vector<QString> Names;
+    for (const auto& [Name, Object] : Converted) Names.push_back(Name);
+    EXPECT_EQ(Names, (std::vector<QString>{QStringLiteral("Bohrung 1"), QStringLiteral("Bohrung 3")}))
+        << Shown.join(QLatin1Char('\n')).toStdString();
+    for (const auto& [Name, Object] : Converted)
+        EXPECT_EQ(Column(*Object, "S3SCHDAT", "PETRO"), QStringList({"S(u)", "G"})) << Name.toStdString();
+    const QString Named =
+        Format(GetText(6096), {QStringLiteral("Bohrung 2")}) + QLatin1Char(' ') +
+        Format(GetText(11320), {QStringLiteral("RE:Z+"), 65536});
+    EXPECT_EQ(Protocol.count(Named), 1) << Protocol.join(QLatin1Char('\n')).toStdString();
+    const QString Lines = Protocol.join(QLatin1Char('\n'));
+    EXPECT_TRUE(Lines.contains(QStringLiteral("Schichtanzahl: \t4"))) << Lines.toStdString();
+    EXPECT_EQ(Shown, QStringList()) << "no error dialog";
 }
 
 // An installation that converts by the ROTEX rules, its destination without the ROTEX procedure: the map sheet comes
