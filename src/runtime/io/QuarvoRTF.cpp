@@ -39,6 +39,18 @@ int PixelsToTwips(qreal Pixels) {
     return t > INT_MAX / 2 ? INT_MAX / 2 : t < INT_MIN / 2 ? INT_MIN / 2 : qRound(t);
 }
 
+// The ranges of the control words that compute with their parameter: lengths in twips (indents, spacings, picture
+// sizes) reach no further than the longest side of a page, 22 inches; sizes and baseline offsets in half-points
+// no further than the largest font size, 1638 points.
+constexpr int MaxTwips = 22 * 1440;
+constexpr int MaxHalfPoints = 3276;
+int Twips(int Param) {
+    return std::clamp(Param, -MaxTwips, MaxTwips);
+}
+int HalfPoints(int Param) {
+    return std::clamp(Param, -MaxHalfPoints, MaxHalfPoints);
+}
+
 int CodePageOfCharset(int Charset) {
     switch (Charset) {
     case 204: return 1251;
@@ -379,10 +391,10 @@ private:
         if (s.Dest == TDest::Pict) {
             if (Word == u"pngblip") FPictFormat = "PNG";
             else if (Word == u"jpegblip") FPictFormat = "JPG";
-            else if (Word == u"picwgoal") FPictWidth = Param;
-            else if (Word == u"pichgoal") FPictHeight = Param;
-            else if (Word == u"picscalex") FPictScaleX = Param;
-            else if (Word == u"picscaley") FPictScaleY = Param;
+            else if (Word == u"picwgoal") FPictWidth = std::max(0, Twips(Param));
+            else if (Word == u"pichgoal") FPictHeight = std::max(0, Twips(Param));
+            else if (Word == u"picscalex") FPictScaleX = std::clamp(Param, 1, 1000);
+            else if (Word == u"picscaley") FPictScaleY = std::clamp(Param, 1, 1000);
             return;
         }
         if (Word == u"u") {
@@ -451,11 +463,11 @@ private:
         else if (Word == u"qr") s.Align = Qt::AlignRight;
         else if (Word == u"qc") s.Align = Qt::AlignHCenter;
         else if (Word == u"qj") s.Align = Qt::AlignJustify;
-        else if (Word == u"li") s.LeftIndent = Param;
-        else if (Word == u"ri") s.RightIndent = Param;
-        else if (Word == u"fi") s.FirstIndent = Param;
-        else if (Word == u"sb") s.SpaceBefore = Param;
-        else if (Word == u"sa") s.SpaceAfter = Param;
+        else if (Word == u"li") s.LeftIndent = Twips(Param);
+        else if (Word == u"ri") s.RightIndent = Twips(Param);
+        else if (Word == u"fi") s.FirstIndent = Twips(Param);
+        else if (Word == u"sb") s.SpaceBefore = Twips(Param);
+        else if (Word == u"sa") s.SpaceAfter = Twips(Param);
         else if (Word == u"plain") {
             charChange();
             s.Font = FDefaultFont;
@@ -465,9 +477,9 @@ private:
             s.Fore = s.Back = -1;
             s.Offset = 0;
         } else if (Word == u"f") charChange(), s.Font = Param;
-        else if (Word == u"up") charChange(), s.Offset = HasParam ? Param : 6;
-        else if (Word == u"dn") charChange(), s.Offset = -(HasParam ? Param : 6);
-        else if (Word == u"fs") charChange(), s.HalfPoints = std::clamp(Param, 0, 3276);
+        else if (Word == u"up") charChange(), s.Offset = HasParam ? HalfPoints(Param) : 6;
+        else if (Word == u"dn") charChange(), s.Offset = -(HasParam ? HalfPoints(Param) : 6);
+        else if (Word == u"fs") charChange(), s.HalfPoints = std::clamp(Param, 0, MaxHalfPoints);
         else if (Word == u"b") charChange(), s.Bold = on;
         else if (Word == u"i") charChange(), s.Italic = on;
         else if (Word == u"strike") charChange(), s.Strike = on;
@@ -515,8 +527,8 @@ private:
         if (list.Levels.empty()) return;
         TRTFListLevel& level = list.Levels.back();
         if (Word == u"levelnfc" || Word == u"levelnfcn") level.Nfc = Param;
-        else if (Word == u"li") level.Li = Param;
-        else if (Word == u"fi") level.Fi = Param;
+        else if (Word == u"li") level.Li = Twips(Param);
+        else if (Word == u"fi") level.Fi = Twips(Param);
     }
 
     void EndLevelText() {
@@ -823,9 +835,8 @@ private:
         FDoc.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat f;
         f.setName(name);
-        if (FPictWidth > 0) f.setWidth(TwipsToPixels(int(qint64(FPictWidth) * std::clamp(FPictScaleX, 1, 1000) / 100)));
-        if (FPictHeight > 0)
-            f.setHeight(TwipsToPixels(int(qint64(FPictHeight) * std::clamp(FPictScaleY, 1, 1000) / 100)));
+        if (FPictWidth > 0) f.setWidth(TwipsToPixels(qint64(FPictWidth) * FPictScaleX / 100));
+        if (FPictHeight > 0) f.setHeight(TwipsToPixels(qint64(FPictHeight) * FPictScaleY / 100));
         FlushAll();
         OpenPendingParagraph();
         FCursor.insertImage(f);

@@ -21,6 +21,8 @@
 // approximation). Characters above 127 that stand raw in the string are taken as they are; raw CR and LF are
 // ignored, as RTF wants. Missing closing braces end at the end of the text, surplus ones are ignored; \bin and \pict
 // data never reach past the end. A last \par opens no empty paragraph: "a\par" is one paragraph, "a\par\par" two.
+// Parameters are taken within the range of their word: lengths (indents, spacings, picture sizes) within 22 inches,
+// font sizes and baseline offsets within 1638 points, picture scales from 1 to 1000 percent.
 //
 // Writer (WriteRTF). {\rtf1\ansi\ansicpg<system code page>\deff0, the font table, the colour table, then one
 // \pard ... \par per paragraph with its alignment and indents, and the runs as groups with their formats (\fs in half
