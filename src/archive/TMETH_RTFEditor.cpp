@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSaveFile>
@@ -45,6 +46,14 @@ namespace {
 
 // The start font of the combo boxes, shown as the nearest installed font.
 const QString StartFontName = QStringLiteral("MS Sans Serif");
+
+// The installed font that stands for the start font, at 8 points: the font of the boxes at start and of every text
+// that names no font or size of its own, so that what is typed is what the boxes show.
+QFont StartFont() {
+    QFont font(QFontInfo(QFont(StartFontName)).family());
+    font.setPointSize(8);
+    return font;
+}
 
 QToolButton* NewToolButton(QToolBar& ABar, const char* AName, bool ACheckable) {
     auto* button = new QToolButton(&ABar);
@@ -180,7 +189,7 @@ void TMETH_RTFEditor::BuildControls() {
 
 void TMETH_RTFEditor::InitMethodForm() {
     if (!FRTFFontCB) return;
-    FRTFFontCB->setCurrentFont(QFont(StartFontName));
+    FRTFFontCB->setCurrentFont(StartFont());
     FRTFFontSizeCB->setFont(QFont(StartFontName, 8));
     TCBController(FRTFFontSizeCB).FillCBWitValues();
     CharMapCommand = FindCharMapProgram();
@@ -275,6 +284,8 @@ bool TMETH_RTFEditor::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraDat
     page->RTFEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page->RTFEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page->RTFEdit->setLineWrapMode(QTextEdit::NoWrap);
+    page->RTFEdit->setFont(StartFont());
+    page->RTFEdit->document()->setDefaultFont(StartFont());
     tabLayout->addWidget(page->RTFEdit);
     if (item->ADC_DATA) ReadRTF(QString::fromLatin1(item->ADC_DATA->Bytes()), *page->RTFEdit->document());
     QTextCursor start(page->RTFEdit->document());
@@ -311,14 +322,14 @@ bool TMETH_RTFEditor::SavePage(TRTF_Page& APage) {
     if (item.StoredInDB()) {
         TQClass_Database* database = FindOpenArchiveDatabase(item.ADCLink_DatabaseName());
         if (!database) return true;
-        const QByteArray data = WriteRTF(document).toLatin1();
+        const QByteArray data = WriteRTF(document, true).toLatin1();
         if (!database->DOCUMENTS_UpdateDocumentData(item, data, Now())) return false;
         document.setModified(false);
         ArchiveDocumentChanged(QOMDB_Databases, item);
         return true;
     }
     QSaveFile file(APage.LinkFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteRTF(document).toLatin1()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(WriteRTF(document, true).toLatin1()) < 0 || !file.commit())
         throw EQuarvoError::CreateStr(APage.LinkFileName + QLatin1Char('\n') + file.errorString());
     document.setModified(false);
     return true;
@@ -424,13 +435,10 @@ void TMETH_RTFEditor::UpdateToolbarStates() {
 }
 
 void TMETH_RTFEditor::ShowSelectionFont() {
-    TRTF_Page* page = ActivePage();
-    if (!page) return;
-    const QTextCharFormat format = page->RTFEdit->textCursor().charFormat();
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty()) FRTFFontCB->setCurrentFont(QFont(families.first()));
-    const double size = format.fontPointSize();
-    FRTFFontSizeCB->setCurrentIndex(size > 0 ? FRTFFontSizeCB->findText(QString::number(qRound(size))) : -1);
+    auto controller = Controller();
+    if (!controller) return;
+    FRTFFontCB->setCurrentFont(QFont(controller->GetFontName()));
+    FRTFFontSizeCB->setCurrentIndex(FRTFFontSizeCB->findText(QString::number(controller->GetFontSize())));
 }
 
 void TMETH_RTFEditor::BTSaveClick() {

@@ -7,6 +7,7 @@
 #include "archive/TADCDocumentCommands.h"
 #include "archive/TADCPreview.h"
 #include "archive/TMETH_RTFEditor.h"
+#include "archive/TQClass_ADC_NewDocument.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -14,11 +15,13 @@
 #include "shell/tree/TQOMDB_Documents.h"
 
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -70,11 +73,13 @@ protected:
     }
     // A further RTF text stored in the database in "Reports"; its id.
     int AddText(const QString& AName, const QString& AText) {
+        return AddRTF(AName, QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + AText +
+                                 QStringLiteral("\\par}"));
+    }
+    int AddRTF(const QString& AName, const QString& ARTF) {
         std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
         auto item = NewItem(AName, QStringLiteral("RTF"));
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(
-            (QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + AText + QStringLiteral("\\par}"))
-                .toLatin1());
+        item->ADC_DATA = std::make_unique<TQuarvoStream>(ARTF.toLatin1());
         item->SetADC_SIZE(int(item->ADC_DATA->Size()));
         Database().DOCUMENTS_AddDocumentToFolder(*item, *set, QStringLiteral("Reports"));
         return item->ADC_ID();
@@ -354,6 +359,45 @@ TEST_F(DocumentWindowsTest, ALinkShowsItsTargetAndTheManagerCommandSelectsTheDoc
     for (int i = 0; i < 5 && !opened; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(opened) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(selected, QStringLiteral("Report"));
+}
+
+TEST_F(DocumentWindowsTest, TypedTextIsSavedInTheFontAndSizesTheBoxesShowAndReopensInThem) {
+    AddDocuments();
+    const int notes = AddRTF(QStringLiteral("Notes"), TQClass_ADC_NewRTFTemplate::TemplateText);
+    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit* edit = editor->ActivePage()->RTFEdit;
+    const QString family = editor->FRTFFontCB->currentText();
+    ASSERT_FALSE(family.isEmpty());
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8"));
+    QTest::keyClicks(edit, QStringLiteral("Sand"));
+    // a size chosen in the box goes on with what is typed next
+    for (int i = 0; i < 4; ++i) QTest::keyClick(editor->FRTFFontSizeCB, Qt::Key_Down);
+    ASSERT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(edit, QStringLiteral(" clay"));
+    SelectText(*edit, QStringLiteral("Sand"));
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+    QTest::mouseClick(editor->BTSave, Qt::LeftButton);
+
+    const QByteArray stored = StoredData(notes);
+    EXPECT_TRUE(stored.contains(family.toLatin1() + ';')) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("\\fs16 Sand")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("\\fs24  clay")) << stored.toStdString();
+    EXPECT_TRUE(UnrtfText(stored).contains(QStringLiteral("Sand clay")));
+
+    QTest::mouseClick(editor->BTClose, Qt::LeftButton);
+    ASSERT_EQ(editor->PageCount(), 0);
+    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
+    ASSERT_EQ(editor->PageCount(), 1);
+    edit = editor->ActivePage()->RTFEdit;
+    for (const auto& [word, size] : {std::pair{"Sand", "8"}, std::pair{"clay", "12"}}) {
+        SCOPED_TRACE(word);
+        SelectText(*edit, QLatin1String(word));
+        EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+        EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QLatin1String(size));
+    }
 }
 
 } // namespace

@@ -179,6 +179,32 @@ TEST_F(QuarvoRTFTest, ParametersAtTheEndsOfTheIntegerRangeStayInTheRangeOfTheirW
     }
 }
 
+TEST_F(QuarvoRTFTest, AStandAloneTextNamesTheDefaultSizeOnEveryRunAndALayoutTextOnlyItsOwn) {
+    struct Case {
+        const char* Name;
+        QFont Default;
+        const char* Size;
+    };
+    QFont pixels(QStringLiteral("Arial"));
+    pixels.setPixelSize(12);
+    for (const Case& c : {Case{"points", QFont(QStringLiteral("Arial"), 9), "\\fs18 plain"}, Case{"pixels", pixels, "\\fs18 plain"}}) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        document.setDefaultFont(c.Default);
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("plain"));
+        QTextCharFormat sized;
+        sized.setFontPointSize(12);
+        cursor.insertText(QStringLiteral("sized"), sized);
+        const QString alone = WriteRTF(document, true);
+        EXPECT_TRUE(alone.contains(QLatin1String(c.Size))) << alone.toStdString();
+        EXPECT_TRUE(alone.contains(QStringLiteral("\\fs24 sized"))) << alone.toStdString();
+        const QString layout = WriteRTF(document);
+        EXPECT_TRUE(layout.contains(QStringLiteral("\\f0 plain"))) << layout.toStdString();
+        EXPECT_TRUE(layout.contains(QStringLiteral("\\fs24 sized"))) << layout.toStdString();
+    }
+}
+
 TEST_F(QuarvoRTFTest, PngPictureBecomesAnInlineImageAndSurvivesTheWriter) {
     const QByteArray png = RedPng();
     ASSERT_FALSE(png.isEmpty());

@@ -914,7 +914,7 @@ QString FamilyOf(const QTextCharFormat& Format, const QTextDocument& Document) {
 
 class TRTFWriter {
 public:
-    explicit TRTFWriter(const QTextDocument& Document) : FDoc(Document) {}
+    TRTFWriter(const QTextDocument& Document, bool AStandAlone) : FDoc(Document), FStandAlone(AStandAlone) {}
 
     QString Run() {
         FFonts.append(FDoc.defaultFont().family());
@@ -1064,8 +1064,11 @@ private:
 
     void WriteCharFormat(QString& Out, const QTextCharFormat& Format) {
         Out += QStringLiteral("\\f%1").arg(FontIndex(FamilyOf(Format, FDoc)));
-        if (Format.hasProperty(QTextFormat::FontPointSize) && Format.fontPointSize() > 0)
-            Out += QStringLiteral("\\fs%1").arg(qRound(Format.fontPointSize() * 2));
+        const qreal points = Format.hasProperty(QTextFormat::FontPointSize) && Format.fontPointSize() > 0
+                                 ? Format.fontPointSize()
+                             : FStandAlone ? DefaultPointSize()
+                                           : 0;
+        if (points > 0) Out += QStringLiteral("\\fs%1").arg(qRound(points * 2));
         if (Format.fontWeight() >= QFont::Bold) Out += QStringLiteral("\\b");
         if (Format.fontItalic()) Out += QStringLiteral("\\i");
         switch (Format.underlineStyle()) {
@@ -1109,7 +1112,14 @@ private:
     // The marker of a list item stands in the first line's indent: 360 twips (a quarter inch) left of the text.
     static constexpr int ListMarkerTwips = -360;
 
+    // The size of the document's default font in points; a size in pixels counts at 96 dots per inch.
+    qreal DefaultPointSize() const {
+        const QFont font = FDoc.defaultFont();
+        return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
+    }
+
     const QTextDocument& FDoc;
+    const bool FStandAlone;
     QStringList FFonts;
     QList<QColor> FColors;
     // The lists in the order of their first paragraphs, and the number (from 1) of each.
@@ -1138,8 +1148,8 @@ void ReadRTF(const QString& RTF, QTextDocument& Document) {
     reader.Run();
 }
 
-QString WriteRTF(const QTextDocument& Document) {
-    return TRTFWriter(Document).Run();
+QString WriteRTF(const QTextDocument& Document, bool AStandAlone) {
+    return TRTFWriter(Document, AStandAlone).Run();
 }
 
 TQuarvoRTF::TQuarvoRTF() {
