@@ -425,10 +425,10 @@ void TMETH_RTFEditor::UpdateToolbarStates() {
     BTUnderline->setChecked(format.fontUnderline());
     BTSubScript->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSubScript);
     BTSuperScript->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSuperScript);
-    const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    BTAlignCenter->setChecked(alignment == Qt::AlignHCenter);
-    BTAlignRight->setChecked(alignment == Qt::AlignRight);
-    BTAlignLeft->setChecked(!BTAlignCenter->isChecked() && !BTAlignRight->isChecked());
+    const TAlignment alignment = ParagraphAlignment(cursor);
+    BTAlignLeft->setChecked(alignment == TAlignment::taLeftJustify);
+    BTAlignCenter->setChecked(alignment == TAlignment::taCenter);
+    BTAlignRight->setChecked(alignment == TAlignment::taRightJustify);
     const QTextList* list = cursor.currentList();
     BTParaDot->setChecked(list && list->format().style() == QTextListFormat::ListDisc);
     BTParaNumb->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);

@@ -361,6 +361,36 @@ TEST_F(DocumentWindowsTest, ALinkShowsItsTargetAndTheManagerCommandSelectsTheDoc
     EXPECT_EQ(selected, QStringLiteral("Report"));
 }
 
+TEST_F(DocumentWindowsTest, TheAlignmentButtonsShowTheParagraphsAlignmentAlsoWhenTheCaretComesBack) {
+    AddDocuments();
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit& edit = *editor->ActivePage()->RTFEdit;
+    const auto down = [&] {
+        return QList<bool>{editor->BTAlignLeft->isChecked(), editor->BTAlignCenter->isChecked(),
+                           editor->BTAlignRight->isChecked()};
+    };
+    const QList<bool> left{true, false, false};
+    struct Case {
+        QToolButton* Button;
+        QList<bool> Down;
+    };
+    for (const Case& c : {Case{editor->BTAlignRight, {false, false, true}}, Case{editor->BTAlignCenter, {false, true, false}},
+                          Case{editor->BTAlignLeft, left}}) {
+        SCOPED_TRACE(c.Button->objectName().toStdString());
+        edit.setTextCursor(QTextCursor(edit.document()));
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+        EXPECT_EQ(down(), c.Down);
+        // the second paragraph keeps its own alignment
+        QTest::keyClick(&edit, Qt::Key_Down);
+        EXPECT_EQ(edit.textCursor().blockNumber(), 1);
+        EXPECT_EQ(down(), left);
+        QTest::keyClick(&edit, Qt::Key_Up);
+        EXPECT_EQ(down(), c.Down);
+    }
+}
+
 TEST_F(DocumentWindowsTest, TypedTextIsSavedInTheFontAndSizesTheBoxesShowAndReopensInThem) {
     AddDocuments();
     const int notes = AddRTF(QStringLiteral("Notes"), TQClass_ADC_NewRTFTemplate::TemplateText);
