@@ -23,6 +23,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSaveFile>
@@ -401,6 +402,24 @@ void TMETH_RTFEditor::ADCProjectDelete(const QString& ADatabaseName, const QStri
     }
     SetControlStatus();
     PostArchiveMainWindowCode(6, 0);
+}
+
+bool TMETH_RTFEditor::FormKeyDown(QKeyEvent* Event) {
+    if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
+    // the keys of the style buttons act as the buttons do
+    const struct {
+        QKeySequence::StandardKey Key;
+        void (TMETH_RTFEditor::*Click)();
+    } styles[] = {{QKeySequence::Bold, &TMETH_RTFEditor::BTBoldClick},
+                  {QKeySequence::Italic, &TMETH_RTFEditor::BTItalicClick},
+                  {QKeySequence::Underline, &TMETH_RTFEditor::BTUnderlineClick}};
+    for (const auto& style : styles) {
+        if (!Event->matches(style.Key)) continue;
+        if (!ActivePage()) return false;
+        (this->*style.Click)();
+        return true;
+    }
+    return false;
 }
 
 // ---- toolbar

@@ -62,6 +62,8 @@ public:
     bool ADCCanDatabaseClose(const QString& ADatabaseName) override;
     // Closes the tabs of that project without asking.
     void ADCProjectDelete(const QString& ADatabaseName, const QString& AProjectID) override;
+    // Ctrl+B, Ctrl+I and Ctrl+U act as the bold, italic and underline buttons while a tab is open.
+    bool FormKeyDown(QKeyEvent* Event) override;
 
     // ---- tabs
     int PageCount() const { return int(FPages.size()); }

@@ -391,6 +391,41 @@ TEST_F(DocumentWindowsTest, TheAlignmentButtonsShowTheParagraphsAlignmentAlsoWhe
     }
 }
 
+TEST_F(DocumentWindowsTest, CtrlBIAndUFormatTheSelectionAsTheirButtonsDo) {
+    AddDocuments();
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit& edit = *editor->ActivePage()->RTFEdit;
+    const QString text = edit.toPlainText();
+    struct Case {
+        Qt::Key Key;
+        QToolButton* Button;
+        bool (*On)(const QTextCharFormat&);
+    };
+    const Case cases[] = {
+        {Qt::Key_B, editor->BTBold, [](const QTextCharFormat& F) { return F.fontWeight() >= QFont::Bold; }},
+        {Qt::Key_I, editor->BTItalic, [](const QTextCharFormat& F) { return F.fontItalic(); }},
+        {Qt::Key_U, editor->BTUnderline, [](const QTextCharFormat& F) { return F.fontUnderline(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button->objectName().toStdString());
+        SelectText(edit, QStringLiteral("Core loss"));
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        EXPECT_TRUE(c.On(edit.textCursor().charFormat()));
+        EXPECT_TRUE(c.Button->isChecked());
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        EXPECT_FALSE(c.On(edit.textCursor().charFormat()));
+        EXPECT_FALSE(c.Button->isChecked());
+        // without a selection nothing changes, as with the button
+        edit.setTextCursor(QTextCursor(edit.document()));
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        QTextCursor first(edit.document());
+        first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        EXPECT_FALSE(c.On(first.charFormat()));
+    }
+    EXPECT_EQ(edit.toPlainText(), text);
+}
+
 TEST_F(DocumentWindowsTest, TypedTextIsSavedInTheFontAndSizesTheBoxesShowAndReopensInThem) {
     AddDocuments();
     const int notes = AddRTF(QStringLiteral("Notes"), TQClass_ADC_NewRTFTemplate::TemplateText);
