@@ -14,9 +14,11 @@
 #include "shell/TQuarvoUIHandler.h"
 #include "shell/tree/TQOMDB_Documents.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -51,6 +53,10 @@ class DocumentWindowsTest : public DocumentManagerFixture<EditorTest> {
 protected:
     void SetUp() override {
         DocumentManagerFixture<EditorTest>::SetUp();
+        AnswerDialogs();
+    }
+    // Dialogs are recorded and answered from Answers (OK when it is empty); RunManager answers them otherwise.
+    void AnswerDialogs() {
         ExecModalHandler = [this](QDialog& ADialog) {
             Shown << DialogText(ADialog);
             if (Answers.isEmpty()) return mrOk;
@@ -359,6 +365,43 @@ TEST_F(DocumentWindowsTest, ALinkShowsItsTargetAndTheManagerCommandSelectsTheDoc
     for (int i = 0; i < 5 && !opened; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(opened) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(selected, QStringLiteral("Report"));
+}
+
+TEST_F(DocumentWindowsTest, EditDocumentInTheManagerLoadsTheTextIntoTheEditorWhetherItIsOpenOrNot) {
+    AddDocuments();
+    AddText(QStringLiteral("Second"), QStringLiteral("Two"));
+    const auto editInManager = [&](const QString& AName, bool APreview) {
+        RunManager(Borehole(1), [&](TADCMan& AManager) {
+            if (!APreview) {
+                // without the preview the manager has not read the text when it hands it over
+                AManager.PreviewPage->setCurrentWidget(AManager.TabPreview);
+                QTest::mouseClick(AManager.CBPreview, Qt::LeftButton, {}, QPoint(4, AManager.CBPreview->height() / 2));
+                ASSERT_FALSE(AManager.CBPreview->isChecked());
+                AManager.PreviewPage->setCurrentWidget(AManager.TabInfo);
+            }
+            Select(AManager, AName);
+            ASSERT_EQ(AManager.BTOLE->text(), GetText(3302));
+            QTest::mouseClick(AManager.BTOLE, Qt::LeftButton);
+            EXPECT_EQ(AManager.result(), mrOk);
+        });
+        AnswerDialogs();
+    };
+    // the editor closed: it opens with the text in a tab that takes the keys
+    ASSERT_EQ(Editor(), nullptr);
+    editInManager(QStringLiteral("Report"), true);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->ActivePage()->DocName, QStringLiteral("Report"));
+    EXPECT_TRUE(editor->ActivePage()->RTFEdit->toPlainText().contains(QStringLiteral("Drilling report of BH 1")));
+    EXPECT_TRUE(editor->BTSave->isEnabled());
+    EXPECT_TRUE(editor->BTBold->isEnabled());
+    // the editor open: a further text gets a tab of its own, in front, with its text also without the preview
+    editInManager(QStringLiteral("Second"), false);
+    EXPECT_EQ(Editor(), editor);
+    ASSERT_EQ(editor->PageCount(), 2);
+    EXPECT_EQ(editor->ActivePage()->DocName, QStringLiteral("Second"));
+    EXPECT_EQ(editor->ActivePage()->RTFEdit->toPlainText(), QStringLiteral("Two"));
 }
 
 TEST_F(DocumentWindowsTest, TheAlignmentButtonsShowTheParagraphsAlignmentAlsoWhenTheCaretComesBack) {
