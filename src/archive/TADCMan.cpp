@@ -623,7 +623,8 @@ bool TADCMan::CanDestroyMethod() {
 
 bool TADCMan::FormKeyDown(QKeyEvent* Event) {
     if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
-    if (Event->key() == Qt::Key_F2 && DocTreeView->hasFocus()) {
+    if (Event->key() == Qt::Key_F2 && !(Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+        DocTreeView->hasFocus()) {
         EditNodeLabel(DocTreeView->Selected());
         return true;
     }

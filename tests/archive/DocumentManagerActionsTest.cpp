@@ -14,6 +14,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "support/DesktopFolders.h"
+#include "support/NodeViewSupport.h"
 #include "support/RegisteredHooks.h"
 
 #include <QApplication>
@@ -516,6 +517,26 @@ TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
         EXPECT_FALSE(AManager.BTNewFolder->isEnabled());
         EXPECT_TRUE(AManager.BTDel->isEnabled());
         EXPECT_TRUE(AManager.BTSaveAs->isEnabled());
+    });
+}
+
+TEST_F(DocumentManagerActionsTest, F2StartsLabelEditingOnlyWithoutAltAndCtrl) {
+    AddDocuments();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Photos"));
+        FocusView(*AManager.DocTreeView);
+        const auto labelEditor = [&] {
+            return AManager.DocTreeView->viewport()->findChild<QLineEdit*>(QStringLiteral("LabelEditor"));
+        };
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+              Qt::ControlModifier | Qt::AltModifier}) {
+            QTest::keyClick(AManager.DocTreeView, Qt::Key_F2, modifiers);
+            EXPECT_EQ(labelEditor(), nullptr) << int(modifiers);
+        }
+        QTest::keyClick(AManager.DocTreeView, Qt::Key_F2, Qt::ShiftModifier);
+        ASSERT_NE(labelEditor(), nullptr);
+        EXPECT_EQ(labelEditor()->text(), QStringLiteral("Photos"));
     });
 }
 
