@@ -359,8 +359,9 @@ void TADCMan::BuildControls() {
     connect(BTUeb, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTUebClick(); }); });
 
     DocTreeView->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) { AllowChange = CheckLeave(); };
-    connect(DocTreeView, &TQuarvoNodeView::CurrentNodeChanged, this,
-            [this](TQuarvoTreeNode* ANode, TQuarvoTreeNode*) { GuardedCall([&] { DocTreeViewChange(ANode); }); });
+    // A mouse press makes its row current before it selects it: the selection is what the pane and buttons show.
+    connect(DocTreeView, &TQuarvoNodeView::NodeSelectionChanged, this,
+            [this] { GuardedCall([&] { DocTreeViewChange(DocTreeView->Selected()); }); });
     connect(DocTreeView, &TQuarvoNodeView::NodeClicked, this, [this](TQuarvoTreeNode* ANode) {
         GuardedCall([&] { ShowReadOnlyLabels(StructureNode(ANode)); });
     });

@@ -517,6 +517,30 @@ TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
         EXPECT_FALSE(AManager.BTNewFolder->isEnabled());
         EXPECT_TRUE(AManager.BTDel->isEnabled());
         EXPECT_TRUE(AManager.BTSaveAs->isEnabled());
+
+        // clicked with the mouse: the information, the folder list and the buttons follow the clicked node
+        TQuarvoTreeView& tree = *AManager.DocTreeView;
+        TQuarvoTreeNode* plan = FindNode(AManager, QStringLiteral("Plan"));
+        TQuarvoTreeNode* root = FindNode(AManager, GetText(2857));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ClickNode(tree, plan);
+            ASSERT_EQ(tree.Selected(), plan);
+            EXPECT_TRUE(AManager.InfoPanel->isVisible());
+            EXPECT_FALSE(AManager.FolderPanel->isVisible());
+            EXPECT_TRUE(AManager.LBStore->text().contains(QStringLiteral("Plan.pdf"))) << AManager.LBStore->text().toStdString();
+            EXPECT_FALSE(AManager.BTNewFolder->isEnabled());
+            EXPECT_FALSE(AManager.BTNewDoc->isEnabled());
+            EXPECT_TRUE(AManager.BTDel->isEnabled());
+            ClickNode(tree, root);
+            ASSERT_EQ(tree.Selected(), root);
+            EXPECT_FALSE(AManager.InfoPanel->isVisible());
+            EXPECT_TRUE(AManager.FolderPanel->isVisible());
+            EXPECT_TRUE(AManager.BTNewFolder->isEnabled());
+            EXPECT_TRUE(AManager.BTNewDoc->isEnabled());
+            EXPECT_FALSE(AManager.BTDel->isEnabled());
+            EXPECT_FALSE(AManager.BTOLE->isEnabled());
+        }
     });
 }
 
