@@ -162,6 +162,7 @@ void TMETH_RTFEditor::BuildControls() {
     connect(FRTFPageControl, &QTabWidget::currentChanged, this, [this] {
         SetControlStatus();
         UpdateToolbarStates();
+        ShowSelectionFont();
     });
     connect(FRTFPageControl, &QTabWidget::tabCloseRequested, this, [this](int AIndex) {
         TRTF_Page* page = PageOfTab(FRTFPageControl->widget(AIndex));
@@ -307,6 +308,7 @@ bool TMETH_RTFEditor::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraDat
     FRTFPageControl->setCurrentIndex(index);
     SetControlStatus();
     UpdateToolbarStates();
+    ShowSelectionFont();
     edit->setFocus();
     return true;
 }

@@ -98,7 +98,7 @@ public:
     void FontSizeChosen();
     // The colour of the pop-up applied as ColorDest says.
     void ColorChosen(int ANewColor);
-    // The selection's font name and size shown in the combo boxes.
+    // The selection's font name and size shown in the combo boxes (also after a load and a change of tab).
     void ShowSelectionFont();
 
     QTabWidget* FRTFPageControl = nullptr;

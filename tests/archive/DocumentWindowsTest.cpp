@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -495,10 +496,21 @@ TEST_F(DocumentWindowsTest, TypedTextIsSavedInTheFontAndSizesTheBoxesShowAndReop
     EXPECT_TRUE(stored.contains("\\fs24  clay")) << stored.toStdString();
     EXPECT_TRUE(UnrtfText(stored).contains(QStringLiteral("Sand clay")));
 
+    // a tab of its own for another text: the boxes follow the tab shown
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    ASSERT_EQ(editor->PageCount(), 2);
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("10"));
+    QTabBar* tabs = editor->FRTFPageControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    ASSERT_EQ(editor->ActivePage()->DocName, QStringLiteral("Notes"));
+    EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8")) << "\"Sand\" is still selected";
+
+    // closed and opened again, the text shows in the font and sizes it was saved in
     QTest::mouseClick(editor->BTClose, Qt::LeftButton);
-    ASSERT_EQ(editor->PageCount(), 0);
-    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
     ASSERT_EQ(editor->PageCount(), 1);
+    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
+    ASSERT_EQ(editor->PageCount(), 2);
     edit = editor->ActivePage()->RTFEdit;
     for (const auto& [word, size] : {std::pair{"Sand", "8"}, std::pair{"clay", "12"}}) {
         SCOPED_TRACE(word);
