@@ -65,6 +65,9 @@ void TADCMan::BTOLEClick() {
         return;
     }
     if (item->IsRTF()) {
+        // the preview reads the text only while it is on; a text that cannot be read opens no editor
+        if (!item->ADC_DATA) item->UnPrepareData();
+        TheDatabase->DOCUMENTS_ADCPrepare(*item, {TADC_PrepareOption::AdcPo_RaiseException});
         // brought to the front when it is open, else opened for the started-at node
         TQuarvoMethodForm* editor = QuarvoMethodHandler
                                         ? QuarvoMethodHandler->ShowQuarvoMethod(TMethodIdent::CWT_ADCRTF, -1, QPoint(),
@@ -72,9 +75,6 @@ void TADCMan::BTOLEClick() {
                                                                                 {}, nullptr)
                                         : nullptr;
         if (!editor) return;
-        // the preview reads the text only while it is on
-        if (!item->ADC_DATA) item->UnPrepareData();
-        TheDatabase->DOCUMENTS_ADCPrepare(*item, {TADC_PrepareOption::AdcPo_RaiseException});
         editor->ADCLoadDocument(item, nullptr);
         CloseForStartup(TMethodIdent::CWT_ADCRTF);
         return;
