@@ -359,8 +359,9 @@ void TADCMan::BuildControls() {
     connect(BTUeb, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTUebClick(); }); });
 
     DocTreeView->OnChanging = [this](TQuarvoTreeNode*, bool& AllowChange) { AllowChange = CheckLeave(); };
-    connect(DocTreeView, &TQuarvoNodeView::CurrentNodeChanged, this,
-            [this](TQuarvoTreeNode* ANode, TQuarvoTreeNode*) { GuardedCall([&] { DocTreeViewChange(ANode); }); });
+    // A mouse press makes its row current before it selects it: the selection is what the pane and buttons show.
+    connect(DocTreeView, &TQuarvoNodeView::NodeSelectionChanged, this,
+            [this] { GuardedCall([&] { DocTreeViewChange(DocTreeView->Selected()); }); });
     connect(DocTreeView, &TQuarvoNodeView::NodeClicked, this, [this](TQuarvoTreeNode* ANode) {
         GuardedCall([&] { ShowReadOnlyLabels(StructureNode(ANode)); });
     });
@@ -623,7 +624,8 @@ bool TADCMan::CanDestroyMethod() {
 
 bool TADCMan::FormKeyDown(QKeyEvent* Event) {
     if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
-    if (Event->key() == Qt::Key_F2 && DocTreeView->hasFocus()) {
+    if (Event->key() == Qt::Key_F2 && !(Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+        DocTreeView->hasFocus()) {
         EditNodeLabel(DocTreeView->Selected());
         return true;
     }

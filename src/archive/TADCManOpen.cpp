@@ -65,10 +65,17 @@ void TADCMan::BTOLEClick() {
         return;
     }
     if (item->IsRTF()) {
-        if (TQuarvoMethodForm* editor = QuarvoMethods ? QuarvoMethods->FindMethodForm(TMethodIdent::CWT_ADCRTF) : nullptr) {
-            editor->BringMeToFront();
-            editor->ADCLoadDocument(item, nullptr);
-        }
+        // the preview reads the text only while it is on; a text that cannot be read opens no editor
+        if (!item->ADC_DATA) item->UnPrepareData();
+        TheDatabase->DOCUMENTS_ADCPrepare(*item, {TADC_PrepareOption::AdcPo_RaiseException});
+        // brought to the front when it is open, else opened for the started-at node
+        TQuarvoMethodForm* editor = QuarvoMethodHandler
+                                        ? QuarvoMethodHandler->ShowQuarvoMethod(TMethodIdent::CWT_ADCRTF, -1, QPoint(),
+                                                                                TEW_PosType::ewpt_Ignore, QOMClass(),
+                                                                                {}, nullptr)
+                                        : nullptr;
+        if (!editor) return;
+        editor->ADCLoadDocument(item, nullptr);
         CloseForStartup(TMethodIdent::CWT_ADCRTF);
         return;
     }

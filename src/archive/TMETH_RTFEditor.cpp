@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSaveFile>
@@ -45,6 +47,14 @@ namespace {
 
 // The start font of the combo boxes, shown as the nearest installed font.
 const QString StartFontName = QStringLiteral("MS Sans Serif");
+
+// The installed font that stands for the start font, at 8 points: the font of the boxes at start and of every text
+// that names no font or size of its own, so that what is typed is what the boxes show.
+QFont StartFont() {
+    QFont font(QFontInfo(QFont(StartFontName)).family());
+    font.setPointSize(8);
+    return font;
+}
 
 QToolButton* NewToolButton(QToolBar& ABar, const char* AName, bool ACheckable) {
     auto* button = new QToolButton(&ABar);
@@ -152,6 +162,7 @@ void TMETH_RTFEditor::BuildControls() {
     connect(FRTFPageControl, &QTabWidget::currentChanged, this, [this] {
         SetControlStatus();
         UpdateToolbarStates();
+        ShowSelectionFont();
     });
     connect(FRTFPageControl, &QTabWidget::tabCloseRequested, this, [this](int AIndex) {
         TRTF_Page* page = PageOfTab(FRTFPageControl->widget(AIndex));
@@ -180,7 +191,7 @@ void TMETH_RTFEditor::BuildControls() {
 
 void TMETH_RTFEditor::InitMethodForm() {
     if (!FRTFFontCB) return;
-    FRTFFontCB->setCurrentFont(QFont(StartFontName));
+    FRTFFontCB->setCurrentFont(StartFont());
     FRTFFontSizeCB->setFont(QFont(StartFontName, 8));
     TCBController(FRTFFontSizeCB).FillCBWitValues();
     CharMapCommand = FindCharMapProgram();
@@ -275,6 +286,8 @@ bool TMETH_RTFEditor::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraDat
     page->RTFEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page->RTFEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page->RTFEdit->setLineWrapMode(QTextEdit::NoWrap);
+    page->RTFEdit->setFont(StartFont());
+    page->RTFEdit->document()->setDefaultFont(StartFont());
     tabLayout->addWidget(page->RTFEdit);
     if (item->ADC_DATA) ReadRTF(QString::fromLatin1(item->ADC_DATA->Bytes()), *page->RTFEdit->document());
     QTextCursor start(page->RTFEdit->document());
@@ -295,6 +308,7 @@ bool TMETH_RTFEditor::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraDat
     FRTFPageControl->setCurrentIndex(index);
     SetControlStatus();
     UpdateToolbarStates();
+    ShowSelectionFont();
     edit->setFocus();
     return true;
 }
@@ -311,14 +325,14 @@ bool TMETH_RTFEditor::SavePage(TRTF_Page& APage) {
     if (item.StoredInDB()) {
         TQClass_Database* database = FindOpenArchiveDatabase(item.ADCLink_DatabaseName());
         if (!database) return true;
-        const QByteArray data = WriteRTF(document).toLatin1();
+        const QByteArray data = WriteRTF(document, true).toLatin1();
         if (!database->DOCUMENTS_UpdateDocumentData(item, data, Now())) return false;
         document.setModified(false);
         ArchiveDocumentChanged(QOMDB_Databases, item);
         return true;
     }
     QSaveFile file(APage.LinkFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteRTF(document).toLatin1()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(WriteRTF(document, true).toLatin1()) < 0 || !file.commit())
         throw EQuarvoError::CreateStr(APage.LinkFileName + QLatin1Char('\n') + file.errorString());
     document.setModified(false);
     return true;
@@ -392,6 +406,24 @@ void TMETH_RTFEditor::ADCProjectDelete(const QString& ADatabaseName, const QStri
     PostArchiveMainWindowCode(6, 0);
 }
 
+bool TMETH_RTFEditor::FormKeyDown(QKeyEvent* Event) {
+    if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
+    // the keys of the style buttons act as the buttons do
+    const struct {
+        QKeySequence::StandardKey Key;
+        void (TMETH_RTFEditor::*Click)();
+    } styles[] = {{QKeySequence::Bold, &TMETH_RTFEditor::BTBoldClick},
+                  {QKeySequence::Italic, &TMETH_RTFEditor::BTItalicClick},
+                  {QKeySequence::Underline, &TMETH_RTFEditor::BTUnderlineClick}};
+    for (const auto& style : styles) {
+        if (!Event->matches(style.Key)) continue;
+        if (!ActivePage()) return false;
+        (this->*style.Click)();
+        return true;
+    }
+    return false;
+}
+
 // ---- toolbar
 
 std::unique_ptr<TcxREController> TMETH_RTFEditor::Controller() const {
@@ -414,23 +446,20 @@ void TMETH_RTFEditor::UpdateToolbarStates() {
     BTUnderline->setChecked(format.fontUnderline());
     BTSubScript->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSubScript);
     BTSuperScript->setChecked(format.verticalAlignment() == QTextCharFormat::AlignSuperScript);
-    const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    BTAlignCenter->setChecked(alignment == Qt::AlignHCenter);
-    BTAlignRight->setChecked(alignment == Qt::AlignRight);
-    BTAlignLeft->setChecked(!BTAlignCenter->isChecked() && !BTAlignRight->isChecked());
+    const TAlignment alignment = ParagraphAlignment(cursor);
+    BTAlignLeft->setChecked(alignment == TAlignment::taLeftJustify);
+    BTAlignCenter->setChecked(alignment == TAlignment::taCenter);
+    BTAlignRight->setChecked(alignment == TAlignment::taRightJustify);
     const QTextList* list = cursor.currentList();
     BTParaDot->setChecked(list && list->format().style() == QTextListFormat::ListDisc);
     BTParaNumb->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);
 }
 
 void TMETH_RTFEditor::ShowSelectionFont() {
-    TRTF_Page* page = ActivePage();
-    if (!page) return;
-    const QTextCharFormat format = page->RTFEdit->textCursor().charFormat();
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty()) FRTFFontCB->setCurrentFont(QFont(families.first()));
-    const double size = format.fontPointSize();
-    FRTFFontSizeCB->setCurrentIndex(size > 0 ? FRTFFontSizeCB->findText(QString::number(qRound(size))) : -1);
+    auto controller = Controller();
+    if (!controller) return;
+    FRTFFontCB->setCurrentFont(QFont(controller->GetFontName()));
+    FRTFFontSizeCB->setCurrentIndex(FRTFFontSizeCB->findText(QString::number(controller->GetFontSize())));
 }
 
 void TMETH_RTFEditor::BTSaveClick() {

@@ -1,6 +1,8 @@
 // The RTF editor (command 101, docked): archived RTF documents in one tab each, formatted with the toolbar and
 // written back into the database (documents stored there) or into their file. A document is known by its database
-// name (without regard to case) and its id.
+// name (without regard to case) and its id. A run of text without a font or size of its own shows in the start
+// font of the boxes at 8 points, and a tab is saved with every run naming its font and size, so that the text opens
+// elsewhere as it was shown.
 //
 // Failure behaviour: a document of a database that is not open gets no tab and no message. A failed database write
 // leaves the tab modified; a file that cannot be written raises EQuarvoError and the tab stays modified. Closing
@@ -60,6 +62,8 @@ public:
     bool ADCCanDatabaseClose(const QString& ADatabaseName) override;
     // Closes the tabs of that project without asking.
     void ADCProjectDelete(const QString& ADatabaseName, const QString& AProjectID) override;
+    // Ctrl+B, Ctrl+I and Ctrl+U act as the bold, italic and underline buttons while a tab is open.
+    bool FormKeyDown(QKeyEvent* Event) override;
 
     // ---- tabs
     int PageCount() const { return int(FPages.size()); }
@@ -94,7 +98,7 @@ public:
     void FontSizeChosen();
     // The colour of the pop-up applied as ColorDest says.
     void ColorChosen(int ANewColor);
-    // The selection's font name and size shown in the combo boxes.
+    // The selection's font name and size shown in the combo boxes (also after a load and a change of tab).
     void ShowSelectionFont();
 
     QTabWidget* FRTFPageControl = nullptr;

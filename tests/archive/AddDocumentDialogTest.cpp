@@ -9,6 +9,7 @@
 #include "database/TQDODatabase.h"
 #include "tables/TQClass_Record.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,60 @@ TEST_F(AddDocumentDialogTest, StepTwoRunsTheRulesOfTheDescriptionTypeBeforeWriti
     Database().DOCUMENTS_LoadDocumentDescription(*added);
     ASSERT_TRUE(added->ADC_DESCRecord);
     EXPECT_DOUBLE_EQ(added->ADC_DESCRecord->GetValueReal(DepthToField), 5.0);
+}
+
+TEST_F(AddDocumentDialogTest, StepThreeShowsTheFieldsOfTheSystemsDescriptionTypeForAPdfAndARichText) {
+    AddDocuments();
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    struct Case {
+        const char* Name;
+        QByteArray Data;
+    };
+    for (const Case& c : {Case{"plan.pdf", "%PDF-1.4\n%%EOF\n"}, Case{"notes.rtf", "{\\rtf1 Notes\\par}"}}) {
+        SCOPED_TRACE(c.Name);
+        const QString file = WriteFile(FTempFolder.path(), QLatin1String(c.Name), c.Data);
+        const int id = Run(
+            [&](TDlgAddADC& ADialog) {
+                // the dialog active, so that the edits take the focus and keep what is typed into them
+                ADialog.show();
+                QApplication::setActiveWindow(&ADialog);
+                (void)QTest::qWaitForWindowActive(&ADialog);
+                ADialog.AddFiles({file});
+                ADialog.CBZip->setChecked(false);
+                QTest::mouseClick(ADialog.ButtonOK, Qt::LeftButton);
+                if (!ADialog.EditNote || !ADialog.EditNote->InputMask()) {
+                    ADD_FAILURE() << "no description fields";
+                    return int(mrCancel);
+                }
+                QStringList captions;
+                for (const QLabel* label : ADialog.GBStep3->findChildren<QLabel*>())
+                    if (label->isVisible()) captions << label->text();
+                for (const char* caption : {"Note", "Depth from", "Depth to"})
+                    EXPECT_TRUE(captions.contains(QLatin1String(caption))) << captions.join(u'|').toStdString();
+                const QRect box = ADialog.GBStep3->rect();
+                for (const auto& [field, text] : {std::pair{"DOCNOTE", "Core box photo"}, std::pair{"DEPTHTOP", "2.5"}}) {
+                    TQClass_MaskItem_Edit* item = ADialog.EditNote->InputMask()->FindItem_Edit(QLatin1String(field));
+                    auto* edit = item ? qobject_cast<QLineEdit*>(item->EditComponent) : nullptr;
+                    if (!edit) {
+                        ADD_FAILURE() << "no edit of " << field;
+                        continue;
+                    }
+                    EXPECT_TRUE(edit->isVisible()) << field;
+                    EXPECT_TRUE(box.contains(QRect(edit->mapTo(ADialog.GBStep3, QPoint()), edit->size()))) << field;
+                    QTest::mouseClick(edit, Qt::LeftButton);
+                    EXPECT_TRUE(edit->hasFocus()) << field;
+                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(edit, QLatin1String(text));
+                }
+                QTest::mouseClick(ADialog.ButtonOK, Qt::LeftButton);
+                return ADialog.result();
+            },
+            *set);
+        ASSERT_GT(id, 0) << Shown.join(u'\n').toStdString();
+        const QString table = Database().QDODatabase()->QDO_GetPrefixTabName(QStringLiteral("ADC_QVDOCDS"));
+        EXPECT_EQ(SiteShell(QStringLiteral("SELECT DOCNOTE, DEPTHTOP FROM %1 WHERE ADC_ID = %2").arg(table).arg(id)),
+                  QStringLiteral("Core box photo|2.5"));
+    }
 }
 
 TEST_P(AddDocumentUnitSystemsTest, StepTwoEditsTheDescriptionRecordAndReplacingCopiesTheOldOne) {

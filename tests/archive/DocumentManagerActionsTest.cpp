@@ -14,6 +14,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "support/DesktopFolders.h"
+#include "support/NodeViewSupport.h"
 #include "support/RegisteredHooks.h"
 
 #include <QApplication>
@@ -516,6 +517,50 @@ TEST_F(DocumentManagerActionsTest, TheButtonsFollowTheSelectedNode) {
         EXPECT_FALSE(AManager.BTNewFolder->isEnabled());
         EXPECT_TRUE(AManager.BTDel->isEnabled());
         EXPECT_TRUE(AManager.BTSaveAs->isEnabled());
+
+        // clicked with the mouse: the information, the folder list and the buttons follow the clicked node
+        TQuarvoTreeView& tree = *AManager.DocTreeView;
+        TQuarvoTreeNode* plan = FindNode(AManager, QStringLiteral("Plan"));
+        TQuarvoTreeNode* root = FindNode(AManager, GetText(2857));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ClickNode(tree, plan);
+            ASSERT_EQ(tree.Selected(), plan);
+            EXPECT_TRUE(AManager.InfoPanel->isVisible());
+            EXPECT_FALSE(AManager.FolderPanel->isVisible());
+            EXPECT_TRUE(AManager.LBStore->text().contains(QStringLiteral("Plan.pdf"))) << AManager.LBStore->text().toStdString();
+            EXPECT_FALSE(AManager.BTNewFolder->isEnabled());
+            EXPECT_FALSE(AManager.BTNewDoc->isEnabled());
+            EXPECT_TRUE(AManager.BTDel->isEnabled());
+            ClickNode(tree, root);
+            ASSERT_EQ(tree.Selected(), root);
+            EXPECT_FALSE(AManager.InfoPanel->isVisible());
+            EXPECT_TRUE(AManager.FolderPanel->isVisible());
+            EXPECT_TRUE(AManager.BTNewFolder->isEnabled());
+            EXPECT_TRUE(AManager.BTNewDoc->isEnabled());
+            EXPECT_FALSE(AManager.BTDel->isEnabled());
+            EXPECT_FALSE(AManager.BTOLE->isEnabled());
+        }
+    });
+}
+
+TEST_F(DocumentManagerActionsTest, F2StartsLabelEditingOnlyWithoutAltAndCtrl) {
+    AddDocuments();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Photos"));
+        FocusView(*AManager.DocTreeView);
+        const auto labelEditor = [&] {
+            return AManager.DocTreeView->viewport()->findChild<QLineEdit*>(QStringLiteral("LabelEditor"));
+        };
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+              Qt::ControlModifier | Qt::AltModifier}) {
+            QTest::keyClick(AManager.DocTreeView, Qt::Key_F2, modifiers);
+            EXPECT_EQ(labelEditor(), nullptr) << int(modifiers);
+        }
+        QTest::keyClick(AManager.DocTreeView, Qt::Key_F2, Qt::ShiftModifier);
+        ASSERT_NE(labelEditor(), nullptr);
+        EXPECT_EQ(labelEditor()->text(), QStringLiteral("Photos"));
     });
 }
 

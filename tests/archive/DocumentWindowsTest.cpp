@@ -7,18 +7,24 @@
 #include "archive/TADCDocumentCommands.h"
 #include "archive/TADCPreview.h"
 #include "archive/TMETH_RTFEditor.h"
+#include "archive/TQClass_ADC_NewDocument.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoUIHandler.h"
 #include "shell/tree/TQOMDB_Documents.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -48,6 +54,10 @@ class DocumentWindowsTest : public DocumentManagerFixture<EditorTest> {
 protected:
     void SetUp() override {
         DocumentManagerFixture<EditorTest>::SetUp();
+        AnswerDialogs();
+    }
+    // Dialogs are recorded and answered from Answers (OK when it is empty); RunManager answers them otherwise.
+    void AnswerDialogs() {
         ExecModalHandler = [this](QDialog& ADialog) {
             Shown << DialogText(ADialog);
             if (Answers.isEmpty()) return mrOk;
@@ -70,11 +80,13 @@ protected:
     }
     // A further RTF text stored in the database in "Reports"; its id.
     int AddText(const QString& AName, const QString& AText) {
+        return AddRTF(AName, QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + AText +
+                                 QStringLiteral("\\par}"));
+    }
+    int AddRTF(const QString& AName, const QString& ARTF) {
         std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
         auto item = NewItem(AName, QStringLiteral("RTF"));
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(
-            (QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + AText + QStringLiteral("\\par}"))
-                .toLatin1());
+        item->ADC_DATA = std::make_unique<TQuarvoStream>(ARTF.toLatin1());
         item->SetADC_SIZE(int(item->ADC_DATA->Size()));
         Database().DOCUMENTS_AddDocumentToFolder(*item, *set, QStringLiteral("Reports"));
         return item->ADC_ID();
@@ -354,6 +366,158 @@ TEST_F(DocumentWindowsTest, ALinkShowsItsTargetAndTheManagerCommandSelectsTheDoc
     for (int i = 0; i < 5 && !opened; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(opened) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(selected, QStringLiteral("Report"));
+}
+
+TEST_F(DocumentWindowsTest, EditDocumentInTheManagerLoadsTheTextIntoTheEditorWhetherItIsOpenOrNot) {
+    AddDocuments();
+    AddText(QStringLiteral("Second"), QStringLiteral("Two"));
+    const auto editInManager = [&](const QString& AName, bool APreview) {
+        RunManager(Borehole(1), [&](TADCMan& AManager) {
+            if (!APreview) {
+                // without the preview the manager has not read the text when it hands it over
+                AManager.PreviewPage->setCurrentWidget(AManager.TabPreview);
+                QTest::mouseClick(AManager.CBPreview, Qt::LeftButton, {}, QPoint(4, AManager.CBPreview->height() / 2));
+                ASSERT_FALSE(AManager.CBPreview->isChecked());
+                AManager.PreviewPage->setCurrentWidget(AManager.TabInfo);
+            }
+            Select(AManager, AName);
+            ASSERT_EQ(AManager.BTOLE->text(), GetText(3302));
+            QTest::mouseClick(AManager.BTOLE, Qt::LeftButton);
+            EXPECT_EQ(AManager.result(), mrOk);
+        });
+        AnswerDialogs();
+    };
+    // the editor closed: it opens with the text in a tab that takes the keys
+    ASSERT_EQ(Editor(), nullptr);
+    editInManager(QStringLiteral("Report"), true);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->ActivePage()->DocName, QStringLiteral("Report"));
+    EXPECT_TRUE(editor->ActivePage()->RTFEdit->toPlainText().contains(QStringLiteral("Drilling report of BH 1")));
+    EXPECT_TRUE(editor->BTSave->isEnabled());
+    EXPECT_TRUE(editor->BTBold->isEnabled());
+    // the editor open: a further text gets a tab of its own, in front, with its text also without the preview
+    editInManager(QStringLiteral("Second"), false);
+    EXPECT_EQ(Editor(), editor);
+    ASSERT_EQ(editor->PageCount(), 2);
+    EXPECT_EQ(editor->ActivePage()->DocName, QStringLiteral("Second"));
+    EXPECT_EQ(editor->ActivePage()->RTFEdit->toPlainText(), QStringLiteral("Two"));
+}
+
+TEST_F(DocumentWindowsTest, TheAlignmentButtonsShowTheParagraphsAlignmentAlsoWhenTheCaretComesBack) {
+    AddDocuments();
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit& edit = *editor->ActivePage()->RTFEdit;
+    const auto down = [&] {
+        return QList<bool>{editor->BTAlignLeft->isChecked(), editor->BTAlignCenter->isChecked(),
+                           editor->BTAlignRight->isChecked()};
+    };
+    const QList<bool> left{true, false, false};
+    struct Case {
+        QToolButton* Button;
+        QList<bool> Down;
+    };
+    for (const Case& c : {Case{editor->BTAlignRight, {false, false, true}}, Case{editor->BTAlignCenter, {false, true, false}},
+                          Case{editor->BTAlignLeft, left}}) {
+        SCOPED_TRACE(c.Button->objectName().toStdString());
+        edit.setTextCursor(QTextCursor(edit.document()));
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+        EXPECT_EQ(down(), c.Down);
+        // the second paragraph keeps its own alignment
+        QTest::keyClick(&edit, Qt::Key_Down);
+        EXPECT_EQ(edit.textCursor().blockNumber(), 1);
+        EXPECT_EQ(down(), left);
+        QTest::keyClick(&edit, Qt::Key_Up);
+        EXPECT_EQ(down(), c.Down);
+    }
+}
+
+TEST_F(DocumentWindowsTest, CtrlBIAndUFormatTheSelectionAsTheirButtonsDo) {
+    AddDocuments();
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit& edit = *editor->ActivePage()->RTFEdit;
+    const QString text = edit.toPlainText();
+    struct Case {
+        Qt::Key Key;
+        QToolButton* Button;
+        bool (*On)(const QTextCharFormat&);
+    };
+    const Case cases[] = {
+        {Qt::Key_B, editor->BTBold, [](const QTextCharFormat& F) { return F.fontWeight() >= QFont::Bold; }},
+        {Qt::Key_I, editor->BTItalic, [](const QTextCharFormat& F) { return F.fontItalic(); }},
+        {Qt::Key_U, editor->BTUnderline, [](const QTextCharFormat& F) { return F.fontUnderline(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button->objectName().toStdString());
+        SelectText(edit, QStringLiteral("Core loss"));
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        EXPECT_TRUE(c.On(edit.textCursor().charFormat()));
+        EXPECT_TRUE(c.Button->isChecked());
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        EXPECT_FALSE(c.On(edit.textCursor().charFormat()));
+        EXPECT_FALSE(c.Button->isChecked());
+        // without a selection nothing changes, as with the button
+        edit.setTextCursor(QTextCursor(edit.document()));
+        QTest::keyClick(&edit, c.Key, Qt::ControlModifier);
+        QTextCursor first(edit.document());
+        first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        EXPECT_FALSE(c.On(first.charFormat()));
+    }
+    EXPECT_EQ(edit.toPlainText(), text);
+}
+
+TEST_F(DocumentWindowsTest, TypedTextIsSavedInTheFontAndSizesTheBoxesShowAndReopensInThem) {
+    AddDocuments();
+    const int notes = AddRTF(QStringLiteral("Notes"), TQClass_ADC_NewRTFTemplate::TemplateText);
+    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
+    TMETH_RTFEditor* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    QTextEdit* edit = editor->ActivePage()->RTFEdit;
+    const QString family = editor->FRTFFontCB->currentText();
+    ASSERT_FALSE(family.isEmpty());
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8"));
+    QTest::keyClicks(edit, QStringLiteral("Sand"));
+    // a size chosen in the box goes on with what is typed next
+    for (int i = 0; i < 4; ++i) QTest::keyClick(editor->FRTFFontSizeCB, Qt::Key_Down);
+    ASSERT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(edit, QStringLiteral(" clay"));
+    SelectText(*edit, QStringLiteral("Sand"));
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+    QTest::mouseClick(editor->BTSave, Qt::LeftButton);
+
+    const QByteArray stored = StoredData(notes);
+    EXPECT_TRUE(stored.contains(family.toLatin1() + ';')) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("\\fs16 Sand")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("\\fs24  clay")) << stored.toStdString();
+    EXPECT_TRUE(UnrtfText(stored).contains(QStringLiteral("Sand clay")));
+
+    // a tab of its own for another text: the boxes follow the tab shown
+    StartAt(DocumentNode(ReportID), TMethodIdent::CWT_ADCStartMethod);
+    ASSERT_EQ(editor->PageCount(), 2);
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("10"));
+    QTabBar* tabs = editor->FRTFPageControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    ASSERT_EQ(editor->ActivePage()->DocName, QStringLiteral("Notes"));
+    EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+    EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QStringLiteral("8")) << "\"Sand\" is still selected";
+
+    // closed and opened again, the text shows in the font and sizes it was saved in
+    QTest::mouseClick(editor->BTClose, Qt::LeftButton);
+    ASSERT_EQ(editor->PageCount(), 1);
+    StartAt(DocumentNode(notes), TMethodIdent::CWT_ADCStartMethod);
+    ASSERT_EQ(editor->PageCount(), 2);
+    edit = editor->ActivePage()->RTFEdit;
+    for (const auto& [word, size] : {std::pair{"Sand", "8"}, std::pair{"clay", "12"}}) {
+        SCOPED_TRACE(word);
+        SelectText(*edit, QLatin1String(word));
+        EXPECT_EQ(editor->FRTFFontCB->currentText(), family);
+        EXPECT_EQ(editor->FRTFFontSizeCB->currentText(), QLatin1String(size));
+    }
 }
 
 } // namespace

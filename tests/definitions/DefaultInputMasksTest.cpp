@@ -168,9 +168,10 @@ TEST_F(DefaultInputMasksTest, DeletingWithoutRegistrationLeavesTheMasks) {
     for (int i = 0; i < files.Count(); ++i)
         if (files[i].endsWith(QStringLiteral(".QBM"))) masks << files[i];
     EXPECT_EQ(masks, (QStringList{"QVBMFIL.QBM", "QVBMLAY.QBM", "QVBMSMP.QBM", "QVBMWEL.QBM"}));
-    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 2);
+    EXPECT_EQ(QuarvoInputMaskRegistration->MaskLists()->Count(), 3);
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVSEP")), nullptr);
     EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("KA5LOKAT")), nullptr);
+    EXPECT_NE(QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVDOCDS")), nullptr);
 }
 
 TEST_F(DefaultInputMasksTest, MaskSourcesThatDoNotFitTheirTableAreRefused) {

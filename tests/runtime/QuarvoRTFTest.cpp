@@ -37,6 +37,17 @@ QTextCharFormat FormatAt(const QTextDocument& Document, int Pos) {
     return cursor.charFormat();
 }
 
+// A red picture of 3 x 2 pixels as PNG.
+QByteArray RedPng() {
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // A 96-dpi device.
 QImage Device96() {
     QImage image(10, 10, QImage::Format_ARGB32);
@@ -130,13 +141,73 @@ TEST_F(QuarvoRTFTest, DamagedAndHostileTextsLoadWithoutErrorAndKeepTheirText) {
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+TEST_F(QuarvoRTFTest, ParametersAtTheEndsOfTheIntegerRangeStayInTheRangeOfTheirWord) {
+    // a baseline offset: a negative \dn moves up as a negative \up moves down, however large
+    TQuarvoRTF scripts;
+    scripts.SetRTFString(QStringLiteral(R"({\rtf1 a{\dn-2147483648 b}{\up-2147483648 c}{\dn99999999999 d}e})"));
+    ASSERT_EQ(scripts.GetPlainText(), QStringLiteral("abcde"));
+    EXPECT_EQ(FormatAt(scripts.Document(), 1).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(FormatAt(scripts.Document(), 2).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(FormatAt(scripts.Document(), 3).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(FormatAt(scripts.Document(), 4).verticalAlignment(), QTextCharFormat::AlignNormal);
+
+    // indents and spacings: no further than 22 inches (2112 pixels at 96 dpi)
+    TQuarvoRTF indents;
+    indents.SetRTFString(QStringLiteral(R"({\rtf1\pard\li2147483647\ri-2147483648\fi-2147483648\sb99999999999 x\par})"));
+    const QTextBlockFormat block = indents.Document().begin().blockFormat();
+    EXPECT_EQ(block.leftMargin(), 2112.0);
+    EXPECT_EQ(block.rightMargin(), -2112.0);
+    EXPECT_EQ(block.textIndent(), -2112.0);
+    EXPECT_EQ(block.topMargin(), 2112.0);
+
+    // a picture: its goal size no larger than a page, at most ten times that by its scale, never negative
+    const QByteArray png = RedPng();
+    ASSERT_FALSE(png.isEmpty());
+    struct Case {
+        const char* Words;
+        double Width;
+    };
+    for (const Case c : {Case{"\\picwgoal2147483647\\picscalex2147483647", 21120.0},
+                         Case{"\\picwgoal2147483647\\picscalex-2147483648", 316 * 96.0 / 1440}, Case{"\\picwgoal-300", 0.0}}) {
+        SCOPED_TRACE(c.Words);
+        TQuarvoRTF picture;
+        picture.SetRTFString(QStringLiteral("{\\rtf1 {\\pict\\pngblip%1 %2}}")
+                                 .arg(QLatin1String(c.Words), QString::fromLatin1(png.toHex())));
+        const QTextCharFormat f = FormatAt(picture.Document(), 0);
+        ASSERT_TRUE(f.isImageFormat());
+        EXPECT_DOUBLE_EQ(f.toImageFormat().width(), c.Width);
+    }
+}
+
+TEST_F(QuarvoRTFTest, AStandAloneTextNamesTheDefaultSizeOnEveryRunAndALayoutTextOnlyItsOwn) {
+    struct Case {
+        const char* Name;
+        QFont Default;
+        const char* Size;
+    };
+    QFont pixels(QStringLiteral("Arial"));
+    pixels.setPixelSize(12);
+    for (const Case& c : {Case{"points", QFont(QStringLiteral("Arial"), 9), "\\fs18 plain"}, Case{"pixels", pixels, "\\fs18 plain"}}) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        document.setDefaultFont(c.Default);
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("plain"));
+        QTextCharFormat sized;
+        sized.setFontPointSize(12);
+        cursor.insertText(QStringLiteral("sized"), sized);
+        const QString alone = WriteRTF(document, true);
+        EXPECT_TRUE(alone.contains(QLatin1String(c.Size))) << alone.toStdString();
+        EXPECT_TRUE(alone.contains(QStringLiteral("\\fs24 sized"))) << alone.toStdString();
+        const QString layout = WriteRTF(document);
+        EXPECT_TRUE(layout.contains(QStringLiteral("\\f0 plain"))) << layout.toStdString();
+        EXPECT_TRUE(layout.contains(QStringLiteral("\\fs24 sized"))) << layout.toStdString();
+    }
+}
+
 TEST_F(QuarvoRTFTest, PngPictureBecomesAnInlineImageAndSurvivesTheWriter) {
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QByteArray png = RedPng();
+    ASSERT_FALSE(png.isEmpty());
     TQuarvoRTF rtf;
     rtf.SetRTFString(QStringLiteral("{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal300 %1}}"
                                     "{\\nonshppict{\\pict\\wmetafile8 0102}}{\\pict\\emfblip 0102}b}")

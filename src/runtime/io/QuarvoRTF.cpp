@@ -39,6 +39,18 @@ int PixelsToTwips(qreal Pixels) {
     return t > INT_MAX / 2 ? INT_MAX / 2 : t < INT_MIN / 2 ? INT_MIN / 2 : qRound(t);
 }
 
+// The ranges of the control words that compute with their parameter: lengths in twips (indents, spacings, picture
+// sizes) reach no further than the longest side of a page, 22 inches; sizes and baseline offsets in half-points
+// no further than the largest font size, 1638 points.
+constexpr int MaxTwips = 22 * 1440;
+constexpr int MaxHalfPoints = 3276;
+int Twips(int Param) {
+    return std::clamp(Param, -MaxTwips, MaxTwips);
+}
+int HalfPoints(int Param) {
+    return std::clamp(Param, -MaxHalfPoints, MaxHalfPoints);
+}
+
 int CodePageOfCharset(int Charset) {
     switch (Charset) {
     case 204: return 1251;
@@ -379,10 +391,10 @@ private:
         if (s.Dest == TDest::Pict) {
             if (Word == u"pngblip") FPictFormat = "PNG";
             else if (Word == u"jpegblip") FPictFormat = "JPG";
-            else if (Word == u"picwgoal") FPictWidth = Param;
-            else if (Word == u"pichgoal") FPictHeight = Param;
-            else if (Word == u"picscalex") FPictScaleX = Param;
-            else if (Word == u"picscaley") FPictScaleY = Param;
+            else if (Word == u"picwgoal") FPictWidth = std::max(0, Twips(Param));
+            else if (Word == u"pichgoal") FPictHeight = std::max(0, Twips(Param));
+            else if (Word == u"picscalex") FPictScaleX = std::clamp(Param, 1, 1000);
+            else if (Word == u"picscaley") FPictScaleY = std::clamp(Param, 1, 1000);
             return;
         }
         if (Word == u"u") {
@@ -451,11 +463,11 @@ private:
         else if (Word == u"qr") s.Align = Qt::AlignRight;
         else if (Word == u"qc") s.Align = Qt::AlignHCenter;
         else if (Word == u"qj") s.Align = Qt::AlignJustify;
-        else if (Word == u"li") s.LeftIndent = Param;
-        else if (Word == u"ri") s.RightIndent = Param;
-        else if (Word == u"fi") s.FirstIndent = Param;
-        else if (Word == u"sb") s.SpaceBefore = Param;
-        else if (Word == u"sa") s.SpaceAfter = Param;
+        else if (Word == u"li") s.LeftIndent = Twips(Param);
+        else if (Word == u"ri") s.RightIndent = Twips(Param);
+        else if (Word == u"fi") s.FirstIndent = Twips(Param);
+        else if (Word == u"sb") s.SpaceBefore = Twips(Param);
+        else if (Word == u"sa") s.SpaceAfter = Twips(Param);
         else if (Word == u"plain") {
             charChange();
             s.Font = FDefaultFont;
@@ -465,9 +477,9 @@ private:
             s.Fore = s.Back = -1;
             s.Offset = 0;
         } else if (Word == u"f") charChange(), s.Font = Param;
-        else if (Word == u"up") charChange(), s.Offset = HasParam ? Param : 6;
-        else if (Word == u"dn") charChange(), s.Offset = -(HasParam ? Param : 6);
-        else if (Word == u"fs") charChange(), s.HalfPoints = std::clamp(Param, 0, 3276);
+        else if (Word == u"up") charChange(), s.Offset = HasParam ? HalfPoints(Param) : 6;
+        else if (Word == u"dn") charChange(), s.Offset = -(HasParam ? HalfPoints(Param) : 6);
+        else if (Word == u"fs") charChange(), s.HalfPoints = std::clamp(Param, 0, MaxHalfPoints);
         else if (Word == u"b") charChange(), s.Bold = on;
         else if (Word == u"i") charChange(), s.Italic = on;
         else if (Word == u"strike") charChange(), s.Strike = on;
@@ -515,8 +527,8 @@ private:
         if (list.Levels.empty()) return;
         TRTFListLevel& level = list.Levels.back();
         if (Word == u"levelnfc" || Word == u"levelnfcn") level.Nfc = Param;
-        else if (Word == u"li") level.Li = Param;
-        else if (Word == u"fi") level.Fi = Param;
+        else if (Word == u"li") level.Li = Twips(Param);
+        else if (Word == u"fi") level.Fi = Twips(Param);
     }
 
     void EndLevelText() {
@@ -823,9 +835,8 @@ private:
         FDoc.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat f;
         f.setName(name);
-        if (FPictWidth > 0) f.setWidth(TwipsToPixels(int(qint64(FPictWidth) * std::clamp(FPictScaleX, 1, 1000) / 100)));
-        if (FPictHeight > 0)
-            f.setHeight(TwipsToPixels(int(qint64(FPictHeight) * std::clamp(FPictScaleY, 1, 1000) / 100)));
+        if (FPictWidth > 0) f.setWidth(TwipsToPixels(qint64(FPictWidth) * FPictScaleX / 100));
+        if (FPictHeight > 0) f.setHeight(TwipsToPixels(qint64(FPictHeight) * FPictScaleY / 100));
         FlushAll();
         OpenPendingParagraph();
         FCursor.insertImage(f);
@@ -903,7 +914,7 @@ QString FamilyOf(const QTextCharFormat& Format, const QTextDocument& Document) {
 
 class TRTFWriter {
 public:
-    explicit TRTFWriter(const QTextDocument& Document) : FDoc(Document) {}
+    TRTFWriter(const QTextDocument& Document, bool AStandAlone) : FDoc(Document), FStandAlone(AStandAlone) {}
 
     QString Run() {
         FFonts.append(FDoc.defaultFont().family());
@@ -1053,8 +1064,11 @@ private:
 
     void WriteCharFormat(QString& Out, const QTextCharFormat& Format) {
         Out += QStringLiteral("\\f%1").arg(FontIndex(FamilyOf(Format, FDoc)));
-        if (Format.hasProperty(QTextFormat::FontPointSize) && Format.fontPointSize() > 0)
-            Out += QStringLiteral("\\fs%1").arg(qRound(Format.fontPointSize() * 2));
+        const qreal points = Format.hasProperty(QTextFormat::FontPointSize) && Format.fontPointSize() > 0
+                                 ? Format.fontPointSize()
+                             : FStandAlone ? DefaultPointSize()
+                                           : 0;
+        if (points > 0) Out += QStringLiteral("\\fs%1").arg(qRound(points * 2));
         if (Format.fontWeight() >= QFont::Bold) Out += QStringLiteral("\\b");
         if (Format.fontItalic()) Out += QStringLiteral("\\i");
         switch (Format.underlineStyle()) {
@@ -1098,7 +1112,14 @@ private:
     // The marker of a list item stands in the first line's indent: 360 twips (a quarter inch) left of the text.
     static constexpr int ListMarkerTwips = -360;
 
+    // The size of the document's default font in points; a size in pixels counts at 96 dots per inch.
+    qreal DefaultPointSize() const {
+        const QFont font = FDoc.defaultFont();
+        return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
+    }
+
     const QTextDocument& FDoc;
+    const bool FStandAlone;
     QStringList FFonts;
     QList<QColor> FColors;
     // The lists in the order of their first paragraphs, and the number (from 1) of each.
@@ -1127,8 +1148,8 @@ void ReadRTF(const QString& RTF, QTextDocument& Document) {
     reader.Run();
 }
 
-QString WriteRTF(const QTextDocument& Document) {
-    return TRTFWriter(Document).Run();
+QString WriteRTF(const QTextDocument& Document, bool AStandAlone) {
+    return TRTFWriter(Document, AStandAlone).Run();
 }
 
 TQuarvoRTF::TQuarvoRTF() {

@@ -21,12 +21,17 @@
 // approximation). Characters above 127 that stand raw in the string are taken as they are; raw CR and LF are
 // ignored, as RTF wants. Missing closing braces end at the end of the text, surplus ones are ignored; \bin and \pict
 // data never reach past the end. A last \par opens no empty paragraph: "a\par" is one paragraph, "a\par\par" two.
+// Parameters are taken within the range of their word: lengths (indents, spacings, picture sizes) within 22 inches,
+// font sizes and baseline offsets within 1638 points, picture scales from 1 to 1000 percent.
 //
 // Writer (WriteRTF). {\rtf1\ansi\ansicpg<system code page>\deff0, the font table, the colour table, then one
 // \pard ... \par per paragraph with its alignment and indents, and the runs as groups with their formats (\fs in half
 // points). Each list of the document is a list of one level in \listtable and \listoverridetable; its paragraphs
 // name it with \ls and \ilvl0, add its indents and start with the marker or number as \listtext for readers without
-// lists. Every character above 127 is written as \uN with a "?" fallback under \uc1, so the output is 7-bit ASCII
+// lists. A run without a font or size of its own takes the document's default font family and, as a text that stands
+// alone (AStandAlone), its size too; otherwise it keeps following the default size of whatever document reads it
+// (a layout text follows its element's font). Every character above 127 is written as \uN with a "?" fallback
+// under \uc1, so the output is 7-bit ASCII
 // and nothing is lost; inline images are written as PNG pictures. Indents and spacings are twips in RTF and pixels
 // at 96 dots per inch in the document.
 //
@@ -53,8 +58,8 @@ inline constexpr int MaxRTFGroupDepth = 256;
 
 // Replaces the document's content by the RTF text (an empty text leaves an empty document).
 void ReadRTF(const QString& RTF, QTextDocument& Document);
-// The document as RTF text, 7-bit ASCII.
-QString WriteRTF(const QTextDocument& Document);
+// The document as RTF text, 7-bit ASCII; AStandAlone: every run names its size (see above).
+QString WriteRTF(const QTextDocument& Document, bool AStandAlone = false);
 
 enum class TSearchType : quint8 { stWholeWord, stMatchCase };
 QUARVO_ENUM_RANGE(TSearchType, stWholeWord, stMatchCase)

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -282,6 +283,13 @@ void TcxREController::SetTextColor(TColor AColor) {
     QTextCharFormat format;
     format.setForeground(TColorToQColor(AColor));
     MergeSelectionFormat(FcxRichEdit, format);
+}
+
+TAlignment ParagraphAlignment(const QTextCursor& ACursor) {
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(ACursor.block().textDirection(), ACursor.blockFormat().alignment());
+    if (alignment & Qt::AlignHCenter) return TAlignment::taCenter;
+    return alignment & Qt::AlignRight ? TAlignment::taRightJustify : TAlignment::taLeftJustify;
 }
 
 void TCBController::FillCBWitValues() {
@@ -650,10 +658,10 @@ void TRichEditWithButtons::RefreshButtons() {
     const TRESubscriptFormat script = FController->GetScriptStyle();
     FSchriftArtBtn.FbtnSubScript->setChecked(script == TRESubscriptFormat::cfSubscript);
     FSchriftArtBtn.FbtnSuperScript->setChecked(script == TRESubscriptFormat::cfSuperscript);
-    const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    FPositionColorBtn.FbtnAlignLeft->setChecked(!(alignment & (Qt::AlignRight | Qt::AlignHCenter)));
-    FPositionColorBtn.FbtnAlignRight->setChecked(bool(alignment & Qt::AlignRight));
-    FPositionColorBtn.FbtnAlignCenter->setChecked(bool(alignment & Qt::AlignHCenter));
+    const TAlignment alignment = ParagraphAlignment(cursor);
+    FPositionColorBtn.FbtnAlignLeft->setChecked(alignment == TAlignment::taLeftJustify);
+    FPositionColorBtn.FbtnAlignRight->setChecked(alignment == TAlignment::taRightJustify);
+    FPositionColorBtn.FbtnAlignCenter->setChecked(alignment == TAlignment::taCenter);
     const QTextList* list = cursor.currentList();
     FFuncBtn.FbtnParaDot->setChecked(list && list->format().style() == QTextListFormat::ListDisc);
     FFuncBtn.FbtnParaNumb->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);

@@ -26,6 +26,7 @@
 
 class QComboBox;
 class QFontComboBox;
+class QTextCursor;
 class QTextEdit;
 class QToolButton;
 
@@ -188,6 +189,11 @@ public:
 
 // The 23 font sizes of the font-size boxes, in order.
 QStringList RichEditFontSizes();
+
+// The alignment of the cursor's paragraph as the left, centre and right buttons show it: the paragraph's leading
+// and trailing sides (an alignment without AlignAbsolute) are turned into left and right by its text direction, no
+// alignment is its leading side, and a justified paragraph counts as left.
+TAlignment ParagraphAlignment(const QTextCursor& ACursor);
 
 // Performs each command on the wrapper it is handed.
 class TcxREManager {
