@@ -17,7 +17,7 @@ TDlg_ADCSubParams::TDlg_ADCSubParams(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     setObjectName(QStringLiteral("Dlg_ADCSubParams"));
     setWindowTitle(GetText(2925));
     auto* layout = new QVBoxLayout(this);
-    const auto make = [this]<class W>(W* AWidget, const char* AName, quint16 AText) {
+    const auto make = []<class W>(W* AWidget, const char* AName, quint16 AText) {
         AWidget->setObjectName(QLatin1String(AName));
         AWidget->setText(GetText(AText));
         return AWidget;

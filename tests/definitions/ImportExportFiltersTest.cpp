@@ -72,9 +72,9 @@ TEST_F(ImportExportFiltersTest, DefaultLibraryLoadsTheFilterOfItsBorehole) {
                       {OlderBytes().Obj(
                            2005, OlderBytes().Desc9("QVBORE").Coll(
                                      {entry(1, 1, 0, 0, 0), entry(2, 1, 10, 0, 0), entry(2, 11, 3, 0, 0),
-                                      entry(2, 14, 1, 0, 0), entry(2, 14, 16, 0, 3), entry(2, 32, 12, 2, 4),
-                                      entry(2, 45, 12, 2, 5), entry(2, 58, 12, 2, 6), entry(3, 14, 8, 2, 7),
-                                      entry(3, 23, 8, 0, 9), entry(3, 32, 8, 0, 10), entry(3, 41, 40, 0, 14)})),
+                                      entry(2, 14, 1, 0, 0), entry(2, 14, 16, 0, 3), entry(2, 32, 12, 2, 5),
+                                      entry(2, 45, 12, 2, 6), entry(2, 58, 8, 2, 7), entry(3, 14, 8, 2, 8),
+                                      entry(3, 23, 8, 0, 10), entry(3, 32, 8, 0, 11), entry(3, 41, 40, 0, 15)})),
                        OlderBytes().Obj(2005, OlderBytes().Desc9("QVSEP").Coll(sep))})));
     EXPECT_EQ(ImportExportFiltersFromSources(SystemLibrarySourceFolder()), expected);
 }

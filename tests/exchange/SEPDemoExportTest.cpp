@@ -1,6 +1,8 @@
 // The SEP 1 export at the demo's "Borehole" query on the installation of a first start, run through its frame as the
-// user runs it: every file, read back with the installation's own filter, gives every value that the filter
-// carries whole, and a value longer than its columns is written cut and named after the run.
+// user runs it: every file, read by column, holds each general-data field at its place in the borehole's header;
+// read back with the installation's own filter, it gives every value that the filter carries whole; a value longer
+// than its columns is written cut and named after the run. A hand-written header of that layout reads into the
+// fields of its columns.
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -22,12 +24,52 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QTest>
 
 namespace quarvo::test {
 namespace {
+
+// The header of a borehole: the key "0000HY0000" (the type has no map sheet, section or archive number) and the
+// line number 001 and 002 in columns 1 to 13, "U" in column 31 of line 2, and the general-data fields at their
+// columns (1-based): texts left-aligned, numbers right-aligned with their decimals and a point, dates as DDMMYYYY.
+constexpr int Text = -1;
+constexpr int Date = -2;
+struct THeaderColumn {
+    int Line;
+    int First;
+    int Width;
+    const char* Field;
+    int Decimals; // or Text, Date
+};
+constexpr THeaderColumn BoreholeHeader[] = {
+    {2, 14, 16, "LONGNAME", Text}, {2, 32, 12, "XCOORD", 2},      {2, 45, 12, "YCOORD", 2},
+    {2, 58, 8, "ZCOORDB", 2},      {3, 14, 8, "ZCOORDE", 2},      {3, 23, 8, "DRILLBEG", Date},
+    {3, 32, 8, "DRILLEND", Date},  {3, 41, 40, "LOGGEDBY", Text},
+};
+
+// The lines of a written file as they stand, without their line ends.
+QStringList FileLines(const QString& AFile) {
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return lines;
+}
+
+// The columns of AColumn as a field's content should fill them.
+QString ColumnText(const THeaderColumn& AColumn, const QString& AContent) {
+    const QString content = AContent.trimmed();
+    if (AColumn.Decimals == Date)
+        return QDate::fromString(content, QStringLiteral("dd.MM.yyyy")).toString(QStringLiteral("ddMMyyyy"));
+    if (AColumn.Decimals == Text) return content.leftJustified(AColumn.Width, QLatin1Char(' '), true);
+    if (content.isEmpty()) return QString(AColumn.Width, QLatin1Char(' '));
+    return QString::number(content.toDouble(), 'f', AColumn.Decimals).rightJustified(AColumn.Width, QLatin1Char(' '));
+}
 
 class SEPDemoExportTest : public DemoFirstStartTest {
 protected:
@@ -118,7 +160,8 @@ protected:
     TQClass_Database* Database = nullptr;
 };
 
-TEST_F(SEPDemoExportTest, EveryFileReadsBackWithEveryValueOfTheFilterWhole) {
+// Each file read as it stands, by column, and read back with the installation's filter.
+TEST_F(SEPDemoExportTest, EveryFileHoldsEachFieldAtItsColumnsAndReadsBackWhole) {
     ASSERT_NE(Filter(), nullptr);
     const QString folder = DataFolder + QStringLiteral("sep/");
     EXPECT_EQ(RunFrame(folder), QStringList{GetText(7321)});
@@ -128,10 +171,58 @@ TEST_F(SEPDemoExportTest, EveryFileReadsBackWithEveryValueOfTheFilterWhole) {
         SCOPED_TRACE(item.VisName().toStdString());
         const QString file = folder + TQClass_PublicationMethodExportSEP::PositionFileName(i + 1);
         ASSERT_TRUE(QFile::exists(file));
-        const QStringList stored = WrittenFields(*Stored(item.LocationID()));
+        const auto object = Stored(item.LocationID());
+
+        const QStringList lines = FileLines(file);
+        // no comment line of its own, two header lines, and no layer lines: the type has no SEP 1 layer table
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], QString());
+        EXPECT_EQ(lines[1].left(13), QStringLiteral("0000HY0000001"));
+        EXPECT_EQ(lines[2].left(13), QStringLiteral("0000HY0000002"));
+        EXPECT_EQ(lines[1].mid(30, 1), QStringLiteral("U"));
+        QStringList written;
+        QStringList expected;
+        for (const THeaderColumn& column : BoreholeHeader) {
+            const QString content = object->GENDATA_GetFieldContent(QLatin1String(column.Field));
+            ASSERT_FALSE(content.trimmed().isEmpty()) << column.Field << ": the demo gives every field of the header";
+            const QString prefix = QLatin1String(column.Field) + QLatin1Char('=');
+            written << prefix + lines[column.Line - 1].mid(column.First - 1, column.Width);
+            expected << prefix + ColumnText(column, content);
+        }
+        EXPECT_EQ(written, expected);
+
+        const QStringList stored = WrittenFields(*object);
         EXPECT_EQ(stored.filter(QStringLiteral("YCOORD=")).size(), 1) << "the northing is one of them";
         EXPECT_EQ(WrittenFields(*ReadBack(file)), stored);
     }
+}
+
+// A header of the borehole's layout, written by hand with a value in each of its columns: every value reaches the
+// field of its columns, and no other field of the header's general data gets one. The type has no SEP 1 layer
+// table, so the reader stops after the header with 3.
+TEST_F(SEPDemoExportTest, AHeaderOfTheLayoutReadsIntoTheFieldsOfItsColumns) {
+    TStringList lines;
+    lines.LoadFromFile(FixturePath(QStringLiteral("sep/QVBORE-header.HY")));
+    auto object = TQClass_QuarvoObject::Database_Create(Database);
+    object->RUNTIME_InitialisationNewInProject(QString(), QStringLiteral("DEMO01"), 0,
+                                               Database->ObjectTypeDefinitions(), QStringLiteral("QVBORE"));
+    object->RUNTIME_PrepareAfterCreate();
+    ASSERT_NE(Filter(), nullptr);
+    EXPECT_EQ(object->IMPORT_ReadSEP1(lines, *Filter()), 3);
+    const auto field = [&](const char* AName) {
+        return QLatin1String(AName) + QLatin1Char('=') + Trim(object->GENDATA_GetFieldContent(QLatin1String(AName)));
+    };
+    const auto number = [&](const char* AName) {
+        bool ok = false;
+        const double value = TryTextToFloat(object->GENDATA_GetFieldContent(QLatin1String(AName)), ok);
+        return QLatin1String(AName) + QLatin1Char('=') + (ok ? FloatToStrFixedPoint(value, 2) : QStringLiteral("-"));
+    };
+    EXPECT_EQ((QStringList{field("LONGNAME"), number("XCOORD"), number("YCOORD"), number("ZCOORDB"), number("ZCOORDE"),
+                           field("DRILLBEG"), field("DRILLEND"), field("LOGGEDBY")}),
+              (QStringList{"LONGNAME=BH 12 east bank", "XCOORD=3512345.67", "YCOORD=5712345.89", "ZCOORDB=123.45",
+                           "ZCOORDE=15.50", "DRILLBEG=02.05.2024", "DRILLEND=06.05.2024", "LOGGEDBY=A. Schmidt"}));
+    for (const char* other : {"SHORTNAME", "INCLIN", "CONTRACT", "RIGTYPE", "DRILLMTH"})
+        EXPECT_EQ(field(other), QLatin1String(other) + QLatin1Char('=')) << "nothing in the header is for it";
 }
 
 // Easting has twelve columns with two decimals: ten digits before the point are one too many and are cut and
