@@ -362,7 +362,8 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeNamesItsCoordinateSystemFromAnEPSGDi
     QStringList codes;
     for (int i = 0; i < dictionary->Codes()->Count(); ++i) codes << dictionary->Codes()->Code(i)->Code();
     codes.sort();
-    EXPECT_EQ(codes, QStringList({"25832", "25833", "3857", "4326"}));
+    EXPECT_EQ(codes, QStringList({"25831", "25832", "25833", "3035", "31466", "31467", "31468", "31469", "32632",
+                                  "32633", "3857", "4258", "4326"}));
     EXPECT_EQ(questions, 0);
     QList<int> known;
     definitions.VYRAGetAllEPGSCodes(known);
