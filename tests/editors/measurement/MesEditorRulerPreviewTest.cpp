@@ -16,6 +16,9 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxChart.h"
 
+#include <QSplitter>
+#include <QTest>
+
 namespace quarvo::test {
 namespace {
 
@@ -177,6 +180,25 @@ TEST_F(MesEditorRulerPreviewTest, FourPagesWithoutComparisonAndIonBalanceAndSwit
     EXPECT_FALSE(Preview.isVisible());
     EXPECT_FALSE(UserRegReadBool(MesEditRegistryKey + QLatin1Char('\\') + MesEditRegistrySection, QStringLiteral("GWL"),
                                  QStringLiteral("ShowGraphics"), true));
+}
+
+// The user drags the page's splitter: the preview takes the new height, which the editor remembers.
+TEST_F(MesEditorRulerPreviewTest, TheSplitterResizesThePreviewAndItsHeightIsRemembered) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenWithPreview();
+    Window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    TMES_PreviewPages& Preview = *Editor.PreviewPages();
+    QSplitterHandle& Handle = *Editor.ActivePage()->GraphicSplitter->handle(1);
+    const int Before = Preview.height();
+    const QPoint From = Handle.rect().center();
+    const QPoint To = From - QPoint(0, 60);
+    QTest::mousePress(&Handle, Qt::LeftButton, {}, From);
+    QTest::mouseMove(&Handle, To);
+    QTest::mouseRelease(&Handle, Qt::LeftButton, {}, To);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Preview.height(), Before + 60);
+    EXPECT_EQ(Editor.MesEditOptions()->GraphicHeight(), Before + 60);
 }
 
 TEST_F(MesEditorRulerPreviewTest, TheRememberedPageOpensAndAnUnknownNameOpensTheColumnChart) {
