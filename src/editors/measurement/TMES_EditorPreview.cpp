@@ -190,6 +190,14 @@ void TMES_Editor::ClearPreview() {
     FPreviewPages->IonenBilanz->clear();
 }
 
+void TMES_Editor::RefreshRecordPreview(TQClass_Record* ARecord) {
+    // the charts follow the grid themselves; a hidden preview is filled when it comes into view
+    if (!FPreviewPages || !FPreviewPages->isVisible()) return;
+    ShowPlausibilityResults(ARecord);
+    ShowListComparison(ARecord);
+    ShowIonBalance(ARecord);
+}
+
 void TMES_Editor::ShowPlausibilityResults(TQClass_Record* ARecord) {
     if (!FPreviewPages || !FEditGrid || FPreviewPages->ActivePreviewPage() != TMesPreviewPage::mpp_Plausibilities)
         return;
