@@ -146,7 +146,27 @@ TEST_F(MesAutoImportTest, AReportFolderThatCannotBeCreatedRaises2759) {
         FAIL() << "no error";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(E.QDError(), 2759);
+        // the folder that could not be made, not the report file
+        EXPECT_TRUE(E.Message.contains(Work.filePath(QStringLiteral("plain/sub")))) << E.Message.toStdString();
+        EXPECT_FALSE(E.Message.contains(QStringLiteral("run.txt"))) << E.Message.toStdString();
     }
+}
+
+// An error that is not the program's own (here the platform's, of a command file that is no class XML) is no
+// protocol line: it passes on to the caller's error dialog, and no report is written.
+TEST_F(MesAutoImportTest, AnErrorThatIsNotTheProgramsPassesOnWithoutReport) {
+    const QString Broken = Written(QStringLiteral("broken.xml"), "<QuarvoClass><nothing");
+    const QString Report = Work.filePath(QStringLiteral("broken.txt"));
+    QString Text = Params(Report, QStringLiteral("GWL"));
+    WithCommandFile(Text, Broken);
+    try {
+        RunMesAutoImport(Text);
+        FAIL() << "no error; the report holds " << Lines(Report).join(QLatin1Char('|')).toStdString();
+    } catch (const EQuarvoError& E) {
+        FAIL() << "a program error: " << E.Message.toStdString();
+    } catch (const Exception&) {
+    }
+    EXPECT_FALSE(QFileInfo::exists(Report));
 }
 
 TEST_F(MesAutoImportTest, TheParametersAreCheckedInTheirOrder) {

@@ -37,6 +37,7 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -335,12 +336,13 @@ TMesEditorToolState TMES_Editor::ToolState() const {
     S.PointGrid = S.GridPage && !FVozivOzeviror && S.MesPointNode;
     S.ParameterMode = MesEditMode == TMES_EditMode::tmemNoQOMSmpid;
     S.PagesExist = FEditorPages != nullptr;
-    if (const TQClass_MeasurementDataType* Focused = ActiveDataType()) {
+    // the data type of the focused grid level: the page's, or on a detail level a sub data type
+    if (const TQClass_MeasurementDataType* Focused = FocusedDataType()) {
         S.FocusedType = true;
-        const TQClass_MeasurementDataType* System =
-            QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(Focused->Descriptor())
-                                         : nullptr;
-        S.CodeScan = System && System->INFO_HasCodeScanSupport();
+        const TQClass_MeasurementDataType* System = FocusedSystemDataType();
+        const TQClass_CodeScanConfig* Scan = System ? System->CodeScanConfig() : nullptr;
+        S.CodeScan = System && System->INFO_HasCodeScanSupport() && Scan &&
+                     Focused->FIELDDEFS_DATTYPE_FindFieldDef(Scan->NewRecordCodeField()) != nullptr;
         S.SubDataTypes = Focused->INFO_HasSubDataTypes() || Focused->INFO_IsSubDatType();
         S.DescriptionType = Focused->Descriptor() == DescriptionDataType;
         S.LabCondition = Focused->Option_LabCondition();
@@ -362,7 +364,8 @@ void TMES_Editor::ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex) {
     FStatusPanels[0]->clear();
     FStatusPanels[1]->clear();
     if (!ARecord) return;
-    if (const TQClass_DBData_DataType* Loaded = ActiveDBDataType(); Loaded && Loaded->LoadedDataTypeTable()) {
+    // the field of the focused level: on a detail level that of the sub data type
+    if (const TQClass_DBData_DataType* Loaded = FocusedLoadedDataType(); Loaded && Loaded->LoadedDataTypeTable()) {
         const TQClass_FieldDefs& Fields = *Loaded->LoadedDataTypeTable()->TableStructure()->GetFieldDefs();
         if (AFieldIndex >= 0 && AFieldIndex < Fields.Count()) {
             const TQClass_FieldDef& Field = *Fields.FieldDef(AFieldIndex);
@@ -374,10 +377,7 @@ void TMES_Editor::ShowRecordStatus(TQClass_Record* ARecord, int AFieldIndex) {
                                                               TBuildLocalizeStringType::BuildLocalizeDataInputString,
                                                               TResourceLanguage::gstr_automatic));
             // the explanation of the system's parameter, with its unit
-            const TQClass_MeasurementDataType* System =
-                QuarvoMeasurementDescription && ActiveDataType()
-                    ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(ActiveDataType()->Descriptor())
-                    : nullptr;
+            const TQClass_MeasurementDataType* System = FocusedSystemDataType();
             const TQClass_FieldDef* Definition =
                 System ? System->MESPARAM_DATTYPE_FindFieldDef(Field.Field_Name()) : nullptr;
             if (Definition && Definition->HasProperty(QStringLiteral("EXP"))) {
@@ -417,6 +417,8 @@ void TMES_Editor::LanguageChanged() {
 }
 
 void TMES_Editor::UnitSystemChanged() {
+    // names made from object variables may show values in the unit system
+    RefreshMeasuringPointItems();
     if (FEditGrid) FEditGrid->UnitSystemChanged();
     SetControlText();
 }

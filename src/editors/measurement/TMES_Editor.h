@@ -290,7 +290,10 @@ public:
     bool RArid_OnDeleteRecords(TQClass_Table* ATable);
     void RArid_OnBeforeDeleteRecord(TQClass_Table* ATable, TQClass_Record* ARecord, bool& Allow);
     void RArid_OnAfterDeleteRecord(TQClass_Table* ATable);
+    // The status bar, the stored state of the record, the value-extension frame and the record's preview pages.
     void RArid_OnFocusedRecordChanged(TQClass_Record* ARecord, int AFieldIndex);
+    // The status bar and the value-extension frame.
+    void RArid_OnFocusedItemChanged(TQClass_Record* ARecord, int AFieldIndex);
     void RArid_OnCanEditCell(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex, bool& Allow);
     void RArid_OnFieldContentChanged(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex);
     void RArid_OnRecordValidate(TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo);
@@ -313,14 +316,24 @@ public:
     bool RArid_OnCellFrameColor(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex,
                                 TColor& AColor) const;
     bool IsFormulaDestination(const TQClass_MeasurementDataType& ADataType, const QString& AFieldName) const;
-    void CalcComplexRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord, int AFieldIndex);
+    // Each calculation starts the formula page afresh: its rows are those of this calculation only, shown with
+    // AShowResults while the formula page is active.
+    void CalcComplexRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord, int AFieldIndex,
+                           bool AShowResults);
     void CalcSingleRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord, int AFieldIndex,
-                          bool AOnDuplicate);
-    void CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey);
+                          bool AShowResults, bool AOnDuplicate);
+    // The master records above the key of a sub data type; the formula page shows the parent's results.
+    void CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey, bool AClearResults);
+    // The record and its detail and master records calculated for the focused data type, with results; the grid
+    // is marked as edited in any case.
+    void RecalcFocusedRecord(TQClass_Record* ARecord);
     int CalcDetailRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Record& AMasterRecord);
     void InvalidateCalculatedViews(const TStringList& ADataTypes);
     void ExecuteFormulaActions(const TQClass_MeasurementDataType& ADataType, const TQClass_Record& ARecord);
     void UpdateSampleWorkStatus(const TQClass_MeasurementDataType& ADataType, const TQClass_Record& ARecord);
+    // The sample of the key (its site object read again) takes the status when it has another; nothing for a key
+    // without sample or a sample table without work status.
+    void SetSampleWorkStatus(const QString& AKey, int AStatus);
     // Moves or copies the record with its sub records to the key; false when write protection refused it.
     bool TransferRecord(TQClass_Record& ARecord, bool ACopy, const QString& ADestinationKey, quint16 ACaption);
     // Called inside the write unit of a transfer after each record written (tests force failures here).
@@ -350,6 +363,8 @@ public:
     void RefreshPreview();
     // Empties every page; the charts stop following the grid.
     void ClearPreview();
+    // The record's pages (plausibility results, list comparison, ion balance), the one shown filled for it.
+    void RefreshRecordPreview(TQClass_Record* ARecord);
     void ShowPlausibilityResults(TQClass_Record* ARecord);
     void ShowIonBalance(TQClass_Record* ARecord);
     void FillFormulaResults(const TQClass_MeasurementDataType& ADataType, const TQClass_CalcFormulas& AResults);
@@ -384,6 +399,9 @@ public:
     TQuarvoFrameHandler* FrameHandler() const { return FFrameHandler.get(); }
     // The active page's value-extension frame shows the focused record and field of the grid.
     void SetupExtensionFrame();
+    // The active page's value-extension frame shows the record and field (none: emptied), with the definitions
+    // of the grid's focused data type; nothing without grid or focused data type.
+    void SetupExtensionFrame(TQClass_Record* ARecord, int AFieldIndex);
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
     TQuarvoCBDropDownList* CmBInvTypes() const { return FCmBInvTypes; }
     TQuarvoToolbar* ToolBar_INVType() const { return FToolBar_INVType; }
@@ -428,6 +446,8 @@ private:
     bool FormulaObjectNeeded(const QString& AKey);
     void SaveFormulaObject();
     void BindMeasurementHooks();
+    // The formula page of the preview emptied.
+    void ClearFormulaResults();
     // Deletes one record with its collected sub records in one write unit (sub records first).
     void DeleteRecordWithDetails(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord);
 

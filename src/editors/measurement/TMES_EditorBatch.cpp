@@ -50,9 +50,9 @@ QString RecordLine(quint16 AAction, int ANumber, int ACount) {
     return GetText(AAction) + QStringLiteral("...\n") + Format(GetText(3293), {ANumber, ACount});
 }
 
-// Runs the loop under the progress window, which stops on every way out.
+// Runs the loop under the progress window, which stops on every way out; its cancel button asks the loop to end.
 template <class F> void WithProgress(quint16 ACaption, int ACount, F ALoop) {
-    if (QAction) QAction->Start(ACaption, ACount);
+    if (QAction) QAction->Start(ACaption, ACount, {TQDActionOption::qdaOpt_AllowCancel});
     try {
         ALoop();
     } catch (...) {
@@ -207,7 +207,7 @@ void TMES_Editor::CalculateRecords() {
         throw;
     }
     Finish();
-    if (Type->INFO_IsSubDatType()) CalcMasterRecords(*Type, View->MasterRecordKey());
+    if (Type->INFO_IsSubDatType()) CalcMasterRecords(*Type, View->MasterRecordKey(), true);
     if (FocusedEdited) View->MarkModified();
     MsgDlgResFmt(8832, {Calculated}, 6295, TMsgDlgType::mtInformation);
     if (TQClass_Record* Record = View->FocusedQuarvoRecord()) {
@@ -366,13 +366,14 @@ void TMES_Editor::AddSeveralRecords() {
         if (Field < 0 || MasterKey.isEmpty()) return;
         for (int r = 0; r < NewRecords->RecordCount(); ++r) NewRecords->GetRecord(r)->SetValue(Field, MasterKey);
     }
-    for (int r = 0; r < NewRecords->RecordCount(); ++r) CalcSingleRecord(*Type, *NewRecords->GetRecord(r), -1, false);
+    for (int r = 0; r < NewRecords->RecordCount(); ++r)
+        CalcSingleRecord(*Type, *NewRecords->GetRecord(r), -1, false, false);
     FDBData_Measurements->InsertMesTableData(*FDatabase, *Type, *NewRecords, 7769, {TMESSaveOption::msop_NewSMPID});
     const int Count = NewRecords->RecordCount();
     for (int r = 0; r < Count; ++r) FObjectDetailsINVIDs->Add(NewRecords->GetRecord(r)->GetValue(0));
     WithViewUpdatesSuspended(*FEditGrid, [&] { Target.AppendTable(NewRecords.get(), false); });
     View->DataChanged();
-    if (Type->INFO_IsSubDatType()) CalcMasterRecords(*Type, MasterKey);
+    if (Type->INFO_IsSubDatType()) CalcMasterRecords(*Type, MasterKey, true);
     MsgDlgResFmt(8818, {Count}, 7769, TMsgDlgType::mtInformation);
 }
 
@@ -386,10 +387,10 @@ void TMES_Editor::SetWorkStatusOfRecords() {
     if (!ExecuteWorkStatusDialog(Code, Scope)) return;
     const int Status = Code.toInt();
     const int FocusedField = View->FocusedFieldIndex();
+    // the fields the view shows (a program or a parameter-group tab shows only some), or the focused one
     auto Fields = CreateRoot<TQClass_IDList>();
     if (Scope == 0 || Scope == 1) {
-        for (int f = ParameterStart; f < View->QuarvoTable()->TableStructure()->GetFieldDefs()->Count(); ++f)
-            Fields->AddID(quint32(f));
+        Fields->AssignClass(View->FieldList());
     } else if (FocusedField >= ParameterStart) {
         Fields->AddID(quint32(FocusedField));
     }
@@ -398,7 +399,8 @@ void TMES_Editor::SetWorkStatusOfRecords() {
         FDBData_Measurements->MesRecordAction(*FDatabase, *Type, ARecord, TExeCmdAction::tecmd_update,
                                               {TMESSaveOption::msop_WithOutMESREGUpdate});
         FObjectDetailsINVIDs->Add(ARecord.GetValue(0));
-        UpdateSampleWorkStatus(*Type, ARecord);
+        // the sample stands at the lowest status of its values
+        SetSampleWorkStatus(ARecord.GetValue(0), ARecord.MES_LowestValueCondition());
     };
     WithViewUpdatesSuspended(*FEditGrid, [&] {
         if (Scope == 0 || Scope == 2) {

@@ -48,17 +48,6 @@ namespace {
 constexpr int TagEditMode = 102;
 constexpr int TagBarCode = 190;
 
-// The formulas of the focused record run again and the grid shows the result.
-void RecalcFocused(TMES_Editor& AEditor) {
-    TQuarvoCxGrid* Grid = AEditor.EditGrid();
-    TQClass_Record* Record = Grid ? Grid->FocusedQuarvoRecord() : nullptr;
-    const TQClass_MeasurementDataType* Type = AEditor.FocusedDataType();
-    if (!Record || !Type) return;
-    AEditor.CalcSingleRecord(*Type, *Record, Grid->FocusedFieldIndex(), false);
-    if (TQuarvoCxTableView* View = Grid->FocusedQuarvoTableView()) View->DataChanged();
-    Grid->State_SetEditModified();
-}
-
 } // namespace
 
 void TMES_Editor::ExecuteToolButtonClick(QObject* Sender) {
@@ -244,7 +233,7 @@ void TMES_Editor::ImportIntoDataType() {
     }
     FEditGrid->EndUpdate();
     View->DataChanged();
-    CalcMasterRecords(*Type, MasterKey);
+    CalcMasterRecords(*Type, MasterKey, true);
 }
 
 void TMES_Editor::CreateDescription() {
@@ -260,11 +249,14 @@ void TMES_Editor::CreateDescription() {
         MsgDlgButtonsRes(3503, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
                          TMsgDlgType::mtConfirmation) != mrYes)
         return;
+    // the borehole log's dictionaries (of files and of the database) give the coded values their texts
+    const QString LogType = QStringLiteral("Q1BORLOG");
+    FDatabase->DICTIONARY_LoadObjectTypeDictionaries(LogType, {}, nullptr, nullptr);
     auto Object = TQClass_QuarvoObject::Database_Create(FDatabase);
-    Object->RUNTIME_Initialisation(FDatabase->ObjectTypeDefinitions(), QStringLiteral("Q1BORLOG"));
+    Object->RUNTIME_Initialisation(FDatabase->ObjectTypeDefinitions(), LogType);
     Object->RUNTIME_Prepare();
     Object->TRANSLATE_GenerateDescription(Record, Structure, Field, -1);
-    RecalcFocused(*this);
+    RecalcFocusedRecord(Record);
 }
 
 void TMES_Editor::DeleteDescription() {
@@ -276,7 +268,7 @@ void TMES_Editor::DeleteDescription() {
     if (Field < 0) return;
     Record->SetValue(Field, QString());
     Record->SetRecordState(TRecordState::trst_update);
-    RecalcFocused(*this);
+    RecalcFocusedRecord(Record);
 }
 
 void TMES_Editor::ShowOptions() {
@@ -328,6 +320,14 @@ void TMES_Editor::ExecutePlugin() {
     if (QuarvoMethodHandler)
         QuarvoMethodHandler->ShowQuarvoMethod(TMethodIdent::CWT_ExecutePIFunc, FPluginMethod, QPoint(),
                                               TEW_PosType::ewpt_Ignore, FCurrentKnoten, {}, Params.get());
+}
+
+void TMES_Editor::RecalcFocusedRecord(TQClass_Record* ARecord) {
+    if (const TQClass_MeasurementDataType* Type = FocusedDataType(); Type && ARecord) {
+        CalcComplexRecord(*Type, *ARecord, -1, true);
+        if (TQuarvoCxTableView* View = FEditGrid->FocusedQuarvoTableView()) View->DataChanged();
+    }
+    if (FEditGrid) FEditGrid->State_SetEditModified();
 }
 
 int TMES_Editor::GetHelpID() {

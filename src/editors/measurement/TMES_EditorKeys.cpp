@@ -86,13 +86,12 @@ bool TMES_Editor::event(QEvent* Event) {
         TQClass_Record* Record = ThePage && ThePage->ExtFrame ? ThePage->ExtFrame->CurrentRecord() : nullptr;
         if (!Record) return;
         Record->SetRecordState(TRecordState::trst_update);
-        if (Message->LParam == 303) {
-            if (const TQClass_MeasurementDataType* Type = FocusedDataType()) {
-                CalcSingleRecord(*Type, *Record, ThePage->ExtFrame->FieldIndex(), false);
-                if (TQuarvoCxTableView* View = FEditGrid->FocusedQuarvoTableView()) View->DataChanged();
-            }
-        }
-        FEditGrid->State_SetEditModified();
+        // a changed value character (a detection-limit sign) counts in the record's formulas and in those of its
+        // detail and master records
+        if (Message->LParam == 303)
+            RecalcFocusedRecord(Record);
+        else
+            FEditGrid->State_SetEditModified();
     });
     return true;
 }

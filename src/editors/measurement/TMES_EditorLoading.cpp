@@ -183,13 +183,6 @@ TMesPageLoadResult TMES_Editor::LoadPageData(TMES_EditorPage& APage, TQClass_DBD
             StopProgress();
             return TMesPageLoadResult::mplr_NotLoaded;
         }
-        // the grid shows the measuring points by their names
-        if (FMeasuringPointDictionary && Entry->LoadedDataTypeTable())
-            if (TQClass_FieldDef* Key = Entry->LoadedDataTypeTable()->TableStructure()->GetFieldDefs()->FieldDef(0))
-            {
-                Key->SetField_Dic(MeasuringPointDictionary);
-                Key->SetDictionaryInputType(TVAL_InpFldType::TVQK_Single);
-            }
         FLongestSmpName = 0;
         if (const TQClass_Table* Table = Entry->LoadedDataTypeTable())
             for (int r = 0; r < Table->RecordCount(); ++r)
@@ -270,6 +263,8 @@ void TMES_Editor::ConnectTimeLineRuler(TMES_EditorPage& APage, TQClass_DBData_Da
     Ruler.OnRangeChanged = [this](QObject* Sender) { TimeLineRuler_OnRangeChanged(Sender); };
     Ruler.show();
     Ruler.Connect(ALoaded.DataTypeInfoLoader()->DataTypeInfo());
+    // the ruler chooses the time range: the relative date filters of the grid would contradict it
+    if (TQuarvoCxTableView* View = FEditGrid->QuarvoRootLevelView()) View->SetRemoveSpecialDateFilters(true);
     Ruler.SetLoadedRecordCount(ALoaded.LoadedDataTypeTable() ? ALoaded.LoadedDataTypeTable()->RecordCount() : 0);
 }
 
@@ -317,10 +312,13 @@ void TMES_Editor::BuildMeasuringPointDictionary(const TStringList& AKeys, TStrin
                         Object = LoadObject(*FDatabase, Project, Number, Tabs);
                     }
                 }
+                // translated for this key: items of the measuring point name this point, not the object
+                int Kind = 0;
                 if (Object && Variable)
                     Line = MeasuringPointLine(Key, Object->TRANSLATE_GeneralData(Variable->ObjectTypeVarValue(),
                                                                                  int(CurrentUILanguage),
-                                                                                 CurrentUnitSystem, {}));
+                                                                                 CurrentUnitSystem, nullptr, Kind,
+                                                                                 Key, {}));
             }
             Lines.Add(Line);
         }

@@ -72,6 +72,8 @@ public:
     // The additional information of the focused value, in ExtMesValPanel.
     TQFRM_MesValueExtension* ExtFrame;
     TQuarvoCaptionPanel* HintPanel;
+    // The tab of the group whose fields the grid shows; a refused change of tab returns to it.
+    int ShownParameterGroupTab = -1;
     bool CurrentUserUseRuler = true;
     bool SaveRulerRangeBetweenMesPoints = false;
 

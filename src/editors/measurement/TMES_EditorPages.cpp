@@ -208,6 +208,12 @@ void TMES_EditorPage::LanguageChanged() {
     ViewSettings->LanguageChanged();
     TimeLineRuler->LanguageChanged();
     LayoutOptionBoxes();
+    // the page that shows the grid or the class editor re-localises it
+    if (MesEditor->ActivePage() == this) {
+        if (TQuarvoCxGrid* Grid = MesEditor->EditGrid()) Grid->LanguageChanged();
+        if (TQuarvoClassEditPanel* Panel = MesEditor->EditClass()) Panel->FrameHandler()->LanguageChanged();
+    }
+    ExtFrame->PrepareInputFields();
     SetDefaultHint();
 }
 
@@ -432,6 +438,7 @@ void TMES_Editor::ActivatePage(int AIndex) {
                 SelectRememberedMesProgram(*ThePage->CBMesProgram, *ThePage->DataType);
                 BuildPageGrid(*ThePage, *Loaded);
                 ConnectTimeLineRuler(*ThePage, *Loaded);
+                SetupExtensionFrame(nullptr, -1);
             }
             FMesEdit_Options->SetLastDataType(ThePage->DataType->Descriptor());
         } else {
@@ -454,9 +461,13 @@ void TMES_Editor::DeactivatePage(int AIndex) {
     DetachPreviewPages();
     if (ThePage) DisconnectTimeLineRuler(*ThePage);
     if (FEditGrid) {
+        // the frame lets go of the records before the grid and its data go
+        if (ThePage) ThePage->ExtFrame->SetupFrame(FDatabase, nullptr, -1);
         FEditGrid->ReleaseViews();
         delete FEditGrid;
         FEditGrid = nullptr;
+        // the stored state of a record of this grid; the next page or program reads its own
+        FOriginalRecord.reset();
     }
     ReleaseClassEditor();
     if (!ThePage) return;
@@ -537,6 +548,7 @@ void TMES_Editor::BuildParameterGroupTabs(const TStringList& AFieldList) {
         ThePage->StfGroups->setTabData(Tab, QVariant::fromValue(reinterpret_cast<quintptr>(Group)));
     }
     ThePage->SelectParameterGroup(Previous);
+    ThePage->ShownParameterGroupTab = ThePage->StfGroups->currentIndex();
     if (const TQClass_MeasurementParameterGroup* Selected = ThePage->CurrentParameterGroup())
         WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ParameterGroup"), Selected->Descriptor());
 }
@@ -608,28 +620,20 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
         APage.ShowDataPanel(true, !ParameterMode);
         APage.DataType->EDIT_CheckAddIdentFields(GridFields, ShowsSeveralMeasuringPoints());
         ResetCursor();
+        // the measuring points by their names; in parameter mode they stay as started
+        APage.DataType->EDIT_PrepareINVIDField(*Table.TableStructure(), MeasuringPointDictionary, ParameterMode);
+        if (TQClass_FieldDef* Key = Table.TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("INVID")))
+            Key->SetDictionaryInputType(TVAL_InpFldType::TVQK_Single);
 
         FEditGrid = new TQuarvoCxGrid(APage.MesValuePanel);
         FEditGrid->setObjectName(QStringLiteral("EditGrid"));
         APage.MesValueLayout->insertWidget(0, FEditGrid, 1);
         FEditGrid->AlignClientMargins(3, 0, 5, TabsVisible ? 0 : 1);
         FEditGrid->UseLocalizeStrings = true;
+        // the plausibility messages show on the preview's page, not after each post
+        FEditGrid->ShowRecordWarnings = false;
         FEditGrid->ShowQuarvoMenus = true;
         FEditGrid->AllowUserEditUnit = true;
-        FEditGrid->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord, int) {
-            ShowRecordStatus(ARecord, FEditGrid ? FEditGrid->FocusedFieldIndex() : -1);
-            SetupExtensionFrame();
-            SetControlStatus();
-            // the charts follow the grid themselves; the record pages are filled anew
-            if (FPreviewPages && FPreviewPages->isVisible() &&
-                FPreviewPages->ActivePreviewPage() != TMesPreviewPage::mpp_Formulas)
-                RefreshPreview();
-        };
-        FEditGrid->QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record* ARecord,
-                                                       int AFieldIndex) {
-            ShowRecordStatus(ARecord, AFieldIndex);
-            SetupExtensionFrame();
-        };
         TQuarvoCxTableView* View = FEditGrid->QuarvoRootLevelView();
         for (int Field : GridFields) View->FieldList()->AddID(quint32(Field));
         if (ParameterMode) {
@@ -642,6 +646,7 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& APage, TQClass_DBData_DataType&
         }
         APage.ViewSettings->SetQuarvoCxGrid(FEditGrid);
         View->SetMultiSelect(true);
+        View->SetHandleExtMesValComments(true);
         View->SetViewConfiguration(std::move(Options));
         View->Initialize(&Table, false);
         BindGridEvents();
@@ -688,6 +693,11 @@ void TMES_Editor::AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass
                 View->SetViewSettingsName(ViewSettingsName(Sub.Descriptor(), MesProgramAllParameters, QStringLiteral("---")));
                 for (int Field : Fields) View->FieldList()->AddID(quint32(Field));
                 View->SetMultiSelect(true);
+                View->SetHandleExtMesValComments(true);
+                // the sub data type's own record defaults, colours and frame rules
+                auto SubOptions = CreateRoot<TQClass_MesEdit_DatTypOptions>();
+                SubOptions->ReadFromRegistry(Sub);
+                View->SetViewConfiguration(std::move(SubOptions));
                 View->Initialize(Table, MasterKey, DetailKey, false);
             }
             AddSubDataTypeLevels(*Child, Sub);
@@ -748,7 +758,12 @@ void TMES_Editor::StfGroupsChange(int ANewIndex) {
     if (FInSettingsChange) return;
     TMES_EditorPage* ThePage = ActivePage();
     if (!ThePage) return;
-    if (!CheckAndPostEdits(true, true)) return;
+    if (!CheckAndPostEdits(true, true)) {
+        // the grid still shows the group of the tab that was chosen before
+        ScopedValue Guard(FInSettingsChange, true);
+        ThePage->StfGroups->setCurrentIndex(ThePage->ShownParameterGroupTab);
+        return;
+    }
     FStfGroupsRecord = FEditGrid ? FEditGrid->FocusedQuarvoRecordIndex() : -1;
     const TQClass_MeasurementParameterGroup* Chosen = ThePage->CurrentParameterGroup();
     if (Chosen) WriteDataTypeOption(*ThePage->DataType, QStringLiteral("ParameterGroup"), Chosen->Descriptor());
@@ -802,13 +817,18 @@ void TMES_Editor::ShowExtParamsClick() {
 }
 
 void TMES_Editor::SetupExtensionFrame() {
-    TMES_EditorPage* ThePage = ActivePage();
-    if (!ThePage || !ThePage->ExtFrame) return;
     TQClass_Record* Record = FEditGrid ? FEditGrid->FocusedQuarvoRecord() : nullptr;
-    const int Field = Record ? FEditGrid->FocusedFieldIndex() : -1;
-    ThePage->ExtFrame->SetDataType(ThePage->DataType);
-    ThePage->ExtFrame->SetupFrame(FDatabase, Record, Field);
-    ThePage->ExtFrame->SetupEditMode(IsInEditMode() && Record && FEditGrid->State_CanEditCell(Record, Field));
+    SetupExtensionFrame(Record, Record ? FEditGrid->FocusedFieldIndex() : -1);
+}
+
+void TMES_Editor::SetupExtensionFrame(TQClass_Record* ARecord, int AFieldIndex) {
+    TMES_EditorPage* ThePage = ActivePage();
+    // the definitions of the focused level: on a detail level those of the sub data type
+    TQClass_MeasurementDataType* Type = FocusedDataType();
+    if (!ThePage || !ThePage->ExtFrame || !Type) return;
+    ThePage->ExtFrame->SetDataType(Type);
+    ThePage->ExtFrame->SetupFrame(FDatabase, ARecord, AFieldIndex);
+    ThePage->ExtFrame->SetupEditMode(IsInEditMode() && ARecord && FEditGrid->State_CanEditCell(ARecord, AFieldIndex));
 }
 
 void TMES_Editor::ReloadActivePage() {

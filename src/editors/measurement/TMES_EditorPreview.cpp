@@ -114,8 +114,11 @@ void TMES_Editor::AttachPreviewPages(TMES_EditorPage& APage) {
     FPreviewPages->CompListGrid->setChecked(CompListGrid);
     const int Remembered = Options->GraphicPageIndex();
     if (FPreviewPages->PageShown(static_cast<TMesPreviewPage>(Remembered))) FPreviewPages->setCurrentIndex(Remembered);
-    APage.GraphicSplitter->setSizes({std::max(1, APage.GraphicSplitter->height() - FPreviewPages->height()),
-                                     FPreviewPages->height()});
+    // the grid takes what the window gains or loses; the preview keeps its height until the user moves the splitter
+    const int Height = FPreviewPages->PreferredHeight();
+    APage.GraphicSplitter->setStretchFactor(0, 1);
+    APage.GraphicSplitter->setStretchFactor(1, 0);
+    APage.GraphicSplitter->setSizes({std::max(1, APage.GraphicSplitter->height() - Height), Height});
     if (FPreviewPages->isVisible()) RefreshPreview();
 }
 
@@ -147,6 +150,7 @@ void TMES_Editor::ShowGraphicsClick() {
 
 void TMES_Editor::GraphicSplitterMoved() {
     if (!FPreviewPages || !FMesEdit_Options) return;
+    FPreviewPages->SetPreferredHeight(FPreviewPages->height());
     FMesEdit_Options->SetGraphicHeight(qint16(FPreviewPages->height()));
     FMesEdit_Options->WriteToRegistry();
 }
@@ -184,6 +188,14 @@ void TMES_Editor::ClearPreview() {
     FPreviewPages->FormulaTreeList->Clear();
     FPreviewPages->CompTreeList->Clear();
     FPreviewPages->IonenBilanz->clear();
+}
+
+void TMES_Editor::RefreshRecordPreview(TQClass_Record* ARecord) {
+    // the charts follow the grid themselves; a hidden preview is filled when it comes into view
+    if (!FPreviewPages || !FPreviewPages->isVisible()) return;
+    ShowPlausibilityResults(ARecord);
+    ShowListComparison(ARecord);
+    ShowIonBalance(ARecord);
 }
 
 void TMES_Editor::ShowPlausibilityResults(TQClass_Record* ARecord) {

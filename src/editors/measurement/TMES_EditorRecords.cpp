@@ -15,6 +15,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/TMES_EditorPage.h"
+#include "editors/measurement/TMES_PreviewPages.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "objects/measurements/MeasurementRecordLayout.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
@@ -44,6 +45,7 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 namespace quarvo {
@@ -94,6 +96,8 @@ TQClass_MeasurementDataType* TMES_Editor::FocusedSystemDataType() const {
 
 TQClass_MesEdit_DatTypOptions* TMES_Editor::FocusedViewOptions() const {
     const TQuarvoCxTableView* View = FEditGrid ? FEditGrid->FocusedQuarvoTableView() : nullptr;
+    // a detail view shown below a master row holds the configuration of its level's view
+    if (View && View->PatternView()) View = View->PatternView();
     return View ? dynamic_cast<TQClass_MesEdit_DatTypOptions*>(View->ViewConfiguration()) : nullptr;
 }
 
@@ -129,6 +133,9 @@ void TMES_Editor::BindGridEvents() {
     Grid.QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record* R, int Field) {
         RArid_OnFocusedRecordChanged(R, Field);
         SetControlStatus();
+    };
+    Grid.QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record* R, int Field) {
+        RArid_OnFocusedItemChanged(R, Field);
     };
     Grid.QGrid_OnCanEditCell = [this](TObject*, TQClass_Table* T, TQClass_Record* R, int Field, bool& Allow) {
         RArid_OnCanEditCell(T, R, Field, Allow);
@@ -178,14 +185,13 @@ void TMES_Editor::RArid_OnAfterInsertRecord(TQClass_Table* ATable, TQClass_Recor
     } else if (Type->INFO_IsSubDatType()) {
         if (FDBData_Measurements) Record.SetValue(RecINVID, FDBData_Measurements->COMPLEX_GetMasterRecordINVID(*Type, Record));
     } else if (!ShowsSeveralMeasuringPoints()) {
-        if (const auto* Point = dynamic_cast<const TQOMDB_MesPoint*>(FCurrentKnoten))
-            Record.SetValue(RecINVID, Point->INV_ID());
+        // a measuring point, or an object whose records lie at the object itself (its location key)
+        if (FCurrentKnoten) Record.SetValue(RecINVID, FCurrentKnoten->INV_ID());
     }
     if (ADuplicated) {
-        CalcSingleRecord(*Type, Record, -1, true);
-        return;
-    }
-    if (const TQClass_MesEdit_DatTypOptions* Options = FocusedViewOptions()) {
+        // a duplicate keeps the values of its source; only its formulas run again
+        CalcSingleRecord(*Type, Record, -1, false, true);
+    } else if (const TQClass_MesEdit_DatTypOptions* Options = FocusedViewOptions()) {
         const qint16 Default = Options->RecordDefault();
         const bool CopyLast = Default == MesEditRecordDefaultCopyLast || Default == MesEditRecordDefaultCopyLastOfSample;
         TQClass_Record* Source = nullptr;
@@ -214,9 +220,9 @@ void TMES_Editor::RArid_OnAfterInsertRecord(TQClass_Table* ATable, TQClass_Recor
             Type->EDIT_SetRecordTimeStamp(&Record, Options->AddTimeSpan(Stamp));
         }
     }
-    if (Type->Option_WithoutDateTime()) Record.SetValueTimeStamp(RecSMPDATE, Now());
+    if (!ADuplicated && Type->Option_WithoutDateTime()) Record.SetValueTimeStamp(RecSMPDATE, Now());
     Record.MES_SetINVTYPEFromID();
-    CalcMasterRecords(*Type, Record.MES_GetMasterRecordKey());
+    CalcMasterRecords(*Type, Record.MES_GetMasterRecordKey(), true);
 }
 
 void TMES_Editor::RArid_OnAfterDuplicateRecord(TQuarvoCxTableView* AView, TQClass_Record* ADuplicate,
@@ -233,7 +239,7 @@ void TMES_Editor::RArid_OnAfterDuplicateRecord(TQuarvoCxTableView* AView, TQClas
             {TMESInsertDetailRecordOption::midro_ClearGuid, TMESInsertDetailRecordOption::midro_WithoutRootRecord,
              TMESInsertDetailRecordOption::midro_AddToMesdataDataType, TMESInsertDetailRecordOption::midro_ShowProgress},
             ADuplicate->GetValue(RecSMPID).toInt());
-    CalcComplexRecord(*Type, *ADuplicate, -1);
+    CalcComplexRecord(*Type, *ADuplicate, -1, false);
     if (ADuplicate->RecordState() == TRecordState::trst_update) {
         if (AView) AView->MarkModified();
         FDBData_Measurements->MesRecordAction(*FDatabase, *Type, *ADuplicate, TExeCmdAction::tecmd_update,
@@ -251,7 +257,9 @@ void TMES_Editor::RArid_OnRecordPost(TQClass_Table* ATable, TQClass_Record* ARec
         FObjectDetailsINVIDs->Add(Record.GetValue(RecINVID));
         Action = TExeCmdAction::tecmd_insert;
     } else if (FOriginalRecord && Record.GetValue(RecINVID) != FOriginalRecord->GetValue(RecINVID)) {
-        // the record and its sub records move to the new measuring point before the update is written
+        // the record and its sub records move to the new measuring point before the update is written; a move
+        // refused for write protection (2550) writes nothing: the record keeps its point rather than leave its sub
+        // records behind
         if (!TransferRecord(Record, false, Record.GetValue(RecINVID), 8814)) {
             Record.SetValue(RecINVID, FOriginalRecord->GetValue(RecINVID));
             Record.MES_SetINVTYPEFromID();
@@ -268,9 +276,10 @@ void TMES_Editor::RArid_OnRecordPost(TQClass_Table* ATable, TQClass_Record* ARec
 
 void TMES_Editor::RArid_OnRecordCancel(TQuarvoCxTableView* AView, TQClass_Record* ARecord) {
     const TQClass_MeasurementDataType* Type = DataTypeOfView(AView);
+    RefreshRecordPreview(ARecord);
     if (!Type || !ARecord) return;
     CalcDetailRecords(*Type, *ARecord);
-    CalcMasterRecords(*Type, ARecord->MES_GetMasterRecordKey());
+    CalcMasterRecords(*Type, ARecord->MES_GetMasterRecordKey(), true);
 }
 
 void TMES_Editor::DeleteRecordWithDetails(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord) {
@@ -346,7 +355,7 @@ bool TMES_Editor::RArid_OnDeleteRecords(TQClass_Table* ATable) {
     }
     if (Progress) QAction->Stop();
     if (Skipped > 0) MsgDlg(Format(GetText(2549), {Skipped}), GetText(4748), TMsgDlgType::mtInformation);
-    if (!MasterKey.isEmpty()) CalcMasterRecords(*Type, MasterKey);
+    if (!MasterKey.isEmpty()) CalcMasterRecords(*Type, MasterKey, true);
     return true;
 }
 
@@ -363,12 +372,19 @@ void TMES_Editor::RArid_OnAfterDeleteRecord(TQClass_Table* ATable) {
     if (!Type || !FEditGrid) return;
     for (TQuarvoCxTableView* View : FEditGrid->AllTableViews())
         if (View->QuarvoTable() == ATable && !View->MasterRecordKey().isEmpty())
-            CalcMasterRecords(*Type, View->MasterRecordKey());
+            CalcMasterRecords(*Type, View->MasterRecordKey(), true);
 }
 
 void TMES_Editor::RArid_OnFocusedRecordChanged(TQClass_Record* ARecord, int AFieldIndex) {
     ShowRecordStatus(ARecord, FEditGrid ? FEditGrid->FocusedFieldIndex() : AFieldIndex);
     FOriginalRecord = ARecord ? DetachedCopy(*ARecord) : nullptr;
+    SetupExtensionFrame();
+    RefreshRecordPreview(ARecord);
+}
+
+void TMES_Editor::RArid_OnFocusedItemChanged(TQClass_Record* ARecord, int AFieldIndex) {
+    ShowRecordStatus(ARecord, AFieldIndex);
+    SetupExtensionFrame();
 }
 
 void TMES_Editor::RArid_OnCanEditCell(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex, bool& Allow) {
@@ -386,9 +402,12 @@ void TMES_Editor::RArid_OnCanEditCell(TQClass_Table* ATable, TQClass_Record* ARe
 void TMES_Editor::RArid_OnFieldContentChanged(TQClass_Table* ATable, TQClass_Record* ARecord, int AFieldIndex) {
     const TQClass_MeasurementDataType* Type = DataTypeOfTable(ATable);
     if (!Type || !ARecord) return;
-    if (Type->Option_LabCondition() && AFieldIndex >= TQClass_MeasurementDataType::MESPARAM_DATATYPE_ParameterStart())
+    if (Type->Option_LabCondition() && AFieldIndex >= TQClass_MeasurementDataType::MESPARAM_DATATYPE_ParameterStart()) {
         ARecord->MES_ValueSetEditInfo(AFieldIndex);
-    CalcComplexRecord(*Type, *ARecord, AFieldIndex);
+        SetupExtensionFrame();
+    }
+    CalcComplexRecord(*Type, *ARecord, AFieldIndex, true);
+    RefreshRecordPreview(ARecord);
 }
 
 void TMES_Editor::RArid_OnRecordValidate(TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo) {
@@ -501,13 +520,20 @@ bool TMES_Editor::IsFormulaDestination(const TQClass_MeasurementDataType& ADataT
     return System && System->CalcFormulas() && System->CalcFormulas()->HasDestinationActive(AFieldName);
 }
 
+void TMES_Editor::ClearFormulaResults() {
+    if (FPreviewPages) FPreviewPages->FormulaTreeList->Clear();
+}
+
 void TMES_Editor::CalcComplexRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord,
-                                    int AFieldIndex) {
+                                    int AFieldIndex, bool AShowResults) {
     if (!FDatabase || !FDBData_Measurements) return;
+    // the formula page shows this calculation only, not those before it
+    ClearFormulaResults();
+    FDBData_Measurements->CalculatedDataTypes().Clear();
+    FDBData_Measurements->CalcFormulasResults()->FreeAll();
     QString Token;
     TQAction::ProgressOwnerLock(true, Token);
     try {
-        FDBData_Measurements->CalculatedDataTypes().Clear();
         FDBData_Measurements->COMPLEX_CalculateComplexRecord(*FDatabase, ADataType, ARecord, AFieldIndex,
                                                              TDataTypeFormulasType::DataTypeFormulas_DataType);
     } catch (...) {
@@ -515,13 +541,15 @@ void TMES_Editor::CalcComplexRecord(const TQClass_MeasurementDataType& ADataType
         throw;
     }
     TQAction::ProgressOwnerLock(false, Token);
-    if (const TQClass_CalcFormulas* Results = FDBData_Measurements->CalcFormulasResults())
-        FillFormulaResults(ADataType, *Results);
+    if (AShowResults) FillFormulaResults(ADataType, *FDBData_Measurements->CalcFormulasResults());
 }
 
 void TMES_Editor::CalcSingleRecord(const TQClass_MeasurementDataType& ADataType, TQClass_Record& ARecord,
-                                   int AFieldIndex, bool AOnDuplicate) {
+                                   int AFieldIndex, bool AShowResults, bool AOnDuplicate) {
     if (!FDatabase || !FDBData_Measurements) return;
+    ClearFormulaResults();
+    FDBData_Measurements->CalculatedDataTypes().Clear();
+    FDBData_Measurements->CalcFormulasResults()->FreeAll();
     QString Token;
     TQAction::ProgressOwnerLock(true, Token);
     try {
@@ -533,16 +561,19 @@ void TMES_Editor::CalcSingleRecord(const TQClass_MeasurementDataType& ADataType,
         throw;
     }
     TQAction::ProgressOwnerLock(false, Token);
-    if (const TQClass_CalcFormulas* Results = FDBData_Measurements->CalcFormulasResults())
-        FillFormulaResults(ADataType, *Results);
+    if (AShowResults) FillFormulaResults(ADataType, *FDBData_Measurements->CalcFormulasResults());
 }
 
-void TMES_Editor::CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey) {
-    if (AMasterKey.isEmpty() || !ADataType.INFO_IsSubDatType() || !FDatabase || !FDBData_Measurements) return;
+void TMES_Editor::CalcMasterRecords(const TQClass_MeasurementDataType& ADataType, const QString& AMasterKey,
+                                    bool AClearResults) {
+    if (AClearResults) ClearFormulaResults();
+    const TQClass_MeasurementDataType* Parent = ADataType.INFO_GetParentDataType();
+    if (AMasterKey.isEmpty() || !Parent || !FDatabase || !FDBData_Measurements) return;
+    FDBData_Measurements->CalculatedDataTypes().Clear();
+    FDBData_Measurements->CalcFormulasResults()->FreeAll();
     QString Token;
     TQAction::ProgressOwnerLock(true, Token);
     try {
-        FDBData_Measurements->CalculatedDataTypes().Clear();
         FDBData_Measurements->COMPLEX_CalculateMasterRecords(*FDatabase, ADataType, AMasterKey);
     } catch (...) {
         TQAction::ProgressOwnerLock(false, Token);
@@ -550,6 +581,7 @@ void TMES_Editor::CalcMasterRecords(const TQClass_MeasurementDataType& ADataType
     }
     TQAction::ProgressOwnerLock(false, Token);
     InvalidateCalculatedViews(FDBData_Measurements->CalculatedDataTypes());
+    FillFormulaResults(*Parent, *FDBData_Measurements->CalcFormulasResults());
 }
 
 int TMES_Editor::CalcDetailRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Record& AMasterRecord) {
@@ -609,17 +641,21 @@ void TMES_Editor::ExecuteFormulaActions(const TQClass_MeasurementDataType& AData
 }
 
 void TMES_Editor::UpdateSampleWorkStatus(const TQClass_MeasurementDataType& ADataType, const TQClass_Record& ARecord) {
-    const QString Key = ARecord.GetValue(RecINVID);
-    if (!ADataType.Option_LabCondition() || Key.isEmpty() || !FDatabase) return;
+    // an edited value puts its sample in progress
+    if (ADataType.Option_LabCondition()) SetSampleWorkStatus(ARecord.GetValue(RecINVID), 2);
+}
+
+void TMES_Editor::SetSampleWorkStatus(const QString& AKey, int AStatus) {
+    if (AKey.isEmpty() || !FDatabase) return;
     // The cached object may be older than an edit saved meanwhile elsewhere: its sample table is read again right
     // before the status is set, and only the sample row is written.
     FQuarvoObject.reset();
-    if (!FormulaObjectNeeded(Key)) return;
+    if (!FormulaObjectNeeded(AKey)) return;
     TQClass_Record* Sample = nullptr;
     int Field = -1;
     int Status = 0;
-    if (!FQuarvoObject->SAMPLES_GetSampleCondition(Key, Sample, Field, Status) || Status == 2) return;
-    Sample->SetValue(Field, QStringLiteral("2"));
+    if (!FQuarvoObject->SAMPLES_GetSampleCondition(AKey, Sample, Field, Status) || Status == AStatus) return;
+    Sample->SetValue(Field, QString::number(AStatus));
     Sample->SetRecordState(TRecordState::trst_update);
     SaveFormulaObject();
 }

@@ -38,7 +38,9 @@ TMesIonBalanceCheck& MesEditIonBalanceCheck() {
 
 TMES_PreviewPages::TMES_PreviewPages(QWidget* AOwner, int AHeight) : TQuarvoPageControl(AOwner) {
     setObjectName(QStringLiteral("PreviewPages"));
-    setFixedHeight(AHeight > 0 ? AHeight : 120);
+    // the page's splitter sizes it; this is the height it starts with
+    FPreferredHeight = AHeight > 0 ? AHeight : 120;
+    resize(width(), FPreferredHeight);
     setContentsMargins(3, 0, 3, 0);
     hide();
     for (int i = 0; i < MesPreviewPageCount; ++i) {
@@ -95,6 +97,10 @@ TMES_PreviewPages::TMES_PreviewPages(QWidget* AOwner, int AHeight) : TQuarvoPage
 }
 
 TMES_PreviewPages::~TMES_PreviewPages() = default;
+
+QSize TMES_PreviewPages::sizeHint() const {
+    return {TQuarvoPageControl::sizeHint().width(), FPreferredHeight};
+}
 
 void TMES_PreviewPages::showEvent(QShowEvent* AEvent) {
     TQuarvoPageControl::showEvent(AEvent);

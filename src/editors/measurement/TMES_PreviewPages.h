@@ -44,7 +44,7 @@ inline const QString IonBalanceNotAvailable = QStringLiteral("The ion balance is
 class TMES_PreviewPages : public TQuarvoPageControl {
     Q_OBJECT
 public:
-    // The six pages with their controls, hidden, GraphicHeight high.
+    // The six pages with their controls, hidden, GraphicHeight high (the user resizes it with the page's splitter).
     TMES_PreviewPages(QWidget* AOwner, int AHeight);
     ~TMES_PreviewPages() override;
 
@@ -55,6 +55,10 @@ public:
     void SetPageShown(TMesPreviewPage APage, bool AShown);
     int ShownPageCount() const;
     TMesPreviewPage ActivePreviewPage() const { return static_cast<TMesPreviewPage>(currentIndex()); }
+    // The height the page's splitter gives the preview when it is attached (the remembered GraphicHeight).
+    int PreferredHeight() const { return FPreferredHeight; }
+    void SetPreferredHeight(int AHeight) { FPreferredHeight = AHeight > 0 ? AHeight : FPreferredHeight; }
+    QSize sizeHint() const override;
     // Called whenever the preview comes into view (also when its window is shown after the preview was made
     // visible in it), so that the owner fills the active page then.
     std::function<void()> OnShown;
@@ -76,6 +80,7 @@ protected:
 private:
     void AddTreeColumns(TQuarvoCxTreeList& ATree, TMesPreviewPage APage);
     TQuarvoTabSheet* FPages[MesPreviewPageCount] = {};
+    int FPreferredHeight = 120;
 };
 
 } // namespace quarvo

@@ -353,12 +353,11 @@ void TQFRM_MeasurementParameterGroupsDB::FillParameterTree() {
     TypeRow->SetImageIndex(ParameterImage::DataType);
     TypeRow->SetData(DataType);
     TypeRow->SetCheckGroup(!Searching);
+    // the group rows created, also those deleted again for want of parameters
     int GroupRows = 0;
     const TQClass_MeasurementParameterGroups& DBGroups = *DataType->MeasurementParameterGroups();
     auto DropIfEmpty = [&](TQuarvoCxTreeListNode* ARow) {
-        if (ARow->HasChildren()) return;
-        Parameters->DeleteNode(ARow);
-        --GroupRows;
+        if (!ARow->HasChildren()) Parameters->DeleteNode(ARow);
     };
     if (SysDataType) {
         const TQClass_MeasurementParameterGroups& SysGroups = *SysDataType->MeasurementParameterGroups();

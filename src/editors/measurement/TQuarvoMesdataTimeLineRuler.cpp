@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "platform/Format.h"
 #include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -399,7 +400,8 @@ int TQuarvoMesdataTimeLineRuler::DatePosition(TDateTime ADate) const {
     const TQClass_MesdataDataTypeInfo& Info = *FMesdataDataTypeInfo;
     const int W = TrackWidth();
     const double Span = Info.RulerTimeRange();
-    const int Pos = int(std::lround((ADate - Info.RulerMinDate) / Span * W));
+    // Round: a position on a half pixel goes to the even one
+    const int Pos = int(DelphiRound((ADate - Info.RulerMinDate) / Span * W));
     return std::clamp(Pos, 0, W);
 }
 
@@ -599,8 +601,10 @@ void TQuarvoMesdataTimeLineRuler::TimeStampClick(bool AStart) {
         return;
     FBeforeRulerRangeMinDate = -1;
     FBeforeRulerRangeMaxDate = -1;
+    // the dialog offers the days of the span only
+    Day = std::clamp(Day, std::trunc(Info.RulerMinDate), Info.RulerMaxDate);
     if (AStart) {
-        SetRangeFromDates(std::clamp(Day, Info.RulerMinDate, Info.RulerMaxDate), Info.RulerRangeMaxDate);
+        SetRangeFromDates(std::max(Day, Info.RulerMinDate), Info.RulerRangeMaxDate);
     } else {
         // the chosen day belongs to the range
         Info.RulerRangeMaxDateSet = true;

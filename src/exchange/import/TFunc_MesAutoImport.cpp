@@ -170,9 +170,13 @@ bool RunMesAutoImportOnce(const QString& AParams, bool ALastAttempt) {
     TAutoImportRun Run;
     try {
         ImportInto(Protocol, AParams, Run);
-    } catch (const Exception& E) {
+    } catch (const EQuarvoError& E) {
         if (!ALastAttempt && Run.RolledBackForRestart(E)) return false;
         AddExceptionLinesNewestFirst(Protocol, E);
+    } catch (const std::exception& E) {
+        // not the program's own: it goes to the caller's error dialog, the run writes no report
+        if (!ALastAttempt && Run.RolledBackForRestart(E)) return false;
+        throw;
     }
     if (Protocol.SaveName.isEmpty()) {
         Run.Commit();
@@ -181,8 +185,9 @@ bool RunMesAutoImportOnce(const QString& AParams, bool ALastAttempt) {
     Protocol.AddEmptyLine();
     AddStampLine(Protocol, 2941);
     Protocol.SaveName = ToLocalPath(Protocol.SaveName);
+    // the report's folder with its missing parents; the error (2759) names the folder, not the report file
     const QString Folder = ExtractFilePath(Protocol.SaveName);
-    if (!Folder.isEmpty() && !QFileInfo(Folder).isDir()) ForceFileFolder(Protocol.SaveName);
+    if (!Folder.isEmpty() && !QFileInfo(Folder).isDir()) ForceFileFolder(Folder);
     TQClass_Database* Database = Run.Database();
     if (!Database) {
         Protocol.SaveToFile();

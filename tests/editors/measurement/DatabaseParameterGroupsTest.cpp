@@ -216,6 +216,25 @@ TEST_F(DatabaseParameterFiltersTest, CountingFillsTheColumnAndAFilterOnValuesCou
     EXPECT_FALSE(F->Parameters->Root()->CheckGroup());
 }
 
+// Without a filter the tree opens fully only when it made one group row: a system group whose parameters the
+// database holds in a group of its own counts, though it is dropped again for want of rows.
+TEST_F(DatabaseParameterFiltersTest, AGroupRowDroppedForWantOfRowsStillCountsForTheExpansion) {
+    TQClass_MeasurementParameterGroups& Groups = *DatabaseType(QStringLiteral("GWL")).MeasurementParameterGroups();
+    ASSERT_EQ(Groups.Count(), 1);
+    TQClass_FieldDefs& Levels = *Groups.Group(0)->ParamDefs();
+    auto* Own = Groups.AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    Own->SetDescriptor(QStringLiteral("OWN"));
+    for (int i = 0; i < Levels.Count(); ++i) Own->ParamDefs()->AddClassCopyToCollection(Levels.FieldDef(i));
+    Levels.FreeAll();
+    auto F = std::make_unique<TQFRM_MeasurementParameterGroupsDB>(nullptr);
+    F->SetPropertyClassObject(&Groups, nullptr);
+    F->SetupEdits();
+    TQuarvoCxTreeListNode& TypeRow = *F->Parameters->Root()->Items(0);
+    ASSERT_EQ(TypeRow.Count(), 1) << "the system's group has no rows left";
+    EXPECT_TRUE(TypeRow.Expanded());
+    EXPECT_FALSE(TypeRow.Items(0)->Expanded()) << "two group rows were made: one level only";
+}
+
 TEST_F(DatabaseParameterFiltersTest, TheJumpToAParameterIsReadAndCleared) {
     UserRegWriteString(QStringLiteral("ChildWindows"), QStringLiteral("DATATYPEMANAGER"), QStringLiteral("JumpToParam"),
                        QStringLiteral(" DEPTHW "));

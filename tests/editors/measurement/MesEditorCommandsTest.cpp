@@ -5,6 +5,8 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
 #include "editors/measurement/TDlg_MesEdit_CalcFormulas.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
@@ -23,8 +25,12 @@
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableData.h"
+#include "tables/TQDO_CommandSetRecords.h"
 
 #include <QGuiApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabBar>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -311,6 +317,19 @@ TEST_F(MesEditorCommandsTest, TheBarCodeButtonScansACodeIntoANewRecord) {
     Editor.ToolButton(190)->click();
     EXPECT_EQ(Dialogs, 1);
     EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->QuarvoTable()->RecordCount(), Before);
+
+    // a code field that only the system's definition has gives the database's data type nowhere to scan
+    TQClass_MeasurementParameterGroup& System =
+        *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"))->MeasurementParameterGroups()->Group(0);
+    auto* Code = System.ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+    Code->SetField_Name(QStringLiteral("BARCODE"));
+    Code->SetField_Type(QStringLiteral("C"));
+    Code->SetField_Len(20);
+    const auto Drop = qScopeGuard([&] { System.ParamDefs()->FreeObject(Code); });
+    Scan.SetNewRecordCodeField(QStringLiteral("BARCODE"));
+    ASSERT_TRUE(Editor.FocusedSystemDataType()->INFO_HasCodeScanSupport());
+    Editor.SetControlStatus();
+    EXPECT_FALSE(Editor.ToolButton(190)->isVisible());
 }
 
 TEST_F(MesEditorCommandsTest, UndoWithoutEditsAsksNothingAndSaveWithAnInvalidRecordAnnouncesNothing) {
@@ -401,6 +420,16 @@ TEST_F(MesEditorCommandsTest, TheDescriptionCommandsWorkOnTheLayerDescriptionPag
     ASSERT_EQ(Shown.size(), 1);
     EXPECT_TRUE(Shown.first().contains(GetText(3503))) << Shown.first().toStdString();
     EXPECT_EQ(Focused->GetValue(Description), QStringLiteral("Sand, gravelly"));
+    // Yes: the description is made by a borehole log, with the dictionaries of its object type loaded first
+    auto* Log = Database().ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Log->SetDescriptor(QStringLiteral("Q1BORLOG"));
+    const auto NoLog = qScopeGuard([&] { Database().ObjectTypeDefinitions()->ObjectTypes()->FreeObject(Log); });
+    Answer<QDialog>([this](QDialog& ADialog) {
+        Shown << DialogText(ADialog);
+        return int(mrYes);
+    });
+    Editor.ToolButton(148)->click();
+    EXPECT_TRUE(Log->DICSIGNLoaded);
 
     // deleting empties the field, and saving writes the empty description
     Editor.ToolButton(149)->click();
@@ -576,6 +605,121 @@ TEST_F(MesEditorCommandsTest, WorkStatusOnAColumnChangesOnlyExistingValuesAndKee
     Type.SetOptions(Type.Options() & ~(1u << OptionLabCondition));
 }
 
+// "All columns and rows" sets the status of the values the page shows: with a parameter-group tab, of the shown
+// group only. (The fixture's database keeps no value extensions, so the statuses are read in the editor.)
+TEST_F(MesEditorCommandsTest, WorkStatusForAllColumnsKeepsTheValuesOfGroupsNotShown) {
+    AddFilterWell();
+    WriteRecords(QStringLiteral("QGW"), {{Filters[0], "FE", 0.25}});
+    TQClass_MeasurementDataType& Type = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("QGW"));
+    Type.SetOptions(Type.Options() | (1u << OptionLabCondition));
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    QTabBar& Pages = *Editor.EditorPages()->tabBar();
+    QTest::mouseClick(&Pages, Qt::LeftButton, {}, Pages.tabRect(Editor.FindPageIndex(QStringLiteral("QGW"))).center());
+    TMES_EditorPage& Page = *Editor.ActivePage();
+    ASSERT_EQ(Page.StfGroups->count(), 3);
+    QTest::mouseClick(Page.StfGroups, Qt::LeftButton, {}, Page.StfGroups->tabRect(1).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Page.CurrentParameterGroup()->Descriptor(), QStringLiteral("MET"));
+    ExecModalHandler = [](QDialog& Dialog) {
+        if (auto* WorkStatus = qobject_cast<TDlgExtMesDataAllRecords*>(&Dialog)) {
+            WorkStatus->LCb_LabCondition->setCurrentText(GetText(6071));
+            WorkStatus->CBx_All->click();
+        }
+        return int(mrOk);
+    };
+    Editor.ToolButton(177)->click();
+    QCoreApplication::processEvents();
+    const TQClass_Table& Table = Loaded(Editor);
+    const int Iron = Table.FindFieldIndex(QStringLiteral("FE"));
+    const int Temperature = Table.FindFieldIndex(QStringLiteral("TEMPW"));
+    int Checked = 0;
+    for (int r = 0; r < Table.RecordCount(); ++r) {
+        const TQClass_Record& Record = *Table.GetRecord(r);
+        if (!Record.GetValue(Iron).isEmpty()) {
+            EXPECT_EQ(Record.MES_ValueCondition(Iron), 3);
+            ++Checked;
+        }
+        if (!Record.GetValue(Temperature).isEmpty()) {
+            EXPECT_EQ(Record.MES_ValueCondition(Temperature), 0) << "a group not shown";
+            ++Checked;
+        }
+    }
+    EXPECT_EQ(Checked, 2);
+    Type.SetOptions(Type.Options() & ~(1u << OptionLabCondition));
+}
+
+// Once the values of a sample's record have their work status, the sample stands at the lowest of them.
+TEST_F(MesEditorCommandsTest, TheSampleTakesTheLowestWorkStatusOfItsValues) {
+    AddFilterWell();
+    // the samples of boreholes carry a work status, in their structure and in the database table
+    TQClass_TableStructure& Samples = *Database().ObjectTypeDefinitions()->FindDefinitionsDataStructure(QStringLiteral("QVBSMPL"));
+    TQClass_FieldDef* Status = Samples.GetFieldDefs()->AddField(QStringLiteral("SMP_COND"), QStringLiteral("N"), 4, 0);
+    Status->SetPhysicalDataType(TQDO_FieldDataType::qdoft_Integer);
+    const auto Drop = qScopeGuard([&] { Samples.GetFieldDefs()->FreeObject(Status); });
+    TQDOBASDatabase& Db = Database().Connection();
+    const QString SampleTable = Db.QDO_GetPrefixTabName(QStringLiteral("LOC_QVBSMPL"));
+    {
+        QSqlQuery Sql(Db.QDO_SqlDatabase());
+        ASSERT_TRUE(Sql.exec(QStringLiteral("ALTER TABLE ") + SampleTable + QStringLiteral(" ADD COLUMN SMP_COND INTEGER")))
+            << Sql.lastError().text().toStdString();
+    }
+    QString Sample;
+    WriteNewObject(
+        Database(), EditorProjectID, QStringLiteral("QVBORE"),
+        [&](TQClass_QuarvoObject& AObject) {
+            TQClass_Table* Table = AObject.TABLES_TableNeeded(QStringLiteral("QVBSMPL"));
+            TQClass_Record* Record = Table->TableData()->AppendRecord(Table->TableData()->RecordIDs_GetFreeRecordID(), true);
+            Sample = AObject.TABLES_GetNewInvID(Table);
+            Record->SetValue(Table->FindFieldIndex(QStringLiteral("INVID")), Sample);
+            Record->SetValue(Table->FindFieldIndex(QStringLiteral("INVZEND")), QStringLiteral("2"));
+            Record->SetValue(Table->FindFieldIndex(QStringLiteral("SMP_COND")), QStringLiteral("1"));
+            Table->TableData()->WasUpdateC = true;
+        },
+        {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+    ASSERT_FALSE(Sample.isEmpty());
+    TStringList InvTypes;
+    InvTypes.Add(QStringLiteral("PRB"));
+    ASSERT_TRUE(Database().MEASUREMENTS_ROOT_AddDataType(
+        *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("SIX")), {}, InvTypes, nullptr));
+    TQClass_MeasurementDataType& Type = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("SIX"));
+    {
+        auto Table = CreateRoot<TQClass_Table>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                   *Table->TableStructure()->GetFieldDefs());
+        TQClass_Record& Record = *Table->TableData()->AppendRecord();
+        Record.SetValue(0, Sample);
+        Record.SetValue(1, QStringLiteral("PRB"));
+        Record.SetValue(3, QStringLiteral("Index test"));
+        Record.SetValueDate(Table->FindFieldIndex(QStringLiteral("SMPDATE")), EncodeDate(2025, 4, 1));
+        Record.SetValueReal(Table->FindFieldIndex(QStringLiteral("WCONT")), 21.5);
+        Record.SetValueReal(Table->FindFieldIndex(QStringLiteral("WLIQ")), 35);
+        Record.SetRecordState(TRecordState::trst_new);
+        ASSERT_TRUE(CreateRoot<TQClass_DBData_Measurements>()->InsertMesTableData(Database(), Type, *Table, 2393,
+                                                                                 {TMESSaveOption::msop_NewSMPID}));
+    }
+    Type.SetOptions(Type.Options() | (1u << OptionLabCondition));
+    auto& MesPoints = *dynamic_cast<TQOMDB_MesPoints*>(Project().GetMesPointsNode());
+    TQOMDB_MesQuery* SampleQuery = AddInvTypeQuery(MesPoints, QStringLiteral("PRB"), TMesPointRegType::mprt_PrbReg);
+    SampleQuery->TreeViewUI_ExpandNode(false);
+    TQOMDB_MesPoint* Node = SampleQuery->GetMesPointNode(Sample);
+    ASSERT_NE(Node, nullptr);
+    TMES_Editor& Editor = OpenEditing(*Node);
+    ASSERT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("SIX"));
+    ClickCell(*Editor.EditGrid()->QuarvoRootLevelView(), QStringLiteral("WCONT"), 0);
+    ExecModalHandler = [](QDialog& Dialog) {
+        if (auto* WorkStatus = qobject_cast<TDlgExtMesDataAllRecords*>(&Dialog))
+            WorkStatus->LCb_LabCondition->setCurrentText(GetText(6071));
+        return int(mrOk);
+    };
+    Editor.ToolButton(177)->click();
+    QCoreApplication::processEvents();
+    QSqlQuery Read(Db.QDO_SqlDatabase());
+    ASSERT_TRUE(Read.exec(QStringLiteral("SELECT SMP_COND FROM ") + SampleTable + QStringLiteral(" WHERE INVID = '") +
+                          Sample + QLatin1Char('\'')) && Read.next());
+    EXPECT_EQ(Read.value(0).toInt(), 3) << "both values validated";
+    Type.SetOptions(Type.Options() & ~(1u << OptionLabCondition));
+}
+
 TEST_F(MesEditorCommandsTest, CombiningWritesEachGroupWhollyOrNotAtAll) {
     AddFilterWell();
     // two pairs of records of F1 whose values complete each other
@@ -601,10 +745,18 @@ TEST_F(MesEditorCommandsTest, CombiningWritesEachGroupWhollyOrNotAtAll) {
     Groups.Add(Ids[0] + QLatin1Char('|') + Ids[1]);
     Groups.Add(Ids[2] + QLatin1Char('|') + Ids[3]);
     int Deletes = 0;
+    // the loop runs under the progress window, whose cancel button may end it
+    ScopedValue Progress(ProgressWindowEnabled, true);
+    const auto Busy = std::make_unique<TQAction>();
+    quarvo::QAction = Busy.get();
+    const auto NoBusy = qScopeGuard([] { quarvo::QAction = nullptr; });
+    bool Cancellable = false;
     Editor.OnCombineRecordDeleting = [&](TQClass_Record&) {
+        Cancellable = quarvo::QAction->StartOptions().Contains(TQDActionOption::qdaOpt_AllowCancel);
         if (++Deletes == 2) throw Exception(QStringLiteral("forced failure"));
     };
     EXPECT_THROW(Editor.CombineRecordGroups(Groups), Exception);
+    EXPECT_TRUE(Cancellable);
     // the first group is combined, the second one untouched
     EXPECT_EQ(Rows(Ids[0]), 1);
     EXPECT_EQ(Rows(Ids[1]), 0);

@@ -37,8 +37,12 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "core/TTQ_ValidInfo.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 namespace quarvo::test {
 
@@ -143,6 +147,43 @@ protected:
         QCoreApplication::processEvents();
         if (!Editor.IsInEditMode()) throw Exception(QStringLiteral("no edit mode"));
         return Editor;
+    }
+    // The band (fixed or main) of the view that shows the field's column.
+    static QTableView& BandOf(TQuarvoCxTableView& AView, const QString& AField) {
+        const int Column = AView.ColumnByFieldName(AField);
+        return AView.FixedView()->isVisible() && !AView.FixedView()->isColumnHidden(Column) ? *AView.FixedView()
+                                                                                              : *AView.MainView();
+    }
+    // Clicks the field's cell in the view's row, as a user does.
+    static void ClickCell(TQuarvoCxTableView& AView, const QString& AField, int ARow) {
+        QTableView& Band = BandOf(AView, AField);
+        const QModelIndex Cell = Band.model()->index(ARow, AView.ColumnByFieldName(AField));
+        QTest::mouseClick(Band.viewport(), Qt::LeftButton, {}, Band.visualRect(Cell).center());
+        QCoreApplication::processEvents();
+    }
+    // Types the text into the field's cell of the row (its editor opened by a double click) and commits it with
+    // the return key; the record stays in edit.
+    static void TypeIntoCell(TQuarvoCxTableView& AView, const QString& AField, int ARow, const QString& AText) {
+        QTableView& Band = BandOf(AView, AField);
+        const QPoint Centre =
+            Band.visualRect(Band.model()->index(ARow, AView.ColumnByFieldName(AField))).center();
+        QTest::mouseClick(Band.viewport(), Qt::LeftButton, {}, Centre);
+        QTest::mouseDClick(Band.viewport(), Qt::LeftButton, {}, Centre);
+        QCoreApplication::processEvents();
+        auto* Edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!Edit) throw Exception(QStringLiteral("no cell editor for ") + AField);
+        Edit->selectAll();
+        QTest::keyClicks(Edit, AText);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // The view row that shows the record whose field holds the value; -1 for none.
+    static int RowOf(TQuarvoCxTableView& AView, const QString& AField, double AValue) {
+        for (int Row = 0; Row < AView.MainView()->model()->rowCount(); ++Row)
+            if (const TQClass_Record* Record = AView.RecordOfViewRow(Row);
+                Record && Record->GetValueReal(Record->FindFieldIndex(AField)) == AValue)
+                return Row;
+        return -1;
     }
     static QStringList PageCaptions(const TMES_Editor& AEditor) {
         QStringList Captions;

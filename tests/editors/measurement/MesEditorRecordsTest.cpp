@@ -9,6 +9,7 @@
 #include "queries/TQClass_MacroParser.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
@@ -28,6 +29,7 @@
 #include <QSqlQuery>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -114,6 +116,7 @@ TEST_F(MesEditorRecordsTest, DecliningTheQuestionLoadsNothingAndShowsWhy) {
     EXPECT_EQ(Editor.EditGrid(), nullptr);
     EXPECT_EQ(Editor.ActivePage()->HintPanel->Caption(), GetText(7317));
     EXPECT_FALSE(Editor.ActiveDBDataType() && Editor.ActiveDBDataType()->StateLoaded);
+    EXPECT_FALSE(Editor.ToolButton(1076)->isEnabled()) << "nothing shown to load again";
 
     // below the threshold nothing is asked
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
@@ -265,6 +268,69 @@ TEST_F(MesEditorRecordsTest, OnAnObjectWithANameVariableItsPointsAreNamedByTheVa
     EXPECT_EQ(Editor.MeasuringPointText(Filters[0]), QStringLiteral("Screen of GWM 1"));
     EXPECT_EQ(Editor.MeasuringPointText(Filters[1]),
               QStringLiteral("Screen of GWM 1 [") + Filters[1] + QLatin1Char(']'));
+}
+
+// Items of the measuring point in a name variable's text (here the key, system variable 54) name each point by
+// its own key; a change of the unit system names the points afresh (here after the borehole was renamed).
+TEST_F(MesEditorRecordsTest, ANameVariableNamesEachPointForItsOwnKeyAndAfreshForANewUnitSystem) {
+    AddFilterWell();
+    TQClass_ObjectTypeVars* Vars = Database().ObjectTypeDefinitions()->FindObjectTypeVars(QStringLiteral("QVBORE"));
+    ASSERT_NE(Vars, nullptr);
+    auto* Key = Vars->AddClassToCollection<TQClass_ObjectTypeVar>();
+    Key->SetDescriptor(QStringLiteral("SCRKEY"));
+    Key->SetVarType(1);
+    Key->SetObjectTypeVarValue(QStringLiteral("54"));
+    auto* Name = Vars->AddClassToCollection<TQClass_ObjectTypeVar>();
+    Name->SetDescriptor(QStringLiteral("QVBORE"));
+    Name->SetVarType(20);
+    Name->SetObjectTypeVarValue(QStringLiteral("$LONGNAME$ $%SCRKEY$"));
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    TMES_Editor& Editor = OpenAt(*Well);
+    Editor.CmBInvTypes()->setCurrentIndex(Editor.CmBInvTypes()->findText(QStringLiteral("Well screen")));
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[0]), QStringLiteral("GWM 1 ") + Filters[0]);
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[1]), QStringLiteral("GWM 1 ") + Filters[1]);
+
+    auto Writer = CreateRoot<TQClass_DBData_Object>();
+    auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+    Writer->OBJECT_LoadData(Database(), *Object, EditorProjectID, WellNumber);
+    Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("GWM 2"), true);
+    Writer->OBJECT_SaveData(Database(), *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    Editor.UnitSystemChanged();
+    EXPECT_EQ(Editor.MeasuringPointText(Filters[0]), QStringLiteral("GWM 2 ") + Filters[0]);
+}
+
+// On an object whose records lie at the object itself (an investigation type of the object register), a new record
+// belongs to the object: it takes the object's key.
+TEST_F(MesEditorRecordsTest, ANewRecordAtAnObjectOfTheObjectRegisterTakesTheObjectsKey) {
+    AddFilterWell();
+    TQClass_MeasurementInvTypes& Types = *Database().MeasurementDescription()->InvTypes();
+    TStringList Boreholes;
+    Boreholes.Add(QStringLiteral("BRG"));
+    Types.AddPossibleInvTypes(Boreholes);
+    ASSERT_NE(Types.FindInvType(QStringLiteral("BRG")), nullptr);
+    Types.FindInvType(QStringLiteral("BRG"))->DataTypes()->AddString(QStringLiteral("GWL"));
+    Query().Refresh(true, false);
+    TQOMDB_Object* Well = Query().GetLocationNode(EditorProjectID, WellNumber);
+    ASSERT_NE(Well, nullptr);
+    TMES_Editor& Editor = OpenAt(*Well);
+    const int Borehole = Editor.CmBInvTypes()->findText(QStringLiteral("Borehole"));
+    ASSERT_GE(Borehole, 0);
+    Editor.CmBInvTypes()->setCurrentIndex(Borehole);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    ASSERT_FALSE(Editor.ShowsSeveralMeasuringPoints());
+    QTest::mouseClick(Editor.ToolButton(102), Qt::LeftButton);
+    ASSERT_TRUE(Editor.IsInEditMode());
+    QTest::mouseClick(Editor.ToolButton(122), Qt::LeftButton);
+    TQClass_Record* Record = Editor.EditGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Record, nullptr);
+    EXPECT_EQ(Record->GetValue(0), Well->INV_ID());
+    EXPECT_EQ(Record->GetValue(1), QStringLiteral("BRG"));
+    Editor.EditGrid()->QuarvoRootLevelView()->Cancel();
 }
 
 TEST_F(MesEditorRecordsTest, AnInsertWithoutMeasuringPointWritesNothing) {

@@ -5,9 +5,11 @@
 
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "editors/measurement/TMES_PreviewPages.h"
+#include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
 #include "runtime/ui/QuarvoColors.h"
+#include "support/CalcFormulaTestSupport.h"
 #include "editors/measurement/TQuarvoMesdataTimeLineRuler.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "tables/TQClass_CompLists.h"
@@ -15,6 +17,11 @@
 #include "tables/UnitCatalogueFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxChart.h"
+
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTest>
+#include <QTabBar>
 
 namespace quarvo::test {
 namespace {
@@ -62,6 +69,21 @@ protected:
         Entry->SetValue(ALimit);
         return Entry;
     }
+    static void AddRule(const char* AFormula, TPlausiType AType) {
+        auto* Rule = System()->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+        Rule->SetName(QLatin1String(AFormula));
+        Rule->SetFormula(QLatin1String(AFormula));
+        Rule->SetMessageMacro(QStringLiteral("Depth $DEPTHW$"));
+        Rule->SetPlausiMode(TPlausiMode::pm_UnPlausible);
+        Rule->SetPlausiType(AType);
+        Rule->SetPlausiEnabled(true);
+    }
+    // The preview page chosen by a click on its tab.
+    static void ClickPreviewPage(TMES_Editor& AEditor, TMesPreviewPage APage) {
+        QTabBar& Tabs = *AEditor.PreviewPages()->tabBar();
+        QTest::mouseClick(&Tabs, Qt::LeftButton, {}, Tabs.tabRect(int(APage)).center());
+        QCoreApplication::processEvents();
+    }
     static int GridRows(const TMES_Editor& AEditor) { return AEditor.EditGrid()->QuarvoRootLevelView()->FilteredRowCount(); }
     static void FocusDepth(TMES_Editor& AEditor, double ADepth) {
         const TQClass_Table& Table = *AEditor.ActiveDBDataType()->LoadedDataTypeTable();
@@ -91,6 +113,9 @@ TEST_F(MesEditorRulerPreviewTest, TheRulerSpansThePointsRecordsAndMovingItReload
     EXPECT_EQ(Ruler.RulerLeftPos(), 0);
     EXPECT_EQ(Ruler.RulerRightPos(), Ruler.TrackWidth());
     ASSERT_EQ(GridRows(Editor), 2);
+    // the ruler chooses the time range: the date filter offers no relative ranges, only the past and the future
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    EXPECT_EQ(View.DateFilterItems(View.ColumnByFieldName(QStringLiteral("SMPDATE"))).size(), 2);
 
     // the left handle to the middle: only the second reading is inside
     Ruler.BeginDrag(TQuarvoMesdataTimeLineRuler::TRulerDragKind::rd_Left, 0);
@@ -179,6 +204,25 @@ TEST_F(MesEditorRulerPreviewTest, FourPagesWithoutComparisonAndIonBalanceAndSwit
                                  QStringLiteral("ShowGraphics"), true));
 }
 
+// The user drags the page's splitter: the preview takes the new height, which the editor remembers.
+TEST_F(MesEditorRulerPreviewTest, TheSplitterResizesThePreviewAndItsHeightIsRemembered) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenWithPreview();
+    Window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    TMES_PreviewPages& Preview = *Editor.PreviewPages();
+    QSplitterHandle& Handle = *Editor.ActivePage()->GraphicSplitter->handle(1);
+    const int Before = Preview.height();
+    const QPoint From = Handle.rect().center();
+    const QPoint To = From - QPoint(0, 60);
+    QTest::mousePress(&Handle, Qt::LeftButton, {}, From);
+    QTest::mouseMove(&Handle, To);
+    QTest::mouseRelease(&Handle, Qt::LeftButton, {}, To);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Preview.height(), Before + 60);
+    EXPECT_EQ(Editor.MesEditOptions()->GraphicHeight(), Before + 60);
+}
+
 TEST_F(MesEditorRulerPreviewTest, TheRememberedPageOpensAndAnUnknownNameOpensTheColumnChart) {
     AddFilterWell();
     const struct {
@@ -199,18 +243,9 @@ TEST_F(MesEditorRulerPreviewTest, TheRememberedPageOpensAndAnUnknownNameOpensThe
 
 TEST_F(MesEditorRulerPreviewTest, ThePlausibilityPageListsTheFailedRulesOfTheFocusedRecord) {
     AddFilterWell();
-    const auto Rule = [](const char* AFormula, TPlausiType AType) {
-        auto* Rule = System()->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
-        Rule->SetName(QLatin1String(AFormula));
-        Rule->SetFormula(QLatin1String(AFormula));
-        Rule->SetMessageMacro(QStringLiteral("Depth $DEPTHW$"));
-        Rule->SetPlausiMode(TPlausiMode::pm_UnPlausible);
-        Rule->SetPlausiType(AType);
-        Rule->SetPlausiEnabled(true);
-    };
-    Rule("$DEPTHW$ > 2.6", TPlausiType::pt_Error);
-    Rule("$DEPTHW$ > 2", TPlausiType::pt_Message);
-    Rule("$DEPTHW$ > 10", TPlausiType::pt_Error);  // holds: no row
+    AddRule("$DEPTHW$ > 2.6", TPlausiType::pt_Error);
+    AddRule("$DEPTHW$ > 2", TPlausiType::pt_Message);
+    AddRule("$DEPTHW$ > 10", TPlausiType::pt_Error);  // holds: no row
     TMES_Editor& Editor = OpenWithPreview();
     TMES_PreviewPages& Preview = *Editor.PreviewPages();
     FocusDepth(Editor, 2.75);
@@ -226,6 +261,59 @@ TEST_F(MesEditorRulerPreviewTest, ThePlausibilityPageListsTheFailedRulesOfTheFoc
     Editor.RefreshPreview();
     ASSERT_EQ(Tree.Root()->Count(), 1);
     EXPECT_EQ(Tree.Root()->Items(0)->Texts(0), GetText(6291));
+}
+
+// The record pages follow what the user does in the grid: the clicked record, a value typed into it and the cancel
+// of the edit; the value-extension frame follows the clicked record.
+TEST_F(MesEditorRulerPreviewTest, ThePlausibilityPageFollowsTheClickedRecordItsEditAndItsCancel) {
+    AddFilterWell();
+    AddRule("$DEPTHW$ > 2.6", TPlausiType::pt_Error);
+    TMES_Editor& Editor = OpenWithPreview();
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const QString Depth = QStringLiteral("DEPTHW");
+    const int Low = RowOf(View, Depth, 2.5);
+    const int High = RowOf(View, Depth, 2.75);
+    ASSERT_TRUE(Low >= 0 && High >= 0);
+    ClickCell(View, Depth, Low);
+    ClickPreviewPage(Editor, TMesPreviewPage::mpp_Plausibilities);
+    TQuarvoCxTreeList& Tree = *Editor.PreviewPages()->PlausiTreeList;
+    ASSERT_EQ(Tree.Root()->Count(), 0);
+
+    ClickCell(View, Depth, High);
+    EXPECT_EQ(Tree.Root()->Count(), 1) << "the clicked record breaks the rule";
+    EXPECT_EQ(Editor.ActivePage()->ExtFrame->CurrentRecord(), View.RecordOfViewRow(High));
+    ClickCell(View, Depth, Low);
+    EXPECT_EQ(Tree.Root()->Count(), 0);
+    EXPECT_EQ(Editor.ActivePage()->ExtFrame->CurrentRecord(), View.RecordOfViewRow(Low));
+
+    TypeIntoCell(View, Depth, Low, QStringLiteral("3"));
+    EXPECT_EQ(Tree.Root()->Count(), 1) << "the typed value breaks the rule";
+    // the value the edit began with, as a cancelled edit leaves the record, and the cancel
+    TQClass_Record& Record = *View.RecordOfViewRow(Low);
+    Record.SetValueReal(Record.FindFieldIndex(Depth), 2.5);
+    QTest::keyClick(BandOf(View, Depth).viewport(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tree.Root()->Count(), 0);
+}
+
+// The formula page shows the results of the last calculation, one row per formula, however often the user edits.
+TEST_F(MesEditorRulerPreviewTest, TheFormulaPageShowsTheLastCalculationOnly) {
+    AddFilterWell();
+    AddCalcFormula(System()->CalcFormulas(), "LEVELW", "$DEPTHW$*2");
+    const auto Remove = qScopeGuard([] { System()->CalcFormulas()->FreeAll(); });
+    TMES_Editor& Editor = OpenWithPreview();
+    Editor.ToolButton(102)->click();
+    ClickPreviewPage(Editor, TMesPreviewPage::mpp_Formulas);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const int Row = RowOf(View, QStringLiteral("DEPTHW"), 2.5);
+    ASSERT_GE(Row, 0);
+    TypeIntoCell(View, QStringLiteral("DEPTHW"), Row, QStringLiteral("3"));
+    TypeIntoCell(View, QStringLiteral("DEPTHW"), Row, QStringLiteral("4"));
+    const TQuarvoCxTreeList& Tree = *Editor.PreviewPages()->FormulaTreeList;
+    ASSERT_EQ(Tree.Root()->Count(), 1);
+    EXPECT_TRUE(Tree.Root()->Items(0)->Texts(1).startsWith(QStringLiteral("8"))) << Tree.Root()->Items(0)->Texts(1).toStdString();
 }
 
 TEST_F(MesEditorRulerPreviewTest, TheIonBalancePageShowsTheProtocolOfTheFocusedRecord) {

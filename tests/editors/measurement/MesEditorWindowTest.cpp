@@ -3,6 +3,10 @@
 // measurement program and the check that guards a page change.
 #include "editors/measurement/MesEditorFixture.h"
 
+#include "base/QuarvoLanguages.h"
+#include "editors/measurement/TQFRM_MesValueExtension.h"
+#include "tables/TQClass_MesValueExtension.h"
+
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
@@ -35,6 +39,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
+#include <QPainter>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -306,6 +312,84 @@ TEST_F(MesEditorWindowTest, APendingValidationMessageKeepsThePageAndTheEditMode)
     EXPECT_EQ(Editor.ToolButton(102)->toolTip(), GetText(6188));
 }
 
+// Leaving a page lets go of its grid's records: the value-extension frame shows none of them, and the stored state
+// of a record is read from the database again when the page comes back.
+TEST_F(MesEditorWindowTest, LeavingAPageForgetsTheRecordsOfItsGrid) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    TMES_EditorPage& Levels = *Editor.ActivePage();
+    ASSERT_EQ(Levels.DataType->Descriptor(), QStringLiteral("GWL"));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const int Row = 1;
+    ClickCell(View, QStringLiteral("DEPTHW"), Row);
+    TQClass_Record& Record = *View.RecordOfViewRow(Row);
+    ASSERT_EQ(Levels.ExtFrame->CurrentRecord(), &Record);
+    const int Depth = Record.FindFieldIndex(QStringLiteral("DEPTHW"));
+    ASSERT_NE(Editor.MacroParser_OnGetOriginalRecord(nullptr, &Record), nullptr);
+    // someone else changes the reading meanwhile
+    auto Changed = CreateRoot<TQClass_Record>();
+    Changed->AssignValues(&Record);
+    Changed->SetValueReal(Depth, 9.25);
+    CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(Database(), *Levels.DataType, *Changed,
+                                                               TExeCmdAction::tecmd_update, {});
+
+    QTabBar& Tabs = *Editor.EditorPages()->tabBar();
+    QTest::mouseClick(&Tabs, Qt::LeftButton, {}, Tabs.tabRect(Editor.FindPageIndex(QStringLiteral("QGW"))).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Editor.ActivePage()->DataType->Descriptor(), QStringLiteral("QGW"));
+    EXPECT_EQ(Levels.ExtFrame->CurrentRecord(), nullptr);
+    QTest::mouseClick(&Tabs, Qt::LeftButton, {}, Tabs.tabRect(Editor.FindPageIndex(QStringLiteral("GWL"))).center());
+    QCoreApplication::processEvents();
+    TQClass_Record* Original = Editor.MacroParser_OnGetOriginalRecord(nullptr, &Record);
+    ASSERT_NE(Original, nullptr);
+    EXPECT_EQ(Original->GetValueReal(Depth), 9.25);
+}
+
+// A change of the data-input language re-localises the grid's headers and the value-extension frame.
+TEST_F(MesEditorWindowTest, ALanguageChangeRelocalisesTheGridAndTheValueFrame) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_FieldDef& Depth = *View.QuarvoTable()->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTHW"));
+    Depth.Field_LongLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Abstich"));
+    TQFRM_MesValueExtension& Frame = *Editor.ActivePage()->ExtFrame;
+    Frame.LMesChar->SetCaption(QStringLiteral("Zusatzzeichen:"));
+    const auto Header = [&] {
+        QTableView& Band = BandOf(View, QStringLiteral("DEPTHW"));
+        return Band.model()->headerData(View.ColumnByFieldName(QStringLiteral("DEPTHW")), Qt::Horizontal).toString();
+    };
+    ASSERT_FALSE(Header().contains(QStringLiteral("Abstich")));
+    ScopedValue German(DataInputLanguage, TResourceLanguage::gstr_german);
+    Editor.LanguageChanged();
+    EXPECT_TRUE(Header().contains(QStringLiteral("Abstich"))) << Header().toStdString();
+    EXPECT_EQ(Frame.LMesChar->Caption(), GetTextColon(7403));
+}
+
+// A value with a comment carries the red mark in the corner of its cell; the grid keeps the plausibility warnings
+// for the preview instead of a message after each post.
+TEST_F(MesEditorWindowTest, AValueWithACommentIsMarkedInItsCell) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    EXPECT_FALSE(Editor.EditGrid()->ShowRecordWarnings);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_Record& Record = *View.RecordOfViewRow(0);
+    Record.GetValueExtWrite(Record.FindFieldIndex(QStringLiteral("DEPTHW")))->SetMesComment(QStringLiteral("checked"));
+    // the cell as its band paints it
+    QTableView& Band = BandOf(View, QStringLiteral("DEPTHW"));
+    const QModelIndex Index = Band.model()->index(0, View.ColumnByFieldName(QStringLiteral("DEPTHW")));
+    QImage Cell(80, 20, QImage::Format_ARGB32);
+    Cell.fill(Qt::white);
+    {
+        QPainter Painter(&Cell);
+        QStyleOptionViewItem Option;
+        Option.initFrom(Band.viewport());
+        Option.rect = Cell.rect();
+        Band.itemDelegateForIndex(Index)->paint(&Painter, Option, Index);
+    }
+    EXPECT_EQ(Cell.pixelColor(Cell.width() - 2, 1), QColor(255, 0, 0));
+    EXPECT_NE(Cell.pixelColor(1, Cell.height() - 2), QColor(255, 0, 0));
+}
+
 TEST_F(MesEditorWindowTest, AParameterGroupTabShowsItsFieldsAndIsRemembered) {
     AddFilterWell();
     WriteRecords(QStringLiteral("QGW"), {{Filters[0], "FE", 0.25}});
@@ -337,6 +421,18 @@ TEST_F(MesEditorWindowTest, AParameterGroupTabShowsItsFieldsAndIsRemembered) {
               QStringLiteral("MET"));
     EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->ViewSettingsName(),
               QStringLiteral("ChildWindows\\MesEdit\\QGW|ViewSettings|NULL:MET"));
+
+    // A record that cannot be posted keeps the tab that the grid shows.
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    Editor.EditGrid()->QGrid_OnRecordValidate = [](TObject*, TQClass_Table*, TQClass_Record*, TQClass_IDList*,
+                                                   TTQ_ValidInfo& AInfo) { AInfo.IsValid = false; };
+    QTest::mouseClick(Page.StfGroups, Qt::LeftButton, {}, Page.StfGroups->tabRect(2).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page.StfGroups->currentIndex(), 1);
+    EXPECT_TRUE(GridFields().contains(QStringLiteral("FE")));
+    Editor.EditGrid()->QGrid_OnRecordValidate = nullptr;
+    Editor.ToolButton(102)->click();
 
     // Without the tabs every group's fields are shown, and the choice is stored.
     Page.ShowStfGroups->setChecked(false);
@@ -566,6 +662,12 @@ TEST_F(MesEditorWindowTest, StartParametersFocusTheNamedSampleAndChooseTheColumn
     TQuarvoCxTableView* View = Editor->EditGrid()->QuarvoRootLevelView();
     EXPECT_TRUE(View->HeaderShortNames());
     EXPECT_TRUE(View->HeaderUnits());
+    // the measuring points are those the caller named: their column cannot be edited, the values can
+    Editor->ToolButton(102)->click();
+    ASSERT_TRUE(Editor->IsInEditMode());
+    const TQClass_Table& Table = *Editor->ActiveDBDataType()->LoadedDataTypeTable();
+    EXPECT_FALSE(Editor->EditGrid()->State_CanEditCell(Focused, Table.FindFieldIndex(QStringLiteral("INVID"))));
+    EXPECT_TRUE(Editor->EditGrid()->State_CanEditCell(Focused, Table.FindFieldIndex(QStringLiteral("DEPTHW"))));
 }
 
 // The sieve analysis of the grain-size page: its node shows the sieve page, the residues typed into its grid are

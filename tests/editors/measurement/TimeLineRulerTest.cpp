@@ -86,6 +86,12 @@ TEST_F(TimeLineRulerTest, HandlesFollowTheRangeAndGiveMinuteDates) {
     Ruler->PositionFromInfo();
     EXPECT_EQ(Ruler->RulerLeftPos(), 0);
     EXPECT_EQ(Ruler->RulerRightPos(), Track);
+    // a position on a half pixel rounds to the even one: 2.5 to 2, 7.5 to 8
+    SetSpan(Start, Start + 30);
+    SetRange(Start + 0.25, Start + 0.75);
+    Ruler->PositionFromInfo();
+    EXPECT_EQ(Ruler->RulerLeftPos(), 2);
+    EXPECT_EQ(Ruler->RulerRightPos(), 8);
 }
 
 TEST_F(TimeLineRulerTest, DraggingStopsAtTheOtherHandleAndCommitsOnRelease) {
@@ -196,6 +202,11 @@ TEST_F(TimeLineRulerTest, TheDateDialogOfTheEndButtonEndsTheRangeAtTheChosenDay)
     Ruler->EndTimeStampClick();
     EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Info->RulerMaxDate);
     EXPECT_EQ(Changes, 2);
+    // a day before the span is its first day: the range stays inside the span
+    Chosen = Start - 30;
+    Ruler->EndTimeStampClick();
+    EXPECT_GE(Info->RulerRangeMinDate, Info->RulerMinDate);
+    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Start + 1);
 }
 
 TEST_F(TimeLineRulerTest, EstimateTexts) {
