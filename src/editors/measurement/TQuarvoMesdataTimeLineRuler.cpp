@@ -700,8 +700,12 @@ void TQuarvoMesdataTimeLineRuler::RefreshTexts(TTextSource ASource, int ACount) 
     const int Memory = Estimated ? Info.GetRecordMemoryPercent(Count) : 0;
     const double Seconds = Estimated ? Info.GetRecordTimeSeconds(Count) : -1;
 
-    FRulerLabelRange->SetCaption(FormatDateTime(RangeFormat, Start) + QStringLiteral(" - ") +
-                                 FormatDateTime(RangeFormat, End));
+    // without records the statistics hold no dates, only their empty extremes: no range to name, as the date
+    // labels say
+    FRulerLabelRange->SetCaption(Info.StatRecordCount() < 1
+                                     ? QStringLiteral("-")
+                                     : FormatDateTime(RangeFormat, Start) + QStringLiteral(" - ") +
+                                           FormatDateTime(RangeFormat, End));
     QPalette Palette = FRulerLabelRange->palette();
     if (Info.UserIntervalChecked && !Info.UserIntervalAssigned) {
         Palette.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -233,6 +233,19 @@ TEST_F(TimeLineRulerTest, EstimateTexts) {
     EXPECT_FALSE(Ruler->RulerInfoPanel()->isVisibleTo(Ruler.get()));
 }
 
+// A data type without records (a sample type none of whose points has any) shows no dates: the statistics' empty
+// extremes are no range to name.
+TEST_F(TimeLineRulerTest, WithoutRecordsTheRangeAndTheDatesReadADash) {
+    auto Empty = CreateRoot<TwoColourInfo>();
+    Empty->PrepareIntervals();
+    Ruler->Connect(Empty.get());
+    EXPECT_EQ(Ruler->RulerLabelRange()->Caption(), QStringLiteral("-"));
+    Ruler->SetLoadedRecordCount(0);
+    EXPECT_EQ(Ruler->RulerLabelRange()->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(Ruler->RulerLabelCount()->Caption(), QStringLiteral("0"));
+    Ruler->DisConnect();
+}
+
 TEST_F(TimeLineRulerTest, WithoutTrackWidthNothingMovesTheRange) {
     Ruler->resize(2 * 25 + 2 * 7, Ruler->height());
     Ruler->Connect(Info.get());
