@@ -8,6 +8,8 @@
 // named in a protocol and the window stays open; any other error closes both databases and the window (with OK)
 // and goes on to the error dialog.
 //
+// Layer-description versions unchecked in the copy window are left out of the copied objects.
+//
 // Both copy each project in one transaction of the target (ProjectCopyRun.h): a failure or a cancelled progress
 // window leaves nothing of that project there. A refused value is shown in a warning and the window stays open.
 #pragma once
