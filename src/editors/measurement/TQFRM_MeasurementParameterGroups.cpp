@@ -190,6 +190,7 @@ TAddParameterGroup::TAddParameterGroup(QWidget* AOwner)
     OKButton->setDefault(true);
     tbx_NameBtn->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     tbx_ShortName->setMaxLength(3);
+    ShowTypedInUpperCase(tbx_ShortName);
 
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
@@ -240,6 +241,7 @@ void TAddParameterGroup::UpdateOKState() {
     const bool Enabled = ShortNameMessage(FMeasurementParameterGroup->Descriptor()).isEmpty() &&
                          !FMeasurementParameterGroup->DisplayNameCLDefault().isEmpty();
     OKButton->setEnabled(Enabled);
+    // a completed short name hands the focus to OK; typing the name keeps its focus
     if (Enabled && !FIsEdit && !FInSetup && tbx_ShortName->hasFocus()) OKButton->setFocus();
 }
 

@@ -12,6 +12,8 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QTest>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -264,6 +266,11 @@ TEST_F(ParameterGroupsFrameTest, TheGroupDialogChecksTheShortName) {
         EXPECT_EQ(Dialog.OKButton->isEnabled(), Message.isEmpty()) << Text.toStdString();
     }
     EXPECT_EQ(Group->Descriptor(), QStringLiteral("MET"));
+    // typed letters are shown in capitals
+    Dialog.tbx_ShortName->clear();
+    QTest::keyClicks(Dialog.tbx_ShortName, QStringLiteral("mtl"));
+    EXPECT_EQ(Dialog.tbx_ShortName->text(), QStringLiteral("MTL"));
+    EXPECT_EQ(Group->Descriptor(), QStringLiteral("MTL"));
 
     // Through the entry function: on OK the copy comes back into the group; an existing group keeps its short name.
     ExecModalHandler = [](QDialog& D) {
