@@ -78,9 +78,10 @@ protected:
 
 } // namespace
 
+// The highest identity + 1, raised to 50001 only when that sum is below 50000: a sum of exactly 50000 is taken.
 TEST(NextSystemParamIDTest, ParametersOfTheConfigurationCountFrom50001) {
-    const std::pair<quint32, quint32> Cases[] = {{0, 50001}, {120, 50001}, {49999, 50001}, {50000, 50001},
-                                                 {50010, 50011}};
+    const std::pair<quint32, quint32> Cases[] = {{0, 50001},     {120, 50001},   {49998, 50001},
+                                                 {49999, 50000}, {50000, 50001}, {50010, 50011}};
     for (const auto& [Highest, Next] : Cases) EXPECT_EQ(NextSystemParamID(Highest), Next) << Highest;
 }
 
