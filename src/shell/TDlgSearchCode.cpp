@@ -713,6 +713,15 @@ bool ExecuteSearchDicCode(TQClass_Dictionary* ADictionary, TDictionaryQueryHelpe
         AQueryHelper.FieldData = type == TVAL_InpFldType::TVQC_Single ? result : (code ? code->Code() : QString());
         AQueryHelper.EditSelStart = int(result.size());
         AQueryHelper.EditSelLength = 0;
+    } else if (type == TVAL_InpFldType::TVKK_NoEditC || type == TVAL_InpFldType::TVKK_NoEditK ||
+               type == TVAL_InpFldType::TVKK_EditK) {
+        // A choice list holds one value, shown as its long text: the chosen code (type 6) or that long text (types
+        // 7 and 8) replaces what the field held.
+        const QString shown = code ? code->TranslationInputLong() : result;
+        AQueryHelper.EditText = shown;
+        AQueryHelper.FieldData = type == TVAL_InpFldType::TVKK_NoEditC ? (code ? code->Code() : result) : shown;
+        AQueryHelper.EditSelStart = int(shown.size());
+        AQueryHelper.EditSelLength = 0;
     } else if (options.Contains(TSIDOption::sido_GetLong)) {
         AQueryHelper.FieldData = result;
         AQueryHelper.QK_MultiChanged = true;

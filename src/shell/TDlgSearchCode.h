@@ -148,6 +148,8 @@ private:
 
 // Runs the dialog for a field and writes the result into the query (EditText, FieldData, the selection,
 // SingleResult, QK_MultiChanged by the input type); true when the user applied a result. Cancel writes nothing.
+// A choice list (types 6 to 8) takes the one chosen value: FieldData the code (6) or its long text (7, 8),
+// EditText that long text.
 bool ExecuteSearchDicCode(TQClass_Dictionary* ADictionary, TDictionaryQueryHelper& AQueryHelper);
 // Runs the dialog for the codes with only these options; AResult is the dialog's result text.
 bool SearchDictionaryCode(TQClass_Dictionary* ADictionary, const QString& ACodes, TSIDOptions AOptions,

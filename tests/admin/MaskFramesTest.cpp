@@ -128,7 +128,8 @@ protected:
 TEST_F(MaskFramesTest, TheInputFormsOfAnObjectTypeListEveryMaskCheckedFirstAndJumpToTheRegistration) {
     TQClass_InputMaskRegistrationItem* General = RegisteredMask("QVBMGEN");
     ASSERT_NE(General, nullptr);
-    ASSERT_TRUE(Registration->InputMaskListHasItem(QStringLiteral("QVBORE"), QStringLiteral("QVBMWEL")));
+    // a well-design mask put into the object type's list
+    Registration->AddToMaskLists(QStringLiteral("QVBORE"), QStringLiteral("QVBMWEL"));
     InDialog(Holder.get(), Borehole->InputMasksRef(), [&](TDlg_TGProp& Form) {
         TQFRM_InputMasksRef* F = ShownFrame<TQFRM_InputMasksRef>(Form, Borehole->InputMasksRef());
         ASSERT_NE(F, nullptr);

@@ -1,6 +1,7 @@
 // The restrictions of a stored group, edited from the group window through the real main window: the page edits
 // the working copy, and Apply stores them with the group.
 #include "admin/frames/TQFRM_UserRestrictions.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
@@ -9,10 +10,12 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -39,6 +42,11 @@ TEST_F(UserRestrictionsOfGroupsTest, ThePropertiesButtonEditsTheGroupsRestrictio
     int Pages = 0;
     const auto Previous = ExecModalHandler;
     ExecModalHandler = [&](QDialog& ADialog) {
+        // the properties dialog "User restrictions" at the window's top left, 800 by 700
+        EXPECT_NE(dynamic_cast<TDlg_TGProp*>(&ADialog), nullptr);
+        EXPECT_EQ(ADialog.windowTitle(), GetText(8758));
+        EXPECT_EQ(ADialog.size(), QSize(800, 700));
+        EXPECT_EQ(ADialog.pos(), Form->pos());
         ADialog.show();
         QCoreApplication::processEvents();
         for (QFrame* Child : ADialog.findChildren<QFrame*>())
@@ -49,7 +57,7 @@ TEST_F(UserRestrictionsOfGroupsTest, ThePropertiesButtonEditsTheGroupsRestrictio
         ADialog.hide();
         return int(mrOk);
     };
-    Form->Btn_Properties->click();
+    QTest::mouseClick(Form->Btn_Properties, Qt::LeftButton);
     ExecModalHandler = Previous;
     EXPECT_EQ(Pages, 1);
     EXPECT_FALSE(Group->ObjectQueryNeeded()->UserRestrictions()->RestrictionsEnabled()) << "only the working copy";

@@ -3,9 +3,12 @@
 // template.
 #include "analyses/OstrelCatalogueFixture.h"
 #include "analyses/OstrelTemplateSource.h"
+#include "base/QuarvoTexts.h"
 #include "editors/objectdata/TDlgSelectOstrelTemplate.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/TQAction.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,38 @@ TEST_F(FoundationTemplateTest, TheDialogOffersThePreDefinedFoundationsAndKeepsTh
     Other.BuildTree();
     EXPECT_EQ(Other.TVTemplates->TopLevelCount(), 0);
     EXPECT_FALSE(Other.BtOK->isEnabled());
+}
+
+// The foundations are read under the progress window "New object", which is closed when the tree stands.
+TEST_F(FoundationTemplateTest, TheTemplatesAreReadUnderTheProgressWindow) {
+    if (!OstrelTemplateSource) BindOstrelTemplateSource();
+    AddPreDefinedFoundation(AddFoundationType(QStringLiteral("{C}"), QStringLiteral("{T}")));
+    struct TWatchedSource : IOstrelTemplateSource {
+        IOstrelTemplateSource* Real = nullptr;
+        int Depth = -1;
+        QString Caption;
+        std::unique_ptr<TQ_Quarvo> FoundationClasses(TQ_Quarvo* ADatabase, const QString& AProjectID) override {
+            Depth = quarvo::QAction->UsageCnt();
+            Caption = quarvo::QAction->Window()->windowTitle();
+            return Real->FoundationClasses(ADatabase, AProjectID);
+        }
+        std::vector<TQ_Quarvo*> Children(const TQ_Quarvo* ANode) const override { return Real->Children(ANode); }
+        bool IsFoundation(const TQ_Quarvo* ANode) const override { return Real->IsFoundation(ANode); }
+        void SetFoundationTemplate(const TQ_Quarvo& AFoundation) override { Real->SetFoundationTemplate(AFoundation); }
+    } Watched;
+    Watched.Real = OstrelTemplateSource;
+    ScopedValue<IOstrelTemplateSource*> Source(OstrelTemplateSource, &Watched);
+    // the program's busy window, switched on (the global reset frees it after the test)
+    if (!quarvo::QAction) quarvo::QAction = new TQAction;
+    ProgressWindowEnabled = true;
+
+    TDlgSelectOstrelTemplate Dialog;
+    Dialog.Descriptor = QStringLiteral("Q1GRACTN");
+    Dialog.BuildTree();
+    EXPECT_EQ(Watched.Depth, 1);
+    EXPECT_EQ(Watched.Caption, GetText(2318));
+    EXPECT_EQ(quarvo::QAction->UsageCnt(), 0);
+    EXPECT_EQ(Dialog.TVTemplates->TopLevelCount(), 1);
 }
 
 } // namespace

@@ -74,8 +74,8 @@ TEST_F(DefaultInputMasksTest, EveryMaskSuitsTheFieldsOfItsTable) {
         TQuarvoMaskType Kind;
         const char* Table;
     } masks[] = {
-        {"QVBORE", qmaskt_GeneralData, "QVBHEAD"},     {"QVBORE", qmaskt_GeneralDataWellDesign, "QVBWELL"},
-        {"QVBLAYER", qmaskt_LayerData, "QVBLAYER"},    {"QVBSCRN", qmaskt_FilterData, "QVBSCRN"},
+        {"QVBORE", qmaskt_GeneralData, "QVBHEAD"},  {"QVBWELL", qmaskt_GeneralDataWellDesign, "QVBWELL"},
+        {"QVBLAYER", qmaskt_LayerData, "QVBLAYER"}, {"QVBSCRN", qmaskt_FilterData, "QVBSCRN"},
         {"QVBSMPL", qmaskt_GridData, "QVBSMPL"},
     };
     for (const auto& m : masks) {

@@ -103,6 +103,40 @@ TEST_F(SearchCodeTest, SingleInputTypesWriteCodeOrLongText) {
     }
 }
 
+// A choice list holds one value: the chosen code (type 6) or its long text (types 7 and 8) replaces what the field
+// held, in every list mode; the control shows the long text.
+TEST_F(SearchCodeTest, AChoiceListTakesTheOneValueItStores) {
+    struct Case {
+        TVAL_InpFldType Type;
+        const char* Stored;
+        const char* FieldData;
+    };
+    const Case cases[] = {
+        {TVAL_InpFldType::TVKK_NoEditC, "A", "B"},
+        {TVAL_InpFldType::TVKK_NoEditK, "Sand", "Clay"},
+        {TVAL_InpFldType::TVKK_EditK, "Sand", "Clay"},
+    };
+    for (const Case& c : cases)
+        for (const int ListMode : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("type %1, list mode %2").arg(int(c.Type)).arg(ListMode).toStdString());
+            SearchCodeListMode = ListMode;
+            TDictionaryQueryHelper query;
+            query.InpFldType = c.Type;
+            query.FieldData = QString::fromUtf8(c.Stored);
+            query.EditText = QStringLiteral("Sand");
+            query.EditSelStart = 4;
+            Answer = [&](TDlgSearchCode& D) {
+                Choose(D, ListMode == 0 ? QStringLiteral("Clay") : QStringLiteral("B"));
+            };
+            EXPECT_TRUE(ExecuteSearchDicCode(Dictionary.get(), query));
+            EXPECT_EQ(query.FieldData, QString::fromUtf8(c.FieldData));
+            EXPECT_EQ(query.EditText, QStringLiteral("Clay"));
+            EXPECT_EQ(query.EditSelStart, 4);
+            EXPECT_EQ(query.EditSelLength, 0);
+            EXPECT_FALSE(query.QK_MultiChanged);
+        }
+}
+
 TEST_F(SearchCodeTest, TypedSearchFollowsTheFullTextSwitch) {
     TDictionaryQueryHelper query;
     query.InpFldType = TVAL_InpFldType::TVQC_Single;

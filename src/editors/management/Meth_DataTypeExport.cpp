@@ -111,9 +111,15 @@ TDTExport::TDTExport(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     setWindowTitle(GetText(8330));
     TracingCaption->setText(GetText(8330));
     SetMethodPicture(133);
-    lbl_Help = AddLabel(QStringLiteral("lbl_Help"), GetText(8334));
+    // the help text above the archive row asks for the archive too
+    lbl_Help = new TClickLabel(this);
+    lbl_Help->setObjectName(QStringLiteral("lbl_Help"));
+    lbl_Help->setText(GetText(8334));
+    lbl_Help->setWordWrap(true);
+    Body->addWidget(lbl_Help);
     FileChoice = std::make_unique<TArchiveFileChoice>(this, Body, QStringLiteral("MeasurementDataTypes"),
                                                       [this] { SetControlStatus(); });
+    connect(lbl_Help, &TClickLabel::clicked, this, [this] { GuardedCall([&] { FileChoice->ChooseFile(); }); });
     LBArten = AddLabel(QStringLiteral("LBArten"), GetTextColon(8336));
     TV = NewDataTypeList(this);
     Body->addWidget(TV, 1);

@@ -51,7 +51,7 @@ public:
     QString m_ZipPassword;
     std::unique_ptr<TArchiveFileChoice> FileChoice;
 
-    QLabel* lbl_Help = nullptr;
+    TClickLabel* lbl_Help = nullptr;
     QLabel* LBArten = nullptr;
     TQuarvoTreeView* TV = nullptr;
     QPushButton* ButtonOK = nullptr;

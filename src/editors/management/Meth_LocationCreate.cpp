@@ -195,6 +195,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* AOwner)
     quint16 Month = 0;
     quint16 Day = 0;
     DecodeDate(Date(), CurrentYear, Month, Day);
+    // up to the current year, which is chosen: an information number always carries a year
     for (int Year = InformationFirstYear; Year <= int(CurrentYear); ++Year) CBD_Year->addItem(QString::number(Year));
     CBD_Year->setCurrentIndex(CBD_Year->count() - 1);
     CBD_Year->hide();
@@ -528,7 +529,8 @@ bool TMethLocationCreate::CreateDigitized(const QString& AType) {
         Information ? QStringLiteral("LOC_") + InformationStructure : QStringLiteral("LOC_LOCREG"));
     Connection.QDO_FreeIDWrite(UnitTable, [&] {
         if (Information) {
-            // The number names its project; without the information table there is none, and the chosen one stays.
+            // The number names its project; without the information table there is none, and the chosen project
+            // and the name given stay.
             if (!BuildInformationNumber().isEmpty())
                 Project = DigitizeData->FieldValues.Values(QStringLiteral("PRJ_ID"));
         }

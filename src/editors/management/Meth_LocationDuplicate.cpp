@@ -192,7 +192,8 @@ void TMethLocationDuplicate::ExecuteModalOK(bool& TreeFocus) {
     if (!Query) return;
     Query->TreeViewUI_SelectNode();
     if (!Query->TreeViewUI_NodeIsSelected() && Query->TreeViewUI_HasConnection()) return;
-    // The versions to leave out: the unchecked children of a checked or partly checked layer node.
+    // The versions to leave out: the unchecked children of a checked or partly checked layer node. Each row keeps
+    // its code, so an unchecked version is left out also without the version dictionary.
     TStringList RemovedVersions;
     if (IsSEP3() && FOptionNodeLayers->checkState() != Qt::Unchecked)
         for (int i = 0; i < FOptionNodeLayers->rowCount(); ++i)

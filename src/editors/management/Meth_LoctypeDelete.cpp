@@ -41,7 +41,8 @@ TLTDelete::TLTDelete(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     Body->addWidget(CB1);
     AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 3628, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false,
                   [this] {
-                      if (UninstallObjectType()) done(mrOk);
+                      UninstallObjectType();
+                      done(mrOk);
                   });
     resize(420, 260);
 }

@@ -3,8 +3,8 @@
 // ground-description files when CB1 is checked.
 //
 // A type that other types link to is refused with 8728 and the linking types (caption 1983), and the window does
-// not open. Without the right to change system objects (SysObjChange) "Uninstall" shows 5250 + 2909 and the window
-// stays open with nothing removed.
+// not open. Without the right to change system objects (SysObjChange) "Uninstall" shows 5250 + 2909, removes nothing
+// and closes the window with OK.
 #pragma once
 
 #include "editors/management/ManagementForm.h"
@@ -28,7 +28,8 @@ public:
     void ExecuteModalOK(bool& TreeFocus) override;
     void SetHelpCtrlClassMode() override;
 
-    // The uninstall of "Uninstall": false (the right missing, 5250 shown) leaves everything as it was.
+    // The uninstall of "Uninstall": false (the right missing, 5250 shown) leaves everything as it was. The window
+    // closes with OK either way.
     bool UninstallObjectType();
 
     TQClass_ObjectType* FObjectType = nullptr;

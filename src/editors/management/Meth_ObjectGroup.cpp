@@ -10,22 +10,22 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
+#include "queries/methods/TQClass_QueryMethod_RefeshGroupObjectNames.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
-#include "queries/methods/TQClass_QueryMethod_RefeshGroupObjectNames.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoCxTreeList.h"
-#include "ui/frames/QuarvoFrameDialogs.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -291,8 +291,8 @@ void TMethBuildObjectGroup::BtnPropertiesClick() {
     // the restrictions of the working copy, stored with the group by Apply or OK
     TQClass_UserRestrictions* Restrictions = FWorkQuery ? FWorkQuery->UserRestrictions() : nullptr;
     if (!Restrictions) return;
-    ExecuteFrameDialog(Restrictions, Btn_Properties->mapToGlobal(QPoint(0, Btn_Properties->height())), 400, {},
-                       GetText(11053));   // "User management"
+    ExecutePropertiesDialog(Restrictions, GetText(8758), nullptr, pos(), TEW_PosType::ewpt_TopLeft, {}, 800, 700, -1,
+                            nullptr, QEvent::None);
 }
 
 void TMethBuildObjectGroup::SaveGroup() {

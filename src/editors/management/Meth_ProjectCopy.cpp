@@ -14,6 +14,7 @@
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/SysUtils.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -150,11 +151,12 @@ TMethProjectCopy::TMethProjectCopy(QWidget* AOwner)
     FOptionsTreeList->setColumnHidden(1, true);
     FOptionsTreeList->setHeaderHidden(true);
     FOptionsTreeList->Root()->SetCheckGroup(true);
-    FOptionNodeData = FOptionsTreeList->AddCheckItem(nullptr, 8725, -1, false);
+    using enum CPR_PropertiesImages;
+    FOptionNodeData = FOptionsTreeList->AddCheckItem(nullptr, 8725, int(I_LocHasINVADC), false);
     FOptionNodeData->SetCheckGroup(true);
-    FOptionNodeMES = FOptionsTreeList->AddCheckItem(FOptionNodeData, 2441, -1, true);
-    FOptionNodeADC = FOptionsTreeList->AddCheckItem(FOptionNodeData, 2857, -1, true);
-    FOptionNodeVersions = FOptionsTreeList->AddCheckItem(FOptionNodeData, 1158, -1, false);
+    FOptionNodeMES = FOptionsTreeList->AddCheckItem(FOptionNodeData, 2441, int(PR_DatTypes), true);
+    FOptionNodeADC = FOptionsTreeList->AddCheckItem(FOptionNodeData, 2857, int(PR_DocManager), true);
+    FOptionNodeVersions = FOptionsTreeList->AddCheckItem(FOptionNodeData, 1158, int(PR_Boreholes), false);
     FOptionNodeVersions->SetCheckGroup(true);
     FOptionNodeVersions->SetVisible(false);
     FOptionNodeData->SetExpanded(true);
@@ -214,13 +216,13 @@ bool TMethProjectCopy::PrepareNode() {
 }
 
 void TMethProjectCopy::PrepareKovra() {
-    TQClass_Database& Database = *SourceDatabase;
-    const TDictionaryLoadOptions Quiet{TDictionaryLoadOption::dilopt_IgnoreException};
-    FGeoPosDictionary = Database.DICTIONARY_LoadDictionary(QStringLiteral("Q1GEOZON"), Quiet);
-    Database.DICTIONARY_CheckLoadFDBBDictionaries();
-    FClientDictionary = FindLoadedDictionary(QStringLiteral("FDBBDICL"));
-    FContractorDictionary = FindLoadedDictionary(QStringLiteral("FDBBDICO"));
-    FLTPDictionary = FindLoadedDictionary(QStringLiteral("FDBBLTP"));
+    // the dictionaries of the project manager's look-up columns, as the project window takes them
+    const TMethProjectCreate::TKovraDictionaries Dictionaries =
+        TMethProjectCreate::LoadKovraDictionaries(*SourceDatabase);
+    FGeoPosDictionary = Dictionaries.GeoPos;
+    FClientDictionary = Dictionaries.Client;
+    FContractorDictionary = Dictionaries.Contractor;
+    FLTPDictionary = Dictionaries.LTP;
     const auto Fill = [](QComboBox* AList, const TQClass_Dictionary* ADictionary) {
         AList->clear();
         const bool Filled = ADictionary && ADictionary->Codes()->Count() > 0;
@@ -519,8 +521,10 @@ void TMethProjectCopyAll::ButtonOKClick() {
             if (!ProgressCancelled) Source.DOCUMENTS_CopyDataBaseADCs(Target);
         });
     } catch (...) {
+        // an error outside the projects (a failed project is in the protocol) ends the window with OK
         DestDB->Close();
         SourceDB->Close();
+        done(mrOk);
         throw;
     }
     DestDB->Close();

@@ -4,7 +4,11 @@
 // the same database they take new GUIDs.
 //
 // The copy-all window (command 7): started on a database node, it copies every project of the database into another
-// database with their ids and GUIDs, then the database's query definitions and documents.
+// database with their ids and GUIDs, then the database's query definitions and documents. A project that fails is
+// named in a protocol and the window stays open; any other error closes both databases and the window (with OK)
+// and goes on to the error dialog.
+//
+// Layer-description versions unchecked in the copy window are left out of the copied objects.
 //
 // Both copy each project in one transaction of the target (ProjectCopyRun.h): a failure or a cancelled progress
 // window leaves nothing of that project there. A refused value is shown in a warning and the window stays open.

@@ -47,6 +47,18 @@ QString TMethProjectCreate::ColumnDictionary(const QString& AColumn) {
     return Field ? Field->Field_Dic() : QString();
 }
 
+TMethProjectCreate::TKovraDictionaries TMethProjectCreate::LoadKovraDictionaries(TQClass_Database& ADatabase) {
+    ADatabase.DICTIONARY_CheckLoadFDBBDictionaries();
+    const TDictionaryLoadOptions Quiet{TDictionaryLoadOption::dilopt_IgnoreException};
+    TKovraDictionaries Dictionaries;
+    Dictionaries.GeoPos = ADatabase.DICTIONARY_LoadDictionary(ColumnDictionary(QStringLiteral("PRJ_GEOPOS")), Quiet);
+    Dictionaries.Contractor =
+        ADatabase.DICTIONARY_LoadDictionary(ColumnDictionary(QStringLiteral("PRJ_KXCONT")), Quiet);
+    Dictionaries.Client = FindLoadedDictionary(ColumnDictionary(QStringLiteral("PRJ_KXCLNT")));
+    Dictionaries.LTP = FindLoadedDictionary(ColumnDictionary(QStringLiteral("PRJ_KXLTP")));
+    return Dictionaries;
+}
+
 TMethProjectCreate::TMethProjectCreate(QWidget* AOwner)
     : TManagementMethodForm(AOwner), FQuery(std::make_unique<TQFDQuery>()), PageControl(new QTabWidget(this)),
       tab_Standard(new QWidget), tab_Kovra(new QWidget) {
@@ -152,14 +164,11 @@ void TMethProjectCreate::PrepareStandardPage() {
 void TMethProjectCreate::PrepareKovraPage() {
     PageControl->removeTab(PageControl->indexOf(tab_Standard));
     PageControl->setCurrentWidget(tab_Kovra);
-    TQClass_Database& Database = *FQOMDB_Database->FDatabase;
-    Database.DICTIONARY_CheckLoadFDBBDictionaries();
-    const TDictionaryLoadOptions Quiet{TDictionaryLoadOption::dilopt_IgnoreException};
-    FKovra_GeoPosDictionary = Database.DICTIONARY_LoadDictionary(ColumnDictionary(QStringLiteral("PRJ_GEOPOS")), Quiet);
-    FKovra_ContractorDictionary =
-        Database.DICTIONARY_LoadDictionary(ColumnDictionary(QStringLiteral("PRJ_KXCONT")), Quiet);
-    FKovra_ClientDictionary = FindLoadedDictionary(ColumnDictionary(QStringLiteral("PRJ_KXCLNT")));
-    FKovra_LTPDictionary = FindLoadedDictionary(ColumnDictionary(QStringLiteral("PRJ_KXLTP")));
+    const TKovraDictionaries Dictionaries = LoadKovraDictionaries(*FQOMDB_Database->FDatabase);
+    FKovra_GeoPosDictionary = Dictionaries.GeoPos;
+    FKovra_ContractorDictionary = Dictionaries.Contractor;
+    FKovra_ClientDictionary = Dictionaries.Client;
+    FKovra_LTPDictionary = Dictionaries.LTP;
     FQuery->AddComponentLink(Edit_KovraName, QStringLiteral("PRJ_NAME"));
     FQuery->AddComponentLink(Edit_KovraReport, QStringLiteral("PRJ_REPORT"));
     FQuery->AddComponentLink(Edit_KovraTitle, QStringLiteral("PRJ_TITLE"));

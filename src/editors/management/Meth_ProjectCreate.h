@@ -22,6 +22,7 @@ class QWidget;
 
 namespace quarvo {
 
+class TQClass_Database;
 class TQClass_Dictionary;
 class TQFDQuery;
 class TQOMDB_Database;
@@ -44,6 +45,15 @@ public:
     // The dictionary of each look-up column as the project-manager schema names it (PRJ_GEOPOS, PRJ_KXCLNT,
     // PRJ_KXCONT, PRJ_KXLTP); empty for another column.
     static QString ColumnDictionary(const QString& AColumn);
+    // The dictionaries of the four look-up columns of the database, loaded when they are not (none where a
+    // dictionary cannot be loaded).
+    struct TKovraDictionaries {
+        TQClass_Dictionary* GeoPos = nullptr;
+        TQClass_Dictionary* Client = nullptr;
+        TQClass_Dictionary* Contractor = nullptr;
+        TQClass_Dictionary* LTP = nullptr;
+    };
+    static TKovraDictionaries LoadKovraDictionaries(TQClass_Database& ADatabase);
 
     TMethProjectEditMode FMethodMode = TMethProjectEditMode::mpem_Create;
     std::unique_ptr<TQFDQuery> FQuery;

@@ -4,9 +4,13 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
-#include "objects/persistence/TQClass_DBData_Object.h"
-#include "runtime/ui/TQAction.h"
 #include "database/object/TQuarvoProjectManager.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/SysUtils.h"
+#include "runtime/ui/TQAction.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 namespace quarvo {
 
@@ -15,6 +19,9 @@ TAddObjectOptions ProjectCopyOptions(quint16 AOptionsWord) {
 }
 
 namespace {
+
+// The object type whose layer descriptions come in versions that the copy window offers to leave out.
+constexpr QLatin1String LayerDescriptionObjectType{"ABDBSEP3"};
 
 // The destination's tables for what the copy writes, made outside the transaction: a server that commits DDL at
 // once (or hides new tables from the transaction that made them) would otherwise break it.
@@ -36,6 +43,23 @@ void ForgetProject(TQClass_Database& ADatabase, TQClass_DatabaseProject* AProjec
     if (AProject) ADatabase.PROJECT_Close(*AProject);
     if (!AWasListed) ADatabase.ProjectList()->RemoveProjectParams(AProjectID);
     if (TQuarvoProjectManager* Manager = ADatabase.ProjectManager()) Manager->Initialize(&ADatabase.Connection());
+}
+
+// The copy of the objects takes every layer-description version; those left out are removed from the copies of the
+// layer-description objects afterwards.
+void RemoveLayerVersions(TQClass_Database& ADestination, const QString& AProjectID, const TStringList& AVersions) {
+    if (AVersions.Count() == 0) return;
+    auto Objects = CreateRoot<TQClass_Table>();
+    ADestination.PROJECT_GetLocationList(AProjectID, *Objects);
+    auto Data = CreateRoot<TQClass_DBData_Object>();
+    for (int i = 0; i < Objects->RecordCount() && !ProgressCancelled; ++i) {
+        const TQClass_Record& Row = *Objects->GetRecord(i);
+        if (!SameText(Row.GetValue(QStringLiteral("LOCTYPE")), QString(LayerDescriptionObjectType))) continue;
+        const std::unique_ptr<TQClass_QuarvoObject> Object = TQClass_QuarvoObject::Database_Create(&ADestination);
+        Data->OBJECT_LoadData(ADestination, *Object, AProjectID, Row.GetValueInt(QStringLiteral("LOCID")));
+        Object->LAYERS_RemoveVersions(AVersions);
+        Data->OBJECT_SaveData(ADestination, *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
 }
 
 } // namespace
@@ -61,6 +85,7 @@ bool CopyProjectInOneTransaction(const TProjectCopyRun& ARun, const TQClass_Proj
             CreateRoot<TQClass_DBData_Object>()->PROJECT_Copy(*ARun.Source, Destination, ARun.SourceProjectID,
                                                               ProjectID, ARun.ObjectTypes,
                                                               ARun.RemoveLayerVersions.Count() > 0, Options);
+        if (!ProgressCancelled) RemoveLayerVersions(Destination, ProjectID, ARun.RemoveLayerVersions);
         if (!ProgressCancelled && ARun.AfterCopy) ARun.AfterCopy(*Project);
     } catch (...) {
         Connection.QDO_RollbackTransaction();

@@ -9,8 +9,9 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -34,6 +35,17 @@ template <class W> W* NamedWidget(QWidget* AParent, const char* AName) {
     auto* Widget = new W(AParent);
     Widget->setObjectName(QLatin1String(AName));
     return Widget;
+}
+
+// Typed letters are shown in upper case at once (the cursor stays where it was); a text set by code stays as set.
+inline void ShowTypedInUpperCase(QLineEdit* AEdit) {
+    QObject::connect(AEdit, &QLineEdit::textEdited, AEdit, [AEdit](const QString& AText) {
+        const QString Upper = AText.toUpper();
+        if (Upper == AText) return;
+        const int Cursor = AEdit->cursorPosition();
+        AEdit->setText(Upper);
+        AEdit->setCursorPosition(Cursor);
+    });
 }
 
 // The font of the control red where a compared object differs; its own colours again where not.

@@ -169,7 +169,8 @@ void TDlgAddRecords::Prepare(const TQClass_MeasurementDataType& AType, const QSt
 void TDlgAddRecords::ReadSettings() {
     const QString Date = UserRegReadString(RegKey, RegSection, QStringLiteral("StartDate"), QString());
     if (!Date.isEmpty()) {
-        MEdDatum->setText(Date);
+        // stored as "dd.mm.yyyy", whatever date format the edit shows
+        MEdDatum->SetQuarvoDate(DMYTextToDate(Date));
         const QString Time = UserRegReadString(RegKey, RegSection, QStringLiteral("StartTime"), QString());
         if (!Time.isEmpty()) MEdUhrzeit->SetQuarvoTime(Time);
     }

@@ -76,13 +76,7 @@ TDlgCreateDictionary::TDlgCreateDictionary(QWidget* AOwner)
     EDDesc->setMaxLength(8);
     EDName->setMaxLength(80);
     // Typed letters are shown and checked in upper case.
-    connect(EDDesc, &QLineEdit::textEdited, this, [this](const QString& Text) {
-        const QString Upper = Text.toUpper();
-        if (Upper == Text) return;
-        const int Cursor = EDDesc->cursorPosition();
-        EDDesc->setText(Upper);
-        EDDesc->setCursorPosition(Cursor);
-    });
+    ShowTypedInUpperCase(EDDesc);
     TStringList Languages;
     if (GlobalTranslationTypes) GlobalTranslationTypes->GetTypeNames(Languages);
     QStringList Items;

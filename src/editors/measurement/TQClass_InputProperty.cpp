@@ -102,7 +102,7 @@ QString TQClass_InputPropertyNumeric::GetUserClassName() const {
     const TQClass_Ostrel_UnitConfig* Units = OstrelUnitConfig(EnclosingOstrelConfig(this));
     const TQClass_Ostrel_Unit* Unit =
         Units && Units->OstrelUnits() ? Units->OstrelUnits()->FindUnit(PropertyUnitGUID()) : nullptr;
-    return Unit ? u'[' + Unit->ShortName() + u']' : GetText(3444);
+    return Unit ? GetText(3444) + QStringLiteral(" [") + Unit->ShortName() + u']' : GetText(3444);
 }
 
 bool TQClass_InputPropertyNumeric::AllowInputType(TInputPropertyVariationType AType) const {

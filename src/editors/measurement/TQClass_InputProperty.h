@@ -39,8 +39,8 @@ class TQClass_InputPropertyNumeric : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_InputPropertyNumeric, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // "[" + the short name of its kernel unit + "]" when the settings lie inside the kernel configuration and their
-    // unit GUID names one of its units, else text 3444 "Numeric".
+    // Text 3444 "Numeric", followed by " [" + the short name of its kernel unit + "]" when the settings lie inside
+    // the kernel configuration and their unit GUID names one of its units.
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 110; }
     // Only for settings of a numeric definition, in this order: 7326 (a range whose maximum is not above its

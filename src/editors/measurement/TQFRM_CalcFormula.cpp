@@ -33,7 +33,7 @@ namespace {
 // The change code of a renamed formula.
 constexpr quint16 FormulaNameChangeCode = 208;
 constexpr int FormulaFrameHeight = 790;
-// The macro dialog's modes for a formula and a condition.
+// The macro dialog's modes for a formula and a condition: the properties they edit.
 constexpr int FormulaMacroMode = 2;
 constexpr int ConditionMacroMode = 3;
 
@@ -320,10 +320,11 @@ void TQFRM_CalcFormula::edt_NameChange() {
     PropertyChange(FormulaNameChangeCode);
 }
 
-void TQFRM_CalcFormula::RunMacroDialog(int AMode, int APropID) {
+void TQFRM_CalcFormula::RunMacroDialog(int APropID) {
     if (!Formula() || !SystemObjectsMayChange()) return;
     QString Text = Formula()->GetPVString(APropID);
-    if (!ExecuteMacroDialog(Formula(), APropID, Formula()->GetUserClassName(), static_cast<TEditMacroType>(AMode), Text,
+    // the text form of the editor for both the formula and the condition
+    if (!ExecuteMacroDialog(Formula(), APropID, Formula()->GetUserClassName(), TEditMacroType::tedmt_makro, Text,
                             GetCenterPos()))
         return;
     Formula()->SetPVString(APropID, Text);
@@ -331,11 +332,11 @@ void TQFRM_CalcFormula::RunMacroDialog(int AMode, int APropID) {
 }
 
 void TQFRM_CalcFormula::tbx_FormelButtonClick() {
-    RunMacroDialog(FormulaMacroMode, 2);
+    RunMacroDialog(FormulaMacroMode);
 }
 
 void TQFRM_CalcFormula::tbx_BedingungButtonClick() {
-    RunMacroDialog(ConditionMacroMode, 3);
+    RunMacroDialog(ConditionMacroMode);
 }
 
 void TQFRM_CalcFormula::CmB_DestinationChange() {

@@ -83,7 +83,8 @@ public:
     void CheckBoxClick();
 
 private:
-    void RunMacroDialog(int AMode, int APropID);
+    // The formula editor on the formula's text of that property (its mode: 2 formula, 3 condition).
+    void RunMacroDialog(int APropID);
     // The unit of the named field among the formula's fields; empty when unknown.
     QString FieldUnit(const QString& AFieldName) const;
     // In a comparison with another formula: the captions of the flags and detection-limit rules that differ red.

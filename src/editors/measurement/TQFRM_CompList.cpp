@@ -129,6 +129,7 @@ void TQfrm_CompListField::SetupEdits() {
     tbx_FieldLong->setText(F->FieldLong());
     tbx_FieldName->setText(F->FieldName());
     const int Decimals = std::max(F->Decimals(), 0);
+    // in the user's number format, which the value edit reads back
     tbx_CompValue->setText(PointToDecimalSeparator(FloatToStrFixedPoint(F->Value(), Decimals)));
     tbx_Decimals->setText(QString::number(Decimals));
     tbx_FieldUnit->setText(F->FieldUnitSymbol());
@@ -394,6 +395,7 @@ void TQFRM_CompList::Btn_AddClick() {
 void TQFRM_CompList::EditFocusedValue() {
     TQClass_CompList* L = List();
     const int Index = FocusedIndex();
+    // without the right to change the system configuration the list is only shown
     if (!L || !FDataType || Index < 0 || !SystemObjectsMayChange()) return;
     WriteBack();
     TQClass_CompListField* Field = L->CompListFields()->Field(Index);

@@ -16,6 +16,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -121,7 +122,7 @@ TQFRM_MeasurementDataType::TQFRM_MeasurementDataType(QWidget* AOwner)
       lbl_NoSystemRights(new TQuarvoLabel(pan_Top)), FramePanel(new TQuarvoPanel(this)),
       GBName(new TQuarvoGroupBox(FramePanel)), lbl_Name(new TQuarvoLabel(GBName)),
       tbx_Name(new TQuarvoButtonEdit(GBName)), lbl_Descriptor(new TQuarvoLabel(GBName)),
-      tbx_Descriptor(new TQuarvoEdit(GBName)), grp_Datenmodell(new TQuarvoGroupBox(FramePanel)),
+      tbx_Descriptor(new TQuarvoMaskEdit(GBName)), grp_Datenmodell(new TQuarvoGroupBox(FramePanel)),
       rbt_SDM(new TQuarvoRadioButton(grp_Datenmodell)), rbt_LDM(new TQuarvoRadioButton(grp_Datenmodell)),
       GBSort(new TQuarvoGroupBox(FramePanel)), Lab_SortField(new TQuarvoLabel(GBSort)),
       CmB_SortField(new TQuarvoCBDropDownList(GBSort)), CBx_SortDown(new TQuarvoCheckBox(GBSort)),
@@ -210,8 +211,8 @@ TQFRM_MeasurementDataType::TQFRM_MeasurementDataType(QWidget* AOwner)
     rbt_LDM->setText(GetText(5213));
     tbx_Name->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     // Three letters or digits, shown in upper case; an incomplete short name shows the data type's message 7049.
-    tbx_Descriptor->setInputMask(QStringLiteral(">NNN; "));
-    tbx_Descriptor->setToolTip(GetText(7049));
+    tbx_Descriptor->SetEditMask(QStringLiteral(">AAA;0; "));
+    tbx_Descriptor->SetValidateMessage(GetText(7049));
     CmB_CTRL->addItems({QString(), QStringLiteral("CTRL+SHIFT"), QStringLiteral("ALT+SHIFT")});
     CmB_Char->addItem(QString());
     for (char C = 'A'; C <= 'Z'; ++C) CmB_Char->addItem(QString(QLatin1Char(C)));

@@ -24,6 +24,7 @@ class TQuarvoEdit;
 class TQuarvoGroupBox;
 class TQuarvoImage;
 class TQuarvoLabel;
+class TQuarvoMaskEdit;
 class TQuarvoPanel;
 class TQuarvoRadioButton;
 class TQuarvoSpinEdit;
@@ -57,7 +58,7 @@ public:
     TQuarvoLabel* lbl_Name;
     TQuarvoButtonEdit* tbx_Name;
     TQuarvoLabel* lbl_Descriptor;
-    TQuarvoEdit* tbx_Descriptor;
+    TQuarvoMaskEdit* tbx_Descriptor;
     TQuarvoGroupBox* grp_Datenmodell;
     TQuarvoRadioButton* rbt_SDM;
     TQuarvoRadioButton* rbt_LDM;

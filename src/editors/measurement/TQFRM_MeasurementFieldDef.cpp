@@ -188,6 +188,7 @@ TQFRM_MeasurementFieldDef::TQFRM_MeasurementFieldDef(QWidget* AOwner)
     // Step 3: lengths and ranges.
     tbx_LongNameBtn->setMaxLength(140);
     tbx_ShortName->setMaxLength(10);
+    ShowTypedInUpperCase(tbx_ShortName);
     tbx_ColWidth->setMaxLength(4);
     tbx_Unit->setMaxLength(40);
     tbx_FieldDef->setMaxLength(120);

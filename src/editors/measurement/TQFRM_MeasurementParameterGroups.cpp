@@ -39,6 +39,8 @@ namespace {
 
 // Parameters made in the system configuration count from here on.
 constexpr quint32 FirstSystemParamID = 50001;
+// A next identity below this one is raised to FirstSystemParamID; this one itself is taken as it is.
+constexpr quint32 RaisedBelowParamID = 50000;
 // Field_Opt of a new parameter: bit 8 (visible in the measurement editor) and bit 9.
 constexpr quint32 NewParameterOptions = 768;
 constexpr int PropertiesWidth = 820;
@@ -159,7 +161,8 @@ private:
 } // namespace
 
 quint32 NextSystemParamID(quint32 AHighest) {
-    return std::max(AHighest + 1, FirstSystemParamID);
+    const quint32 Next = AHighest + 1;
+    return Next < RaisedBelowParamID ? FirstSystemParamID : Next;
 }
 
 int ParameterTreeNodeKind(const TQuarvoCxTreeListNode* ANode) {
@@ -190,6 +193,7 @@ TAddParameterGroup::TAddParameterGroup(QWidget* AOwner)
     OKButton->setDefault(true);
     tbx_NameBtn->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     tbx_ShortName->setMaxLength(3);
+    ShowTypedInUpperCase(tbx_ShortName);
 
     auto* Layout = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
@@ -240,6 +244,7 @@ void TAddParameterGroup::UpdateOKState() {
     const bool Enabled = ShortNameMessage(FMeasurementParameterGroup->Descriptor()).isEmpty() &&
                          !FMeasurementParameterGroup->DisplayNameCLDefault().isEmpty();
     OKButton->setEnabled(Enabled);
+    // a completed short name hands the focus to OK; typing the name keeps its focus
     if (Enabled && !FIsEdit && !FInSetup && tbx_ShortName->hasFocus()) OKButton->setFocus();
 }
 

@@ -35,7 +35,7 @@ class TQuarvoPanel;
 class TQuarvoSpeedButton;
 
 // The parameter identity of a parameter made in the system configuration: the highest identity of the
-// description + 1, at least 50001 (identities up to 50000 belong to the delivered parameters).
+// description + 1, raised to 50001 when that is below 50000 (a highest identity of 49999 gives 50000).
 quint32 NextSystemParamID(quint32 AHighest);
 
 // The kind of a parameter-tree row by the class of its object: 1 data type, 2 group, 3 parameter, 0 otherwise.

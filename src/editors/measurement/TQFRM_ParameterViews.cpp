@@ -4,11 +4,12 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_ObjectTypeDefinitionsHolder.h"
-#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_UnitSystems.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "editors/measurement/TDlgSelectUnit.h"
 #include "platform/FormatSettings.h"
@@ -23,13 +24,14 @@
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
-#include "tables/TQClass_SystemStructures.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -171,6 +173,12 @@ TQFRM_ParameterViews::TQFRM_ParameterViews(QWidget* AOwner)
         Systems->AddField(QStringLiteral("unitsymbol"), QStringLiteral("C"), 200, 0, 0, 0, quint16(7182));
     Symbol->SetField_Fmt(QStringLiteral("10"));
     Symbol->SetField_Dic(DisplayUnitsDictionary);
+    // Leaving the unit-system grid posts the row being edited, so that a chosen unit is not lost with the frame.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* AOld, QWidget* ANow) {
+        QWidget* Grid = FQuarvoCxGridUnitSystems;
+        if (!Grid || !AOld || !Grid->isAncestorOf(AOld) || (ANow && Grid->isAncestorOf(ANow))) return;
+        GuardedCall([&] { FQuarvoCxGridUnitSystems->PostDataEdit(); });
+    });
     FInSetup = false;
 }
 
@@ -260,6 +268,8 @@ void TQFRM_ParameterViews::BuildConvertibleUnitsDictionary(const QString& AUnit)
         if (!Used.contains(Convertible.Strings(i))) AddUnitLine(Items, Convertible.Strings(i));
     if (!AUnit.isEmpty()) AddUnitLine(Items, AUnit);
     QuarvoDictionaryRegistration->CreateInMemDic(ConvertibleUnitsDictionary, GetText(8369), 0, Items);
+    // the code search lists these units by their symbols
+    SearchCodeListMode = 1;
 }
 
 void TQFRM_ParameterViews::BuildDisplayUnitsDictionary() {
@@ -268,6 +278,7 @@ void TQFRM_ParameterViews::BuildDisplayUnitsDictionary() {
     Items.Add(GetText(8628) + QLatin1Char('\t') + GetText(8628));
     for (int r = 0; r < FTableUnits->RecordCount(); ++r) AddUnitLine(Items, FTableUnits->GetRecord(r)->GetValue(VUnitField));
     QuarvoDictionaryRegistration->CreateInMemDic(DisplayUnitsDictionary, GetText(8639), 0, Items);
+    SearchCodeListMode = 1;
 }
 
 void TQFRM_ParameterViews::BuildUnitsGrid() {

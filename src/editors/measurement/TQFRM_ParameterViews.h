@@ -1,8 +1,10 @@
 // The display units of a field: TQFRM_ParameterViews edits a field definition's TQClass_ParameterViews in two grids,
 // the display units (unit, decimals, default value below a measurement data type) and, for every unit system of the
 // installation but the first, the display unit it uses. The collection is the truth: the display-unit table is
-// written back after every cell change, before every rebuild and at destruction. While any display-unit frame
-// exists the cells' spell checking is off; it is the user's setting again once the last one is gone.
+// written back after every cell change, before every rebuild and at destruction; a unit system's row is taken when
+// it is posted, which leaving the unit-system grid does too. While any display-unit frame exists the cells' spell
+// checking is off; it is the user's setting again once the last one is gone. The code search lists the units by
+// their symbols once the frame has built its unit dictionaries.
 //
 // TQFRM_FieldDef_FieldUnit is the units page of object-type and data-sequence-type fields: the database unit,
 // decimals, digits before the point and the embedded display-unit frame. A new unit that cannot convert every

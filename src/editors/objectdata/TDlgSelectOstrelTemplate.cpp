@@ -3,11 +3,12 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
-#include "runtime/ui/QuarvoImages.h"
-#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "queries/methods/QueryMethodRun.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -48,11 +49,13 @@ void TDlgSelectOstrelTemplate::showEvent(QShowEvent* Event) {
 
 void TDlgSelectOstrelTemplate::BuildTree() {
     FirstActivate = false;
-    TVTemplates->Clear();
-    FoundationClasses.reset();
-    if (Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0 && OstrelTemplateSource)
-        FoundationClasses = OstrelTemplateSource->FoundationClasses(Database, ProjectID);
-    if (FoundationClasses) {
+    // the project's objects are read for the tree: under the progress window "New object"
+    RunWithQueryProgress(2318, 0, {}, [&] {
+        TVTemplates->Clear();
+        FoundationClasses.reset();
+        if (Descriptor.compare(OstrelActionObjectType, Qt::CaseInsensitive) == 0 && OstrelTemplateSource)
+            FoundationClasses = OstrelTemplateSource->FoundationClasses(Database, ProjectID);
+        if (!FoundationClasses) return;
         TQuarvoNodeTreeModel* Model = TVTemplates->NodeModel();
         auto AddNodes = [&](auto& Self, TQuarvoTreeNode* AParent, const TQ_Quarvo* AItem) -> void {
             for (TQ_Quarvo* Child : OstrelTemplateSource->Children(AItem)) {
@@ -64,7 +67,7 @@ void TDlgSelectOstrelTemplate::BuildTree() {
         };
         AddNodes(AddNodes, nullptr, FoundationClasses.get());
         TVTemplates->FullExpand();
-    }
+    });
     RefreshControls();
 }
 

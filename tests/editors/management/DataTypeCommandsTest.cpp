@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -128,6 +129,33 @@ TEST_F(DataTypeCommandsTest, ExportOfTheDataTypesNodeStartsWithNothingChecked) {
     });
     EXPECT_TRUE(Shown);
     EXPECT_FALSE(QFile::exists(Archive));
+}
+
+// The ZIP picture, the file label and the help text above them each ask for the archive.
+TEST_F(DataTypeCommandsTest, ThePictureTheFileLabelAndTheHelpTextEachAskForTheArchive) {
+    int FileDialogs = 0;
+    const TExecModalHandler Base = ExecModalHandler;
+    ExecModalHandler = [&](QDialog& ADialog) -> int {
+        if (qobject_cast<QFileDialog*>(&ADialog)) ++FileDialogs;
+        return Base(ADialog);
+    };
+    OnWindow = [&](TQuarvoMethodForm& AForm) {
+        auto* Form = dynamic_cast<TDTExport*>(&AForm);
+        if (!Form) return int(mrCancel);
+        for (QWidget* Chooser :
+             {static_cast<QWidget*>(Form->FileChoice->img_Zip), static_cast<QWidget*>(Form->FileChoice->lbl_FileName),
+              static_cast<QWidget*>(Form->lbl_Help)}) {
+            SCOPED_TRACE(Chooser->objectName().toStdString());
+            const int Before = FileDialogs;
+            Form->FileChoice->SetFileName(QString());
+            QTest::mouseClick(Chooser, Qt::LeftButton);
+            EXPECT_EQ(FileDialogs, Before + 1);
+            EXPECT_EQ(Form->FileChoice->lbl_FileName->text(), Archive);
+        }
+        return int(mrCancel);
+    };
+    StartOn(DataTypeNode(WaterType), TMethodIdent::CWT_ExportDT);
+    EXPECT_EQ(FileDialogs, 3);
 }
 
 TEST_F(DataTypeCommandsTest, AnExportedDataTypeComesBackWithItsGroupsAfterItWasDeleted) {

@@ -6,6 +6,7 @@
 // SSGYOVBL; its layer transformer turns the stratigraphy code "jo" into the interpretation "I:jo"), one "MVP" for
 // SSGMVPST and one "PEKO" for SHSTDAGD, with empty transformers otherwise and the default options.
 #include "editors/management/Meth_ProjectAddObjects.h"
+#include "editors/management/Meth_ProjectCopy.h"
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
 
 #include "base/QuarvoTexts.h"
@@ -33,11 +34,13 @@
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +145,19 @@ protected:
             Objects[Object->GENDATA_GetLongName()] = std::move(Object);
         }
         return Objects;
+    }
+
+    // A SEP1 borehole with an interpretation code converted into the demo project: a SEP3 object with the layer
+    // versions "ERST" and "HSM_"; the add-objects window closed again.
+    void ConvertBoreholeWithTwoVersions() {
+        const int Number = Write({"Bohrung 1", 0, 0, "", {{"1.5", "q", "S"}, {"3", "qh,jo", "G"}}});
+        TMethProjectAddObjects& Form = StartAddObjects();
+        ASSERT_TRUE(Form.AddNode(&BoreholeNode(Number)));
+        Form.FQuarvoObjectTransfer->FOptionNodeConversion->SetChecked(true);
+        Form.BtnOK->click();
+        QCoreApplication::processEvents();
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_ProjectAddObj);
+        QCoreApplication::processEvents();
     }
 
     QStringList Protocol;
@@ -334,21 +350,13 @@ TEST_F(ObjectTransferMainWindowTest, TheROTEXChecksNumberRefuseAndPlaceTheBoreho
 // A SEP3 object with a second layer version (a SEP1 borehole with an interpretation code, converted first) copied
 // back into the project of "Bores" with that version unchecked: only the first version arrives.
 TEST_F(ObjectTransferMainWindowTest, AnUncheckedLayerVersionIsNotCopied) {
-    const int Number = Write({"Bohrung 1", 0, 0, "", {{"1.5", "q", "S"}, {"3", "qh,jo", "G"}}});
-    {
-        TMethProjectAddObjects& Form = StartAddObjects();
-        ASSERT_TRUE(Form.AddNode(&BoreholeNode(Number)));
-        Form.FQuarvoObjectTransfer->FOptionNodeConversion->SetChecked(true);
-        Form.BtnOK->click();
-        QCoreApplication::processEvents();
-    }
+    ConvertBoreholeWithTwoVersions();
+    if (HasFatalFailure()) return;
     const auto Converted = DemoObjects(QStringLiteral("ABDBSEP3"));
     ASSERT_EQ(Converted.size(), 1u);
     const TQClass_QuarvoObject& Source = *Converted.begin()->second;
     ASSERT_EQ(Column(Source, "S3SCHTIT", "INTGRUPPE"), QStringList({"ERST", "HSM_"}));
     ASSERT_EQ(Column(Source, "S3SCHDAT", "INTGRUPPE").size(), 4);
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_ProjectAddObj);
-    QCoreApplication::processEvents();
 
     ASSERT_TRUE(BoresDatabase().OBJECTTYPE_Register(QStringLiteral("ABDBSEP3"), nullptr, {}));
     TMethProjectAddObjects& Form = StartAddObjects(ProjectNode(Bores(), BoresProject));
@@ -373,6 +381,53 @@ TEST_F(ObjectTransferMainWindowTest, AnUncheckedLayerVersionIsNotCopied) {
     ASSERT_GT(Copied, 0) << Shown.join(QLatin1Char('\n')).toStdString();
     auto Copy = TQClass_QuarvoObject::Database_Create(&BoresDatabase());
     CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(BoresDatabase(), *Copy, BoresProject, Copied);
+    EXPECT_EQ(Column(*Copy, "S3SCHTIT", "INTGRUPPE"), QStringList{"ERST"});
+    EXPECT_EQ(Column(*Copy, "S3SCHDAT", "INTGRUPPE"), QStringList({"ERST", "ERST"}));
+}
+
+// The same SEP3 object in the demo project, the project copied into "Bores" with that version unchecked in the
+// copy window: the copy of the object has only the first version.
+TEST_F(ObjectTransferMainWindowTest, ACopiedProjectLeavesAnUncheckedLayerVersionOut) {
+    ConvertBoreholeWithTwoVersions();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(DemoObjects(QStringLiteral("ABDBSEP3")).size(), 1u);
+
+    int Result = -1;
+    const TExecModalHandler Messages = ExecModalHandler;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Form = dynamic_cast<TMethProjectCopy*>(&ADialog);
+        if (!Form) return Messages(ADialog);
+        Form->InitAfterShow();
+        EXPECT_TRUE(Form->FOptionNodeVersions->Visible());
+        EXPECT_EQ(Form->FOptionNodeVersions->Count(), 2);
+        for (int i = 0; i < Form->FOptionNodeVersions->Count(); ++i)
+            if (Form->FOptionNodeVersions->Items(i)->Texts(1) == QLatin1String("HSM_"))
+                Form->FOptionNodeVersions->Items(i)->SetChecked(false);
+        Form->FOptionNodeMES->SetChecked(false);
+        Form->DBCBox->setCurrentIndex(Form->DBCBox->findText(QStringLiteral("Bores")));
+        Form->DBCBoxChange();
+        QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
+        Result = Form->result();
+        return Result == 0 ? int(mrCancel) : Result;
+    };
+    ProjectNode(Demo(), DemoProject).TreeViewUI_SelectNode();
+    Window->QOM_StartMethod(TMethodIdent::CWT_ProjectCopy, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Result, int(mrOk)) << Shown.join(QLatin1Char('\n')).toStdString();
+
+    QSqlQuery Projects(BoresDatabase().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(Projects.exec(QStringLiteral("SELECT PRJ_ID FROM LOCPRMGR WHERE PRJ_ID <> 'BOR001'")));
+    ASSERT_TRUE(Projects.next());
+    const QString CopyProject = Projects.value(0).toString();
+    auto List = CreateRoot<TQClass_Table>();
+    BoresDatabase().PROJECT_GetLocationList(CopyProject, *List);
+    int Copied = -1;
+    for (int i = 0; i < List->RecordCount(); ++i)
+        if (List->GetRecord(i)->GetValue(QStringLiteral("LOCTYPE")) == QLatin1String("ABDBSEP3"))
+            Copied = List->GetRecord(i)->GetValueInt(QStringLiteral("LOCID"));
+    ASSERT_GT(Copied, 0);
+    auto Copy = TQClass_QuarvoObject::Database_Create(&BoresDatabase());
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(BoresDatabase(), *Copy, CopyProject, Copied);
     EXPECT_EQ(Column(*Copy, "S3SCHTIT", "INTGRUPPE"), QStringList{"ERST"});
     EXPECT_EQ(Column(*Copy, "S3SCHDAT", "INTGRUPPE"), QStringList({"ERST", "ERST"}));
 }

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -167,18 +168,19 @@ TEST_F(ObjectTypeCommandsTest, UninstallRemovesTheTypeAndItsFilesOnlyWhenAsked) 
     }
 }
 
-TEST_F(ObjectTypeCommandsTest, UninstallWithoutTheRightShowsItAndKeepsTheWindowAndTheType) {
+// Without the right the window says so and closes with OK; nothing is removed.
+TEST_F(ObjectTypeCommandsTest, UninstallWithoutTheRightShowsItClosesTheWindowAndKeepsTheType) {
     QuarvoConfig->GetConfigSystem()->SystemEdit = false;
     int Result = -1;
     OnWindow = [&](TQuarvoMethodForm& AForm) {
         auto* Form = dynamic_cast<TLTDelete*>(&AForm);
         if (!Form) return int(mrCancel);
-        Form->ButtonOK->click();
+        QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
         Result = Form->result();
-        return int(mrCancel);
+        return Result == 0 ? int(mrCancel) : Result;
     };
     StartOn(ObjectTypeNode(BoreholeType), TMethodIdent::CWT_DeleteLT);
-    EXPECT_EQ(Result, 0);
+    EXPECT_EQ(Result, int(mrOk));
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(QStringLiteral("You do not have permission to edit the system configuarion.")));
     EXPECT_TRUE(Messages[0].contains(QStringLiteral("Please contact your system administrator.")));

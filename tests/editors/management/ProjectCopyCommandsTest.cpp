@@ -3,15 +3,19 @@
 // its own on the test server of the parameter.
 #include "editors/management/Meth_ProjectAddObjects.h"
 #include "editors/management/Meth_ProjectCopy.h"
+#include "editors/management/Meth_ProjectCreate.h"
 #include "editors/management/ProjectCopyRun.h"
 #include "editors/management/TDlgShowCopyDiffs.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "definitions/DefinitionsTestSupport.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQuarvoMethods.h"
@@ -19,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +124,15 @@ protected:
             if (Query.value(0).toString() != AExcept) IDs << Query.value(0).toString();
         return IDs;
     }
+    // Site's database opened on its own (before the window opens it), for what a test adds to it.
+    std::unique_ptr<TQClass_Database> OpenSite() const {
+        auto Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Site"));
+        Database->Connection().SetShowQDOCursor(false);
+        Database->Connection().QDO_Open(Connection, true);
+        Database->STRUCTURE_PrepareDatabase();
+        return Database;
+    }
     // Copies PRJ001 through the window into the database of that name; its modal result.
     int CopyInto(const QString& ADatabase, const std::function<void(TMethProjectCopy&)>& ACheck = {}) {
         int Result = -1;
@@ -164,6 +178,13 @@ TEST_P(ProjectCopyCommandsTest, ACopyIntoAnotherDatabaseKeepsItsGUIDsAndASecondC
         EXPECT_FALSE(AForm.FOptionNodeADC->Checked());
         EXPECT_EQ(AForm.FOptionNodeADC->Texts(0), GetText(2857) + QStringLiteral(" (") + GetText(2969) + ")");
         EXPECT_FALSE(AForm.FOptionNodeVersions->Visible()) << "no layer-description objects";
+        using enum CPR_PropertiesImages;
+        const std::pair<TQuarvoCxTreeListNode*, CPR_PropertiesImages> Pictures[] = {
+            {AForm.FOptionNodeData, I_LocHasINVADC},
+            {AForm.FOptionNodeMES, PR_DatTypes},
+            {AForm.FOptionNodeADC, PR_DocManager},
+            {AForm.FOptionNodeVersions, PR_Boreholes}};
+        for (const auto& [Node, Picture] : Pictures) EXPECT_EQ(Node->ImageIndex(), int(Picture)) << int(Picture);
     });
     ASSERT_EQ(Result, int(mrOk)) << Messages.join(QLatin1Char('\n')).toStdString();
     const QStringList IDs = TargetProjectIDs();
@@ -230,17 +251,66 @@ TEST_F(ProjectCopyCommandsTest, ACopyIntoItsOwnDatabaseAsksFirstAndTakesNewGUIDs
     for (const QString& GUID : CopyGUIDs) EXPECT_FALSE(SourceGUIDs.contains(GUID)) << GUID.toStdString();
 }
 
+// With the geotechnical project manager the lists take the dictionaries of the project manager's columns: they show
+// the source's client and contractor, the copy keeps the client and takes the contractor chosen in the window.
+TEST_F(ProjectCopyCommandsTest, TheGeotechnicalListsOfTheCopyTakeTheProjectManagersDictionaries) {
+    QuarvoConfig->GetConfigDatabase()->GeotechnicalProjectDialog = true;
+    QStringList Statements;
+    for (const char* Column : {"PRJ_GEOPOS", "PRJ_KXCLNT", "PRJ_KXCONT"}) {
+        const QString Descriptor = TMethProjectCreate::ColumnDictionary(QLatin1String(Column));
+        ASSERT_FALSE(Descriptor.isEmpty()) << Column;
+        TQClass_DictionaryRegistrationItem* Item =
+            QuarvoDictionaryRegistration->AddRegistrationItem(Descriptor, Descriptor, QString(), 0, 1, QString());
+        Item->SetIsDatabaseDictionary(true);
+        const QString Table = QStringLiteral("T") + QLatin1String(Column);
+        Item->SetDatabaseSource(Table);
+        Item->SetDatabaseFieldCode(QStringLiteral("CODE"));
+        Item->SetDatabaseFieldLong(QStringLiteral("LONGTXT"));
+        Statements << QStringLiteral("CREATE TABLE %1 (CODE VARCHAR(10), LONGTXT VARCHAR(40))").arg(Table);
+        for (const char* Code : {"Builder", "Digger"})
+            Statements << QStringLiteral("INSERT INTO %1 VALUES ('%2', '%2 long')").arg(Table, QLatin1String(Code));
+    }
+    MakeDatabase(1);
+    RunAdminStatements(Connection, Statements);
+    OpenWindow();
+    QuarvoConfig->GetConfigDatabase()->GeotechnicalProjectDialog = true;
+    Site().TreeViewUI_ExpandNode(false);
+    // the project manager's columns are there once the window opened the database
+    QSqlQuery Update(Database().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(Update.exec(QStringLiteral("UPDATE LOCPRMGR SET PRJ_KXCONT = 'Builder', PRJ_KXCLNT = 'Digger'")))
+        << Update.lastError().text().toStdString();
+    Site().Close();
+    Site().TreeViewUI_ExpandNode(false);
+    const auto CopyColumn = [this](const char* AColumn) {
+        QSqlQuery Query(Database().Connection().QDO_SqlDatabase());
+        Query.exec(QStringLiteral("SELECT %1 FROM LOCPRMGR WHERE PRJ_ID <> 'PRJ001'").arg(QLatin1String(AColumn)));
+        QStringList Values;
+        while (Query.next()) Values << Query.value(0).toString();
+        return Values;
+    };
+
+    Answers = {mrYes, mrNo};
+    const int Result = CopyInto(QStringLiteral("Site"), [&](TMethProjectCopy& AForm) {
+        EXPECT_TRUE(AForm.GBKovra->isVisibleTo(&AForm));
+        EXPECT_TRUE(AForm.EDF_BB_Contr->isEnabled());
+        EXPECT_EQ(AForm.EDF_BB_Contr->currentText(), QStringLiteral("Builder long"));
+        EXPECT_EQ(AForm.EDF_BB_Client->currentText(), QStringLiteral("Digger long"));
+        const int Line = AForm.EDF_BB_Contr->findText(QStringLiteral("Digger long"));
+        AForm.EDF_BB_Contr->setCurrentIndex(Line);
+        emit AForm.EDF_BB_Contr->activated(Line);
+    });
+    ASSERT_EQ(Result, int(mrOk)) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(CopyColumn("PRJ_KXCONT"), QStringList{QStringLiteral("Digger")});
+    EXPECT_EQ(CopyColumn("PRJ_KXCLNT"), QStringList{QStringLiteral("Digger")}) << "the source's client kept";
+}
+
 // Copy all: a failure while the second project is written leaves the first complete, nothing of the second, the
 // second named in the protocol, and the window open. Without the failure the ids and GUIDs are kept.
 TEST_F(ProjectCopyCommandsTest, CopyAllRollsBackTheProjectThatFailsAndKeepsTheOnesBefore) {
     MakeDatabase(2);
     {
         // a second project with one object
-        auto Database = CreateRoot<TQClass_Database>();
-        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Site"));
-        Database->Connection().SetShowQDOCursor(false);
-        Database->Connection().QDO_Open(Connection, true);
-        Database->STRUCTURE_PrepareDatabase();
+        const std::unique_ptr<TQClass_Database> Database = OpenSite();
         auto Params = CreateRoot<TQClass_ProjectParams>();
         QString Error;
         ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*Params, QStringLiteral("PRJ002"), QStringLiteral("Pier"),
@@ -293,6 +363,41 @@ TEST_F(ProjectCopyCommandsTest, CopyAllRollsBackTheProjectThatFailsAndKeepsTheOn
     for (const QString& Table : {QStringLiteral("LOCPRMGR"), QStringLiteral("LOC_LOCREG"), QStringLiteral("SYS_PRJDEFS")})
         EXPECT_EQ(TargetRows(Table, QStringLiteral("PRJ_ID = ?"), {QStringLiteral("PRJ002")}), 0) << Table.toStdString();
     EXPECT_EQ(Target().ProjectList()->FindProjectParams(QStringLiteral("PRJ002")), nullptr);
+}
+
+// Copy all: an error after the projects (the database's query definitions refused by the target) closes both
+// databases and the window with OK, and goes on to the error dialog.
+TEST_F(ProjectCopyCommandsTest, CopyAllEndsWithOKWhenTheDatabaseQueriesCannotBeCopied) {
+    MakeDatabase(1);
+    {
+        const std::unique_ptr<TQClass_Database> Database = OpenSite();
+        ASSERT_NE(Database->QUERY_AddDatabaseQuery(TQQ_QueryExecuteType::qqqet_group, TQQ_QueryResultType::qqqrt_loc,
+                                                   QStringLiteral("Gate")),
+                  nullptr);
+        Database->Connection().QDO_CloseDataBase();
+    }
+    MakeTarget(QStringLiteral("SQLite"));
+    RunAdminStatements(FTargetConnection,
+                       {QStringLiteral("CREATE TRIGGER RefuseDatabaseQueries BEFORE INSERT ON QUARVO_SYS_PRJDEFS "
+                                       "WHEN NEW.PRJ_ID = 'DBDEF' BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    OpenWindow();
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    int Result = -1;
+    OnWindow = [&](TQuarvoMethodForm& AForm) -> int {
+        auto& Form = dynamic_cast<TMethProjectCopyAll&>(AForm);
+        if (Form.DBListView->Root()->Count() != 1) return int(mrCancel);
+        Form.DBListView->Root()->Items(0)->SetSelected(true);
+        QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
+        Result = Form.result();
+        return Result == 0 ? int(mrCancel) : Result;
+    };
+    StartOn(Site(), TMethodIdent::CWT_ProjectCopyAll);
+    EXPECT_EQ(Result, int(mrOk));
+    ASSERT_EQ(Errors.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Errors.first().contains(QStringLiteral("refused"))) << Errors.first().toStdString();
+    EXPECT_FALSE(TargetNode().DatabaseIsOpen());
+    EXPECT_FALSE(Site().DatabaseIsOpen());
 }
 
 // A copy under an id that the target holds already fails with 1986 and leaves the target's project listed and

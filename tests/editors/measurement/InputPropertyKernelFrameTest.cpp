@@ -5,6 +5,7 @@
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "editors/measurement/TQFRM_InputProperty.h"
 
+#include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -46,7 +47,7 @@ TEST_F(OstrelConfigTest, TheNumericFrameChoosesTheKernelUnitAndItsUnitSystems) {
     Frame->CboUnitGUID->setCurrentIndex(1);
     EXPECT_EQ(Numeric->PropertyUnitGUID(), QStringLiteral("{U1}"));
     EXPECT_EQ(Property->FieldDef()->Field_Unit(), QStringLiteral("kN"));
-    EXPECT_EQ(Numeric->GetUserClassName(), QStringLiteral("[kN]"));
+    EXPECT_EQ(Numeric->GetUserClassName(), GetText(3444) + QStringLiteral(" [kN]"));
 
     // the picker offers every unit system and starts with the chosen ones; A is added in front of the list's end
     QStringList Offered, Chosen;

@@ -82,8 +82,9 @@ TEST_F(OstrelConfigTest, NumericSettingsAreChosenByUnitAndUnitSystem) {
     EXPECT_EQ(P->FindUnitGUID(QStringLiteral("{A}")), QStringLiteral("{U1}"));
     EXPECT_EQ(P->FindUnitGUID(QStringLiteral("{B}")), QStringLiteral("{U2}"));
     EXPECT_EQ(P->FindUnitGUID(QStringLiteral("{C}")), QStringLiteral("{U1}"));
-    // shown names: the known kernel unit in brackets, an unknown unit and settings outside a configuration "Numeric"
-    EXPECT_EQ(Default->GetUserClassName(), QStringLiteral("[kN]"));
+    // shown names: "Numeric" with the known kernel unit in brackets, without it for an unknown unit and for settings
+    // outside a configuration
+    EXPECT_EQ(Default->GetUserClassName(), GetText(3444) + QStringLiteral(" [kN]"));
     PerUnit->SetPVString(19, QStringLiteral("{U9}"));
     EXPECT_EQ(PerUnit->GetUserClassName(), GetText(3444));
     auto Outside = CreateRoot<TQClass_InputProperty>();

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -147,6 +148,24 @@ TEST_F(AddRecordsDialogTest, OKAppendsOneRecordPerEntryUpToTheChosenOneWithTheDe
         EXPECT_EQ(R->GetValue(Table->FindFieldIndex(Numeric->Field_Name())), QStringLiteral("1.5"));
     }
     EXPECT_EQ(UserRegReadString(Key, Section, QStringLiteral("IntervalFile"), QString()), File);
+}
+
+// The remembered start date is stored as "dd.mm.yyyy" whatever the user's date format, and read back as that date.
+TEST_F(AddRecordsDialogTest, TheRememberedStartDateIsReadInAnyDateFormat) {
+    UserRegWriteString(Key, Section, QStringLiteral("IntervalFile"), File);
+    UserRegWriteString(Key, Section, QStringLiteral("StartDate"), QStringLiteral("01.06.2024"));
+    ScopedValue<QString> Format(FormatSettings.ShortDateFormat, QStringLiteral("m/d/yyyy"));
+    ScopedValue<QChar> Separator(FormatSettings.DateSeparator, QLatin1Char('/'));
+    ExecModalHandler = [&](QDialog& D) {
+        auto* Form = qobject_cast<TDlgAddRecords*>(&D);
+        if (!Form) return 0;
+        EXPECT_EQ(Form->MEdDatum->QuarvoDate(), EncodeDate(2024, 6, 1)) << Form->MEdDatum->text().toStdString();
+        QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
+        return Form->result();
+    };
+    ASSERT_TRUE(ExecuteAddRecordsDlg(*Type, QStringLiteral("ABC1230042GWM000"), *Table, 7769));
+    EXPECT_EQ(Table->TableData()->RecordCount(), 3);
+    EXPECT_EQ(UserRegReadString(Key, Section, QStringLiteral("StartDate"), QString()), QStringLiteral("01.06.2024"));
 }
 
 TEST_F(AddRecordsDialogTest, CancelWritesNothingAndAVanishedFileIsForgotten) {

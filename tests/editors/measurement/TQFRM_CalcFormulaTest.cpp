@@ -6,11 +6,14 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "ui/controls/QuarvoEditControls.h"
+
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -106,6 +109,34 @@ TEST_F(CalcFormulaFrameTest, OptionsDetectionLimitAndTextExchangeWriteTheObject)
     EXPECT_EQ(Opened, 0);
     F->tbx_Formel->setText(QStringLiteral("[CA]*2.5"));
     EXPECT_EQ(Formula->Formula(), QStringLiteral("[CA]*2.5"));
+}
+
+// The buttons of the formula and the condition open the formula editor in its text form on their own text: a
+// confirmed dialog keeps the text.
+TEST_F(CalcFormulaFrameTest, TheFormulaAndConditionButtonsEditTheirTextInTheFormulaEditor) {
+    Formula->SetFormula(QStringLiteral("[CA]*2"));
+    Formula->SetCondition(QStringLiteral("[PH]>7"));
+    auto F = Frame<TQFRM_CalcFormula>(Formula);
+    for (TQuarvoButtonEdit* Edit : {F->tbx_Formel, F->tbx_Bedingung}) {
+        SCOPED_TRACE(Edit->objectName().toStdString());
+        const QString Before = Edit->text();
+        QString Shown;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            auto* Editor = dynamic_cast<TQFRM_DLG_EditMakro*>(&ADialog);
+            EXPECT_NE(Editor, nullptr);
+            if (!Editor) return int(mrCancel);
+            Editor->show();
+            Shown = Editor->Makro->toPlainText();
+            QTest::mouseClick(Editor->ButtonOK, Qt::LeftButton);
+            Editor->hide();
+            return Editor->result();
+        };
+        QTest::mouseClick(Edit->Button(), Qt::LeftButton);
+        EXPECT_EQ(Shown, Before);
+        EXPECT_EQ(Edit->text(), Before);
+    }
+    EXPECT_EQ(Formula->Formula(), QStringLiteral("[CA]*2"));
+    EXPECT_EQ(Formula->Condition(), QStringLiteral("[PH]>7"));
 }
 
 TEST_F(CalcFormulaFrameTest, TheCodeScanFrameStoresFieldNamesAndNoneForTheNotSelectedEntry) {

@@ -8,6 +8,7 @@
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -156,6 +157,26 @@ TEST_F(MeasurementDataTypeFrameTest, ShortcutSortFieldAndShortNameAreWrittenAtOn
     EXPECT_FALSE(Filter->HasDataType(QStringLiteral("QGW")));
     F->tbx_Descriptor->setText(QStringLiteral("qgx"));
     EXPECT_EQ(Type->Descriptor(), QStringLiteral("QGX"));
+}
+
+// An incomplete short name is marked with text 7049 once the user leaves the edit; a complete one is not.
+TEST_F(MeasurementDataTypeFrameTest, AnIncompleteShortNameShowsItsMessageAfterLeavingTheEdit) {
+    auto F = Frame(DataType(QStringLiteral("QGW")));
+    F->show();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    for (const auto& [Typed, Valid] : {std::pair{"ab", false}, std::pair{"ab1", true}}) {
+        SCOPED_TRACE(Typed);
+        F->tbx_Descriptor->setFocus();
+        F->tbx_Descriptor->selectAll();
+        QTest::keyClick(F->tbx_Descriptor, Qt::Key_Delete);
+        QTest::keyClicks(F->tbx_Descriptor, QLatin1String(Typed));
+        F->tbx_Name->setFocus();
+        EXPECT_EQ(F->tbx_Descriptor->ErrorIconVisible(), !Valid);
+        EXPECT_EQ(F->tbx_Descriptor->ValidationErrorText(), GetText(7049));
+        EXPECT_NE(F->tbx_Descriptor->toolTip(), GetText(7049));
+    }
+    EXPECT_EQ(F->tbx_Descriptor->text(), QStringLiteral("AB1"));
 }
 
 TEST_F(MeasurementDataTypeFrameTest, MeasuringPointTypesAreAssignedByTheirCheckBoxes) {

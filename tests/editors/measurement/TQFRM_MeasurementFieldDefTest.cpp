@@ -76,6 +76,12 @@ TEST_F(MeasurementFieldDefFrameTest, TheShortAndLongNamesAreCheckedWhileTyped) {
         EXPECT_EQ(Shown(F->tbx_ShortName), std::make_pair(Case.Image, Case.Hint)) << Case.Text.toStdString();
         EXPECT_EQ(Field->Field_Name(), Case.Text);
     }
+    // typed letters become capitals
+    F->tbx_ShortName->clear();
+    QTest::keyClicks(F->tbx_ShortName, QStringLiteral("tempx"));
+    EXPECT_EQ(F->tbx_ShortName->text(), QStringLiteral("TEMPX"));
+    EXPECT_EQ(Field->Field_Name(), QStringLiteral("TEMPX"));
+    EXPECT_EQ(Shown(F->tbx_ShortName).first, 364);
     const QString Other = Type->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("ECOND"))->Field_Long();
     F->tbx_LongNameBtn->setText(Other);
     EXPECT_EQ(Shown(F->tbx_LongNameBtn), std::make_pair(93, GetText(8666)));

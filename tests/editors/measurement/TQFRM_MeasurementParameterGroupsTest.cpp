@@ -12,6 +12,8 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QTest>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -76,9 +78,10 @@ protected:
 
 } // namespace
 
+// The highest identity + 1, raised to 50001 only when that sum is below 50000: a sum of exactly 50000 is taken.
 TEST(NextSystemParamIDTest, ParametersOfTheConfigurationCountFrom50001) {
-    const std::pair<quint32, quint32> Cases[] = {{0, 50001}, {120, 50001}, {49999, 50001}, {50000, 50001},
-                                                 {50010, 50011}};
+    const std::pair<quint32, quint32> Cases[] = {{0, 50001},     {120, 50001},   {49998, 50001},
+                                                 {49999, 50000}, {50000, 50001}, {50010, 50011}};
     for (const auto& [Highest, Next] : Cases) EXPECT_EQ(NextSystemParamID(Highest), Next) << Highest;
 }
 
@@ -264,6 +267,11 @@ TEST_F(ParameterGroupsFrameTest, TheGroupDialogChecksTheShortName) {
         EXPECT_EQ(Dialog.OKButton->isEnabled(), Message.isEmpty()) << Text.toStdString();
     }
     EXPECT_EQ(Group->Descriptor(), QStringLiteral("MET"));
+    // typed letters are shown in capitals
+    Dialog.tbx_ShortName->clear();
+    QTest::keyClicks(Dialog.tbx_ShortName, QStringLiteral("mtl"));
+    EXPECT_EQ(Dialog.tbx_ShortName->text(), QStringLiteral("MTL"));
+    EXPECT_EQ(Group->Descriptor(), QStringLiteral("MTL"));
 
     // Through the entry function: on OK the copy comes back into the group; an existing group keeps its short name.
     ExecModalHandler = [](QDialog& D) {

@@ -10,6 +10,7 @@
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_UnitSystems.h"
+#include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "help/TQ_QuarvoHelpTopic.h"
@@ -26,6 +27,9 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -97,7 +101,9 @@ QString SystemName(const QString& AGUID) {
 } // namespace
 
 TEST_F(ParameterViewsFrameTest, AFieldsDisplayUnitsAndUnitSystemsFillTheTwoGrids) {
+    SearchCodeListMode = 0;
     auto F = Frame();
+    EXPECT_EQ(SearchCodeListMode, 1) << "the code search lists the units by their symbols";
     EXPECT_TRUE(F->IsMeasurementParameter());
     ASSERT_EQ(F->TableUnits()->RecordCount(), 2);
     EXPECT_EQ(F->TableUnits()->GetRecord(0)->GetValue(0), QStringLiteral("ft"));
@@ -142,6 +148,36 @@ TEST_F(ParameterViewsFrameTest, AUnitSystemTakesItsDisplayUnitFromItsRow) {
     EXPECT_TRUE(Field->Field_ParameterViews()->IsUnitSystemAvailable(QString(UnitSystemGUID_USCustomary)));
     EXPECT_TRUE(Field->Field_ParameterViews()->IsUnitSystemAvailable(QString(UnitSystemGUID_Metric)));
     EXPECT_EQ(ViewSymbols(), (QStringList{QStringLiteral("ft"), QStringLiteral("in")}));
+}
+
+// A unit chosen in a unit system's cell is taken when the focus leaves the grid, not only when the row changes.
+TEST_F(ParameterViewsFrameTest, LeavingTheUnitSystemGridPostsThePendingChoice) {
+    auto F = Frame();
+    F->resize(700, 400);
+    F->show();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    const QString Metric = SystemName(QString(UnitSystemGUID_Metric));
+    TQuarvoCxTableView* View = F->FQuarvoCxGridUnitSystems->QuarvoRootLevelView();
+    const TQClass_Record* Row = F->TableUnitSystems()->GetRecord(QStringLiteral("unitsystemname"), Metric);
+    ASSERT_NE(Row, nullptr);
+    QTableView* Cells = View->MainView();
+    const QModelIndex Cell = Cells->model()->index(Row->RecordIndex(), 1);
+    Cells->setFocus();
+    Cells->setCurrentIndex(Cell);
+    Cells->edit(Cell);
+    QWidget* Editor = QApplication::focusWidget();
+    ASSERT_NE(Editor, Cells);
+    if (auto* Combo = qobject_cast<QComboBox*>(Editor))
+        Combo->setCurrentText(QStringLiteral("ft"));
+    else if (auto* Line = qobject_cast<QLineEdit*>(Editor))
+        QTest::keyClicks(Line, QStringLiteral("ft"));
+    else
+        FAIL() << "editor " << Editor->metaObject()->className();
+    F->FQuarvoCxGridUnits->QuarvoRootLevelView()->MainView()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Field->Field_ParameterViews()->GetUnitSymbolByUnitSystemGUID(QString(UnitSystemGUID_Metric)),
+              QStringLiteral("ft"));
 }
 
 TEST_F(ParameterViewsFrameTest, CellEditsReachTheViewsAndABadDefaultIsRefused) {
