@@ -431,10 +431,10 @@ void ReadCoordinateServiceAnswer(const QString& AAnswer, double& AX, double& AY)
     const int close = open < 0 ? -1 : int(AAnswer.indexOf(QLatin1Char(']'), open + 1));
     if (close < 0) return;
     const QString inner = AAnswer.mid(open + 1, close - open - 1);
+    // without a comma the whole text is the first part and there is no second
     const int comma = int(inner.indexOf(QLatin1Char(',')));
-    if (comma < 0) return;
-    AX = TextToFloatOrNaN(inner.left(comma).trimmed());
-    AY = TextToFloatOrNaN(inner.mid(comma + 1).trimmed());
+    AX = TextToFloatOrNaN((comma < 0 ? inner : inner.left(comma)).trimmed());
+    if (comma >= 0) AY = TextToFloatOrNaN(inner.mid(comma + 1).trimmed());
 }
 
 void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, double AY, double& AOutX,
@@ -473,7 +473,7 @@ void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, d
         // one message until a request succeeds again: a run over many records must not show one per record
         if (!CoordinateServiceFailureShown) {
             CoordinateServiceFailureShown = true;
-            MsgDlgRes(10240, 8226, TMsgDlgType::mtError);
+            MsgDlgResFmt(10240, {host}, 8226, TMsgDlgType::mtError);
         }
         return;
     }
