@@ -235,7 +235,8 @@ QString TQClass_MacroParser::CalculateDesignProfileArea(const TQClass_Table& ATa
                             RecordNumber(record->GetValue(AValueField), v2);
         if (!depths) continue;
         if (d2 > ADepth) {
-            if (values && ADepth > d1) {
+            // a depth above the first record gives the piece from there up to the depth, counted negative
+            if (values) {
                 const double vd = v1 + (v2 - v1) * (ADepth - d1) / (d2 - d1);
                 sum += (v1 + vd) / 2 * (ADepth - d1);
             }
