@@ -67,6 +67,32 @@ std::vector<TQClass_Record*> SelectRecords(const TQClass_Table& ATable, const QS
     return result;
 }
 
+// The smallest or, with AMaximum, the largest number of the field over the records but AExclude, in the field's
+// display format, read as the table statistic MIN and MAX read them: a negative value of a field without negative
+// values counts by its absolute value, a no-value code not at all. Empty when no record holds a number and for a
+// field that holds no numbers. The records are only read: a plausibility rule asks this for every record of a
+// table, and a copy of the selection each time would cost more than the statistic.
+QString RecordsExtreme(const std::vector<TQClass_Record*>& ARecords, const TQClass_Record* AExclude,
+                       const TQClass_FieldDef* ADef, int AIndex, bool AMaximum) {
+    if (!ADef || !ADef->FieldTypeNumeric()) return {};
+    const bool negativeAllowed = ADef->MesParamNegativeAllowed();
+    bool found = false;
+    double extreme = 0;
+    for (const TQClass_Record* record : ARecords) {
+        if (record == AExclude) continue;
+        bool valid = false;
+        double value = record->GetValueReal(AIndex, valid);
+        if (!valid) continue;
+        if (!negativeAllowed && value < 0) {
+            if (IsNoValueMarker(value)) continue;
+            value = std::fabs(value);
+        }
+        if (!found || (AMaximum ? value > extreme : value < extreme)) extreme = value;
+        found = true;
+    }
+    return found ? ADef->FormatFloatDatabaseUnitDisplay(extreme) : QString();
+}
+
 // A text value inside a selection literal: every quote doubled.
 QString QuotedLiteral(const QString& AValue) {
     return QLatin1Char('\'') + QString(AValue).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -142,20 +168,14 @@ void TQClass_MacroParser::CalculateTableStatistic(TQClass_MacroParameter* AParam
     if (statistic == TMacroStatisticType::mpstat_Count) {
         value = QString::number(selected.size());
     } else if (statistic == TMacroStatisticType::mpstat_Min || statistic == TMacroStatisticType::mpstat_Max) {
-        // the statistic runs over a table of the selected records without the record being edited
-        auto selection = CreateRoot<TQClass_Table>();
-        selection->TableStructure()->AssignClass(table->TableStructure());
-        for (TQClass_Record* record : selected)
-            if (record != ARecord || (ARecord->RecordState() != TRecordState::trst_update &&
-                                      ARecord->RecordState() != TRecordState::trst_new))
-                selection->AddRecord(record);
+        // the selected records without the record being edited
+        const bool edited = ARecord->RecordState() == TRecordState::trst_update ||
+                            ARecord->RecordState() == TRecordState::trst_new;
         const int index = AParameter->ParameterIndex();
         const TQClass_FieldDef* def = table->TableStructure()->GetFieldDefs()->FieldDef(index);
         if (!def) def = AParameter->ParameterDef();
-        value = selection->CalculateStatisticMacro(def, index,
-                                                   statistic == TMacroStatisticType::mpstat_Min ? QStringLiteral("MIN")
-                                                                                               : QStringLiteral("MAX"),
-                                                   QString(), nullptr);
+        value = RecordsExtreme(selected, edited ? ARecord : nullptr, def, index,
+                               statistic == TMacroStatisticType::mpstat_Max);
     }
     AParameter->SetRecordValueFromValue(value, false);
 }
