@@ -4,6 +4,7 @@
 #include "LayerQueryTestData.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -210,8 +211,13 @@ TEST_F(LayerQueryRunTest, GroundwaterAndDefinitionRules) {
     TQClass_SVQ_Layer* numeric = AddLayer(*Query, QStringLiteral("Numeric"), QStringLiteral("$1: AND $X$ > 3"));
     TQClass_SVQ_Layer* broken = AddLayer(*Query, QStringLiteral("Broken"), QStringLiteral("$1: AND ((("));
     const int id = Classification("4,5,6");
-    Info.OnTranslateRecordData = [](const QString&, int, const QString&, TQClass_Record*, TQClass_TableStructure*,
-                                    const TLTO_CalculatedLocTypeVars*, int& AKind, const QString&, TSVO_TransOpts) {
+    // the object translates in the current language (which it replaces by its own) and unit system
+    CurrentUnitSystem = QStringLiteral("{US}");
+    QStringList asked;
+    Info.OnTranslateRecordData = [&asked](const QString&, int ALanguage, const QString& AUnitSystem,
+                                          TQClass_Record*, TQClass_TableStructure*, const TLTO_CalculatedLocTypeVars*,
+                                          int& AKind, const QString&, TSVO_TransOpts) {
+        asked << QString::number(ALanguage) + QLatin1Char(' ') + AUnitSystem;
         AKind = int(TQuarvoFieldType::quarft_Double);
         return QString();
     };
@@ -225,6 +231,8 @@ TEST_F(LayerQueryRunTest, GroundwaterAndDefinitionRules) {
     const auto& layers = unknownLevel.Schichten.At(0)->MSchicht->CalcLay->CalculatedLayers;
     EXPECT_FALSE(layers.At(1)->LayerErr);
     EXPECT_TRUE(layers.At(2)->LayerErr);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.front(), QString::number(GlobalTranslationLanguage) + QStringLiteral(" {US}"));
 
     Info.HasGroundWaterLevel = true;
     Info.GroundWaterLevel = 3;
