@@ -474,6 +474,46 @@ TEST_F(LayerQueryRunTest, ASubLayerWithATakenDepthGetsNoValueOfAnExpressionOverI
     }
 }
 
+TEST_F(LayerQueryRunTest, CalculationsOverLayersAndPackets) {
+    using enum TSVQ_ClassError;
+    // main layers 0-2 S, 2-4 S, 4-5 G with a numeric field behind the depths
+    auto table = MakeMainLayers({{"2", "S"}, {"4", "S"}, {"5", "G"}});
+    table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("WATER"), QStringLiteral("N"), 10, 1);
+    for (int r = 0; r < 3; ++r) table->GetRecord(r)->SetValue(5, QString::number((r + 1) * 10));
+    const TQClass_SVQ_Paket* packet = AddPacket(*Query, QStringLiteral("P"), QString::number(Sand->LayerID()));
+    const int generalisation = AddOperation(Query->Execute()->Generalisations(), QStringLiteral("G"),
+                                            QString::number(packet->PaketID()))
+                                   ->OperationID();
+    TQClass_SVQ_Calculation* overLayers = AddCalculation(*Query, QStringLiteral("L"), TSVQ_CalcBasis::qlc_layer,
+                                                         quint16(Sand->LayerID()));
+    TQClass_SVQ_Calculation* overPackets =
+        AddCalculation(*Query, QStringLiteral("P"), TSVQ_CalcBasis::qlc_paket, quint16(packet->PaketID()));
+    overPackets->SetGeneralID(quint16(generalisation));
+    const struct {
+        TQClass_SVQ_Calculation* Calculation;
+        const char* Expression;
+        bool Error;
+        double Value;
+    } cases[] = {
+        // the details of a layer classification hold their layer records
+        {overLayers, "$WATER@SUM$", false, 30},
+        {overLayers, "$%COUNT$", false, 2},
+        // a packet's detail holds no layer record: a field of the layers gives no value
+        {overPackets, "$WATER@SUM$", true, 0},
+        {overPackets, "$%COUNT$ * 2", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Expression);
+        c.Calculation->SetExpression(QLatin1String(c.Expression));
+        TSVO_QSchichten entries;
+        ASSERT_EQ(Query->CalcCalculation(c.Calculation->CalculationID(), *table, entries), qlqce_OK);
+        ASSERT_EQ(entries.Schichten.Count(), 1);
+        const TSVO_QSSchicht& summary = *entries.Schichten.At(0)->MSchicht;
+        EXPECT_EQ(summary.PaketExprError, c.Error);
+        EXPECT_EQ(summary.PaketExprValue, c.Value);
+    }
+}
+
 TEST_F(LayerQueryRunTest, ResultHelpers) {
     TQuarvoRealCollection values;
     for (double v : {2.0, 5.0, 3.0}) values.Add(v);
