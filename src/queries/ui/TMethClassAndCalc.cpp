@@ -10,6 +10,7 @@
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
@@ -702,13 +703,13 @@ TQClass_Dictionary* TMethClassAndCalc::SingleConditionDictionary() {
     const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
     const qsizetype Dot = Bracket.indexOf(QLatin1Char('.'));
     if (Dot < 0) {
-        // a field of the ground-description standard: its dictionary comes with the ground-description
-        // configurations
+        // a field of the ground-description standard: its dictionary comes with the configuration of the
+        // ground-description table
         FSQLQField = Bracket;
         if (Definitions)
             if (const TQClass_ObjectType* Owner = Definitions->FindObjectTypeByTable(FGDDesc))
                 FSQLQLocType = Owner->Descriptor();
-        return nullptr;
+        return QuarvoUGLConfigs && !FGDDesc.isEmpty() ? QuarvoUGLConfigs->GetDictionary(FGDDesc, Bracket) : nullptr;
     }
     FSQLQLocType = Bracket.left(Dot);
     FSQLQField = Bracket.mid(Dot + 1);
