@@ -56,6 +56,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -928,13 +930,29 @@ void TMethClassAndCalc::RegisterQuery(const TQClass_QQQuery& AQuery) {
     if (Objects && Item) Objects->AddLocQueryKnoten(Item, -1);
 }
 
-void TMethClassAndCalc::SetHelpCtrlClassMode() {
-    if (!SelectMethod(1)) return;
-    const int Table = CBTabs->findText(GetText(1158), Qt::MatchStartsWith);
-    if (Table >= 0) {
-        CBTabs->setCurrentIndex(Table);
-        CBTabsClick();
+void TMethClassAndCalc::SetHelpCtrlClassMode(int AMode) {
+    if (AVMethods.isEmpty()) BuildMethodList();
+    if (AMode == 1) {
+        if (!AVMethods.contains(4)) {
+            // the single condition stands before the layer-query methods, NEN 5104 and the data sequences
+            qsizetype Row = AVMethods.size();
+            for (int Code : {5, 3, 10})
+                if (AVMethods.contains(Code)) Row = std::min(Row, AVMethods.indexOf(Code));
+            const QSignalBlocker Blocker(LBMeth);
+            AVMethods.insert(Row, 4);
+            LBMeth->insertItem(int(Row), GetText(4084) + QLatin1Char(' ') + GetText(4085));
+        }
+        SelectMethod(4);
+        return;
     }
+    if (!SelectMethod(1)) return;
+    int Table = CBTabs->findText(GetText(1158), Qt::MatchStartsWith);
+    if (Table < 0) {
+        CBTabs->addItem(GetText(1158));
+        Table = CBTabs->count() - 1;
+    }
+    CBTabs->setCurrentIndex(Table);
+    CBTabsClick();
     CBFields->clear();
     CBFields->addItem(GetText(1822));
     EDSearch->setText(QStringLiteral("qx"));

@@ -161,6 +161,26 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
     });
 }
 
+// Help pictures are taken of a window bound to no node.
+TEST_F(ClassAndCalcWindowTest, HelpPicturesShowTheSampleOfTheirMode) {
+    TMethClassAndCalc Single;
+    Single.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(Single.AVMethods, QList<int>({0, 1, 2, 4, 10}));
+    ASSERT_EQ(Single.SelectedMethod(), 4);
+    EXPECT_EQ(Single.LBMeth->currentItem()->text(), GetText(4084) + QLatin1Char(' ') + GetText(4085));
+    EXPECT_TRUE(Single.PNQLQSingle->isVisibleTo(&Single));
+    EXPECT_FALSE(Single.PNRepl->isVisibleTo(&Single));
+
+    TMethClassAndCalc Replace;
+    Replace.SetHelpCtrlClassMode();
+    EXPECT_EQ(Replace.SelectedMethod(), 1);
+    EXPECT_TRUE(Replace.PNRepl->isVisibleTo(&Replace));
+    EXPECT_EQ(Replace.CBTabs->currentText(), GetText(1158));
+    EXPECT_EQ(Replace.CBFields->currentText(), GetText(1822));
+    EXPECT_EQ(Replace.EDSearch->text(), QStringLiteral("qx"));
+    EXPECT_EQ(Replace.EdReplace->text(), QStringLiteral("qw"));
+}
+
 // A single condition on a field of the ground-description standard takes the dictionary of that field from the
 // configuration of the ground-description table, and the condition runs.
 TEST_F(ClassAndCalcWindowTest, ASingleConditionOnAGroundDescriptionFieldRuns) {
