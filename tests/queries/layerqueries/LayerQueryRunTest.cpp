@@ -356,8 +356,9 @@ TEST_F(LayerQueryRunTest, GeothermalSplitAndIntervals) {
         EXPECT_FALSE(intervals.Schichten.At(0)->MSchicht->GeothermicValueError);
         EXPECT_DOUBLE_EQ(intervals.Schichten.At(0)->MSchicht->GeothermicValue, 5);
         EXPECT_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValueError, !ignore);
+        // with unknown layers ignored the unknown metre still counts, with no value: (5 * 1 + 0 * 1) / 2
         if (ignore) {
-            EXPECT_DOUBLE_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValue, 5);
+            EXPECT_DOUBLE_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValue, 2.5);
         }
     }
     // intervals that cannot be built
