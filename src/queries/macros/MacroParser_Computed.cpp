@@ -255,9 +255,10 @@ QString TQClass_MacroParser::CalculateDesignProfileArea(const TQClass_Table& ATa
                             RecordNumber(record->GetValue(AValueField), v2);
         if (!depths) continue;
         if (d2 > ADepth) {
-            // a depth above the first record gives the piece from there up to the depth, counted negative
+            // a depth above the first record gives the piece from there up to the depth, counted negative; two
+            // records at one depth give no slope, so the first value holds
             if (values) {
-                const double vd = v1 + (v2 - v1) * (ADepth - d1) / (d2 - d1);
+                const double vd = d2 == d1 ? v1 : v1 + (v2 - v1) * (ADepth - d1) / (d2 - d1);
                 sum += (v1 + vd) / 2 * (ADepth - d1);
             }
             return FloatToStrGeneralPoint(sum);
