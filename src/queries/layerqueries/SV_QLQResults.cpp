@@ -101,8 +101,8 @@ void TSVO_QSSchicht::AddExecuteResultToGenDetails(const TSVO_QSSchicht& Source) 
 }
 
 void TSVO_QSSchicht::AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source) {
+    // a packet spans several layers: its detail stands for no layer record
     auto detail = std::make_unique<TSVO_QLQExeResult>();
-    detail->QLQExecuteResult.PLayerRecord = Source.PLayerRecord;
     Source.GetGeneralResult(detail->QLQExecuteResult);
     GenDetails.Add(std::move(detail));
 }

@@ -89,7 +89,10 @@ public:
     void GetExecuteResult(TSVO_QLQExecuteResult& ExecuteResult) const;
     void GetGeneralResult(TSVO_QLQExecuteResult& ExecuteResult) const;
     void GetFolgeResult(TSVO_QLQExecuteResult& ExecuteResult) const;
+    // A new detail with Source's execution result, which names Source's layer record.
     void AddExecuteResultToGenDetails(const TSVO_QSSchicht& Source);
+    // A new detail with Source's packet result; it names no layer record, so the values of layer fields are not
+    // collected from it.
     void AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source);
     // The details of Source move, in order, to the end of the own ones.
     void MoveGenDetails(TSVO_QSSchicht& Source);

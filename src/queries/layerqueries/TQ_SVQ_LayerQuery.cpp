@@ -436,12 +436,9 @@ void TQClass_SVQ_LayerQuery::AddLayerParamsToList(const QString& Inhalt, TString
     for (;;) {
         const qsizetype start = text.indexOf(QLatin1Char('$'), from);
         if (start < 0) return;
-        qsizetype end = -1;
-        for (qsizetype i = start + 1; i < text.size(); ++i)
-            if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char(':')) {
-                end = i;
-                break;
-            }
+        // a ":" anywhere after the "$" ends a clause token there; only without one the next "$" ends the token
+        qsizetype end = text.indexOf(QLatin1Char(':'), start + 1);
+        if (end < 0) end = text.indexOf(QLatin1Char('$'), start + 1);
         if (end < 0) return;
         const QString token = text.mid(start, end - start + 1);
         if ((!IDsOnly || IsClauselID(token)) && ParamList.IndexOf(token) < 0) ParamList.Add(token);

@@ -102,8 +102,9 @@ public:
     // The id between the first and the last character; -1 when that is no number.
     static int GetClauselID(const QString& S);
     // Appends the tokens of the text not yet in the list (ignoring case), with IDsOnly only clause tokens. A token
-    // starts at a "$" and ends at the first "$" or ":" after it, which it includes; a "$" with neither after it
-    // ends the scan.
+    // starts at a "$" and ends at the first ":" after it, or without one at the next "$", which it includes; a "$"
+    // with neither after it ends the scan. So a clause token must come before the field tokens of its text: in
+    // "$DEPTHTO$ > 2 AND $1:" the whole text is one token, a clause token without a valid id.
     static void AddLayerParamsToList(const QString& Inhalt, TStringList& ParamList, bool IDsOnly);
     // The tokens that evaluating classification AnID needs (all layer classifications for 0): of each layer's
     // definition and result expression; sets the layers' depth flags from the depth names of the object type.

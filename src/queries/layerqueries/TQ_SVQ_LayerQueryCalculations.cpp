@@ -100,10 +100,11 @@ TSVQ_ClassError TQClass_SVQ_LayerQuery::DoCalcGeothermic(int AnID, const TQ_Quar
             double t = 0;
             double b = 0;
             if (!IntersectRanges(s.RangeHG, s.RangeLG, interval->HG, interval->LG, t, b)) continue;
+            // an unknown layer spoils the interval; with unknown layers ignored it still counts with its value 0,
+            // so the interval's mean is taken over all its layers
             if (s.GeothermicValueError || s.GeothermicValue == 0) {
                 interval->HasErrors = true;
                 if (!ignoreUnknown) break;
-                continue;
             }
             interval->SummeEntzug += s.GeothermicValue * (b - t);
             interval->SummeMaecht += b - t;

@@ -8,9 +8,11 @@
 
 #include "base/EQuarvoError.h"
 #include "base/NumericHelpers.h"
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/StringList.h"
@@ -479,7 +481,8 @@ void TQClass_SVQ_LayerQuery::FillTokenValues(const TQClass_TableStructure& Struc
                 vars.emplace();
                 vars->SetLAYERInfo(Entry.HG, Entry.LG, FQuarvoObjectInfo.BoreholeElevation, 1.0, 4);
             }
-            value = FQuarvoObjectInfo.OnTranslateRecordData(token, -1, QString(), Entry.PLayerRecord,
+            value = FQuarvoObjectInfo.OnTranslateRecordData(token, GlobalTranslationLanguage, CurrentUnitSystem,
+                                                            Entry.PLayerRecord,
                                                             const_cast<TQClass_TableStructure*>(&Structure), &*vars,
                                                             kindValue, QString(), options);
         }

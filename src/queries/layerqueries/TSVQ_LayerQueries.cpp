@@ -262,7 +262,7 @@ TQClass_SVQ_Geothermic* TSVQ_LayerQueries::GeothermicLegendToDictionary(const QS
                                                                         int OperationID) {
     TQClass_Dictionary* dictionary =
         QuarvoDictionaryRegistration
-            ? QuarvoDictionaryRegistration->CreateInMemDic(InMemDicDescriptor, InMemDicDescriptor, 0, TStringList())
+            ? QuarvoDictionaryRegistration->CreateInMemDic(InMemDicDescriptor, InMemDicDescriptor, 1, TStringList())
             : nullptr;
     TQClass_SVQ_LayerQuery* query = LoadLayerQuery(FileName, false);
     TQClass_SVQ_Geothermic* geothermic = query ? query->FindGeothermic(OperationID) : nullptr;

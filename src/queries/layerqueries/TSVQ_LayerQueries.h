@@ -104,9 +104,10 @@ public:
     QString SVQMain_LOCVAR_Macro(const QString& QLQName, int QLQOp, int OperationID,
                                  const TQuarvoObjectLayerQueryInfo& QuarvoObjectLayerQueryInfo,
                                  const TQClass_Table& LayerTable, TQClass_Record& LayerRecord);
-    // Makes the in-memory dictionary InMemDicDescriptor (first, whatever follows), then fills it with one code per
-    // legend range of the query's geothermal evaluation OperationID (code and long text: the range's sort number;
-    // the range's sign as main sign). The evaluation; none when the file or the evaluation is missing.
+    // Makes the in-memory dictionary InMemDicDescriptor with default standard 1 (first, whatever follows), then fills
+    // it with one code per legend range of the query's geothermal evaluation OperationID (code and long text: the
+    // range's sort number; the range's sign as main sign). The evaluation; none when the file or the evaluation is
+    // missing.
     TQClass_SVQ_Geothermic* GeothermicLegendToDictionary(const QString& FileName, const QString& InMemDicDescriptor,
                                                          int OperationID);
     // The classification of one layer record for the preview: the sign of the main layer and the text blocks of the

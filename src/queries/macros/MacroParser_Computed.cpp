@@ -67,6 +67,32 @@ std::vector<TQClass_Record*> SelectRecords(const TQClass_Table& ATable, const QS
     return result;
 }
 
+// The smallest or, with AMaximum, the largest number of the field over the records but AExclude, in the field's
+// display format, read as the table statistic MIN and MAX read them: a negative value of a field without negative
+// values counts by its absolute value, a no-value code not at all. Empty when no record holds a number and for a
+// field that holds no numbers. The records are only read: a plausibility rule asks this for every record of a
+// table, and a copy of the selection each time would cost more than the statistic.
+QString RecordsExtreme(const std::vector<TQClass_Record*>& ARecords, const TQClass_Record* AExclude,
+                       const TQClass_FieldDef* ADef, int AIndex, bool AMaximum) {
+    if (!ADef || !ADef->FieldTypeNumeric()) return {};
+    const bool negativeAllowed = ADef->MesParamNegativeAllowed();
+    bool found = false;
+    double extreme = 0;
+    for (const TQClass_Record* record : ARecords) {
+        if (record == AExclude) continue;
+        bool valid = false;
+        double value = record->GetValueReal(AIndex, valid);
+        if (!valid) continue;
+        if (!negativeAllowed && value < 0) {
+            if (IsNoValueMarker(value)) continue;
+            value = std::fabs(value);
+        }
+        if (!found || (AMaximum ? value > extreme : value < extreme)) extreme = value;
+        found = true;
+    }
+    return found ? ADef->FormatFloatDatabaseUnitDisplay(extreme) : QString();
+}
+
 // A text value inside a selection literal: every quote doubled.
 QString QuotedLiteral(const QString& AValue) {
     return QLatin1Char('\'') + QString(AValue).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -142,20 +168,14 @@ void TQClass_MacroParser::CalculateTableStatistic(TQClass_MacroParameter* AParam
     if (statistic == TMacroStatisticType::mpstat_Count) {
         value = QString::number(selected.size());
     } else if (statistic == TMacroStatisticType::mpstat_Min || statistic == TMacroStatisticType::mpstat_Max) {
-        // the statistic runs over a table of the selected records without the record being edited
-        auto selection = CreateRoot<TQClass_Table>();
-        selection->TableStructure()->AssignClass(table->TableStructure());
-        for (TQClass_Record* record : selected)
-            if (record != ARecord || (ARecord->RecordState() != TRecordState::trst_update &&
-                                      ARecord->RecordState() != TRecordState::trst_new))
-                selection->AddRecord(record);
+        // the selected records without the record being edited
+        const bool edited = ARecord->RecordState() == TRecordState::trst_update ||
+                            ARecord->RecordState() == TRecordState::trst_new;
         const int index = AParameter->ParameterIndex();
         const TQClass_FieldDef* def = table->TableStructure()->GetFieldDefs()->FieldDef(index);
         if (!def) def = AParameter->ParameterDef();
-        value = selection->CalculateStatisticMacro(def, index,
-                                                   statistic == TMacroStatisticType::mpstat_Min ? QStringLiteral("MIN")
-                                                                                               : QStringLiteral("MAX"),
-                                                   QString(), nullptr);
+        value = RecordsExtreme(selected, edited ? ARecord : nullptr, def, index,
+                               statistic == TMacroStatisticType::mpstat_Max);
     }
     AParameter->SetRecordValueFromValue(value, false);
 }
@@ -235,8 +255,10 @@ QString TQClass_MacroParser::CalculateDesignProfileArea(const TQClass_Table& ATa
                             RecordNumber(record->GetValue(AValueField), v2);
         if (!depths) continue;
         if (d2 > ADepth) {
-            if (values && ADepth > d1) {
-                const double vd = v1 + (v2 - v1) * (ADepth - d1) / (d2 - d1);
+            // a depth above the first record gives the piece from there up to the depth, counted negative; two
+            // records at one depth give no slope, so the first value holds
+            if (values) {
+                const double vd = d2 == d1 ? v1 : v1 + (v2 - v1) * (ADepth - d1) / (d2 - d1);
                 sum += (v1 + vd) / 2 * (ADepth - d1);
             }
             return FloatToStrGeneralPoint(sum);
@@ -431,10 +453,10 @@ void ReadCoordinateServiceAnswer(const QString& AAnswer, double& AX, double& AY)
     const int close = open < 0 ? -1 : int(AAnswer.indexOf(QLatin1Char(']'), open + 1));
     if (close < 0) return;
     const QString inner = AAnswer.mid(open + 1, close - open - 1);
+    // without a comma the whole text is the first part and there is no second
     const int comma = int(inner.indexOf(QLatin1Char(',')));
-    if (comma < 0) return;
-    AX = TextToFloatOrNaN(inner.left(comma).trimmed());
-    AY = TextToFloatOrNaN(inner.mid(comma + 1).trimmed());
+    AX = TextToFloatOrNaN((comma < 0 ? inner : inner.left(comma)).trimmed());
+    if (comma >= 0) AY = TextToFloatOrNaN(inner.mid(comma + 1).trimmed());
 }
 
 void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, double AY, double& AOutX,
@@ -473,7 +495,7 @@ void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, d
         // one message until a request succeeds again: a run over many records must not show one per record
         if (!CoordinateServiceFailureShown) {
             CoordinateServiceFailureShown = true;
-            MsgDlgRes(10240, 8226, TMsgDlgType::mtError);
+            MsgDlgResFmt(10240, {host}, 8226, TMsgDlgType::mtError);
         }
         return;
     }

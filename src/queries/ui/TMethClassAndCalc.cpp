@@ -10,6 +10,7 @@
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
@@ -54,6 +55,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -702,13 +705,13 @@ TQClass_Dictionary* TMethClassAndCalc::SingleConditionDictionary() {
     const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
     const qsizetype Dot = Bracket.indexOf(QLatin1Char('.'));
     if (Dot < 0) {
-        // a field of the ground-description standard: its dictionary comes with the ground-description
-        // configurations
+        // a field of the ground-description standard: its dictionary comes with the configuration of the
+        // ground-description table
         FSQLQField = Bracket;
         if (Definitions)
             if (const TQClass_ObjectType* Owner = Definitions->FindObjectTypeByTable(FGDDesc))
                 FSQLQLocType = Owner->Descriptor();
-        return nullptr;
+        return QuarvoUGLConfigs && !FGDDesc.isEmpty() ? QuarvoUGLConfigs->GetDictionary(FGDDesc, Bracket) : nullptr;
     }
     FSQLQLocType = Bracket.left(Dot);
     FSQLQField = Bracket.mid(Dot + 1);
@@ -927,13 +930,29 @@ void TMethClassAndCalc::RegisterQuery(const TQClass_QQQuery& AQuery) {
     if (Objects && Item) Objects->AddLocQueryKnoten(Item, -1);
 }
 
-void TMethClassAndCalc::SetHelpCtrlClassMode() {
-    if (!SelectMethod(1)) return;
-    const int Table = CBTabs->findText(GetText(1158), Qt::MatchStartsWith);
-    if (Table >= 0) {
-        CBTabs->setCurrentIndex(Table);
-        CBTabsClick();
+void TMethClassAndCalc::SetHelpCtrlClassMode(int AMode) {
+    if (AVMethods.isEmpty()) BuildMethodList();
+    if (AMode == 1) {
+        if (!AVMethods.contains(4)) {
+            // the single condition stands before the layer-query methods, NEN 5104 and the data sequences
+            qsizetype Row = AVMethods.size();
+            for (int Code : {5, 3, 10})
+                if (AVMethods.contains(Code)) Row = std::min(Row, AVMethods.indexOf(Code));
+            const QSignalBlocker Blocker(LBMeth);
+            AVMethods.insert(Row, 4);
+            LBMeth->insertItem(int(Row), GetText(4084) + QLatin1Char(' ') + GetText(4085));
+        }
+        SelectMethod(4);
+        return;
     }
+    if (!SelectMethod(1)) return;
+    int Table = CBTabs->findText(GetText(1158), Qt::MatchStartsWith);
+    if (Table < 0) {
+        CBTabs->addItem(GetText(1158));
+        Table = CBTabs->count() - 1;
+    }
+    CBTabs->setCurrentIndex(Table);
+    CBTabsClick();
     CBFields->clear();
     CBFields->addItem(GetText(1822));
     EDSearch->setText(QStringLiteral("qx"));

@@ -48,7 +48,12 @@ public:
     ~TMethClassAndCalc() override;
 
     void CreateHintsAndTags() override;
-    void SetHelpCtrlClassMode() override;
+    // Sample contents for help pictures, mode 0.
+    void SetHelpCtrlClassMode() override { SetHelpCtrlClassMode(0); }
+    // Mode 0: the search-and-replace panel with the table "Layer data", the field "Soil type", search "qx" and
+    // replace "qw"; mode 1: the single-condition panel and its list entry. A window bound to no node gets the
+    // method list first; an entry or table the window does not offer is added as sample.
+    void SetHelpCtrlClassMode(int AMode);
     // 1688 while the single condition is selected, else 155.
     int GetHelpID() override;
     void InitMethodForm() override;

@@ -362,15 +362,14 @@ void TQFRM_SVQ_Calculation::FillLists(TSVQ_CalcBasis ABasis) {
 }
 
 void TQFRM_SVQ_Calculation::FillPaketLines() {
-    CBBasis->clear();
     const TQClass_SVQ_Calculation* calculation = Calculation();
     const TQClass_SVQ_Operation* general =
         ParentQuery && calculation ? ParentQuery->FindGeneralisation(calculation->GeneralID()) : nullptr;
-    if (!general || !general->IDs()) return;
-    for (int i = 0; i < general->IDs()->Count(); ++i)
+    TSVQItems pakete;
+    for (int i = 0; general && general->IDs() && i < general->IDs()->Count(); ++i)
         if (const TQClass_SVQ_Paket* paket = ParentQuery->FindPaket(int(general->IDs()->GetID(i))))
-            CBBasis->addItem(ItemLine({paket->PaketName(), int(paket->PaketID())}));
-    CBBasis->setCurrentIndex(-1);
+            pakete.push_back({paket->PaketName(), int(paket->PaketID())});
+    FillItemList(CBBasis, pakete);
 }
 
 void TQFRM_SVQ_Calculation::ShowBasis(TSVQ_CalcBasis ABasis) {

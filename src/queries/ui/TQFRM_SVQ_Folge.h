@@ -124,7 +124,7 @@ public:
 private:
     // Both lists emptied, then filled for the basis (none without query).
     void FillLists(TSVQ_CalcBasis ABasis);
-    // The packets of the generalisation GeneralID, in the order of its ids.
+    // The packets of the generalisation GeneralID, sorted by their lines like the other lists; none selected.
     void FillPaketLines();
     void ShowBasis(TSVQ_CalcBasis ABasis);
 };

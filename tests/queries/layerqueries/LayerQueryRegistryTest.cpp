@@ -191,6 +191,7 @@ TEST_F(LayerQueryRegistryTest, GeothermalMacroValueAndLegendDictionary) {
               nullptr);
     const TQClass_Dictionary* dictionary = FindLoadedDictionary(QStringLiteral("GEOLEG"));
     ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->Description()->DefaultStandard(), 1);
     ASSERT_EQ(dictionary->Codes()->Count(), 2);
     const TQClass_DictionaryCodeSign* sign = dictionary->Codes()->Code(0)->CodeDefs()->DefaultCodeDef()->Sign();
     EXPECT_EQ(sign->Intensity(), 10);

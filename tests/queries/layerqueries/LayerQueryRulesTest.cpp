@@ -390,9 +390,10 @@ TEST_F(LayerQueryRulesTest, ClauseTokensAndParameterLists) {
         {"$1: AND $2:", true, {"$1:", "$2:"}},
         {"$DEPTHTO$-$DEPTHFROM$", false, {"$DEPTHTO$", "$DEPTHFROM$"}},
         {"$DEPTHTO$-$DEPTHFROM$", true, {}},
-        // the order of the terms does not change the tokens
+        // a ":" after a field token makes that token run to the ":"
         {"$1: AND $DEPTHTO$ > 2", false, {"$1:", "$DEPTHTO$"}},
-        {"$DEPTHTO$ > 2 AND $1:", false, {"$DEPTHTO$", "$1:"}},
+        {"$DEPTHTO$ > 2 AND $1:", false, {"$DEPTHTO$ > 2 AND $1:"}},
+        {"$X$ > 3 AND $1: OR $2:", true, {"$X$ > 3 AND $1:", "$2:"}},
         {"$1: OR $1: OR $a$ OR $A$", false, {"$1:", "$a$"}},
         {"$1: AND $open", false, {"$1:"}},
     };

@@ -4,6 +4,7 @@
 #include "LayerQueryTestData.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -210,8 +211,13 @@ TEST_F(LayerQueryRunTest, GroundwaterAndDefinitionRules) {
     TQClass_SVQ_Layer* numeric = AddLayer(*Query, QStringLiteral("Numeric"), QStringLiteral("$1: AND $X$ > 3"));
     TQClass_SVQ_Layer* broken = AddLayer(*Query, QStringLiteral("Broken"), QStringLiteral("$1: AND ((("));
     const int id = Classification("4,5,6");
-    Info.OnTranslateRecordData = [](const QString&, int, const QString&, TQClass_Record*, TQClass_TableStructure*,
-                                    const TLTO_CalculatedLocTypeVars*, int& AKind, const QString&, TSVO_TransOpts) {
+    // the object translates in the current language (which it replaces by its own) and unit system
+    CurrentUnitSystem = QStringLiteral("{US}");
+    QStringList asked;
+    Info.OnTranslateRecordData = [&asked](const QString&, int ALanguage, const QString& AUnitSystem,
+                                          TQClass_Record*, TQClass_TableStructure*, const TLTO_CalculatedLocTypeVars*,
+                                          int& AKind, const QString&, TSVO_TransOpts) {
+        asked << QString::number(ALanguage) + QLatin1Char(' ') + AUnitSystem;
         AKind = int(TQuarvoFieldType::quarft_Double);
         return QString();
     };
@@ -225,6 +231,8 @@ TEST_F(LayerQueryRunTest, GroundwaterAndDefinitionRules) {
     const auto& layers = unknownLevel.Schichten.At(0)->MSchicht->CalcLay->CalculatedLayers;
     EXPECT_FALSE(layers.At(1)->LayerErr);
     EXPECT_TRUE(layers.At(2)->LayerErr);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.front(), QString::number(GlobalTranslationLanguage) + QStringLiteral(" {US}"));
 
     Info.HasGroundWaterLevel = true;
     Info.GroundWaterLevel = 3;
@@ -348,8 +356,9 @@ TEST_F(LayerQueryRunTest, GeothermalSplitAndIntervals) {
         EXPECT_FALSE(intervals.Schichten.At(0)->MSchicht->GeothermicValueError);
         EXPECT_DOUBLE_EQ(intervals.Schichten.At(0)->MSchicht->GeothermicValue, 5);
         EXPECT_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValueError, !ignore);
+        // with unknown layers ignored the unknown metre still counts, with no value: (5 * 1 + 0 * 1) / 2
         if (ignore) {
-            EXPECT_DOUBLE_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValue, 5);
+            EXPECT_DOUBLE_EQ(intervals.Schichten.At(1)->MSchicht->GeothermicValue, 2.5);
         }
     }
     // intervals that cannot be built
@@ -463,6 +472,46 @@ TEST_F(LayerQueryRunTest, ASubLayerWithATakenDepthGetsNoValueOfAnExpressionOverI
         QStringList values;
         for (int r = 0; r < rows->RecordCount(); ++r) values << rows->GetRecord(r)->GetValue(8);
         EXPECT_EQ(values, c.Values);
+    }
+}
+
+TEST_F(LayerQueryRunTest, CalculationsOverLayersAndPackets) {
+    using enum TSVQ_ClassError;
+    // main layers 0-2 S, 2-4 S, 4-5 G with a numeric field behind the depths
+    auto table = MakeMainLayers({{"2", "S"}, {"4", "S"}, {"5", "G"}});
+    table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("WATER"), QStringLiteral("N"), 10, 1);
+    for (int r = 0; r < 3; ++r) table->GetRecord(r)->SetValue(5, QString::number((r + 1) * 10));
+    const TQClass_SVQ_Paket* packet = AddPacket(*Query, QStringLiteral("P"), QString::number(Sand->LayerID()));
+    const int generalisation = AddOperation(Query->Execute()->Generalisations(), QStringLiteral("G"),
+                                            QString::number(packet->PaketID()))
+                                   ->OperationID();
+    TQClass_SVQ_Calculation* overLayers = AddCalculation(*Query, QStringLiteral("L"), TSVQ_CalcBasis::qlc_layer,
+                                                         quint16(Sand->LayerID()));
+    TQClass_SVQ_Calculation* overPackets =
+        AddCalculation(*Query, QStringLiteral("P"), TSVQ_CalcBasis::qlc_paket, quint16(packet->PaketID()));
+    overPackets->SetGeneralID(quint16(generalisation));
+    const struct {
+        TQClass_SVQ_Calculation* Calculation;
+        const char* Expression;
+        bool Error;
+        double Value;
+    } cases[] = {
+        // the details of a layer classification hold their layer records
+        {overLayers, "$WATER@SUM$", false, 30},
+        {overLayers, "$%COUNT$", false, 2},
+        // a packet's detail holds no layer record: a field of the layers gives no value
+        {overPackets, "$WATER@SUM$", true, 0},
+        {overPackets, "$%COUNT$ * 2", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Expression);
+        c.Calculation->SetExpression(QLatin1String(c.Expression));
+        TSVO_QSchichten entries;
+        ASSERT_EQ(Query->CalcCalculation(c.Calculation->CalculationID(), *table, entries), qlqce_OK);
+        ASSERT_EQ(entries.Schichten.Count(), 1);
+        const TSVO_QSSchicht& summary = *entries.Schichten.At(0)->MSchicht;
+        EXPECT_EQ(summary.PaketExprError, c.Error);
+        EXPECT_EQ(summary.PaketExprValue, c.Value);
     }
 }
 

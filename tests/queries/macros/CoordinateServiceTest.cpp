@@ -3,9 +3,11 @@
 // records while the service is down.
 #include "queries/macros/TQClass_MacroParser.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "queries/macros/IQuarvoMacroObject.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_CalcFormulas.h"
@@ -15,6 +17,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -59,6 +62,20 @@ public:
 QUARVO_CLASS_IMPL(BareMacroObject)
 
 namespace {
+
+// Text 10240 has no wording in the text table yet; while a test needs it, this stand-in with the host's place
+// answers for it, and the caption as loaded.
+QString& LoadedCaption() {
+    static QString caption;
+    return caption;
+}
+QString ServiceTexts(quint16 AIdent) {
+    if (AIdent == 10240) return QStringLiteral("The service %s has not returned any results.");
+    return AIdent == 8226 ? LoadedCaption() : QString();
+}
+QString ServiceTextsOfLanguage(quint16 AIdent, TResourceLanguage) {
+    return ServiceTexts(AIdent);
+}
 
 QByteArray ReadAll(const QString& AFileName) {
     QFile file(AFileName);
@@ -117,8 +134,10 @@ protected:
         Parser->ObjectTypeDefinitions = Definitions.get();
         Parser->OnGetQuarvoObjectDescriptor = [](TObject*, const QString&) { return QStringLiteral("QVBORE"); };
         Parser->OnGetQuarvoObject = [this](TObject*, const QString&) -> TQ_Quarvo* { return Object.get(); };
-        ExecModalHandler = [this](QDialog&) {
+        ExecModalHandler = [this](QDialog& ADialog) {
             ++Dialogs;
+            for (QLabel* label : ADialog.findChildren<QLabel*>()) Shown << label->text();
+            Shown << ADialog.windowTitle();
             return 1;
         };
     }
@@ -143,7 +162,7 @@ protected:
     QSslConfiguration SavedSsl;
     std::unique_ptr<QHttpServer> Server;
     quint16 Port = 0;
-    QStringList Paths, Data;
+    QStringList Paths, Data, Shown;
     int Dialogs = 0;
     std::unique_ptr<TQClass_Table> Table;
     std::unique_ptr<TQClass_CalcFormulas> Formulas = CreateRoot<TQClass_CalcFormulas>();
@@ -182,9 +201,18 @@ TEST_F(CoordinateServiceTest, TheRequestAndTheAnswerGiveTheTransformedPoint) {
 
 TEST_F(CoordinateServiceTest, AServiceThatIsDownShowsOneMessageForAllRecords) {
     Server.reset();
+    LoadedCaption() = GetText(8226);
+    SetTextSource({&ServiceTexts, &ServiceTextsOfLanguage});
+    struct TLoadedTextsBack {
+        ~TLoadedTextsBack() { LoadStringResources(); }
+    } textsBack;
     for (int i = 0; i < 1000; ++i) AddRecord(356789.5 + i, 5667890.25);
     for (int i = 0; i < Table->RecordCount(); ++i) Parser->CalculateRecordFormulas(Formulas.get(), Table->GetRecord(i), -1);
     EXPECT_EQ(Dialogs, 1);
+    // the message names the host that did not answer
+    EXPECT_TRUE(Shown.contains(QStringLiteral("The service 127.0.0.1:%1 has not returned any results.").arg(Port)))
+        << Shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Shown.contains(GetText(8226)));
     for (int i = 0; i < Table->RecordCount(); ++i) {
         EXPECT_TRUE(std::isnan(Table->GetRecord(i)->GetValueReal(4))) << i;
         EXPECT_FALSE(Table->GetRecord(i)->GetValue(4).isEmpty()) << i;
@@ -208,6 +236,9 @@ TEST_F(CoordinateServiceTest, AnswersAreReadFromTheirFirstBrackets) {
     const Case cases[] = {
         {"{\"coordinates\":[7.25, 51.5]}", 7.25, 51.5},
         {"[7,25 ; 51.5]", 7, NAN},
+        // one part only: it is the first coordinate
+        {"[ 5 ]", 5, NAN},
+        {"[]", NAN, NAN},
         {"[1.5, x] [2, 3]", 1.5, NAN},
         {"no brackets", NAN, NAN},
         {"[", NAN, NAN},

@@ -143,6 +143,12 @@ TEST_F(MacroParserComputedTest, DesignProfileValuesAndAreas) {
     EXPECT_EQ(P::CalculateDesignProfileArea(*full, 0, 1, 3), "52.5");
     EXPECT_EQ(P::CalculateDesignProfileArea(*full, 0, 1, 4), "80");
     EXPECT_EQ(P::CalculateDesignProfileArea(*full, 0, 1, 6), "");
+    // above the first record the piece up to the depth counts negative: (10 + 5) / 2 * -1
+    EXPECT_EQ(P::CalculateDesignProfileArea(*full, 0, 1, -1), "-7.5");
+    EXPECT_EQ(P::CalculateDesignProfileArea(*full, 0, 1, 0), "0");
+    // two first records at one depth below the depth: no slope to follow, the first value holds: 10 * -4
+    auto doubled = MakeTable({"DEPTH", "TEMP"}, {{"5", "10"}, {"5", "20"}, {"7", "30"}});
+    EXPECT_EQ(P::CalculateDesignProfileArea(*doubled, 0, 1, 1), "-40");
     auto empty = MakeTable({"DEPTH", "TEMP"}, {});
     EXPECT_EQ(P::CalculateDesignProfileValue(*empty, 0, 1, 1), "");
     EXPECT_EQ(P::CalculateDesignProfileArea(*empty, 0, 1, 1), "");

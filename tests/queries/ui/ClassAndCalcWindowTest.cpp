@@ -7,9 +7,13 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
@@ -19,10 +23,16 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/ui/TMethClassAndCalc.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QComboBox>
 #include <QListWidget>
 #include <QLineEdit>
@@ -149,6 +159,76 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
         EXPECT_FALSE(Form.ButtonExecute->isEnabled());
         EXPECT_EQ(Form.ED_QLQ1->maxLength(), 34);
     });
+}
+
+// Help pictures are taken of a window bound to no node.
+TEST_F(ClassAndCalcWindowTest, HelpPicturesShowTheSampleOfTheirMode) {
+    TMethClassAndCalc Single;
+    Single.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(Single.AVMethods, QList<int>({0, 1, 2, 4, 10}));
+    ASSERT_EQ(Single.SelectedMethod(), 4);
+    EXPECT_EQ(Single.LBMeth->currentItem()->text(), GetText(4084) + QLatin1Char(' ') + GetText(4085));
+    EXPECT_TRUE(Single.PNQLQSingle->isVisibleTo(&Single));
+    EXPECT_FALSE(Single.PNRepl->isVisibleTo(&Single));
+
+    TMethClassAndCalc Replace;
+    Replace.SetHelpCtrlClassMode();
+    EXPECT_EQ(Replace.SelectedMethod(), 1);
+    EXPECT_TRUE(Replace.PNRepl->isVisibleTo(&Replace));
+    EXPECT_EQ(Replace.CBTabs->currentText(), GetText(1158));
+    EXPECT_EQ(Replace.CBFields->currentText(), GetText(1822));
+    EXPECT_EQ(Replace.EDSearch->text(), QStringLiteral("qx"));
+    EXPECT_EQ(Replace.EdReplace->text(), QStringLiteral("qw"));
+}
+
+// A single condition on a field of the ground-description standard takes the dictionary of that field from the
+// configuration of the ground-description table, and the condition runs.
+TEST_F(ClassAndCalcWindowTest, ASingleConditionOnAGroundDescriptionFieldRuns) {
+    // a layer-description object type with the ground-description table GDTAB
+    TQClass_ObjectTypeDefinitions& Definitions = *Database().ObjectTypeDefinitions();
+    auto* Type = Definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Type->SetDescriptor(QStringLiteral("ABDBSEP3"));
+    TQClass_TableStructure* GroundDescription = Definitions.AddCoreTableStructure(QStringLiteral("GDTAB"));
+    GroundDescription->GetDescription()->SetTab_Type(2);
+    GroundDescription->GetDescription()->SetTab_Opt(1u << 10);
+    Type->AddCoreTableDescriptor(QStringLiteral("GDTAB"));
+    // its configuration: the property "Main component" codes with the dictionary SOILMAIN
+    QTemporaryDir Folder;
+    auto Conf = CreateRoot<TQClass_UGL_Conf>();
+    AddProperty(*AddStandard(*Conf, 2, "DIN", 1), 7, "Main component", "SOILMAIN");
+    QFile File(Folder.filePath(QStringLiteral("GDTAB.UGL")));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(StoredBytes(*Conf));
+    File.close();
+    SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
+    QuarvoUGLConfigs->CheckLoadUGL(Folder.path() + QLatin1Char('/'), QStringLiteral("GDTAB"));
+    ASSERT_NE(QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB")), nullptr);
+    TStringList Items;
+    Items.Add(QStringLiteral("S\tSand"));
+    QuarvoDictionaryRegistration->CreateInMemDic(QStringLiteral("SOILMAIN"), QStringLiteral("Main"), 0, Items);
+    // the list entry of the standard's field: its name and the field alone in brackets
+    TStringList Fields;
+    QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB"))->GetVUVVarNames(Fields, QString());
+    ASSERT_EQ(Fields.Count(), 1);
+    QStringList Protocol;
+    CaptureProtocol(Protocol);
+    WithWindow([&](TMethClassAndCalc& Form) {
+        ASSERT_EQ(Form.FGDDesc, QStringLiteral("GDTAB"));
+        ASSERT_TRUE(Form.SelectMethod(4));
+        Form.CBQLQSingleFields->addItem(Fields[0]);
+        Form.CBQLQSingleFields->setCurrentIndex(Form.CBQLQSingleFields->findText(Fields[0]));
+        QTest::keyClicks(Form.EdQLQSCode, QStringLiteral("S"));
+        QTest::keyClicks(Form.QLQEdSCom, QStringLiteral("Sands"));
+        ASSERT_TRUE(Form.ButtonExecute->isEnabled());
+        QTest::mouseClick(Form.ButtonExecute, Qt::LeftButton);
+        EXPECT_EQ(Form.FSQLQLocType, QStringLiteral("ABDBSEP3"));
+    });
+    ASSERT_FALSE(Protocol.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Protocol[0], Format(GetText(4418), {1}));
+    auto Runs = CreateRoot<TQClass_Table>();
+    Database().LAYERQUERIES_GetExecutedQueries(*Runs);
+    ASSERT_EQ(Runs->RecordCount(), 1);
+    EXPECT_EQ(Runs->GetRecord(0)->GetValue(QStringLiteral("OP_COMMENT")).trimmed(), QStringLiteral("Sands"));
 }
 
 TEST_F(ClassAndCalcWindowTest, InputErrorsAreReportedBeforeAnythingRuns) {

@@ -411,7 +411,8 @@ TEST_F(LayerQueryPagesTest, DepthIntervalIsEnabledOnlyWhenItIsPredetermined) {
 
 TEST_F(LayerQueryPagesTest, CalculationBasisFillsItsListsAndAnotherGeneralisationClearsThePacket) {
     AddPacket(*Query, QStringLiteral("Base"), QStringLiteral("2"));
-    AddOperation(Query->Execute()->Generalisations(), QStringLiteral("Deep"), QStringLiteral("2,7"));
+    AddPacket(*Query, QStringLiteral("Above"), QStringLiteral("1"));
+    AddOperation(Query->Execute()->Generalisations(), QStringLiteral("Deep"), QStringLiteral("2,7,3"));
     TQClass_SVQ_Calculation& calculation =
         *AddCalculation(*Query, QStringLiteral("Thick"), TSVQ_CalcBasis::qlc_paket, 1);
     calculation.SetGeneralID(1);
@@ -425,10 +426,12 @@ TEST_F(LayerQueryPagesTest, CalculationBasisFillsItsListsAndAnotherGeneralisatio
     emit page->CBGeneral->activated(page->CBGeneral->currentIndex());
     EXPECT_EQ(calculation.GeneralID(), 2);
     EXPECT_EQ(calculation.BasisID(), 0);
-    ASSERT_EQ(page->CBBasis->count(), 1) << "id 7 names no packet";
-    EXPECT_EQ(page->CBBasis->itemText(0), QStringLiteral("Base [2]"));
-    page->CBBasis->setCurrentIndex(0);
-    emit page->CBBasis->activated(0);
+    // the packets of the generalisation, sorted by their lines
+    ASSERT_EQ(page->CBBasis->count(), 2) << "id 7 names no packet";
+    EXPECT_EQ(page->CBBasis->itemText(0), QStringLiteral("Above [3]"));
+    EXPECT_EQ(page->CBBasis->itemText(1), QStringLiteral("Base [2]"));
+    page->CBBasis->setCurrentIndex(1);
+    emit page->CBBasis->activated(1);
     EXPECT_EQ(calculation.BasisID(), 2);
 
     // to a classification: the ids stay, and the classification with that id is chosen
