@@ -440,20 +440,27 @@ void TBAS_EDITOR::DataSeq_CBAutoTiefeClick() {
 }
 
 void TBAS_EDITOR::DataSeq_BeforeInsert(TQClass_Table* ATable, const TQClass_Record* ACurrent) {
-    TQClass_TableStructure* structure = ATable ? ATable->TableStructure() : nullptr;
-    TQClass_FieldDef* depth = structure ? structure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH")) : nullptr;
+    const TQClass_TableStructure* structure = ATable ? ATable->TableStructure() : nullptr;
+    const TQClass_FieldDef* depth =
+        structure ? structure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH")) : nullptr;
     // An automatic depth is the new record's first value: the focus stays in the column the user works in.
     if (FObjectGrid) FObjectGrid->QGrid_FocusFirstCellOnInsert = !depth || !FCBAutoTiefe->isChecked();
     if (!depth) return;
+    // The default goes into the table's own structure: a structure it shares is the object type's, which every
+    // object of the type and the database use.
+    const auto SetDefault = [ATable, depth](const QString& AValue) {
+        if (depth->Field_Def() == AValue) return;
+        ATable->OwnTableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Def(AValue);
+    };
     if (!FCBAutoTiefe->isChecked()) {
-        depth->SetField_Def(QString());
+        SetDefault(QString());
         return;
     }
     if (!ACurrent) return;
     const int depthTo = structure->GetDepthToFldNr();
     bool ok = false;
     const double from = depthTo >= 0 ? ACurrent->GetValue(depthTo).toDouble(&ok) : 0;
-    if (ok) depth->SetField_Def(DataSeqAutoDepth(from, FRETiefe->CheckedValue()));
+    if (ok) SetDefault(DataSeqAutoDepth(from, FRETiefe->CheckedValue()));
 }
 
 int TBAS_EDITOR::DataSeq_SelectedCount() const {

@@ -236,6 +236,8 @@ void TBAS_EDITOR::QOMEvent_PostDataEdit() {
             FMaskEditor->EdType == TTITEdType::MSKEdLayers && FDatabase && FDatabase->ObjectTypeDefinitions() &&
             FDatabase->ObjectTypeDefinitions()->ObjectType_HasLayerVersions(CurrentObjectType()))
             FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_LayerDescription);
+        // the shown data sequence goes back into the object, its summary table with it
+        if (FCurrentEditorType == TObjectEditorType::DataSeq_Editor) DataSeq_PostCurrent(true);
         if (FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor && FObjectGrid && FQuarvoObject)
             FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Pumpingtest);
         if (FCurrentEditorType == TObjectEditorType::Well_Editor && FQuarvoObject) {
