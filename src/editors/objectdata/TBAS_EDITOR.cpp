@@ -721,10 +721,11 @@ void TBAS_EDITOR::AssignStartParams(TQ_Quarvo* Params) {
 
 void TBAS_EDITOR::ReloadNode() {
     ClearMethod();
-    if (TreeViewChange(QOMClass())) {
-        FStartFromQuery = true;
-        DisplayNode();
-    }
+    // The node check shows the node itself when the window is visible (else when it comes to the front), a query
+    // with its grid at once. The flag stays only for a query still to be shown, so that no later query node skips
+    // its link.
+    FStartFromQuery = true;
+    if (!TreeViewChange(QOMClass()) || FValidQOMClass != TValidQOMClass::validgc_ObjectQuery) FStartFromQuery = false;
     SetControlStatus();
 }
 
