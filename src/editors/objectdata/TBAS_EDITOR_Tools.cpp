@@ -293,10 +293,7 @@ void TBAS_EDITOR::Action_InputLanguage() {
         return;
     }
     LanguageChanged();
-    const bool spellCheck = QuarvoCxGridSpellCheckOn && QuarvoCxGridSpellCheckOn();
-    if (FMaskEditor) FMaskEditor->SpellCheckChanged(spellCheck);
-    if (FObjectGrid) FObjectGrid->SpellCheckChanged();
-    if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
+    SpellCheckChanged();
 }
 
 bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,

@@ -319,7 +319,9 @@ TEST_F(DataSequenceKindTest, TheAutomaticDepthGoesIntoTheTablesOwnStructure) {
     ASSERT_TRUE(Values->IsMarkedShared());
     const QString Before = Values->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def();
     auto Table = CreateRoot<TQClass_Table>();
-    Table->ShareTableStructure(std::shared_ptr<const TQClass_TableStructure>(Values, [](const TQClass_TableStructure*) {}));
+    // the values structure of the object type, shared as the object's tables share it (its owner keeps it)
+    Table->ShareTableStructure(
+        std::shared_ptr<const TQClass_TableStructure>(Values, [](const TQClass_TableStructure*) {}));
     TQClass_Record* Above = Table->AppendRecord();
     Above->SetValue(Values->GetDepthToFldNr(), QStringLiteral("2.0"));
     Form.DataSeq_BeforeInsert(Table.get(), Above);
