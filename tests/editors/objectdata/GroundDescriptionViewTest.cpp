@@ -26,6 +26,7 @@
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -170,6 +171,23 @@ TEST_F(GroundDescriptionViewTest, TheGroundDescriptionIsTitledWithItsTableAndNee
     QuarvoUGLConfigs = &Configs;
     EXPECT_EQ(Form.ClassEditor(), nullptr);
     EXPECT_EQ(Form.ReadyEditorType(), TObjectEditorType::NoEditor);
+}
+
+// A language change builds the class editor's frames again, so that they speak the new language.
+TEST_F(GroundDescriptionViewTest, ALanguageChangeBuildsTheClassEditorsFramesAgain) {
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    QApplication::processEvents();
+    TQuarvoFrameHandler* Frames = Form.ClassEditor()->FrameHandler();
+    ASSERT_NE(Frames, nullptr);
+    ASSERT_NE(Frames->PropertyTreeView(), nullptr);
+    ASSERT_NE(Frames->PropertyObject(), nullptr);
+    ASSERT_FALSE(Frames->ActivePropertyFrames().empty());
+    const QPointer<TQuarvoCaptionPanel> Shown(Frames->ActivePropertyFrames().front());
+    Form.LanguageChanged();
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown.isNull()) << "the frame shown is replaced";
+    EXPECT_FALSE(Frames->ActivePropertyFrames().empty());
 }
 
 // A configuration with description types takes its styles from them: the button stays hidden; so it does outside
