@@ -5,6 +5,8 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -12,11 +14,13 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TQuarvoOM.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -24,6 +28,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -79,6 +85,8 @@ TEST_F(ObjectDataEditorTest, NodesOtherThanObjectsAndQueriesLeaveOnlyTheMessage)
         EXPECT_EQ(Form->LabMessage()->text(), GetText(2576));
         EXPECT_TRUE(Form->LabMessage()->isVisibleTo(Form));
         EXPECT_EQ(Form->CaptionPanel()->Caption(), QString());
+        // without a database every tool is disabled, Help as well
+        EXPECT_FALSE(Form->ToolButton(146)->isEnabled());
     }
     // another object is taken again, and the message goes
     Borehole(2).TreeViewUI_SelectNode();
@@ -249,6 +257,88 @@ TEST_F(ObjectDataEditorTest, KeysReachTheMaskOnlyInTheGeneralDataKind) {
     StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
     ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenDataGrid_Editor);
     EXPECT_FALSE(Form->KeyDown(Qt::Key_PageDown, Qt::ControlModifier));
+}
+
+// Data changed by another command (a calculation, a general-data import) load the node again and show it once: one
+// mask editor on the newly loaded object.
+TEST_F(ObjectDataEditorTest, DataChangedElsewhereShowTheNodeAgainOnce) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->MaskEditor(), nullptr);
+    const auto MaskEditors = [Form] {
+        QList<TQuarvoMaskEditor*> Shown;
+        for (TQuarvoMaskEditor* Mask : Form->findChildren<TQuarvoMaskEditor*>())
+            if (!Mask->isHidden()) Shown << Mask;
+        return Shown;
+    };
+    for (const TMethodIdent Sender : {TMethodIdent::CWT_CalcSyn, TMethodIdent::CWT_ImportGeneralData}) {
+        const TQClass_QuarvoEditObject* Before = Form->QuarvoObject();
+        Form->HandleObjDataChange(quint8(Sender));
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form->QuarvoObject(), nullptr);
+        EXPECT_NE(Form->QuarvoObject(), Before) << "the object is loaded again";
+        const QList<TQuarvoMaskEditor*> Shown = MaskEditors();
+        ASSERT_EQ(Shown.size(), 1) << int(Sender);
+        EXPECT_EQ(Shown.first(), Form->MaskEditor());
+        EXPECT_EQ(Form->MaskEditor()->QuarvoObject, Form->QuarvoObject());
+        EXPECT_FALSE(Form->StartFromQuery()) << "no later query node skips its link";
+    }
+}
+
+// An object of a read-only project opens outside edit mode, its edit button up, also after an object that was
+// being edited.
+TEST_F(ObjectDataEditorTest, AReadOnlyObjectEndsTheEditModeOfThePreviousOne) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    QTest::mouseClick(Form->ToolButton(102), Qt::LeftButton);
+    ASSERT_TRUE(Form->InEditMode());
+    TQClass_ProjectParams* Params = Database().ProjectList()->FindProjectParams(EditorProjectID);
+    ASSERT_NE(Params, nullptr);
+    Params->SetPrjOptions(Params->PrjOptions() | PrjOpt_IsReadOnly);
+    StartAt(Borehole(2), TMethodIdent::CWT_BASEditor);
+    ASSERT_EQ(Form->QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 2"));
+    EXPECT_FALSE(Form->InEditMode());
+    EXPECT_FALSE(Form->ToolButton(102)->isChecked());
+    EXPECT_FALSE(Form->ToolButton(102)->isEnabled());
+}
+
+// A right mouse button on the syntax check opens its options below the button; each item shows its switch and
+// toggles it into the editor options.
+TEST_F(ObjectDataEditorTest, TheSyntaxCheckOptionsToggleTheSpellCheckSwitches) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    const ScopedValue Underline(SpellChecker, true);
+    const ScopedValue Separator(SpellCheckerWord, false);
+    TQuarvoToolButton* Check = Form->ToolButton(125);
+    QMenu* Popup = Form->SyntaxPopup();
+    ASSERT_NE(Popup, nullptr);
+    ASSERT_EQ(Popup->actions().size(), 2);
+    QAction* ErrorUnderline = Popup->actions()[0];
+    QAction* ErrorChar = Popup->actions()[1];
+    EXPECT_EQ(ErrorUnderline->text(), GetText(2999));
+    EXPECT_EQ(ErrorChar->text(), GetText(3004));
+    const QString Key = QLatin1String(EditorRegistryKey);
+    const QString Section = QLatin1String(EditorRegistrySection);
+    for (const bool Expected : {false, true}) {
+        QTest::mousePress(Check, Qt::RightButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(Popup->isVisible());
+        // under the button (the screen may push it to the left)
+        EXPECT_EQ(Popup->pos().y(), Check->mapToGlobal(QPoint(0, Check->height())).y());
+        EXPECT_EQ(ErrorUnderline->isChecked(), !Expected);
+        EXPECT_EQ(ErrorChar->isChecked(), Expected);
+        // both switches are toggled, one item after the other
+        ErrorUnderline->trigger();
+        ErrorChar->trigger();
+        Popup->hide();
+        EXPECT_EQ(SpellChecker, Expected);
+        EXPECT_EQ(SpellCheckerWord, !Expected);
+        EXPECT_EQ(UserRegReadInteger(Key, Section, QStringLiteral("SpellChecker"), -1), Expected ? 1 : 0);
+        EXPECT_EQ(UserRegReadInteger(Key, Section, QStringLiteral("SpellCheckerWord"), -1), Expected ? 0 : 1);
+    }
+    EXPECT_TRUE(Popup->isHidden());
 }
 
 TEST_F(ObjectDataEditorTest, TheMainWindowsCodesReachTheOpenEditorOnly) {

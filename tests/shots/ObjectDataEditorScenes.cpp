@@ -1,5 +1,6 @@
 // The scenes of the object data editor: the general data of the demo project's first borehole in its input mask,
-// its samples and its result tables, and the general-data grid of the demo project's boreholes.
+// the options of its syntax check, its samples and its result tables, and the general-data grid of the demo
+// project's boreholes.
 #include "ShotScenes.h"
 
 #include "config/TQClass_ProjectParams.h"
@@ -8,6 +9,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "platform/StringList.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Database.h"
@@ -16,6 +18,11 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -104,6 +111,39 @@ QImage EditorResultTablesScene(TShotSession& Session) {
     TQOMDB_Object* First = Boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
     return EditorPicture(Window, *First, TMethodIdent::CWT_BASEditor, TObjectEditorType::DynMesData_Editor);
+}
+
+QImage EditorSyntaxOptionsScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    PreselectGeneralDataMask(QStringLiteral("QVBORE"));
+    First->TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Editor = qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+    if (!Editor) throw std::runtime_error("the editor did not open");
+    // a right mouse button on the syntax check, its options drawn over the window below the button (the menu is a
+    // window of its own)
+    QWidget* Check = Editor->ToolButton(125);
+    QMouseEvent Press(QEvent::MouseButtonPress, QPointF(4, 4), Check->mapToGlobal(QPointF(4, 4)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Check, &Press);
+    Settle();
+    QMenu* Options = Editor->SyntaxPopup();
+    if (!Options->isVisible()) throw std::runtime_error("the options did not open");
+    QImage Image = Picture(Window);
+    const QImage Menu = Picture(*Options);
+    {
+        QPainter Painter(&Image);
+        // as a screen does, the menu stays inside the window
+        const QPoint Below = Check->mapTo(&Window, QPoint(0, Check->height()));
+        Painter.drawImage(QPoint(qMin(Below.x(), Image.width() - Menu.width()), Below.y()), Menu);
+    }
+    Options->close();
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+    Settle();
+    return Image;
 }
 
 QImage EditorQueryGridScene(TShotSession& Session) {

@@ -40,6 +40,7 @@ constexpr TShotScene Scenes[] = {
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},
     {"editor-general-data", &EditorGeneralDataScene},
+    {"editor-syntax-options", &EditorSyntaxOptionsScene},
     {"editor-query-grid", &EditorQueryGridScene},
     {"editor-samples", &EditorSamplesScene},
     {"editor-result-tables", &EditorResultTablesScene},

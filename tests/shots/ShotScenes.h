@@ -160,6 +160,7 @@ QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
 // ObjectDataEditorScenes.cpp
 QImage EditorGeneralDataScene(TShotSession& Session);
+QImage EditorSyntaxOptionsScene(TShotSession& Session);
 QImage EditorQueryGridScene(TShotSession& Session);
 QImage EditorSamplesScene(TShotSession& Session);
 QImage EditorResultTablesScene(TShotSession& Session);

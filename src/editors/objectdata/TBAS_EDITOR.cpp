@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "base/TDataInputLanguageScope.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
@@ -26,6 +27,7 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
@@ -45,6 +47,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -406,6 +409,16 @@ void TBAS_EDITOR::BuildForm() {
             ->setIcon(QIcon::fromTheme(QLatin1String(Def.Icon)));
     BuildSubViewButtons();
 
+    FPUM_Syntax = new QMenu(this);
+    FPUM_Syntax->setObjectName(QStringLiteral("PUM_Syntax"));
+    FCmdErrorUnderline = AddNamedPopupItem(FPUM_Syntax, QStringLiteral("CmdErrorUnderline"), QString(),
+                                           [this](::QAction*) { GuardedCall([&] { CmdErrorUnderlineClick(); }); });
+    FCmdErrorChar = AddNamedPopupItem(FPUM_Syntax, QStringLiteral("CmdErrorChar"), QString(),
+                                      [this](::QAction*) { GuardedCall([&] { CmdErrorCharClick(); }); });
+    for (::QAction* Item : {FCmdErrorUnderline, FCmdErrorChar}) Item->setCheckable(true);
+    connect(FPUM_Syntax, &QMenu::aboutToShow, this, [this] { GuardedCall([&] { Event_SyntaxPopup(); }); });
+    ToolButton(125)->installEventFilter(this);
+
     FStatusBar = new QStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
     FStatusBar->setSizeGripEnabled(false);
@@ -540,7 +553,7 @@ void TBAS_EDITOR::ResetForOpening() {
     FSNDRB_PCPT->setChecked(true);
     FCBAutoTiefe->setChecked(false);
     FRETiefe->SetValue(0.1);
-    FPiezometerTabSet->setCurrentIndex(0);
+    SetPiezometerTab(0);
     FPiezometerTabSet->hide();
     FBalloonTimer->stop();
     if (FBalloonHint) FBalloonHint->hide();
@@ -622,6 +635,7 @@ bool TBAS_EDITOR::PrepareNode() {
         SetControlText();
         return false;
     };
+    // a measuring-point query (an object query by its class) lists measuring points: it has no general-data grid
     if (!SingleNode && !(QueryNode && !dynamic_cast<TQOMDB_MesQuery*>(Node))) return Refuse(2576);
     FCurrentQOMClass = Node;
     FDatabase = Node->GetDatabase();
@@ -721,10 +735,11 @@ void TBAS_EDITOR::AssignStartParams(TQ_Quarvo* Params) {
 
 void TBAS_EDITOR::ReloadNode() {
     ClearMethod();
-    if (TreeViewChange(QOMClass())) {
-        FStartFromQuery = true;
-        DisplayNode();
-    }
+    // The node check shows the node itself when the window is visible (else when it comes to the front), a query
+    // with its grid at once. The flag stays only for a query still to be shown, so that no later query node skips
+    // its link.
+    FStartFromQuery = true;
+    if (!TreeViewChange(QOMClass()) || FValidQOMClass != TValidQOMClass::validgc_ObjectQuery) FStartFromQuery = false;
     SetControlStatus();
 }
 
@@ -848,20 +863,33 @@ void TBAS_EDITOR::CallHelp() {
 }
 
 void TBAS_EDITOR::BeforeLanguageChanged() {
-    if (FGenDataGrid) FGenDataGrid->BeginUpdate();
+    for (TQuarvoCxGrid* Grid : {FGenDataGrid, FObjectGrid})
+        if (Grid) Grid->BeginUpdate();
 }
 
 void TBAS_EDITOR::AfterLanguageChanged() {
-    if (FGenDataGrid) FGenDataGrid->EndUpdate();
+    for (TQuarvoCxGrid* Grid : {FGenDataGrid, FObjectGrid})
+        if (Grid) Grid->EndUpdate();
+}
+
+void TBAS_EDITOR::LocalizeClassEditorFrames() {
+    if (!FClassEditor || !FClassEditor->FrameHandler()) return;
+    // the frames speak the language the class data are entered in
+    const TDataInputLanguageScope InputLanguage;
+    FClassEditor->FrameHandler()->LanguageChanged();
 }
 
 void TBAS_EDITOR::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (!FLabMessage->text().isEmpty()) FLabMessage->setText(GetText(2576));
-    if (FMaskEditor) FMaskEditor->LanguageChanged();
+    LocalizeClassEditorFrames();
+    for (TQuarvoCxGrid* Grid : {FGenDataGrid, FObjectGrid})
+        if (Grid) Grid->LanguageChanged();
     FObjectGridViewSettings->LanguageChanged();
     FGenDataGridViewSettings->LanguageChanged();
+    if (FMaskEditor) FMaskEditor->LanguageChanged();
     FLayerPreviewGrid->LanguageChanged();
+    if (FMapPreview) FMapPreview->LanguageChanged();
 }
 
 void TBAS_EDITOR::UnitSystemChanged() {
@@ -913,24 +941,28 @@ bool TBAS_EDITOR::FormKeyDown(QKeyEvent* Event) {
 }
 
 bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
+    // A key asks for its tool's status only; F8, F4 and F7 also want their button visible (the vertical tool bar
+    // is hidden for result tables, whose class editor still checks its input with F3).
     const auto Enabled = [this](int ATag) {
         const TQuarvoToolButton* Button = ToolButton(ATag);
-        return Button && Button->isVisibleTo(this) && Button->isEnabled();
+        return Button && Button->isEnabled();
     };
+    const auto Offered = [this, &Enabled](int ATag) { return Enabled(ATag) && ToolButton(ATag)->isVisibleTo(this); };
     if (AKey == Qt::Key_F3 && FClassEditor && FInEditMode && Enabled(125)) {
         Action_CheckSyntax();
         return true;
     }
-    if ((AShift & Qt::ControlModifier) && AKey >= Qt::Key_1 && AKey <= Qt::Key_9 &&
-        ReadyEditorType() == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6) {
-        Well_PiezometerTabSetChange(AKey - Qt::Key_1);
-        return true;
-    }
-    if (AKey == Qt::Key_F8 && Enabled(190)) {
+    if (AKey == Qt::Key_F8 && Offered(190)) {
         Action_NewBarCodeRecord();
         return true;
     }
     const TObjectEditorType Ready = ReadyEditorType();
+    const bool Ctrl = (AShift & Qt::ControlModifier) && !(AShift & Qt::AltModifier);
+    if (Ctrl && AKey >= Qt::Key_1 && AKey <= Qt::Key_9 && Ready == TObjectEditorType::Well_Editor && FObjectGrid &&
+        FWell_DetailEditorType == 6) {
+        Well_PiezometerTabSetChange(AKey - Qt::Key_1);
+        return true;
+    }
     const auto MaskUnfocused = [this] {
         QWidget* Focus = QApplication::focusWidget();
         return FMaskEditor && Focus != FMaskEditor && !FMaskEditor->isAncestorOf(Focus);
@@ -939,10 +971,10 @@ bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         if (MaskUnfocused()) return FMaskEditor->KeyDown(AKey, AShift);
         return false;
     }
-    const bool Ctrl = (AShift & Qt::ControlModifier) && !(AShift & Qt::AltModifier);
     const bool Layers = Ready == TObjectEditorType::Layer_Editor;
     const bool LayerOrPumping = (Layers || Ready == TObjectEditorType::Pumpingtest_Editor) && FMaskEditor;
-    if (Layers && Ctrl && (AKey == Qt::Key_K || AKey == Qt::Key_Plus) && Enabled(171) && Enabled(172)) {
+    const bool KeypadPlus = AKey == Qt::Key_Plus && (AShift & Qt::KeypadModifier);
+    if (Layers && Ctrl && (AKey == Qt::Key_K || KeypadPlus) && Enabled(171) && Enabled(172)) {
         // main layers <-> sub-layers, as a click on the other button
         TQuarvoToolButton* Main = ToolButton(171);
         TQuarvoToolButton* Sub = ToolButton(172);
@@ -953,11 +985,11 @@ bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
             Target->setChecked(true);
             Event_ToolButtonClick(Target);
         }
-    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F4 && Enabled(126)) {
+    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F4 && Offered(126)) {
         ToolButton(126)->setChecked(!ToolButton(126)->isChecked());
         Action_Previews(126);
         return true;
-    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F7 && Enabled(143)) {
+    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F7 && Offered(143)) {
         Action_LayerQueryPreview();
         return true;
     }
@@ -1193,7 +1225,43 @@ bool TBAS_EDITOR::event(QEvent* Event) {
 bool TBAS_EDITOR::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FEditScroll->viewport() && Event->type() == QEvent::Resize)
         GuardedCall([&] { Event_SingleObjectEditAreaResize(); });
+    if (Watched == ToolButton(125) && Event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton) {
+        GuardedCall([&] { Event_CheckSyntaxMouseDown(); });
+        return true;
+    }
     return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
+// ---- the options of the syntax check
+
+void TBAS_EDITOR::Event_CheckSyntaxMouseDown() {
+    const TQuarvoToolButton* Button = ToolButton(125);
+    FPUM_Syntax->popup(Button->mapToGlobal(QPoint(0, Button->height())));
+}
+
+void TBAS_EDITOR::Event_SyntaxPopup() {
+    FCmdErrorUnderline->setChecked(SpellChecker);
+    FCmdErrorChar->setChecked(SpellCheckerWord);
+}
+
+void TBAS_EDITOR::CmdErrorUnderlineClick() {
+    SpellChecker = !SpellChecker;
+    UserRegWriteBool(RegKey, RegSection, QStringLiteral("SpellChecker"), SpellChecker);
+    SpellCheckChanged();
+}
+
+void TBAS_EDITOR::CmdErrorCharClick() {
+    SpellCheckerWord = !SpellCheckerWord;
+    UserRegWriteBool(RegKey, RegSection, QStringLiteral("SpellCheckerWord"), SpellCheckerWord);
+    SpellCheckChanged();
+}
+
+void TBAS_EDITOR::SpellCheckChanged() {
+    if (FMaskEditor) FMaskEditor->SpellCheckChanged(SpellChecker);
+    for (TQuarvoCxGrid* Grid : {FObjectGrid, FGenDataGrid})
+        if (Grid) Grid->SpellCheckChanged();
+    LocalizeClassEditorFrames();
 }
 
 void TBAS_EDITOR::ShowBalloonHint(const QString& AText) {

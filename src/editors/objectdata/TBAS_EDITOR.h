@@ -38,6 +38,8 @@ class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QTabBar;
+class QAction;
+class QMenu;
 class QTimer;
 
 namespace quarvo {
@@ -167,6 +169,8 @@ struct TEditorToolState {
     bool Documents = false;
     bool LayerVersions = false;
     bool LayerComponents = false;
+    // Without a mask editor true, else its current layer may have sub-layers (SubLayerEnabled).
+    bool SubLayersEnabled = true;
     // The current table structure allows a geometry panel and a map preview can be made.
     bool GeometryPanel = false;
     bool QueryNode = false;
@@ -250,6 +254,17 @@ public:
     void AfterLanguageChanged() override;
     void LanguageChanged() override;
     void UnitSystemChanged() override;
+    // A changed spell-check option reaches every view: the mask editor and both grids take the switches, the class
+    // editor's frames are localised again in the data-input language.
+    void SpellCheckChanged();
+    // The options popup of the syntax check, opened by a right mouse button on TBtn_CheckSyntax at the button's lower
+    // left corner. Its two items show the switches SpellChecker and SpellCheckerWord; choosing one toggles it,
+    // writes it to the editor options and passes it to the views.
+    QMenu* SyntaxPopup() const { return FPUM_Syntax; }
+    void Event_CheckSyntaxMouseDown();
+    void Event_SyntaxPopup();
+    void CmdErrorUnderlineClick();
+    void CmdErrorCharClick();
     void SetControlStatus() override;
     void InitMethodForm() override;
     void DoneMethodForm() override;
@@ -342,6 +357,8 @@ public:
     void ChangeEditorType(TObjectEditorType AEditor);
     void ShowEditorView(bool AAfterMaskChoice);
     void ReleaseViews();
+    // The object grid lets go of its table and is freed; the other views stay.
+    void ReleaseObjectGrid();
     // The mask editors kept for the next object (ReleaseViews) are freed.
     void FreeKeptMaskEditors();
     void ReleaseGeneralDataGrid();
@@ -354,6 +371,9 @@ public:
     TQClass_QuarvoEditObject* FocusedGridObject() const;
     TQClass_TableStructure* CurrentTableStructure() const;
     QString CurrentTableDescriptor() const;
+    // The descriptor of the structure of the current grid's table, else of the mask editor's; a version or temporary
+    // table ("SOND0003") answers its structure's.
+    QString CurrentStructureDescriptor() const;
     bool EditorKindAllowed(TObjectEditorType AKind) const;
     bool ObjectTypeHasTableType(int ATableType) const;
     // The kind of a kind button's tag; NoEditor for other tags.
@@ -524,7 +544,11 @@ public:
     void Action_LayerTitleData(bool ATitle);
     // Main layers or the sub-layers of the current layer: 2302 for a layer without sub-layers outside edit mode or in
     // a read-only table, 2301 for an empty main layer in edit mode; pending validation messages refuse.
-    void Action_SubLayers(bool ASub);
+    // ASubIndex is the sub-layer shown first (the syntax check goes to a faulty one).
+    void Action_SubLayers(bool ASub, int ASubIndex = 0);
+    // To the main layer of the index: the main layers shown first when sub-layers are; an index out of range is
+    // the last layer; nothing without layers.
+    void Layers_GotoMainLayer(int AIndex);
     // The layer table (layer kind: types 2 and 19, caption 2139) or the 1:n table (type 16, caption 2300), chosen
     // in the sorted list of the object type's tables; another choice builds the views on it.
     void Action_SelectTable();
@@ -615,6 +639,8 @@ private:
     TQuarvoToolButton* AddToolButton(TQuarvoToolbar* ABar, const QString& AName, int ATag, bool ACheckable = false);
     void ShowNodeMessage(const QString& AText);
     void ShowBalloonHint(const QString& AText);
+    // The class editor's frames localised in the data-input language.
+    void LocalizeClassEditorFrames();
     void SetEditorTypeButtons();
     void SetToolHints();
     void ShowToolButtons();
@@ -749,10 +775,17 @@ private:
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QFrame* FBalloonHint = nullptr;
     QTimer* FBalloonTimer = nullptr;
+    QMenu* FPUM_Syntax = nullptr;
+    ::QAction* FCmdErrorUnderline = nullptr;
+    ::QAction* FCmdErrorChar = nullptr;
     QHash<int, TQuarvoToolButton*> FToolButtons;
     QHash<int, TQuarvoToolButton*> FEditorButtons;
     // the well view's piezometer tabs and the state of TBtn_ASBFi
     QTabBar* FPiezometerTabSet = nullptr;
+    // The tab whose piezometer the grid shows; set from code, the tab asks no change.
+    int FWell_PiezometerShown = 0;
+    bool FInSetPiezometerTab = false;
+    void SetPiezometerTab(int AIndex);
     bool FWell_FilterEnabled = false;
 };
 

@@ -365,20 +365,8 @@ void TBAS_EDITOR::DataSeq_PostCurrent(bool AUpdateSummary) {
     if (AUpdateSummary) FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
 }
 
-namespace {
-
-void ReleaseDataSeqGrid(TQuarvoCxGrid*& AGrid, TQuarvoCxViewSettingsController2* ASettings) {
-    if (!AGrid) return;
-    ASettings->SetQuarvoCxGrid(nullptr);
-    AGrid->ReleaseViews();
-    delete AGrid;
-    AGrid = nullptr;
-}
-
-} // namespace
-
 void TBAS_EDITOR::DataSeq_ShowSelected() {
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     const TQuarvoCxTreeListNode* selected = FDataSequenceTreeList->Selected();
     if (!selected) {
         const std::vector<TQuarvoCxTreeListNode*> nodes = FDataSequenceTreeList->SelectedNodes();
@@ -414,7 +402,7 @@ void TBAS_EDITOR::DataSeq_Refresh() {
         return;
     }
     FDataSeq_LastDescriptor.clear();
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     DataSeq_ShowTable();
     SetControlStatus();
     SetControlText();
@@ -423,7 +411,7 @@ void TBAS_EDITOR::DataSeq_Refresh() {
 void TBAS_EDITOR::DataSeq_OnChooseType() {
     if (FInSetupDataSeqNames) return;
     DataSeq_PostCurrent(false);
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     FDataSeqTypeDP = DataSeq_ListType() == sndlt_dp;
     FDataSeqTypePCPT = DataSeq_ListType() == sndlt_pcpt;
     DataSeq_SetButtonTexts();
@@ -440,20 +428,27 @@ void TBAS_EDITOR::DataSeq_CBAutoTiefeClick() {
 }
 
 void TBAS_EDITOR::DataSeq_BeforeInsert(TQClass_Table* ATable, const TQClass_Record* ACurrent) {
-    TQClass_TableStructure* structure = ATable ? ATable->TableStructure() : nullptr;
-    TQClass_FieldDef* depth = structure ? structure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH")) : nullptr;
+    const TQClass_TableStructure* structure = ATable ? ATable->TableStructure() : nullptr;
+    const TQClass_FieldDef* depth =
+        structure ? structure->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH")) : nullptr;
     // An automatic depth is the new record's first value: the focus stays in the column the user works in.
     if (FObjectGrid) FObjectGrid->QGrid_FocusFirstCellOnInsert = !depth || !FCBAutoTiefe->isChecked();
     if (!depth) return;
+    // The default goes into the table's own structure: a structure it shares is the object type's, which every
+    // object of the type and the database use.
+    const auto SetDefault = [ATable, depth](const QString& AValue) {
+        if (depth->Field_Def() == AValue) return;
+        ATable->OwnTableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Def(AValue);
+    };
     if (!FCBAutoTiefe->isChecked()) {
-        depth->SetField_Def(QString());
+        SetDefault(QString());
         return;
     }
     if (!ACurrent) return;
     const int depthTo = structure->GetDepthToFldNr();
     bool ok = false;
     const double from = depthTo >= 0 ? ACurrent->GetValue(depthTo).toDouble(&ok) : 0;
-    if (ok) depth->SetField_Def(DataSeqAutoDepth(from, FRETiefe->CheckedValue()));
+    if (ok) SetDefault(DataSeqAutoDepth(from, FRETiefe->CheckedValue()));
 }
 
 int TBAS_EDITOR::DataSeq_SelectedCount() const {
@@ -547,7 +542,7 @@ void TBAS_EDITOR::DataSeq_New() {
         }
         if (!ok) return;
         DataSeq_PostCurrent(false);
-        ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+        ReleaseObjectGrid();
         FQuarvoObject->DATASEQ_CreateDesignProfile(name, profile);
         DataSeq_SetupNames();
         DataSeq_SelectByText(name, false);
@@ -564,7 +559,7 @@ void TBAS_EDITOR::DataSeq_New() {
     }
     if (!ok || name.isEmpty()) return;
     DataSeq_PostCurrent(false);
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     const QString desc = FQuarvoObject->CATTABS_GetNewVersionDescriptor(TCategorieTableType::CatT_DataSequence);
     FQuarvoObject->Edit_CreateDataSequenceTable(type, desc, name);
     DataSeq_SetupNames();
@@ -610,7 +605,7 @@ void TBAS_EDITOR::DataSeq_Rename() {
                            : ExecuteSndProfileNameDlg(others, 2203, dictionary, name);
     if (!ok) return;
     if (type == sndlt_dp) {
-        ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+        ReleaseObjectGrid();
         FQuarvoObject->DATASEQ_PrepareDesignProfileTable(oldName);
         FQuarvoObject->DATASEQ_RenameDesignProfile(name);
         FQuarvoObject->DATASEQ_PrepareDesignProfileTable(name);
@@ -632,7 +627,7 @@ void TBAS_EDITOR::DataSeq_Remove() {
                       TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                       TMsgDlgType::mtConfirmation) != mrYes)
         return;
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     DataSeq_RemoveEntry(selected.front()->Index());
     DataSeq_Refresh();
 }
@@ -655,7 +650,7 @@ bool TBAS_EDITOR::DataSeq_RemoveSelected() {
     if (MsgDlgButtons(GetText(2738), GetText(2176), TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
                       TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes)
         return false;
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     std::vector<int> rows;
     for (const TQuarvoCxTreeListNode* node : FDataSequenceTreeList->SelectedNodes()) rows.push_back(node->Index());
     std::sort(rows.begin(), rows.end());
@@ -675,7 +670,7 @@ bool TBAS_EDITOR::DataSeq_RemoveAll() {
 }
 
 void TBAS_EDITOR::DataSeq_ImportWithFilter(TQClass_DataSeqImportFilter& AFilter) {
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     try {
         TDataSeqProgress progress(2078, 1);
         AFilter.SeriesNamePrefix = DataSeq_ListType() == sndlt_gds ? QStringLiteral("_GDS:") : QString();
@@ -744,7 +739,7 @@ void TBAS_EDITOR::DataSeq_Export() {
     std::vector<TEntry> entries;
     for (const TQuarvoCxTreeListNode* node : selected) entries.push_back({node->Texts(ColDesc), node->Texts(ColDisplay)});
     const QString shown = FDataSeq_LastDescriptor;
-    ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+    ReleaseObjectGrid();
     try {
         TDataSeqProgress progress(2438, int(entries.size()));
         for (const TEntry& entry : entries) {
@@ -786,7 +781,7 @@ void TBAS_EDITOR::DataSeq_Calculate() {
     if (result == 1 && calculation) {
         if (calculation->CalculationType() == TDataseqCalculationType::tdsct_layout && !DataSeqLayoutCalculationHook)
             throw EQuarvoError::CreateResFmt(1686, {calculation->Name()});
-        ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+        ReleaseObjectGrid();
         try {
             TDataSeqProgress progress(3525, 3);
             if (calculation->CalculationType() == TDataseqCalculationType::tdsct_formula) {
@@ -803,7 +798,7 @@ void TBAS_EDITOR::DataSeq_Calculate() {
         }
         DataSeq_Refresh();
     } else if (result == 2) {
-        ReleaseDataSeqGrid(FObjectGrid, FObjectGridViewSettings);
+        ReleaseObjectGrid();
         FQuarvoObject->DATASEQ_ChangeKeluBasis(baseLine);
         DataSeq_Refresh();
     }

@@ -236,6 +236,8 @@ void TBAS_EDITOR::QOMEvent_PostDataEdit() {
             FMaskEditor->EdType == TTITEdType::MSKEdLayers && FDatabase && FDatabase->ObjectTypeDefinitions() &&
             FDatabase->ObjectTypeDefinitions()->ObjectType_HasLayerVersions(CurrentObjectType()))
             FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_LayerDescription);
+        // the shown data sequence goes back into the object, its summary table with it
+        if (FCurrentEditorType == TObjectEditorType::DataSeq_Editor) DataSeq_PostCurrent(true);
         if (FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor && FObjectGrid && FQuarvoObject)
             FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Pumpingtest);
         if (FCurrentEditorType == TObjectEditorType::Well_Editor && FQuarvoObject) {
@@ -278,6 +280,8 @@ bool TBAS_EDITOR::Action_EditPostSave(int ASaveOptions) {
 bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
     if (!FQuarvoObject) return true;
     QOMEvent_PostDataEdit();
+    // the piezometer shown comes back after the save (the views show the first one otherwise)
+    FWell_LastPiezometer = FWell_PiezometerShown;
     const int RecordIndex = FMaskEditor ? FMaskEditor->CurrentRecordIndex() : -1;
     // only compared with the nodes of the rebuilt tree, never read
     TQ_Quarvo* Selected =
@@ -290,6 +294,7 @@ bool TBAS_EDITOR::Edit_SaveKeepPosition(int ASaveOptions) {
         }
         if (FClassEditor && FClassEditor->FrameHandler() && Selected)
             FClassEditor->FrameHandler()->DoTVSelectNodeByObject(Selected);
+        FWell_LastPiezometer = 0;
         SetControlText();
         SetControlStatus();
     };

@@ -10,9 +10,11 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -21,6 +23,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/QuarvoSelectDialogs.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -132,8 +135,10 @@ void TBAS_EDITOR::BuildSubViewButtons() {
     for (int i = 1; i <= 9; ++i) FPiezometerTabSet->addTab(QString::number(i));
     FPiezometerTabSet->hide();
     static_cast<QBoxLayout*>(FScrollWinComponentBorder->layout())->addWidget(FPiezometerTabSet);
-    connect(FPiezometerTabSet, &QTabBar::tabBarClicked, this,
-            [this](int AIndex) { GuardedCall([&] { Well_PiezometerTabSetChange(AIndex); }); });
+    // a tab chosen by the user (by mouse or keyboard) asks the change; a refused change puts the tab back
+    connect(FPiezometerTabSet, &QTabBar::currentChanged, this, [this](int AIndex) {
+        if (!FInSetPiezometerTab) GuardedCall([&] { Well_PiezometerTabSetChange(AIndex); });
+    });
 }
 
 void TBAS_EDITOR::SetSubViewHints() {
@@ -172,10 +177,11 @@ void TBAS_EDITOR::BuildWellEditorView() {
     if (FWell_DetailEditorType == 6) {
         if (!FQuarvoObject->TABLES_TableNeeded(Reg->LastUsedWellTable)) return;
         FQuarvoObject->TTABS_CreateTempTableSet(TCategorieTableType::CatT_Piezometer);
-        TQClass_Table* Piezometer =
-            FQuarvoObject->TTABS_TempTablesAt(TCategorieTableType::CatT_Piezometer, qBound(0, FWell_LastPiezometer, 8));
-        if (Piezometer) CreateObjectGrid(Piezometer, FScrollWinComponentBorder);
-        FPiezometerTabSet->setCurrentIndex(qBound(0, FWell_LastPiezometer, 8));
+        // the first piezometer, or during a save the one shown before it
+        const int Tab = qBound(0, FWell_LastPiezometer, 8);
+        if (TQClass_Table* Piezometer = FQuarvoObject->TTABS_TempTablesAt(TCategorieTableType::CatT_Piezometer, Tab))
+            CreateObjectGrid(Piezometer, FScrollWinComponentBorder);
+        SetPiezometerTab(Tab);
         UpdatePiezometerTabImages();
         return;
     }
@@ -194,7 +200,9 @@ void TBAS_EDITOR::BuildWellEditorView() {
     } else if (!Versions && FWell_DetailEditorType == 3 && Table->RecordCount() == 0) {
         Table->AppendRecord();
     }
-    if (FWell_DetailEditorType == 3 || FWell_DetailEditorType == 8) {
+    // the filter details of a well without versions (8) or of a version (31)
+    const bool Filter = FWell_DetailEditorType == 8 || FWell_DetailEditorType == 31;
+    if (FWell_DetailEditorType == 3 || Filter) {
         const bool General = FWell_DetailEditorType == 3;
         TQClass_Mask* Mask = Reg->LoadQuarvoEditMask(
             General ? FQuarvoObject->WELL_GetStmTabDesc() : FQuarvoObject->WELL_GetFILTabDesc(),
@@ -204,6 +212,10 @@ void TBAS_EDITOR::BuildWellEditorView() {
         CreateMaskEditor(General ? TTITEdType::MSKEdWellGeneralData : TTITEdType::MSKEdPiezometer,
                          Reg->LastUsedWellTable, Mask);
         int Index = 0;
+        // opened at a measuring point, the filter details start on its record
+        if (!General && FWell_PiezometerINVID.isEmpty())
+            if (const auto* Point = dynamic_cast<const TQOMDB_MesPoint*>(FCurrentQOMClass))
+                FWell_PiezometerINVID = Point->INV_ID();
         if (General)
             Table->FindRecordByInteger(FWell_CurrentVersion, QStringLiteral("INTV"), Index);
         else if (!FWell_PiezometerINVID.isEmpty())
@@ -246,22 +258,29 @@ int TBAS_EDITOR::Well_PiezometerTabSetGetImageIndex(int AIndex) const {
     return PiezometerTabImageIndex(FQuarvoObject->TTABS_TempTablesAt(TCategorieTableType::CatT_Piezometer, AIndex));
 }
 
+void TBAS_EDITOR::SetPiezometerTab(int AIndex) {
+    const ScopedValue Setting(FInSetPiezometerTab, true);
+    FPiezometerTabSet->setCurrentIndex(AIndex);
+    FWell_PiezometerShown = AIndex;
+}
+
 bool TBAS_EDITOR::Well_PiezometerTabSetChange(int AIndex) {
     if (AIndex < 0 || AIndex > 8 || !FQuarvoObject || ViewsHaveValidationMessages(true)) {
-        FPiezometerTabSet->setCurrentIndex(qBound(0, FWell_LastPiezometer, 8));
+        SetPiezometerTab(FWell_PiezometerShown);
         return false;
     }
+    // only the grid changes: the piezometer of the tab in a new grid
     if (FObjectGrid) {
         FObjectGrid->PostDataEdit();
-        ReleaseViews();
-        FWell_LastPiezometer = AIndex;
-        ShowEditorView(false);
-    } else {
-        FWell_LastPiezometer = AIndex;
+        ReleaseObjectGrid();
+        if (TQClass_Table* Piezometer = FQuarvoObject->TTABS_TempTablesAt(TCategorieTableType::CatT_Piezometer, AIndex))
+            CreateObjectGrid(Piezometer, FScrollWinComponentBorder);
+        if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
     }
-    FPiezometerTabSet->setCurrentIndex(AIndex);
+    SetPiezometerTab(AIndex);
     UpdatePiezometerTabImages();
     SetControlStatus();
+    SetControlText();
     return true;
 }
 
@@ -315,7 +334,9 @@ void TBAS_EDITOR::BuildLayerEditorView() {
     }
     switch (LayerViewKind()) {
     case 2:
-        CreateClassEditor(Reg->LastUsedLayerTable);
+        // a ground description is edited only with its configuration
+        if (QuarvoUGLConfigs && QuarvoUGLConfigs->FindUGL(Reg->LastUsedLayerTable))
+            CreateClassEditor(Reg->LastUsedLayerTable);
         return;
     case 1:
         CreateObjectGrid(Table, FScrollWinComponentBorder);
@@ -373,7 +394,7 @@ void TBAS_EDITOR::Action_LayerTitleData(bool ATitle) {
     SetLayerButtons();
 }
 
-void TBAS_EDITOR::Action_SubLayers(bool ASub) {
+void TBAS_EDITOR::Action_SubLayers(bool ASub, int ASubIndex) {
     const auto PutBack = [this] { SetLayerButtons(); };
     if ((QAction && QAction->Visible()) || !FMaskEditor || !FMaskEditor->EditTableStructure() || !FQuarvoObject ||
         ASub == !FSVZMainDown) {
@@ -413,7 +434,7 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
             return;
         }
     }
-    int Target = 0;
+    int Target = qMax(0, ASubIndex);
     if (FInEditMode)
         QOMEvent_PostDataEdit();
     else if (!ASub && Writable)
@@ -432,6 +453,15 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
     if (FMaskEditor) FMaskEditor->SetLayerRecord(Target, false);
     SetLayerButtons();
     SetControlStatus();
+}
+
+void TBAS_EDITOR::Layers_GotoMainLayer(int AIndex) {
+    if (FLayers_CurrentLayerID >= 0) Action_SubLayers(false);
+    if (!FMaskEditor || FLayers_CurrentLayerID >= 0 || AIndex == FMaskEditor->CurrentRecordIndex()) return;
+    const int Count = FMaskEditor->RecordCount();
+    if (Count == 0) return;
+    FMaskEditor->SetCurrentRecordIndex(AIndex < 0 || AIndex > Count - 1 ? Count - 1 : AIndex);
+    FMaskEditor->ShowData(false);
 }
 
 // ---- the layer table and the copy of the field layers

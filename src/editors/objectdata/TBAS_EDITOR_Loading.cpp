@@ -17,6 +17,7 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/QuarvoMemoryLoad.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
@@ -80,8 +81,11 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
     FInvalidOstrelConfigFile = !ObjectVersion.isEmpty() && !ProgramVersion.isEmpty() &&
                                CompareDottedNumbers(ObjectVersion, ProgramVersion) > 0;
     FInvalidUGLConfigFile = FQuarvoObject->UGL_Borehole_InvalidConfigFile();
-    if (FQuarvoObject->GENDATA_ObjectReadOnly() || FInvalidOstrelConfigFile || FInvalidUGLConfigFile)
+    if (FQuarvoObject->GENDATA_ObjectReadOnly() || FInvalidOstrelConfigFile || FInvalidUGLConfigFile) {
+        // edit mode off with its button up (the views of this object are not built yet)
         FInEditMode = false;
+        ToolButton(102)->setChecked(false);
+    }
     if (!AKeepEditorType) {
         const TQClass_ObjectTypeDefinitions* Definitions = DefinitionsFor(FDatabase);
         if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor ||
@@ -93,13 +97,17 @@ void TBAS_EDITOR::OpenQuarvoObject(const QString& AProjectID, int AObjectID, boo
     }
     const auto* ObjectNode = dynamic_cast<const TQOMDB_Object*>(FCurrentQOMClass);
     if (!ObjectNode || !ObjectNode->JustCreatedLoc) FQuarvoObject->GENDATA_SetMaskFromLocVars();
+    // another object starts on the main layers and the general pumping-test data, and on the title data of its
+    // layers when its layer table is another one
+    bool LayerTableChanged = true;
     if (QuarvoInputMaskRegistration) {
         const QString Previous = QuarvoInputMaskRegistration->LastUsedLayerTable;
         QuarvoInputMaskRegistration->LastUsedLayerTable = FQuarvoObject->LAYERS_FindTableDesc(Previous);
-        FLayers_CurrentLayerID = -1;
+        LayerTableChanged =
+            QuarvoInputMaskRegistration->LastUsedLayerTable.compare(Previous, Qt::CaseInsensitive) != 0;
     }
-    // another object starts on the title data and the main layers
-    FSVZTitleDown = true;
+    FLayers_CurrentLayerID = -1;
+    if (LayerTableChanged) FSVZTitleDown = true;
     FSVZMainDown = true;
     FHNMTitleDown = true;
     SetLayerButtons();

@@ -22,6 +22,7 @@
 #include "shell/tree/TQOMDB_Objects.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -100,7 +101,7 @@ void TBAS_EDITOR::Action_DuplicateRecord() {
             // A layer description becomes a new version; an interpretation only from the first data collection.
             if (FQuarvoObject->CATTABS_GetMasterTableDescriptor(TCategorieTableType::CatT_LayerDescription)
                         .compare(QLatin1String("S3SCHTIT"), Qt::CaseInsensitive) == 0 &&
-                !FQuarvoObject->LAYERS_SEP3SchichtVersionIsERST(FLayers_CurrentVersion)) {
+                !FQuarvoObject->LAYERS_SEP3SchichtVersionIsERST(FMaskEditor->CurrentCategorieVersion())) {
                 MsgDlgRes(4457, 2741, TMsgDlgType::mtInformation);
             } else if (MsgDlgButtonsRes(2742, 2741, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
                                         TMsgDlgType::mtConfirmation) == mrYes) {
@@ -147,15 +148,19 @@ void TBAS_EDITOR::Action_CheckSyntax() {
             NoErrors();
             return;
         }
-        // to the faulty (main) layer; its messages show with the mask editor's check
-        if (const TQClass_Table* Table = FMaskEditor->DataTable(); Table && Table->RecordCount() > 0) {
-            const int Index = Faulty > Table->RecordCount() - 1 ? Table->RecordCount() - 1 : Faulty;
-            if (Index != FMaskEditor->CurrentRecordIndex()) {
-                FMaskEditor->SetCurrentRecordIndex(Index);
-                FMaskEditor->ShowData(false);
-            }
-        }
-        FMaskEditor->CheckSyntax(false);
+        // to the faulty layer, in a table with components to its main layer and then to the faulty sub-layer; its
+        // messages show with the mask editor's check
+        const TQClass_Table* Table = FMaskEditor->DataTable();
+        const TQClass_TableStructure* Structure = Table ? Table->TableStructure() : nullptr;
+        int LayerID = -1;
+        int Main = Faulty;
+        int Sub = -1;
+        if (Structure && Structure->GetDescription()->LayerHasComponents())
+            Table->FindLayerRecord(Faulty, Structure->GetDepthLayerIDFld(), Structure->GetDepthLayerCntFld(), LayerID,
+                                   Main, Sub);
+        Layers_GotoMainLayer(Main);
+        if (Sub != -1 && FMaskEditor && FLayers_CurrentLayerID < 0) Action_SubLayers(true, Sub);
+        if (FMaskEditor) FMaskEditor->CheckSyntax(false);
     } else if (FMaskEditor) {
         FMaskEditor->CheckSyntax(true);
     }
@@ -189,9 +194,11 @@ void TBAS_EDITOR::Action_GetWellDesign() {
         return;
     QOMEvent_PostDataEdit();
     auto Source = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
+    // the views stay while the dialog asks; they go before the well data are replaced
+    const bool Copy = ExecuteGetAusbauDialog(*Source, *FQuarvoObject);
     ReleaseViews();
     try {
-        if (ExecuteGetAusbauDialog(*Source, *FQuarvoObject)) FQuarvoObject->WELL_AssignData(*Source);
+        if (Copy) FQuarvoObject->WELL_AssignData(*Source);
     } catch (...) {
         ShowEditorView(false);
         throw;

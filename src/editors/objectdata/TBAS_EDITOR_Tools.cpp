@@ -243,15 +243,10 @@ void TBAS_EDITOR::Action_SelectInputMask() {
     const auto selecting = qScopeGuard([&] {
         if (maskEditor) maskEditor->InSelectNewMask = false;
     });
-    // A choice of the mask already shown is no change, whatever the dialog's way of getting it.
-    const auto lastUsed = [reg, maskType] {
-        const size_t kind = size_t(maskType);
-        return kind < reg->LastUsedMasks.size() ? reg->LastUsedMasks[kind] : QString();
-    };
-    const QString before = lastUsed();
+    // An OK reads the chosen mask anew and frees the copy loaded before, the one shown among them: the views are
+    // built again on the mask read (the registration reports the change), only a cancel keeps them.
     bool changed = false;
-    changed = reg->SelectNewQuarvoEditMask(master, maskType, changed, true) && changed &&
-              !SameText(before, lastUsed());
+    changed = reg->SelectNewQuarvoEditMask(master, maskType, changed, true) && changed;
     switch (FCurrentEditorType) {
     case TObjectEditorType::GenDataGrid_Editor:
     case TObjectEditorType::GenData_Editor:
@@ -298,10 +293,7 @@ void TBAS_EDITOR::Action_InputLanguage() {
         return;
     }
     LanguageChanged();
-    const bool spellCheck = QuarvoCxGridSpellCheckOn && QuarvoCxGridSpellCheckOn();
-    if (FMaskEditor) FMaskEditor->SpellCheckChanged(spellCheck);
-    if (FObjectGrid) FObjectGrid->SpellCheckChanged();
-    if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
+    SpellCheckChanged();
 }
 
 bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDescriptor,

@@ -15,6 +15,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
@@ -97,6 +98,13 @@ QString TBAS_EDITOR::CurrentTableDescriptor() const {
         return Grid->QuarvoRootLevelView()->QuarvoTable()->TableDescriptor();
     if (FMaskEditor) return FMaskEditor->CurrentTableDescriptor();
     if (FClassEditor) return FClassEditTable;
+    return QString();
+}
+
+QString TBAS_EDITOR::CurrentStructureDescriptor() const {
+    if (TQuarvoCxGrid* Grid = CurrentGrid(); Grid && Grid->QuarvoRootLevelView()->QuarvoTable())
+        return Grid->QuarvoRootLevelView()->QuarvoTable()->TableStructure()->GetStructureDescriptor();
+    if (FMaskEditor) return FMaskEditor->CurrentStructureDescriptor();
     return QString();
 }
 
@@ -456,6 +464,8 @@ void TBAS_EDITOR::CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent) {
         for (int i = 0; i < FieldIndexes.Count(); ++i) View->FieldList()->AddID(quint32(FieldIndexes[i]));
         View->Initialize(ATable, FDatabase && FDatabase->INFO_LocEditROTEX());
         View->SetMultiSelect(false);
+        // the mask's items give the cells their short and long help
+        View->SetGridMask(FSummaryGenDataMask);
     } else {
         FObjectGridViewSettings->SetQuarvoCxGrid(Grid);
         FQuarvoObject->TABLES_SetGridFldIndexes(ATable->TableStructure(), View->FieldList());
@@ -560,14 +570,17 @@ void TBAS_EDITOR::CreateMapPreview() {
 
 void TBAS_EDITOR::ShowPreviewPanels() {
     const TObjectEditorType Ready = ReadyEditorType();
-    // the layer preview stands under the layer mask, never under the title data
+    // the layer preview stands under the layer mask and under the ground description, never under the title data;
+    // the layers of "ASFKERN" in their grid have none
     const bool Layers = Ready == TObjectEditorType::Layer_Editor && ToolButton(126)->isChecked() &&
-                        !LayerTitleDataShown() && FMaskEditor && FMaskEditor->EdType == TTITEdType::MSKEdLayers;
+                        !LayerTitleDataShown() && LayerViewKind() != 1;
     FPNLayerPreview->setVisible(Layers);
-    if (Layers && FQuarvoObject) {
+    if (Layers && FQuarvoObject && FMaskEditor && FMaskEditor->EdType == TTITEdType::MSKEdLayers) {
         const ScopedValue InPreview(FInSetPreviewRecord, true);
         FLayerPreviewGrid->ShowTableData(FQuarvoObject.get(), FMaskEditor->CurrentTableDescriptor(),
                                          FMaskEditor->CurrentRecord());
+    } else if (Layers && FClassEditor) {
+        Layers_RefreshClassPreview();
     }
     const TQClass_TableStructure* Structure = CurrentTableStructure();
     const bool Map = Ready == TObjectEditorType::GenData_Editor && !FClassEditor && ToolButton(189)->isChecked() &&
@@ -623,12 +636,7 @@ void TBAS_EDITOR::ReleaseViews() {
         }
         FMaskEditor = nullptr;
     }
-    if (FObjectGrid) {
-        FObjectGridViewSettings->SetQuarvoCxGrid(nullptr);
-        FObjectGrid->ReleaseViews();
-        delete FObjectGrid;
-        FObjectGrid = nullptr;
-    }
+    ReleaseObjectGrid();
     if (FClassEditor) {
         FClassEditor->ClearClassConnection();
         delete FClassEditor;
@@ -646,9 +654,18 @@ void TBAS_EDITOR::ReleaseViews() {
     FToolbar_Layers->hide();
     FToolbar_PumpingTest->hide();
     FPiezometerTabSet->hide();
+    SetPiezometerTab(0);
     FWell_FilterEnabled = false;
     FScrollWinComponentBorder->show();
     if (!FPNGenDataGrid->isVisibleTo(this)) FEditScroll->show();
+}
+
+void TBAS_EDITOR::ReleaseObjectGrid() {
+    if (!FObjectGrid) return;
+    FObjectGridViewSettings->SetQuarvoCxGrid(nullptr);
+    FObjectGrid->ReleaseViews();
+    delete FObjectGrid;
+    FObjectGrid = nullptr;
 }
 
 void TBAS_EDITOR::FreeKeptMaskEditors() {
@@ -749,7 +766,7 @@ void TBAS_EDITOR::ShowToolButtons() {
                                 (Ready == TObjectEditorType::Well_Editor && (FWell_DetailEditorType == 3 || FObjectGrid)) ||
                                 Ready == TObjectEditorType::GenDataGrid_Editor || Ready == TObjectEditorType::Sample_Editor ||
                                 Ready == TObjectEditorType::One2N_Editor || Ready == TObjectEditorType::GWSingle_Editor);
-    const QString Structure = CurrentTableDescriptor();
+    const QString Structure = CurrentStructureDescriptor();
     ToolButton(190)->setVisible((FMaskEditor || CurrentGrid()) && FDatabase && Defs && !Structure.isEmpty() &&
                                 Defs->GetCodeScanSupport(Structure));
     ToolButton(126)->setVisible(FCurrentEditorType == TObjectEditorType::Layer_Editor && !LayerTitleDataShown());
@@ -860,7 +877,8 @@ bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
         return Single && S.Ready == Layer_Editor && S.LayerVersions;
     case 171:
     case 172:
-        return Single && S.Ready == Layer_Editor && S.LayerComponents && (!S.LayerVersions || !S.SVZTitleDown);
+        return Single && S.Ready == Layer_Editor && S.LayerComponents && (!S.LayerVersions || !S.SVZTitleDown) &&
+               S.SubLayersEnabled;
     case 173:
     case 174:
         return Single && S.Ready == Pumpingtest_Editor;
@@ -937,11 +955,13 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.ResultObject = FQuarvoObject && FQuarvoObject->OSTREL_IsResultObject();
     const TQClass_ObjectTypeDefinitions* Defs = Definitions(FDatabase);
     const QString ObjectType = CurrentObjectType();
+    // the object type installed in the system's object types, not only in this database's
     S.CanCreateObject =
         FCurrentQOMClass && FDatabaseProject && FQuarvoObject &&
         (!QuarvoMethodRestrictions || QuarvoMethodRestrictions->MethodAvailable(int(TMethodIdent::CWT_CreateLoc))) &&
-        FDatabase->PROJECT_CanAddObjects(FDatabaseProject->DatabaseProject_ProjectID()) && Defs &&
-        Defs->FindObjectType(ObjectType, false) && FQuarvoObject->GENDATA_MainTableAllowInsertRecord();
+        FDatabase->PROJECT_CanAddObjects(FDatabaseProject->DatabaseProject_ProjectID()) &&
+        QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->FindObjectType(ObjectType, false) &&
+        FQuarvoObject->GENDATA_MainTableAllowInsertRecord() && FCurrentQOMClass->GetProjektKnoten();
     const bool Level4 = FCurrentEditorType == TObjectEditorType::Sample_Editor ||
                         (FCurrentEditorType == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 8);
     S.Documents = FDatabase->DOCUMENTS_CanUse() && FDatabase->HasDocumentTables() &&
@@ -951,6 +971,7 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
         QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
     S.LayerVersions = Defs && Defs->ObjectType_HasLayerVersions(ObjectType);
     S.LayerComponents = Defs && Defs->ObjectType_HasLayerComponents(ObjectType, LayerTable);
+    S.SubLayersEnabled = !FMaskEditor || FMaskEditor->SubLayerEnabled();
     const TQClass_TableStructure* Structure = CurrentTableStructure();
     S.GeometryPanel = Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
     S.QueryNode = FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
@@ -967,7 +988,6 @@ void TBAS_EDITOR::SetControlStatus() {
     const TEditorToolState State = ToolState();
     for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
         It.value()->setEnabled(EditorToolCommandBuilt(It.key()) && EditorToolEnabled(It.key(), State));
-    ToolButton(146)->setEnabled(true);
     // the style choice follows the class editor's selection, so its visibility is refreshed with the status
     ToolButton(181)->setVisible(State.StyleSheetChoice);
     ToolButton(165)->setEnabled(ReadyEditorType() == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6 &&
@@ -995,8 +1015,14 @@ void TBAS_EDITOR::SetToolHints() {
     if (TQuarvoToolButton* Input = ToolButton(187))
         Input->setToolTip(GetText(1988) + QLatin1Char('\n') + GetText(2995));
     if (SameText(CurrentObjectType(), "ABDBSEP3")) ToolButton(155)->setToolTip(GetText(2656));
+    // the 1:n tables by the names the object type gives them (its definitions hold that type only)
+    if (FQuarvoObject)
+        if (const TQClass_ObjectTypeDefinitions* Own = FQuarvoObject->QuarvoObjectDefinitions())
+            ToolButton(152)->setToolTip(Own->GetHExtHint());
     if (FCurrentEditorType == TObjectEditorType::Layer_Editor) ToolButton(116)->setToolTip(GetText(2139));
     SetSubViewHints();
+    FCmdErrorUnderline->setText(GetText(2999));
+    FCmdErrorChar->setText(GetText(3004));
 
     // previous, next, first, last, insert, duplicate (0: unchanged), delete
     int Texts[7] = {5622, 5621, 5155, 5156, 5157, 2668, 5623};
@@ -1082,7 +1108,12 @@ void TBAS_EDITOR::SetControlText() {
             }
             FStatusPanels[1]->setText(FMaskEditor->ShortHelp());
         }
-        if (FClassEditor) {
+        if (FClassEditor && Ready == TObjectEditorType::Layer_Editor) {
+            // the ground description under the name of its layer table
+            const TQClass_TableStructure* Layers = ObjectTypeStructure(
+                QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString());
+            Title = Layers && Layers->GetDescription() ? Layers->GetDescription()->DisplayNameIPLocalized() : QString();
+        } else if (FClassEditor) {
             const TQ_Quarvo* Property = FQuarvoObject->TABLES_FindTable(FClassEditTable)
                                             ? FQuarvoObject->TABLES_FindTable(FClassEditTable)->TableClassData()
                                             : nullptr;
@@ -1092,7 +1123,12 @@ void TBAS_EDITOR::SetControlText() {
         ToolButton(102)->setToolTip(GetText(!FInEditMode ? 2138 : EditGeneralDefaults() ? 2446 : 2445));
         Title = ObjectDescription(*FQuarvoObject) + QStringLiteral("    ") + Title;
     }
-    if (!CurrentUnitSystem.isEmpty()) Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + CurrentUnitSystem;
+    if (!CurrentUnitSystem.isEmpty()) {
+        // the unit system by its name; an identifier that names none stands for itself
+        const QString Name = QuarvoUnitSystemsHolder ? QuarvoUnitSystemsHolder->GetUnitSystemName(CurrentUnitSystem)
+                                                     : QString();
+        Title += QStringLiteral("  -  ") + GetTextColonSpace(8621) + (Name.isEmpty() ? CurrentUnitSystem : Name);
+    }
     if (Ready == TObjectEditorType::GenData_Editor && FSummaryGenDataMask && FMaskEditor)
         Title += QStringLiteral("  -  ") + GetTextColonSpace(2279) + FSummaryGenDataMask->Name();
     FCaptionPanel->SetCaption(Title);

@@ -26,6 +26,7 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -304,4 +305,47 @@ TEST_F(DataSequenceKindTest, ExportingOneEntryAsksToSaveFirst) {
     ASSERT_EQ(Order.size(), 1) << Order.join('/').toStdString();
     EXPECT_TRUE(Order.first().contains(GetTextFmt(2120, {Form.QuarvoObject()->GENDATA_GetShortName()})))
         << Order.first().toStdString();
+}
+
+// The automatic depth is the default of the new record's depth: it goes into the table's own structure, never into
+// a structure the table shares with the object type (the database's definitions, which other objects and the
+// comparison with another database read).
+TEST_F(DataSequenceKindTest, TheAutomaticDepthGoesIntoTheTablesOwnStructure) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    Form.CBAutoTiefe()->setChecked(true);
+    Form.RETiefe()->SetValue(0.5);
+    TQClass_TableStructure* Values = Form.QuarvoObject()->TABLES_FindDataStructure(11);
+    ASSERT_NE(Values, nullptr);
+    ASSERT_TRUE(Values->IsMarkedShared());
+    const QString Before = Values->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def();
+    auto Table = CreateRoot<TQClass_Table>();
+    // the values structure of the object type, shared as the object's tables share it (its owner keeps it)
+    Table->ShareTableStructure(
+        std::shared_ptr<const TQClass_TableStructure>(Values, [](const TQClass_TableStructure*) {}));
+    TQClass_Record* Above = Table->AppendRecord();
+    Above->SetValue(Values->GetDepthToFldNr(), QStringLiteral("2.0"));
+    Form.DataSeq_BeforeInsert(Table.get(), Above);
+    EXPECT_FALSE(Table->SharesTableStructure());
+    EXPECT_EQ(Table->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def(),
+              QStringLiteral("2.5"));
+    EXPECT_EQ(Values->GetFieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def(), Before);
+}
+
+// Posting the editor (as every save does) hands the shown sequence back to the object with its summary table: the
+// values table holds what was entered, without another sequence being chosen first.
+TEST_F(DataSequenceKindTest, PostingHandsTheShownSequenceBackToTheValuesTable) {
+    TBAS_EDITOR& Form = OpenDataSequences();
+    QTest::mouseClick(Form.ToolButton(102), Qt::LeftButton);
+    ASSERT_TRUE(Form.InEditMode());
+    Form.DataSeq_SelectByText(QStringLiteral("fs"), false);
+    ASSERT_NE(Form.ObjectGrid(), nullptr);
+    TQClass_Table* Shown = Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    ASSERT_EQ(Shown->RecordCount(), 3);
+    Shown->GetRecord(1)->SetValue(4, QStringLiteral("7.25"));
+    Form.QOMEvent_PostDataEdit();
+    const TQClass_Table* Values = Form.QuarvoObject()->TABLES_FindTableByType(11);
+    ASSERT_NE(Values, nullptr);
+    QStringList Stored;
+    for (int i = 0; i < Values->RecordCount(); ++i) Stored << Values->GetRecord(i)->GetValue(4);
+    EXPECT_TRUE(Stored.contains(QStringLiteral("7.25"))) << Stored.join(QLatin1Char(',')).toStdString();
 }

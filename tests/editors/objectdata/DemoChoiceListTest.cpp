@@ -10,6 +10,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TDlgSelMaske.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/MethodTestSupport.h"
@@ -173,6 +174,31 @@ TEST_F(DemoChoiceListTest, ATypedCodeIsRefusedOnceByItsTextAndNothingIsSaved) {
     EXPECT_EQ(Messages[0].count(GetText(1636)), 1) << "the list's sentence once: " << Messages[0].toStdString();
     EXPECT_EQ(FirstLayerOfBH1("CONSIST, COLOUR"), QStringLiteral("|DBN")) << "nothing is saved";
     EXPECT_TRUE(Form.IsInEditMode());
+}
+
+// The SEP 1 borehole of the demo has no form for its layers: its layer view says so once (caption "Input form").
+// When data changed elsewhere (a general-data import) the view is built again, once, and says so once more.
+TEST_F(DemoChoiceListTest, AReloadedLayerViewAsksForItsFormOnce) {
+    TBAS_EDITOR& Form = Open(1);
+    Click(Form, LayersButton);
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    TQOMDB_Database* Demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    ASSERT_NE(Demo, nullptr);
+    TQOMDB_Object* Sep = ObjectQueryNode(ObjectsNode(ProjectNode(*Demo, QStringLiteral("DEMO01"))), QString())
+                             .GetLocationNode(QStringLiteral("DEMO01"), 7);
+    ASSERT_NE(Sep, nullptr);
+    Messages.clear();
+    Sep->TreeViewUI_SelectNode();
+    Process();
+    ASSERT_EQ(Form.CurrentEditorType(), TObjectEditorType::Layer_Editor);
+    ASSERT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 6"));
+    EXPECT_EQ(Messages.size(), 1) << Messages.join(QLatin1String("\n----\n")).toStdString();
+    EXPECT_EQ(Messages.filter(GetText(2679).left(30)).size(), 1);
+
+    Form.HandleObjDataChange(quint8(TMethodIdent::CWT_ImportGeneralData));
+    Process();
+    EXPECT_EQ(Messages.size(), 2) << Messages.join(QLatin1String("\n----\n")).toStdString();
+    EXPECT_EQ(Form.QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("BH 6"));
 }
 
 } // namespace

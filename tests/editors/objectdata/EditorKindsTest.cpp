@@ -9,7 +9,9 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_UnitSystems.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -20,6 +22,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <set>
 
@@ -90,6 +93,7 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
     EXPECT_EQ(GridTable(Form->ObjectGrid()), QStringLiteral("GWLEVELS"));
     EXPECT_TRUE(Form->ToolButton(152)->isVisibleTo(Form));
     EXPECT_TRUE(Form->ToolButton(159)->isVisibleTo(Form));
+    EXPECT_EQ(Form->ToolButton(152)->toolTip(), QStringLiteral("GWLEVELS")) << "the 1:n tables by their names";
 
     Form->ChangeEditorType(TObjectEditorType::DynMesData_Editor);
     EXPECT_EQ(Form->ReadyEditorType(), TObjectEditorType::DynMesData_Editor);
@@ -98,6 +102,13 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
     EXPECT_TRUE(Form->ClassEditor()->isVisibleTo(Form));
     EXPECT_FALSE(Form->findChild<QWidget*>(QStringLiteral("ControlBar2"))->isVisibleTo(Form))
         << "the vertical tool bar is hidden for result tables";
+    // F3 checks the result tables' input all the same
+    EXPECT_FALSE(Form->KeyDown(Qt::Key_F3, Qt::NoModifier)) << "not outside edit mode";
+    QTest::mouseClick(Form->ToolButton(102), Qt::LeftButton);
+    ASSERT_TRUE(Form->InEditMode());
+    EXPECT_TRUE(Form->KeyDown(Qt::Key_F3, Qt::NoModifier));
+    QTest::mouseClick(Form->ToolButton(102), Qt::LeftButton);
+    ASSERT_FALSE(Form->InEditMode());
 
     // a kind the object type does not offer builds nothing and is not ready
     Form->ChangeEditorType(TObjectEditorType::GWSingle_Editor);
@@ -219,6 +230,18 @@ TEST_F(EditorKindsTest, TheTitleLineNamesAReadOnlyObjectItsProjectUnitSystemAndM
                              "  -  Input form: ") +
                   Form->MaskEditor()->InputMask()->Name());
     EXPECT_EQ(Form->StatusPanelText(0), QString()) << "no record counter for the general data";
+    {
+        // a unit system of the program by its name
+        const QString Metric = QStringLiteral("{75B31B90-E720-4986-83C8-099AAD85F1A7}");
+        const QString Name = QuarvoUnitSystemsHolder->GetUnitSystemName(Metric);
+        ASSERT_FALSE(Name.isEmpty());
+        const ScopedValue Known(CurrentUnitSystem, Metric);
+        Form->SetControlText();
+        EXPECT_TRUE(Form->CaptionPanel()->Caption().contains(QStringLiteral("  -  ") + GetTextColonSpace(8621) + Name +
+                                                              QStringLiteral("  -  ")))
+            << Form->CaptionPanel()->Caption().toStdString();
+        Form->SetControlText();
+    }
     EXPECT_EQ(Form->ToolButton(102)->toolTip(), GetText(2138));
     Form->SetControlStatus();
     EXPECT_FALSE(Form->ToolButton(102)->isEnabled()) << "a read-only object cannot be edited";
@@ -249,6 +272,82 @@ TEST_F(EditorKindsTest, CoordinateSystemsAreKnownByTheirEPSGCode) {
     EXPECT_EQ(Form->QuarvoObject()->GENDATA_GetEPSG(), 25832);
     EXPECT_FALSE(Form->ToolState().KnownEPSG);
     EXPECT_FALSE(Form->ToolButton(193)->isEnabled());
+}
+
+// A new object is offered for an object type of the program's system library, not for one that only the
+// database knows.
+TEST_F(EditorKindsTest, ANewObjectNeedsTheObjectTypeInTheSystemLibrary) {
+    SiteObjectFixture Other;
+    ASSERT_TRUE(Database().OBJECTTYPE_Register(QLatin1String(SiteObjectFixture::ObjectType), &Other.Definitions(), {}));
+    ASSERT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QLatin1String(SiteObjectFixture::ObjectType), false),
+              nullptr);
+    const int Number = AddObject(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("T 1"));
+    // both shown in the sample grid (the test type has no general-data form)
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::Sample_Editor);
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::Sample_Editor);
+    EXPECT_TRUE(Form->ToolButton(135)->isEnabled()) << "a borehole";
+    TQOMDB_Object* Node = Query(QString()).GetLocationNode(EditorProjectID, Number);
+    ASSERT_NE(Node, nullptr);
+    StartAt(*Node, TMethodIdent::CWT_BASEditor);
+    ASSERT_EQ(Form->QuarvoObject()->GENDATA_GetLongName(), QStringLiteral("T 1"));
+    ASSERT_EQ(Form->ReadyEditorType(), TObjectEditorType::Sample_Editor);
+    EXPECT_FALSE(Form->ToolButton(135)->isEnabled()) << "a type of this database only";
+}
+
+// The general-data grid of a query shows the short help of the focused cell's mask field.
+TEST_F(EditorKindsTest, TheQueryGridShowsTheShortHelpOfItsMask) {
+    StartAt(Query(), TMethodIdent::CWT_GeneralDataGrid);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    ASSERT_NE(Form->GenDataGrid(), nullptr);
+    TQClass_Mask* Mask = QuarvoInputMaskRegistration->LoadQuarvoEditMask(
+        QStringLiteral("QVBORE"), TQuarvoMaskType::qmaskt_GeneralData, TMaskSelectionOptions{});
+    ASSERT_NE(Mask, nullptr);
+    Mask->FindItem_Edit(QStringLiteral("LONGNAME"))
+        ->ShortHelpLocalizeStrings()
+        ->SetString(TResourceLanguage::gstr_english, QStringLiteral("The name of the borehole"));
+    TQuarvoCxTableView* View = Form->GenDataGrid()->QuarvoRootLevelView();
+    Form->GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
+    View->SetFocusedFieldIndex(View->QuarvoTable()->FindFieldIndex(QStringLiteral("LONGNAME")));
+    QCoreApplication::processEvents();
+    Form->SetControlText();
+    EXPECT_EQ(Form->StatusPanelText(1), QStringLiteral("The name of the borehole"));
+}
+
+// A language change reaches the grids: the sample grid's headers in the new data-input language, the grid not
+// painted between the window's before and after.
+TEST_F(EditorKindsTest, ALanguageChangeRenamesTheGridColumns) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    // the sample name in French, in the object's own copy of the sample structure
+    TQClass_Table* Samples = Form->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("QVBSMPL"));
+    ASSERT_NE(Samples, nullptr);
+    Samples->OwnTableStructure()
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("INVNAME"))
+        ->Field_LongLocalizeStrings()
+        ->SetString(TResourceLanguage::gstr_france, QStringLiteral("Nom de l'échantillon"));
+    Form->ChangeEditorType(TObjectEditorType::Sample_Editor);
+    ASSERT_NE(Form->ObjectGrid(), nullptr);
+    const auto Headers = [Form] {
+        QStringList Captions;
+        const QAbstractItemModel* Model = Form->ObjectGrid()->QuarvoRootLevelView()->MainView()->model();
+        for (int c = 0; c < Model->columnCount(); ++c) Captions << Model->headerData(c, Qt::Horizontal).toString();
+        return Captions.join(QLatin1Char('|'));
+    };
+    ASSERT_TRUE(Headers().contains(QStringLiteral("Sample name"))) << Headers().toStdString();
+    const ScopedValue Input(DataInputLanguage, TResourceLanguage::gstr_france);
+    QWidget* Painted = Form->ObjectGrid()->QuarvoRootLevelView()->MainView();
+    Form->BeforeLanguageChanged();
+    EXPECT_FALSE(Painted->updatesEnabled());
+    Form->LanguageChanged();
+    Form->AfterLanguageChanged();
+    EXPECT_TRUE(Painted->updatesEnabled());
+    EXPECT_TRUE(Headers().contains(QStringLiteral("Nom de l'échantillon"))) << Headers().toStdString();
 }
 
 // ---- the enabling table
@@ -353,6 +452,11 @@ TEST(EditorToolStatus, RecordToolsFollowTheMaskOrGridAndTheWellAndLayerButtonsTh
     EXPECT_FALSE(EditorToolEnabled(171, S)) << "the title data are shown";
     S.SVZTitleDown = false;
     EXPECT_TRUE(EditorToolEnabled(171, S));
+    // a mask editor whose current layer takes no sub-layers
+    S.SubLayersEnabled = false;
+    EXPECT_FALSE(EditorToolEnabled(171, S));
+    EXPECT_FALSE(EditorToolEnabled(172, S));
+    S.SubLayersEnabled = true;
     S.EditDefaults = true;
     EXPECT_FALSE(EditorToolEnabled(190, S));
     // the filter button of the well construction is never enabled here: the piezometer check decides it

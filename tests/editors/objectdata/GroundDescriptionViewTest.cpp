@@ -23,8 +23,10 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "runtime/ui/QuarvoControls.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -151,6 +153,41 @@ TEST_F(GroundDescriptionViewTest, ThePreviewFollowsTheClassEditorsSelectionAndIt
     SendMessage(&Form, QClassPropertyChangeMessage(), 100, 296);
     EXPECT_TRUE(Table->TableData()->WasUpdateC);
     EXPECT_EQ(Preview->model()->index(0, 0).data().toString(), Layers->Layer(0)->BottomDisplayText());
+}
+
+// The layer view of a ground description is titled with its layer table and shows the layer preview under the
+// class editor; without its configuration it shows nothing.
+TEST_F(GroundDescriptionViewTest, TheGroundDescriptionIsTitledWithItsTableAndNeedsItsConfiguration) {
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    EXPECT_TRUE(Form.ToolButton(126)->isChecked());
+    EXPECT_TRUE(Form.PNLayerPreview()->isVisibleTo(&Form)) << "the preview stands under the class editor";
+    EXPECT_TRUE(Form.CaptionPanel()->Caption().contains(QStringLiteral("    GDTAB")))
+        << Form.CaptionPanel()->Caption().toStdString();
+
+    TUGLConfigs None;
+    QuarvoUGLConfigs = &None;
+    Form.RebuildViews(false);
+    QuarvoUGLConfigs = &Configs;
+    EXPECT_EQ(Form.ClassEditor(), nullptr);
+    EXPECT_EQ(Form.ReadyEditorType(), TObjectEditorType::NoEditor);
+}
+
+// A language change builds the class editor's frames again, so that they speak the new language.
+TEST_F(GroundDescriptionViewTest, ALanguageChangeBuildsTheClassEditorsFramesAgain) {
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    QApplication::processEvents();
+    TQuarvoFrameHandler* Frames = Form.ClassEditor()->FrameHandler();
+    ASSERT_NE(Frames, nullptr);
+    ASSERT_NE(Frames->PropertyTreeView(), nullptr);
+    ASSERT_NE(Frames->PropertyObject(), nullptr);
+    ASSERT_FALSE(Frames->ActivePropertyFrames().empty());
+    const QPointer<TQuarvoCaptionPanel> Shown(Frames->ActivePropertyFrames().front());
+    Form.LanguageChanged();
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown.isNull()) << "the frame shown is replaced";
+    EXPECT_FALSE(Frames->ActivePropertyFrames().empty());
 }
 
 // A configuration with description types takes its styles from them: the button stays hidden; so it does outside

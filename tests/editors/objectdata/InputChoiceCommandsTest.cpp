@@ -5,6 +5,7 @@
 
 #include "base/QuarvoLanguages.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
@@ -45,7 +46,9 @@ protected:
 
 } // namespace
 
-// The dialog offers the masks of the kind and OK takes the one preselected, the mask already shown: the view stays.
+// The dialog offers the masks of the kind and OK takes the one preselected, the mask already shown. OK reads the
+// mask anew (the copy shown before is freed), so the view is built again on the mask read: its fields are the
+// controls shown.
 void InputChoiceCommandsTest::ChooseTheShownMaskAgain(TObjectEditorType AKind, bool ARebuilt) {
     TBAS_EDITOR& Form = Open(AKind);
     ASSERT_EQ(Form.ReadyEditorType(), AKind) << Shown.join(QLatin1Char('\n')).toStdString();
@@ -74,15 +77,22 @@ void InputChoiceCommandsTest::ChooseTheShownMaskAgain(TObjectEditorType AKind, b
     if (Before) {
         EXPECT_FALSE(Before->InSelectNewMask);
     }
-    EXPECT_NE(Form.MaskEditor(), nullptr);
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    TQClass_MaskPage* Page = Form.MaskEditor()->InputMask()->MaskPages()->Page(0);
+    int Fields = 0;
+    for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext(); ++Fields) {
+        auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
+        EXPECT_TRUE(Control && Form.MaskEditor()->isAncestorOf(Control)) << It.Current()->FieldName().toStdString();
+    }
+    EXPECT_GT(Fields, 0);
 }
 
-TEST_F(InputChoiceCommandsTest, ChoosingTheShownGeneralDataMaskAgainKeepsTheView) {
-    ChooseTheShownMaskAgain(TObjectEditorType::GenData_Editor, false);
+TEST_F(InputChoiceCommandsTest, ChoosingTheShownGeneralDataMaskAgainBuildsTheViewOnTheMaskRead) {
+    ChooseTheShownMaskAgain(TObjectEditorType::GenData_Editor, true);
 }
 
-TEST_F(InputChoiceCommandsTest, ChoosingTheShownLayerMaskAgainKeepsTheView) {
-    ChooseTheShownMaskAgain(TObjectEditorType::Layer_Editor, false);
+TEST_F(InputChoiceCommandsTest, ChoosingTheShownLayerMaskAgainBuildsTheViewOnTheMaskRead) {
+    ChooseTheShownMaskAgain(TObjectEditorType::Layer_Editor, true);
 }
 
 // OK with another language builds the kind again; OK with the same language and standard changes nothing.

@@ -35,10 +35,11 @@ public:
     void SetInputEnabled(bool) override {}
     void UpdateDisplaySettings() override {}
     void UpdateCoordinatesByQuarvoObject(TQClass_QuarvoObject*) override {}
-    void LanguageChanged() override {}
+    void LanguageChanged() override { ++LanguageChanges; }
     bool Busy() const override { return false; }
 
     int ControlsSetUp = 0;
+    int LanguageChanges = 0;
     QList<TQClass_QuarvoObject*> Shown;
 
 private:
@@ -124,6 +125,8 @@ TEST_F(PreviewCommandsTest, TheMapPreviewButtonShowsTheFactorysPanelAndRemembers
     QTest::qWait(1300);
     ASSERT_EQ(Panel->Shown.size(), 1);
     EXPECT_EQ(Panel->Shown.first(), Form->QuarvoObject());
+    Form->LanguageChanged();
+    EXPECT_EQ(Panel->LanguageChanges, 1) << "the map preview speaks the new language too";
 
     Form->ToolButton(189)->click();
     EXPECT_FALSE(Form->ToolButton(189)->isChecked());

@@ -3,6 +3,8 @@
 // and depth fields of such tables put after the record id, in its structure and in its SQLite table).
 #include "LayerViewTestSupport.h"
 
+#include "editors/SystemLibraryOverlay.h"
+
 #include "base/QuarvoTexts.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -18,6 +20,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tuple>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -26,9 +32,20 @@ namespace {
 
 class SubLayerSwitchTest : public LayerViewTest {
 protected:
+    // A form for the sub-layers of the layer table (QVBMSUB).
+    QString SystemLibrarySources() override {
+        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("sublayermask"))});
+        GenerateSystemLibrary(FSources.path(), SyslibFolder);
+        return FSources.path();
+    }
     void SetUp() override {
         LayerViewTest::SetUp();
         if (HasFatalFailure()) return;
+        // the form is offered for the layer table
+        TQClass_InputMaskList* LayerMasks = QuarvoInputMaskRegistration->FindMaskList(QStringLiteral("QVBLAYER"));
+        ASSERT_NE(LayerMasks, nullptr);
+        LayerMasks->MaskDescriptors()->AddString(QStringLiteral("QVBMSUB"));
+        QuarvoInputMaskRegistration->SaveRegistration();
         TQClass_ObjectTypeDefinitions* Defs =
             Database().ObjectTypeDefinitions() ? Database().ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
         ASSERT_NE(Defs, nullptr);
@@ -76,6 +93,7 @@ protected:
             throw Exception(QStringLiteral("no main layer shown"));
         return *Form;
     }
+    QTemporaryDir FSources;
 };
 
 TEST_F(SubLayerSwitchTest, ALayerWithoutSubLayersOutsideEditModeExplainsAndTheMainLayersStay) {
@@ -91,12 +109,47 @@ TEST_F(SubLayerSwitchTest, ALayerWithoutSubLayersOutsideEditModeExplainsAndTheMa
     EXPECT_TRUE(Form.ToolButton(171)->isChecked());
     EXPECT_FALSE(Form.ToolButton(172)->isChecked());
 
-    // Ctrl+K asks the same switch
+    // Ctrl+K and Ctrl with the "+" of the number pad ask the same switch, not the "+" of the main keys
+    const struct {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool Asks;
+    } Keys[] = {{Qt::Key_K, Qt::ControlModifier, true},
+                {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, true},
+                {Qt::Key_Plus, Qt::ControlModifier, false},
+                {Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, false}};
+    for (const auto& [Key, Modifiers, Asks] : Keys) {
+        Shown.clear();
+        Form.KeyDown(Key, Modifiers);
+        EXPECT_EQ(!Shown.isEmpty() && Shown.last().contains(GetText(2302)), Asks) << Key << " " << int(Modifiers);
+        EXPECT_EQ(Form.LayersCurrentLayerID(), -1);
+    }
+}
+
+// The syntax check finds a faulty sub-layer of another main layer: the editor goes to that main layer, shows its
+// sub-layers on the faulty one and the mask shows its message.
+TEST_F(SubLayerSwitchTest, TheSyntaxCheckGoesToAFaultySubLayer) {
+    TBAS_EDITOR& Form = OpenMainLayers();
+    TQClass_Record* Second = Layers->AppendRecord();
+    TQClass_Record* Sub = Layers->AppendRecord();
+    for (const auto& [Record, Layer, Counter, Depth] :
+         {std::tuple{Second, "2", "0", "5"}, std::tuple{Sub, "2", "1", "4"}}) {
+        Record->SetValue(QStringLiteral("LAYERID"), QLatin1String(Layer));
+        Record->SetValue(QStringLiteral("LAYERCNTR"), QLatin1String(Counter));
+        Record->SetValue(QStringLiteral("DEPTH"), QLatin1String(Depth));
+    }
+    Sub->SetValue(QStringLiteral("COLOUR"), QStringLiteral("NOCOLOUR"));
+    Form.RebuildViews(false);
+    QTest::mouseClick(Form.ToolButton(102), Qt::LeftButton);
+    ASSERT_TRUE(Form.InEditMode());
+    ASSERT_EQ(Form.MaskEditor()->CurrentRecordIndex(), 0);
     Shown.clear();
-    Form.KeyDown(Qt::Key_K, Qt::ControlModifier);
-    ASSERT_FALSE(Shown.isEmpty());
-    EXPECT_TRUE(Shown.last().contains(GetText(2302)));
-    EXPECT_EQ(Form.LayersCurrentLayerID(), -1);
+    QTest::mouseClick(Form.ToolButton(125), Qt::LeftButton);
+    EXPECT_EQ(Form.LayersCurrentLayerID(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Form.ToolButton(172)->isChecked());
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    EXPECT_EQ(Form.MaskEditor()->CurrentRecord(), Sub);
+    EXPECT_FALSE(Shown.isEmpty()) << "the sub-layer's message";
 }
 
 TEST_F(SubLayerSwitchTest, AnEmptyMainLayerInEditModeAsksForTheMainLayerFirst) {
