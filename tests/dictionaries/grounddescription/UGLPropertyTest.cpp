@@ -131,6 +131,16 @@ TEST_F(UGLPropertyTest, WithoutADefinitionOfTheStandardNoNormTextOrQuantity) {
     EXPECT_TRUE(element.contains(QStringLiteral("Code=\"fS\""))) << element.toStdString();
 }
 
+TEST_F(UGLPropertyTest, ACodeFoundWithItsMarkWritesItsOwnNormText) {
+    // the dictionary has the code "fS?" beside "fS": the text fS? is that code, not fS with a mark
+    Dictionary->Codes()->CODE_Add(QStringLiteral("fS?"), QStringLiteral("Feinsand fraglich"), QStringLiteral("FS?"))
+        ->CodeTypes()->Types()->AddID(1);
+    Dictionary->REFRESH_CodesRuntimes();
+    EXPECT_EQ(Body(Element(QStringLiteral("fS?"))),
+              QStringLiteral("<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand fraglich?\" Normtext=\"FS?\" "
+                             "Quantity=\"0\"/>"));
+}
+
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
 class UGLGenderTest : public UGLPropertyTest {
 protected:
