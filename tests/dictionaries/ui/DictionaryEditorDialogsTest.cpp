@@ -286,6 +286,24 @@ TEST_F(DictionaryEditorTest, TheSignDialogsPickerShowsTheLibraryAndTakesTheClick
     EXPECT_EQ(Sign.SignNr1, 14);
 }
 
+// Each list of the types dialog names an identifier by its type, or by the identifier again when no type parameter
+// of the dictionary has it.
+TEST_F(DictionaryEditorTest, TheTypesDialogNamesAnUnknownIdentifierByItsNumber) {
+    auto types = CreateRoot<TQClass_DictionaryCodeTypes>();
+    types->Types()->AddIDs({5, 13});
+    types->Attributes()->AddID(7);
+    QStringList typeList;
+    QStringList attributeList;
+    OnDialog = [&](QDialog& ADialog) {
+        typeList = ListTexts(*ADialog.findChild<QListWidget*>(QStringLiteral("ViewTyp")));
+        attributeList = ListTexts(*ADialog.findChild<QListWidget*>(QStringLiteral("ViewAtt")));
+        return int(mrCancel);
+    };
+    EXPECT_FALSE(ExecuteCodeTypesDlg(Dictionary(), QStringLiteral("AA"), *types));
+    EXPECT_EQ(typeList, (QStringList{QStringLiteral("Soil  5"), QStringLiteral("13  13")}));
+    EXPECT_EQ(attributeList, QStringList{QStringLiteral("7  7")});
+}
+
 // In standard-pattern mode the colour picker points at the entry of the chosen sign itself, also when an earlier
 // sign of the library has the same colour.
 TEST_F(DictionaryEditorTest, InStandardPatternModeThePickerPointsAtTheChosenSign) {
