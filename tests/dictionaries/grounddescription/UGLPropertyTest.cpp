@@ -141,6 +141,14 @@ TEST_F(UGLPropertyTest, ACodeFoundWithItsMarkWritesItsOwnNormText) {
                              "Quantity=\"0\"/>"));
 }
 
+// With concatenation the record holds the first code of the value: its normative text and the quantity are written.
+TEST_F(UGLPropertyTest, ConcatenatedCodesWriteTheNormTextOfTheFirstCode) {
+    Dictionary->Description()->SetItemOption(3, 6, true);
+    const QString element = Body(Element(QStringLiteral("fSmS")));
+    EXPECT_TRUE(element.startsWith(QStringLiteral("<CONTENT Type=\"Main\" Code=\"fSmS\" "))) << element.toStdString();
+    EXPECT_TRUE(element.endsWith(QStringLiteral(" Normtext=\"FS\" Quantity=\"0\"/>"))) << element.toStdString();
+}
+
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
 class UGLGenderTest : public UGLPropertyTest {
 protected:
