@@ -62,6 +62,12 @@ void IQuarvoSignRegistry::ShowCodeEditSign(QPainter& APainter, const QRect& ARec
     APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
 }
 
+void IQuarvoSignRegistry::ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
+                                                int AVectorWide) const {
+    (void)AVectorWide;
+    APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
+}
+
 void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors) {
     if (QuarvoSignRegistry)
         QuarvoSignRegistry->LoadSignLib(ADescriptor, AIgnoreErrors);
@@ -115,6 +121,14 @@ void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSig
         return;
     }
     IQuarvoSignRegistry().ShowCodeEditSign(APainter, ARect, ASign, ASize);
+}
+
+void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int AVectorWide) {
+    if (QuarvoSignRegistry) {
+        QuarvoSignRegistry->ShowVectorSignPreview(APainter, ARect, ASign, AVectorWide);
+        return;
+    }
+    IQuarvoSignRegistry().ShowVectorSignPreview(APainter, ARect, ASign, AVectorWide);
 }
 
 } // namespace quarvo

@@ -89,6 +89,11 @@ public:
     // Draws the fill of a code into the rectangle at the size parameter (percent of the library's pattern size):
     // this base fills the rectangle with the back colour and draws no sign.
     virtual void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const;
+    // Draws the vector sign of the table with SignNr1 and SignNr2 as main signs in the pen and back colours (a
+    // graphic sign's SetVectorSign) as the hatch preview of the whole rectangle, AVectorWide sign units wide: the
+    // rectangle filled with the back colour, then the hatch. This base only fills the rectangle.
+    virtual void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
+                                       int AVectorWide) const;
     // Builds a sign library from the lines of a sign source, registers it under ADescriptor in place of any library
     // of that descriptor and, with a file name, stores it there; the result is its number of signs. A source error
     // raises with AErrorLine set to the 1-based source line it was found on (0 when none); nothing is registered or
@@ -153,5 +158,7 @@ int GetColorIndexByColor(const QString& ASignTable, TColor AColor);
 bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor, TColor& ASignColor);
 // The registry's preview of the fill; without a registry the back colour fills the rectangle.
 void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize);
+// The registry's vector-sign preview; without a registry the back colour fills the rectangle.
+void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int AVectorWide);
 
 } // namespace quarvo

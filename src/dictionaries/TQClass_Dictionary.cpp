@@ -743,10 +743,9 @@ QString TQClass_Dictionary::TYPES_GetTypeNames(const TQClass_IDList& ATypes) con
     QString result;
     for (int i = 0; i < ATypes.Count(); ++i) {
         const TQClass_DictionaryTypeParam* param = TypeParams()->FindParamByID(ATypes.GetID(i));
-        const QString name = param ? param->TypeName() : QString();
-        if (name.isEmpty()) continue;
+        // An identifier without type adds its empty name, and with it a comma once the text has begun.
         if (!result.isEmpty()) result += QLatin1Char(',');
-        result += name;
+        if (param) result += param->TypeName();
     }
     return result;
 }

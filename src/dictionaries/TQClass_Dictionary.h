@@ -467,7 +467,8 @@ public:
     // SetLongStream of every code's and SetContentStream of every parameter's default definition: the stored texts
     // follow the localised texts of the default standard. Run before each save.
     void LocalizeToStream();
-    // The names of the listed types joined with ","; an identifier that no type parameter has adds nothing.
+    // The names of the listed types joined with ","; an identifier that no type parameter has adds an empty name,
+    // so that it shows as an empty place once a name stands before it ("Sand,,Kies").
     QString TYPES_GetTypeNames(const TQClass_IDList& ATypes) const;
 
     // The line-break percentage of the dictionary's signs: the parameter "$TRNUMBP" of the default standard as an
@@ -641,7 +642,8 @@ public:
     QString SEARCH_DefaultLong(const QString& ACode, bool AIgnoreCase) const;
     bool SEARCH_DefaultLong(const QString& ACode, QString& AResultLong, bool AIgnoreCase) const;
     // The first code in code order whose default long text equals the text (with regard to case through the long
-    // references; without case, ASCII, by a linear scan); empty when none does.
+    // references, none for an empty text; without case, ASCII, by a linear scan, where an empty text finds a code
+    // without long text); empty when none does.
     QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, bool IgnoreCase) const;
     QString SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong) const {
         return SEARCH_CodeStringByDefaultLong(ADefaultLong, false);

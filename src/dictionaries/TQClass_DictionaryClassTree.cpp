@@ -19,7 +19,7 @@ namespace {
 bool HasCategory(const QString& ACategories, const QString& AInputCategory) {
     if (AInputCategory.isEmpty() || ACategories.isEmpty()) return true;
     for (const QString& part : ACategories.split(QLatin1Char(',')))
-        if (part.trimmed().compare(AInputCategory, Qt::CaseInsensitive) == 0) return true;
+        if (Trim(part).compare(AInputCategory, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 

@@ -73,14 +73,16 @@ void AssignCodeOptions(TQClass_DictionaryCode& ACode, const TWBO_SignDefR& AOld)
     if (lowByte >= 16 && lowByte <= 30) ACode.SetSymbolLogGroup(quint8(lowByte - 15));
 }
 
-// The long texts of one standard's table by the index of their code; the first of several wins.
+// The long texts of one standard's table by the index of their code; the first of several wins (the one a search
+// of the sorted table finds), also when its text is empty.
 QHash<int, QString> LongTextsByCode(const TSObject* ATable) {
     QHash<int, QString> texts;
     const auto* list = dynamic_cast<const TColl*>(ATable);
     if (!list) return texts;
     texts.reserve(list->Count());
     for (const TSObject* item : list->Items())
-        if (const auto* text = dynamic_cast<const TWBO_LItem*>(item)) texts.insert(text->KurzIdx, text->Code_Txt);
+        if (const auto* text = dynamic_cast<const TWBO_LItem*>(item); text && !texts.contains(text->KurzIdx))
+            texts.insert(text->KurzIdx, text->Code_Txt);
     return texts;
 }
 

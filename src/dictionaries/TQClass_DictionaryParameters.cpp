@@ -176,6 +176,8 @@ int TQClass_Dictionary::TYPES_GetSampleTypeNumber(const QString& ATestType, bool
 
 void TQClass_Dictionary::TYPES_GetCodesByTypeList(quint8 ACompareList, const TStringList& ATypes, TStringList& AList,
                                                   bool AOnlyCodes) const {
+    // Every entry is converted before List is touched: an entry that is no number raises with List unchanged,
+    // not half-filled with the texts of the entries before it.
     std::vector<quint32> ids;
     ids.reserve(std::size_t(ATypes.Count()));
     for (const QString& entry : ATypes) ids.push_back(quint32(StrToInt(entry)));

@@ -137,12 +137,12 @@ bool TQClass_Dictionary::SEARCH_DefaultLong(const QString& ACode, QString& AResu
 }
 
 QString TQClass_Dictionary::SEARCH_CodeStringByDefaultLong(const QString& ADefaultLong, bool IgnoreCase) const {
-    if (ADefaultLong.isEmpty()) return QString();
     const TQClass_DictionaryCodes& codes = *Codes();
     if (!IgnoreCase) {
         const TQClass_DictionaryCode* code = codes.SEARCH_CodeByDefaultLong(ADefaultLong);
         return code ? code->Code() : QString();
     }
+    // The linear search ignoring case also finds a code whose default long text is empty.
     for (int i = 0; i < codes.Count(); ++i)
         if (SameText(codes.Code(i)->DefaultLong(), ADefaultLong)) return codes.Code(i)->Code();
     return QString();
@@ -210,7 +210,7 @@ IQuarvoDictionaryCode* TQClass_Dictionary::SEARCH_CodeByNormText(const QString& 
 QString TQClass_Dictionary::TRANSLATE_MultiCodeInputContent(const QString& AContent) const {
     QStringList texts;
     for (const QString& part : AContent.split(QLatin1Char(','))) {
-        const QString code = part.trimmed();
+        const QString code = Trim(part);
         if (code.isEmpty()) continue;
         const TQClass_DictionaryCode* found = Codes()->FindCode(code, false);
         texts << (found ? found->TranslationInputLong() : code);

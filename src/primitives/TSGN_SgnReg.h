@@ -148,6 +148,9 @@ public:
     // quantity 3, in the code's pen and back colours.
     void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
                           int ASize) const override;
+    // DrawVectorSignPreview of a temporary graphic sign set to the code's signs and colours (SetVectorSign).
+    void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
+                               int AVectorWide) const override;
 
     // ---- colours ----
     TQClass_ColorPalette& GetColorTable(const QString& ASignTable) const;

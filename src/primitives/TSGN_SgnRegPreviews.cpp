@@ -1,5 +1,5 @@
-// The sign registry's previews of fill signs: a graphic sign and the sign of a dictionary code, each hatched into a
-// device rectangle through FillWithHatch.
+// The sign registry's previews of fill signs: a graphic sign and the signs of a dictionary code (as the code editor's
+// preview or as a vector sign), each hatched into a device rectangle through FillWithHatch.
 #include "primitives/TSGN_SgnReg.h"
 
 #include "definitions/TQClass_GraphicSign.h"
@@ -64,6 +64,14 @@ void TSGN_SgnReg::ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const
 
     TQuarvoDC dc(&APainter);
     HatchPreview(*this, dc, shrunk, ASign.BackCol, ASize, ASign.SignTab, sign);
+}
+
+void TSGN_SgnReg::ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
+                                        int AVectorWide) const {
+    const auto sign = CreateRoot<TQClass_GraphicSign>();
+    sign->SetVectorSign(ASign.SignTab, quint16(ASign.SignNr1), ASign.PenCol, ASign.BackCol, quint16(ASign.SignNr2));
+    TQuarvoDC dc(&APainter);
+    DrawVectorSignPreview(*sign, dc, FromQRect(ARect), AVectorWide);
 }
 
 } // namespace quarvo

@@ -130,12 +130,17 @@ TEST_F(GroundDescriptionFramesTest, TheListOffersTheTypesInOrderWithoutThoseOfOt
     EXPECT_EQ(Items(*FrameOn<TQFRM_UGL_Borehole>(*older)),
               (QStringList{"EC7", "DIN Field", "DIN Laboratory", "DIN Final"}));
 
-    TQClass_UGL_Borehole* field = AddBorehole("$field$");
+    TQClass_UGL_Borehole* field = AddBorehole("$FIELD$");
     field->SetStandardID(0);
     AddBorehole("$LAB$");
     auto frame = FrameOn<TQFRM_UGL_Borehole>(*field);
     EXPECT_EQ(Items(*frame), (QStringList{"DIN Field", "DIN Final"}));
-    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("DIN Field")) << "the macro matches without regard to case";
+    EXPECT_EQ(frame->CB1->currentText(), QStringLiteral("DIN Field"));
+
+    // the description type is found by its macro exactly: in another case it names none, and the standard is unknown
+    TQClass_UGL_Borehole* otherCase = AddBorehole("$final$");
+    otherCase->SetStandardID(0);
+    EXPECT_EQ(Items(*FrameOn<TQFRM_UGL_Borehole>(*otherCase)), QStringList{GetText(2893)});
 
     TQClass_UGL_Borehole* unknown = AddBorehole("$GONE$");
     auto unknownFrame = FrameOn<TQFRM_UGL_Borehole>(*unknown);

@@ -144,7 +144,11 @@ TEST_F(DictionaryCodeTypesTest, TypeListsNameEachIdentifier) {
     list.Clear();
     Dictionary->TYPES_GetTypeList(*ids, list, false);
     EXPECT_EQ(list.ToQStringList(), QStringList({"Sand", "13"}));
-    EXPECT_EQ(Dictionary->TYPES_GetTypeNames(*ids), QStringLiteral("Sand"));
+    EXPECT_EQ(Dictionary->TYPES_GetTypeNames(*ids), QStringLiteral("Sand,"));
+    // an unknown identifier keeps its place once a name was written, and before the first name it leaves nothing
+    auto gaps = CreateRoot<TQClass_IDList>();
+    gaps->AddIDs({13, 12, 8, 7});
+    EXPECT_EQ(Dictionary->TYPES_GetTypeNames(*gaps), QStringLiteral("Sand,,Seven"));
 
     auto number = CreateRoot<TQClass_DictionaryCodeTypes>();
     number->Types()->AddID(1);

@@ -123,6 +123,9 @@ TEST_F(DictionarySearchTest, LongTextsLeadBackToTheFirstCodeInCodeOrder) {
     EXPECT_EQ(codes.LongReferences.At(item)->CodeItemIndex, 1);
     EXPECT_EQ(dictionary->SEARCH_CodeStringByDefaultLong(QStringLiteral("sand"), true), QStringLiteral("SA"));
     EXPECT_EQ(dictionary->SEARCH_CodeStringByDefaultLong(QStringLiteral("sand"), false), QString());
+    // only the search with regard to case refuses an empty text
+    EXPECT_EQ(dictionary->SEARCH_CodeStringByDefaultLong(QString(), true), QStringLiteral("X"));
+    EXPECT_EQ(dictionary->SEARCH_CodeStringByDefaultLong(QString(), false), QString());
     QString code;
     bool emptyClass = true;
     EXPECT_TRUE(dictionary->SEARCH_CodeStringByInputLong(QStringLiteral("Gravel"), QString(), code, emptyClass));
@@ -216,6 +219,23 @@ TEST_F(DictionarySearchTest, TypedLongTextsAndNumbers) {
     }
     EXPECT_EQ(dictionary->TRANSLATE_MultiCodeInputContent(QStringLiteral("T, S , ,X")), QStringLiteral("Ton, Sand, X"));
     EXPECT_EQ(dictionary->TRANSLATE_MultiCodeInputContent(QString()), QString());
+    // the parts lose characters up to the blank only: a control character goes, a no-break space stays
+    EXPECT_EQ(dictionary->TRANSLATE_MultiCodeInputContent(QStringLiteral("T,\x01S")), QStringLiteral("Ton, Sand"));
+    EXPECT_EQ(dictionary->TRANSLATE_MultiCodeInputContent(QStringLiteral("T,\u00A0S")),
+              QStringLiteral("Ton, \u00A0S"));
+}
+
+TEST_F(DictionarySearchTest, InputCategoriesAreTrimmedOfControlCharactersAndBlanksOnly) {
+    auto dictionary = MakeDictionary({{"S", "Sand"}});
+    TQClass_DictionaryCode& code = *dictionary->Codes()->FindCode(QStringLiteral("S"), false);
+    code.SetCodeCategories(QStringLiteral("A,\u00A0B, \x01K ,"));
+    TQClass_DictionaryTreeNode& node = *dictionary->DictionaryTree()->RootNode();
+    node.SetNodeCategories(code.CodeCategories());
+    for (const auto& [category, has] : {std::pair{"a", true}, std::pair{"K", true}, std::pair{"B", false},
+                                        std::pair{"\u00A0B", true}, std::pair{"", true}}) {
+        EXPECT_EQ(code.CodeHasInputCategory(QString::fromUtf8(category)), has) << category;
+        EXPECT_EQ(node.NodeHasInputCategory(QString::fromUtf8(category)), has) << category;
+    }
 }
 
 TEST_F(DictionarySearchTest, DropDownListsFollowTheTreeOrTheSortAndMarkRepeatedTexts) {

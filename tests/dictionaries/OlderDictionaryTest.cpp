@@ -21,8 +21,8 @@ namespace {
 // Opt2 with the bytes 27, 42, 3, 4 from the highest: graphic 4, line 3, draw order 2, text align 5, symbol 27.
 constexpr qint32 PackedGraphic = (27 << 24) | (42 << 16) | (3 << 8) | 4;
 
-// Two codes with norm entries, one without; texts of standard 3; content and norm parameters; two code types; a
-// tree whose entries are stored out of their sort order.
+// Two codes with norm entries, one without; texts of standard 3 (two for the first code); content and norm
+// parameters; two code types; a tree whose entries are stored out of their sort order.
 OlderDictionary Geology() {
     OlderDictionary d;
     d.DefaultStandard = 1;
@@ -50,7 +50,8 @@ OlderDictionary Geology() {
     d.Codes = {OlderCode{"G", "G1", 1 << 5, 0, {gravelIn3, gravel}, {"10", "x", "11"}, {"20"}, {}},
                OlderCode{"S", "S1", 0, 1, {sandIn3}, {}, {}, {"30"}},
                OlderCode{"U", "U1", 0, 2, {}, {}, {}, {}}};
-    d.StandardTexts[3] = {{"Kies", 0}, {"", 1}};
+    d.StandardTexts[3] = {{"Kies", 0}, {"Geroell", 0}, {"", 1}}; // of two texts of a code the first counts
+    d.StandardTextsDuplicates = true;
     d.Params = {OlderParam{"$TRNUMB1", 0, "wenig", {}, {}, {}}, OlderParam{"$TYP5", 0, "Soil", {}, {}, {}},
                 OlderParam{"$TYPX", 0, "Odd", {}, {}, {}}, OlderParam{"$typx", 0, "Odd again", {}, {}, {}}};
     d.NormParams = {OlderParam{"$TRNUMB1", 3, "little", {}, {}, {}}, OlderParam{"$TYP5", 1, "7", {"1", "2"}, {"3"}, {}}};

@@ -168,6 +168,7 @@ TEST_F(SEP3Test, CodeRecordTable) {
         {"S3PETRO", "fS(30%)", "30%", 0, TSEP3_CodeType::sct_ProzentZahl, "30", "30%"},
         {"S3PETRO", "fS(3.5%)", "3.5%", 4014, TSEP3_CodeType::sct_Unknown, "3.5", ""},
         {"S3PETRO", "fS(<5)", "<5", 0, TSEP3_CodeType::sct_Zahl, "5", "<5m"},
+        {"S3PETRO", "fS(>abc)", ">abc", 1857, TSEP3_CodeType::sct_Unknown, "abc", ">abc"},
         {"S3FARBE", "gr(10YR7.4)", "10YR7.4", 0, TSEP3_CodeType::sct_Munsell, "10YR7.4", "10YR7.4"},
         {"S3FARBE", "10YR7.4", "10YR7.4", 4040, TSEP3_CodeType::sct_Unknown, "10YR7.4", ""},
         {"S3FARBE", "gr(10YR5)", "10YR5", 4037, TSEP3_CodeType::sct_Unknown, "10YR5", "10YR5"},
@@ -192,6 +193,9 @@ TEST_F(SEP3Test, CodeRecordTable) {
         EXPECT_EQ(info.Err, c.Err);
         EXPECT_EQ(info.TheType, c.Type);
         EXPECT_EQ(info.TheCode, QString::fromUtf8(c.TheCode));
+        // a leading comparison sign is taken off also from a text that is no number
+        const QChar sign = c.Node[0] == '<' || c.Node[0] == '>' ? QLatin1Char(c.Node[0]) : QLatin1Char(' ');
+        EXPECT_EQ(info.GGZ, sign);
         if (c.Err == 0 || c.Err == 1857 || c.Err == 4022) {
             EXPECT_EQ(info.Klar, QString::fromUtf8(c.Klar));
         }

@@ -223,7 +223,7 @@ TEST_F(TableDictionariesTest, ADictionaryBecomesTheEditTable) {
         if (!forEditor) {
             EXPECT_EQ(a.GetValue(5), QStringLiteral("Bodenart"));
             EXPECT_EQ(a.GetValue(6), QString());
-            EXPECT_EQ(a.GetValue(7), QStringLiteral("Bodenart")); // type 9 has no name
+            EXPECT_EQ(a.GetValue(7), QStringLiteral("Bodenart,")); // type 9 has no name: an empty place
         }
     }
 }

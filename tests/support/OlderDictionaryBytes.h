@@ -64,6 +64,7 @@ struct OlderDictionary {
     std::vector<QByteArray> LongTexts;
     // Per standard 1 to 32: (text, index of its code).
     std::map<int, std::vector<std::pair<QByteArray, qint16>>> StandardTexts;
+    bool StandardTextsDuplicates = false; // the duplicates flag of those lists
     std::vector<OlderParam> Params;     // content parameters and code types
     std::vector<OlderParam> NormParams; // norm parameters and type options
     std::vector<OlderTreeEntry> Tree;
@@ -88,7 +89,7 @@ struct OlderDictionary {
             }
             std::vector<QByteArray> items;
             for (const auto& [text, index] : it->second) items.push_back(LongItem(text, index));
-            body.Raw(Sorted(2044, items));
+            body.Raw(Sorted(2044, items, StandardTextsDuplicates));
         }
         body.Coll(ParamItems(Params)).Raw(Sorted(2048, norms)).Coll(ParamItems(NormParams));
         body.StrList({});
@@ -106,8 +107,8 @@ struct OlderDictionary {
 
 private:
     // A sorted list of that class: [u32 n], the entries, [byte duplicates].
-    static QByteArray Sorted(quint16 Number, const std::vector<QByteArray>& Entries) {
-        return OlderBytes().Obj(Number, OlderBytes().Raw(OlderBytes::CollBody(Entries)).Bool(false));
+    static QByteArray Sorted(quint16 Number, const std::vector<QByteArray>& Entries, bool ADuplicates = false) {
+        return OlderBytes().Obj(Number, OlderBytes().Raw(OlderBytes::CollBody(Entries)).Bool(ADuplicates));
     }
     static QByteArray LongItem(const QByteArray& Text, qint16 Index) {
         return OlderBytes().Obj(2041, OlderBytes().Ansi(Text).I16(Index));

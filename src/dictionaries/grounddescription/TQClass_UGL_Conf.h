@@ -457,7 +457,8 @@ public:
     void AddSpecialTranslationStyleFieldNames(TStringList& AList) const;
     bool HasDescriptionTypes() const;
     int CountDescriptionTypes() const;
-    // The first description type over the standards whose data-source macro equals AMacro (without regard to case).
+    // The first description type over the standards whose data-source macro equals AMacro exactly (the case counts,
+    // as in the value search of a collection); none when missing.
     TQClass_UGL_Conf_DescriptionType* FindDescriptionType(const QString& AMacro) const;
     // Clears the list, then the data-source macro of every description type.
     void GetDescriptionTypeList(TStringList& AList) const;

@@ -190,7 +190,7 @@ int TQClass_UGL_Conf::CountDescriptionTypes() const {
 TQClass_UGL_Conf_DescriptionType* TQClass_UGL_Conf::FindDescriptionType(const QString& AMacro) const {
     TQClass_UGL_Conf_DescriptionType* found = nullptr;
     ForEachDescriptionType(*this, [&](TQClass_UGL_Conf_DescriptionType& AType) {
-        if (!found && SameText(AType.DescriptionTypeDataSourceMacro(), AMacro)) found = &AType;
+        if (!found && AType.DescriptionTypeDataSourceMacro() == AMacro) found = &AType;
     });
     return found;
 }

@@ -66,7 +66,7 @@ void TQClass_UGL_Description::UGLXML(TXmlNode* ParentNode, quint8 TranslateTRC) 
     element->SetAttribute(QStringLiteral("Value"),
                           QuarvoDictionaryRegistration
                               ? QuarvoDictionaryRegistration->TRANSLATE_Content(code, InterbeddedDictionaryName(),
-                                                                                TranslateTRC, 0, 0)
+                                                                                TranslateTRC, 2, 0)
                               : code);
     const TQClass_UGL_GroundTypes* types = UGL_GroundTypes();
     for (int i = 0; types && i < types->Count(); ++i)

@@ -15,6 +15,7 @@
 #include "dictionaries/grounddescription/IUGLGroundDescriptionObject.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "platform/Format.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
@@ -148,7 +149,7 @@ void TQClass_UGL_LayerData::CreateQuarvoLayerTable(TQClass_Table& ALayerTable, c
 void TQClass_UGL_LayerData::AGSLegendClassification() {
     const auto* borehole = GetParentClass<TQClass_UGL_Borehole>();
     if (!borehole || !borehole->GroundDescriptionObject()) return;
-    const QString file = SystemLibraryFolder() + QStringLiteral("AGSLEGEND") + QStringLiteral(".QLQ");
+    const QString file = ResolveFileCase(SystemLibraryFolder() + QStringLiteral("AGSLEGEND") + QStringLiteral(".QLQ"));
     if (!QFileInfo::exists(file) || !QuarvoLayerQueries) return;
     // The classification never raises: a query that fails to load or run leaves the descriptions without classes.
     try {
@@ -230,7 +231,7 @@ bool TQClass_UGL_GroundType::CreateStructureAndRuntimeRecord(std::unique_ptr<TQC
     return TableStructure != nullptr;
 }
 
-void TQClass_UGL_GroundType::CreateClassNameDescriptionRecord(TQClass_Record* ARecord) {
+void TQClass_UGL_GroundType::CreateClassNameDescriptionRecord(TQClass_Record* ARecord) const {
     const TQClass_UGL_Conf_GroundType* configured = UGL_Conf_GroundType();
     const TQClass_LocalizeStrings* names = configured ? configured->Name_LocalizeStrings() : nullptr;
     const QString name =

@@ -89,10 +89,7 @@ void TQClass_UGL_GroundType::AfterInitProperties() {
 }
 
 QString TQClass_UGL_GroundType::GetUserClassName() const {
-    if (!FIsOnLayerPreview) {
-        const TQClass_UGL_Conf_GroundType* configured = UGL_Conf_GroundType();
-        FRuntimeClassNameDescription = configured ? configured->Name() : QString();
-    }
+    if (!FIsOnLayerPreview) CreateClassNameDescriptionRecord(nullptr);
     return FRuntimeClassNameDescription;
 }
 
@@ -525,7 +522,7 @@ QString TQClass_UGL_LayerData::LayerUserClassName(const TQClass_UGL_Description*
     if (ADescription->IsInterbedded()) {
         QString plain = ADescription->InterbeddedCode();
         if (QuarvoDictionaryRegistration)
-            plain = QuarvoDictionaryRegistration->TRANSLATE_Content(plain, InterbeddedDictionaryName(), 0, 0, 2048);
+            plain = QuarvoDictionaryRegistration->TRANSLATE_Content(plain, InterbeddedDictionaryName(), 0, 2, 2048);
         name = plain + QLatin1Char(' ');
     }
     if (const TQClass_UGL_GroundTypes* types = ADescription->UGL_GroundTypes()) name += types->GetClassNameDescriptions();

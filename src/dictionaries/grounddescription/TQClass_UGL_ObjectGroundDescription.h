@@ -69,7 +69,8 @@ public:
     void InitRuntime() override;
     // PrepareNeededProperties (GroundTypeID, false) for a chosen ground type.
     void AfterInitProperties() override;
-    // FRuntimeClassNameDescription, computed first unless the ground type is on the layer preview.
+    // FRuntimeClassNameDescription, computed first (CreateClassNameDescriptionRecord without record) unless the
+    // ground type is on the layer preview.
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 63; }
     quint16 GetClassChangeMsg() const override { return UGLClassChangeMsg; }
@@ -117,9 +118,9 @@ public:
     // False (both none) without structure.
     bool CreateStructureAndRuntimeRecord(std::unique_ptr<TQClass_TableStructure>& TableStructure,
                                          std::unique_ptr<TQClass_Record>& RuntimeRecord) const;
-    // FRuntimeClassNameDescription: the name, or inside a site object the ground type's class-name macro on the
-    // record (ARecord, else a run-time record).
-    void CreateClassNameDescriptionRecord(TQClass_Record* ARecord);
+    // FRuntimeClassNameDescription: the name in the data-input language, or inside a site object the ground type's
+    // class-name macro on the record (ARecord, else a run-time record).
+    void CreateClassNameDescriptionRecord(TQClass_Record* ARecord) const;
     // "U", a tab and GroundTypeID: the class nodes of the ground type in its property dictionaries.
     QString UGLClassData() const;
     // The input mask "$_UGLRT" of the visible properties (with their headers); none without configured ground type.

@@ -77,12 +77,14 @@ private:
             Write(*child, AElement);
     }
 
-    // The definition of the standard of the code the record found, in the dictionary the record names.
+    // The definition of the standard of the code the record found, in the dictionary the record names. The record
+    // holds a copy of the code without its definitions, so the code is looked up again by its own code text: the
+    // node's text may differ from it (a code found with its certainty mark, the first of concatenated codes).
     const TQClass_DictionaryCodeDef* FoundDefinition(const TSEP3_NodeCodeInfo& AInfo) const {
-        if (!AInfo.CodeFound) return nullptr;
+        if (!AInfo.CodeFound || AInfo.TheType != TSEP3_CodeType::sct_Code) return nullptr;
         const TQClass_Dictionary* dictionary = AInfo.DicDesc.isEmpty() ? nullptr : sep3::LoadedDictionary(AInfo.DicDesc);
         if (!dictionary) dictionary = &FDictionary;
-        const TQClass_DictionaryCode* code = dictionary->SEARCH_SearchCode(AInfo.TheCode, false);
+        const TQClass_DictionaryCode* code = dictionary->SEARCH_SearchCode(AInfo.FoundCode().Code(), false);
         return code && code->CodeDefs() ? code->CodeDefs()->FindCodeDef(FStandard) : nullptr;
     }
 

@@ -247,22 +247,19 @@ bool TQuarvoTreeSEP3::FillCodeInfo(TQClass_QuarvoTreeNode* ANode, quint8 Transla
             I.Zahl = 0;
         }
         if (!found) {
-            QString number = I.TheCode;
-            QChar ggz = Blank;
-            if (number.startsWith(QLatin1Char('<')) || number.startsWith(QLatin1Char('>'))) {
-                ggz = number[0];
-                number.remove(0, 1);
+            // The comparison sign leaves the text also when the rest is no number ("<abc" is the code abc).
+            if (I.TheCode.startsWith(QLatin1Char('<')) || I.TheCode.startsWith(QLatin1Char('>'))) {
+                I.GGZ = I.TheCode[0];
+                I.TheCode.remove(0, 1);
             }
             bool isNumber = true;
             try {
                 // ".5" is a number written without its leading zero.
-                TextToFloatStrict(number.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + number : number);
+                TextToFloatStrict(I.TheCode.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + I.TheCode : I.TheCode);
             } catch (const EConvertError&) {
                 isNumber = false;
             }
             if (isNumber) {
-                I.GGZ = ggz;
-                I.TheCode = number;
                 if (!inAttribute()) {
                     I.Err = 4080;
                     return true;

@@ -224,11 +224,15 @@ public:
         RefillAll();
     }
 
+    // Each identifier with the name the dictionary lists for it: its type's name, or the identifier again when no
+    // type parameter has it.
     void Refill(QListWidget& AView, const TQClass_IDList& AIds) {
         AView.clear();
-        for (int i = 0; i < AIds.Count(); ++i) {
+        TStringList names;
+        Dic->TYPES_GetTypeList(AIds, names, false);
+        for (int i = 0; i < AIds.Count() && i < names.Count(); ++i) {
             const quint32 id = AIds.GetID(i);
-            auto* item = new QListWidgetItem(Dic->TYPES_GetCodeTypeName(id) + QStringLiteral("  ") + QString::number(id));
+            auto* item = new QListWidgetItem(names.Strings(i) + QStringLiteral("  ") + QString::number(id));
             item->setData(Qt::UserRole, id);
             AView.addItem(item);
         }
@@ -428,6 +432,7 @@ public:
 
         auto* ok = new QPushButton(GetText(1559), this);
         ok->setObjectName(QStringLiteral("BtnOK"));
+        BtnOK = ok;
         auto* cancel = new QPushButton(GetText(1560), this);
         cancel->setObjectName(QStringLiteral("BtnCancel"));
         auto* help = new QPushButton(GetText(2684), this);
@@ -499,7 +504,9 @@ public:
                 WorkDP.BackCol = back;
                 WorkDP.PenCol = pen;
             }
-            SColorBox->SetGDIIndex(GetColorIndexByColor(WorkDP.SignTab, WorkDP.BackCol));
+            // the colour table holds each sign's colour at the sign's index: the entry of this sign, not the first
+            // one of its colour
+            SColorBox->SetGDIIndex(GetSignIndexByNumber(WorkDP.SignTab, WorkDP.SignNr1));
         }
         const bool free = !RBFCDef->isChecked();
         SColorBox->setEnabled(free);
@@ -523,6 +530,7 @@ public:
         if (!SignEntrySource->ExecuteColorDialog(this, colour, foreground ? QString() : WorkDP.SignTab)) return;
         (foreground ? WorkDP.PenCol : WorkDP.BackCol) = colour;
         ApplyColourMode();
+        BtnOK->setFocus();
     }
 
     void OkClick() {
@@ -544,6 +552,7 @@ public:
     QPushButton* SBtnMore = nullptr;
     QCheckBox* cbx_Transparent = nullptr;
     QWidget* MonBox = nullptr;
+    QPushButton* BtnOK = nullptr;
 };
 
 } // namespace

@@ -487,9 +487,11 @@ void TMeth_EditDictionary::ShowCodeOptions() {
 }
 
 void TMeth_EditDictionary::DisableCodeOptions(bool ANormEnabled) {
+    // The Types button stands in the options panel but is none of its controls: it is only hidden here and never
+    // disabled, so that it opens the types dialog wherever it is shown.
     for (QWidget* panel : {PNCodeOpt, PNCodeSign})
         for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (control != FMonBox) control->setEnabled(false);
+            if (control != FMonBox && control != BTCodeTypes) control->setEnabled(false);
     EdNormText->setEnabled(ANormEnabled);
     LBNormText->setEnabled(ANormEnabled);
     BTCodeTypes->setVisible(false);

@@ -223,11 +223,12 @@ void TMeth_EditDictionary::BTSigDlgClick() {
         sign.PenCol = penColour;
         sign.BackCol = backColour;
     } else {
+        const bool confirmed = ExecuteSignParamDlg(
+            sign, GetCenterPos(), GetText(1561) + QStringLiteral(" [") + signTable + QLatin1Char(']'), false, false,
+            true);
+        // after the dialog, whose own events may have painted the preview with the old sign
         FMonBox->update();
-        if (!ExecuteSignParamDlg(sign, GetCenterPos(),
-                                 GetText(1561) + QStringLiteral(" [") + signTable + QLatin1Char(']'), false, false,
-                                 true))
-            return;
+        if (!confirmed) return;
     }
     FDicChanged = true;
     TQClass_DictionaryCodeDef* target = code->CodeDefs()->LanguageCodeDefNeeded(quint16(standard));

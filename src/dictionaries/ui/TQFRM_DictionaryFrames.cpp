@@ -552,7 +552,8 @@ void TQFRM_DictionaryCodeSign::MonBoxPaint(QPainter& APainter) const {
     Preview.SignNr2 = S->Sign2();
     Preview.PenCol = S->SignColor();
     Preview.BackCol = S->BackColor();
-    ShowCodeEditSign(APainter, MonBox->rect(), Preview, 200);
+    // the hatch preview of the legends over the whole box, not the dictionary editor's inset preview
+    ShowVectorSignPreview(APainter, MonBox->rect(), Preview, 200);
 }
 
 } // namespace quarvo

@@ -244,7 +244,8 @@ TEST_F(UGLConfTest, DescriptionTypesAreCheckedWithinTheirStandardAndTheFile) {
     TTQ_ValidInfo info;
     EXPECT_TRUE(field.ClassIsValid(&field, info));
     EXPECT_EQ(conf->CountDescriptionTypes(), 2);
-    EXPECT_EQ(conf->FindDescriptionType(QStringLiteral("$bsFIELD$")), conf->Standard(1)->UGL_Conf_DescriptionTypes()->DescriptionType(0));
+    EXPECT_EQ(conf->FindDescriptionType(QStringLiteral("$BSFIELD$")), conf->Standard(1)->UGL_Conf_DescriptionTypes()->DescriptionType(0));
+    EXPECT_EQ(conf->FindDescriptionType(QStringLiteral("$bsFIELD$")), nullptr); // the macro is found exactly
     conf->ConfDescriptor = QStringLiteral("LOCDESC");
     TStringList names;
     conf->AddDescriptionTypesNames(names, true);

@@ -3,6 +3,8 @@
 // texts, failing and unsafe sheets that leave the old text, and the borehole's full-text macro.
 #include "GroundDescriptionTestModel.h"
 
+#include "dictionaries/SEP3TestDictionaries.h"
+
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "platform/Format.h"
@@ -96,6 +98,31 @@ TEST_F(GroundDescriptionTextsTest, SampleLayerDocumentHasAbsoluteAndRelativeDept
                   R"x(</GROUNDTYPE></INTERBEDDING></MAINLAYER>)x" + QLatin1Char('\n'));
     type->SetGroundTypeID(44);
     EXPECT_FALSE(Document(*borehole, layer).contains(QStringLiteral("GROUNDTYPE")));
+}
+
+// The interbedded code is written and named in its plain text, not in its normative short text.
+TEST_F(GroundDescriptionTextsTest, TheInterbeddingIsWrittenAndNamedInItsPlainText) {
+    auto inter = CreateRoot<TQClass_Dictionary>();
+    inter->Description()->SetDescriptor(QStringLiteral("INTER"));
+    inter->Description()->SetDisplayName(QStringLiteral("INTER"));
+    inter->Description()->SetDefaultStandard(5);
+    inter->Codes()->CODE_Add(QStringLiteral("wl"), QStringLiteral("alternating"), QStringLiteral("W"));
+    inter->REFRESH_CodesRuntimes();
+    std::vector<std::unique_ptr<TQClass_Dictionary>> dictionaries;
+    dictionaries.push_back(std::move(inter));
+    LoadSEP3Dictionaries(*Registration, Folder, dictionaries);
+    ASSERT_NE(Registration->GetDictionaryByDescriptor(QStringLiteral("INTER")), nullptr);
+
+    TQClass_UGL_Borehole* borehole = AddBorehole("$FIELD$");
+    TQClass_UGL_Layer* layer = AddLayer(*borehole->LayerData(), 3.0);
+    layer->UGL_Description()->SetInterbeddedCode(QStringLiteral("wl"));
+    layer->UGL_Description()->CheckGroundTypeCount();
+    const QString document = Document(*borehole, layer);
+    EXPECT_TRUE(document.contains(QStringLiteral(R"x(<INTERBEDDING Code="wl" Value="alternating")x")))
+        << document.toStdString();
+    EXPECT_TRUE(borehole->LayerData()->LayerUserClassName(layer->UGL_Description()).startsWith(
+        QStringLiteral("alternating ")))
+        << borehole->LayerData()->LayerUserClassName(layer->UGL_Description()).toStdString();
 }
 
 TEST_F(GroundDescriptionTextsTest, SubLayerDepthAttributes) {

@@ -216,6 +216,12 @@ TEST_F(GroundDescriptionTest, TheStandardFollowsTheMacroOrElseTheStandardID) {
     TTQ_ValidInfo info;
     EXPECT_FALSE(missing->ClassIsValid(missing, info));
     EXPECT_EQ(info.ErrorMessage, GetText(5863));
+    // a macro in another case names no description type
+    TQClass_UGL_Borehole* otherCase = AddBorehole("$lab$");
+    EXPECT_EQ(otherCase->UGL_Config_DescriptionType(), nullptr);
+    TTQ_ValidInfo caseInfo;
+    EXPECT_FALSE(otherCase->ClassIsValid(otherCase, caseInfo));
+    EXPECT_EQ(caseInfo.ErrorMessage, GetText(5863));
 }
 
 TEST_F(GroundDescriptionTest, ADuplicateIsRefusedWithoutTheDialogAndTakesThePickedType) {

@@ -131,6 +131,24 @@ TEST_F(UGLPropertyTest, WithoutADefinitionOfTheStandardNoNormTextOrQuantity) {
     EXPECT_TRUE(element.contains(QStringLiteral("Code=\"fS\""))) << element.toStdString();
 }
 
+TEST_F(UGLPropertyTest, ACodeFoundWithItsMarkWritesItsOwnNormText) {
+    // the dictionary has the code "fS?" beside "fS": the text fS? is that code, not fS with a mark
+    Dictionary->Codes()->CODE_Add(QStringLiteral("fS?"), QStringLiteral("Feinsand fraglich"), QStringLiteral("FS?"))
+        ->CodeTypes()->Types()->AddID(1);
+    Dictionary->REFRESH_CodesRuntimes();
+    EXPECT_EQ(Body(Element(QStringLiteral("fS?"))),
+              QStringLiteral("<CONTENT Type=\"Main\" Code=\"fS\" Value=\"Feinsand fraglich?\" Normtext=\"FS?\" "
+                             "Quantity=\"0\"/>"));
+}
+
+// With concatenation the record holds the first code of the value: its normative text and the quantity are written.
+TEST_F(UGLPropertyTest, ConcatenatedCodesWriteTheNormTextOfTheFirstCode) {
+    Dictionary->Description()->SetItemOption(3, 6, true);
+    const QString element = Body(Element(QStringLiteral("fSmS")));
+    EXPECT_TRUE(element.startsWith(QStringLiteral("<CONTENT Type=\"Main\" Code=\"fSmS\" "))) << element.toStdString();
+    EXPECT_TRUE(element.endsWith(QStringLiteral(" Normtext=\"FS\" Quantity=\"0\"/>"))) << element.toStdString();
+}
+
 // "f" a feminine noun, "g" an adjective that agrees, "h" one that does not (UseGrammar clear).
 class UGLGenderTest : public UGLPropertyTest {
 protected:

@@ -3,10 +3,16 @@
 #include "GroundDescriptionTestModel.h"
 
 #include "dictionaries/grounddescription/IUGLGroundDescriptionObject.h"
+#include "queries/layerqueries/LayerQuerySources.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableData.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <map>
 
@@ -71,17 +77,24 @@ public:
             if (const QString invid = samples->GetRecord(i)->GetValue(2); !invid.isEmpty())
                 AINVIDList.AddObject(invid, samples->GetRecord(i));
     }
-    QString TRANSLATE_RecordData(const QString&, int, const QString&, TQClass_Record*, TQClass_TableStructure*,
+    QString TRANSLATE_RecordData(const QString& AMacro, int, const QString&, TQClass_Record*, TQClass_TableStructure*,
                                  TSVO_TransOpts) override {
-        return QString();
+        Macros << AMacro;
+        return Translation;
     }
-    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString&) override { return {}; }
+    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString&) override {
+        TQuarvoObjectLayerQueryInfo info;
+        info.ObjectDescriptor = QStringLiteral("KA5LOKAT"); // the object type the layer queries are written for
+        return info;
+    }
 
     mutable std::map<QString, TQClass_Table*> Tables;
     std::map<QString, std::unique_ptr<TQClass_TableStructure>> Structures;
     std::vector<std::unique_ptr<TQClass_Table>> Made;
     QStringList Added;
     QString Filter;
+    QStringList Macros;  // the macros translated, in order
+    QString Translation; // what each translation gives
 };
 
 } // namespace
@@ -219,4 +232,52 @@ TEST_F(GroundDescriptionSamplesTest, SampleDescriptions) {
     EXPECT_EQ(samples->FindLayerByFromDepth(QStringLiteral("PRJ0010007S00001"), 1.39, false), layers->Layer(0));
     EXPECT_EQ(samples->FindLayerByFromDepth(QStringLiteral("PRJ0010007S00001"), 2.0, false), nullptr);
     EXPECT_EQ(samples->FindLayerByFromDepth(QStringLiteral("PRJ0010007S00002"), 3.0, false), nullptr);
+}
+
+// The name of a ground type in the tree is the text of its class-name macro inside a site object, else its name in
+// the data-input language; on the layer preview it keeps the name it was given.
+TEST_F(GroundDescriptionSamplesTest, AGroundTypeIsNamedByItsClassNameMacro) {
+    TQClass_UGL_Conf_GroundType* soil =
+        QuarvoUGLConfigs->FindUGL(QStringLiteral("GDTAB"))->Standard(0)->UGL_Conf_GroundTypes()->GroundType(0);
+    soil->SetClassNameDescriptionMacro(QStringLiteral("$SOILCLASS$"));
+    TQClass_UGL_Borehole* borehole = AddBorehole("$FIELD$");
+    TQClass_UGL_GroundType* type = AddLayer(*borehole->LayerData(), 2.0)->UGL_Description()->MainGroundType();
+    type->SetGroundTypeID(1);
+    type->PrepareNeededProperties(1, true);
+
+    Object->Translation = QStringLiteral("SW sand");
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("SW sand"));
+    EXPECT_EQ(Object->Macros, QStringList{QStringLiteral("$SOILCLASS$")});
+    Object->Translation.clear(); // an empty text gives the name
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("Soil"));
+    // the name in the data-input language, whatever the interface language is
+    soil->Name_LocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Boden"));
+    soil->Name_LocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Soil (en)"));
+    CurrentUILanguage = TResourceLanguage::gstr_english;
+    DataInputLanguage = TResourceLanguage::gstr_german;
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("Boden"));
+    DataInputLanguage = TResourceLanguage::gstr_english;
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("Soil (en)"));
+
+    type->SetIsOnLayerPreview(true);
+    DataInputLanguage = TResourceLanguage::gstr_german;
+    Object->Translation = QStringLiteral("other");
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("Soil (en)"));
+}
+
+// The AGS legend query of the system library is found whatever the case of its file name on disk.
+TEST_F(GroundDescriptionSamplesTest, TheAGSLegendQueryIsFoundWhateverTheCaseOfItsFileName) {
+    TQClass_UGL_Borehole* borehole = AddBorehole("$FIELD$");
+    AddLayer(*borehole->LayerData(), 2.0);
+    const std::unique_ptr<TQClass_SVQ_LayerQuery> query = LayerQueryFromSource(
+        QJsonDocument::fromJson(R"({"file": "AGSLEGEND", "objectType": "KA5LOKAT", "signs": "QUARDEF",
+                                    "field": "UGL_0002_0007", "classification": "Legend",
+                                    "layers": [{"id": 1, "name": "Sand", "codes": "S"}]})")
+            .object(),
+        QStringLiteral("agslegend.json"));
+    const QString file = Folder + QStringLiteral("agslegend.qlq");
+    query->SaveQuarvoClassToFile(file);
+    QuarvoLayerQueries = new TSVQ_LayerQueries;
+    borehole->LayerData()->AGSLegendClassification();
+    EXPECT_NE(QuarvoLayerQueries->GetLayerQuery(file), nullptr) << "the classification loaded the query";
 }

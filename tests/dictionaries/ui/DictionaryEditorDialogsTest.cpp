@@ -5,6 +5,7 @@
 #include "platform/StringList.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
+#include "dictionaries/ui/SourceSignLibrary.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/SignBox.h"
@@ -262,18 +263,9 @@ namespace quarvo::test {
 
 // The sign picker of the dialog shows the library's signs three a row; a click on a cell makes its sign the first.
 TEST_F(DictionaryEditorTest, TheSignDialogsPickerShowsTheLibraryAndTakesTheClickedSign) {
-    TSGN_SgnReg Registry;
-    TStringList Source;
-    Source.Add(QStringLiteral("[Empty#0][TYPNULL][$00FFFFFF]"));
-    for (int Number = 11; Number <= 16; ++Number) {
-        Source.Add(QStringLiteral("[Sign %1#%1][TYP1A]").arg(Number));
-        Source.Add(QStringLiteral("Line=-%1,0,%1,0").arg(Number - 5));
-    }
-    int ErrorLine = 0;
-    ASSERT_EQ(Registry.CreateSignLibFromSource(Source, QStringLiteral("PICKTEST"), QString(), ErrorLine), 7);
-    IQuarvoSignRegistry* const Old = QuarvoSignRegistry;
-    QuarvoSignRegistry = &Registry;
-    const auto Restore = qScopeGuard([Old] { QuarvoSignRegistry = Old; });
+    const SourceSignLibrary Library(QStringLiteral("PICKTEST"),
+                                    {{11, ""}, {12, ""}, {13, ""}, {14, ""}, {15, ""}, {16, ""}});
+    ASSERT_EQ(Library.Count, 7);
     TCodeEditSign Sign;
     Sign.SignTab = QStringLiteral("PICKTEST");
     Sign.SignNr1 = 11;
@@ -292,6 +284,114 @@ TEST_F(DictionaryEditorTest, TheSignDialogsPickerShowsTheLibraryAndTakesTheClick
     ASSERT_TRUE(ExecuteSignParamDlg(Sign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true));
     EXPECT_EQ(Columns, 3);
     EXPECT_EQ(Sign.SignNr1, 14);
+}
+
+// Each list of the types dialog names an identifier by its type, or by the identifier again when no type parameter
+// of the dictionary has it.
+TEST_F(DictionaryEditorTest, TheTypesDialogNamesAnUnknownIdentifierByItsNumber) {
+    auto types = CreateRoot<TQClass_DictionaryCodeTypes>();
+    types->Types()->AddIDs({5, 13});
+    types->Attributes()->AddID(7);
+    QStringList typeList;
+    QStringList attributeList;
+    OnDialog = [&](QDialog& ADialog) {
+        typeList = ListTexts(*ADialog.findChild<QListWidget*>(QStringLiteral("ViewTyp")));
+        attributeList = ListTexts(*ADialog.findChild<QListWidget*>(QStringLiteral("ViewAtt")));
+        return int(mrCancel);
+    };
+    EXPECT_FALSE(ExecuteCodeTypesDlg(Dictionary(), QStringLiteral("AA"), *types));
+    EXPECT_EQ(typeList, (QStringList{QStringLiteral("Soil  5"), QStringLiteral("13  13")}));
+    EXPECT_EQ(attributeList, QStringList{QStringLiteral("7  7")});
+}
+
+// In standard-pattern mode the colour picker points at the entry of the chosen sign itself, also when an earlier
+// sign of the library has the same colour.
+TEST_F(DictionaryEditorTest, InStandardPatternModeThePickerPointsAtTheChosenSign) {
+    const SourceSignLibrary Library(QStringLiteral("COLTEST"), {{11, "$000000FF"}, {12, "$0000FF00"}, {13, "$000000FF"}});
+    ASSERT_EQ(Library.Count, 4);
+    TCodeEditSign Sign;
+    Sign.SignTab = QStringLiteral("COLTEST");
+    Sign.SignNr1 = 12;
+    Sign.BackCol = 0x00FF00; // the sign's own colours
+    int Before = -1;
+    int After = -1;
+    OnDialog = [&](QDialog& ADialog) {
+        ADialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBFCDef"))->isChecked());
+        auto* Picker = ADialog.findChild<TQuarvoGDIComboBox*>(QStringLiteral("SColorBox"));
+        Before = Picker->GDIIndex();
+        TSgnDrawGrid& Grid = *ADialog.findChild<TSignBox*>(QStringLiteral("SignBox"))->SgnGrid();
+        const QModelIndex Fourth = Grid.model()->index(1, 0); // sign 13, red as sign 11 before it
+        Grid.scrollTo(Fourth);
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Fourth).center());
+        After = Picker->GDIIndex();
+        QTest::mouseClick(ADialog.findChild<QPushButton*>(QStringLiteral("BtnOK")), Qt::LeftButton);
+        return ADialog.result();
+    };
+    ASSERT_TRUE(ExecuteSignParamDlg(Sign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true));
+    EXPECT_EQ(Before, 2);
+    EXPECT_EQ(After, 3);
+    EXPECT_EQ(Sign.SignNr1, 13);
+    EXPECT_EQ(Sign.BackCol, 0x0000FFu);
+}
+
+namespace {
+
+// The program's sign entries, with a colour dialog that confirms one colour.
+class TConfirmingColourDialog : public TSignEntrySource {
+public:
+    explicit TConfirmingColourDialog(TSignEntrySource* AOwn, TColor AColour) : FOwn(AOwn), FColour(AColour) {}
+    bool Available(TSignStyle S, const TSignTables& T) const override { return FOwn && FOwn->Available(S, T); }
+    int Count(TSignStyle S, const TSignTables& T) const override { return FOwn ? FOwn->Count(S, T) : 0; }
+    QString EntryName(TSignStyle S, const TSignTables& T, int I) const override {
+        return FOwn ? FOwn->EntryName(S, T, I) : QString();
+    }
+    int IndexOfName(TSignStyle S, const TSignTables& T, const QString& N) const override {
+        return FOwn ? FOwn->IndexOfName(S, T, N) : -1;
+    }
+    TColor ColorOfEntry(TSignStyle S, const TSignTables& T, int I) const override {
+        return FOwn ? FOwn->ColorOfEntry(S, T, I) : 0;
+    }
+    int IndexOfColor(TSignStyle S, const TSignTables& T, TColor C) const override {
+        return FOwn ? FOwn->IndexOfColor(S, T, C) : -1;
+    }
+    bool ExecuteColorDialog(QWidget*, TColor& AColour, const QString&) override {
+        AColour = FColour;
+        return true;
+    }
+
+private:
+    TSignEntrySource* FOwn;
+    TColor FColour;
+};
+
+} // namespace
+
+// A colour taken from the colour dialog ("more...") becomes the back colour and leaves the focus on OK.
+TEST_F(DictionaryEditorTest, AColourFromTheColourDialogLeavesTheFocusOnOK) {
+    TSignEntrySource* const Old = SignEntrySource;
+    TConfirmingColourDialog Confirming(Old, 0x123456);
+    SignEntrySource = &Confirming;
+    const auto Restore = qScopeGuard([Old] { SignEntrySource = Old; });
+    TCodeEditSign Sign;
+    Sign.SignTab = QStringLiteral("INTENG");
+    Sign.BackCol = 0x00FFFF;
+    QWidget* Focused = nullptr;
+    OnDialog = [&](QDialog& ADialog) {
+        ADialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ADialog.findChild<QRadioButton*>(QStringLiteral("RBFCBack"))->isChecked());
+        QTest::mouseClick(ADialog.findChild<QPushButton*>(QStringLiteral("SBtnMore")), Qt::LeftButton);
+        Focused = ADialog.focusWidget();
+        auto* Ok = ADialog.findChild<QPushButton*>(QStringLiteral("BtnOK"));
+        EXPECT_EQ(Focused, Ok);
+        QTest::mouseClick(Ok, Qt::LeftButton);
+        return ADialog.result();
+    };
+    ASSERT_TRUE(ExecuteSignParamDlg(Sign, QPoint(0, 0), QStringLiteral("Fill"), false, false, true));
+    EXPECT_NE(Focused, nullptr);
+    EXPECT_EQ(Sign.BackCol, 0x123456u);
 }
 
 TEST_F(DictionaryEditorTest, TheTreeDialogShowsCodesAndTextsAndEditsOnlyInSystemEditMode) {

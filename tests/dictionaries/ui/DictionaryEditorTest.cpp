@@ -6,12 +6,30 @@
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace quarvo::test {
 
 namespace {
+
+// Counts the paint events of a widget while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* AWidget, int& ACount) : FCount(ACount) { AWidget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+        if (AEvent->type() == QEvent::Paint) ++FCount;
+        return false;
+    }
+
+private:
+    int& FCount;
+};
 
 // The dictionary as a fresh registration reads it from the system library folder.
 std::unique_ptr<TQClass_DictionaryRegistration> FreshRegistration(const QString& AFolder) {
@@ -107,6 +125,59 @@ TEST_F(DictionaryEditorTest, ASaveFailureKeepsBothFlagsAndTheGrid) {
     EXPECT_THROW(Editor->SaveCurrentDictionary(), Exception);
     EXPECT_TRUE(Editor->DicChanged());
     EXPECT_NE(Editor->EditGrid(), nullptr) << "the grid is built again";
+}
+
+// The Types button is shown and usable for a code and for a type parameter; the dialog lists each identifier with
+// its type's name, or with the identifier again when no type parameter has it.
+TEST_F(DictionaryEditorTest, TheTypesButtonOpensTheTypeListsOfTheFocusedCodeOrTypeParameter) {
+    Dictionary().Codes()->FindCode(QStringLiteral("AA"), false)->CodeTypes()->Types()->AddIDs({5, 13});
+    auto* types = Editor->findChild<QPushButton*>(QStringLiteral("BTCodeTypes"));
+    ASSERT_NE(types, nullptr);
+    QStringList opened;
+    QStringList listed;
+    OnDialog = [&](QDialog& ADialog) {
+        opened << ADialog.windowTitle();
+        if (auto* list = ADialog.findChild<QListWidget*>(QStringLiteral("ViewTyp")))
+            for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+        return int(mrCancel);
+    };
+    for (const QString& row : {QStringLiteral("AA"), QStringLiteral("$TYP5")}) {
+        SCOPED_TRACE(row.toStdString());
+        ASSERT_NE(Focus(row), nullptr);
+        EXPECT_TRUE(types->isVisible());
+        EXPECT_TRUE(types->isEnabled());
+        QTest::mouseClick(types, Qt::LeftButton);
+    }
+    EXPECT_EQ(opened, (QStringList{GetText(2675) + QStringLiteral(" : AA"), GetText(2675) + QStringLiteral(" : Soil")}));
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Soil  5"), QStringLiteral("13  13")})); // the type has none
+    EXPECT_FALSE(Editor->DicChanged()) << "Cancel keeps the types";
+    // a parameter has no types
+    ASSERT_NE(Focus(QStringLiteral("$PRE")), nullptr);
+    EXPECT_FALSE(types->isVisible());
+}
+
+// The preview shows what the sign dialog stored: it is painted again after the dialog has closed, not only before
+// (the dialog's own event loop paints the old sign).
+TEST_F(DictionaryEditorTest, ThePreviewIsPaintedAgainAfterTheSignDialog) {
+    ASSERT_NE(Focus(QStringLiteral("AA"), 3), nullptr);
+    int paints = 0;
+    PaintCounter counter(Editor->MonBox(), paints);
+    OnDialog = [&](QDialog& ADialog) {
+        ADialog.show();
+        QCoreApplication::processEvents(); // what the modal loop does while the dialog is open
+        paints = 0;
+        auto* transparent = ADialog.findChild<QCheckBox*>(QStringLiteral("cbx_Transparent"));
+        QTest::mouseClick(transparent, Qt::LeftButton, {}, QPoint(6, transparent->height() / 2)); // its box
+        return int(mrOk);
+    };
+    QTest::mouseClick(Editor->findChild<QPushButton*>(QStringLiteral("BTSigDlg")), Qt::LeftButton);
+    const TQClass_DictionaryCodeDef* def =
+        Dictionary().Codes()->FindCode(QStringLiteral("AA"), false)->CodeDefs()->FindCodeDef(5);
+    ASSERT_NE(def, nullptr);
+    EXPECT_TRUE(def->Sign()->Transparent());
+    EXPECT_TRUE(Editor->DicChanged());
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints, 0);
 }
 
 } // namespace quarvo::test

@@ -16,6 +16,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeDefinitionsHolder.h"
 #include "definitions/TSGN_SgnReg.h"
+#include "dictionaries/ui/SourceSignLibrary.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
@@ -35,6 +36,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -233,6 +235,24 @@ TEST_F(DictionaryFramesTest, AnAdditionalFirstSignClearsTheSecondAndDefaultColou
     S->RBDefault->click();
     EXPECT_EQ(Sign.BackColor(), 0x10u);
     EXPECT_EQ(Sign.SignColor(), 0u);
+}
+
+// The sign frame's preview is the hatch preview of the whole box: the back colour reaches the box's border, where
+// the dictionary editor's preview leaves a margin of 8 pixels.
+TEST_F(DictionaryFramesTest, TheSignPreviewFillsTheWholeBoxWithTheBackColour) {
+    const SourceSignLibrary Library(QStringLiteral("TSTSGN"), {{11, ""}});
+    ASSERT_EQ(Library.Count, 2);
+    GlobalTranslationTypes->GetTranslationType(5)->SetTranslationSignTable(QStringLiteral("TSTSGN"));
+    TQClass_DictionaryCodeSign& Sign = *Def->Sign();
+    Sign.SetSign1(0);
+    Sign.SetBackColor(0x0000FF);
+    Sign.SetSignColor(0);
+    auto S = Bound<TQFRM_DictionaryCodeSign>(&Sign);
+    S->MonBox->resize(80, 60);
+    const QImage Preview = S->MonBox->grab().toImage();
+    ASSERT_FALSE(Preview.isNull());
+    EXPECT_EQ(QColor(Preview.pixel(3, 3)), QColor(Qt::red)) << "the border of the box";
+    EXPECT_EQ(QColor(Preview.pixel(Preview.width() / 2, Preview.height() / 2)), QColor(Qt::red));
 }
 
 namespace {
