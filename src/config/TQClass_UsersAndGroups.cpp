@@ -215,8 +215,9 @@ TQClass_UserGroup* TQClass_UserGroups::GroupByGUID(const QString& AGUID) const {
 
 void TQClass_UsersAndGroups::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass(TQClass_Users::Class(), 1);
-    InitQuarvoClass(TQClass_UserGroups::Class(), 2);
+    // the two lists are the nodes of the users dialog's tree, where users and groups are made and removed
+    InitQuarvoClass(TQClass_Users::Class(), 1, 1);
+    InitQuarvoClass(TQClass_UserGroups::Class(), 2, 2);
 }
 
 TSTMIdf TQClass_UsersAndGroups::GetStmIdf(quint16& OldStreamClassID) const {
