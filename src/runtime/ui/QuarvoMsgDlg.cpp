@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -150,7 +151,9 @@ bool FitPointToMonitor(const QPoint& P, quint8 PosMode, int Width, int Height, Q
     return true;
 }
 
-void KeepWindowInsideScreen(QWidget& AWindow) {
+namespace {
+
+void FitIntoScreen(QWidget& AWindow, bool AShrink) {
     QRect Frame = AWindow.frameGeometry();
     QScreen* Screen = QGuiApplication::screenAt(Frame.center());
     if (!Screen) Screen = AWindow.screen();
@@ -158,7 +161,7 @@ void KeepWindowInsideScreen(QWidget& AWindow) {
     const QRect Area = Screen->availableGeometry();
     const QSize Border = Frame.size() - AWindow.size();
     const QSize Fitting = AWindow.size().boundedTo(Area.size() - Border);
-    if (Fitting != AWindow.size()) {
+    if (AShrink && Fitting != AWindow.size()) {
         AWindow.setMinimumSize(AWindow.minimumSize().boundedTo(Fitting));
         AWindow.resize(Fitting);
         Frame = AWindow.frameGeometry();
@@ -166,6 +169,49 @@ void KeepWindowInsideScreen(QWidget& AWindow) {
     const QPoint TopLeft(std::clamp(Frame.left(), Area.left(), std::max(Area.left(), Area.right() + 1 - Frame.width())),
                          std::clamp(Frame.top(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Frame.height())));
     if (TopLeft != Frame.topLeft()) AWindow.move(TopLeft);
+}
+
+// A shown window with a title bar whose frame is not known yet: the window manager frames a window some time after
+// it is shown, and until then the frame is the client area.
+bool AwaitsFrame(const QWidget& AWindow) {
+    return AWindow.isVisible() && !AWindow.windowFlags().testFlag(Qt::FramelessWindowHint) &&
+           !AWindow.isMaximized() && !AWindow.isFullScreen() && !AWindow.isMinimized() &&
+           AWindow.frameGeometry() == AWindow.geometry();
+}
+
+const QString FrameWatchName = QStringLiteral("FitWhenFramed");
+
+// Fits its window into the screen once the window has its frame, then goes; gives up after two seconds (a window
+// manager that draws no frame) or when the window is hidden, and goes with the window.
+class TFitWhenFramed : public QObject {
+public:
+    TFitWhenFramed(QWidget& AWindow, bool AShrink) : QObject(&AWindow), FWindow(AWindow), FShrink(AShrink) {
+        setObjectName(FrameWatchName);
+        FTimer.setInterval(25);
+        connect(&FTimer, &QTimer::timeout, this, [this] { GuardedCall([this] { Check(); }); });
+        FTimer.start();
+    }
+
+private:
+    void Check() {
+        if (AwaitsFrame(FWindow) && ++FTicks < 80) return;
+        FTimer.stop();
+        if (FWindow.isVisible() && FWindow.frameGeometry() != FWindow.geometry()) FitIntoScreen(FWindow, FShrink);
+        deleteLater();
+    }
+
+    QWidget& FWindow;
+    const bool FShrink;
+    QTimer FTimer;
+    int FTicks = 0;
+};
+
+} // namespace
+
+void KeepWindowInsideScreen(QWidget& AWindow, bool AShrink) {
+    FitIntoScreen(AWindow, AShrink);
+    if (AwaitsFrame(AWindow) && !AWindow.findChild<QObject*>(FrameWatchName, Qt::FindDirectChildrenOnly))
+        new TFitWhenFramed(AWindow, AShrink);
 }
 
 quint16 MsgDlgPosHelp(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
