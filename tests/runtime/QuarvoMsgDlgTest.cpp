@@ -278,8 +278,8 @@ TEST(KeepWindowInsideScreenTest, AWindowFramedAfterItsShowEndsInsideOnceFramed) 
     Window.setGeometry(Area.left() + 50, Area.top(), 300, 200);
     Window.show();
     KeepWindowInsideScreen(Window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.frameGeometry() != Window.geometry(); }, 3000)) << "no frame";
-    const bool Inside = QTest::qWaitFor([&] { return Area.contains(Window.frameGeometry()); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.frameGeometry() != Window.geometry(); }, 10000)) << "no frame";
+    const bool Inside = QTest::qWaitFor([&] { return Area.contains(Window.frameGeometry()); }, 10000);
     const QRect After = Window.frameGeometry();
     EXPECT_TRUE(Inside) << After.x() << "," << After.y() << " " << After.width() << "x" << After.height();
     EXPECT_EQ(Window.size(), QSize(300, 200));

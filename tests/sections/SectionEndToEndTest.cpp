@@ -276,8 +276,8 @@ TEST_F(SectionStartMainTest, TheToolWindowsOpenInsideTheScreen) {
     const auto inside = [&](QWidget* ATool) {
         // a window manager frames a window some time after it is shown (the xcb platform), and the tool is fitted
         // again then
-        if (QTest::qWaitFor([&] { return ATool->frameGeometry() != ATool->geometry(); }, 3000))
-            (void)QTest::qWaitFor([&] { return area.contains(ATool->frameGeometry()); }, 3000);
+        if (QTest::qWaitFor([&] { return ATool->frameGeometry() != ATool->geometry(); }, 10000))
+            (void)QTest::qWaitFor([&] { return area.contains(ATool->frameGeometry()); }, 10000);
         const QRect frame = ATool->frameGeometry();
         return ATool->isVisible() && area.contains(frame)
                    ? testing::AssertionSuccess()

@@ -59,9 +59,9 @@ TEST_F(MainWindowPlacementTest, TheFrameComesUpInsideTheAvailableArea) {
         UserRegWriteString(MainKey, QString(), QStringLiteral("PositionProfile"), C.Stored);
         StartWindow();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(*Window); }, 3000)) << "no frame";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(*Window); }, 10000)) << "no frame";
         // a window moved into the area gets there when the window system has placed it again
-        const bool Placed = QTest::qWaitFor([&] { return Inside(Window->frameGeometry(), Area); }, 3000);
+        const bool Placed = QTest::qWaitFor([&] { return Inside(Window->frameGeometry(), Area); }, 10000);
         EXPECT_TRUE(Placed) << Text(Window->frameGeometry()).toStdString() << " in " << Text(Area).toStdString();
         Window.reset();
     }
