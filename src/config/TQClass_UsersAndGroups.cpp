@@ -37,6 +37,12 @@ template <class T> T* ItemAs(const TQ_Quarvo* Collection, int Index) {
     return dynamic_cast<T*>(Collection->At(Index));
 }
 
+// The clipboard operations without those that copy users: copy, paste, replace and add from the clipboard.
+void WithoutCopies(TTG_ClipboardInfo& ClipboardInfo) {
+    using enum TClipInsertOption;
+    ClipboardInfo.ClipboardInfo -= {tclpo_CopyClass, tclpo_PasteClass, tclpo_ReplaceItems, tclpo_AddItems};
+}
+
 TQClass_User* GlobalUser(const QString& AGUID) {
     return QuarvoUsersAndGroups ? QuarvoUsersAndGroups->Users()->UserByGUID(AGUID) : nullptr;
 }
@@ -69,6 +75,16 @@ void TQClass_User::BeforeTQStore() {
     inherited::BeforeTQStore();
     const QString stored = WebPassword();
     if (!stored.isEmpty() && !IsPasswordHash(stored)) SetPVString(6, HashPassword(stored));
+}
+
+void TQClass_User::GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    WithoutCopies(ClipboardInfo);
+}
+
+void TQClass_User::AfterUserAddCollectionItem() {
+    inherited::AfterUserAddCollectionItem();
+    SetPVString(1, NewGUIDText());
 }
 
 void TQClass_User::SetWebPassword(const QString& APassword) {
@@ -163,6 +179,11 @@ bool TQClass_UserGroup::AddUserRef(const QString& AGUID) {
     return true;
 }
 
+void TQClass_UserGroup::AfterUserAddCollectionItem() {
+    inherited::AfterUserAddCollectionItem();
+    SetPVString(1, NewGUIDText());
+}
+
 void TQClass_UserGroup::BeforeTQStore() {
     inherited::BeforeTQStore();
     if (!UsersAndGroups()) return; // without users nothing can be verified, so nothing is dropped
@@ -186,6 +207,11 @@ void TQClass_Users::GetCollectionClassInfo(TCollectionOptions& CollectionOptions
 
 QString TQClass_Users::GetUserClassName() const {
     return GetText(1163);
+}
+
+void TQClass_Users::GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    WithoutCopies(ClipboardInfo);
 }
 
 TQClass_User* TQClass_Users::UserByGUID(const QString& AGUID) const {
@@ -215,8 +241,9 @@ TQClass_UserGroup* TQClass_UserGroups::GroupByGUID(const QString& AGUID) const {
 
 void TQClass_UsersAndGroups::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass(TQClass_Users::Class(), 1);
-    InitQuarvoClass(TQClass_UserGroups::Class(), 2);
+    // the two lists are the nodes of the users dialog's tree, where users and groups are made and removed
+    InitQuarvoClass(TQClass_Users::Class(), 1, 1);
+    InitQuarvoClass(TQClass_UserGroups::Class(), 2, 2);
 }
 
 TSTMIdf TQClass_UsersAndGroups::GetStmIdf(quint16& OldStreamClassID) const {

@@ -32,6 +32,10 @@ public:
     QString GetUserClassName() const override;
     // Replaces a web password held in clear by its hash, so that no stored form holds it in clear.
     void BeforeTQStore() override;
+    // Users are not copied through the clipboard: neither copy nor paste.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // A user the user makes, also as the duplicate of another, is a new one: a new GUID.
+    void AfterUserAddCollectionItem() override;
 
     QString GUID() const { return GetPVString(1); }
     QString DisplayName() const { return GetPVString(2); }
@@ -85,6 +89,8 @@ public:
     QString GetUserClassName() const override;
     // Drops the references to users that no longer exist, so that a stored group names existing users only.
     void BeforeTQStore() override;
+    // A group the user makes, also as the duplicate or the pasted copy of another, is a new one: a new GUID.
+    void AfterUserAddCollectionItem() override;
 
     QString GUID() const { return GetPVString(1); }
     QString GroupName() const { return GetPVString(2); }
@@ -110,6 +116,8 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     // Text 1163.
     QString GetUserClassName() const override;
+    // New users only: users are not copied through the clipboard, neither the list nor one of them.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // The user with the GUID (letters compared without regard to case); none when there is none.
     TQClass_User* UserByGUID(const QString& AGUID) const;
 };

@@ -6,7 +6,6 @@
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -64,7 +63,7 @@ void TDlgShowProtokoll::ButtonSaveClick() {
 }
 
 void ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment) {
-    TDlgShowProtokoll Dialog(ApplicationMainForm);
+    TDlgShowProtokoll Dialog(DialogOwner());
     Dialog.setWindowTitle(ACaption);
     Dialog.LBComment->setText(AComment);
     Dialog.SetLines(ALines);

@@ -30,8 +30,8 @@ public:
     QPushButton* ButtonSave = nullptr;
 };
 
-// Shows the lines in the protocol window, 800 x 600, centred over the main window, the caption as its window
-// text and the comment above the lines; modal, freed when it closes.
+// Shows the lines in the protocol window, 800 x 600, centred over the window that opens it (DialogOwner), the
+// caption as its window text and the comment above the lines; modal, freed when it closes.
 void ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment);
 
 } // namespace quarvo

@@ -22,6 +22,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -247,7 +248,13 @@ void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QSt
     const Qt::WindowStates Minimised = AWindow->windowState() & Qt::WindowMinimized;
     AWindow->setWindowState(Minimised);
     AWindow->setGeometry(QRect(Corner, QSize(Width, Height)));
-    if (State == 3) AWindow->setWindowState(Qt::WindowMaximized | Minimised);
+    if (State == 3)
+        AWindow->setWindowState(Qt::WindowMaximized | Minimised);
+    else if (!Minimised && AWindow->isVisible())
+        // the stored rectangle is the client area (SaveWindowPlacement): a frame that would leave the work area, as
+        // the title bar does over the default corner (1, 1), is moved into it; a window larger than the work area
+        // keeps its size
+        KeepWindowInsideScreen(*AWindow, false);
 }
 
 void SaveWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow) {
@@ -279,8 +286,12 @@ TQuarvoOM::~TQuarvoOM() {
 void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
     FVisibleForm = false;
     FFinalInitDone = false;
-    if (QScreen* Screen = QGuiApplication::primaryScreen())
-        setGeometry(0, 0, Screen->geometry().width(), Screen->availableGeometry().height());
+    // the frame at the corner of the work area: move() places the frame, setGeometry() the client area (its title
+    // bar would lie above the screen); the frame is fitted into the work area once it is known
+    if (QScreen* Screen = QGuiApplication::primaryScreen()) {
+        move(Screen->availableGeometry().topLeft());
+        resize(Screen->geometry().width(), Screen->availableGeometry().height());
+    }
 
     // The skeleton of the window: objects left, the command list beside them, the docked command area right.
     FSplitter = new QSplitter(this);

@@ -81,8 +81,9 @@ inline constexpr double QuarvoVersion = 10.1;
 // its number from 0, its logical dots per inch, "True" for the primary screen, and its geometry; joined by ":".
 QString GetMonitorLayoutKey();
 // Applies the placement stored under the layout key in the INI text of the registry value (defaults Top 1,
-// Left 1, Height 768, Width 1024, WindowState 1); a corner on no screen becomes (0, 0); state 3 maximises the
-// window over the stored normal rectangle.
+// Left 1, Height 768, Width 1024, WindowState 1) as the window's client area; a corner on no screen becomes (0, 0);
+// state 3 maximises the window over the stored normal rectangle. A shown window in its normal state is then moved
+// into the work area, frame and title bar included, keeping its size (KeepWindowInsideScreen without shrinking).
 void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow);
 // Writes the window's normal rectangle and state into the section of the current layout key, keeping the sections
 // of other layouts.

@@ -16,6 +16,7 @@
 #include "support/DesktopFolders.h"
 #include "support/NodeViewSupport.h"
 #include "support/RegisteredHooks.h"
+#include "support/WindowStacking.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -277,7 +279,6 @@ TEST_F(DocumentManagerActionsTest, TheDocumentManagerIsInFrontAgainAfterTheFileD
         },
         [&](QDialog& ADialog) {
             if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
-                EXPECT_EQ(files->parentWidget(), Window.get()) << "the file dialogs belong to the main window";
                 files->selectFile(file);
                 showActive(*files);
                 EXPECT_EQ(QApplication::activeWindow(), files);
@@ -297,6 +298,51 @@ TEST_F(DocumentManagerActionsTest, TheDocumentManagerIsInFrontAgainAfterTheFileD
             return int(mrCancel);
         });
     EXPECT_TRUE(added) << "the chosen file reached the add dialog";
+}
+
+// While "Add document", its file dialog and the save dialog of "Save document as" are open, each belongs to the
+// window that opened it, and the document manager stays above the main window: a dialog of the main window would
+// bring the main window up between them. The handler shows each window and makes it the active one, as the platform
+// does with a modal window.
+TEST_F(DocumentManagerActionsTest, TheManagerStaysAboveTheMainWindowWhileItsDialogsAreOpen) {
+    AddDocuments();
+    QPointer<TADCMan> manager;
+    QPointer<TDlgAddADC> adding;
+    QStringList opened;
+    RunManager(
+        Borehole(1),
+        [&](TADCMan& AManager) {
+            manager = &AManager;
+            EXPECT_TRUE(ShowActive(AManager));
+            Select(AManager, QStringLiteral("Photos"));
+            QTest::mouseClick(AManager.BTNewDoc, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            Select(AManager, QStringLiteral("Report"));
+            QTest::mouseClick(AManager.BTSaveAs, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        },
+        [&](QDialog& ADialog) {
+            EXPECT_TRUE(ShowActive(ADialog));
+            if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+                QWidget* opener = adding ? static_cast<QWidget*>(adding.data()) : manager.data();
+                opened << (adding ? QStringLiteral("file dialog of Add document") : QStringLiteral("save dialog"));
+                EXPECT_TRUE(KeptAbove(*files, *opener, *manager, *Window));
+                files->hide();
+                return int(QDialog::Rejected);
+            }
+            auto* dialog = qobject_cast<TDlgAddADC*>(&ADialog);
+            if (!dialog) return int(mrOk);
+            adding = dialog;
+            opened << dialog->windowTitle();
+            EXPECT_TRUE(KeptAbove(*dialog, *manager, *manager, *Window));
+            QTest::mouseClick(dialog->Btn_File, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            dialog->hide();
+            adding = nullptr;
+            return int(mrCancel);
+        });
+    EXPECT_EQ(opened, QStringList({GetText(2856), QStringLiteral("file dialog of Add document"),
+                                   QStringLiteral("save dialog")}));
 }
 
 struct AddCase {

@@ -68,6 +68,44 @@ TEST_F(UsersAndGroupsTest, NewObjectsHaveTheirGUIDsAndNames) {
     EXPECT_EQ(orphan->GetUserClassName(), QString());
 }
 
+// Users are not copied through the clipboard, and a user or group that the user makes from another one (the lists'
+// Duplicate, a pasted group) is a new one: a second object with the same GUID would answer for the first in every
+// group and restriction.
+TEST_F(UsersAndGroupsTest, UsersAreNotCopiedAndAMadeCopyIsANewUserOrGroup) {
+    using enum TClipInsertOption;
+    TQClass_User* user = AddUser(QStringLiteral("Anna Berg"), QStringLiteral("anna"));
+    TQClass_Users* users = QuarvoUsersAndGroups->Users();
+    const struct {
+        const TQ_Quarvo* Object;
+        TQ_QuarvoClass OnClipboard;
+    } Offers[] = {{user, TQClass_User::Class()}, {users, TQClass_User::Class()}, {users, TQClass_Users::Class()}};
+    for (const auto& O : Offers) {
+        TTG_ClipboardInfo info;
+        O.Object->GetClipboardInfo(O.OnClipboard, info);
+        for (const TClipInsertOption option : {tclpo_CopyClass, tclpo_PasteClass, tclpo_ReplaceItems, tclpo_AddItems})
+            EXPECT_FALSE(info.ClipboardInfo.Contains(option))
+                << O.Object->ClassName().toStdString() << " with " << O.OnClipboard->Name.toStdString() << " offers "
+                << int(option);
+        EXPECT_EQ(info.ClipboardInfo.Contains(tclpo_AddNewElement), O.Object == users) << O.Object->ClassName().toStdString();
+    }
+
+    TQClass_UserGroup* group = AddGroup(QStringLiteral("Drillers"), {user});
+    QuarvoUsersAndGroups->UserGroups()->ExecutePasteFromClipboard(group, int(tclpo_AddItems));
+    ASSERT_EQ(QuarvoUsersAndGroups->UserGroups()->Count(), 2);
+    const auto* copy = dynamic_cast<TQClass_UserGroup*>(QuarvoUsersAndGroups->UserGroups()->At(1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GUID(), group->GUID());
+    EXPECT_TRUE(copy->GUID().startsWith(QLatin1Char('{')));
+    EXPECT_EQ(copy->GroupName(), QStringLiteral("Drillers"));
+    EXPECT_EQ(copy->UserList()->Count(), 1);
+    // the hook of every item the user adds: a duplicated user becomes a user of its own
+    auto* twin = users->AddClassToCollection<TQClass_User>();
+    twin->AssignClass(user);
+    twin->AfterNewUserCollectionItem();
+    EXPECT_NE(twin->GUID(), user->GUID());
+    EXPECT_EQ(twin->DesktopLogin(), QStringLiteral("anna"));
+}
+
 TEST_F(UsersAndGroupsTest, GroupMemberIsAllowedByDesktopLoginOnly) {
     TQClass_User* anna = AddUser(QStringLiteral("Anna"), QStringLiteral("Anna"), QStringLiteral("a.berg"));
     R->UserGroupRefs()->AddString(AddGroup(QStringLiteral("Field"), {anna})->GUID());

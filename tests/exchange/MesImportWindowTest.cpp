@@ -4,6 +4,7 @@
 #include "editors/measurement/MesEditorFixture.h"
 
 #include "support/PropertiesDialogRunner.h"
+#include "support/WindowStacking.h"
 
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -24,6 +25,7 @@
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoValueDialogs.h"
+#include "shell/TDlgShowProtokoll.h"
 #include "shell/TDlg_TGProp.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -34,6 +36,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -228,6 +231,36 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
 
 INSTANTIATE_TEST_SUITE_P(Databases, MesImportWindowServerTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+// The protocol preview belongs to "Import measurement data", which stays above the main window while it is open.
+// The windows are shown and made active as the platform does with a modal window.
+TEST_F(MesImportWindowTest, TheImportStaysAboveTheMainWindowWhileTheProtocolPreviewIsOpen) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    QPointer<TMeth_Import_MeasurementData> Import;
+    QStringList Protocols;
+    Answer = [&](QDialog& D) {
+        auto* Protocol = qobject_cast<TDlgShowProtokoll*>(&D);
+        if (!Protocol || !Import) return -1;
+        Protocols << Protocol->windowTitle();
+        EXPECT_TRUE(ShowActive(*Protocol));
+        EXPECT_TRUE(KeptAbove(*Protocol, *Import, *Import, *Window));
+        Protocol->hide();
+        return int(mrOk);
+    };
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        Import = &W;
+        EXPECT_TRUE(ShowActive(W));
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
+        W.TB_Execute->click();
+        QTest::mouseClick(W.BTProtokoll, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    ASSERT_TRUE(Opened);
+    EXPECT_EQ(Protocols.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(MesImportWindowTest, NothingToImportIsSaidAndClosingImportsNothing) {
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {

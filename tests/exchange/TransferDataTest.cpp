@@ -15,6 +15,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "support/PropertiesDialogRunner.h"
+#include "support/WindowStacking.h"
 #include "tables/TQClass_Table.h"
 
 #include "base/QuarvoTexts.h"
@@ -22,10 +23,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +297,29 @@ TEST_F(TransferDataTest, TheFolderIsChosenByAPressOnItsLabelAndTheConfigurationA
     const QString listing = QString::fromUtf8(process.readAllStandardOutput());
     for (const char* folder : {"Path = SYSLIB/", "Path = CONFIG/"})
         EXPECT_TRUE(listing.contains(QLatin1String(folder))) << folder;
+}
+
+// The folder dialog of "Transfer data" belongs to "Publish and export", which stays above the main window while it
+// is open. The windows are shown and made active as the platform does with a modal window.
+TEST_F(TransferDataTest, PublishAndExportStaysAboveTheMainWindowWhileTheFolderDialogIsOpen) {
+    QPointer<TMeth_Publication> publication;
+    int asked = 0;
+    Answer = [&](QDialog& D) {
+        auto* dialog = qobject_cast<QFileDialog*>(&D);
+        if (!dialog || !publication) return -1;
+        ++asked;
+        EXPECT_TRUE(ShowActive(*dialog));
+        EXPECT_TRUE(KeptAbove(*dialog, *publication, *publication, *Window));
+        dialog->hide();
+        return int(QDialog::Rejected);
+    };
+    RunWindow(Borehole(1), [&](TMeth_Publication& form, TQFRM_PublicationMethodSendData& frame) {
+        publication = &form;
+        EXPECT_TRUE(ShowActive(form));
+        QTest::mouseClick(frame.lbl_FolderName, Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(TransferDataTest, TheShownLayoutCanBeSentAndLoadsAsAGraphic) {

@@ -13,6 +13,7 @@
 #include "map/MapOverlaySupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
+#include "support/WindowStacking.h"
 
 #include "base/QuarvoTexts.h"
 #include "definitions/QuarvoEPSGCodes.h"
@@ -201,6 +202,29 @@ protected:
         QTest::mouseClick(AMap.TBtn_Tools, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_TRUE(clicked) << "no menu popped up";
+    }
+    // A mini graphic added in the dialog of "Mini graphics for the layer" by its list's Add, and its page, shown by
+    // a click on the new node when Add does not show it; none without the list or the page.
+    static TQFRM_VYRA_MiniLayout* AddMiniGraphic(TDlg_TGProp& ADialog) {
+        auto* list = FindFrame<TQFRM_Collection>(ADialog);
+        if (!list) return nullptr;
+        QTest::mouseClick(list->SB_Add, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (auto* page = FindFrame<TQFRM_VYRA_MiniLayout>(ADialog)) return page;
+        TQuarvoTreeView* tree = ADialog.ClassEditPanel->PropertyTV;
+        std::function<TQuarvoTreeNode*(TQuarvoTreeNode*)> untitled = [&](TQuarvoTreeNode* ANode) {
+            if (ANode->Texts(0) == GetText(1042)) return ANode;
+            for (int i = 0; i < ANode->Count(); ++i)
+                if (TQuarvoTreeNode* found = untitled(ANode->Items(i))) return found;
+            return static_cast<TQuarvoTreeNode*>(nullptr);
+        };
+        for (int i = 0; TQuarvoTreeNode* top = tree->TopLevelNode(i); ++i)
+            if (TQuarvoTreeNode* node = untitled(top)) {
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->NodeRect(node).center());
+                break;
+            }
+        QCoreApplication::processEvents();
+        return FindFrame<TQFRM_VYRA_MiniLayout>(ADialog);
     }
     // Mouse clicks on the button once it is enabled (the generator's window checks its state by a timer); false
     // when it stays disabled.
@@ -531,28 +555,7 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) 
         if (!dialog) return int(mrCancel);
         dialog->show();
         QCoreApplication::processEvents();
-        auto* list = FindFrame<TQFRM_Collection>(*dialog);
-        if (!list) return int(mrCancel);
-        QTest::mouseClick(list->SB_Add, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        auto* page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
-        if (!page) {
-            // the new mini graphic in the tree, by a click on its row
-            TQuarvoTreeView* tree = dialog->ClassEditPanel->PropertyTV;
-            std::function<TQuarvoTreeNode*(TQuarvoTreeNode*)> untitled = [&](TQuarvoTreeNode* ANode) {
-                if (ANode->Texts(0) == GetText(1042)) return ANode;
-                for (int i = 0; i < ANode->Count(); ++i)
-                    if (TQuarvoTreeNode* found = untitled(ANode->Items(i))) return found;
-                return static_cast<TQuarvoTreeNode*>(nullptr);
-            };
-            for (int i = 0; TQuarvoTreeNode* top = tree->TopLevelNode(i); ++i)
-                if (TQuarvoTreeNode* node = untitled(top)) {
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->NodeRect(node).center());
-                    break;
-                }
-            QCoreApplication::processEvents();
-            page = FindFrame<TQFRM_VYRA_MiniLayout>(*dialog);
-        }
+        auto* page = AddMiniGraphic(*dialog);
         if (!page) return int(mrCancel);
         for (const char* name :
              {"BtnEdit_LayoutFile", "Check_DrawBorder", "ColorBox", "EdWidthPixel", "TrackBar_Transparacy"})
@@ -600,6 +603,39 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsPageAddsALayoutWhoseSettingsTheMapDraws) 
         for (int dx = -2; dx <= 2; ++dx) framed += shown.pixelColor(edge + QPoint(dx, 0)) == frame ? 1 : 0;
         EXPECT_GT(framed, 0) << edge.x() << "," << edge.y();
     }
+    EXPECT_EQ(Shown, QStringList());
+}
+
+// The Open dialog of a mini graphic's layout file belongs to "Mini graphics for the layer", which stays above the
+// main window while its Open dialog is open. The windows are shown and made active
+// as the platform does with a modal window.
+TEST_F(MapViewDemoTest, TheMiniGraphicsDialogStaysAboveTheMainWindowWhileItsOpenDialogIsOpen) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    QPointer<TDlg_TGProp> minis;
+    QStringList opened;
+    OnDialog = [&](QDialog& ADialog) {
+        EXPECT_TRUE(ShowActive(ADialog));
+        if (auto* files = qobject_cast<QFileDialog*>(&ADialog)) {
+            opened << QStringLiteral("Open");
+            if (minis) {
+                EXPECT_TRUE(KeptAbove(*files, *minis, *minis, *Window));
+            }
+            files->hide();
+            return int(QDialog::Rejected);
+        }
+        auto* dialog = qobject_cast<TDlg_TGProp*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        minis = dialog;
+        opened << dialog->windowTitle();
+        if (TQFRM_VYRA_MiniLayout* page = AddMiniGraphic(*dialog))
+            QTest::mouseClick(page->BtnEdit_LayoutFile->Button(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        dialog->hide();
+        return int(mrCancel);
+    };
+    ClickTool(*map, TMethWebMap::TMapTool::MiniGraphics);
+    EXPECT_EQ(opened, QStringList({GetText(10212), QStringLiteral("Open")}));
     EXPECT_EQ(Shown, QStringList());
 }
 

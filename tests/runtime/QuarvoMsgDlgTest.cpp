@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QtTest/QTest>
 
 using namespace quarvo;
 using enum TMsgDlgBtn;
@@ -265,6 +266,23 @@ TEST(KeepWindowInsideScreenTest, ShownWindowsAreMovedAndShrunkIntoTheScreen) {
             break;
         }
     }
+}
+
+// A window manager frames a window some time after its show (the xcb platform): a window whose client area is
+// placed at the top of the area has its title bar above the area until it is moved again with its frame known.
+// (Where the frame is known at once, offscreen, the fit right after the show already has it.)
+TEST(KeepWindowInsideScreenTest, AWindowFramedAfterItsShowEndsInsideOnceFramed) {
+    const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget Window;
+    Window.setWindowFlags(Qt::Tool);
+    Window.setGeometry(Area.left() + 50, Area.top(), 300, 200);
+    Window.show();
+    KeepWindowInsideScreen(Window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.frameGeometry() != Window.geometry(); }, 10000)) << "no frame";
+    const bool Inside = QTest::qWaitFor([&] { return Area.contains(Window.frameGeometry()); }, 10000);
+    const QRect After = Window.frameGeometry();
+    EXPECT_TRUE(Inside) << After.x() << "," << After.y() << " " << After.width() << "x" << After.height();
+    EXPECT_EQ(Window.size(), QSize(300, 200));
 }
 
 TEST_F(QuarvoMsgDlgTest, PlacementAtThePointTheBridgeCentreOrTheMainWindow) {

@@ -50,6 +50,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,10 @@ TEST_F(SectionStartMainTest, TheToolWindowsOpenInsideTheScreen) {
     ASSERT_TRUE(objects && line);
     const QRect area = window->screen()->availableGeometry();
     const auto inside = [&](QWidget* ATool) {
+        // a window manager frames a window some time after it is shown (the xcb platform), and the tool is fitted
+        // again then
+        if (QTest::qWaitFor([&] { return ATool->frameGeometry() != ATool->geometry(); }, 10000))
+            (void)QTest::qWaitFor([&] { return area.contains(ATool->frameGeometry()); }, 10000);
         const QRect frame = ATool->frameGeometry();
         return ATool->isVisible() && area.contains(frame)
                    ? testing::AssertionSuccess()

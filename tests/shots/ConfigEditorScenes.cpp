@@ -1,6 +1,6 @@
 // The scenes of the system tree's administration windows: the method restrictions with a restricted and a hidden
-// command, the system-file export with a chosen archive, and the unit systems opened read-only while the edit lock
-// is closed.
+// command, the system-file export with a chosen archive, the unit systems opened read-only while the edit lock is
+// closed, and the users and groups.
 #include "ShotScenes.h"
 
 #include "admin/commands/TMethSendSysData.h"
@@ -81,6 +81,20 @@ QImage UnitSystemsReadOnlyScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     const ScopedValue Locked(QuarvoConfig->GetConfigSystem()->SystemEdit, false);
     return PictureOfModal([&] { StartAtSystemRoot(Window, TMethodIdent::CWT_UnitSystemsConfig); });
+}
+
+// "Configure Quarvo users": the tree of the users and the user groups, a user and two groups, the page of the group
+// that holds the user selected.
+QImage UsersConfigurationScene(TShotSession&) {
+    auto Users = CreateRoot<TQClass_UsersAndGroups>();
+    auto* Ann = Users->Users()->AddClassToCollection<TQClass_User>();
+    Ann->SetDisplayName(QStringLiteral("Ann Weber"));
+    Ann->SetDesktopLogin(QStringLiteral("aweber"));
+    auto* Field = Users->UserGroups()->AddClassToCollection<TQClass_UserGroup>();
+    Field->SetGroupName(QStringLiteral("Field"));
+    Field->AddUserRef(Ann->GUID());
+    Users->UserGroups()->AddClassToCollection<TQClass_UserGroup>()->SetGroupName(QStringLiteral("Office"));
+    return FrameDialogPicture(Users.get(), Field, QSize(800, 500), 300);
 }
 
 } // namespace quarvo::shots

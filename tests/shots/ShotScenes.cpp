@@ -561,6 +561,7 @@ constexpr TShotScene Scenes[] = {
     {"method-restrictions", &MethodRestrictionsScene},
     {"send-system-files", &SendSystemFilesScene},
     {"unit-systems-read-only", &UnitSystemsReadOnlyScene},
+    {"users-configuration", &UsersConfigurationScene},
     // the frames of input-mask items
     {"mask-edit-item-frame", &MaskEditItemFrameScene},
     {"mask-valid-float-frame", &MaskValidFloatFrameScene},

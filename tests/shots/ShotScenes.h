@@ -788,6 +788,7 @@ QImage DocImportRuleScene(TShotSession& Session);
 QImage MethodRestrictionsScene(TShotSession& Session);
 QImage SendSystemFilesScene(TShotSession& Session);
 QImage UnitSystemsReadOnlyScene(TShotSession& Session);
+QImage UsersConfigurationScene(TShotSession& Session);
 // MaskItemFrameScenes.cpp
 QImage MaskEditItemFrameScene(TShotSession& Session);
 QImage MaskValidFloatFrameScene(TShotSession& Session);

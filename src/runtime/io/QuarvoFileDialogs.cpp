@@ -8,7 +8,6 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -233,7 +232,7 @@ bool ExecuteSaveDialogIndex(const TStringList& Filters, int& FilterIndex, QStrin
     save.FileName = FileName;
     save.QuarvoRegKey = QuarvoRegKey;
     save.ExtensionDifferent = AllowOtherExt;
-    if (!save.Execute(ApplicationMainForm)) return false;
+    if (!save.Execute(DialogOwner())) return false;
     FileName = save.FileName;
     FilterIndex = save.FilterIndex;
     return true;
@@ -251,7 +250,7 @@ bool ExecuteOpenDialog(const QString& Filter, QString& FileName, const QString& 
     open.Filters.SetText(Filter);
     open.FileName = FileName;
     open.QuarvoRegKey = QuarvoRegKey;
-    if (!open.Execute(ApplicationMainForm)) return false;
+    if (!open.Execute(DialogOwner())) return false;
     FileName = open.FileName;
     return true;
 }
@@ -263,7 +262,7 @@ bool ExecuteOpenFilesDialog(const QString& Filter, QString& FileName, const QStr
     open.FFileName = FileName;
     open.FQuarvoRegKey = QuarvoRegKey;
     open.FOptions = Options;
-    if (!open.Execute(ApplicationMainForm)) return false;
+    if (!open.Execute(DialogOwner())) return false;
     FileName = open.FFileName;
     if (Options & TEIO_OpenFileNamesExt::ofMultiSelect) {
         if (!CheckSameFileExtensions(open.FFileName, open.FFileNames)) return false;
@@ -289,7 +288,7 @@ bool CheckSameFileExtensions(const QString& FileName, const TStringList& FileNam
 }
 
 bool SelectFolderDlg(const QString& Caption, QString& Folder, const QString& QuarvoRegKey, quint8 Flags) {
-    QFileDialog dialog(ApplicationMainForm, Caption);
+    QFileDialog dialog(DialogOwner(), Caption);
     PrepareDialog(dialog, {});
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

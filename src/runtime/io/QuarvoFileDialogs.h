@@ -1,5 +1,6 @@
 // The file and folder dialogs of the program: every command that asks for a file or a folder goes through these
-// wrappers. They show the (non-native) Qt file dialog modally through ExecModal, owned by the main window.
+// wrappers. They show the (non-native) Qt file dialog modally through ExecModal, owned by the window that opens
+// them (DialogOwner: the active window, else the main window), which stays above the main window meanwhile.
 //
 // Filters are lines "description|mask", for example "Text (*.txt)|*.txt" (text 1689 "All files (*.*)|*.*"); a mask
 // may hold several patterns separated by ";", which match file names without regard to case. A line without "|"
@@ -119,7 +120,7 @@ bool ExecuteSaveDialogIndex(const TStringList& Filters, int& FilterIndex, QStrin
 bool ExecuteSaveDialogFilter(const QString& Filter, QString& FileName, const QString& QuarvoRegKey, bool AllowOtherExt);
 // The open dialog; Filter holds one filter per line. FileName is in and out.
 bool ExecuteOpenDialog(const QString& Filter, QString& FileName, const QString& QuarvoRegKey);
-// The open-files dialog (Options: bit 0 multi-select, bit 1 fixed folder) with the main window as owner. FileName
+// The open-files dialog (Options: bit 0 multi-select, bit 1 fixed folder). FileName
 // (in: a folder or file name) receives the first chosen file. With multi-select, files of different extensions
 // (compared without case) give 1558 (caption 2856) and false; otherwise FileNames, when given, receives every
 // chosen name (without multi-select: FileName).

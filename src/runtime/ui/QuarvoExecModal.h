@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace quarvo {
 
@@ -31,10 +32,18 @@ inline bool SilentAutomation = false;
 using TExecModalHandler = std::function<int(QDialog& Dialog)>;
 inline TExecModalHandler ExecModalHandler;
 
+// The window that a dialog opened now comes from: the modal window on top, unless the active window is that window
+// or one of its windows, which is then taken; without a modal window the active window; else the main window (none
+// before the main window exists). Popups, tool tips and windows kept on top (the busy window) are no such window.
+QWidget* DialogOwner();
+
 // Shows the dialog modally and returns its result: mrNone under SilentAutomation (nothing shown, no handler
-// called), else the handler's answer when one is installed, else QDialog::exec(). Afterwards the window that was
-// active before comes to the front again and is active, when it is still shown and no window but the dialog and
-// the dialog's parent window took the activation meanwhile.
+// called), else the handler's answer when one is installed, else QDialog::exec(). A dialog that belongs to the main
+// window or to no window but is opened from another window (DialogOwner) is made transient for that window before
+// it is shown or handed to the handler: the window manager keeps a dialog above the window it is transient for and
+// raises that window with it, and would put the main window between the other window and the dialog. Afterwards
+// the window that was active before comes to the front again and is active, when it is still shown and no window
+// but the dialog and the dialog's parent window took the activation meanwhile.
 int ExecModal(QDialog& Dialog);
 
 } // namespace quarvo

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -150,22 +151,81 @@ bool FitPointToMonitor(const QPoint& P, quint8 PosMode, int Width, int Height, Q
     return true;
 }
 
-void KeepWindowInsideScreen(QWidget& AWindow) {
+namespace {
+
+// False when the window had to be moved or shrunk into the area, true when it was inside.
+bool FitIntoScreen(QWidget& AWindow, bool AShrink) {
     QRect Frame = AWindow.frameGeometry();
     QScreen* Screen = QGuiApplication::screenAt(Frame.center());
     if (!Screen) Screen = AWindow.screen();
-    if (!Screen) return;
+    if (!Screen) return true;
     const QRect Area = Screen->availableGeometry();
     const QSize Border = Frame.size() - AWindow.size();
     const QSize Fitting = AWindow.size().boundedTo(Area.size() - Border);
-    if (Fitting != AWindow.size()) {
+    bool Inside = true;
+    if (AShrink && Fitting != AWindow.size()) {
         AWindow.setMinimumSize(AWindow.minimumSize().boundedTo(Fitting));
         AWindow.resize(Fitting);
         Frame = AWindow.frameGeometry();
+        Inside = false;
     }
     const QPoint TopLeft(std::clamp(Frame.left(), Area.left(), std::max(Area.left(), Area.right() + 1 - Frame.width())),
                          std::clamp(Frame.top(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Frame.height())));
-    if (TopLeft != Frame.topLeft()) AWindow.move(TopLeft);
+    if (TopLeft == Frame.topLeft()) return Inside;
+    AWindow.move(TopLeft);
+    return false;
+}
+
+// A shown window with a title bar in its normal state: the window manager frames it some time after it is shown,
+// and until then its frame is its client area.
+bool Framable(const QWidget& AWindow) {
+    return AWindow.isVisible() && !AWindow.windowFlags().testFlag(Qt::FramelessWindowHint) && !AWindow.isMaximized() &&
+           !AWindow.isFullScreen() && !AWindow.isMinimized();
+}
+
+bool Framed(const QWidget& AWindow) {
+    return AWindow.frameGeometry() != AWindow.geometry();
+}
+
+const QString FrameWatchName = QStringLiteral("FitWhenFramed");
+
+// Fits its window into the screen once the window has its frame, and again until the window stays inside for a
+// fifth of a second (the window system may place it once more after a move that crossed its own placement); gives up
+// after ten seconds (a window manager that draws no frame; a busy one may take seconds) or when the window is hidden
+// or leaves its normal state, and goes with the window.
+class TFitWhenFramed : public QObject {
+public:
+    TFitWhenFramed(QWidget& AWindow, bool AShrink) : QObject(&AWindow), FWindow(AWindow), FShrink(AShrink) {
+        setObjectName(FrameWatchName);
+        FTimer.setInterval(25);
+        connect(&FTimer, &QTimer::timeout, this, [this] { GuardedCall([this] { Check(); }); });
+        FTimer.start();
+    }
+
+private:
+    void Check() {
+        if (Framable(FWindow) && ++FTicks < 400) {
+            if (!Framed(FWindow)) return;
+            FSteady = FitIntoScreen(FWindow, FShrink) ? FSteady + 1 : 0;
+            if (FSteady < 8) return;
+        }
+        FTimer.stop();
+        deleteLater();
+    }
+
+    QWidget& FWindow;
+    const bool FShrink;
+    QTimer FTimer;
+    int FTicks = 0;
+    int FSteady = 0;
+};
+
+} // namespace
+
+void KeepWindowInsideScreen(QWidget& AWindow, bool AShrink) {
+    FitIntoScreen(AWindow, AShrink);
+    if (Framable(AWindow) && !AWindow.findChild<QObject*>(FrameWatchName, Qt::FindDirectChildrenOnly))
+        new TFitWhenFramed(AWindow, AShrink);
 }
 
 quint16 MsgDlgPosHelp(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,

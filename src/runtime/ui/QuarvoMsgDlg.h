@@ -86,8 +86,10 @@ quint16 MsgDlgButtonsResFmtPos(quint16 MsgID, const FormatArgs& Args, quint16 Ca
 bool FitPointToMonitor(const QPoint& P, quint8 PosMode, int Width, int Height, QPoint& TopLeft);
 
 // Moves a shown window, its frame included, into the available area of the screen that holds its centre (its own
-// screen when none does): a window larger than that area first shrinks to it, then the window is shifted as little
-// as it takes. A window already inside stays where it is.
-void KeepWindowInsideScreen(QWidget& AWindow);
+// screen when none does): a window larger than that area first shrinks to it (without AShrink it keeps its size,
+// its frame's top-left corner inside the area), then the window is shifted as little as it takes. A window already
+// inside stays where it is. A window that the window manager has not framed yet (its frame is then its client area)
+// is fitted again once its frame is known, within ten seconds, and until it stays inside.
+void KeepWindowInsideScreen(QWidget& AWindow, bool AShrink = true);
 
 } // namespace quarvo
