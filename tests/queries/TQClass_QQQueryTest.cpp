@@ -34,10 +34,12 @@ TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
     EXPECT_EQ(loaded->QueryResultType(), TQQ_QueryResultType::qqqrt_mes);
     EXPECT_EQ(loaded->DefaultQuarvoQueryName(), QStringLiteral("2316"));
 
-    // A copy takes the run-time descriptor of a default query along.
+    // A copy takes the run-time descriptor of a default query and the object it runs below along.
     query->ObjectDescriptor = QStringLiteral("BORE");
+    query->TemplateObjID = QStringLiteral("PRJ0010042???000");
     loaded->AssignClass(query.get());
     EXPECT_EQ(loaded->ObjectDescriptor, QStringLiteral("BORE"));
+    EXPECT_EQ(loaded->TemplateObjID, QStringLiteral("PRJ0010042???000"));
 }
 
 // The object-manager part of a query's configuration: a new one lets result nodes open and show details and hides

@@ -161,7 +161,10 @@ TQClass_QQSingleQuery* TQClass_QQQuery::FindObjectDataQueryTemplate(const QStrin
 
 void TQClass_QQQuery::AssignRuntime(TQ_Quarvo* Source) {
     inherited::AssignRuntime(Source);
-    if (const auto* source = dynamic_cast<const TQClass_QQQuery*>(Source)) ObjectDescriptor = source->ObjectDescriptor;
+    if (const auto* source = dynamic_cast<const TQClass_QQQuery*>(Source)) {
+        TemplateObjID = source->TemplateObjID;
+        ObjectDescriptor = source->ObjectDescriptor;
+    }
 }
 
 TSTMIdf TQClass_QQQuery::GetStmIdf(quint16& OldStreamClassID) const {

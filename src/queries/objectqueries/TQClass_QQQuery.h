@@ -78,7 +78,7 @@ public:
     void InitRuntime() override;
     // Frees the collected templates.
     void DoneRuntime() override;
-    // A copy takes the source's ObjectDescriptor.
+    // A copy takes the source's TemplateObjID and ObjectDescriptor.
     void AssignRuntime(TQ_Quarvo* Source) override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo30-LOCMESQUERY" (CheckStream: another identifier raises 1633, a newer
