@@ -215,6 +215,14 @@ TEST(ObjectQuery, ChangedObjectNameComesFromTheSingleQueryThatFoundTheObject) {
     query->FirstSingleQuery()->SetVisualUpdateMacro(QStringLiteral("{LONGNAME}"));
     EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QStringLiteral("{LONGNAME}@P000010007???000"));
     EXPECT_TRUE(found);
+
+    // A sequence finds its objects with the single queries of the sequence, and the object names one of those.
+    query->Queries()->SetExecuteSequence(true);
+    query->Queries()->SequenceQueries()->AddSingleQuery()->SetVisualUpdateMacro(QStringLiteral("{SHORTNAME}"));
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QStringLiteral("{SHORTNAME}@P000010007???000"));
+    object.SingleQueryIndex = 1;
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QString());
+    EXPECT_FALSE(found);
 }
 
 } // namespace

@@ -241,12 +241,19 @@ void TQClass_QQQuery::InitCreateLocNowQuery(const QString& ATableName) {
     single->Visuals()->AddVisual(ATableName + QStringLiteral(".LONGNAME"));
 }
 
+TQClass_QQSingleQuery* TQClass_QQQuery::ResultSingleQuery(const TQClass_QQResultObject& AResultObject) const {
+    // A run sets the index to the position of the single query in the list it ran.
+    const TQClass_QQQueries& queries = *Queries();
+    const TQClass_QQSingleQueries& singles =
+        queries.ExecuteSequence() ? *queries.SequenceQueries() : *queries.SingleQueries();
+    const int index = AResultObject.SingleQueryIndex;
+    return index >= 0 && index < singles.Count() ? singles.SingleQuery(index) : nullptr;
+}
+
 QString TQClass_QQQuery::GetChangedObjectName(const TQClass_QQResultObject& AResultObject, IQQChangedObject& AObject,
                                               bool& AFound) const {
     AFound = false;
-    const TQClass_QQSingleQueries& singles = *Queries()->SingleQueries();
-    if (AResultObject.SingleQueryIndex < 0 || AResultObject.SingleQueryIndex >= singles.Count()) return {};
-    const TQClass_QQSingleQuery* single = singles.SingleQuery(AResultObject.SingleQueryIndex);
+    const TQClass_QQSingleQuery* single = ResultSingleQuery(AResultObject);
     if (!single) return {};
     if (!single->VisualUpdateMacro().isEmpty()) {
         AFound = true;

@@ -133,9 +133,13 @@ public:
     // Adds the single query of the objects registered today on the register table T: the condition T.PHYSFILE
     // "='" + today as YYYYMMDD + "'", destination fields T.PRJ_ID and T.LOCID, display column T.LONGNAME.
     void InitCreateLocNowQuery(const QString& ATableName);
+    // The single query of this query that found the result object (its SingleQueryIndex): one of the sequence
+    // queries when the query runs as a sequence (ExecuteSequence), else one of the single queries; nullptr when the
+    // index names none.
+    TQClass_QQSingleQuery* ResultSingleQuery(const TQClass_QQResultObject& AResultObject) const;
     // The new display name of a result object of this query after its object changed, from the single query that
-    // found it (its VisualUpdateMacro, else its display columns). Empty with AFound false when the object has no
-    // single query of this query or no column names anything the object knows.
+    // found it (ResultSingleQuery: its VisualUpdateMacro, else its display columns). Empty with AFound false when the
+    // object has no single query of this query or no column names anything the object knows.
     QString GetChangedObjectName(const TQClass_QQResultObject& AResultObject, IQQChangedObject& AObject,
                                  bool& AFound) const;
 

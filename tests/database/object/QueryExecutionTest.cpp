@@ -257,6 +257,18 @@ TEST_P(QueryExecutionTest, AlternativeCommandsRunAsOneReadOnlyStatementWithTheir
     }
 }
 
+// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
+class TRenamedObject : public IQQChangedObject {
+public:
+    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = true;
+        return AFieldName == QStringLiteral("LONGNAME");
+    }
+    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
+    QString ChangedObject_FieldContent(const QString&) override { return {}; }
+};
+
 TEST_P(QueryExecutionTest, ASequenceKeepsTheObjectsThatEverySingleQueryFinds) {
     auto query = CreateRoot<TQClass_QQQuery>();
     query->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
@@ -273,6 +285,11 @@ TEST_P(QueryExecutionTest, ASequenceKeepsTheObjectsThatEverySingleQueryFinds) {
                                             "P000020004???000 Pit 4", "P000020005???000 Pit 5"}));
     EXPECT_EQ(query->RecCnt, 14); // the first single query added 14, the others only kept
     EXPECT_TRUE(query->Executed);
+    // The objects know the step of the sequence that found them: a renamed one gets its new name.
+    TRenamedObject renamed;
+    bool found = false;
+    EXPECT_EQ(query->GetChangedObjectName(*query->ObjectAt(0), renamed, found), QStringLiteral("Well 1 renamed"));
+    EXPECT_TRUE(found);
 
     // GetNewParams asks the sequence dialog; its refusal runs nothing.
     int calls = 0;
@@ -405,18 +422,6 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
         EXPECT_EQ(E.Message, QStringLiteral("internal Error: 575A/05052021-1"));
     }
 }
-
-// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
-class TRenamedObject : public IQQChangedObject {
-public:
-    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
-    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
-        AInRegisterTable = true;
-        return AFieldName == QStringLiteral("LONGNAME");
-    }
-    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
-    QString ChangedObject_FieldContent(const QString&) override { return {}; }
-};
 
 TEST_P(QueryExecutionTest, DefaultQueriesRunTheirSingleQueriesAndNameRenamedObjects) {
     // All objects, of the database and of one project; the hidden project adds nothing.
