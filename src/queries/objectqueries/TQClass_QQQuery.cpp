@@ -635,7 +635,7 @@ bool TQClass_QQQuery::DeleteResultObj(const QString& AProjectID, int AObjectID) 
             Objects.AtFree(i);
             removed = true;
         }
-    if (removed) QueryResult()->DeleteUnUsedProjects();
+    QueryResult()->DeleteUnUsedProjects();
     return removed;
 }
 

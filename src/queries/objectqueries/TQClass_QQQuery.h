@@ -241,7 +241,8 @@ public:
     // exists in the definitions.
     bool CanCreateLoc(const TQClass_ObjectTypeDefinitions& ADefinitions) const;
     // Frees the result objects (objects and measuring points) of the project id (with case) and object number;
-    // every object of the project for -1. Projects no object uses any more go too. True when any was removed.
+    // every object of the project for -1. Then every project that no object uses goes, also when no object was
+    // removed. True when any object was removed.
     bool DeleteResultObj(const QString& AProjectID, int AObjectID);
     // A copy of the result object (of this query's result) appended to the other result, with its project; none
     // when the project is not in this query's result or the other result holds that object already.
