@@ -230,6 +230,8 @@ public:
     int GetImageIndex() const override { return 58; }
     quint16 GetClassChangeMsg() const override { return 305; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // The list shows the single queries that are not IsInEmbeddedLayout: those of an embedded layout are its own.
+    void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) override;
     TQClass_QQSingleQuery* SingleQuery(int AIndex) const;
     TQClass_QQSingleQuery* AddSingleQuery();
     // The condition tree of some single query has a parameter condition.
