@@ -39,7 +39,8 @@ TQDO_SQLClause QDO_QueryRangeTerm(const QString& AFieldName, double ALow, double
 // "(" field " = " field ")": two fields of a join, both checked names.
 TQDO_SQLClause QDO_QueryFieldsEqualTerm(const QString& AFieldName1, const QString& AFieldName2);
 // The clause's text with every marker replaced by the literal the driver forms for its value (QDO_DriverLiteral):
-// for the statement texts handed to plug-ins, which cannot take bound values.
+// for the statement texts handed to plug-ins, which cannot take bound values. Without a driver a number is written
+// as a number ("." decimal point) and a text in single quotes (inner quotes doubled).
 QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriver* ADriver);
 // The non-empty terms joined by " OR " (AOr) or " AND ", their markers renumbered in order; wrapped in parentheses
 // when more than one term takes part. Empty when none does.
