@@ -434,11 +434,13 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         bool found = FieldDefInTables(fieldName, ATables, structureOf, table, dataType, definition.get());
         if (!found) {
             QString qualified;
-            if (fieldName.contains(QLatin1Char('.')))
+            if (fieldName.contains(QLatin1Char('.'))) {
                 qualified = fieldName;
-            else if (i < names.size())
-                qualified = names[i].section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty) + QLatin1Char('.') +
-                            fieldName;
+            } else if (i < names.size()) {
+                // The table part of the entry, empty when it has none: the field is then sought in every table.
+                const qsizetype dot = names[i].indexOf(QLatin1Char('.'));
+                qualified = (dot < 0 ? QString() : names[i].left(dot)) + QLatin1Char('.') + fieldName;
+            }
             if (!qualified.isEmpty()) {
                 found = FieldDefInTables(qualified, ATables, structureOf, table, dataType, definition.get());
                 const qsizetype underscore = qualified.lastIndexOf(QLatin1Char('_'));
