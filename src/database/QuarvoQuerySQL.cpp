@@ -210,6 +210,27 @@ QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriv
     return text + AClause.Text().mid(last);
 }
 
+TQDO_SQLClause QDO_ClauseWithOwner(const TQDO_SQLClause& AClause, const QString& AOwner, const QStringList& ATables) {
+    if (AOwner.isEmpty()) return AClause;
+    // Only the owner is written into the text; the names are only looked for.
+    QDO_SQLName(AOwner.endsWith(QLatin1Char('.')) ? AOwner.chopped(1) : AOwner);
+    QString text = AClause.Text();
+    for (const QString& table : ATables) {
+        if (table.isEmpty()) continue;
+        for (qsizetype at = text.indexOf(table, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(table, at, Qt::CaseInsensitive)) {
+            // ":W0" is a marker, never a name
+            if (at > 0 && text[at - 1] == QLatin1Char(':')) {
+                at += table.size();
+                continue;
+            }
+            text.insert(at, AOwner);
+            at += AOwner.size() + table.size();
+        }
+    }
+    return QDO_SQLText(text, AClause.Values());
+}
+
 TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, bool AOr) {
     TQDO_SQLClause joined;
     int used = 0;

@@ -694,8 +694,9 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
         GetSelectList(ADatabase, ASingle, ALevel, query->QueryResultType(), select, AOptions);
     if (AQuarvoFieldNames)
         for (int i = 0; i < select.Count(); ++i) AQuarvoFieldNames->Add(select.Strings(i));
+    // The owner goes before the table names of every part, so that the statement names its tables as its FROM does.
     AParts.Distinct = templateDef.QOMDistinct() && !AOptions.Contains(qbusqlo_NoDistinct);
-    AParts.SelectList = selectList;
+    AParts.SelectList = tables.AddDBOwnerNames(owner, selectList);
     const QString join = templateDef.TemplateJoin()->From();
     AParts.From = tables.AddDBOwnerNames(owner, join);
 
@@ -722,17 +723,18 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
                                              true);
         }
     }
-    AParts.Where = QDO_ClauseAnd(restriction, ASingle.Where()->GetWhereClauselBound(AOptions));
+    AParts.Where = QDO_ClauseWithOwner(QDO_ClauseAnd(restriction, ASingle.Where()->GetWhereClauselBound(AOptions)),
+                                       owner, tables.OwnerTableNames());
     if (AGISParams) {
-        AGISParams->Select = tables.AddDBOwnerNames(
-            owner, (AOptions.Contains(qbusqlo_NoDistinct) ? QString() : QStringLiteral("DISTINCT ")) + selectList);
+        AGISParams->Select =
+            (AOptions.Contains(qbusqlo_NoDistinct) ? QString() : QStringLiteral("DISTINCT ")) + AParts.SelectList;
         AGISParams->From = AParts.From;
-        AGISParams->Where = tables.AddDBOwnerNames(owner, QDO_ClauseTextWithLiterals(AParts.Where, nullptr));
+        AGISParams->Where = QDO_ClauseTextWithLiterals(AParts.Where, nullptr);
         AGISParams->XField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestXCOORDField());
         AGISParams->YField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestYCOORDField());
         AGISParams->INVIDField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestOIDField());
     }
-    AParts.OrderBy = ASingle.GetVisualAndOrderOrderBy(true);
+    AParts.OrderBy = tables.AddDBOwnerNames(owner, ASingle.GetVisualAndOrderOrderBy(true));
     return true;
 }
 

@@ -105,9 +105,10 @@ public:
                          TQQ_QueryResultType AResultType, TStringList& AList);
     // Owner-prefixed physical name, a blank and the logical name as alias, for each name, separated by ", ".
     QString GetFromTables(IQuarvoQueryDatabase& ADatabase, const TStringList& ATables);
-    // The parts of a user template's statement (none without a parent query): select list, FROM text with the
-    // owner put before the template's table names, the restriction to the node and the condition tree bound, the
-    // sort clause. AGISParams and AQuarvoFieldNames receive what the GIS builder reads.
+    // The parts of a user template's statement (none without a parent query): select list, FROM text, the
+    // restriction to the node and the condition tree bound, the sort clause, each with the owner put before the
+    // template's table names. AGISParams receives the parts as the GIS builder reads them, AQuarvoFieldNames the
+    // select list's entries without the owner.
     bool GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                               TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,
                               TSQLGisParams* AGISParams, TStringList* AQuarvoFieldNames, TQDO_SelectParts& AParts);

@@ -336,6 +336,14 @@ TEST_P(QueryExecutionTest, ATemplateOnTheRegisterIsReadWithoutDistinctAndListsEa
     Run(*query);
     EXPECT_FALSE(single->LastExecuteSQL.contains(QStringLiteral("DISTINCT"), Qt::CaseInsensitive))
         << single->LastExecuteSQL.toStdString();
+    // With a database owner (the schema of PostgreSQL and MariaDB here) every table name of the statement has it.
+    if (Postgres() || MySQL()) {
+        const QString owned = Schema() + QLatin1Char('.') + Register;
+        EXPECT_TRUE(single->LastExecuteSQL.contains(owned + QStringLiteral(".LOCID <= 3")))
+            << single->LastExecuteSQL.toStdString();
+        EXPECT_FALSE(QString(single->LastExecuteSQL).remove(owned).contains(Register))
+            << single->LastExecuteSQL.toStdString();
+    }
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2", "P000020003???000 Pit 3",
                                             "P000010001???000 Well 1", "P000010002???000 Well 2",
                                             "P000010003???000 Well 3"}));
@@ -399,6 +407,12 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     auto table = CreateRoot<TQClass_Table>();
     EXPECT_TRUE(gis->GetGISResultTable(*Database, *single, QString(), *table, true));
     EXPECT_FALSE(statement.contains(QStringLiteral("DISTINCT "), Qt::CaseInsensitive)) << statement;
+    // The database owner stands before the table in the conditions too.
+    if (Postgres() || MySQL()) {
+        const QString owned = Schema() + QLatin1Char('.') + points;
+        EXPECT_TRUE(statement.contains(owned + QStringLiteral(".LOCID >= 1"))) << statement;
+        EXPECT_FALSE(QString(statement).remove(owned).contains(points)) << statement;
+    }
     QStringList names;
     for (int i = 0; i < table->TableStructure()->GetFieldDefs()->Count(); ++i)
         names << table->TableStructure()->GetFieldDefs()->GetFieldName(i).toUpper(); // PostgreSQL reports lower case
