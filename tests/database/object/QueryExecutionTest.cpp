@@ -515,6 +515,12 @@ TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBou
     const auto restore = qScopeGuard([&] { QuarvoQueryTranslateRecordData() = bound; });
     Run(*query, project.get());
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2"}));
+
+    // A macro that gives an empty name names the object by its number.
+    QuarvoQueryTranslateRecordData() = [](IQuarvoQueryDatabase&, const QString&, const QString&, TQClass_Record&,
+                                          TQClass_TableStructure&, const QString&, int) { return QString(); };
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 1", "P000020002???000 2"}));
 }
 
 TEST_P(QueryExecutionTest, TheResultIsReadInTheUnitSystemOfTheRun) {
