@@ -155,8 +155,9 @@ public:
     // ---- templates of the query editing window
     // Rebuilds the tree of ready-made single queries for the query being edited: "Standard templates" (all objects,
     // the tables and data types of every object type, free table links, an alternative command) and, with
-    // bqtop_AddSystemQueries, the templates of the system configuration. Each template node carries its single
-    // query as data; the query keeps the single queries in its AllTemplates until the next call.
+    // bqtop_AddSystemQueries, the templates of the system configuration (that heading also when none is offered; the
+    // standard heading only when something stands below it). Each template node carries its single query as data;
+    // the query keeps the single queries in its AllTemplates until the next call.
     void PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery, TQClass_QuarvoTree& ATree,
                           TBuildQueryTemplateOptions AOptions);
     // The join text of the relations in order (LEFT JOIN for the main tables, INNER JOIN otherwise); with
