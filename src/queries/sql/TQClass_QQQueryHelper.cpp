@@ -472,7 +472,8 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
             if (type && type->INFO_UseTimeStamp()) timeStamps = true;
         }
     }
-    // A data type with time stamps keeps its sample time in the register's sample date.
+    // A data type with time stamps keeps its sample time in the register's sample date, whichever separator names
+    // the fields: the object manager's "." as the object frames' ":".
     if (timeStamps) {
         const QString sampleDate = ADatabase.QueryConnection().QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")) +
                                    ASeparator + QStringLiteral("SMPDATE");
@@ -611,6 +612,7 @@ void TQClass_QQQueryHelper::GetSelectTables(IQuarvoQueryDatabase& ADatabase, con
         if (AList.Count() == 0 && tables.Count() > 0) AList.Add(tables.Strings(0));
     } else {
         for (int i = 0; i < tables.Count(); ++i) AList.Add(tables.Strings(i));
+        // The unused object register goes; a first table of another name may be one the conditions need.
         const QString register_ = QStringLiteral("LOCREG");
         if (AResultType == TQQ_QueryResultType::qqqrt_loc && AList.Count() > 1 && SameText(AList.Strings(0), register_) &&
             !ASingle.Where()->HasTable(register_) && !ASingle.Visuals()->HasTable(register_))
