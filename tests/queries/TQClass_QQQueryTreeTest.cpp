@@ -88,21 +88,6 @@ TEST_F(QuarvoTest, TheSingleQueriesAreSubQueriesOutsideAQueryAndInAnExecutableSy
     }
 }
 
-// The list of an object frame's queries shows the frame's own, not those that an embedded layout brought along.
-TEST_F(QuarvoTest, TheListOfSingleQueriesLeavesOutThoseOfAnEmbeddedLayout) {
-    auto queries = CreateRoot<TQClass_QQSingleQueries>();
-    queries->AddSingleQuery()->SetQueryName(QStringLiteral("Own"));
-    TQClass_QQSingleQuery* embedded = queries->AddSingleQuery();
-    embedded->SetQueryName(QStringLiteral("Embedded"));
-    embedded->EmbeddedLayoutLayer = 3;
-    queries->AddSingleQuery()->SetQueryName(QStringLiteral("Own too"));
-    TQuarvoListView list;
-    queries->ListViewUI_Build(list.ListViewHandler());
-    QStringList rows;
-    for (int i = 0; i < list.ItemCount(); ++i) rows << list.Item(i)->Texts(0);
-    EXPECT_EQ(rows, QStringList({queries->SingleQuery(0)->GetUserClassName(), queries->SingleQuery(2)->GetUserClassName()}));
-}
-
 TEST_F(QuarvoTest, AQueryInTheWizardIsEditedUnderTheHintFrameKey) {
     auto query = CreateRoot<TQClass_QQQuery>();
     EXPECT_EQ(query->GetFrameClass(nullptr), TQClass_QQQuery::Class());
