@@ -2,10 +2,13 @@
 
 #include "base/EQuarvoError.h"
 #include "database/QDO_SQLText.h"
+#include "database/QDO_TableStructureCheck.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
 
 namespace quarvo {
 
@@ -176,6 +179,22 @@ TQDO_SQLClause QDO_QueryFieldsEqualTerm(const QString& AFieldName1, const QStrin
                        QDO_SQLTableName(AFieldName2) + QLatin1Char(')'));
 }
 
+namespace {
+
+// The literal of a bound value. Without a driver a number is written as a number ("." decimal point, no exponent
+// for the usual magnitudes) and everything else as the driver-less literal, so that a reader of the text compares a
+// number with a number.
+QString ValueLiteral(const QSqlDriver* ADriver, const QVariant& AValue) {
+    if (ADriver) return QDO_DriverLiteral(ADriver, AValue);
+    const int type = AValue.metaType().id();
+    if (QDO_IsIntegerMetaType(type)) return AValue.toString();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && std::isfinite(AValue.toDouble()))
+        return QString::number(AValue.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return QDO_DriverLiteral(nullptr, AValue);
+}
+
+} // namespace
+
 QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriver* ADriver) {
     static const QRegularExpression marker(QStringLiteral(":W(\\d+)\\b"));
     QString text;
@@ -185,10 +204,31 @@ QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriv
         const int index = match.captured(1).toInt();
         text += AClause.Text().mid(last, match.capturedStart() - last);
         text +=
-            index < AClause.Values().size() ? QDO_DriverLiteral(ADriver, AClause.Values()[index]) : match.captured();
+            index < AClause.Values().size() ? ValueLiteral(ADriver, AClause.Values()[index]) : match.captured();
         last = match.capturedEnd();
     }
     return text + AClause.Text().mid(last);
+}
+
+TQDO_SQLClause QDO_ClauseWithOwner(const TQDO_SQLClause& AClause, const QString& AOwner, const QStringList& ATables) {
+    if (AOwner.isEmpty()) return AClause;
+    // Only the owner is written into the text; the names are only looked for.
+    QDO_SQLName(AOwner.endsWith(QLatin1Char('.')) ? AOwner.chopped(1) : AOwner);
+    QString text = AClause.Text();
+    for (const QString& table : ATables) {
+        if (table.isEmpty()) continue;
+        for (qsizetype at = text.indexOf(table, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(table, at, Qt::CaseInsensitive)) {
+            // ":W0" is a marker, never a name
+            if (at > 0 && text[at - 1] == QLatin1Char(':')) {
+                at += table.size();
+                continue;
+            }
+            text.insert(at, AOwner);
+            at += AOwner.size() + table.size();
+        }
+    }
+    return QDO_SQLText(text, AClause.Values());
 }
 
 TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, bool AOr) {

@@ -13,6 +13,8 @@
 
 #include "database/QDO_SQLClause.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace quarvo {
@@ -39,8 +41,14 @@ TQDO_SQLClause QDO_QueryRangeTerm(const QString& AFieldName, double ALow, double
 // "(" field " = " field ")": two fields of a join, both checked names.
 TQDO_SQLClause QDO_QueryFieldsEqualTerm(const QString& AFieldName1, const QString& AFieldName2);
 // The clause's text with every marker replaced by the literal the driver forms for its value (QDO_DriverLiteral):
-// for the statement texts handed to plug-ins, which cannot take bound values.
+// for the statement texts handed to plug-ins, which cannot take bound values. Without a driver a number is written
+// as a number ("." decimal point) and a text in single quotes (inner quotes doubled).
 QString QDO_ClauseTextWithLiterals(const TQDO_SQLClause& AClause, const QSqlDriver* ADriver);
+// The clause with the owner put before every occurrence (found without regard to case) of each of the table names in
+// its text, its values as they are: a bound condition named as the statement's FROM names its tables. A marker is
+// never touched. The clause unchanged for an empty owner; the owner is a plain name followed by its point: any other
+// raises before the clause is touched.
+TQDO_SQLClause QDO_ClauseWithOwner(const TQDO_SQLClause& AClause, const QString& AOwner, const QStringList& ATables);
 // The non-empty terms joined by " OR " (AOr) or " AND ", their markers renumbered in order; wrapped in parentheses
 // when more than one term takes part. Empty when none does.
 TQDO_SQLClause QDO_QueryJoinTerms(const std::vector<TQDO_SQLClause>& ATerms, bool AOr);

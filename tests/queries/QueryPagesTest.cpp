@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_QQWhere.h"
+#include "document/TQClass_QQFrameQuery.h"
 #include "exchange/TQClass_SQLParam.h"
 #include "exchange/TQFRM_SQLParam.h"
 #include "platform/StringList.h"
@@ -24,6 +25,7 @@
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/QuarvoValueListEditor.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQFRM_HintEigenschaften.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -350,4 +352,20 @@ TEST_F(QueryPagesTest, SqlParameterPageKeepsTheKindOnAnInvalidPrefixAndTrimsName
     EXPECT_EQ(param->ParamName(), QStringLiteral("%STRINGPARAMDEPTH"));
     EXPECT_EQ(param->DefaultValue(), QStringLiteral(" 5 "));
     EXPECT_EQ(param->HintTextLocalizeStrings()->GetString(CurrentUILanguage), QStringLiteral("Depth?"));
+}
+
+// The page of an object frame's queries lists the frame's own, not those that an embedded layout brought along.
+TEST_F(QueryPagesTest, TheFrameQueriesPageLeavesOutTheQueriesOfAnEmbeddedLayout) {
+    auto frameQueries = CreateRoot<TQClass_QQFrameQueries>();
+    TQClass_QQSingleQueries& queries = *frameQueries->Queries();
+    queries.AddSingleQuery()->SetQueryName(QStringLiteral("Own"));
+    TQClass_QQSingleQuery* embedded = queries.AddSingleQuery();
+    embedded->SetQueryName(QStringLiteral("Embedded"));
+    embedded->EmbeddedLayoutLayer = 3;
+    queries.AddSingleQuery()->SetQueryName(QStringLiteral("Own too"));
+    const auto page = Bound<TQFRM_QQFrameQueries>(frameQueries.get());
+    const TQuarvoListView& list = *page->CollectionFrame->SeriesView;
+    QStringList rows;
+    for (int i = 0; i < list.ItemCount(); ++i) rows << list.Item(i)->Texts(0);
+    EXPECT_EQ(rows, QStringList({queries.SingleQuery(0)->GetUserClassName(), queries.SingleQuery(2)->GetUserClassName()}));
 }

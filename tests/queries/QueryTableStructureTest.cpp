@@ -128,6 +128,22 @@ TEST_F(QueryTableStructureTest, TheSampleDateOfATimeStampDataTypeBecomesATimeSta
     }
 }
 
+// A column that the driver numbered because its name came twice ("READING_1") is described by its field, which
+// any table of the list may hold when the select list names it without a table.
+TEST_F(QueryTableStructureTest, AColumnNumberedByTheDriverTakesTheDefinitionOfItsField) {
+    AddDataType(false);
+    auto table = NewTable({{"READING_1", "C"}, {"REMARK_2", "N"}});
+    Helper->MakeGoodTableStructure(*Database, *table, MeasurementTables(),
+                                   {TQQ_DetectTableStructureOption::dtsopt_LongTableNames},
+                                   {TGoodTableStructureOption::mgoodtso_ExtendFieldNames},
+                                   QStringLiteral("READING_1, REMARK_2"), QStringLiteral("."));
+    const TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    QStringList described;
+    for (int i = 0; i < fields.Count(); ++i)
+        described << fields.GetFieldName(i) + QLatin1Char(' ') + fields.FieldDef(i)->Field_Type();
+    EXPECT_EQ(described, QStringList({"ABC.READING N", "ABC.REMARK C"}));
+}
+
 TEST_F(QueryTableStructureTest, PublicationFieldsTakeTheDefinitionsOfTheTables) {
     AddDataType(false);
     auto table = NewTable({{"QUARVO_MES_MESREG.SMPDATE", "C"}, {"READING", "C"}, {"ELSEWHERE", "C"}});

@@ -64,9 +64,11 @@ TEST_F(QueryTemplatesTest, WithoutObjectTypesTheStandardTemplatesHoldWhatWasAske
     auto helper = CreateRoot<TQClass_QQQueryHelper>();
     auto query = CreateRoot<TQClass_QQQuery>();
     auto tree = CreateRoot<TQClass_QuarvoTree>();
-    // The system heading has nothing below it and goes; the standard heading keeps "All objects".
+    // The standard heading keeps "All objects"; the system heading stands when asked for, also with nothing below.
     helper->PrepareTemplates(*database, *query, *tree, {bqtop_AddLOCREG, bqtop_AddSystemQueries});
-    ASSERT_EQ(tree->Items()->Count(), 1);
+    ASSERT_EQ(tree->Items()->Count(), 2);
+    EXPECT_EQ(tree->Items()->Node(1)->Text(), GetText(5862));
+    EXPECT_FALSE(tree->Items()->Node(1)->HasChildren());
     const TQClass_QuarvoTreeNode& heading = *tree->Items()->Node(0);
     EXPECT_EQ(heading.Text(), GetText(5861));
     ASSERT_EQ(heading.HasChildren(), true);
@@ -103,6 +105,18 @@ public:
             if (large) type->SetOptions(type->Options() | 4u);
             invType->DataTypes()->AddString(type->Descriptor());
         }
+        // A sub data type of ABC, named in the investigation type too: no template of its own.
+        auto* group = FDescription->DataTypes()->DataType(0)->MeasurementDataTypeGroups()
+                          ->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+        group->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>()->SetDescriptor(
+            QStringLiteral("SUB"));
+        invType->DataTypes()->AddString(QStringLiteral("SUB"));
+    }
+    // The general data's investigation type BRG with the data type ABC.
+    void AddGeneralDataInvType() {
+        auto* invType = FDescription->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        invType->SetDescriptor(QStringLiteral("BRG"));
+        invType->DataTypes()->AddString(QStringLiteral("ABC"));
     }
     const TQClass_ObjectTypeDefinitions* QueryObjectTypeDefinitions() const override {
         return &FFixture.Definitions();
@@ -213,6 +227,32 @@ TEST_F(QueryTemplatesTest, AnObjectTypeOffersItsTablesAndTheDataTypesOfItsInvent
     ASSERT_NE(mesSmall, nullptr);
     EXPECT_EQ(TemplateOf(*mesSmall).TemplateDef()->TemplateDestFields()->DestOIDField(),
               QStringLiteral("QUARVO_MES_ABCTAB01.SMPID"));
+}
+
+// A main table with data types: its own template finds the measuring points by the last main table, the templates
+// of its data types by the table itself.
+TEST_F(QueryTemplatesTest, TheDataTypesOfAMainTableFindTheirPointsByThatTable) {
+    auto database = CreateRoot<ObjectTypeQueryDatabase>();
+    database->AddGeneralDataInvType();
+    auto helper = CreateRoot<TQClass_QQQueryHelper>();
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->SetQueryResultType(TQQ_QueryResultType::qqqrt_mes);
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    helper->PrepareTemplates(*database, *query, *tree, {});
+    const TQClass_QuarvoTreeNode* type = ChildNamed(*tree->Items()->Node(0), QStringLiteral("Test borehole"));
+    ASSERT_NE(type, nullptr);
+    const TQClass_QuarvoTreeNode* general = nullptr;
+    for (const TQClass_QuarvoTreeNode* node : Children(*type))
+        if (TemplateOf(*node).TempTemplateTabDesc == QLatin1String("GENMAIN")) general = node;
+    ASSERT_NE(general, nullptr);
+    const TQClass_QQTemplateDestFields& table = *TemplateOf(*general).TemplateDef()->TemplateDestFields();
+    EXPECT_EQ(table.DestPRJIDField(), QStringLiteral("QUARVO_LOC_GENEXTRA.PRJ_ID"));
+    const TQClass_QuarvoTreeNode* data = ChildNamed(*general, QStringLiteral("ABC values [ABC]"));
+    ASSERT_NE(data, nullptr);
+    const TQClass_QQTemplateDestFields& dest = *TemplateOf(*data).TemplateDef()->TemplateDestFields();
+    EXPECT_EQ(dest.DestPRJIDField(), QStringLiteral("QUARVO_LOC_GENMAIN.PRJ_ID"));
+    EXPECT_EQ(dest.DestLOCIDField(), QStringLiteral("QUARVO_LOC_GENMAIN.LOCID"));
+    EXPECT_EQ(dest.DestOIDField(), QStringLiteral("QUARVO_MES_ABCTAB01.SMPID"));
 }
 
 } // namespace

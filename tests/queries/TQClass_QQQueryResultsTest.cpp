@@ -208,6 +208,10 @@ TEST(ObjectQueryResults, DeletingObjectsTakesTheirMeasuringPointsAndUnusedProjec
         TStringList ids;
         for (const QString& id : all) ids.Add(id);
         query->MakeResultFromObjectIDs(QStringLiteral("DB"), ids);
+        // A project that no object uses (as a group may hold it) goes whatever is removed.
+        auto unused = CreateRoot<TQClass_ProjectParams>();
+        unused->SetPrjID(QStringLiteral("PRJ003"));
+        query->QueryResult()->CheckAddProject(*unused);
         EXPECT_EQ(query->DeleteResultObj(QLatin1String(c.Project), c.Number), c.Removed) << c.Project << c.Number;
         EXPECT_EQ(ObjectIds(*query), c.Left) << c.Project << c.Number;
         EXPECT_EQ(ProjectIds(*query), c.Projects) << c.Project << c.Number;

@@ -34,10 +34,12 @@ TEST(ObjectQuery, NewQueryStoresUnderItsHeaderAndLoadsBack) {
     EXPECT_EQ(loaded->QueryResultType(), TQQ_QueryResultType::qqqrt_mes);
     EXPECT_EQ(loaded->DefaultQuarvoQueryName(), QStringLiteral("2316"));
 
-    // A copy takes the run-time descriptor of a default query along.
+    // A copy takes the run-time descriptor of a default query and the object it runs below along.
     query->ObjectDescriptor = QStringLiteral("BORE");
+    query->TemplateObjID = QStringLiteral("PRJ0010042???000");
     loaded->AssignClass(query.get());
     EXPECT_EQ(loaded->ObjectDescriptor, QStringLiteral("BORE"));
+    EXPECT_EQ(loaded->TemplateObjID, QStringLiteral("PRJ0010042???000"));
 }
 
 // The object-manager part of a query's configuration: a new one lets result nodes open and show details and hides
@@ -213,6 +215,14 @@ TEST(ObjectQuery, ChangedObjectNameComesFromTheSingleQueryThatFoundTheObject) {
     query->FirstSingleQuery()->SetVisualUpdateMacro(QStringLiteral("{LONGNAME}"));
     EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QStringLiteral("{LONGNAME}@P000010007???000"));
     EXPECT_TRUE(found);
+
+    // A sequence finds its objects with the single queries of the sequence, and the object names one of those.
+    query->Queries()->SetExecuteSequence(true);
+    query->Queries()->SequenceQueries()->AddSingleQuery()->SetVisualUpdateMacro(QStringLiteral("{SHORTNAME}"));
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QStringLiteral("{SHORTNAME}@P000010007???000"));
+    object.SingleQueryIndex = 1;
+    EXPECT_EQ(query->GetChangedObjectName(object, changed, found), QString());
+    EXPECT_FALSE(found);
 }
 
 } // namespace

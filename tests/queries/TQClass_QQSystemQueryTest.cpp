@@ -116,6 +116,7 @@ TEST(SystemQueries, AFolderThatCannotBeMadeRaises2759) {
         FAIL() << "the folder cannot be made";
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(E.QDError(), 2759);
+        EXPECT_EQ(E.Message, QStringLiteral("The directory '%1' could not be created.").arg(blocker));
     }
 }
 

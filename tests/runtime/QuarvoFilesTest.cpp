@@ -239,7 +239,16 @@ TEST_F(QuarvoFilesTest, DiskOperations) {
         EXPECT_EQ(e.Message, QStringLiteral("The directory 'name-without-folder.txt' could not be created."));
     }
     Write(QStringLiteral("blocker"), "");
-    EXPECT_THROW(ForceFileFolder(Root + "blocker/sub/x.txt"), EQuarvoError);
+    // The message names the folder that could not be made, not the file.
+    for (const QString& name : {Root + "blocker/sub/x.txt", Root + "blocker/sub/"}) {
+        try {
+            ForceFileFolder(name);
+            ADD_FAILURE() << "no error for " << name.toStdString();
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.QDError(), 2759);
+            EXPECT_EQ(e.Message, QStringLiteral("The directory '%1blocker/sub' could not be created.").arg(Root));
+        }
+    }
     ForceFileFolder(Root + "f1\\f2\\x.txt");
     EXPECT_TRUE(FolderExists(Root + "f1/f2"));
 

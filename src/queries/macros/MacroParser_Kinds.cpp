@@ -351,17 +351,20 @@ void TQClass_MacroParser::CalculateObjectParameters(IQuarvoMacroObject& AObject,
     TQClass_MacroParameters* references = ParameterReferences();
     for (int i = 0; i < references->Count(); ++i) {
         TQClass_MacroParameter* ref = references->Parameter(i);
-        if (ref->ParameterState() == mpast_ParameterMissing) continue;
         if (ref->ParameterType() == mpaty_QuarvoObject) {
+            // A field that the object's tables do not have is empty too (a default of the formula applies), as one
+            // of a table the object has not loaded.
+            const bool found = ref->ParameterState() != mpast_ParameterMissing;
             ref->SetRecordValueFromString(QString());
-            if (const TQClass_Table* table = AObject.MacroFindTable(ref->QuarvoObjectTableName())) {
+            if (const TQClass_Table* table = found ? AObject.MacroFindTable(ref->QuarvoObjectTableName()) : nullptr) {
                 if (TableTypeOf(table->TableStructure()) == 1) {
                     ref->SetRecordValueFromString(AObject.MacroGeneralDataFieldContent(ref->QuarvoObjectFieldName()));
                 } else if (const TQClass_Record* record = table->FindRecordByINVID(AINVID)) {
                     ref->SetRecordValueFromString(record->GetValue(ref->ParameterIndex()));
                 }
             }
-        } else if (ref->ParameterType() == mpaty_QuarvoObjectTranslate) {
+        } else if (ref->ParameterType() == mpaty_QuarvoObjectTranslate &&
+                   ref->ParameterState() != mpast_ParameterMissing) {
             TQClass_TableStructure* structure = ARecord ? ARecord->TableStructure() : nullptr;
             if (!structure) {
                 ref->SetParameterState(mpast_ParameterMissing);

@@ -409,6 +409,8 @@ void TQClass_MacroParser::CalculateSingleFormula(TQClass_CalcFormula* AFormula, 
         return;
     }
     const TQClass_MacroParameters* parameters = macro->MacroParameters();
+    // A sum of values that are all below their detection limits; a sum without placeholders (1+2) or without any
+    // value (a text formula of empty fields) is no such sum and keeps its own result.
     if (AFormula->IsSumFormula() && parameters->Count() > 0 && parameters->HasOnlyDetectionLimits() &&
         parameters->HasParametersState(TMacroParameterState::mpast_RecordValue)) {
         QString text;

@@ -206,7 +206,7 @@ QString TQClass_QQQOMQuery::ObjectName(const TQClass_QQSingleQuery& ASingle, int
         const TQClass_QQVisual* visual = visuals.Visual(column - AFirstColumn);
         name += ARow.Cell(column).trimmed() + (visual ? visual->ExtendText() : QString());
     }
-    return name.isEmpty() ? ARow.Cell(AFirstColumn - 1).trimmed() : name;
+    return name;
 }
 
 void TQClass_QQQOMQuery::ApplyExtendedWhere(IQuarvoQueryDatabase& ADatabase, const TQClass_QQSingleQuery& ASingle,
@@ -382,17 +382,20 @@ void TQClass_QQQOMQuery::ExecuteQOMSingleQuery(IQuarvoQueryDatabase& ADatabase, 
             result.CheckAddProject(*project);
         }
         QString name;
-        if (translate) {
+        bool translated = false;
+        if (translate && record) {
             // A failing translation names the object by its columns, as an unbound one does.
             try {
-                if (record)
-                    name = translate(ADatabase, macro, AUnitSystem, *record, *table->TableStructure(),
-                                     projectID, mes ? objectID.mid(6, 4).toInt() : location);
+                name = translate(ADatabase, macro, AUnitSystem, *record, *table->TableStructure(), projectID,
+                                 mes ? objectID.mid(6, 4).toInt() : location);
+                translated = true;
             } catch (const std::exception&) {
                 name.clear();
             }
         }
-        if (name.isEmpty()) name = ObjectName(ASingle, fieldCount, row, firstColumn);
+        // An empty name is the value of the column before the display columns (the number or the object id).
+        if (!translated) name = ObjectName(ASingle, fieldCount, row, firstColumn);
+        if (name.isEmpty()) name = row.Cell(firstColumn - 1).trimmed();
         TQClass_QQResultObject* object = mes ? objects.AddMesPointObject(objectID, name)
                                              : objects.AddLocationObject(projectID, location, name);
         object->SingleQueryIndex = index;

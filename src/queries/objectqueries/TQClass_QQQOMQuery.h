@@ -96,7 +96,8 @@ private:
         const QString* FCells = nullptr;
         int FCount = 0;
     };
-    // The name of the row's object from its display columns (of AFieldCount result fields), else its number.
+    // The name of the row's object from its display columns (of AFieldCount result fields); empty when they give
+    // none.
     QString ObjectName(const TQClass_QQSingleQuery& ASingle, int AFieldCount, const TResultRow& ARow,
                        int AFirstColumn) const;
 };

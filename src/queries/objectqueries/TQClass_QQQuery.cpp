@@ -161,7 +161,10 @@ TQClass_QQSingleQuery* TQClass_QQQuery::FindObjectDataQueryTemplate(const QStrin
 
 void TQClass_QQQuery::AssignRuntime(TQ_Quarvo* Source) {
     inherited::AssignRuntime(Source);
-    if (const auto* source = dynamic_cast<const TQClass_QQQuery*>(Source)) ObjectDescriptor = source->ObjectDescriptor;
+    if (const auto* source = dynamic_cast<const TQClass_QQQuery*>(Source)) {
+        TemplateObjID = source->TemplateObjID;
+        ObjectDescriptor = source->ObjectDescriptor;
+    }
 }
 
 TSTMIdf TQClass_QQQuery::GetStmIdf(quint16& OldStreamClassID) const {
@@ -238,12 +241,19 @@ void TQClass_QQQuery::InitCreateLocNowQuery(const QString& ATableName) {
     single->Visuals()->AddVisual(ATableName + QStringLiteral(".LONGNAME"));
 }
 
+TQClass_QQSingleQuery* TQClass_QQQuery::ResultSingleQuery(const TQClass_QQResultObject& AResultObject) const {
+    // A run sets the index to the position of the single query in the list it ran.
+    const TQClass_QQQueries& queries = *Queries();
+    const TQClass_QQSingleQueries& singles =
+        queries.ExecuteSequence() ? *queries.SequenceQueries() : *queries.SingleQueries();
+    const int index = AResultObject.SingleQueryIndex;
+    return index >= 0 && index < singles.Count() ? singles.SingleQuery(index) : nullptr;
+}
+
 QString TQClass_QQQuery::GetChangedObjectName(const TQClass_QQResultObject& AResultObject, IQQChangedObject& AObject,
                                               bool& AFound) const {
     AFound = false;
-    const TQClass_QQSingleQueries& singles = *Queries()->SingleQueries();
-    if (AResultObject.SingleQueryIndex < 0 || AResultObject.SingleQueryIndex >= singles.Count()) return {};
-    const TQClass_QQSingleQuery* single = singles.SingleQuery(AResultObject.SingleQueryIndex);
+    const TQClass_QQSingleQuery* single = ResultSingleQuery(AResultObject);
     if (!single) return {};
     if (!single->VisualUpdateMacro().isEmpty()) {
         AFound = true;
@@ -625,7 +635,7 @@ bool TQClass_QQQuery::DeleteResultObj(const QString& AProjectID, int AObjectID) 
             Objects.AtFree(i);
             removed = true;
         }
-    if (removed) QueryResult()->DeleteUnUsedProjects();
+    QueryResult()->DeleteUnUsedProjects();
     return removed;
 }
 

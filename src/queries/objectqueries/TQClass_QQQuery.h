@@ -78,7 +78,7 @@ public:
     void InitRuntime() override;
     // Frees the collected templates.
     void DoneRuntime() override;
-    // A copy takes the source's ObjectDescriptor.
+    // A copy takes the source's TemplateObjID and ObjectDescriptor.
     void AssignRuntime(TQ_Quarvo* Source) override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo30-LOCMESQUERY" (CheckStream: another identifier raises 1633, a newer
@@ -133,9 +133,13 @@ public:
     // Adds the single query of the objects registered today on the register table T: the condition T.PHYSFILE
     // "='" + today as YYYYMMDD + "'", destination fields T.PRJ_ID and T.LOCID, display column T.LONGNAME.
     void InitCreateLocNowQuery(const QString& ATableName);
+    // The single query of this query that found the result object (its SingleQueryIndex): one of the sequence
+    // queries when the query runs as a sequence (ExecuteSequence), else one of the single queries; nullptr when the
+    // index names none.
+    TQClass_QQSingleQuery* ResultSingleQuery(const TQClass_QQResultObject& AResultObject) const;
     // The new display name of a result object of this query after its object changed, from the single query that
-    // found it (its VisualUpdateMacro, else its display columns). Empty with AFound false when the object has no
-    // single query of this query or no column names anything the object knows.
+    // found it (ResultSingleQuery: its VisualUpdateMacro, else its display columns). Empty with AFound false when the
+    // object has no single query of this query or no column names anything the object knows.
     QString GetChangedObjectName(const TQClass_QQResultObject& AResultObject, IQQChangedObject& AObject,
                                  bool& AFound) const;
 
@@ -237,7 +241,8 @@ public:
     // exists in the definitions.
     bool CanCreateLoc(const TQClass_ObjectTypeDefinitions& ADefinitions) const;
     // Frees the result objects (objects and measuring points) of the project id (with case) and object number;
-    // every object of the project for -1. Projects no object uses any more go too. True when any was removed.
+    // every object of the project for -1. Then every project that no object uses goes, also when no object was
+    // removed. True when any object was removed.
     bool DeleteResultObj(const QString& AProjectID, int AObjectID);
     // A copy of the result object (of this query's result) appended to the other result, with its project; none
     // when the project is not in this query's result or the other result holds that object already.

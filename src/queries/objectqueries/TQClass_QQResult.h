@@ -49,8 +49,9 @@ public:
     QString INVTYPE() const { return ObjectIdent().mid(10, 3); }
     bool FullLocationIDCalulated() const { return INVTYPE() != QStringLiteral("???"); }
 
-    // Run-time only. SingleQueryIndex: the position of the single query (in the single queries of the query whose
-    // result this is) that found the object; -1 when none did. A copy into another result does not take it along.
+    // Run-time only. SingleQueryIndex: the position of the single query that found the object in the list that the
+    // run of the query whose result this is ran (its sequence queries for a sequence, else its single queries;
+    // TQClass_QQQuery::ResultSingleQuery); -1 when none did. A copy into another result does not take it along.
     QString ExtendedInfo;
     bool KeepSequence = false;
     int SingleQueryIndex = -1;

@@ -506,6 +506,12 @@ bool TQClass_QQSingleQueries::HasParams() const {
     return false;
 }
 
+void TQClass_QQSingleQueries::ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QQSingleQuery* query = SingleQuery(i); query && query->SortID != 0 && !query->IsInEmbeddedLayout())
+            ListViewClasses->AddToCollector(query);
+}
+
 void TQClass_QQSingleQueries::RemoveEmbeddedLayoutQueries(int AEmbeddedLayoutLayer) {
     for (int i = Count() - 1; i >= 0; --i)
         if (const TQClass_QQSingleQuery* query = SingleQuery(i);

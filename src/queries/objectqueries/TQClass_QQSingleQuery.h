@@ -183,8 +183,8 @@ public:
     TQDO_SQLClause GetUserTemplateObjIDWhereBound(TQQ_QueryParentNodeType AParentNodeType,
                                                   const QString& ATemplateObjID, const QString& AProjectGUID);
     // For a structured template: "SELECT=", "FROM=", "WHERE=" and "ORDER BY=" with their parts, the owner put before
-    // the table names, the values of the WHERE part written as literals by the driver (the value's text in quotes
-    // without one). Nothing for other kinds.
+    // the table names, the values of the WHERE part written as literals by the driver (without one a number as it
+    // reads and a text in quotes). Nothing for other kinds.
     void GetTemplateSQLParams(const QString& AOwner, TStringList& AList, const QSqlDriver* ADriver = nullptr);
     // The alternative command when it begins (without regard to case) with "SELECT", "EXEC" or "TRANSFORM"; raises
     // text 2566 otherwise. Leading blanks are not skipped.
@@ -230,6 +230,8 @@ public:
     int GetImageIndex() const override { return 58; }
     quint16 GetClassChangeMsg() const override { return 305; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // The list shows the single queries that are not IsInEmbeddedLayout: those of an embedded layout are its own.
+    void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) override;
     TQClass_QQSingleQuery* SingleQuery(int AIndex) const;
     TQClass_QQSingleQuery* AddSingleQuery();
     // The condition tree of some single query has a parameter condition.

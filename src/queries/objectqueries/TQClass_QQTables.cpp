@@ -142,6 +142,12 @@ QString TQClass_QQTables::GetFullMESTableName(const QString& ATableSetPrefix,
 QString TQClass_QQTables::AddDBOwnerNames(const QString& AOwner, const QString& ASQL) const {
     if (AOwner.isEmpty()) return ASQL;
     CheckPlainSQLName(AOwner.endsWith(QLatin1Char('.')) ? AOwner.chopped(1) : AOwner);
+    QString sql = ASQL;
+    for (const QString& name : OwnerTableNames()) sql.replace(name, AOwner + name, Qt::CaseInsensitive);
+    return sql;
+}
+
+QStringList TQClass_QQTables::OwnerTableNames() const {
     TStringList names;
     names.SetSorted(true);
     names.SetDuplicates(TDuplicates::dupIgnore);
@@ -154,9 +160,7 @@ QString TQClass_QQTables::AddDBOwnerNames(const QString& AOwner, const QString& 
             longer = k != i && names[i].size() > names[k].size() && names[i].startsWith(names[k], Qt::CaseInsensitive);
         if (!longer && !names[i].isEmpty()) kept << names[i];
     }
-    QString sql = ASQL;
-    for (const QString& name : kept) sql.replace(name, AOwner + name, Qt::CaseInsensitive);
-    return sql;
+    return kept;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
     // names that begin with another, only the shortest is looked for. The text unchanged for an empty owner. The
     // owner is a plain name followed by its point ("OWN."): any other raises before the text is touched.
     QString AddDBOwnerNames(const QString& AOwner, const QString& ASQL) const;
+    // The table names that AddDBOwnerNames looks for: of the names that begin with another, only the shortest.
+    QStringList OwnerTableNames() const;
 };
 
 // The sort of a display column.

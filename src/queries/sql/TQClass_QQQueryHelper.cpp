@@ -434,11 +434,13 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
         bool found = FieldDefInTables(fieldName, ATables, structureOf, table, dataType, definition.get());
         if (!found) {
             QString qualified;
-            if (fieldName.contains(QLatin1Char('.')))
+            if (fieldName.contains(QLatin1Char('.'))) {
                 qualified = fieldName;
-            else if (i < names.size())
-                qualified = names[i].section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty) + QLatin1Char('.') +
-                            fieldName;
+            } else if (i < names.size()) {
+                // The table part of the entry, empty when it has none: the field is then sought in every table.
+                const qsizetype dot = names[i].indexOf(QLatin1Char('.'));
+                qualified = (dot < 0 ? QString() : names[i].left(dot)) + QLatin1Char('.') + fieldName;
+            }
             if (!qualified.isEmpty()) {
                 found = FieldDefInTables(qualified, ATables, structureOf, table, dataType, definition.get());
                 const qsizetype underscore = qualified.lastIndexOf(QLatin1Char('_'));
@@ -470,7 +472,8 @@ void TQClass_QQQueryHelper::MakeGoodTableStructure(IQuarvoQueryDatabase& ADataba
             if (type && type->INFO_UseTimeStamp()) timeStamps = true;
         }
     }
-    // A data type with time stamps keeps its sample time in the register's sample date.
+    // A data type with time stamps keeps its sample time in the register's sample date, whichever separator names
+    // the fields: the object manager's "." as the object frames' ":".
     if (timeStamps) {
         const QString sampleDate = ADatabase.QueryConnection().QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")) +
                                    ASeparator + QStringLiteral("SMPDATE");
@@ -609,6 +612,7 @@ void TQClass_QQQueryHelper::GetSelectTables(IQuarvoQueryDatabase& ADatabase, con
         if (AList.Count() == 0 && tables.Count() > 0) AList.Add(tables.Strings(0));
     } else {
         for (int i = 0; i < tables.Count(); ++i) AList.Add(tables.Strings(i));
+        // The unused object register goes; a first table of another name may be one the conditions need.
         const QString register_ = QStringLiteral("LOCREG");
         if (AResultType == TQQ_QueryResultType::qqqrt_loc && AList.Count() > 1 && SameText(AList.Strings(0), register_) &&
             !ASingle.Where()->HasTable(register_) && !ASingle.Visuals()->HasTable(register_))
@@ -692,8 +696,9 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
         GetSelectList(ADatabase, ASingle, ALevel, query->QueryResultType(), select, AOptions);
     if (AQuarvoFieldNames)
         for (int i = 0; i < select.Count(); ++i) AQuarvoFieldNames->Add(select.Strings(i));
+    // The owner goes before the table names of every part, so that the statement names its tables as its FROM does.
     AParts.Distinct = templateDef.QOMDistinct() && !AOptions.Contains(qbusqlo_NoDistinct);
-    AParts.SelectList = selectList;
+    AParts.SelectList = tables.AddDBOwnerNames(owner, selectList);
     const QString join = templateDef.TemplateJoin()->From();
     AParts.From = tables.AddDBOwnerNames(owner, join);
 
@@ -720,17 +725,18 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
                                              true);
         }
     }
-    AParts.Where = QDO_ClauseAnd(restriction, ASingle.Where()->GetWhereClauselBound(AOptions));
+    AParts.Where = QDO_ClauseWithOwner(QDO_ClauseAnd(restriction, ASingle.Where()->GetWhereClauselBound(AOptions)),
+                                       owner, tables.OwnerTableNames());
     if (AGISParams) {
-        AGISParams->Select = tables.AddDBOwnerNames(
-            owner, (AOptions.Contains(qbusqlo_NoDistinct) ? QString() : QStringLiteral("DISTINCT ")) + selectList);
+        AGISParams->Select =
+            (AOptions.Contains(qbusqlo_NoDistinct) ? QString() : QStringLiteral("DISTINCT ")) + AParts.SelectList;
         AGISParams->From = AParts.From;
-        AGISParams->Where = tables.AddDBOwnerNames(owner, QDO_ClauseTextWithLiterals(AParts.Where, nullptr));
+        AGISParams->Where = QDO_ClauseTextWithLiterals(AParts.Where, nullptr);
         AGISParams->XField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestXCOORDField());
         AGISParams->YField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestYCOORDField());
         AGISParams->INVIDField = tables.AddDBOwnerNames(owner, templateDef.TemplateDestFields()->DestOIDField());
     }
-    AParts.OrderBy = ASingle.GetVisualAndOrderOrderBy(true);
+    AParts.OrderBy = tables.AddDBOwnerNames(owner, ASingle.GetVisualAndOrderOrderBy(true));
     return true;
 }
 

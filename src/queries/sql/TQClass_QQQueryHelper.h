@@ -105,9 +105,10 @@ public:
                          TQQ_QueryResultType AResultType, TStringList& AList);
     // Owner-prefixed physical name, a blank and the logical name as alias, for each name, separated by ", ".
     QString GetFromTables(IQuarvoQueryDatabase& ADatabase, const TStringList& ATables);
-    // The parts of a user template's statement (none without a parent query): select list, FROM text with the
-    // owner put before the template's table names, the restriction to the node and the condition tree bound, the
-    // sort clause. AGISParams and AQuarvoFieldNames receive what the GIS builder reads.
+    // The parts of a user template's statement (none without a parent query): select list, FROM text, the
+    // restriction to the node and the condition tree bound, the sort clause, each with the owner put before the
+    // template's table names. AGISParams receives the parts as the GIS builder reads them, AQuarvoFieldNames the
+    // select list's entries without the owner.
     bool GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                               TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,
                               TSQLGisParams* AGISParams, TStringList* AQuarvoFieldNames, TQDO_SelectParts& AParts);
@@ -154,8 +155,9 @@ public:
     // ---- templates of the query editing window
     // Rebuilds the tree of ready-made single queries for the query being edited: "Standard templates" (all objects,
     // the tables and data types of every object type, free table links, an alternative command) and, with
-    // bqtop_AddSystemQueries, the templates of the system configuration. Each template node carries its single
-    // query as data; the query keeps the single queries in its AllTemplates until the next call.
+    // bqtop_AddSystemQueries, the templates of the system configuration (that heading also when none is offered; the
+    // standard heading only when something stands below it). Each template node carries its single query as data;
+    // the query keeps the single queries in its AllTemplates until the next call.
     void PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQClass_QQQuery& AQuery, TQClass_QuarvoTree& ATree,
                           TBuildQueryTemplateOptions AOptions);
     // The join text of the relations in order (LEFT JOIN for the main tables, INNER JOIN otherwise); with

@@ -177,7 +177,9 @@ void TQClass_QQQueryHelper::AddObjectTypeTemplates(IQuarvoQueryDatabase& ADataba
                 templateDef.TemplateJoin()->SetFrom(TemplateJoinText(*relations, ASwitch));
                 single->SetDefaultTemplateFieldsToTable(Register, TWhatFields::templateFields_Where);
                 TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
-                const QString s = isMain ? mainTables.Strings(mainTables.Count() - 1) : table;
+                // The measuring points of a table template on a main table are found by the last main table, those
+                // of a data type by its table.
+                const QString s = isMain && AMesTable.isEmpty() ? mainTables.Strings(mainTables.Count() - 1) : table;
                 const QString oid = AMesTable.isEmpty() ? QString() : Field(AMesTable, QStringLiteral("SMPID"));
                 if (!mes) {
                     single->SetDefaultTemplateFieldsToTable(Register, TWhatFields::templateFields_Dest);
@@ -218,7 +220,8 @@ void TQClass_QQQueryHelper::AddObjectTypeTemplates(IQuarvoQueryDatabase& ADataba
             if (!invType) continue;
             const TQClass_StringList& dataTypes = *invType->DataTypes();
             for (int d = 0; d < dataTypes.Count(); ++d) {
-                const TQClass_MeasurementDataType* data = description->DATATYPE_COMPLEX_FindDataType(dataTypes.GetString(d));
+                // root data types only: a sub data type is read with its parent
+                const TQClass_MeasurementDataType* data = description->DATATYPE_ROOT_FindDataType(dataTypes.GetString(d));
                 if (!data) continue;
                 addTable();
                 const QString desc = data->Descriptor();
@@ -282,6 +285,9 @@ void TQClass_QQQueryHelper::PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQ
         }
         if (AOptions.Contains(bqtop_AddUserSQL)) addSimple(TQQ_SingleQueryType::qqsqt_UserSQL, 1949, 163);
     }
+    // The standard heading goes when nothing came below it, once all its templates have been added. The heading of
+    // the system configuration stands whenever it is asked for.
+    if (!heading->HasChildren()) heading->Delete();
     if (AOptions.Contains(bqtop_AddSystemQueries)) {
         TQClass_QuarvoTreeNode* system = ATree.AddNameNode(nullptr, GetText(5862), 95, nullptr);
         for (int i = 0; QuarvoSystemQueries && i < QuarvoSystemQueries->Count(); ++i) {
@@ -303,10 +309,6 @@ void TQClass_QQQueryHelper::PrepareTemplates(IQuarvoQueryDatabase& ADatabase, TQ
             }
         }
     }
-    // Headings with nothing below them go, once everything has been added.
-    TQClass_QuarvoTreeNodes& top = *ATree.Items();
-    for (int i = top.Count() - 1; i >= 0; --i)
-        if (TQClass_QuarvoTreeNode* node = top.Node(i); node && !node->Data() && !node->HasChildren()) node->Delete();
 }
 
 } // namespace quarvo

@@ -260,7 +260,8 @@ void ForceFileFolder(const QString& FileName) {
     const QString folder = ExtractFilePath(FileName);
     const QString local = ToLocalPath(folder);
     if (folder.isEmpty() || IsDrivePath(local) || !QDir().mkpath(local))
-        throw EQuarvoError::CreateResFmt(2759, {FileName});
+        // The message names the folder that could not be made; a name without one is named as given.
+        throw EQuarvoError::CreateResFmt(2759, {folder.isEmpty() ? FileName : ExcludeTrailingPathDelimiter(folder)});
 }
 
 void DeleteFolderTree(const QString& Folder) {

@@ -78,8 +78,9 @@ bool ExpandToUNCName(QString& FileName);
 
 // ---- operations that change the disk ----
 
-// Creates the folder part of the name with all missing parents. A name without a folder part, or a folder that
-// cannot be created, raises 2759 "The directory '%s' could not be created." with the name as given.
+// Creates the folder part of the name with all missing parents. A folder that cannot be created raises 2759 "The
+// directory '%s' could not be created." with that folder (without its trailing delimiter); a name without a folder
+// part raises it with the name as given.
 void ForceFileFolder(const QString& FileName);
 // Deletes the folder with everything in it. "" and "/" are never deleted (nothing happens).
 void DeleteFolderTree(const QString& Folder);

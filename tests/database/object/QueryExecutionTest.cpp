@@ -257,6 +257,18 @@ TEST_P(QueryExecutionTest, AlternativeCommandsRunAsOneReadOnlyStatementWithTheir
     }
 }
 
+// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
+class TRenamedObject : public IQQChangedObject {
+public:
+    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
+    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
+        AInRegisterTable = true;
+        return AFieldName == QStringLiteral("LONGNAME");
+    }
+    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
+    QString ChangedObject_FieldContent(const QString&) override { return {}; }
+};
+
 TEST_P(QueryExecutionTest, ASequenceKeepsTheObjectsThatEverySingleQueryFinds) {
     auto query = CreateRoot<TQClass_QQQuery>();
     query->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
@@ -273,6 +285,11 @@ TEST_P(QueryExecutionTest, ASequenceKeepsTheObjectsThatEverySingleQueryFinds) {
                                             "P000020004???000 Pit 4", "P000020005???000 Pit 5"}));
     EXPECT_EQ(query->RecCnt, 14); // the first single query added 14, the others only kept
     EXPECT_TRUE(query->Executed);
+    // The objects know the step of the sequence that found them: a renamed one gets its new name.
+    TRenamedObject renamed;
+    bool found = false;
+    EXPECT_EQ(query->GetChangedObjectName(*query->ObjectAt(0), renamed, found), QStringLiteral("Well 1 renamed"));
+    EXPECT_TRUE(found);
 
     // GetNewParams asks the sequence dialog; its refusal runs nothing.
     int calls = 0;
@@ -319,6 +336,14 @@ TEST_P(QueryExecutionTest, ATemplateOnTheRegisterIsReadWithoutDistinctAndListsEa
     Run(*query);
     EXPECT_FALSE(single->LastExecuteSQL.contains(QStringLiteral("DISTINCT"), Qt::CaseInsensitive))
         << single->LastExecuteSQL.toStdString();
+    // With a database owner (the schema of PostgreSQL and MariaDB here) every table name of the statement has it.
+    if (Postgres() || MySQL()) {
+        const QString owned = Schema() + QLatin1Char('.') + Register;
+        EXPECT_TRUE(single->LastExecuteSQL.contains(owned + QStringLiteral(".LOCID <= 3")))
+            << single->LastExecuteSQL.toStdString();
+        EXPECT_FALSE(QString(single->LastExecuteSQL).remove(owned).contains(Register))
+            << single->LastExecuteSQL.toStdString();
+    }
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2", "P000020003???000 Pit 3",
                                             "P000010001???000 Well 1", "P000010002???000 Well 2",
                                             "P000010003???000 Well 3"}));
@@ -382,6 +407,12 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
     auto table = CreateRoot<TQClass_Table>();
     EXPECT_TRUE(gis->GetGISResultTable(*Database, *single, QString(), *table, true));
     EXPECT_FALSE(statement.contains(QStringLiteral("DISTINCT "), Qt::CaseInsensitive)) << statement;
+    // The database owner stands before the table in the conditions too.
+    if (Postgres() || MySQL()) {
+        const QString owned = Schema() + QLatin1Char('.') + points;
+        EXPECT_TRUE(statement.contains(owned + QStringLiteral(".LOCID >= 1"))) << statement;
+        EXPECT_FALSE(QString(statement).remove(owned).contains(points)) << statement;
+    }
     QStringList names;
     for (int i = 0; i < table->TableStructure()->GetFieldDefs()->Count(); ++i)
         names << table->TableStructure()->GetFieldDefs()->GetFieldName(i).toUpper(); // PostgreSQL reports lower case
@@ -405,18 +436,6 @@ TEST_P(QueryExecutionTest, AMapLayerReadsItsTemplateWithoutDistinctIntoFieldsNam
         EXPECT_EQ(E.Message, QStringLiteral("internal Error: 575A/05052021-1"));
     }
 }
-
-// A renamed object as the object manager shows it to GetChangedObjectName: its register row holds the new name.
-class TRenamedObject : public IQQChangedObject {
-public:
-    QString ChangedObject_TranslateGeneralData(const QString&, const QString&) override { return {}; }
-    bool ChangedObject_HasGeneralDataField(const QString& AFieldName, bool& AInRegisterTable) override {
-        AInRegisterTable = true;
-        return AFieldName == QStringLiteral("LONGNAME");
-    }
-    QVariant ChangedObject_RegisterValue(const QString&) override { return QStringLiteral("Well 1 renamed"); }
-    QString ChangedObject_FieldContent(const QString&) override { return {}; }
-};
 
 TEST_P(QueryExecutionTest, DefaultQueriesRunTheirSingleQueriesAndNameRenamedObjects) {
     // All objects, of the database and of one project; the hidden project adds nothing.
@@ -496,6 +515,12 @@ TEST_P(QueryExecutionTest, ATextMacroNamesTheObjectsThroughTheSiteObjectsWhenBou
     const auto restore = qScopeGuard([&] { QuarvoQueryTranslateRecordData() = bound; });
     Run(*query, project.get());
     EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 Pit 1", "P000020002???000 Pit 2"}));
+
+    // A macro that gives an empty name names the object by its number.
+    QuarvoQueryTranslateRecordData() = [](IQuarvoQueryDatabase&, const QString&, const QString&, TQClass_Record&,
+                                          TQClass_TableStructure&, const QString&, int) { return QString(); };
+    Run(*query, project.get());
+    EXPECT_EQ(Objects(*query), QStringList({"P000020001???000 1", "P000020002???000 2"}));
 }
 
 TEST_P(QueryExecutionTest, TheResultIsReadInTheUnitSystemOfTheRun) {

@@ -250,6 +250,9 @@ TEST_F(MacroParserFormulasTest, TableFunctionsAndSystemValues) {
         {"AB1234", "$%NOSUCHNAME$+$A$", false, "1"},
         {"AB1234", "$%QLQ=LAYERS$+$A$", false, "1"},
         {"AB1234", "$%MAXDEPTH:LAYERS$+$A$", false, "1"},
+        // a field the object's tables do not have is empty, so its default applies
+        {"AB1234", "$LOCREG.NOSUCH@D(5)$+$%OBJECTID$", false, "47"},
+        {"AB1234", "$LOCREG.NOSUCH$+$%OBJECTID$", false, "42"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Formula);

@@ -326,12 +326,17 @@ TEST(SingleQuery, TheAlternativeCommandIsCheckedAndItsProjectIdRewritten) {
 TEST(SingleQuery, PlugInsGetTheStatementPartsWithOwnerAndLiterals) {
     auto single = CreateRoot<TQClass_QQSingleQuery>();
     single->InitLocRegQuery(QStringLiteral("QUARVO"));
-    single->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), QStringLiteral("= 'O''Neil'"), true);
+    TQClass_QQOr& group = *single->Where()->AddOr();
+    group.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"), QStringLiteral("= 'O''Neil'"), true);
+    // Numbers stay numbers: a plug-in compares them as such.
+    group.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LOCID"), QStringLiteral(">=1000"), true);
+    group.AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.XCOORD"), QStringLiteral("< -2.5"), true);
     single->Orders()->AddOrder(QStringLiteral("QUARVO_LOC_LOCREG.LOCID"));
     TStringList items;
     single->GetTemplateSQLParams(QStringLiteral("OWN."), items);
     EXPECT_EQ(Texts(items), QStringList({"SELECT=OWN.QUARVO_LOC_LOCREG.*", "FROM=OWN.QUARVO_LOC_LOCREG",
-                                         "WHERE=(OWN.QUARVO_LOC_LOCREG.LONGNAME = 'O''Neil')",
+                                         "WHERE=((OWN.QUARVO_LOC_LOCREG.LONGNAME = 'O''Neil') AND "
+                                         "(OWN.QUARVO_LOC_LOCREG.LOCID >= 1000) AND (OWN.QUARVO_LOC_LOCREG.XCOORD < -2.5))",
                                          "ORDER BY=OWN.QUARVO_LOC_LOCREG.LOCID, OWN.QUARVO_LOC_LOCREG.LONGNAME"}));
     // Every item even when its part is empty; nothing for an alternative command.
     auto empty = CreateRoot<TQClass_QQSingleQuery>();
