@@ -568,6 +568,26 @@ TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
     EXPECT_EQ(element->GetGraphMaxPage(), 1);
 }
 
+TEST_F(GraphicDocumentTest, EveryRecalculationCountsThePagesAndEveryOutputSwitchesToAPageThatExists) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    doc->SetIsLayout(true);
+    doc->GraphicObjects()->AddClassToCollection<TThreePageElement>();
+    ASSERT_EQ(doc->GraphicPage()->PageInformation.PageCount, 1);
+    doc->CalcAllDraw();   // as after loading: the layout's pages are known at once
+    EXPECT_EQ(doc->GraphicPage()->PageInformation.PageCount, 3);
+    const TRect page{0, 0, 2100, 2970};
+    struct TCase {
+        int Asked, Active;
+    };
+    for (const TCase c : {TCase{2, 2}, TCase{5, 1}, TCase{0, 1}, TCase{3, 3}}) {
+        SCOPED_TRACE(c.Asked);
+        doc->CreateBitmap(page, 10, 10, 4, c.Asked, false, TQL_DestType::QLDT_Printer);
+        EXPECT_EQ(doc->GetActiveGraphPage(), c.Active);
+        doc->RebuildMetaFile(c.Asked);
+        EXPECT_EQ(doc->GetActiveGraphPage(), c.Active);
+    }
+}
+
 TEST_F(GraphicDocumentTest, ALanguageChangeRefreshesTheGroupsThatNeedItAndCountsThePagesAgain) {
     auto doc = CreateRoot<TQClass_Graphic>();
     auto* needing = doc->GraphicObjects()->AddClassToCollection<TRefreshNotingGroup>();
