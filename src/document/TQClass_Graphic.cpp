@@ -540,7 +540,9 @@ void TQClass_Graphic::BeforeLayoutListLost(TQ_Quarvo* LayoutList) {
     const auto* list = dynamic_cast<const TQClass_LayoutList*>(LayoutList);
     if (!list) return;
     const auto takeListPicture = [list](TQClass_GraphicElementar& AElement) {
-        if (TQClass_MultiSelectedObjects::KindOf(&AElement) != TQL_OType::QLOT_DrawPicture) return false;
+        // variable pictures are pictures too
+        const TQL_OType kind = TQClass_MultiSelectedObjects::KindOf(&AElement);
+        if (kind != TQL_OType::QLOT_DrawPicture && kind != TQL_OType::QLOT_DrawVarPicture) return false;
         // child 2 of a picture element is its picture
         const TQClass_Picture* picture = AElement.GetObjectAs<TQClass_Picture>(2);
         TQClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;

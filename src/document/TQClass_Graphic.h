@@ -1025,7 +1025,7 @@ private:
     // Knot editing of the selected polyline: Ctrl inserts a knot, Shift switches the break of the knot under the
     // point; true when a plain press found a knot to drag.
     bool KnotEditPress(TPoint APoint, bool ShiftPress, bool CtrlPress);
-    // The document is changed, with an undo step named by the polyline.
+    // The document is changed; the window stores the undo step of the knot session when its tool is left.
     void KnotsChanged(TQClass_GraphicElementar* APolyline);
     void SelectByMouse(const TPoint& APoint, bool ShiftPress, bool CtrlPress, int ASelWide);
     bool AddPolyPoint(TPoint APoint, bool ShiftPress, int AWorld2);

@@ -99,16 +99,24 @@ int TQClass_Graphic::OutputPageCount() const {
 }
 
 void TQClass_Graphic::SetOutputPage(int APage) {
-    if (TQClass_GraphicPage* page = GraphicPage()) page->PageInformation.CurrentPage = APage;
+    SetActiveGraphPage(APage);
 }
 
 void TQClass_Graphic::CalcAllDraw(QPainter* ACanvas, bool CalcAfterLoad) {
     if (!ACanvas) return;
     Q4_UpdRectNew = TRect();
     if (CalcAfterLoad) GraphicStates.Include(TGraphicState::gsta_InFirstCalculation);
+    // the pages of what was calculated are counted on every way out, so that a loaded layout shows its pages
     struct TStateGuard {
         TQClass_Graphic& Graphic;
-        ~TStateGuard() { Graphic.GraphicStates.Exclude(TGraphicState::gsta_InFirstCalculation); }
+        ~TStateGuard() {
+            Graphic.GraphicStates.Exclude(TGraphicState::gsta_InFirstCalculation);
+            try {
+                Graphic.SetGRLPagesC();
+            } catch (const std::exception& E) {
+                qCWarning(GraphicOutputLog) << "the pages could not be counted:" << E.what();
+            }
+        }
     } guard{*this};
     TQClass_GraphicObjects* elements = GraphicObjects();
     if (!elements) return;
@@ -314,13 +322,14 @@ bool TQClass_Graphic::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const
 
 void TQClass_Graphic::IntCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll) {
     (void)MetaObj;
+    // emptied first: after a copy that failed, a paste must not take an earlier content for the copy
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
     if (!QuarvoObj) return;
     StartWaitCursor();
     struct TCursorGuard {
         ~TCursorGuard() { StopWaitCursor(); }
     } cursor;
     try {
-        // the data is made completely before the clipboard is touched
         auto copies = CreateRuntime<TQClass_GraphicObjects>();
         TQClass_GraphicObjects* elements = GraphicObjects();
         for (int i = 0; elements && i < elements->Count(); ++i)

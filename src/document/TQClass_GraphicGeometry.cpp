@@ -237,7 +237,10 @@ void TQClass_Graphic::IntMoveSelectedObjects(int ByX, int ByY) {
             element->CalcDrawCanvas();
         } else {
             for (TQClass_GraphicElementar* child : TopLevel(TQClass_GraphicObjects::GroupObjectsOf(element)))
-                if (IsFlagSelected(child)) child->MoveBy(ByX, ByY);
+                if (IsFlagSelected(child)) {
+                    child->MoveBy(ByX, ByY);
+                    child->CalcDrawCanvas();
+                }
         }
         element->ResetMoveStatus();
     }

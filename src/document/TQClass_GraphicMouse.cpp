@@ -550,9 +550,10 @@ bool TQClass_Graphic::DeleteActKnoten(TRect& InvRect) {
     return true;
 }
 
-void TQClass_Graphic::KnotsChanged(TQClass_GraphicElementar* APolyline) {
+void TQClass_Graphic::KnotsChanged(TQClass_GraphicElementar*) {
+    // Marked for every edit, so that no knot is lost on closing. The undo step is the window's: one for the whole
+    // knot session when its tool is left, so that a session does not push the earlier steps out of the history.
     IsBadGraph = true;
-    StoreToBackStream(APolyline->GetObjName() + QLatin1Char(' '), 1520, false);
 }
 
 bool TQClass_Graphic::HitSelectedCorner(const TPoint& APoint, int ASelWide) {
@@ -612,7 +613,8 @@ bool TQClass_Graphic::AddPolyPoint(TPoint APoint, bool ShiftPress, int AWorld2) 
     TQClass_GraphicElementar* polyline = Q4_SelectedElement;
     if (!polyline) return false;
     if (Q4_SingleSelectedGroup && !HoldsPoint(Q4_SingleSelectedGroup->ExtR, APoint)) return false;
-    if (UISnap) Q4_FindASnap(polyline, APoint);
+    // its own knots too: a click beside the first knot closes the outline, one beside the last adds nothing
+    if (UISnap) Q4_FindASnap(nullptr, APoint);
     int byX = Q4_OldMousePos.X - Q4_OriMousePosLeftClick.X;
     int byY = Q4_OldMousePos.Y - Q4_OriMousePosLeftClick.Y;
     CheckByXByY(Q4_ActCorner, true, ShiftPress, AWorld2, byX, byY);

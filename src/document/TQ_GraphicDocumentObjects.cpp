@@ -275,10 +275,10 @@ void TQClass_Graphic::DATA_ClearObjects() {
 }
 
 TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
-    std::vector<TQClass_GraphicGroup*> frames;
-    CollectFrames(GraphicObjects(), frames);
-    if (frames.empty()) return nullptr;
-    const TQClass_LoadedQuarvoObject* first = frames.front()->GetDATA_FirstObject();
+    // the frame that SetObjectToFirstFrame binds the object to
+    TQClass_GraphicGroup* frame = Q4_GetFirstGroupByType(TQL_OType::QLOT_SObjectFrame);
+    if (!frame) return nullptr;
+    const TQClass_LoadedQuarvoObject* first = frame->GetDATA_FirstObject();
     return first ? first->LoadedObject : nullptr;
 }
 

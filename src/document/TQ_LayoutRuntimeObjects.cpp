@@ -70,11 +70,13 @@ QString BackStepName(const QString& AName, quint16 AText) {
 }
 
 QString UndoMenuText(const QString& AStepName) {
-    QString text = GetText(1667);
-    if (AStepName.isEmpty()) return text;
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    text.insert(tab < 0 ? text.size() : tab, QStringLiteral(": ") + AStepName);
-    return text;
+    return UndoMenuText(AStepName, GetText(1667));
+}
+
+QString UndoMenuText(const QString& AStepName, QString ACaption) {
+    const qsizetype tab = ACaption.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) ACaption.insert(tab, QStringLiteral(": ") + AStepName);
+    return ACaption;
 }
 
 // ---- page ranges ----

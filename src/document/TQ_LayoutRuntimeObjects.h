@@ -63,8 +63,10 @@ public:
 
 // AName, a blank and the text: "Line 1 draw" (1518), "Line 1 change" (1520).
 QString BackStepName(const QString& AName, quint16 AText);
-// Text 1667 "&Undo\tCtrl+Z" with ": " and the step name before the tab; the plain text without a name.
+// Text 1667 "&Undo\tCtrl+Z" with ": " and the step name before the tab, also for an empty name; a caption
+// without a tab stays as it is.
 QString UndoMenuText(const QString& AStepName);
+QString UndoMenuText(const QString& AStepName, QString ACaption);
 
 // ---- page ranges ----
 

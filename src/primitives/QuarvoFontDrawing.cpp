@@ -190,6 +190,11 @@ public:
             if (FEstimates.back() > FWidth) break;
         if (!ensure(2)) {
             Width = FMetrics.Advance(ALine.left(length));
+            // a single word too wide for the line, with blanks after it, keeps only the word
+            if (FEnds.size() == 1 && Width > FWidth && length < ALine.size()) {
+                Cut = FEnds.front();
+                return true;
+            }
             return false;
         }
         qsizetype k = qsizetype(FEnds.size()) - (FEstimates.back() > FWidth ? 1 : 0);

@@ -599,6 +599,8 @@ void THatchRun::CutLine(int X1, int Y1, int X2, int Y2) {
         }
         int i = 0, j = 0;
         walk.push_back({X1, Y1});
+        // to both ends: a walk that stopped on reaching the last column would leave the lower part of a steep
+        // line out, in cut cells only, so that the lines of border cells ended short of those of whole cells
         while (i < w || j < h) {
             if (i < w && at(i + 1, j))
                 ++i;

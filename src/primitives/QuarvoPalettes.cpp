@@ -322,8 +322,9 @@ int TQClass_ColorPalette::GetColorIndexByColor(TColor AColor) const {
 }
 
 void TQClass_ColorPalette::AddGradientColors(std::span<const TColor> Colors, int ACount) {
-    // checked before the palette is emptied, so that a failing gradient leaves the colours as they were
-    if (Colors.size() < 2) throw Exception(QStringLiteral("internal Error: 575A/310510"));
+    // checked before the palette is emptied, so that a failing gradient leaves the colours as they were; a
+    // gradient of no colours needs none
+    if (Colors.size() < 2 && ACount > 0) throw Exception(QStringLiteral("internal Error: 575A/310510"));
     FreeAll();
     for (int i = 0; i < ACount; ++i) {
         const TColor c = GradientColorAt(Colors, double(i) / ACount);

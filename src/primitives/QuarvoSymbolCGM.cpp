@@ -1,6 +1,7 @@
 // The clear-text CGM output of the symbol libraries: one metafile per symbol.
 #include "base/EQuarvoError.h"
 #include "graphics/TWO_System.h"
+#include "platform/CodePages.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_SymbolLib.h"
@@ -109,7 +110,8 @@ public:
 
 void SaveCGMFile(const QString& AFileName, const TStringList& ALines) {
     QByteArray bytes;
-    for (int i = 0; i < ALines.Count(); ++i) bytes += ALines[i].toLatin1() + QByteArrayLiteral("\r\n");
+    const int codePage = SystemAnsiCodePage();
+    for (int i = 0; i < ALines.Count(); ++i) bytes += EncodeAnsi(ALines[i], codePage) + QByteArrayLiteral("\r\n");
     QSaveFile file(AFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EQuarvoError::CreateResFmt(1709, {AFileName});

@@ -195,9 +195,10 @@ void TSGN_SgnReg::GetDefaultSignColors(const TQClass_GraphicSign& AGraphicSign, 
     AOutBackColor = 0xFFFFFF;
     AOutSignColor = 0;
     const TQClass_MergedSign* defs = AGraphicSign.SignDefs();
-    if (!defs || defs->SignType() == TQLBT_FillType::FTQL_Brush) return;
-    TColor sign = 0;
-    GetSignDefaultColors(defs->SignTab(), defs->MainSign(1)->Index(), AOutBackColor, sign);
+    if (!defs || defs->SignType() != TQLBT_FillType::FTQL_Vector) return;
+    // a number the table lacks, and any number of a table not loaded, has index 0
+    const QString table = defs->SignTab();
+    AOutBackColor = GetColorByIndex(table, GetSignIndexByNumber(table, defs->MainSign(1)->Index()));
 }
 
 // ---- colours ----

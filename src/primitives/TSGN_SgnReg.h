@@ -110,7 +110,8 @@ public:
     bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor,
                               TColor& ASignColor) const override;
     // The standard colours of a fill sign: for a vector sign the back colour that its table gives to main sign 1
-    // (white when the table lacks that sign), for a brush sign white; the sign colour always 0.
+    // (the colour at index 0 when the table lacks that sign or is not loaded), for a brush sign white; the sign
+    // colour always 0.
     void GetDefaultSignColors(const TQClass_GraphicSign& AGraphicSign, TColor& AOutBackColor,
                               TColor& AOutSignColor) const;
 

@@ -11,11 +11,13 @@
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
@@ -456,6 +458,11 @@ TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) 
     addPicture(layout->GraphicObjects(), QStringLiteral("Missing"));
     auto* group = layout->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
     addPicture(group->GroupObjects(), QStringLiteral("Logo"));
+    // a variable picture whose name resolved to a picture of the list
+    auto* variable = layout->GraphicObjects()->AddClassToCollection<TQClass_DrawVarPicture>();
+    variable->SetElementPosition(100, 400, 200, 200);
+    variable->GetDataSource()->SetPictureType(TGraphPictureType::gpt_Layoutlist);
+    variable->GetDataSource()->SetDataSourceName(QStringLiteral("Logo"));
 
     const auto sourceOf = [](TQClass_Graphic& ACopy, int AIndex) {
         TAllElementsEnumerator all(ACopy.GraphicObjects());
@@ -466,7 +473,7 @@ TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) 
         return static_cast<TQClass_PictureDataSource*>(nullptr);
     };
     const auto lost = layout->GetCopyOfGraphic(true, true);
-    for (int i : {0, 2}) {
+    for (int i : {0, 2, 3}) {
         SCOPED_TRACE(i);
         const TQClass_PictureDataSource* copied = sourceOf(*lost, i);
         ASSERT_NE(copied, nullptr);
@@ -502,21 +509,24 @@ TEST_F(GraphicDocumentTest, AnElementFindsThePicturesOfItsLayoutsListByNameCaseI
     EXPECT_EQ(outside->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
 }
 
-TEST_F(GraphicDocumentTest, TheFirstFramesFirstObjectIsTheDocumentsFirstFrameObject) {
+TEST_F(GraphicDocumentTest, TheFirstFrameObjectIsTheObjectOfTheFirstTopLevelSingleObjectFrame) {
     auto doc = CreateRoot<TQClass_Graphic>();
     EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr);
-    // a plain group is no frame; the first frame lies inside it
-    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
-    auto* first = group->GroupObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "a frame without object";
-    auto* second = doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    const auto addObject = [](TQClass_SObjectFrame* AFrame, int ALocID) {
+    const auto addObject = [](auto* AFrame, int ALocID) {
         std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(AFrame);
         object->Params()->SetLocationID(ALocID);
         TQClass_QuarvoObject* raw = object.get();
         AFrame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
         return raw;
     };
+    // a frame inside a plain group and a multi-object frame stand before it: neither is the first single frame
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    addObject(group->GroupObjects()->AddClassToCollection<TQClass_SObjectFrame>(), 7);
+    addObject(doc->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>(), 8);
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr);
+    auto* first = doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "a frame without object";
+    auto* second = doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
     addObject(second, 2);
     EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "only the first frame counts";
     TQClass_QuarvoObject* object = addObject(first, 1);
@@ -566,6 +576,26 @@ TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
     // a page count not yet reckoned still gives one page
     doc->GraphicPage()->PageInformation.PageCount = 0;
     EXPECT_EQ(element->GetGraphMaxPage(), 1);
+}
+
+TEST_F(GraphicDocumentTest, EveryRecalculationCountsThePagesAndEveryOutputSwitchesToAPageThatExists) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    doc->SetIsLayout(true);
+    doc->GraphicObjects()->AddClassToCollection<TThreePageElement>();
+    ASSERT_EQ(doc->GraphicPage()->PageInformation.PageCount, 1);
+    doc->CalcAllDraw();   // as after loading: the layout's pages are known at once
+    EXPECT_EQ(doc->GraphicPage()->PageInformation.PageCount, 3);
+    const TRect page{0, 0, 2100, 2970};
+    struct TCase {
+        int Asked, Active;
+    };
+    for (const TCase c : {TCase{2, 2}, TCase{5, 1}, TCase{0, 1}, TCase{3, 3}}) {
+        SCOPED_TRACE(c.Asked);
+        doc->CreateBitmap(page, 10, 10, 4, c.Asked, false, TQL_DestType::QLDT_Printer);
+        EXPECT_EQ(doc->GetActiveGraphPage(), c.Active);
+        doc->RebuildMetaFile(c.Asked);
+        EXPECT_EQ(doc->GetActiveGraphPage(), c.Active);
+    }
 }
 
 TEST_F(GraphicDocumentTest, ALanguageChangeRefreshesTheGroupsThatNeedItAndCountsThePagesAgain) {

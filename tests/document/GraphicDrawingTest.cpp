@@ -66,6 +66,14 @@ protected:
     std::vector<TQL_DrawOptions> Seen;
 };
 
+// An element that spreads over two pages.
+class TTwoPageRectangle : public TTestRectangleElement {
+    QUARVO_CLASS(TTwoPageRectangle, TTestRectangleElement)
+public:
+    int CALC_GetPageCount() override { return 2; }
+};
+QUARVO_CLASS_IMPL(TTwoPageRectangle)
+
 bool IsRed(QRgb APixel) {
     return qRed(APixel) > 200 && qGreen(APixel) < 80 && qBlue(APixel) < 80;
 }
@@ -161,6 +169,8 @@ TEST_F(GraphicDrawingTest, RecordedPicturesHoldThePageOrTheSelection) {
     EXPECT_EQ(Seen[0].OutDest, TQL_DestType::QLDT_Printer);
 
     // a page beyond 32000 units is recorded at a third: 70000 / 3 units at 96 dots per inch
+    AddTestChild<TTwoPageRectangle>(Document->GraphicObjects());
+    Document->SetGRLPagesC();
     Document->GraphicPage()->PageParams()->SetPageSize(70000, 50000);
     const std::unique_ptr<QPicture> page = Document->RebuildMetaFile(2);
     EXPECT_EQ(page->boundingRect(), QRect(0, 0, MulDiv(23333, 96, 254), MulDiv(16667, 96, 254)));
@@ -306,16 +316,20 @@ TEST_F(GraphicDrawingTest, CopyAllPutsTheElementsOfVisibleLayersOnTheClipboard) 
     EXPECT_LT(selected.size(), bytes.size());
 }
 
-TEST_F(GraphicDrawingTest, AFailedCopyKeepsTheClipboardAsItWas) {
+TEST_F(GraphicDrawingTest, AFailedCopyAndACopyOfNoElementsLeaveTheClipboardEmpty) {
+    // an earlier content must not be pasted as if it were the copy
     GraphicElementPasses.DoCopyToClipBoard = [](TQClass_GraphicElementar&, bool, TQClass_GraphicObjects&) {
         throw EQuarvoError::CreateStr(QStringLiteral("cannot copy"));
     };
     Rect(0, 0, 10, 10);
-    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    Document->IntCopyToClipboard(true, false, true);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(
-        QStringLiteral("application/x-quarvo-cfquarvograph")));
+    for (const bool quarvoObj : {true, false}) {
+        SCOPED_TRACE(quarvoObj);
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        Document->IntCopyToClipboard(quarvoObj, false, true);
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        EXPECT_FALSE(data && data->hasFormat(QStringLiteral("application/x-quarvo-cfquarvograph")));
+    }
 }
 
 TEST_F(GraphicDrawingTest, LayerCountsAreTakenPerLayerNumber) {

@@ -207,9 +207,12 @@ TEST_F(GraphicGeometryTest, MovingTheSelectionMovesSelectedChildrenOfUnselectedG
     TTestRectangleElement* selected = Add(100, 100, 10, 10, true);
     TTestRectangleElement* loose = Add(300, 100, 10, 10);
     TTestPlainGroup* group = Add<TTestPlainGroup>(500, 500, 200, 200);
-    TTestRectangleElement* child = Add(510, 510, 10, 10, true, ChildrenOf(group));
-    TTestRectangleElement* sibling = Add(550, 510, 10, 10, false, ChildrenOf(group));
+    auto* child = Add<TCalculationCountingRectangle>(510, 510, 10, 10, true, ChildrenOf(group));
+    auto* sibling = Add<TCalculationCountingRectangle>(550, 510, 10, 10, false, ChildrenOf(group));
+    child->Calculations = sibling->Calculations = 0;
     Doc->IntMoveSelectedObjects(20, -5);
+    EXPECT_EQ(child->Calculations, 1);   // a moved child's drawing follows it
+    EXPECT_EQ(sibling->Calculations, 0);
     EXPECT_EQ(selected->GetBasic()->XPos(), 120);
     EXPECT_EQ(selected->GetBasic()->YPos(), 95);
     EXPECT_EQ(loose->GetBasic()->XPos(), 300);

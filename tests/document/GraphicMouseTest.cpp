@@ -349,6 +349,19 @@ TEST_F(GraphicMouseTest, APolylineIsDrawnPointByPointAndFinishedByADoubleClick) 
     EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (3) draw\tCtrl+Z"));
 }
 
+TEST_F(GraphicMouseTest, ADrawnPolylineSnapsToItsOwnKnots) {
+    Doc->UISnap = true;
+    Click(K::QLOT_DrawPolyLine, 0, 0);
+    auto* polyline = dynamic_cast<TQClass_DrawPolyLine*>(Elements()->ElementAt(0));
+    ASSERT_TRUE(polyline);
+    Click(K::QLOT_DrawPolyLine, 500, 0);
+    Click(K::QLOT_DrawPolyLine, 502, 1);   // beside the last knot: taken as that knot, nothing added
+    EXPECT_TRUE(Doc->Q4_LastPolyPointOK);
+    Click(K::QLOT_DrawPolyLine, 500, 400);
+    Click(K::QLOT_DrawPolyLine, 2, 1);     // beside the first knot: the outline closes onto it
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{0, 0}, {500, 0}, {500, 400}, {0, 0}}));
+}
+
 TEST_F(GraphicMouseTest, APolylineOfOnePointGoesAndAFullOneTakesNoMore) {
     Click(K::QLOT_DrawPolyLine, 100, 100);
     TRect invalid;
@@ -381,7 +394,8 @@ TQClass_DrawPolyLine* DrawThreeKnots(TQClass_Graphic& ADoc) {
     return dynamic_cast<TQClass_DrawPolyLine*>(ADoc.Q4_SelectedElement);
 }
 
-TEST_F(GraphicMouseTest, AKnotDraggedByMouseMovesWithItsOutlineAndOneStep) {
+// Knot edits mark the document; the window stores one undo step for the whole session when its knot tool is left.
+TEST_F(GraphicMouseTest, AKnotDraggedByMouseMovesWithItsOutlineAndMarksTheDocument) {
     Doc->PrepareBackFunction();
     TQClass_DrawPolyLine* polyline = DrawThreeKnots(*Doc);
     ASSERT_TRUE(polyline);
@@ -404,14 +418,14 @@ TEST_F(GraphicMouseTest, AKnotDraggedByMouseMovesWithItsOutlineAndOneStep) {
     EXPECT_EQ(polyline->ExtR.Right, 402);
     EXPECT_TRUE(Doc->IsBadGraph);
     EXPECT_FALSE(Region.isEmpty());
-    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
-    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (3) change\tCtrl+Z"));
+    EXPECT_EQ(Doc->GetBackStepCount(), steps);
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (3) draw\tCtrl+Z"));
 
     // a press beside every knot, and a knot released where it was pressed, change nothing
     Drag(K::QLOT_PolyEdit, 700, 700, 800, 800);
     Click(K::QLOT_PolyEdit, 100, 100);
     EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {402, 201}, {300, 400}}));
-    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
+    EXPECT_EQ(Doc->GetBackStepCount(), steps);
 }
 
 TEST_F(GraphicMouseTest, KnotsAreInsertedWithCtrlBrokenWithShiftAndDeleted) {
@@ -419,19 +433,22 @@ TEST_F(GraphicMouseTest, KnotsAreInsertedWithCtrlBrokenWithShiftAndDeleted) {
     TQClass_DrawPolyLine* polyline = DrawThreeKnots(*Doc);
     ASSERT_TRUE(polyline);
     const int steps = Doc->GetBackStepCount();
+    Doc->IsBadGraph = false;
     // Ctrl beside the second segment: the new knot sits between its ends and is the selected one
     Press(K::QLOT_PolyEdit, 310, 300, false, true);
     Release(K::QLOT_PolyEdit, 310, 300);
     EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {300, 150}, {310, 300}, {300, 400}}));
     EXPECT_EQ(polyline->ActSelPunkt, 3);
     EXPECT_EQ(Doc->Q4_UpdRectNew.Right, 310);
-    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
+    EXPECT_TRUE(Doc->IsBadGraph);
     // Shift on a knot switches its break, twice back again
+    Doc->IsBadGraph = false;
     Click(K::QLOT_PolyEdit, 100, 100, true);
     EXPECT_TRUE(polyline->PolyPoints()->PointAt(0)->Unstetig());
+    EXPECT_TRUE(Doc->IsBadGraph);
     Click(K::QLOT_PolyEdit, 100, 100, true);
     EXPECT_FALSE(polyline->PolyPoints()->PointAt(0)->Unstetig());
-    EXPECT_EQ(Doc->GetBackStepCount(), steps + 3);
+    EXPECT_EQ(Doc->GetBackStepCount(), steps);
     // the selected knot is deleted, down to two knots and no further
     TRect invalid;
     EXPECT_TRUE(Doc->DeleteActKnoten(invalid));
@@ -440,7 +457,7 @@ TEST_F(GraphicMouseTest, KnotsAreInsertedWithCtrlBrokenWithShiftAndDeleted) {
     EXPECT_TRUE(Doc->DeleteActKnoten(invalid));
     EXPECT_FALSE(Doc->DeleteActKnoten(invalid));
     EXPECT_EQ(polyline->KnotenCount(), 2);
-    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (2) change\tCtrl+Z"));
+    EXPECT_EQ(Doc->GetBackStepCount(), steps);
 }
 
 // The window's side of the notifications: each code with its argument, as code * 100 + argument.

@@ -123,6 +123,7 @@ TEST_F(GraphicUndoTest, WithoutHistoryEverythingAnswersNothing) {
 
 TEST_F(GraphicUndoTest, CaptionNamesTheStepUndoReverts) {
     Doc->PrepareBackFunction();
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: \tCtrl+Z")) << "the base step has no name";
     ASSERT_TRUE(MoveRight());
     EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Move element(s)\tCtrl+Z"));
     // a property change not stored yet names the selected element

@@ -80,6 +80,7 @@ TEST_F(LayoutRuntimeObjectsTest, StoringAStepCutsTheRedoPartAndAFailureChangesNo
     EXPECT_EQ(steps.ActStep, 1);
     EXPECT_EQ(BackStepName("Line 1", 1518), "Line 1 draw");
     EXPECT_EQ(UndoMenuText("Line 1 change"), "&Undo: Line 1 change\tCtrl+Z");
+    EXPECT_EQ(UndoMenuText("Line 1 change", "&Undo"), "&Undo") << "a caption without shortcut stays as it is";
 }
 
 TEST_F(LayoutRuntimeObjectsTest, FlexPagesAnswerZeroOutsideTheirLists) {

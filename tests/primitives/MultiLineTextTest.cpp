@@ -123,6 +123,10 @@ TEST_F(MultiLineTextTest, WordWrapCutsAfterTheLongestRunThatFits) {
     EXPECT_EQ(Wrapped(QStringLiteral("silty sand gravel"), oneWord / 2),
               (QStringList{QStringLiteral("silty"), QStringLiteral("sand"), QStringLiteral("gravel")}));
     EXPECT_EQ(Wrapped(QStringLiteral("siltysandgravel"), oneWord), QStringList{QStringLiteral("siltysandgravel")});
+    // one too wide word with blanks after it keeps only the word, so that an alignment sees no blanks
+    EXPECT_EQ(Wrapped(QStringLiteral("siltysandgravel   "), oneWord), QStringList{QStringLiteral("siltysandgravel")});
+    EXPECT_EQ(Wrapped(QStringLiteral("  siltysandgravel "), oneWord),
+              QStringList{QStringLiteral("  siltysandgravel")});
     // empty lines stay lines (and draw nothing)
     EXPECT_EQ(Wrapped(QStringLiteral("a\r\rb"), 500), (QStringList{"a", "b"}));
     TRect rect{0, 0, 500, 0};

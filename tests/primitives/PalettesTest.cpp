@@ -186,6 +186,13 @@ TEST_F(PalettesTest, GradientsRoundHalvesToEvenAndASingleColourKeepsThePalette) 
     }
     EXPECT_EQ(palette->Count(), 4);
     EXPECT_EQ(palette->GetColorName(3), QStringLiteral("0x808040h"));
+    // a gradient of no colours needs none: the palette is only emptied
+    for (const int count : {0, -2}) {
+        SCOPED_TRACE(count);
+        palette->AddGradientColors(three, 2);
+        EXPECT_NO_THROW(palette->AddGradientColors(one, count));
+        EXPECT_EQ(palette->Count(), 0);
+    }
 }
 
 TEST_F(PalettesTest, BrushesAndTheColoursOfTheContext) {

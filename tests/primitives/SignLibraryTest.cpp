@@ -426,6 +426,37 @@ TEST_F(SignRegistryTest, RefreshAndUnloadReplaceTheLibrary) {
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("COPY.SGN")));
 }
 
+TEST_F(SignRegistryTest, TheDefaultColoursOfAGraphicSignComeFromTheColourTableOfItsMainSign) {
+    CreateDefaultColorPalette();
+    Registry().RefreshSignLib(QStringLiteral("TEST"), MakeLibrary(QStringLiteral("TEST"),
+                                                                  {{5, "First", TSgnDrawType::Sgn4, 0x0000FF},
+                                                                   {7, "Second", TSgnDrawType::Sgn4, 0x00FF00}}));
+    struct TCase {
+        const char* Name;
+        const char* Table;
+        quint16 MainSign;
+        TQLBT_FillType Type;
+        TColor Back;
+    };
+    // a number the table lacks stands at index 0, as does every number of a table that is not loaded
+    for (const TCase& c : {TCase{"its own sign", "TEST", 7, TQLBT_FillType::FTQL_Vector, 0x00FF00},
+                           TCase{"a missing number", "TEST", 99, TQLBT_FillType::FTQL_Vector, 0x0000FF},
+                           TCase{"a table not loaded", "NOTHERE", 7, TQLBT_FillType::FTQL_Vector,
+                                 QuarvoColorPalette->GetColor(0)},
+                           TCase{"a brush", "TEST", 7, TQLBT_FillType::FTQL_Brush, 0xFFFFFF}}) {
+        SCOPED_TRACE(c.Name);
+        auto sign = CreateRoot<TQClass_GraphicSign>();
+        sign->SignDefs()->SetSignTab(QString::fromLatin1(c.Table));
+        sign->SignDefs()->SetSignType(c.Type);
+        sign->SignDefs()->MainSign(1)->SetIndex(c.MainSign);
+        TColor back = 1, signColor = 1;
+        Registry().GetDefaultSignColors(*sign, back, signColor);
+        EXPECT_EQ(back, c.Back);
+        EXPECT_EQ(signColor, 0u);
+    }
+    FreeDefaultColorPalette();
+}
+
 TEST_F(SignRegistryTest, TheFreeFunctionsGoThroughTheInstalledRegistry) {
     StoreLibrary(ThreeSigns(QStringLiteral("QUARDEF")), Folder);
     CreateSignRegistry();

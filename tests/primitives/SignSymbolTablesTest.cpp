@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -288,6 +289,28 @@ TEST_F(TableRegistryTest, TheExportWritesOneFilePerSymbolAndFailsOnAFolderItCann
         CGMFrame(QStringLiteral("Seven"), {QStringLiteral("INTSTYLE SOLID;"), QStringLiteral("CIRCLE 0 0 2000;")}));
     EXPECT_EQ(FileLines(target + QStringLiteral("/ABC_00123.cgm")),
               CGMFrame(QStringLiteral("Big"), {QStringLiteral("LINE -10000 10000 10000 -10000;")}));
+
+    // the names are written in the system's ANSI code page
+    const QByteArray codePage = qgetenv("QUARVO_ANSI_CODEPAGE");
+    const auto restore = qScopeGuard([&] { qputenv("QUARVO_ANSI_CODEPAGE", codePage); });
+    struct TCase {
+        const char* CodePage;
+        const char* Name;
+        QByteArray Bytes;
+    };
+    for (const TCase& c : {TCase{"1251", "Круг", QByteArray("\xCA\xF0\xF3\xE3")},
+                           TCase{"1252", "5 €", QByteArray("5 \x80")}}) {
+        SCOPED_TRACE(c.CodePage);
+        qputenv("QUARVO_ANSI_CODEPAGE", c.CodePage);
+        TSGN_SymReg named;
+        const QString source = QStringLiteral("[%1#9]").arg(QString::fromUtf8(c.Name));
+        named.CreateSymbolLibFromSource(Table({source.toUtf8().constData(), "Line=0,0,100,100"}),
+                                        QStringLiteral("NAM"), QString(), line);
+        named.ExportSymbolsToCGM(QStringLiteral("NAM"), target);
+        QFile file(target + QStringLiteral("/NAM_00009.cgm"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("BEGPIC \"" + c.Bytes + "\";\r\n"));
+    }
 
     // a file where the folder should be
     QFile blocker(FTemp.path() + QStringLiteral("/blocked"));

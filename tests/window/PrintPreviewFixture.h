@@ -4,6 +4,7 @@
 
 #include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -24,6 +25,15 @@
 #include <memory>
 
 namespace quarvo::test {
+
+// An element over the pages of its layout: the layout counts its pages from it when it is calculated.
+class TLayoutPagesElement : public TTestRectangleElement {
+    QUARVO_CLASS(TLayoutPagesElement, TTestRectangleElement)
+public:
+    int Pages = 1;
+    int CALC_GetPageCount() override { return Pages; }
+};
+inline QUARVO_CLASS_IMPL(TLayoutPagesElement)
 
 // A page: its size in tenths of a millimetre, layout and object name.
 struct TTestPage {
@@ -83,6 +93,7 @@ protected:
             auto graphic = CreateRoot<TQClass_Graphic>();
             graphic->SetIsLayout(true);
             graphic->SetDescription(page.Layout);
+            AddTestChild<TLayoutPagesElement>(graphic->GraphicObjects())->Pages = pagesOfLayout;
             graphic->GraphicPage()->PageInformation.PageCount = pagesOfLayout;
             graphic->GraphicPage()->PageInformation.CurrentPage = pageOfLayout;
             std::unique_ptr<QPicture> picture = graphic->GetMetaFile(
