@@ -112,7 +112,10 @@ public:
     TQClass_FieldDef* FocusedField() const;
     TQClass_IDList* FieldList() const { return FFieldList.get(); }
     int FixedEditCols() const { return FFixedEditCols; }
-    TQ_Quarvo* ViewConfiguration() const { return FViewConfiguration.get(); }
+    // A detail view shown below a master row has the configuration and the extension marks of its level's view.
+    TQ_Quarvo* ViewConfiguration() const {
+        return FPatternView ? FPatternView->ViewConfiguration() : FViewConfiguration.get();
+    }
     void SetViewConfiguration(std::unique_ptr<TQ_Quarvo> Value);
     bool DataEditMode() const { return FDataEditMode; }
     void SetDataEditMode(bool Value);
@@ -120,9 +123,13 @@ public:
     void SetHeaderShortNames(bool Value);
     bool HeaderUnits() const;
     void SetHeaderUnits(bool Value);
-    bool HandleExtMesValComments() const { return FHandleExtMesValComments; }
+    bool HandleExtMesValComments() const {
+        return FPatternView ? FPatternView->HandleExtMesValComments() : FHandleExtMesValComments;
+    }
     void SetHandleExtMesValComments(bool Value) { FHandleExtMesValComments = Value; }
-    bool HandleExtMesValText() const { return FHandleExtMesValText; }
+    bool HandleExtMesValText() const {
+        return FPatternView ? FPatternView->HandleExtMesValText() : FHandleExtMesValText;
+    }
     void SetHandleExtMesValText(bool Value) { FHandleExtMesValText = Value; }
     bool UseFieldNamesForColumnNames() const { return FUseFieldNamesForColumnNames; }
     void SetUseFieldNamesForColumnNames(bool Value) { FUseFieldNamesForColumnNames = Value; }

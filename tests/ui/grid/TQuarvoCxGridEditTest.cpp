@@ -527,6 +527,26 @@ TEST_F(GridEditTest, TheRedMarkOfACommentShowsOnlyWhenCommentsAreHandledAndItsHi
     EXPECT_EQ(hintRect.left(), rect.left() + rect.width() - 3);
 }
 
+TEST_F(GridEditTest, ADetailRowShowsTheCommentMarkAndTheConfigurationOfItsLevel) {
+    Details = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "N", 10, 2}});
+    TQClass_Record* value = Details->AppendRecord();
+    value->SetValue(0, QStringLiteral("C0"));
+    value->SetValue(1, QStringLiteral("1.5"));
+    value->GetValueExtWrite(1)->SetExtensionValue(7, QStringLiteral("estimated"));
+    TQuarvoCxTableView* pattern = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+    pattern->SetHandleExtMesValComments(true);
+    pattern->SetViewConfiguration(CreateRoot<TQClass_StringList>());
+    pattern->Initialize(Details.get(), 0, 0, true);
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    QApplication::processEvents();
+    const QModelIndex cell = detail->ViewModel()->index(0, detail->ColumnByFieldName(QStringLiteral("VAL")));
+    EXPECT_EQ(CellPixel(detail->MainView(), cell, QPoint(-1, 0)), QColor(Qt::red));
+    EXPECT_TRUE(detail->HandleExtMesValComments());
+    EXPECT_EQ(detail->ViewConfiguration(), pattern->ViewConfiguration());
+}
+
 TEST_F(GridEditTest, AMemoCellShowsItsWholeTextAsHintUnlessTheOwnerGivesOne) {
     Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions()->SetValidateType(TVAL_VType::VMemoV);
     const QString text = QStringLiteral("Fine sand, medium dense, with a few thin layers of silt");
