@@ -24,6 +24,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -294,15 +295,36 @@ TFRM_Dlg_Date::TFRM_Dlg_Date(QWidget* AOwner) : TQuarvoValueDlgForm(AOwner, 147,
 }
 
 bool TFRM_Dlg_Date::CheckOK() {
-    return DateEdit->IsValid();
+    if (!DateEdit->IsValid()) return false;
+    const TDateTime day = std::floor(DateEdit->QuarvoDate());
+    if (day == 0) return true;
+    return (MinDate == 0 || day >= std::floor(MinDate)) && (MaxDate == 0 || day <= std::floor(MaxDate));
 }
 
-bool ExecuteDateDialog(TDateTime& ADate, const QString& ACaption, const QPoint& APoint) {
+namespace {
+// The date dialog at the point with its caption and limits; true on OK with the edit's date in ADate.
+bool RunDateDialog(TDateTime& ADate, const QString& ACaption, TDateTime AMinDate, TDateTime AMaxDate,
+                   const QPoint& APoint) {
     TFRM_Dlg_Date form;
     form.LB1->SetCaption(ACaption);
+    form.MinDate = AMinDate;
+    form.MaxDate = AMaxDate;
     form.DateEdit->SetQuarvoDate(ADate);
     if (RunAt(form, APoint) != mrOk) return false;
     ADate = form.DateEdit->QuarvoDate();
+    return true;
+}
+} // namespace
+
+bool ExecuteDateDialog(TDateTime& ADate, const QString& ACaption, const QPoint& APoint) {
+    return RunDateDialog(ADate, ACaption, 0, 0, APoint);
+}
+
+bool ExecuteDateDialog(int ACaption, TDateTime AMinDate, TDateTime AMaxDate, TDateTime& ADate, const QPoint& APoint) {
+    TDateTime chosen = ADate;
+    if (!RunDateDialog(chosen, GetTextColon(ACaption), AMinDate, AMaxDate, APoint) || chosen == std::floor(ADate))
+        return false;
+    ADate = chosen;
     return true;
 }
 

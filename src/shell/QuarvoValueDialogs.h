@@ -113,9 +113,12 @@ class TFRM_Dlg_Date : public TQuarvoValueDlgForm {
 public:
     explicit TFRM_Dlg_Date(QWidget* AOwner = nullptr);
     TQuarvoDateEdit* DateEdit;
+    // The days a date may lie on; 0 leaves that side open.
+    TDateTime MinDate = 0;
+    TDateTime MaxDate = 0;
 
 protected:
-    // The date edit's text must be empty or a date.
+    // The date edit's text must be empty or a date on a day within MinDate and MaxDate.
     bool CheckOK() override;
 };
 
@@ -168,6 +171,9 @@ bool ExecuteIntegerSpinDialog(int& AValue, const QString& ACaption, int AMin, in
 bool ExecuteRangeDialog(double& AVon, double& ABis, bool AFocusBis, const QPoint& APoint);
 // True on OK; ADate takes the edit's date (0 for an empty text).
 bool ExecuteDateDialog(TDateTime& ADate, const QString& ACaption, const QPoint& APoint);
+// The caption is text ACaption with ":"; OK takes only a date on a day from AMinDate to AMaxDate (or none). True
+// only on OK with a date other than the day of ADate, which then goes into ADate.
+bool ExecuteDateDialog(int ACaption, TDateTime AMinDate, TDateTime AMaxDate, TDateTime& ADate, const QPoint& APoint);
 // As ExecuteStringDialog without the required check, with the code search of the dictionary ADictionaryDesc.
 bool ExecuteStringDictDialog(const QString& ADictionaryDesc, QString& AText, const QString& ACaption,
                              const QPoint& APoint);

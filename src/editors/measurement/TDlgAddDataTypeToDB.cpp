@@ -92,8 +92,8 @@ TDlgAddDataTypeToDB::TDlgAddDataTypeToDB(QWidget* AOwner)
     for (TQuarvoCxTreeList* List : {DataTypesList, ParametersView}) {
         List->SimpleView();
         List->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        List->setRootIsDecorated(false);
     }
-    DataTypesList->setRootIsDecorated(false);
     ParametersView->Root()->SetCheckGroup(true);
     Btn_Expand->SetImageIndex(ParameterImage::Expand);
     Btn_Expand->setToolTip(GetText(5193));

@@ -73,9 +73,9 @@ TQuarvoCBDropDownList* NewList(QWidget* AParent, const char* AName, int AWidth) 
     return List;
 }
 
+// The date-time (nothing for 0), "/" and the user, without blanks: "/" alone when both are empty.
 QString DateUserText(TDateTime ADate, const QString& AUser) {
-    if (ADate == 0 && AUser.isEmpty()) return QString();
-    return (ADate == 0 ? QString() : FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), ADate)) + QStringLiteral(" / ") +
+    return (ADate == 0 ? QString() : FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), ADate)) + QLatin1Char('/') +
            AUser;
 }
 

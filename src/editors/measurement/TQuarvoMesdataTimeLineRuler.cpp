@@ -597,12 +597,12 @@ void TQuarvoMesdataTimeLineRuler::TimeStampClick(bool AStart) {
     const TDateTime Preset = std::trunc(AStart ? Info.RulerRangeMinDate : Info.RulerRangeMaxDate);
     TDateTime Day = Preset;
     TQuarvoSpeedButton* Button = AStart ? FButtonStartTimeStamp : FButtonEndTimeStamp;
-    if (!ExecuteDateDialog(Day, GetTextColon(AStart ? 3393 : 3396), Button->PopupPos()) || Day == Preset || Day == 0)
+    // the dialog takes the days of the span only
+    if (!ExecuteDateDialog(AStart ? 3393 : 3396, Info.RulerMinDate, Info.RulerMaxDate, Day, Button->PopupPos()) ||
+        Day == 0)
         return;
     FBeforeRulerRangeMinDate = -1;
     FBeforeRulerRangeMaxDate = -1;
-    // the dialog offers the days of the span only
-    Day = std::clamp(Day, std::trunc(Info.RulerMinDate), Info.RulerMaxDate);
     if (AStart) {
         SetRangeFromDates(std::max(Day, Info.RulerMinDate), Info.RulerRangeMaxDate);
     } else {

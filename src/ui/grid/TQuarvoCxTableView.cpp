@@ -900,11 +900,40 @@ void TQuarvoCxTableView::MarkModified() {
     FEditModified = true;
 }
 
+void TQuarvoCxTableView::KeepValuesForCancel(TQClass_Record* ARecord) {
+    if (FEditState != TQuarvoCxEditState::cxes_Browse || !ARecord) return;
+    if (!FCancelValues) FCancelValues = std::make_unique<TMEMClass_RecordValues>();
+    FCancelValues->AssignClass(*ARecord->MEMValues());
+    FCancelState = quint8(ARecord->RecordState());
+    FCancelRecord = ARecord;
+}
+
+void TQuarvoCxTableView::RestoreValuesBeforeEdit(TQClass_Record* ARecord) {
+    // The fields whose values the edit changed; the object behind a general-data record hears of them.
+    const auto changed = CreateRoot<TQClass_IDList>();
+    const auto noteChanges = [&](const TMEMClass_RecordValues& AValues) {
+        for (const TMEMClass_RecordValue* value : AValues) {
+            const TMEMClass_RecordValue* before = FCancelValues->GetRecordValue(value->FieldIndex);
+            if (ARecord->GetValue(value->FieldIndex) != (before ? before->Value : QString()))
+                changed->AddNotExistingID(value->FieldIndex);
+        }
+    };
+    noteChanges(*ARecord->MEMValues());
+    noteChanges(*FCancelValues);
+    ARecord->MEMValues()->AssignClass(*FCancelValues);
+    ARecord->SetRecordState(TRecordState(FCancelState));
+    TQClass_Table* table = QuarvoTable();
+    if (table && table->TableStructure()->GetDescription()->Tab_Type() == 1 && changed->Count() > 0)
+        if (IQuarvoObject* object = RecordObject(ARecord)) object->UpdateRecordFromGrid(ARecord, table, changed.get());
+    DataChanged();
+}
+
 void TQuarvoCxTableView::Post() {
     if (FEditState != TQuarvoCxEditState::cxes_Browse) BeforePost(FEditRecord ? FEditRecord : FocusedQuarvoRecord());
     FEditState = TQuarvoCxEditState::cxes_Browse;
     FEditModified = false;
     FEditRecord = nullptr;
+    FCancelRecord = nullptr;
 }
 
 void TQuarvoCxTableView::Cancel() {
@@ -912,10 +941,14 @@ void TQuarvoCxTableView::Cancel() {
     FFixedView->CloseEditorWithoutCommit();
     const bool discardNew = FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource;
     TQClass_Record* record = FEditRecord;
+    // An edited record takes back what it held before the edit: its values, their extensions and its state.
+    const bool restore = FEditState == TQuarvoCxEditState::cxes_Editing && record && record == FCancelRecord;
+    FCancelRecord = nullptr;
     // The edit ends first: the focus move that removing the new record causes must not post it.
     FEditState = TQuarvoCxEditState::cxes_Browse;
     FEditModified = false;
     FEditRecord = nullptr;
+    if (restore) RestoreValuesBeforeEdit(record);
     if (discardNew) FQuarvoCxDataSource->DeleteRecord(record);
     // The discarded new record counts as deleted to the grid's owner.
     if (discardNew && FParentGrid && FParentGrid->QGrid_OnAfterDeleteRecord)

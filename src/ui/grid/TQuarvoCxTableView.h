@@ -47,6 +47,7 @@ class TQClass_MaskItem_Edit;
 class TQClass_QuarvoCxUserView;
 class TQClass_QuarvoCxView;
 class TQClass_Record;
+class TMEMClass_RecordValues;
 class TQClass_Table;
 class TQuarvoCxDataSource;
 class TQuarvoCxDetailProxy;
@@ -111,7 +112,10 @@ public:
     TQClass_FieldDef* FocusedField() const;
     TQClass_IDList* FieldList() const { return FFieldList.get(); }
     int FixedEditCols() const { return FFixedEditCols; }
-    TQ_Quarvo* ViewConfiguration() const { return FViewConfiguration.get(); }
+    // A detail view shown below a master row has the configuration and the extension marks of its level's view.
+    TQ_Quarvo* ViewConfiguration() const {
+        return FPatternView ? FPatternView->ViewConfiguration() : FViewConfiguration.get();
+    }
     void SetViewConfiguration(std::unique_ptr<TQ_Quarvo> Value);
     bool DataEditMode() const { return FDataEditMode; }
     void SetDataEditMode(bool Value);
@@ -119,9 +123,13 @@ public:
     void SetHeaderShortNames(bool Value);
     bool HeaderUnits() const;
     void SetHeaderUnits(bool Value);
-    bool HandleExtMesValComments() const { return FHandleExtMesValComments; }
+    bool HandleExtMesValComments() const {
+        return FPatternView ? FPatternView->HandleExtMesValComments() : FHandleExtMesValComments;
+    }
     void SetHandleExtMesValComments(bool Value) { FHandleExtMesValComments = Value; }
-    bool HandleExtMesValText() const { return FHandleExtMesValText; }
+    bool HandleExtMesValText() const {
+        return FPatternView ? FPatternView->HandleExtMesValText() : FHandleExtMesValText;
+    }
     void SetHandleExtMesValText(bool Value) { FHandleExtMesValText = Value; }
     bool UseFieldNamesForColumnNames() const { return FUseFieldNamesForColumnNames; }
     void SetUseFieldNamesForColumnNames(bool Value) { FUseFieldNamesForColumnNames = Value; }
@@ -145,12 +153,16 @@ public:
     TQClass_Record* EditRecord() const { return FEditRecord; }
     // The focused record counts as edited and modified.
     void MarkModified();
+    // Keeps the values and the state of a record whose cell editor opens while nothing is edited: they are the
+    // values before the edit, which Cancel puts back.
+    void KeepValuesForCancel(TQClass_Record* ARecord);
     // Ends editing of the record being edited; its values are already in the record. The record is checked first
     // (RecordIsInvalid): a refused record raises EAbort, stays in editing, and its message is posted to the
     // message handler to show once the post has unwound; a record warning is posted the same way and the post goes
     // on. Then the grid's QGrid_OnRecordPost.
     void Post();
-    // Drops the pending edit; a record appended or inserted by it is removed again.
+    // Drops the pending edit: an edited record takes back its values and state from before the edit; a record
+    // appended or inserted by it is removed again.
     void Cancel();
     // Appends a record (the data source fills a detail key) and focuses it; none without a table or in a detail
     // level without a master key. An error of the owner's events on the new record removes it again and passes on.
@@ -508,6 +520,8 @@ private:
     void FocusedCellChanged(const QModelIndex& Current, const QModelIndex& Previous);
     // The persisted object behind a record, when it takes values from the grid; none otherwise.
     static IQuarvoObject* RecordObject(const TQClass_Record* ARecord);
+    // Puts back the values and state kept by KeepValuesForCancel into the record.
+    void RestoreValuesBeforeEdit(TQClass_Record* ARecord);
     // The band whose in-place editor is open; the main band when none is.
     TQuarvoCxItemView* EditingBand() const;
     // The checks before the record being edited is posted (see Post).
@@ -566,6 +580,10 @@ private:
     TQuarvoCxEditState FEditState = TQuarvoCxEditState::cxes_Browse;
     bool FEditModified = false;
     TQClass_Record* FEditRecord = nullptr;
+    // The values and state of FCancelRecord before its edit (KeepValuesForCancel).
+    TQClass_Record* FCancelRecord = nullptr;
+    std::unique_ptr<TMEMClass_RecordValues> FCancelValues;
+    quint8 FCancelState = 0;
     std::unique_ptr<TTQ_ValidInfo> FValidInfo;
     bool FIgnoreValidImmediateChange = false;
     QPointer<QTimer> FSyntaxMessageTimer;

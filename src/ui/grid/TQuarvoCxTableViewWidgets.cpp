@@ -319,6 +319,7 @@ TQuarvoCxColumnDelegate::TQuarvoCxColumnDelegate(TQuarvoCxTableView* AOwner) : Q
 QWidget* TQuarvoCxColumnDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                                                const QModelIndex& Index) const {
     const int column = Index.column();
+    FOwner->KeepValuesForCancel(FOwner->RecordOfViewRow(Index.row()));
     switch (ColumnType(FOwner, column)) {
     case TVAL_VType::VPxDate:
         return new TQuarvoCxDateEdit(Parent);

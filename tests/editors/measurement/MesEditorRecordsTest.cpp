@@ -23,6 +23,7 @@
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/grid/QuarvoCxGridModels.h"
 
 #include <QProcess>
 #include <QSqlError>
@@ -70,15 +71,20 @@ protected:
 
 class MesEditorRecordsTest : public MesRecordsFixtureOn<EditorTest> {
 protected:
-    // The row count of the query, counted outside the program by the sqlite3 shell.
-    int ShellCount(const QString& ASelect) const {
+    // What the query gives, read outside the program by the sqlite3 shell (its error text when it fails).
+    QString ShellText(const QString& ASelect) const {
         QProcess Shell;
         Shell.start(QStringLiteral("sqlite3"), {FTempFolder.path() + QStringLiteral("/Site.db"), ASelect});
-        if (!Shell.waitForFinished(10000)) return -1;
+        if (!Shell.waitForFinished(10000)) return QStringLiteral("sqlite3 did not finish");
+        return QString::fromUtf8(Shell.readAllStandardOutput()).trimmed() +
+               QString::fromUtf8(Shell.readAllStandardError());
+    }
+    // The row count of the query, counted outside the program by the sqlite3 shell.
+    int ShellCount(const QString& ASelect) const {
         bool Ok = false;
-        const QString Out = QString::fromUtf8(Shell.readAllStandardOutput());
-        const int Count = Out.trimmed().toInt(&Ok);
-        if (!Ok) ADD_FAILURE() << "sqlite3: " << Out.toStdString() << QString::fromUtf8(Shell.readAllStandardError()).toStdString();
+        const QString Out = ShellText(ASelect);
+        const int Count = Out.toInt(&Ok);
+        if (!Ok) ADD_FAILURE() << "sqlite3: " << Out.toStdString();
         return Ok ? Count : -1;
     }
 };
@@ -170,6 +176,44 @@ TEST_F(MesEditorRecordsTest, AnInsertedRecordIsWrittenAtOnceAndShownUnderThePoin
     // the status bar names the point through "%IMDIID"
     Editor.ShowRecordStatus(Record, 0);
     EXPECT_EQ(Editor.StatusPanelText(1), QLatin1Char(' ') + Name);
+    Editor.ToolButton(102)->click();
+}
+
+TEST_F(MesEditorRecordsTest, AValueTypedAndCancelledIsNotWrittenByTheRecordsNextSave) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    const QString SampleId = Record->GetValue(2);
+    int Row = -1;
+    for (int r = 0; r < View.ViewModel()->rowCount(); ++r)
+        if (View.RecordOfViewRow(r) == Record) Row = r;
+    ASSERT_GE(Row, 0);
+    // Types the text into the record's cell of the field and closes the editor with Enter.
+    const auto TypeInto = [&](const QString& AField, const QString& AText) {
+        const QModelIndex Cell = View.ViewModel()->index(Row, View.ColumnByFieldName(AField));
+        View.MainView()->setCurrentIndex(Cell);
+        View.MainView()->edit(Cell);
+        auto* Edit = qobject_cast<QLineEdit*>(View.MainView()->indexWidget(Cell));
+        ASSERT_NE(Edit, nullptr) << AField.toStdString();
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, AText);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    };
+    TypeInto(QStringLiteral("DEPTHW"), QStringLiteral("9.75"));
+    ASSERT_EQ(Record->GetValueReal(Record->FindFieldIndex(QStringLiteral("DEPTHW"))), 9.75);
+    QTest::keyClick(View.MainView(), Qt::Key_Escape);
+    EXPECT_EQ(Record->GetValueReal(Record->FindFieldIndex(QStringLiteral("DEPTHW"))), 2.5);
+    // The next edit of the record is saved with the depth it had before the cancelled one.
+    TypeInto(QStringLiteral("SMPNAME"), QStringLiteral("Reading 7"));
+    QTest::keyClick(View.MainView(), Qt::Key_Return);
+    EXPECT_EQ(View.EditState(), TQuarvoCxEditState::cxes_Browse);
+    EXPECT_EQ(ShellText(QStringLiteral("SELECT SMPNAME FROM QUARVO_MES_MESREG WHERE SMPID = ") + SampleId),
+              QStringLiteral("Reading 7"));
+    EXPECT_EQ(ShellText(QStringLiteral("SELECT DEPTHW FROM QUARVO_MES_GWLTAB01 WHERE SMPID = ") + SampleId),
+              QStringLiteral("2.5"));
     Editor.ToolButton(102)->click();
 }
 

@@ -326,6 +326,9 @@ TEST_F(AddDataTypeWizardSQLiteTest, NothingChosenIsRefusedAndAnInstallationMeanw
         W.ButtonNextClick();
         W.ButtonNextClick();
         EXPECT_TRUE(W.OnParameterPage());
+        // neither list draws root lines
+        EXPECT_FALSE(W.DataTypesList->rootIsDecorated());
+        EXPECT_FALSE(W.ParametersView->rootIsDecorated());
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(GetText(5220).simplified()));
         // a chosen parameter stays visible under any search

@@ -170,6 +170,32 @@ TEST_F(MesValueExtensionTest, APropertyChangeMarksTheRecordOnlyInEditMode) {
     EXPECT_TRUE(Editor->EditGrid()->State_EditModified());
 }
 
+TEST_F(MesValueExtensionTest, TheCreationAndEditLabelsJoinDateAndUserWithASlash) {
+    const TDateTime Stamp = EncodeDate(2024, 3, 1) + EncodeTime(10, 30, 0, 0);
+    const struct {
+        TDateTime Date;
+        const char* User;
+        const char* Shown;
+    } Cases[] = {
+        {Stamp, "MS", "01.03.2024 10:30/MS"},
+        {Stamp, "", "01.03.2024 10:30/"},
+        {0, "MS", "/MS"},
+        {0, "", "/"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Shown);
+        TMEMClass_MesValueExtension* Ext = Record->GetValueExtWrite(Depth);
+        ASSERT_NE(Ext, nullptr);
+        Ext->SetCreateDate(C.Date);
+        Ext->SetCreateUser(QLatin1String(C.User));
+        Ext->SetEditDate(C.Date);
+        Ext->SetEditUser(QLatin1String(C.User));
+        Frame->SetupFrame(&Database(), Record, Depth);
+        EXPECT_EQ(Frame->EMesCreate->Caption(), QLatin1String(C.Shown));
+        EXPECT_EQ(Frame->EMesModify->Caption(), QLatin1String(C.Shown));
+    }
+}
+
 TEST(MesvalFrames, AreRegisteredUnderTheirCatalogueClasses) {
     const QSet<QString> Frames{QStringLiteral("TQFRM_MesvalMethod"), QStringLiteral("TQFRM_MesvalLabor"),
                                QStringLiteral("TQFRM_MesvalMatrix")};

@@ -6,6 +6,7 @@
 #include "objects/measurements/TQClass_MesdataDataTypeInfo.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoValueDialogs.h"
+#include "support/KeyboardDialogAnswer.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoCxEdit.h"
 
@@ -180,33 +181,51 @@ TEST_F(TimeLineRulerTest, DateEditsSetTheRangeWithinTheSpan) {
     EXPECT_DOUBLE_EQ(Info->RulerRangeMinDate, Start + 10);
 }
 
-TEST_F(TimeLineRulerTest, TheDateDialogOfTheEndButtonEndsTheRangeAtTheChosenDay) {
+TEST_F(TimeLineRulerTest, TheDateDialogsOfTheButtonsOfferTheDaysOfTheSpanAndSetTheRange) {
     Ruler->SetRulerRangeEditType(TMesEditRulerRangeEditType::tlre_buttonedit);
     Ruler->Connect(Info.get());
     ASSERT_TRUE(Ruler->ButtonEndTimeStamp()->isVisible());
-    TDateTime Chosen = Start + 24;
+    QString Typed;
     QString Caption;
+    int Result = 0;
     ExecModalHandler = [&](QDialog& ADialog) {
         auto* Form = qobject_cast<TFRM_Dlg_Date*>(&ADialog);
         if (!Form) return int(mrCancel);
         Caption = Form->LB1->Caption();
-        Form->DateEdit->SetQuarvoDate(Chosen);
-        return int(mrOk);
+        return Result = AnswerByTyping(ADialog, Typed);
     };
-    Ruler->EndTimeStampClick();
-    EXPECT_EQ(Caption, GetTextColon(3396));
-    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Start + 25) << "through the end of the chosen day";
+    // the span is 01.01.2025 to 31.01.2025, the range 11.01. to 21.01.
+    const struct {
+        bool Start;
+        const char* Typed;
+        int Result;
+        TDateTime RangeMin, RangeMax;
+    } Cases[] = {
+        {false, "25.01.2025", mrOk, Start + 10, Start + 25},   // through the end of the chosen day
+        {false, "01.02.2025", mrCancel, Start + 10, Start + 25}, // after the span: the dialog stays open
+        {false, "31.12.2024", mrCancel, Start + 10, Start + 25}, // before the span
+        {false, "31.01.2025", mrOk, Start + 10, Start + 30},   // the span's last day ends the range at its end
+        {true, "31.12.2024", mrCancel, Start + 10, Start + 30},
+        {true, "01.01.2025", mrOk, Start, Start + 30},
+        {true, "01.01.2025", mrOk, Start, Start + 30},   // the day of the range start again: no change
+    };
+    int Expected = 0;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        Typed = QLatin1String(C.Typed);
+        const std::pair<TDateTime, TDateTime> Before(Info->RulerRangeMinDate, Info->RulerRangeMaxDate);
+        if (C.Start)
+            Ruler->StartTimeStampClick();
+        else
+            Ruler->EndTimeStampClick();
+        EXPECT_EQ(Caption, GetTextColon(C.Start ? 3393 : 3396));
+        EXPECT_EQ(Result, C.Result);
+        EXPECT_DOUBLE_EQ(Info->RulerRangeMinDate, C.RangeMin);
+        EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, C.RangeMax);
+        if (C.Result == mrOk && (C.RangeMin != Before.first || C.RangeMax != Before.second)) ++Expected;
+        EXPECT_EQ(Changes, Expected);
+    }
     EXPECT_TRUE(Info->RulerRangeMaxDateSet);
-    // a day after the span ends the range at RulerMaxDate
-    Chosen = Start + 40;
-    Ruler->EndTimeStampClick();
-    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Info->RulerMaxDate);
-    EXPECT_EQ(Changes, 2);
-    // a day before the span is its first day: the range stays inside the span
-    Chosen = Start - 30;
-    Ruler->EndTimeStampClick();
-    EXPECT_GE(Info->RulerRangeMinDate, Info->RulerMinDate);
-    EXPECT_DOUBLE_EQ(Info->RulerRangeMaxDate, Start + 1);
 }
 
 TEST_F(TimeLineRulerTest, EstimateTexts) {

@@ -33,6 +33,8 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QDialog>
@@ -359,6 +361,50 @@ TEST_F(GridEditTest, AddingIsRefusedUnderAFilterAndACancelledNewRecordCountsAsDe
     EXPECT_EQ(Dialogs.size(), 1);
 }
 
+TEST_F(GridEditTest, ACancelledEditPutsBackTheRecordsValuesAndALaterPostWritesOnlyWhatWasKept) {
+    QStringList posted;
+    Grid->QGrid_OnRecordPost = [&](TObject*, TQClass_Table*, TQClass_Record* Record, TQuarvoRecord_PostType) {
+        posted << Record->GetValue(1) + QLatin1Char('|') + QString::number(Record->GetValueReal(2));
+    };
+    // Escape on the grid, and the grid's own cancel as the editors' Undo calls it.
+    const struct {
+        const char* Way;
+        std::function<void()> Cancel;
+    } ways[] = {{"Escape", [&] { QTest::keyClick(Root->MainView(), Qt::Key_Escape); }},
+                {"CancelDataEdit", [&] { Grid->CancelDataEdit(false); }}};
+    for (const auto& way : ways) {
+        posted.clear();
+        const QString depth = Record(2)->GetValue(2);
+        Record(2)->SetRecordState(TRecordState::trst_read);
+        QLineEdit* editor = Type(2, 1, QStringLiteral("typed"));
+        ASSERT_NE(editor, nullptr) << way.Way;
+        QTest::keyClick(editor, Qt::Key_Return);
+        editor = Type(2, 2, QStringLiteral("7.5"));
+        ASSERT_NE(editor, nullptr) << way.Way;
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(Record(2)->GetValue(1), QStringLiteral("typed")) << way.Way;
+        way.Cancel();
+        EXPECT_EQ(Record(2)->GetValue(1), QStringLiteral("N2")) << way.Way;
+        EXPECT_EQ(Record(2)->GetValue(2), depth) << way.Way;
+        EXPECT_EQ(Record(2)->RecordState(), TRecordState::trst_read) << way.Way;
+        EXPECT_EQ(Root->ViewModel()->index(2, Root->ColumnByFieldName(FieldName(1))).data().toString(),
+                  QStringLiteral("N2"))
+            << way.Way;
+        // The next edit of the record starts from the restored values: its post carries only that edit.
+        editor = Type(2, 2, QStringLiteral("8"));
+        ASSERT_NE(editor, nullptr) << way.Way;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(Root->MainView(), Qt::Key_Return);
+        EXPECT_EQ(posted, QStringList{QStringLiteral("N2|8")}) << way.Way;
+        EXPECT_EQ(Root->EditState(), TQuarvoCxEditState::cxes_Browse) << way.Way;
+        // A cancel after that post leaves the posted values.
+        way.Cancel();
+        EXPECT_EQ(Record(2)->GetValueReal(2), 8.0) << way.Way;
+        Record(2)->SetValue(2, depth);
+    }
+    EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GridEditTest, TabOnTheLastCellAppendsOnlyAfterAnEditAndTheKeysMoveAndValidate) {
     QTableView* view = Root->MainView();
     const int lastColumn = Root->ColumnByFieldName(QStringLiteral("DAY"));
@@ -479,6 +525,26 @@ TEST_F(GridEditTest, TheRedMarkOfACommentShowsOnlyWhenCommentsAreHandledAndItsHi
     hintRect = rect;
     EXPECT_EQ(delegate->CellHint(cell, rect.center(), hintRect), QStringLiteral("owner"));
     EXPECT_EQ(hintRect.left(), rect.left() + rect.width() - 3);
+}
+
+TEST_F(GridEditTest, ADetailRowShowsTheCommentMarkAndTheConfigurationOfItsLevel) {
+    Details = MakeTable({{"MCODE", "C", 10, 0}, {"VAL", "N", 10, 2}});
+    TQClass_Record* value = Details->AppendRecord();
+    value->SetValue(0, QStringLiteral("C0"));
+    value->SetValue(1, QStringLiteral("1.5"));
+    value->GetValueExtWrite(1)->SetExtensionValue(7, QStringLiteral("estimated"));
+    TQuarvoCxTableView* pattern = Grid->AddDetailTableView(Grid->QuarvoRootLevel()->AddChildLevel());
+    pattern->SetHandleExtMesValComments(true);
+    pattern->SetViewConfiguration(CreateRoot<TQClass_StringList>());
+    pattern->Initialize(Details.get(), 0, 0, true);
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* detail = Root->DetailViewOfRow(0);
+    ASSERT_NE(detail, nullptr);
+    QApplication::processEvents();
+    const QModelIndex cell = detail->ViewModel()->index(0, detail->ColumnByFieldName(QStringLiteral("VAL")));
+    EXPECT_EQ(CellPixel(detail->MainView(), cell, QPoint(-1, 0)), QColor(Qt::red));
+    EXPECT_TRUE(detail->HandleExtMesValComments());
+    EXPECT_EQ(detail->ViewConfiguration(), pattern->ViewConfiguration());
 }
 
 TEST_F(GridEditTest, AMemoCellShowsItsWholeTextAsHintUnlessTheOwnerGivesOne) {
@@ -1126,6 +1192,27 @@ TEST_F(GridDictionaryTest, AChangedMultiCodeFieldUpdatesTheRecordsObjectWithTheF
         Record(4)->QuarvoTag = nullptr;
         EXPECT_EQ(object->Updates, QStringList{QLatin1String(c.Update)}) << c.TabType;
     }
+}
+
+TEST_F(GridDictionaryTest, ACancelledEditGivesTheObjectOfAGeneralDataRecordBackItsValues) {
+    QuarvoCxGridSearchDicCode = [](TQClass_Dictionary*, TDictionaryQueryHelper& Query) {
+        Query.EditText = QStringLiteral("sa,gr");
+        Query.FieldData = QStringLiteral("sa,gr");
+        Query.QK_MultiChanged = true;
+        return true;
+    };
+    Table->TableStructure()->GetDescription()->SetTab_Type(1);
+    auto object = CreateRoot<GridRecordObject>();
+    Record(4)->QuarvoTag = static_cast<TObject*>(object.get());
+    Record(4)->SetValue(1, QStringLiteral("sa"));
+    TQuarvoButtonEdit* edit = OpenName(4);
+    ASSERT_NE(edit, nullptr);
+    edit->PickButtonClick();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(Root->MainView(), Qt::Key_Escape);
+    Record(4)->QuarvoTag = nullptr;
+    EXPECT_EQ(Record(4)->GetValue(1), QStringLiteral("sa"));
+    EXPECT_EQ(object->Updates, QStringList({QStringLiteral("sa,gr|1"), QStringLiteral("sa|1")}));
 }
 
 TEST_F(GridDictionaryTest, ADictionaryThatCouldNotBeReadGivesItsErrorAsTheCellsHint) {
