@@ -20,6 +20,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -127,6 +128,17 @@ public:
         }
         if (FWork[wtMESREG].Exists) {
             TQClass_FieldDefs& reg = *FWork[wtMESREG].Rows->TableStructure()->GetFieldDefs();
+            // the register's commands name the fields of the system's register (and its extension) only: a column
+            // the database added to its register is left as the database holds it, not written empty
+            if (const TQClass_TableStructure* system = GetSystemStructure(QStringLiteral("MESREG"))) {
+                const TQClass_FieldDefs& known = *system->GetFieldDefs();
+                for (int i = reg.Count() - 1; i >= 0; --i) {
+                    const QString name = reg.FieldDef(i)->Field_Name();
+                    if (known.FindFieldIndex(name) < 0 && name.compare(QLatin1String("PARSMPID"), Qt::CaseInsensitive) &&
+                        name.compare(QLatin1String("QUARVOGUID"), Qt::CaseInsensitive))
+                        reg.RemoveField(name);
+                }
+            }
             if (!ADataType.INFO_NeedMESREGExtension()) {
                 reg.RemoveField(QStringLiteral("PARSMPID"));
                 reg.RemoveField(QStringLiteral("QUARVOGUID"));

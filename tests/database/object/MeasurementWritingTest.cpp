@@ -97,6 +97,27 @@ TEST_P(MeasurementWritingTest, UpdatesRewriteTheValueRowsAndMayLeaveTheRegisterA
     }
 }
 
+// A register the database extends by a column of its own (the structure editor adds such fields): writing a record
+// names only the fields of the system's register, so an update leaves that column as the database holds it.
+TEST_P(MeasurementWritingTest, AnUpdateLeavesAColumnTheDatabaseAddedToTheRegisterAsItIs) {
+    TQClass_TableStructure* reg = Database->DatabaseStructures()->TableStructureByDescriptor(QStringLiteral("MESREG"));
+    ASSERT_NE(reg, nullptr);
+    TQClass_FieldDef* note = reg->GetFieldDefs()->AddField(QStringLiteral("XNOTE"), QStringLiteral("C"), 20, 0);
+    TQDOBASDatabase& c = Database->Connection();
+    c.AlterTableAddField(c.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG")), *note);
+    const TQClass_MeasurementDataType& type = AddDataType("XSD", false);
+    auto table = NewTable(type);
+    TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "first");
+    Write(type, record, tecmd_insert);
+    const QString where = QStringLiteral(" WHERE SMPID = ") + QString::number(record.GetValueInt(2));
+    c.ExecuteSQL(QStringLiteral("UPDATE ") + Physical("MESREG") + QStringLiteral(" SET XNOTE = 'keep'") + where);
+
+    record.SetValue(3, QStringLiteral("renamed"));
+    Write(type, record, tecmd_update);
+    EXPECT_EQ(Column(QStringLiteral("SELECT SMPNAME FROM ") + Physical("MESREG") + where), QStringList({"renamed"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT XNOTE FROM ") + Physical("MESREG") + where), QStringList({"keep"}));
+}
+
 TEST_P(MeasurementWritingTest, ExtensionRowsOnlyForValuesWithFacts) {
     const TQClass_MeasurementDataType& type = AddDataType("XSD", false);
     auto table = NewTable(type);
