@@ -16,6 +16,7 @@
 #include "platform/Types.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoColors.h"
+#include "shell/TQuarvoOM.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -130,6 +131,7 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     if (TQClass_Table* Table = DataTable()) AskForExtendedValidation(*Table);
     BindMask();
     CreateTabs();
+    if (SpellChecker) SpellCheckChanged(true);
     ConnectNumberedButtons();
     FControlSignature = ControlSignature();
 }
@@ -537,8 +539,8 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
             Control->SetAutoSize(false);
             Control->setObjectName(QStringLiteral("L%1%2S").arg(APageIndex).arg(i));
             Control->SetMaskEditStyles(MaskFontName, FontSize, TColorToQColor(Label->Font()->FontColor()));
-            const quint16 Align = Label->Font()->TextAlign();
-            Control->SetFontClassAlignment(Align & 1, Align & 2, Align & 4);
+            const TQClass_Font* Font = Label->Font();
+            Control->SetFontClassAlignment(Font->TextAlignLeft(), Font->TextAlignCenter(), Font->TextAlignRight());
             if (Label->IsVarText()) {
                 Control->SetWordWrap(true);
                 Control->setGeometry(
@@ -659,6 +661,8 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
                 if (Length > 0) Line->setMaxLength(Length);
             }
             if (Options && Options->ValidateFieldIsReadOnly()) Line->setReadOnly(true);
+            if (auto* Text = qobject_cast<TQuarvoCxTextEdit*>(Line); Text && Options)
+                Text->Properties().SetCharCase(Options->GetInputCharCase());
         } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Control)) {
             if (Options && Options->ValidateFieldIsReadOnly()) Memo->setReadOnly(true);
         }
