@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QRadioButton>
@@ -254,6 +255,26 @@ TEST_F(MaskEditorTest, TypedValuesTakeTheFieldsCaseAndAnEmptiedPictureIsEmpty) {
     NameEdit->setFocus();
     EXPECT_EQ(Record->GetValue(QStringLiteral("REMARK")), QString()) << "the picture's literals alone are no value";
     EXPECT_TRUE(Editor->CheckSyntax(false));
+}
+
+TEST_F(MaskEditorTest, AMemoTakesNoMoreThanItsFieldHolds) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
+    TQClass_MaskItem_Edit* Remark = AddMaskEdit(*Page, QStringLiteral("REMARK"));
+    Remark->SetMultiline(true);
+    Remark->SetJoinFields(true);
+    Remark->Position()->SetBounds(10, 10, 200, 60);
+    const int Length = Table->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("REMARK"))->Field_Len();
+    ASSERT_GT(Length, 2);
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    Editor->SetEditMode(true);
+    auto* Memo = qobject_cast<QPlainTextEdit*>(EditOf(Remark));
+    ASSERT_NE(Memo, nullptr);
+    Memo->setPlainText(QString());
+    Memo->setFocus();
+    QTest::keyClicks(Memo, QString(Length - 1, QLatin1Char('a')) + QStringLiteral("bcd"));
+    const QString Expected = QString(Length - 1, QLatin1Char('a')) + QLatin1Char('b');
+    EXPECT_EQ(Memo->toPlainText(), Expected);
+    EXPECT_EQ(Record->GetValue(QStringLiteral("REMARK")), Expected);
 }
 
 TEST_F(MaskEditorTest, WithSpellCheckingOnTheNumericFieldsAreCheckedFromTheStart) {

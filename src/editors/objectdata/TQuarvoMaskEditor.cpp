@@ -30,7 +30,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -642,6 +644,24 @@ QWidget* TQuarvoMaskEditor::CreateEditControl(TQClass_MaskItem_Edit& AItem, TQua
     }
 }
 
+namespace {
+
+// A memo takes no more than ALength characters: what goes beyond is taken off before the caret, where it was typed
+// or pasted, before the field's own change handler sees the text.
+void LimitMemoLength(QPlainTextEdit& AMemo, int ALength) {
+    QObject::connect(&AMemo, &QPlainTextEdit::textChanged, &AMemo, [&AMemo, ALength] {
+        const int Excess = int(AMemo.toPlainText().size()) - ALength;
+        if (Excess <= 0) return;
+        QTextCursor Cursor = AMemo.textCursor();
+        if (Cursor.position() < Excess) Cursor.movePosition(QTextCursor::End);
+        Cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, Excess);
+        Cursor.removeSelectedText();
+        AMemo.setTextCursor(Cursor);
+    });
+}
+
+} // namespace
+
 void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSheet& ASheet) {
     ASheet.BeginUpdate();
     const int FontSize = FInputMask->MaskFontSize();
@@ -654,17 +674,20 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
         const TQClass_FieldValidate* Options = Item->EditFieldDef->ValidateOptions();
         Control->setGeometry(MaskGeometry::Scaled(ItemRect(*Item), Scaled));
         SetMaskFont(Control, FontSize);
+        const int Length = Item->ValidationType() == TVAL_VType::VPxPV ? 0
+                           : Item->JoinFields() && Fields   ? Fields->JoinedMemoLength(Item->FieldName())
+                           : Options                        ? Options->ValidateMaxLength()
+                                                            : 0;
+        auto* Combo = qobject_cast<QComboBox*>(Control);
+        if (Combo && Combo->lineEdit() && Length > 0) Combo->lineEdit()->setMaxLength(Length);
         if (auto* Line = qobject_cast<QLineEdit*>(Control)) {
-            if (Item->ValidationType() != TVAL_VType::VPxPV) {
-                const int Length = Item->JoinFields() && Fields ? Fields->JoinedMemoLength(Item->FieldName())
-                                                                : (Options ? Options->ValidateMaxLength() : 0);
-                if (Length > 0) Line->setMaxLength(Length);
-            }
+            if (Length > 0) Line->setMaxLength(Length);
             if (Options && Options->ValidateFieldIsReadOnly()) Line->setReadOnly(true);
             if (auto* Text = qobject_cast<TQuarvoCxTextEdit*>(Line); Text && Options)
                 Text->Properties().SetCharCase(Options->GetInputCharCase());
         } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Control)) {
             if (Options && Options->ValidateFieldIsReadOnly()) Memo->setReadOnly(true);
+            if (Length > 0) LimitMemoLength(*Memo, Length);
         }
         if (!Item->DictionaryError.isEmpty()) {
             Control->setToolTip(Item->DictionaryError);
