@@ -424,6 +424,9 @@ void TQuarvoMaskEditor::BindMask() {
         for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext();)
             Page->PrepareValidationOptions(Structure, It.Current());
     }
+    // The customer edit procedure works out its fields on every change, not only when they are left.
+    if (Structure && QuarvoObject && QuarvoObject->RUNTIME_LocEditROTEX())
+        Structure->GetFieldDefs()->PrepareROTEXValidateImmediateChange();
 }
 
 void TQuarvoMaskEditor::CreateTabs() {
