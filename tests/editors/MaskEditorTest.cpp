@@ -8,7 +8,9 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -18,7 +20,11 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 
 #include <memory>
@@ -162,6 +168,20 @@ TEST_F(MaskEditorTest, LabelsTakeUnitsAndLineBreaksAndMissingFieldsGetOnlyAFrame
     EXPECT_EQ(NameEdit->geometry(), QRect(120, 10, 160, 21));
 }
 
+TEST_F(MaskEditorTest, LabelsTakeTheHorizontalAlignmentOfTheirFont) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Location"));
+    const std::pair<quint16, Qt::Alignment> Cases[] = {
+        {0, Qt::AlignLeft}, {2, Qt::AlignRight}, {6, Qt::AlignHCenter}, {8, Qt::AlignLeft}, {8 | 2, Qt::AlignRight}};
+    for (int i = 0; i < int(std::size(Cases)); ++i)
+        AddLabel(*Page, QStringLiteral("Label %1").arg(i), 10 + 20 * i)->Font()->SetTextAlign(Cases[i].first);
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    for (int i = 0; i < int(std::size(Cases)); ++i) {
+        auto* Label = static_cast<QLabel*>(Editor->PageControl(0, QStringLiteral("L0%1S").arg(i)));
+        ASSERT_NE(Label, nullptr) << i;
+        EXPECT_EQ(Label->alignment() & Qt::AlignHorizontal_Mask, Cases[i].second) << "TextAlign " << Cases[i].first;
+    }
+}
+
 TEST_F(MaskEditorTest, EachValidationTypeGetsItsControl) {
     TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
     struct Case {
@@ -201,6 +221,94 @@ TEST_F(MaskEditorTest, EachValidationTypeGetsItsControl) {
     ASSERT_NE(Combo, nullptr);
     EXPECT_EQ(Combo->count(), 1) << "the list starts with one empty line";
     EXPECT_EQ(Combo->itemText(0), QString());
+}
+
+TEST_F(MaskEditorTest, TypedValuesTakeTheFieldsCaseAndAnEmptiedPictureIsEmpty) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
+    TQClass_MaskItem_Edit* Name = AddMaskEdit(*Page, QStringLiteral("LONGNAME"));
+    Name->SetCharCase(TMaskItem_Edit_CharCase::miechc_Uppercase);
+    Name->Position()->SetBounds(10, 10, 100, 21);
+    TQClass_MaskItem_Edit* Remark = AddMaskEdit(*Page, QStringLiteral("REMARK"), TVAL_VType::VPxPV);
+    Remark->EditValidFormat()->SetFormat(QStringLiteral("99.99"));
+    Remark->Position()->SetBounds(10, 40, 100, 21);
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    Editor->SetEditMode(true);
+    Owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Owner));
+
+    auto* NameEdit = qobject_cast<QLineEdit*>(EditOf(Name));
+    ASSERT_NE(NameEdit, nullptr);
+    NameEdit->setFocus();
+    NameEdit->selectAll();
+    QTest::keyClicks(NameEdit, QStringLiteral("ab"));
+    EXPECT_EQ(NameEdit->text(), QStringLiteral("AB"));
+    EXPECT_EQ(Record->GetValue(QStringLiteral("LONGNAME")), QStringLiteral("AB"));
+
+    auto* RemarkEdit = qobject_cast<QLineEdit*>(EditOf(Remark));
+    ASSERT_NE(RemarkEdit, nullptr);
+    RemarkEdit->setFocus();
+    RemarkEdit->setCursorPosition(0);
+    QTest::keyClicks(RemarkEdit, QStringLiteral("1234"));
+    EXPECT_EQ(Record->GetValue(QStringLiteral("REMARK")), QStringLiteral("12.34"));
+    RemarkEdit->selectAll();
+    QTest::keyClick(RemarkEdit, Qt::Key_Backspace);
+    NameEdit->setFocus();
+    EXPECT_EQ(Record->GetValue(QStringLiteral("REMARK")), QString()) << "the picture's literals alone are no value";
+    EXPECT_TRUE(Editor->CheckSyntax(false));
+}
+
+TEST_F(MaskEditorTest, AMemoTakesNoMoreThanItsFieldHolds) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
+    TQClass_MaskItem_Edit* Remark = AddMaskEdit(*Page, QStringLiteral("REMARK"));
+    Remark->SetMultiline(true);
+    Remark->SetJoinFields(true);
+    Remark->Position()->SetBounds(10, 10, 200, 60);
+    const int Length = Table->TableStructure()->GetFieldDefs()->FindFieldDef(QStringLiteral("REMARK"))->Field_Len();
+    ASSERT_GT(Length, 2);
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    Editor->SetEditMode(true);
+    auto* Memo = qobject_cast<QPlainTextEdit*>(EditOf(Remark));
+    ASSERT_NE(Memo, nullptr);
+    Memo->setPlainText(QString());
+    Memo->setFocus();
+    QTest::keyClicks(Memo, QString(Length - 1, QLatin1Char('a')) + QStringLiteral("bcd"));
+    const QString Expected = QString(Length - 1, QLatin1Char('a')) + QLatin1Char('b');
+    EXPECT_EQ(Memo->toPlainText(), Expected);
+    EXPECT_EQ(Record->GetValue(QStringLiteral("REMARK")), Expected);
+}
+
+TEST_F(MaskEditorTest, WithSpellCheckingOnTheNumericFieldsAreCheckedFromTheStart) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
+    TQClass_MaskItem_Edit* Number = AddMaskEdit(*Page, QStringLiteral("ARNUM"), TVAL_VType::VRangeV);
+    for (const bool On : {false, true}) {
+        ScopedValue<bool> Option(SpellChecker, On);
+        Build(Mask.get());
+        auto* Edit = qobject_cast<TQuarvoCxNumericEdit*>(EditOf(Number));
+        ASSERT_NE(Edit, nullptr);
+        EXPECT_EQ(bool(Edit->OnEditSpellCheck()), On);
+    }
+}
+
+TEST_F(MaskEditorTest, TypingIntoAChoiceListAsksForTheLayerPreview) {
+    TQClass_MaskPage* Page = AddMaskPage(*Mask, QStringLiteral("Fields"));
+    TQClass_MaskItem_Edit* Choice = AddMaskEdit(*Page, QStringLiteral("SHORTNAME"), TVAL_VType::VDictComboV);
+    Choice->Position()->SetBounds(10, 10, 100, 21);
+    TQuarvoMaskEditor* Editor = Build(Mask.get());
+    Editor->SetEditMode(true);
+    Owner.show();
+    Owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Owner));
+    auto* Combo = qobject_cast<QComboBox*>(EditOf(Choice));
+    ASSERT_NE(Combo, nullptr);
+    ASSERT_NE(Combo->lineEdit(), nullptr);
+    int Previews = 0;
+    Editor->OnLayerPreview = [&](auto&&...) { ++Previews; };
+    Combo->setFocus();
+    QWidget* Typed = QApplication::focusWidget();
+    ASSERT_TRUE(Typed == Combo || Typed == Combo->lineEdit());
+    QTest::keyClicks(Typed, QStringLiteral("GW"));
+    EXPECT_EQ(Previews, 2) << "each keystroke asks for the layer preview";
+    EXPECT_EQ(Record->GetValue(QStringLiteral("SHORTNAME")), QStringLiteral("GW"));
 }
 
 TEST_F(MaskEditorTest, SizingCentresTheMaskAndSwitchingIgnoresPagesOutOfRange) {

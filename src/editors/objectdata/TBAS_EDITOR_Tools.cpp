@@ -101,7 +101,9 @@ void TBAS_EDITOR::Action_Documents() {
     if (FCurrentEditorType == TObjectEditorType::Sample_Editor) {
         owner = FObjectGrid ? FObjectGrid->FocusedQuarvoRecord() : nullptr;
         if (!owner) return;
-    } else if (FCurrentEditorType == TObjectEditorType::Well_Editor && FMaskEditor && FWell_DetailEditorType == 6) {
+    } else if (FCurrentEditorType == TObjectEditorType::Well_Editor && FMaskEditor &&
+               (FWell_DetailEditorType == 8 || FWell_DetailEditorType == 31)) {
+        // the filter details: the documents of the filter shown
         owner = FMaskEditor->CurrentRecord();
         if (!owner) return;
     }

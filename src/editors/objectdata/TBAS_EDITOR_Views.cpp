@@ -448,10 +448,12 @@ void TBAS_EDITOR::CreateObjectGrid(TQClass_Table* ATable, QWidget* AParent) {
     };
     Grid->QGrid_OnFocusedItemChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) { SetControlText(); };
     // What a scanned code fills in a new record is the object's business.
-    Grid->QGrid_OnAddBarCodeRecord = [this](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
-                                            const QString& ABarCode, int& ASelectFieldIndex, bool& ARecordComplete) {
-        if (FQuarvoObject)
-            FQuarvoObject->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
+    // In the general-data grid that is the object of the new row.
+    Grid->QGrid_OnAddBarCodeRecord = [this, GenData](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
+                                                     const QString& ABarCode, int& ASelectFieldIndex,
+                                                     bool& ARecordComplete) {
+        if (TQClass_QuarvoEditObject* Object = RecordObject(GenData, ARecord))
+            Object->Edit_NewCodeScanRecord(ATable, ARecord, ABarCode, ASelectFieldIndex, ARecordComplete);
     };
     ConnectGridEvents(*Grid, GenData);
     TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();

@@ -91,7 +91,7 @@ TDlgDSCalc::TDlgDSCalc(QWidget* AOwner)
     connect(BTDSCalc, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTDSCalcClick(); }); });
     connect(BTDize, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTDizeClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { GuardedCall([] { PostClassHelpRequest(4059); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([this] { CallHelp(); }); });
 }
 
 void TDlgDSCalc::FillTemplates() {

@@ -20,6 +20,8 @@ class TDlgDSCalc : public TQuarvoSubForm {
     Q_OBJECT
 public:
     explicit TDlgDSCalc(QWidget* AOwner = nullptr);
+    // The help key and the help button ask for the same topic.
+    int GetHelpID() override { return 4059; }
 
     // The templates of the configuration's DataseqCalculations, sorted by their text.
     void FillTemplates();

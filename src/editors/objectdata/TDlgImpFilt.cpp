@@ -92,7 +92,7 @@ TDlgImpFilt::TDlgImpFilt(QWidget* AOwner)
     connect(MNo, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { MNoChange(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { GuardedCall([] { PostClassHelpRequest(2142); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([this] { CallHelp(); }); });
 }
 
 void TDlgImpFilt::ShowFilter() {

@@ -18,6 +18,8 @@ class TDlgImpFilt : public TQuarvoSubForm {
     Q_OBJECT
 public:
     explicit TDlgImpFilt(QWidget* AOwner = nullptr);
+    // The help key and the help button ask for the same topic.
+    int GetHelpID() override { return 2142; }
 
     // The controls from the filter (not owned), column ActNo shown.
     void ShowFilter();

@@ -158,7 +158,7 @@ TDlgImpSon::TDlgImpSon(QWidget* AOwner)
     connect(Btn_New, &QToolButton::clicked, this, [this] { GuardedCall([&] { BtnNewClick(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { done(mrCancel); }); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { GuardedCall([] { PostClassHelpRequest(2142); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([this] { CallHelp(); }); });
 }
 
 TDlgImpSon::~TDlgImpSon() = default;
@@ -222,7 +222,11 @@ void TDlgImpSon::ShowParameters() {
     EdChar->setText(filter.DecimalDelimiter().left(1));
     REBegData->SetIntValue(filter.DataStart());
     REDecV->SetIntValue(filter.SeriesCount() > 0 ? filter.GetSeriesDecimals(0) : 2);
-    REReduk->SetIntValue(filter.Reduction() > 0 ? filter.Reduction() : 1);
+    // without a reduction of its own the filter leaves what the user set once a file is chosen
+    if (filter.Reduction() > 0)
+        REReduk->SetIntValue(filter.Reduction());
+    else if (filter.ImportFileName.isEmpty())
+        REReduk->SetIntValue(1);
     const bool user = filter.IsFreeFilter();
     const bool fixed = IsFluorescenceFilter(filter);
     for (QWidget* control : userControls) control->setEnabled(user);

@@ -34,6 +34,8 @@ class TDlgImpSon : public TQuarvoSubForm {
     Q_OBJECT
 public:
     explicit TDlgImpSon(QWidget* AOwner = nullptr);
+    // The help key and the help button ask for the same topic.
+    int GetHelpID() override { return 2142; }
     ~TDlgImpSon() override;
 
     // The radio entries (the second only with a selected data sequence's name).

@@ -3,6 +3,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "platform/StringList.h"
@@ -80,7 +81,9 @@ void TDlgSelMaske::ButtonOKClick() {
     QuarvoInputMaskRegistration->UnloadQuarvoMask(descriptor);
     LMask = QuarvoInputMaskRegistration->TryLoadQuarvoMask(MskType, descriptor);
     if (!LMask) return;
-    UserRegWriteInteger(RegKey, RegSection, RegEditDimension, RB2->isChecked() ? 1 : 0);
+    // the masks opened from now on take the size, not only those after the next start
+    EditDimension = RB2->isChecked() ? 1 : 0;
+    UserRegWriteInteger(RegKey, RegSection, RegEditDimension, EditDimension);
     done(mrOk);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Types.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoColors.h"
+#include "shell/TQuarvoOM.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -29,7 +30,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -130,6 +133,7 @@ void TQuarvoMaskEditor::Initalize(TQClass_QuarvoObject* AQuarvoObject, TTITEdTyp
     if (TQClass_Table* Table = DataTable()) AskForExtendedValidation(*Table);
     BindMask();
     CreateTabs();
+    if (SpellChecker) SpellCheckChanged(true);
     ConnectNumberedButtons();
     FControlSignature = ControlSignature();
 }
@@ -420,6 +424,9 @@ void TQuarvoMaskEditor::BindMask() {
         for (TMaskItem_Edit_Enumerator It = Page->GetEnumerator(); It.MoveNext();)
             Page->PrepareValidationOptions(Structure, It.Current());
     }
+    // The customer edit procedure works out its fields on every change, not only when they are left.
+    if (Structure && QuarvoObject && QuarvoObject->RUNTIME_LocEditROTEX())
+        Structure->GetFieldDefs()->PrepareROTEXValidateImmediateChange();
 }
 
 void TQuarvoMaskEditor::CreateTabs() {
@@ -537,8 +544,8 @@ void TQuarvoMaskEditor::CreateStaticItems(TQClass_MaskPage& APage, int APageInde
             Control->SetAutoSize(false);
             Control->setObjectName(QStringLiteral("L%1%2S").arg(APageIndex).arg(i));
             Control->SetMaskEditStyles(MaskFontName, FontSize, TColorToQColor(Label->Font()->FontColor()));
-            const quint16 Align = Label->Font()->TextAlign();
-            Control->SetFontClassAlignment(Align & 1, Align & 2, Align & 4);
+            const TQClass_Font* Font = Label->Font();
+            Control->SetFontClassAlignment(Font->TextAlignLeft(), Font->TextAlignCenter(), Font->TextAlignRight());
             if (Label->IsVarText()) {
                 Control->SetWordWrap(true);
                 Control->setGeometry(
@@ -640,6 +647,24 @@ QWidget* TQuarvoMaskEditor::CreateEditControl(TQClass_MaskItem_Edit& AItem, TQua
     }
 }
 
+namespace {
+
+// A memo takes no more than ALength characters: what goes beyond is taken off before the caret, where it was typed
+// or pasted, before the field's own change handler sees the text.
+void LimitMemoLength(QPlainTextEdit& AMemo, int ALength) {
+    QObject::connect(&AMemo, &QPlainTextEdit::textChanged, &AMemo, [&AMemo, ALength] {
+        const int Excess = int(AMemo.toPlainText().size()) - ALength;
+        if (Excess <= 0) return;
+        QTextCursor Cursor = AMemo.textCursor();
+        if (Cursor.position() < Excess) Cursor.movePosition(QTextCursor::End);
+        Cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, Excess);
+        Cursor.removeSelectedText();
+        AMemo.setTextCursor(Cursor);
+    });
+}
+
+} // namespace
+
 void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSheet& ASheet) {
     ASheet.BeginUpdate();
     const int FontSize = FInputMask->MaskFontSize();
@@ -652,15 +677,20 @@ void TQuarvoMaskEditor::CreateEditControls(TQClass_MaskPage& APage, TQuarvoTabSh
         const TQClass_FieldValidate* Options = Item->EditFieldDef->ValidateOptions();
         Control->setGeometry(MaskGeometry::Scaled(ItemRect(*Item), Scaled));
         SetMaskFont(Control, FontSize);
+        const int Length = Item->ValidationType() == TVAL_VType::VPxPV ? 0
+                           : Item->JoinFields() && Fields   ? Fields->JoinedMemoLength(Item->FieldName())
+                           : Options                        ? Options->ValidateMaxLength()
+                                                            : 0;
+        auto* Combo = qobject_cast<QComboBox*>(Control);
+        if (Combo && Combo->lineEdit() && Length > 0) Combo->lineEdit()->setMaxLength(Length);
         if (auto* Line = qobject_cast<QLineEdit*>(Control)) {
-            if (Item->ValidationType() != TVAL_VType::VPxPV) {
-                const int Length = Item->JoinFields() && Fields ? Fields->JoinedMemoLength(Item->FieldName())
-                                                                : (Options ? Options->ValidateMaxLength() : 0);
-                if (Length > 0) Line->setMaxLength(Length);
-            }
+            if (Length > 0) Line->setMaxLength(Length);
             if (Options && Options->ValidateFieldIsReadOnly()) Line->setReadOnly(true);
+            if (auto* Text = qobject_cast<TQuarvoCxTextEdit*>(Line); Text && Options)
+                Text->Properties().SetCharCase(Options->GetInputCharCase());
         } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Control)) {
             if (Options && Options->ValidateFieldIsReadOnly()) Memo->setReadOnly(true);
+            if (Length > 0) LimitMemoLength(*Memo, Length);
         }
         if (!Item->DictionaryError.isEmpty()) {
             Control->setToolTip(Item->DictionaryError);

@@ -101,17 +101,7 @@ void TQuarvoMaskEditor::DictionarySearch(TQClass_MaskItem_Edit& AItem) {
     Helper.Restriction = DictionaryRestriction(AItem);
     if (const TQClass_Record* Record = CurrentRecord()) Helper.FieldData = Record->GetValue(Index);
     if (!ExecuteSearchDicCode(Dictionary, Helper)) return;
-    // A choice list that stores the code takes the one code chosen (the search puts a code in at the caret, into
-    // the long text the control shows), and shows its long text as every control of the field does: the code
-    // itself in the control would reach the check as a typed long text and be refused.
-    const bool ChoiceOfCodes = AItem.EditFieldDef->DictionaryInputType() == TVAL_InpFldType::TVKK_NoEditC;
-    if (ChoiceOfCodes) Helper.FieldData = Helper.SingleResult;
     SetFieldContent(AItem.FieldName(), Helper.FieldData);
-    if (const TQClass_Record* Record = CurrentRecord(); Record && ChoiceOfCodes) {
-        Helper.EditText = Table->Edit_ContentToDisplayControl(Record, Index);
-        Helper.EditSelStart = int(Helper.EditText.size());
-        Helper.EditSelLength = 0;
-    }
     {
         ScopedValue<bool> Guard(FInSetDataToControls, true);
         Edit->setText(Helper.EditText);

@@ -48,6 +48,9 @@ bool ComboWithLineEdit(const QObject* AWatched) {
 }
 
 QString TextOf(const QWidget* AControl) {
+    // An emptied picture keeps its literals in the text; it holds no value.
+    if (const auto* Masked = qobject_cast<const TQuarvoCxMaskEdit*>(AControl); Masked && Masked->IsEmpty())
+        return QString();
     if (const auto* Line = qobject_cast<const QLineEdit*>(AControl)) return Line->text();
     if (const auto* Memo = qobject_cast<const QPlainTextEdit*>(AControl)) return Memo->toPlainText();
     if (const auto* Combo = qobject_cast<const QComboBox*>(AControl)) return Combo->currentText();
@@ -106,6 +109,7 @@ void TQuarvoMaskEditor::ConnectEditControl(QWidget* AControl) {
         connect(Combo->lineEdit(), &QLineEdit::textChanged, this, [this, Combo] {
             if (FInSetDataToControls) return;
             if (TQClass_MaskItem_Edit* Item = EditItemOf(Combo)) CommitField(*Item, true);
+            if (OnLayerPreview && CurrentRecord()) OnLayerPreview(DataTable(), CurrentRecord(), -1);
         });
         connect(Combo->lineEdit(), &QLineEdit::editingFinished, this, [this, Combo] { ControlLeft(Combo); });
         connect(Combo, &QComboBox::activated, this, [this, Combo] {

@@ -178,6 +178,24 @@ TEST_F(DataSequenceDialogsTest, TheImportRefusesWhatItCannotImportAndKeepsTheDia
     EXPECT_FALSE(dialog.Btn_Work->isEnabled());
 }
 
+// A filter without a reduction starts the field at 1 only while no file is chosen; afterwards the field keeps
+// what the user typed.
+TEST_F(DataSequenceDialogsTest, AFilterWithoutReductionKeepsTheTypedReductionOnceAFileIsChosen) {
+    AddFilter(*QuarvoDataSeqImportFilters, QStringLiteral("SFLT0008"), QStringLiteral("Flat"), 1)->SetReduction(0);
+    TDlgImpSon dialog;
+    dialog.DlgFltDesc = QStringLiteral("SONDUSER");
+    dialog.FillFilters();
+    dialog.REReduk->SetIntValue(3);
+    dialog.SelectFilter(QStringLiteral("SFLT0008"));
+    EXPECT_EQ(dialog.REReduk->IntValue(), 1) << "no file yet";
+
+    dialog.SelectFilter(QStringLiteral("SONDUSER"));
+    dialog.SetImportFile(WriteFile(QStringLiteral("one.txt"), "1.0 5\n2.0 7\n"));
+    dialog.REReduk->SetIntValue(5);
+    dialog.SelectFilter(QStringLiteral("SFLT0008"));
+    EXPECT_EQ(dialog.REReduk->IntValue(), 5);
+}
+
 // A user-format file of two value columns imported with the dialog's copy gives the object two sequences.
 TEST_F(DataSequenceDialogsTest, AUserFormatImportOfTwoColumnsMakesTwoSequences) {
     TDlgImpSon dialog;
@@ -297,6 +315,20 @@ TEST_F(DataSequenceDialogsTest, TheFilterEditorNamesEmptyColumnsAndRefusesEmptyN
     EXPECT_EQ(dialog.result(), mrOk);
     EXPECT_EQ(filter->DisplayName(), QStringLiteral("Renamed"));
     EXPECT_EQ(filter->GetSeriesName(1), QStringLiteral("fs"));
+}
+
+TEST_F(DataSequenceDialogsTest, TheHelpKeyAsksForTheTopicOfTheHelpButton) {
+    TMainWindowStub Main;
+    ScopedValue<QWidget*> MainForm(ApplicationMainForm, &Main);
+    TDlgImpSon Import;
+    TDlgImpFilt Filter;
+    TDlgDSCalc Calculation;
+    const std::pair<TQuarvoSubForm*, int> Cases[] = {{&Import, 2142}, {&Filter, 2142}, {&Calculation, 4059}};
+    for (const auto& [Dialog, Topic] : Cases) {
+        Main.Received.clear();
+        QTest::keyClick(Dialog, Qt::Key_F1);
+        EXPECT_EQ(Main.Posted(), (QList<QPair<WPARAM, LPARAM>>{{83, Topic}})) << Dialog->metaObject()->className();
+    }
 }
 
 TEST_F(DataSequenceDialogsTest, CalculationTemplatesAreShownByFileOrFormulaAndChosenOnlyWhenSelected) {

@@ -3,13 +3,23 @@
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "core/TQClass_StringList.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/MaskTestSupport.h"
 #include "definitions/TQClass_Mask.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
+#include "objects/SmallObjectTypes.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_FieldValidate.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,6 +107,26 @@ TEST_F(MaskValuesTest, AnEmptyRequiredFieldLetsThePageChangeButTheSyntaxCheckRep
     EXPECT_TRUE(Mask->CheckSyntax(true));
     ASSERT_EQ(Shown.size(), 1);
     EXPECT_TRUE(Shown[0].contains(GetText(1642)));
+}
+
+// The customer edit procedure of the database handles its coordinate fields while they are typed.
+TEST_F(MaskValuesTest, TheCustomerEditProcedureTakesItsFieldsOnEveryChange) {
+    ScopedValue<QString> Procedure(Database().Connection().DatabaseSettings().LocEditProc, QStringLiteral("ROTEX"));
+    SmallObjectTypes Types;
+    Types.GeneralData(Types.Type(QStringLiteral("KEVNHA")), QStringLiteral("KEVGEN"), {"XCOORD", "TK25", "ARNUM"});
+    auto Object = CreateRuntime<TQClass_QuarvoEditObject>(&Database());
+    Object->RUNTIME_Initialisation(EditorProjectID, 1, &Types.Definitions(), QStringLiteral("KEVNHA"));
+    ASSERT_TRUE(Object->RUNTIME_LocEditROTEX());
+    std::unique_ptr<TQClass_Mask> Mask = SimpleMask(QStringLiteral("KEVNHA"), {"XCOORD", "TK25", "ARNUM"});
+    QWidget Host;
+    auto* Editor = new TQuarvoMaskEditor(&Host);
+    Editor->Initalize(Object.get(), TTITEdType::MSKEdGeneralData, QStringLiteral("KEVNHA"), Mask.get(), true);
+    const TQClass_FieldDefs* Fields = Editor->EditTableStructure()->GetFieldDefs();
+    for (const auto& [Field, Immediate] : {std::pair{"TK25", true}, std::pair{"XCOORD", false}}) {
+        const TQClass_FieldDef* Def = Fields->FindFieldDef(QLatin1String(Field));
+        ASSERT_TRUE(Def && Def->ValidateOptions()) << Field;
+        EXPECT_EQ(Def->ValidateOptions()->ValidateImmediateChangeEvent(), Immediate) << Field;
+    }
 }
 
 TEST_F(MaskValuesTest, TabWrapsWithinThePage) {

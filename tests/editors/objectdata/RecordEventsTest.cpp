@@ -8,12 +8,15 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -155,6 +158,22 @@ TEST_P(RecordEventsTest, ANewRowIsAnObjectThatPostingSavesAndCancellingDeletes) 
     EXPECT_EQ(Form.NewQuarvoObject(), nullptr);
     EXPECT_EQ(Objects(), 4);
     EXPECT_EQ(Cached(Form), CachedBefore + 1);
+}
+
+TEST_P(RecordEventsTest, AScannedCodeFillsTheNewRowsObject) {
+    TBAS_EDITOR& Form = OpenGrid();
+    TQuarvoCxGrid& Grid = *Form.GenDataGrid();
+    const QString Descriptor = Form.SummaryGenDataTable()->TableStructure()->GetStructureDescriptor();
+    TQClass_TableStructure* General = QuarvoObjectTypeDefinitions->FindObjectTypeCoreStructure(Descriptor, 1, false, -1);
+    ASSERT_NE(General, nullptr) << Descriptor.toStdString();
+    General->GetCodeScanConfig()->SetNewRecordCodeField(QStringLiteral("LONGNAME"));
+    General->GetCodeScanConfig()->SetNewRecord(true);
+    const auto Off = qScopeGuard([General] { General->GetCodeScanConfig()->SetNewRecord(false); });
+    Grid.QuarvoRootLevelView()->AppendBarCodeRecord(QStringLiteral("K-17"));
+    TQClass_QuarvoEditObject* Made = Form.NewQuarvoObject();
+    ASSERT_NE(Made, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Made->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("K-17"));
+    Grid.CancelDataEdit(false);
 }
 
 TEST_P(RecordEventsTest, ARowOfAWriteProtectedProjectIsNotDeleted) {

@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
@@ -91,6 +92,7 @@ TEST_F(SmallDialogsTest, MaskChoiceSelectsTheLastUsedMaskAndOkReloadsItAndKeepsT
     const QString descriptor = entry.mid(entry.lastIndexOf(QLatin1Char('[')) + 1).chopped(1);
     registration.LastUsedMasks[size_t(TQuarvoMaskType::qmaskt_GeneralData)] = descriptor;
     UserRegWriteInteger(RegKey, RegSection, QStringLiteral("EditDimension"), 1);
+    ScopedValue<int> dimension(EditDimension, 1);
 
     ScopedValue<TExecModalHandler> handler(ExecModalHandler, [&](QDialog& ADialog) {
         auto& dialog = dynamic_cast<TDlgSelMaske&>(ADialog);
@@ -111,6 +113,7 @@ TEST_F(SmallDialogsTest, MaskChoiceSelectsTheLastUsedMaskAndOkReloadsItAndKeepsT
     EXPECT_EQ(chosen, registration.FindLoadQuarvoMask(descriptor));
     EXPECT_EQ(chosen->Descriptor(), descriptor);
     EXPECT_EQ(UserRegReadInteger(RegKey, RegSection, QStringLiteral("EditDimension"), -1), 0);
+    EXPECT_EQ(EditDimension, 0) << "the masks opened next take the size at once";
 
     // Cancel: no mask, the size stays as it was
     UserRegWriteInteger(RegKey, RegSection, QStringLiteral("EditDimension"), 1);
@@ -120,6 +123,7 @@ TEST_F(SmallDialogsTest, MaskChoiceSelectsTheLastUsedMaskAndOkReloadsItAndKeepsT
     });
     EXPECT_EQ(SelectInputMaskDialog(masks, TQuarvoMaskType::qmaskt_GeneralData, QString()), nullptr);
     EXPECT_EQ(UserRegReadInteger(RegKey, RegSection, QStringLiteral("EditDimension"), -1), 1);
+    EXPECT_EQ(EditDimension, 0);
 }
 
 TEST_F(SmallDialogsTest, CreateGroupStoresTheRowsObjectsAndAddsItsNodeBelowTheObjectsNode) {

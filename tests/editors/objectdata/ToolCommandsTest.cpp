@@ -2,6 +2,7 @@
 // manager for the object or a sample, the graphics window, the new object through the editor, the coordinate
 // transformation, the jump to a grid row's object, the graphic preview's state and the link button's choice.
 #include "editors/EditorTestSupport.h"
+#include "editors/measurement/MesEditorFixture.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -114,6 +115,33 @@ TEST_F(ToolCommandsTest, TheDocumentManagerOpensForTheFocusedSampleWithItsMeasur
     EXPECT_EQ(Manager.Params.LinkKind, 6);
     EXPECT_EQ(Manager.Params.LinkName, QStringLiteral("S 1"));
     EXPECT_EQ(Manager.Params.Database, &Database());
+}
+
+// In the filter details of a well the documents belong to the filter shown in the mask, not to the object.
+class WellDocumentsTest : public MesEditorFixtureOn<ToolCommandsTest> {};
+
+TEST_F(WellDocumentsTest, TheFilterDetailsOpenTheDocumentsOfTheShownFilter) {
+    AddFilterWell();
+    StartAt(FilterNode(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    Form->ChangeEditorType(TObjectEditorType::Well_Editor);
+    Form->Action_WellDetail(8);
+    ASSERT_EQ(Form->WellDetailType(), 8);
+    ASSERT_NE(Form->MaskEditor(), nullptr);
+    ASSERT_NE(Form->MaskEditor()->CurrentRecord(), nullptr);
+    Form->Action_Documents();
+    ASSERT_EQ(Managers().size(), 1) << Shown.join('/').toStdString();
+    const TTestDocumentManager& Manager = *Managers().first();
+    EXPECT_EQ(Manager.Params.LinkKind, 6);
+    EXPECT_EQ(Manager.Params.INVID, Filters[1]);
+    EXPECT_EQ(Manager.Params.LinkName, QStringLiteral("F2"));
+
+    // a filter without its measuring-point id has no documents
+    Managers().clear();
+    Form->MaskEditor()->CurrentRecord()->SetValue(QStringLiteral("INVID"), QString());
+    Form->Action_Documents();
+    EXPECT_TRUE(Managers().isEmpty());
 }
 
 TEST_F(ToolCommandsTest, GraphicsAndNewObjectPostTheirCodesToTheMainWindow) {
