@@ -97,10 +97,13 @@ void TQuarvoCxSortFilterProxy::ApplySort() {
         const TVAL_VType type = options ? options->ValidateType() : TVAL_VType::VNoV;
         const bool numeric = type == TVAL_VType::VRangeV || type == TVAL_VType::VRealV || type == TVAL_VType::VPxDate ||
                              type == TVAL_VType::VPxDateTime || type == TVAL_VType::VPxTime;
+        // Coded fields sort by the text they show, not by the stored code.
+        const bool shown = type == TVAL_VType::VDictV || type == TVAL_VType::VDictComboV || type == TVAL_VType::VUserBtn;
         std::vector<TSortCell>& cells = FSortCache[k];
         cells.resize(size_t(rows));
         for (int row = 0; row < rows; ++row) {
-            const QVariant value = FDataSource->GetValue(FDataSource->GetRecordHandle(row), field);
+            const TQClass_Record* record = FDataSource->GetRecordHandle(row);
+            const QVariant value = FDataSource->GetValue(record, field);
             TSortCell& cell = cells[size_t(row)];
             if (VarIsClear(value)) continue;
             if (numeric) {
@@ -108,7 +111,7 @@ void TQuarvoCxSortFilterProxy::ApplySort() {
                 cell.Number = VarAsDouble(value);
             } else {
                 cell.Kind = 2;
-                cell.Text = VarAsString(value).toCaseFolded();
+                cell.Text = (shown ? FDataSource->GetDisplayText(record, field) : VarAsString(value)).toCaseFolded();
             }
         }
     }

@@ -148,6 +148,7 @@ void TQuarvoCxGrid::WithoutCustomization() {
 }
 
 void TQuarvoCxGrid::WithoutRecordOperation() {
+    FRootView->SetRecordOperations(false);
     SetEmptyViewText(QStringLiteral("<") + GetText(4717) + QStringLiteral(">"));
     FRootView->MainView()->viewport()->update();
 }
@@ -398,7 +399,9 @@ void TQuarvoCxGrid::SetFrameEditMode(bool EditMode) {
 
 bool TQuarvoCxGrid::State_EditModified() const {
     const TQuarvoCxTableView* view = FocusedQuarvoTableView();
-    return view && view->EditState() != TQuarvoCxEditState::cxes_Browse && view->EditModified();
+    // A cell editor's typed text counts before it is written.
+    return view && ((view->EditState() != TQuarvoCxEditState::cxes_Browse && view->EditModified()) ||
+                    view->EditorTextChanged());
 }
 
 void TQuarvoCxGrid::State_SetEditModified() {
@@ -431,7 +434,13 @@ void TQuarvoCxGrid::DoClipCmd(TClipBoardCommand TheCmd) {
     TQuarvoCxTableView* view = FocusedQuarvoTableView();
     if (!FDataEditMode || !view) return;
     auto* editor = qobject_cast<QLineEdit*>(view->MainView()->indexWidget(view->MainView()->currentIndex()));
-    if (!editor) editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    // Otherwise the line edit that has the focus inside one of the view's bands (a button edit's, the fixed band's);
+    // a line edit elsewhere in the window is not the grid's.
+    if (!editor) {
+        auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (focused && (view->MainView()->isAncestorOf(focused) || view->FixedView()->isAncestorOf(focused)))
+            editor = focused;
+    }
     if (!editor) return;
     switch (TheCmd) {
     case TClipBoardCommand::clpcm_Cut: editor->cut(); break;
@@ -496,6 +505,8 @@ void TQuarvoCxGrid::LanguageChanged() {
     for (TQuarvoCxTableView* view : AllTableViews()) view->LanguageChanged();
     if (FColumnChartView) FColumnChartView->LanguageChanged();
     if (FRowChartView) FRowChartView->LanguageChanged();
+    // The default view's name is a text of the language.
+    RefreshViewSettingsDropDown();
 }
 
 void TQuarvoCxGrid::SpellCheckChanged() {

@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -255,6 +256,10 @@ void TQuarvoCxTableView::Initialize(TQClass_Table* ATable, int AMasterKeyIndex, 
         };
     }
     BuildColumns();
+    // The field help comes from the grid mask registered for the table (none when it cannot be read).
+    FGridMask = ATable && QuarvoInputMaskRegistration
+                    ? QuarvoInputMaskRegistration->TryLoadGridMask(ATable->TableStructure()->GetStructureDescriptor())
+                    : nullptr;
 }
 
 void TQuarvoCxTableView::ReleaseView() {
@@ -265,6 +270,8 @@ void TQuarvoCxTableView::ReleaseView() {
     } catch (const std::exception&) {
         // Failures while writing the user's views leave them as they were.
     }
+    // The recent filters name fields of this table.
+    FFilterCriteria.ClearMRUFilters();
     FInBuildColumns = true;
     FreeDetailViews();
     FColumns.clear();
@@ -297,7 +304,6 @@ void TQuarvoCxTableView::BuildColumns() {
         column->FieldIndex = fieldIndex;
         if (FUseFieldNamesForColumnNames) column->Name = field->Field_Name();
         const bool readOnly = options && options->ValidateFieldIsReadOnly();
-        const int maxLength = options ? options->ValidateMaxLength() : 0;
         switch (ValidateTypeOf(field)) {
         case TVAL_VType::VRangeV:
         case TVAL_VType::VRealV: {
@@ -358,7 +364,6 @@ void TQuarvoCxTableView::BuildColumns() {
             break;
         }
         }
-        Q_UNUSED(maxLength);
         fields.push_back(fieldIndex);
         FColumns.push_back(std::move(column));
     }
@@ -733,7 +738,9 @@ QStringList TQuarvoCxTableView::ColumnFilterItems(int AColumn) const {
     TStringList values;
     values.SetSorted(true);
     values.SetDuplicates(TDuplicates::dupIgnore);
+    // The values of the records that the filter lets through.
     for (int row = 0; row < FQuarvoCxDataSource->GetRecordCount(); ++row) {
+        if (!RowPassesFilter(row)) continue;
         const QString text = FQuarvoCxDataSource->data(FQuarvoCxDataSource->index(row, AColumn), Qt::DisplayRole).toString();
         if (!text.isEmpty()) values.Add(text);
     }
@@ -937,8 +944,11 @@ void TQuarvoCxTableView::Post() {
 }
 
 void TQuarvoCxTableView::Cancel() {
+    // With nothing edited nor typed there is nothing to cancel: the owner hears of no cancel.
+    const bool pending = FEditState != TQuarvoCxEditState::cxes_Browse || EditorTextChanged();
     FMainView->CloseEditorWithoutCommit();
     FFixedView->CloseEditorWithoutCommit();
+    if (!pending) return;
     const bool discardNew = FEditState == TQuarvoCxEditState::cxes_Inserting && FEditRecord && FQuarvoCxDataSource;
     TQClass_Record* record = FEditRecord;
     // An edited record takes back what it held before the edit: its values, their extensions and its state.
@@ -1021,7 +1031,11 @@ bool TQuarvoCxTableView::DeleteSelectedRecords() {
     TQClass_Table* table = QuarvoTable();
     std::vector<TQClass_Record*> selected;
     if (!table || GetSelectedRecords(selected) == 0) return false;
-    if (!ConfirmDelete(int(selected.size()))) return false;
+    if (!ConfirmDelete(int(selected.size()))) {
+        // Answered No, a selection of several rows is dropped.
+        if (selected.size() > 1) FMainView->clearSelection();
+        return false;
+    }
     Post();
     FreeDetailViews();
     bool deleted = false;
@@ -1341,7 +1355,7 @@ void TQuarvoCxTableView::UpdateFilterBox() {
 
 bool TQuarvoCxTableView::State_CanAddRecord(bool ShowFilterMessage) const {
     TQClass_Table* table = QuarvoTable();
-    if (!table) return false;
+    if (!table || !FRecordOperations) return false;
     if (ShowFilterMessage && State_HasActiveFilter()) {
         MsgDlg(GetText(4738), GetText(4737), TMsgDlgType::mtInformation);
         return false;
@@ -1354,14 +1368,16 @@ bool TQuarvoCxTableView::State_CanAddRecord(bool ShowFilterMessage) const {
 bool TQuarvoCxTableView::State_CanDeleteRecord() const {
     TQClass_Table* table = QuarvoTable();
     const TQClass_TableDescription* description = table ? table->TableStructure()->GetDescription() : nullptr;
-    return description && FDataEditMode && description->AllowEdit() && description->AllowDeleteRecord();
+    return description && FDataEditMode && FRecordOperations && description->AllowEdit() &&
+           description->AllowDeleteRecord();
 }
 
 bool TQuarvoCxTableView::State_CanEditCell(TQClass_Record* Record, int FieldIndex) const {
     TQClass_Table* table = QuarvoTable();
-    if (!table || !Record || !FDataEditMode || !table->EDIT_CanEditField(FieldIndex)) return false;
-    bool allow = true;
-    if (FParentGrid && FParentGrid->QGrid_OnCanEditCell)
+    if (!table) return false;
+    // The owner gets the table's answer and may overrule it either way.
+    bool allow = FDataEditMode && table->EDIT_CanEditField(FieldIndex);
+    if (Record && FParentGrid && FParentGrid->QGrid_OnCanEditCell)
         FParentGrid->QGrid_OnCanEditCell(nullptr, table, Record, FieldIndex, allow);
     return allow;
 }

@@ -119,6 +119,11 @@ public:
     void SetViewConfiguration(std::unique_ptr<TQ_Quarvo> Value);
     bool DataEditMode() const { return FDataEditMode; }
     void SetDataEditMode(bool Value);
+    // Off, records are neither appended, inserted nor deleted, in edit mode too; the cells stay editable.
+    bool RecordOperations() const { return FRecordOperations; }
+    void SetRecordOperations(bool Value) { FRecordOperations = Value; }
+    // The open editor of the focused cell holds text that was changed and not yet written.
+    bool EditorTextChanged() const;
     bool HeaderShortNames() const;
     void SetHeaderShortNames(bool Value);
     bool HeaderUnits() const;
@@ -577,6 +582,7 @@ private:
     bool FRemoveSpecialDateFilters = false;
     bool FInBuildColumns = false;
     bool FDataEditMode = false;
+    bool FRecordOperations = true;
     TQuarvoCxEditState FEditState = TQuarvoCxEditState::cxes_Browse;
     bool FEditModified = false;
     TQClass_Record* FEditRecord = nullptr;

@@ -173,9 +173,12 @@ void TQuarvoCxTableView::FocusedCellChanged(const QModelIndex& Current, const QM
 }
 
 bool TQuarvoCxTableView::IsUntouchedNewRecord() const {
-    if (FEditState != TQuarvoCxEditState::cxes_Inserting || FEditModified) return false;
+    return FEditState == TQuarvoCxEditState::cxes_Inserting && !FEditModified && !EditorTextChanged();
+}
+
+bool TQuarvoCxTableView::EditorTextChanged() const {
     QString text;
-    return !EditingBand()->OpenEditorText(text);
+    return EditingBand()->OpenEditorText(text);
 }
 
 std::vector<int> TQuarvoCxTableView::VisibleColumnsInOrder() const {

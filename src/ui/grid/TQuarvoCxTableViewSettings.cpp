@@ -245,7 +245,7 @@ void TQuarvoCxTableView::ApplyViewSettings(TQClass_QuarvoCxView* AView) {
 
     FFilterCriteria.LoadFromHex(AView->Filter()->FilterHex());
     FFilterCriteria.SetActive(AView->FilterActive());
-    FFilterCriteria.ClearMRUFilters();
+    // The view's recent filters join those used before.
     for (int i = 0; i < AView->MRUFilters()->Count(); ++i) {
         const TQClass_QuarvoCxFilter* filter = AView->MRUFilters()->Filter(i);
         TQuarvoCxFilterCriteria check;

@@ -42,6 +42,9 @@ namespace quarvo {
 
 namespace {
 
+// Set on a cell's combo whose field keeps its item under the mouse wheel.
+constexpr const char* NoWheelProperty = "QuarvoCxNoWheel";
+
 TVAL_VType ColumnType(const TQuarvoCxTableView* AOwner, int AColumn) {
     const TQuarvoCxDataSource* source = AOwner->QuarvoCxDataSource();
     const TQClass_FieldDef* field = source ? source->FieldDefOf(AOwner->ColumnFieldIndex(AColumn)) : nullptr;
@@ -245,6 +248,19 @@ void TQuarvoCxItemView::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndE
         edit(target);
 }
 
+bool TQuarvoCxItemView::edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) {
+    if (Index.isValid()) {
+        bool allowed = true;
+        GuardedCall([&] {
+            const int field = FOwner->ColumnFieldIndex(Index.column());
+            TQClass_Record* record = field >= 0 ? FOwner->RecordOfViewRow(Index.row()) : nullptr;
+            allowed = !record || FOwner->State_CanEditCell(record, field);
+        });
+        if (!allowed) return false;
+    }
+    return QTableView::edit(Index, Trigger, Event);
+}
+
 void TQuarvoCxItemView::paintEvent(QPaintEvent* Event) {
     GuardedPaintCall([&] {
         QTableView::paintEvent(Event);
@@ -338,14 +354,17 @@ QWidget* TQuarvoCxColumnDelegate::createEditor(QWidget* Parent, const QStyleOpti
     TQuarvoCxTableView* owner = FOwner;
     const TQuarvoCxDataSource* source = FOwner->QuarvoCxDataSource();
     const TQClass_FieldDef* field = source ? source->FieldDefOf(FOwner->ColumnFieldIndex(column)) : nullptr;
+    const TQClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    // The field's maximum length holds while typing (a memo's lines are edited in its drop-down).
+    if (line && options && options->ValidateMaxLength() > 0 && ColumnType(FOwner, column) != TVAL_VType::VMemoV)
+        line->setMaxLength(options->ValidateMaxLength());
+    if (combo && options && options->DisableMouseWheel()) combo->setProperty(NoWheelProperty, true);
     // An immediate-change field writes every change of its text at once.
-    if (field && field->ValidateOptions() && field->ValidateOptions()->ValidateImmediateChangeEvent()) {
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
-        if (line)
-            connect(line, &QLineEdit::textEdited, editor,
-                    [owner, editor] { GuardedCall([&] { owner->ImmediateChange(editor); }); });
-    }
+    if (line && options && options->ValidateImmediateChangeEvent())
+        connect(line, &QLineEdit::textEdited, editor,
+                [owner, editor] { GuardedCall([&] { owner->ImmediateChange(editor); }); });
     // The spell check of the text being typed.
     if (FOwner->SpellCheckField(field))
         TQuarvoCxTableView::SetEditorSpellCheck(editor, true, FOwner->SpellCheckHandler());
@@ -425,6 +444,8 @@ void TQuarvoCxColumnDelegate::setModelData(QWidget* Editor, QAbstractItemModel* 
 
 bool TQuarvoCxColumnDelegate::eventFilter(QObject* Object, QEvent* Event) {
     auto* editor = qobject_cast<QWidget*>(Object);
+    // A combo of a field that keeps its item under the wheel.
+    if (editor && Event->type() == QEvent::Wheel && editor->property(NoWheelProperty).toBool()) return true;
     if (!editor || Event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(Object, Event);
     const auto* key = static_cast<QKeyEvent*>(Event);
     bool consumed = false;

@@ -46,6 +46,7 @@ class TQuarvoCxItemView : public QTableView {
     Q_OBJECT
 public:
     TQuarvoCxItemView(TQuarvoCxTableView* AOwner, bool AFixedBand, QWidget* Parent);
+    using QTableView::edit;
 
     TQuarvoCxTableView* Owner() const { return FOwner; }
     bool FixedBand() const { return FFixedBand; }
@@ -77,6 +78,8 @@ protected:
     // stands: a column whose stored content is refused on leaving takes the focus back, and keeps it without an
     // editor elsewhere.
     void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) override;
+    // No editor opens in a cell of a field that the table or the owner does not let the user change.
+    bool edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) override;
 
 private:
     TQuarvoCxTableView* FOwner;

@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_TableDatabaseDictionary.h"
+#include "definitions/MaskTestSupport.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
@@ -15,6 +17,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoKeys.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "tables/IQuarvoObject.h"
 #include "tables/RecordTableFixture.h"
@@ -33,18 +36,23 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 #include "ui/grid/TQuarvoCxTableViewWidgets.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWheelEvent>
 #include <QTest>
 
 using namespace quarvo;
@@ -317,6 +325,8 @@ TEST_F(GridEditTest, AMultipleDeleteAsksOnceAndALockedRecordStopsIt) {
     ASSERT_EQ(Dialogs.size(), 1);
     EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Delete records|You are about to delete 3 record(s).")));
     EXPECT_EQ(Table->RecordCount(), 10);
+    // No deletes none and drops the selection of several rows.
+    EXPECT_FALSE(selection->hasSelection());
     Answer = mrYes;
     select({2, 4, 6});
     QTest::keyClick(Root->MainView(), Qt::Key_Delete, Qt::ControlModifier);
@@ -649,6 +659,25 @@ TEST_F(GridEditTest, TheLongHelpOfTheFocusedFieldComesFromTheMaskWithCtrlAndTheH
     view->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("DEPTH"))));
     EXPECT_EQ(Root->GetFieldShortHelp(), QString());
     Root->SetGridMask(nullptr);
+}
+
+TEST_F(GridEditTest, TheFieldHelpComesFromTheGridMaskRegisteredForTheTable) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    quarvo::test::UseSystemLibraryFolder(folder.path());
+    auto mask = quarvo::test::SimpleMask(QStringLiteral("GRIDM"), {});
+    TQClass_MaskItem_Edit* item =
+        quarvo::test::AddMaskEdit(*mask->MaskPages()->Page(0), QStringLiteral("NAME"));
+    item->ShortHelpLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("The sample's name"));
+    mask->SaveQuarvoClassToFile(folder.path() + QStringLiteral("/GRIDM.QBM"));
+    QuarvoInputMaskRegistration = CreateRoot<TQClass_InputMaskRegistration>().release();   // freed with the globals
+    QuarvoInputMaskRegistration->AddToMaskLists(Table->TableStructure()->GetStructureDescriptor(), QStringLiteral("GRIDM"));
+    Root->Initialize(Table.get(), false);
+    QApplication::processEvents();
+    Root->MainView()->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("NAME"))));
+    EXPECT_EQ(Grid->GetEditShortHelp(), QStringLiteral("The sample's name"));
+    Root->MainView()->setCurrentIndex(Root->ViewModel()->index(1, Root->ColumnByFieldName(QStringLiteral("CODE"))));
+    EXPECT_EQ(Grid->GetEditShortHelp(), QString());
 }
 
 TEST_F(GridEditTest, ADuplicateStandsRightAfterItsSourceOrAtTheEnd) {
@@ -1001,6 +1030,127 @@ TEST_F(GridEditTest, ANewRecordWhoseOwnerEventRaisesIsRemovedAgain) {
     EXPECT_EQ(Root->FocusedQuarvoRecord(), record);
 }
 
+TEST_F(GridEditTest, ACellTheTableOrTheOwnerRefusesOpensNoEditorAndLeavesTheRecordUnmodified) {
+    QTableView* main = Root->MainView();
+    Table->TableStructure()->GetFieldDefs()->FieldDef(0)->SetIsReadOnly(true);
+    QList<int> asked;
+    Grid->QGrid_OnCanEditCell = [&](TObject*, TQClass_Table*, TQClass_Record*, int FieldIndex, bool& Allow) {
+        asked << FieldIndex;
+        if (FieldIndex == 1) Allow = false;
+    };
+    // NAME is refused by the owner, CODE by the table: neither a typed key, F2 nor a double click opens an editor.
+    for (const char* name : {"NAME", "CODE"}) {
+        const QModelIndex index = Root->ViewModel()->index(2, Root->ColumnByFieldName(QLatin1String(name)));
+        main->setCurrentIndex(index);
+        QTest::keyClicks(main, QStringLiteral("xy"));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTest::mouseDClick(main->viewport(), Qt::LeftButton, {}, main->visualRect(index).center());
+        EXPECT_EQ(main->indexWidget(index), nullptr) << name;
+        EXPECT_FALSE(Grid->State_EditModified()) << name;
+    }
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("C2"));
+    EXPECT_EQ(Record(2)->GetValue(1), QStringLiteral("N2"));
+    // The owner is asked with the table's answer and may allow what the table refuses.
+    asked.clear();
+    EXPECT_FALSE(Root->State_CanEditCell(Record(2), 0));
+    EXPECT_EQ(asked, QList<int>{0});
+    Grid->QGrid_OnCanEditCell = [](TObject*, TQClass_Table*, TQClass_Record*, int, bool& Allow) { Allow = true; };
+    EXPECT_TRUE(Root->State_CanEditCell(Record(2), 0));
+    QLineEdit* editor = Type(2, 0, QStringLiteral("K2"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(2)->GetValue(0), QStringLiteral("K2"));
+}
+
+TEST_F(GridEditTest, EscapeTellsTheOwnerOfACancelOnlyWhenSomethingWasPending) {
+    int cancels = 0;
+    Grid->QGrid_OnRecordCancel = [&](TQuarvoCxTableView*, TQClass_Record*) { ++cancels; };
+    QTableView* main = Root->MainView();
+    main->setCurrentIndex(Root->ViewModel()->index(1, 1));
+    QTest::keyClick(main, Qt::Key_Escape);
+    Grid->CancelDataEdit(false);
+    EXPECT_EQ(cancels, 0);
+    // Typed text not yet written is pending; so is a written cell.
+    ASSERT_NE(Type(1, 1, QStringLiteral("T")), nullptr);
+    Grid->CancelDataEdit(false);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(main->indexWidget(main->currentIndex()), nullptr);
+    QLineEdit* editor = Type(1, 1, QStringLiteral("U"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);   // closes the next cell's editor
+    QTest::keyClick(main, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(Record(1)->GetValue(1), QStringLiteral("N1"));
+}
+
+TEST_F(GridEditTest, WithoutRecordOperationsNoKeyAddsOrDeletesARecord) {
+    Answer = mrYes;
+    Grid->WithoutRecordOperation();
+    QTableView* main = Root->MainView();
+    main->setCurrentIndex(Root->ViewModel()->index(9, 0));
+    QTest::keyClick(main, Qt::Key_Insert);
+    QTest::keyClick(main, Qt::Key_Down);
+    QTest::keyClick(main, Qt::Key_Delete, Qt::ControlModifier);
+    Grid->InsertRecord();
+    Grid->AppendRecord();
+    Grid->DeleteRecord();
+    EXPECT_EQ(Table->RecordCount(), 10);
+    EXPECT_TRUE(Dialogs.isEmpty());
+    EXPECT_FALSE(Grid->State_CanAddRecord(false));
+    EXPECT_FALSE(Grid->State_CanDeleteRecord());
+    // The cells can still be edited.
+    QLineEdit* editor = Type(9, 1, QStringLiteral("M9"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(Record(9)->GetValue(1), QStringLiteral("M9"));
+}
+
+TEST_F(GridEditTest, AnEditorTakesNoMoreCharactersThanItsFieldsMaximumLength) {
+    Table->TableStructure()->GetFieldDefs()->FieldDef(2)->ValidateOptions()->SetValidateMaxLength(4);
+    const struct {
+        int Field;
+        QString Typed;
+        QString Kept;
+    } cases[] = {
+        {0, QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("ABCDEFGHIJ")},   // the field's length, 10
+        {2, QStringLiteral("12.3456"), QStringLiteral("12.3")},
+        {1, QStringLiteral("short"), QStringLiteral("short")},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* editor = Type(5, c.Field, c.Typed);
+        ASSERT_NE(editor, nullptr) << c.Field;
+        EXPECT_EQ(editor->text(), c.Kept) << c.Field;
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+TEST_F(GridEditTest, TextTypedInAnOpenEditorCountsAsAModificationBeforeItIsCommitted) {
+    EXPECT_FALSE(Grid->State_EditModified());
+    QLineEdit* editor = Type(3, 1, QStringLiteral("Q"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Record(3)->GetValue(1), QStringLiteral("N3"));
+    EXPECT_TRUE(Grid->State_EditModified());
+}
+
+TEST_F(GridEditTest, TheClipboardCommandsActOnlyOnTheGridsOwnEditor) {
+    auto* outside = new QLineEdit(QStringLiteral("abc"), &Window);
+    outside->show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    outside->setFocus();
+    outside->selectAll();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), outside);
+    Grid->DoClipCmd(TClipBoardCommand::clpcm_Cut);
+    EXPECT_EQ(outside->text(), QStringLiteral("abc"));
+    QLineEdit* editor = Type(4, 1, QStringLiteral("xyz"));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Grid->DoClipCmd(TClipBoardCommand::clpcm_Cut);
+    EXPECT_EQ(editor->text(), QString());
+}
+
 // A table whose NAME column is a dictionary field over the in-memory dictionary SOIL (sa, gr).
 class GridDictionaryTest : public GridEditTest {
 protected:
@@ -1031,6 +1181,23 @@ protected:
     }
     TQClass_Dictionary* Soil = nullptr;
 };
+
+TEST_F(GridDictionaryTest, AHeaderClickSortsADictionaryColumnByItsShownText) {
+    // Stored "sa" shows "Sand"; the code "sab", which no entry has, shows as stored and sorts before it.
+    Table->TableStructure()->GetFieldDefs()->FieldDef(1)->SetDictionaryInputType(TVAL_InpFldType::TVQK_Single);
+    Root->Initialize(Table.get(), false);
+    Record(2)->SetValue(1, QStringLiteral("sab"));
+    ASSERT_EQ(Root->QuarvoCxDataSource()->GetDisplayText(Record(0), 1), QStringLiteral("Sand"));
+    ASSERT_EQ(Root->QuarvoCxDataSource()->GetDisplayText(Record(2), 1), QStringLiteral("sab"));
+    QHeaderView* header = Root->MainView()->horizontalHeader();
+    const int column = Root->ColumnByFieldName(QStringLiteral("NAME"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+    std::vector<TQClass_Record*> rows;
+    Root->GetFilteredRecords(rows);
+    const auto at = [&](TQClass_Record* ARecord) { return std::find(rows.begin(), rows.end(), ARecord) - rows.begin(); };
+    EXPECT_LT(at(Record(2)), at(Record(0)));
+}
 
 TEST_F(GridDictionaryTest, F6AndTheGridsTreeCommandShowTheTreeOfALayerDescription) {
     Soil->Description()->SetItemOption(3, 4, true);   // a layer-description dictionary
@@ -1254,6 +1421,29 @@ TEST_F(GridDictionaryTest, F2DropsDownTheListOfAComboCellAndTheCalendarOfADateCe
     QTest::keyClick(date, Qt::Key_F2);
     EXPECT_TRUE(date->Popup()->isVisible());
     EXPECT_TRUE(Dialogs.isEmpty());
+}
+
+TEST_F(GridDictionaryTest, TheWheelChangesTheItemOfAComboCellOnlyWhenTheFieldAllowsIt) {
+    TQClass_FieldValidate* options = Table->TableStructure()->GetFieldDefs()->FieldDef(1)->ValidateOptions();
+    options->SetValidateType(TVAL_VType::VDictComboV);
+    TStringList longs;
+    longs.Add(QStringLiteral("Sand"));
+    longs.Add(QStringLiteral("Gravel"));
+    options->SetDictionaryLongItems(longs);
+    for (const bool disabled : {false, true}) {
+        options->SetDisableMouseWheel(disabled);
+        Root->Initialize(Table.get(), false);
+        Grid->BeginDataEdit();
+        auto* combo = qobject_cast<QComboBox*>(OpenCell(0, QStringLiteral("NAME")));
+        ASSERT_NE(combo, nullptr) << disabled;
+        combo->setCurrentIndex(1);
+        const QPointF centre = QRectF(combo->rect()).center();
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        EXPECT_EQ(combo->currentIndex(), disabled ? 1 : 0) << disabled;
+        QTest::keyClick(combo, Qt::Key_Escape);
+    }
 }
 
 TEST_F(GridDictionaryTest, AnOpenEditorFollowsTheSpellCheckSwitch) {

@@ -502,6 +502,12 @@ TEST_F(GridTest, AColumnsFilterDropDownListsItsItemsAndEachChoiceFiltersThatColu
         EXPECT_EQ(Root->FilteredRowCount(), c.Rows) << c.Column << c.Item;
     }
     EXPECT_FALSE(Root->State_HasActiveFilter());
+    // Under a filter the drop-downs list only the values of the records it lets through.
+    Root->ApplyColumnFilterItem(1, QStringLiteral("N05"));
+    EXPECT_EQ(Root->ColumnFilterItems(1).mid(4), QStringList{QStringLiteral("N05")});
+    EXPECT_EQ(Root->ColumnFilterItems(0).size(), 5);
+    Root->ApplyColumnFilterItem(1, QStringLiteral("(All)"));
+    EXPECT_EQ(Root->ColumnFilterItems(1).size(), 54);
 }
 
 // The custom filter of a column, driven through its widgets: the test's Drive sets them and presses a button.
@@ -845,7 +851,10 @@ TEST_F(GridTest, SelectedRecordsAreDeletedAfterOneConfirmation) {
     EXPECT_EQ(Table->RecordCount(), 50);
     ASSERT_EQ(Dialogs.size(), 1);
     EXPECT_TRUE(Dialogs[0].startsWith(QStringLiteral("Delete records|You are about to delete 2 record(s).")));
+    EXPECT_FALSE(selection->hasSelection());   // No drops the selection
     answer = mrYes;
+    for (const int row : {3, 5})
+        selection->select(Root->ViewModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Grid->DeleteRecord();
     EXPECT_EQ(Table->RecordCount(), 48);
     EXPECT_EQ(Table->FindRecordByString(QStringLiteral("C03"), QStringLiteral("CODE")), nullptr);
@@ -935,6 +944,11 @@ TEST_F(GridTest, TheViewDropDownListsEveryViewAndSelectsTheCurrentOne) {
     EXPECT_EQ(dropDown.itemText(0), QStringLiteral("<User defined view>"));
     EXPECT_EQ(dropDown.currentText(), QStringLiteral("Mine"));
     EXPECT_EQ(Grid->CurrentViewSettingsName(), QStringLiteral("mine"));
+    // A language change shows the default view's name in the new language.
+    dropDown.setItemText(0, QStringLiteral("<old language>"));
+    Grid->LanguageChanged();
+    EXPECT_EQ(dropDown.itemText(0), QStringLiteral("<User defined view>"));
+    EXPECT_EQ(dropDown.currentText(), QStringLiteral("Mine"));
     // The current view, which holds no columns yet, applies without changing the columns.
     EXPECT_NO_THROW(Grid->InitializeViewSettings());
     EXPECT_EQ(Root->ColumnCount(), 7);

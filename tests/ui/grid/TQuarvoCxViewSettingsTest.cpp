@@ -306,6 +306,21 @@ TEST_F(ViewSettingsTest, AnAppliedViewSkipsGoneFieldsAndDropsUnitsThatDoNotConve
     for (int c = 0; c < Root->ColumnCount(); ++c) EXPECT_FALSE(Root->MainView()->isColumnHidden(c)) << c;
 }
 
+TEST_F(ViewSettingsTest, AnAppliedViewAddsItsRecentFiltersToThoseUsedBefore) {
+    Root->SetFilter(QStringLiteral("NAME"), TQuarvoCxFilterOperator::fo_Equal, QStringLiteral("x"), QStringLiteral("x"));
+    const QString hex = Root->FilterCriteria().SaveToHex();
+    Root->SetFilter(QStringLiteral("CODE"), TQuarvoCxFilterOperator::fo_Equal, QStringLiteral("y"), QStringLiteral("y"));
+    const QString used = Root->FilterCriteria().MRUFilters().value(0);
+    ASSERT_FALSE(used.isEmpty());
+    TQClass_QuarvoCxView* view = User()->ViewNeeded(QStringLiteral("Other"));
+    auto* entry = view->MRUFilters()->AddClassToCollection<TQClass_QuarvoCxFilter>();
+    entry->SetFilterText(QStringLiteral("stored"));
+    entry->SetFilterHex(hex);
+    Root->ApplyViewSettings(view);
+    EXPECT_TRUE(Root->FilterCriteria().MRUFilters().contains(used));
+    EXPECT_TRUE(Root->FilterCriteria().MRUFilters().contains(QStringLiteral("stored")));
+}
+
 TEST_F(ViewSettingsTest, FooterSummariesTakeTheFormatOfTheirFieldAndLeaveNullsOut) {
     struct Case {
         const char* Field;
