@@ -16,6 +16,8 @@
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +54,14 @@ protected:
         soil->UGL_Conf_PropertyLinks()->AddClassToCollection<TQClass_UGL_Conf_PropertyLink>()->SetPropertyID(7);
         AddDescriptionType(*din, "Field", "$FIELD$");
         AddDescriptionType(*din, "Laboratory", "$LAB$");
+        // the special translation style "Stratigraphy" fills the field STRAT with "strat"
+        auto* strat = din->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TQClass_UGL_Conf_TransStyleSheets>();
+        strat->SetName(QStringLiteral("Stratigraphy"));
+        strat->SetMacroName(QStringLiteral("STRAT"));
+        strat->MainLayerXSL()->SetContent(QStringLiteral(
+            R"x(<?xml version="1.0" encoding="UTF-8"?><xsl:stylesheet version="1.0" )x"
+            R"x(xmlns:xsl="http://www.w3.org/1999/XSL/Transform"><xsl:output method="text"/>)x"
+            R"x(<xsl:template match="/">strat</xsl:template></xsl:stylesheet>)x"));
         QFile file(Folder.filePath(GroundTable + QStringLiteral(".UGL")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(StoredBytes(*conf));
@@ -359,6 +369,61 @@ TEST_F(CodedGroundDescriptionTest, ComponentPicturesOfTheBoreholeLogTypesAreTheP
     EXPECT_TRUE(picture.Transparent);
     ASSERT_EQ(picture.FillSign.MainSignsC, 1);
     EXPECT_EQ(picture.FillSign.MainSigns[0].Index, 7);
+}
+
+TEST_F(GroundDescriptionLayersTest, LayerTextsTakeTheStyleFieldsOfEveryMacroItemForm) {
+    TQClass_UGL_Borehole* borehole = AddBorehole(*Object, "$FIELD$");
+    AddLayer(*borehole, 2.0, "Sand");
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    const char* const macros[][2] = {
+        {"$DEPTHTO$ $STRAT$", "2.00 strat"},
+        {"$DEPTHTO$$[, ]STRAT$", "2.00, strat"},
+        {"$DEPTHTO$$%COND[#DEPTHTO#>1][: ]STRAT$", "2.00: strat"},
+        {"$DEPTHTO$ $GEOLDESC$", "2.00 Sand"},
+    };
+    for (const auto& [macro, expected] : macros) {
+        SCOPED_TRACE(macro);
+        TSVO_LayerTexts texts;
+        graphics->LAYERS_CalculateMacro(*Object, nullptr, GroundTable, 2, QString(), 0, 0, true, {},
+                                        QLatin1String(macro), 1, texts, nullptr);
+        ASSERT_EQ(texts.Count(), 1);
+        EXPECT_EQ(texts.At(0)->TheText, QLatin1String(expected));
+    }
+}
+
+TEST_F(GroundDescriptionLayersTest, SearchAndReplaceChangesTheGroundDescriptionOfADescriptionType) {
+    TQClass_UGL_Borehole* field = AddBorehole(*Object, "$FIELD$");
+    TQClass_UGL_Layer* sand = AddLayer(*field, 2.0, "Sand");
+    sand->SetGroundUnit(QStringLiteral("Qa"));
+    TQClass_UGL_Layer* clay = AddLayer(*field, 5.0, "Clay");
+    TQClass_UGL_Layer* lab = AddLayer(*AddBorehole(*Object, "$LAB$"), 2.0, "Sand");
+    TQClass_TableData* data = Object->TABLES_FindTable(GroundTable)->TableData();
+    struct Case {
+        QString Table;
+        const char* Field;
+        const char* Search;
+        int Changes;
+    };
+    const Case cases[] = {
+        {GroundTable + QStringLiteral(":$FIELD$"), "GEOLDESC", "a", 2}, // the first "a" of each layer
+        {GroundTable + QStringLiteral(":$FIELD$"), "GROUNDUNIT", "a", 1},
+        {GroundTable + QStringLiteral(":$FIELD$"), "GEOLDESC", "x", 0},
+        {GroundTable + QStringLiteral(":$FIELD$"), "PETRO", "o", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Field + QStringLiteral(" ") + c.Search);
+        data->WasUpdateC = false;
+        bool readOnly = true;
+        EXPECT_EQ(Object->TABLES_SearchAndReplace(c.Table, QLatin1String(c.Field), QLatin1String(c.Search),
+                                                  QStringLiteral("o"), readOnly, false),
+                  c.Changes);
+        EXPECT_FALSE(readOnly);
+        EXPECT_EQ(data->WasUpdateC, c.Changes > 0);
+    }
+    EXPECT_EQ(sand->Description(), QStringLiteral("Sond"));
+    EXPECT_EQ(clay->Description(), QStringLiteral("Cloy"));
+    EXPECT_EQ(sand->GroundUnit(), QStringLiteral("Qo"));
+    EXPECT_EQ(lab->Description(), QStringLiteral("Sand")); // the other description type is left alone
 }
 
 TEST_F(GroundDescriptionLayersTest, LayerTextsOfABoreholeRepeatTheSectionsForItsSubLayers) {

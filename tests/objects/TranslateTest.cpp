@@ -150,6 +150,8 @@ TEST_F(TranslateTest, TableSelectorsAndRecords) {
     EXPECT_EQ(General(QStringLiteral("$SAMPLES(1).INVID$")), QStringLiteral("A1"));
     EXPECT_EQ(General(QStringLiteral("$SAMPLES(*;).INVNAME$")), QStringLiteral("11;12"));
     EXPECT_EQ(General(QStringLiteral("$SAMPLES.COUNT$/$LAYERS.COUNT$")), QStringLiteral("3/0"));
+    // without a variable list the version in a search is empty, not the literal text
+    EXPECT_EQ(General(QStringLiteral("$SAMPLES(%Find:INVNAME=%BoreholeVersion).INVID$")), QStringLiteral("C3"));
 
     // the current record of a table, with a condition
     TQClass_TableStructure* structure = Object->TABLES_FindDataStructure(QStringLiteral("SAMPLES"));
@@ -292,6 +294,16 @@ TEST_F(TranslateTest, VersionedLayersReadTheirMasterRecordAndTemporaryTables) {
     EXPECT_EQ(translate("$LAYTITLE(1).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("3.0"));
     EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(1).DEPTHTO@0.1$", nullptr), QStringLiteral("4.5"));
     EXPECT_EQ(translate("$LAYTITLE(2).LAYVERS(4).DEPTHTO$", nullptr), QString());
+    // the master record searched by the borehole version of the calculated variables
+    TLTO_CalculatedLocTypeVars vars;
+    auto version = std::make_unique<TLTO_CalculatedLocTypeVar>();
+    version->ID = 76;
+    version->Value = QStringLiteral("2");
+    vars.Add(std::move(version));
+    int kind = 0;
+    EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$LAYTITLE(%Find:INTV=%BoreholeVersion).LAYVERS(1).DEPTHTO@0.1$"),
+                                            2, QString(), &vars, kind, QString(), {}),
+              QStringLiteral("4.5"));
 }
 
 TEST_F(TranslateTest, ValuesOfDataSequencesTakeTheUnitOfTheirType) {

@@ -21,6 +21,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -91,11 +92,22 @@ void GroundDescriptionTexts(TQClass_QuarvoObject& AQuarvoObject, TQClass_UGL_Bor
     const int groundUnitField = fields->FindFieldIndex(QStringLiteral("GROUNDUNIT"));
     const int unitSymbolField = fields->FindFieldIndex(QStringLiteral("UNITSYMBOL"));
     const int queryValues = fields->Count();
-    // only the styles the macro names are generated
+    // only the styles the macro names are generated; an item names its field after a condition, a prefix or a
+    // percent sign too
+    TStringList named;
+    ExtractMacros(AMacro, named, nullptr, true);
+    const auto isNamed = [&](const QString& AName) {
+        for (int n = 0; n < named.Count(); ++n) {
+            QString entry = named.Strings(n);
+            if (entry.startsWith(QLatin1Char('%'))) entry.remove(0, 1);
+            if (entry.compare(AName, Qt::CaseInsensitive) == 0) return true;
+        }
+        return AMacro.contains(QLatin1Char('$') + AName, Qt::CaseInsensitive);
+    };
     QList<std::pair<int, const TQClass_UGL_Conf_TransStyleSheets*>> styles;
     for (int i = 0; i < fields->Count(); ++i) {
         const QString name = fields->FieldDef(i)->Field_Name();
-        if (!AMacro.contains(QLatin1Char('$') + name, Qt::CaseInsensitive)) continue;
+        if (!isNamed(name)) continue;
         if (const TQClass_UGL_Conf_TransStyleSheets* style = ABorehole.FindSpecialTranslationStyle(name))
             styles.append({i, style});
     }

@@ -489,7 +489,7 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
     const bool registerAsRows = ALoadTabs.Contains(RegisterType) && ASkipTabs.Contains(RegisterType);
     TQDO_SQLClause condition =
         TQDOBASDatabase::SQL_GetObjectIDCondition(AQuarvoObject.ProjectID(), int(AQuarvoObject.ObjectID()));
-    if (!AQuarvoObject.LoadSingleTableDescriptor.isEmpty() && AQuarvoObject.LoadSingleTableRecordID != 0)
+    if (AQuarvoObject.LoadSingleTableRecordID != 0)
         condition = QDO_ClauseWithValue(condition, QStringLiteral(" AND (RECID = %1)"),
                                         AQuarvoObject.LoadSingleTableRecordID);
 

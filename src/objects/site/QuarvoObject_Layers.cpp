@@ -18,6 +18,7 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -554,12 +555,26 @@ int TQClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QSt
                                                   bool& AWasReadOnly, bool AWithWildCard) {
     AWasReadOnly = false;
     TQClass_Table* table = TABLES_FindTable(ATab);
+    const qsizetype colon = ATab.indexOf(QLatin1Char(':'));
+    const bool typed = !table && colon > 0; // "descriptor:description type" names a ground description
+    if (typed) table = TABLES_FindTable(ATab.left(colon));
     if (!table) return 0;
     const TQClass_TableStructure* structure = table->TableStructure();
     if (!structure->GetDescription()->AllowEdit()) {
         AWasReadOnly = true;
         return 0;
     }
+    // A ground description replaces in its layers itself and knows its own fields; its table is written on a
+    // save only with WasUpdateC.
+    auto* borehole = structure->GetDescription()->IsClassData()
+                         ? dynamic_cast<TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(ATab))
+                         : nullptr;
+    if (borehole) {
+        const int changed = borehole->SearchAndReplace(AFieldName, AToSearch, AToReplace);
+        if (changed > 0) table->TableData()->WasUpdateC = true;
+        return changed;
+    }
+    if (typed) return 0;
     const int fieldIndex = structure->GetFieldDefs()->FindFieldIndex(AFieldName);
     if (fieldIndex < 0) return 0;
     if (structure->GetFieldDefs()->FieldDef(fieldIndex)->IsReadOnly()) {

@@ -257,6 +257,17 @@ private:
     bool EvaluateField(const QString& AName, const QString& APrefix, const QString& ASuffix, const QString& AFormat,
                        const QString& ACondition, QString& AText);
     QString Surround(QString APrefix, const QString& AValue, const QString& ASuffix);
+    // A table part searching a record ("(%Find:") with "%BoreholeVersion" and "%WellVersion" replaced by the
+    // calculated variables 76 and 77 (empty without a list).
+    QString WithSearchedVersions(QString ATablePart) const {
+        const qsizetype open = ATablePart.indexOf(QLatin1Char('('));
+        if (open < 0 || !ATablePart.mid(open + 1).startsWith(QLatin1String("%Find:"), Qt::CaseInsensitive))
+            return ATablePart;
+        ATablePart.replace(QLatin1String("%BoreholeVersion"), FVars ? FVars->GetValue(76) : QString(),
+                           Qt::CaseInsensitive);
+        ATablePart.replace(QLatin1String("%WellVersion"), FVars ? FVars->GetValue(77) : QString(), Qt::CaseInsensitive);
+        return ATablePart;
+    }
     QString ThroughUnitProducer(const TQClass_TableStructure* AStructure, const QString& AText);
     // The master record of the category's version that field 2 of the record holds; none without.
     TQClass_Record* MasterRecordOfVersion(TCategorieTableType ACategory, const TQClass_Record* ARecord) const {
@@ -519,12 +530,7 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
     if (parts.isEmpty()) return Has(to_IgnoreUnknownFields);
     const QString fieldName = Trim(parts.last());
     if (parts.size() == 2) {
-        QString tablePart = parts[0];
-        if (const qsizetype open = tablePart.indexOf(QLatin1Char('('));
-            open >= 0 && tablePart.mid(open + 1).startsWith(QLatin1String("%Find:"), Qt::CaseInsensitive) && FVars) {
-            tablePart.replace(QLatin1String("%BoreholeVersion"), FVars->GetValue(76), Qt::CaseInsensitive);
-            tablePart.replace(QLatin1String("%WellVersion"), FVars->GetValue(77), Qt::CaseInsensitive);
-        }
+        const QString tablePart = WithSearchedVersions(parts[0]);
         QString named;
         TQClass_TableStructure* found =
             FObject.TABLES_FindMacroTable(tablePart, FINVID, named, recordNumber, delimiter);
@@ -560,9 +566,9 @@ bool TTranslation::EvaluateField(const QString& AName, const QString& APrefix, c
         QString outerName, innerName;
         int outerNumber = -2;
         TQClass_TableStructure* outer =
-            FObject.TABLES_FindMacroTable(parts[0], FINVID, outerName, outerNumber, delimiter);
+            FObject.TABLES_FindMacroTable(WithSearchedVersions(parts[0]), FINVID, outerName, outerNumber, delimiter);
         TQClass_TableStructure* inner =
-            FObject.TABLES_FindMacroTable(parts[1], FINVID, innerName, recordNumber, delimiter);
+            FObject.TABLES_FindMacroTable(WithSearchedVersions(parts[1]), FINVID, innerName, recordNumber, delimiter);
         const int innerNumber = recordNumber;
         recordNumber = -2;
         if (outer && inner) {

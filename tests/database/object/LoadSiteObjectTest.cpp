@@ -504,6 +504,14 @@ TEST_P(LoadSiteObjectTest, OneTableAndOneRecord) {
     const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
     ASSERT_EQ(layers->RecordCount(), 1);
     EXPECT_EQ(layers->GetRecord(0)->RecordID, 7);
+
+    // a record id alone restricts the rows of every table that is read
+    auto anyTable = TQClass_QuarvoObject::Database_Create(Database.get());
+    anyTable->LoadSingleTableRecordID = 7;
+    Loader->OBJECT_LoadData(*Database, *anyTable, Project, ObjectID);
+    const TQClass_Table* allLayers = anyTable->TABLES_FindTable(QStringLiteral("LAYERS"));
+    ASSERT_EQ(allLayers->RecordCount(), 1);
+    EXPECT_EQ(allLayers->GetRecord(0)->RecordID, 7);
 }
 
 TEST_P(LoadSiteObjectTest, GeneralDataAreReadAnew) {
