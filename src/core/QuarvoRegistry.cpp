@@ -476,9 +476,9 @@ void UserRegReadStringList(const QString& SubKey, const QString& Section, const 
     for (int i = 0; i < MaxCount; ++i) {
         const QString found = FindValue(keys, Prefix + QString::number(i));
         if (found.isEmpty()) break;
-        // An empty value is an empty line of the list: only a missing value ends it.
+        // A missing or an empty value ends the list.
         const std::optional<QString> text = ValueText(registry.Settings().value(JoinKey(*group, found)));
-        if (!text) break;
+        if (!text || text->isEmpty()) break;
         Strings.Add(*text);
     }
 }
