@@ -476,9 +476,9 @@ void UserRegReadStringList(const QString& SubKey, const QString& Section, const 
     for (int i = 0; i < MaxCount; ++i) {
         const QString found = FindValue(keys, Prefix + QString::number(i));
         if (found.isEmpty()) break;
-        // A missing or an empty value ends the list.
+        // An empty value is an empty line of the list: only a missing value ends it.
         const std::optional<QString> text = ValueText(registry.Settings().value(JoinKey(*group, found)));
-        if (!text || text->isEmpty()) break;
+        if (!text) break;
         Strings.Add(*text);
     }
 }

@@ -99,7 +99,7 @@ void UserRegReadSections(const QString& SubKey, TStringList& Strings);
 // The value names of the key.
 void UserRegReadSection(const QString& SubKey, const QString& Section, TStringList& Strings);
 // Reads the values Prefix + "0", Prefix + "1", ... (decimal, no leading zeros) up to MaxCount values, stopping at
-// the first missing or empty one.
+// the first missing one; an empty value is read as an empty line.
 void UserRegReadStringList(const QString& SubKey, const QString& Section, const QString& Prefix, TStringList& Strings,
                            quint8 MaxCount);
 // Erases the key, then writes line i as the value Prefix + i, i from 0. An empty list leaves the key erased.

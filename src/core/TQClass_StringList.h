@@ -86,7 +86,8 @@ public:
 
     // The strings as the values E0, E1, ... of the erased key Path\Section below the user registry root.
     void REGWriteStrings(const QString& Path, const QString& Section) const;
-    // The values E0, E1, ... of that key, at most 100, up to the first missing or empty one, replace the list.
+    // The values E0, E1, ... of that key, at most 100, up to the first missing one, replace the list (an empty value
+    // is an empty line).
     void REGReadStrings(const QString& Path, const QString& Section);
 
 private:

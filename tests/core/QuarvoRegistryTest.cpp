@@ -263,7 +263,7 @@ TEST_F(QuarvoRegistryTest, StringListsStopAtMaxCountAndAtTheFirstMissingValue) {
     UserRegWriteStringList(key, QStringLiteral("History"), QStringLiteral("E"), Lines({"x", "", "z"}));
     EXPECT_EQ(ValueNames(key, QStringLiteral("History")), QStringList({"E0", "E1", "E2"}));
     UserRegReadStringList(key, QStringLiteral("History"), QStringLiteral("E"), list, 100);
-    EXPECT_EQ(list.ToQStringList(), QStringList({"x"})); // an empty value ends the list like a missing one
+    EXPECT_EQ(list.ToQStringList(), QStringList({"x", "", "z"})); // an empty line stays a line
 
     UserRegEraseSection(key, QStringLiteral("History"));
     for (const char* name : {"P0", "P1", "P3"})
