@@ -580,10 +580,12 @@ void TQClass_FieldDefs::CompareFieldDefs(const TQClass_FieldDefs& AExpected, int
 
 void TQClass_FieldDefs::GetSameFieldNames(const TQClass_FieldDefs& AFieldDefs, TStringList& AResult,
                                           const TStringList& AExcluded) const {
-    for (int i = 0; i < Count(); ++i) {
-        const QString name = GetFieldName(i);
-        if (AExcluded.IndexOf(name) < 0 && AFieldDefs.HasField(name)) AResult.Add(name);
-    }
+    WithinUpdate(AResult, [&] {
+        for (int i = 0; i < Count(); ++i) {
+            const QString name = GetFieldName(i);
+            if (AExcluded.IndexOf(name) < 0 && AFieldDefs.HasField(name)) AResult.Add(name);
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -597,12 +599,16 @@ QString TQClass_FieldDefs::GetSQLFieldList(const QString& ATableName) const {
 }
 
 void TQClass_FieldDefs::GetDescriptorList(TStringList& AList) const {
-    for (int i = 0; i < Count(); ++i) AList.Add(GetFieldName(i));
+    WithinUpdate(AList, [&] {
+        for (int i = 0; i < Count(); ++i) AList.Add(GetFieldName(i));
+    });
 }
 
 void TQClass_FieldDefs::GetNameDescriptorList(TStringList& AList) const {
-    for (int i = 0; i < Count(); ++i)
-        AList.Add(GetFieldLongName(i) + QLatin1Char('[') + GetFieldName(i) + QLatin1Char(']'));
+    WithinUpdate(AList, [&] {
+        for (int i = 0; i < Count(); ++i)
+            AList.Add(GetFieldLongName(i) + QLatin1Char('[') + GetFieldName(i) + QLatin1Char(']'));
+    });
 }
 
 std::vector<TQClass_FieldDef*> TQClass_FieldDefs::FilteredFields(TLTO_BuildFieldListOptions AOptions, int AStartField,
@@ -679,22 +685,30 @@ void TQClass_FieldDefs::AddFieldNamesToTree(TQClass_QuarvoTree* ATree, TQClass_Q
 
 int TQClass_FieldDefs::GetDictionaryList(TStringList* AList) const {
     int count = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const QString dictionary = GetFieldDictionaryDesc(i);
-        if (Trim(dictionary).isEmpty()) continue;
-        ++count;
-        if (AList && AList->IndexOf(dictionary) < 0) AList->Add(dictionary);
-    }
+    const auto fill = [&] {
+        for (int i = 0; i < Count(); ++i) {
+            const QString dictionary = GetFieldDictionaryDesc(i);
+            if (Trim(dictionary).isEmpty()) continue;
+            ++count;
+            if (AList && AList->IndexOf(dictionary) < 0) AList->Add(dictionary);
+        }
+    };
+    if (AList)
+        WithinUpdate(*AList, fill);
+    else
+        fill();
     return count;
 }
 
 void TQClass_FieldDefs::GetTableNames(TStringList& AList) const {
-    for (int i = 0; i < Count(); ++i) {
-        const QString name = GetFieldName(i);
-        if (!name.contains(QLatin1Char(':'))) continue;
-        const QString table = CopyBeforeChar(name, QLatin1Char(':'), false);
-        if (AList.IndexOf(table) < 0) AList.Add(table);
-    }
+    WithinUpdate(AList, [&] {
+        for (int i = 0; i < Count(); ++i) {
+            const QString name = GetFieldName(i);
+            if (!name.contains(QLatin1Char(':'))) continue;
+            const QString table = CopyBeforeChar(name, QLatin1Char(':'), false);
+            if (AList.IndexOf(table) < 0) AList.Add(table);
+        }
+    });
 }
 
 void TQClass_FieldDefs::GetFieldNamesByProperty(TStringList& AList, const QString& APropertyName) const {
@@ -864,12 +878,14 @@ void TQClass_FieldDefs::Internal_AddDisplayUnitsToMeter() {
 
 int TQClass_FieldDefs::DetectUnknownUnitSymbols(TStringList& AProtokoll) const {
     int found = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const TQClass_FieldDef* def = FieldDef(i);
-        if (!def || !def->HasUnit() || def->HasValidUnit()) continue;
-        AProtokoll.Add(def->Field_Name() + QStringLiteral(": ") + def->Field_Unit());
-        ++found;
-    }
+    WithinUpdate(AProtokoll, [&] {
+        for (int i = 0; i < Count(); ++i) {
+            const TQClass_FieldDef* def = FieldDef(i);
+            if (!def || !def->HasUnit() || def->HasValidUnit()) continue;
+            AProtokoll.Add(def->Field_Name() + QStringLiteral(": ") + def->Field_Unit());
+            ++found;
+        }
+    });
     return found;
 }
 

@@ -605,7 +605,7 @@ QString TQClass_TableStructure::FormatFieldData(const QString& AFieldName, const
     const bool keepUnformatted = (ATranslateOptions & KeepUnformatted) != 0;
     const bool datesAsNumbers = (ATranslateOptions & DatesAsNumbers) != 0;
     QString result = AFieldData;
-    switch (field->Field_TypeC().toUpper().unicode()) {
+    switch (field->Field_TypeC().unicode()) {
     case 'C':
     case 'M':
         if (!field->Field_Dic().isEmpty()) {

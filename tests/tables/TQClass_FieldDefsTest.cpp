@@ -15,6 +15,8 @@
 #include "tables/TQClass_TreeNodeDatas.h"
 #include "tables/TQDO_CommandSetRecords.h"
 
+#include <functional>
+
 using namespace quarvo;
 using enum TQuarvoFieldType;
 using enum TLTO_BuildFieldListOption;
@@ -755,6 +757,29 @@ TEST_F(FieldDefsUnitTest, DetectUnknownUnitSymbolsListsFieldsWithUnknownUnits) {
     protocol.Clear();
     EXPECT_EQ(list->DetectUnknownUnitSymbols(protocol), 1);
     EXPECT_EQ(protocol.ToQStringList(), QStringList({"V: xyz"}));
+}
+
+TEST_F(FieldDefsUnitTest, FillingAStringListChangesItOnce) {
+    auto list = List({"A", "T1:X", "T2:Y"});
+    for (int i = 0; i < list->Count(); ++i) list->FieldDef(i)->SetField_Dic(QStringLiteral("DIC%1").arg(i));
+    auto other = List({"A", "T1:X", "Z"});
+    auto units = UnitList(QStringLiteral("xyz"), QStringLiteral("abc"));
+    const std::function<void(TStringList&)> fills[] = {
+        [&](TStringList& L) { list->GetDescriptorList(L); },
+        [&](TStringList& L) { list->GetNameDescriptorList(L); },
+        [&](TStringList& L) { list->GetDictionaryList(&L); },
+        [&](TStringList& L) { list->GetTableNames(L); },
+        [&](TStringList& L) { list->GetSameFieldNames(*other, L, TStringList()); },
+        [&](TStringList& L) { units->DetectUnknownUnitSymbols(L); },
+    };
+    for (size_t i = 0; i < std::size(fills); ++i) {
+        TStringList target;
+        int changes = 0;
+        target.OnChange = [&](TStringList*) { ++changes; };
+        fills[i](target);
+        EXPECT_GE(target.Count(), 2) << "fill " << i;
+        EXPECT_EQ(changes, 1) << "fill " << i;
+    }
 }
 
 TEST_F(FieldDefsUnitTest, SYSTEM_UpdateMatchesFieldsByName) {

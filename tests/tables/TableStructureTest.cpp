@@ -207,8 +207,11 @@ TEST_F(TableStructureTest, FormatFieldDataOfNumbers) {
               QStringLiteral("1.5"));
     EXPECT_EQ(s->FormatFieldData(QStringLiteral("LIMIT"), QStringLiteral("1.234"), QStringLiteral("0.1"), 0, 0, 0),
               QStringLiteral("1.2"));
-    // empty values and unknown fields come back unchanged
+    // empty values, unknown fields and a type letter in lower case (no known type) come back unchanged
     EXPECT_EQ(s->FormatFieldData(QStringLiteral("LIMIT"), QString(), QStringLiteral("0.1"), 0, 0, 0), QString());
+    s->GetFieldDefs()->AddField(QStringLiteral("LOWER"), QStringLiteral("n"), 10, 2);
+    EXPECT_EQ(s->FormatFieldData(QStringLiteral("LOWER"), QStringLiteral("1.23456"), QString(), 0, 0, 0),
+              QStringLiteral("1.23456"));
     EXPECT_EQ(s->FormatFieldData(QStringLiteral("NONE"), QStringLiteral("1.234"), QStringLiteral("0.1"), 0, 0, 32),
               QStringLiteral("1.234"));
 }

@@ -566,7 +566,6 @@ void TQClass_Database::DOCUMENTS_GetAliasNames() {
     auto table = CreateRoot<TQClass_Table>();
     DOCUMENTS_ReadAliasNames(*table);
     const int columns = table->TableStructure()->GetFieldDefs()->Count();
-    const QString programData = ExcludeTrailingPathDelimiter(QuarvoProgramDataFolder());
     for (int i = 0; i < table->RecordCount(); ++i) {
         const TQClass_Record& row = *table->GetRecord(i);
         const QString name = row.GetValue(1).trimmed();
@@ -574,7 +573,7 @@ void TQClass_Database::DOCUMENTS_GetAliasNames() {
         if (name.isEmpty() || text.isEmpty()) continue;
         auto alias = std::make_unique<TADCAliasName>();
         alias->Alias = QStringLiteral("$") + name + QStringLiteral("$");
-        alias->Param = ReplaceAllTextIgnoreCase(text, QStringLiteral("$%QUARVOROOT$"), programData);
+        alias->Param = ExpandQuarvoRootPath(text);
         const auto column = [&](int AIndex) { return AIndex < columns ? row.GetValue(AIndex).trimmed() : QString(); };
         alias->RemoveFolders = column(3);
         alias->RemoveFoldersD = column(4);

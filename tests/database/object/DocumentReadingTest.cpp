@@ -3,6 +3,7 @@
 #include "DatabaseObjectTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
@@ -281,6 +282,31 @@ TEST_P(DocumentReadingTest, StoredPathsTakeAnAliasOnlyForTheWholeLeadingFolder) 
     EXPECT_EQ(fresh[0], QStringLiteral("/data/docs/b.pdf"));
     EXPECT_EQ(already.Count(), 1);
     EXPECT_EQ(already[0], QStringLiteral("7"));
+}
+
+TEST_P(DocumentReadingTest, AliasPathsExpandTheProgramDataFolderWithOneDelimiter) {
+    const QString saved = CurrentProgramDataFolder;
+    CurrentProgramDataFolder = QStringLiteral("/data/");
+    struct Case {
+        const char* Stored;
+        const char* Param;
+    };
+    const Case cases[] = {{"$%QUARVOROOT$DOCS", "/data/DOCS"},
+                          {"$%quarvoroot$/LAYOUTS", "/data/LAYOUTS"},
+                          {"/plain/folder", "/plain/folder"}};
+    for (int id = 1; const Case& c : cases) {
+        Database->Connection().QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
+                            QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
+                        {id, QStringLiteral("A%1").arg(id), QString::fromUtf8(c.Stored)}));
+        ++id;
+    }
+    Database->DOCUMENTS_GetAliasNames();
+    CurrentProgramDataFolder = saved;
+    const TADCAliasNames& aliases = *Database->DocumentAliasNames();
+    ASSERT_GE(aliases.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(aliases.Item(i)->Param, QString::fromUtf8(cases[i].Param)) << cases[i].Stored;
 }
 
 TEST_P(DocumentReadingTest, NothingIsReadWithoutTheArchiveTables) {
