@@ -411,6 +411,9 @@ public:
     // LastValue/LastValueDate and gives MinValueDate and MaxValueDate.
     void CalculateFieldStatistic(int AFieldIndex, bool AAllowNegativeValue, TSummaryStatisticResults& AStatisticResults,
                                  const TQClass_Record* AExcludeRecord) const;
+    // The number of the record's column as the statistics count it: false for no number and for a no-value marker;
+    // another negative value comes back absolute unless AAllowNegativeValue.
+    static bool StatisticValue(const TQClass_Record& ARecord, int AFieldIndex, bool AAllowNegativeValue, double& AValue);
     // The results reset; with records the time values of the first and last record become SerieMinX and SerieMaxX
     // and widen the global range, WeightedAvarageX takes every time value, and the summary covers every record's
     // value of the statistic field as it reads (NaN for a missing one).

@@ -126,6 +126,18 @@ double CrossingY(double x1, double y1, double x2, double y2, double x) {
 
 // ---- summary statistics
 
+bool TQClass_Table::StatisticValue(const TQClass_Record& ARecord, int AFieldIndex, bool AAllowNegativeValue,
+                                  double& AValue) {
+    bool valid = false;
+    AValue = ARecord.GetValueReal(AFieldIndex, valid);
+    if (!valid) return false;
+    if (!AAllowNegativeValue && AValue < 0) {
+        if (IsNoValueMarker(AValue)) return false;
+        AValue = std::fabs(AValue);
+    }
+    return true;
+}
+
 void TQClass_Table::CalculateFieldStatistic(int AFieldIndex, bool AAllowNegativeValue,
                                             TSummaryStatisticResults& AStatisticResults,
                                             const TQClass_Record* AExcludeRecord) const {
@@ -135,13 +147,8 @@ void TQClass_Table::CalculateFieldStatistic(int AFieldIndex, bool AAllowNegative
     for (int i = 0; i < RecordCount(); ++i) {
         const TQClass_Record* record = GetRecord(i);
         if (record == AExcludeRecord) continue;
-        bool valid = false;
-        double value = record->GetValueReal(AFieldIndex, valid);
-        if (!valid) continue;
-        if (!AAllowNegativeValue && value < 0) {
-            if (IsNoValueMarker(value)) continue;
-            value = std::fabs(value);
-        }
+        double value = 0;
+        if (!StatisticValue(*record, AFieldIndex, AAllowNegativeValue, value)) continue;
         const TDateTime stamp = record->GetValueTimeStamp(4, 5);
         if (stamp != 0) {
             if (stamp < AStatisticResults.FirstValueDate) {

@@ -80,13 +80,8 @@ QString RecordsExtreme(const std::vector<TQClass_Record*>& ARecords, const TQCla
     double extreme = 0;
     for (const TQClass_Record* record : ARecords) {
         if (record == AExclude) continue;
-        bool valid = false;
-        double value = record->GetValueReal(AIndex, valid);
-        if (!valid) continue;
-        if (!negativeAllowed && value < 0) {
-            if (IsNoValueMarker(value)) continue;
-            value = std::fabs(value);
-        }
+        double value = 0;
+        if (!TQClass_Table::StatisticValue(*record, AIndex, negativeAllowed, value)) continue;
         if (!found || (AMaximum ? value > extreme : value < extreme)) extreme = value;
         found = true;
     }
