@@ -240,6 +240,7 @@ public:
     // an index the object had no record for, Navigate past the last layer) while they still hold exactly what they
     // were given then: the defaults of the fields, the layer's keys, the version and its group. A main layer with
     // sub-layers stays. The object data editor calls it when the view goes; afterwards no record counts as made.
+    // During a mask choice (InSelectNewMask) the texts are not shown again: the mask may be gone.
     void DropUntypedRecords();
     // The record is one this editor made for showing, and it still holds exactly what it was given then.
     bool RecordUntyped(const TQClass_Record* ARecord) const;

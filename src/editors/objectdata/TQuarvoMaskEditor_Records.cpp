@@ -442,7 +442,8 @@ void TQuarvoMaskEditor::DropUntypedRecords() {
     }
     if (!Dropped) return;
     if (FCurrentRecordIndex > 0 && FCurrentRecordIndex >= RecordCount()) SetCurrentRecordIndex(RecordCount() - 1);
-    ShowRecordTexts();
+    // while a mask choice runs the mask shown may be freed already: the views are built again on the mask read
+    if (!InSelectNewMask) ShowRecordTexts();
 }
 
 // ---- variable labels
