@@ -633,7 +633,8 @@ public:
     // take it, nothing is picked, or for any other style; on success the refresh rectangle joins the update area.
     virtual bool AssignPropsFromPalette();
     // With a fill sign: a non-empty ChangeQUARDEF becomes its sign table, then that sign library is loaded (a
-    // missing library raises 1614).
+    // missing library raises 1614). With a symbol: the symbol library its definition names is loaded (a missing
+    // one is passed over).
     virtual void LoadSgnSymTabs(const QString& ChangeQUARDEF);
     virtual bool LanguageChangedNeedsDATARefresh() const { return false; }
     // Inside ExtR, right and bottom edges excluded.
