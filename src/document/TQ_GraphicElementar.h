@@ -441,8 +441,8 @@ public:
     // Text 3134 capitalised with a colon, a blank and the object's name.
     QString DATA_GetFrameObjectNameHint(int ObjectIndex);
     // "(" + text 1038 + ")", then the well-design versions of object 0 sorted, each "name [number]"; the line whose
-    // bracketed number is AVersionText is selected, none when no line's is. Only the automatic line without an
-    // object.
+    // bracketed number is AVersionText is selected, the automatic line when no line's is. Only the automatic line
+    // without an object.
     void SetWellDataTabName(IQuarvoChoiceList& ABox, const QString& AVersionText);
     // "(" + text 1038 + ")", then the layer tables of object 0 sorted (with the ground-description types when
     // asked; with groundwater calculations when asked, which then replace the layer tables of an object whose type
