@@ -465,6 +465,10 @@ TEST_F(QuickViewLayoutTest, SaveAsAddsANewLayoutBesideTheEditedOneAndRemembersIt
     EXPECT_EQ(listAdded->ParentQLL(), root->PLayoutList);
     EXPECT_EQ(listAdded->LayoutListID, 3);
     EXPECT_EQ(listAdded->Graphic()->LListID(), 3);
+    // the shown copy finds the list on its parent chain but is none of its layouts
+    EXPECT_EQ(listAdded->Graphic()->ParentQuarvo, root->PLayoutList->Layouts());
+    EXPECT_EQ(listAdded->Graphic()->GetParentClass<TQClass_LayoutList>(), root->PLayoutList);
+    EXPECT_EQ(root->PLayoutList->Layouts()->IndexOf(listAdded->Graphic()), -1);
     EXPECT_EQ(root->FindLayoutListLayout(QStringLiteral("LAYOUT:C"), report), listAdded);
     auto list = CreateRoot<TQClass_LayoutList>();
     list->LoadQuarvoClassFromFile(root->SourceName, true);
