@@ -360,6 +360,8 @@ TQClass_QVLayout* TQClass_QVLayout::SaveQVWorkAs(TQClass_Graphic& SourceGraphic,
         entry->LayoutListID = listID;
         entry->PLLGraphic = FParentQLL->GetLayoutByLListID(listID, false);
         shown->SetLListID(quint16(listID));
+        // a layout of the list on its parent chain, without being one of the list's layouts
+        shown->ParentQuarvo = FParentQLL->Layouts();
     } else {
         entry->FileName = newFileName;
     }

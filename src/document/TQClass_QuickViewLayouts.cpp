@@ -5,6 +5,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
+#include "database/object/DocumentProgress.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LayoutReferenceList.h"
@@ -40,6 +41,20 @@ const QString RegistryRoot = QStringLiteral("ChildWindows\\GRFMAIN");
 
 bool StartsWithText(const QString& AText, const QString& APrefix) {
     return SameText(AText.left(APrefix.size()), APrefix);
+}
+
+// The caption of the progress of building the tree: text 1997 "Please wait".
+constexpr quint16 BuildProgressCaption = 1997;
+// Folders of this length or longer are shortened for the progress window's action line.
+constexpr int ShownFolderLength = 40;
+
+// The name as the progress window's action line, optionally one step further; nothing while no progress runs.
+void ShowBuildStep(const QString& AName, bool AAdvance) {
+    if (!QAction || QAction->UsageCnt() == 0) return;
+    if (AAdvance)
+        QAction->SetActionTxtInc(AName);
+    else
+        QAction->SetActionTxt(AName);
 }
 
 QString WithTrailingDelimiter(const QString& AName) {
@@ -263,8 +278,12 @@ QString TQClass_QVLayoutFolder::GetThumbPreviewText() const {
 
 void TQClass_QVLayoutFolder::PrepareLayouts() {
     for (TQ_Object* item : FolderObjects()->Items()) {
-        if (auto* layout = dynamic_cast<TQClass_QVLayout*>(item)) layout->PrepareQVGraphic();
-        else if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item)) folder->PrepareLayouts();
+        if (auto* layout = dynamic_cast<TQClass_QVLayout*>(item)) {
+            ShowBuildStep(layout->GetUserClassName(), true);
+            layout->PrepareQVGraphic();
+        } else if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item)) {
+            folder->PrepareLayouts();
+        }
     }
 }
 
@@ -278,6 +297,9 @@ TQClass_QVLayoutFolder* TQClass_QVLayoutFolder::AddSubFolder(TQVLayoutFolderType
     folder->LayoutFolderType = AKind;
     folder->SetFolderName(AName);
     folder->SourceName = ASource;
+    // the report, group and all-layouts folders of the lists share the value of the empty source name, and every
+    // new one starts it afresh
+    if (ASource.isEmpty()) folder->SetImmediateCalculate(true);
     return folder;
 }
 
@@ -467,6 +489,10 @@ TQClass_QQResult* TQClass_QVLayouts::QOMObjects() const {
 void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
     TQClass_QVLayoutsConfig* config = Config();
     config->REGRestore(QVLConfigRegOption::CRG_FullSave);
+    TStringList names;
+    config->LayoutLists()->GetItems(names, false);
+    // stopped on every path
+    const TDocumentProgress progress(BuildProgressCaption, names.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel});
     LayoutCount = 0;
     const auto eachCollecting = [&AErrors](const TStringList& ANames, const std::function<void(const QString&)>& AAdd) {
         for (const QString& name : ANames) {
@@ -477,9 +503,10 @@ void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
             }
         }
     };
-    const auto addList = [this](const QString& AName) { AddLayoutList(AName); };
-    TStringList names;
-    config->LayoutLists()->GetItems(names, false);
+    const auto addList = [this, &progress](const QString& AName) {
+        progress.Next(AName);
+        AddLayoutList(AName);
+    };
     eachCollecting(names, addList);
     // a user whose configuration yields no list is offered the layout lists of the graphic history
     if (LayoutFolders()->Count() == 0 && QuarvoConfig) {
@@ -488,12 +515,18 @@ void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
             if (SameText(ExtractFileExt(name), QStringLiteral(".QLL")) ||
                 SameText(ExtractFileExt(name), QStringLiteral(".QLC")))
                 history.Add(name);
+        progress.SetMax(names.Count() + history.Count() + 1);
         eachCollecting(history, addList);
     }
+    progress.SetMax(LayoutCount + 1);
     PrepareAllLayouts();
     names.Clear();
     config->LayoutFolders()->GetItems(names, false);
-    eachCollecting(names, [this](const QString& AName) { AddFolder(AName); });
+    progress.SetMax(names.Count() + 1);
+    eachCollecting(names, [this, &progress](const QString& AName) {
+        progress.SetText(ShortenFileName(AName, ShownFolderLength));
+        AddFolder(AName);
+    });
 }
 
 TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutList(const QString& AFileName) {
@@ -579,21 +612,29 @@ TQClass_QVLayoutFolder* TQClass_QVLayouts::AddFolder(const QString& AFolderName)
     auto* root = LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>();
     root->SetFolderName(AFolderName);
     root->SourceName = AFolderName;
+    // nothing more once the user has cancelled in the progress window; the tree keeps what was scanned
     const std::function<void(TQClass_QVLayoutFolder*, const QString&)> scan = [&](TQClass_QVLayoutFolder* AFolder,
                                                                                  const QString& APath) {
+        if (ProgressCancelled) return;
         TStringList subFolders;
         GetFolderFileList(APath, subFolders, false, false);
         for (int i = 0; i < subFolders.Count(); ++i)
             scan(AFolder->AddSubFolder(qvlft_folder, subFolders[i], subFolders[i]), subFolders[i]);
         TStringList files;
         FindFilesByMasks(APath, QStringLiteral("*.QLO"), files, false);
+        ShowBuildStep(ShortenFileName(APath, ShownFolderLength), false);
+        if (ProgressCancelled) return;
+        const TDocumentProgress progress(BuildProgressCaption, files.Count() + 1,
+                                         {TQDActionOption::qdaOpt_AllowCancel});
         for (int i = 0; i < files.Count(); ++i) {
             ++LayoutCount;
             TQClass_QVLayout* layout = AFolder->AddLayout();
             layout->FileName = files[i];
+            progress.Next(layout->GetUserClassName());
             layout->PrepareQVGraphic();
             if (Config()->LastLayoutList.isEmpty() && SameText(Config()->LastLayout, files[i]))
                 Config()->LastLayoutObject = layout;
+            if (ProgressCancelled) break;
         }
     };
     scan(root, path);
@@ -616,10 +657,18 @@ TQClass_QVLayout* TQClass_QVLayouts::AddSingleLayoutFile(const QString& AFileNam
 }
 
 TQClass_QVLayoutFolder* TQClass_QVLayouts::AddRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName) {
+    // only the scan of a folder can be cancelled
+    const TDocumentProgress progress(BuildProgressCaption, 2,
+                                     AKind == qvlft_folder ? TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel}
+                                                           : TQDActionOptions{});
+    progress.SetText(AName);
     LayoutCount = 0;
     TQClass_QVLayoutFolder* root = AKind == qvlft_folder ? AddFolder(AName) : AddLayoutList(AName);
     // only the new folder is prepared: entries already in the tree keep their graphics and loaders
-    if (root && AKind != qvlft_folder) root->PrepareLayouts();
+    if (root && AKind != qvlft_folder) {
+        progress.SetMax(LayoutCount + 1);
+        root->PrepareLayouts();
+    }
     ResortRootFolders();
     return root;
 }

@@ -1,6 +1,8 @@
 // The quick-view layout tree: the root (class 434) with its layout lists, root folders and the object-manager
 // objects; folders (433) of layout lists, reports, groups, all layouts of a list, and of the file system; the
-// folder entries (435) and the root folders (439). The tree is built on the user-interface thread and never stored.
+// folder entries (435) and the root folders (439). The tree is built on the user-interface thread and never stored;
+// the build shows its lists, folders and layouts in the program's progress window ("Please wait", text 1997), and
+// the user may cancel the scanning of folders there: the tree then keeps what was scanned so far.
 //
 // Nothing looked up raises for missing data: an unknown kind, name or file gives none. Loading a configured list
 // raises its class-stream errors to the caller; COMLayoutNeeded raises 1686 for a missing file and 3304 for a
@@ -98,7 +100,7 @@ public:
 
     // For every entry " - ", its name cut to 40 characters ("..." when longer) and a line break.
     QString GetThumbPreviewText() const;
-    // PrepareQVGraphic on every layout entry here and below.
+    // PrepareQVGraphic on every layout entry here and below, each one's name a step of a running progress.
     void PrepareLayouts();
     // A new layout entry appended to the entries.
     TQClass_QVLayout* AddLayout();
@@ -118,7 +120,9 @@ public:
     // Every loaded layout here and below reloads the layout snippets that depend on the saved file, without
     // recalculating.
     void CheckLayoutSnippets(const QString& AbsoluteName);
-    // The registry value "ImmediateCalculate" of the folder's source; missing or any number but 0 reads true.
+    // The registry value "ImmediateCalculate" of the folder's source; missing or any number but 0 reads true. The
+    // folders without source (reports, groups and all layouts of a list) share one value, which AddSubFolder sets
+    // to true for each new one.
     bool ImmediateCalculate() const;
     void SetImmediateCalculate(bool Value);
 
@@ -183,7 +187,8 @@ public:
     // The root folder of a loaded list with its report, group and all-layouts folders; the entry that AConfig
     // remembers as its last layout (the tree's own configuration when none is given) becomes its LastLayoutObject.
     TQClass_QVLayoutFolder* AddLayoutListFolder(TQClass_LayoutList& AList, TQClass_QVLayoutsConfig* AConfig = nullptr);
-    // A file-system folder with its layout files and sub-folders (empty ones removed); none when missing.
+    // A file-system folder with its layout files and sub-folders (empty ones removed); none when missing. Once
+    // the user has cancelled in the progress window (ProgressCancelled) nothing more is scanned.
     TQClass_QVLayoutFolder* AddFolder(const QString& AFolderName);
     // One layout file in the folder of its path (a new root folder when there is none).
     TQClass_QVLayout* AddSingleLayoutFile(const QString& AFileName);

@@ -441,8 +441,8 @@ public:
     // Text 3134 capitalised with a colon, a blank and the object's name.
     QString DATA_GetFrameObjectNameHint(int ObjectIndex);
     // "(" + text 1038 + ")", then the well-design versions of object 0 sorted, each "name [number]"; the line whose
-    // bracketed number is AVersionText is selected, none when no line's is. Only the automatic line without an
-    // object.
+    // bracketed number is AVersionText is selected, the automatic line when no line's is. Only the automatic line
+    // without an object.
     void SetWellDataTabName(IQuarvoChoiceList& ABox, const QString& AVersionText);
     // "(" + text 1038 + ")", then the layer tables of object 0 sorted (with the ground-description types when
     // asked; with groundwater calculations when asked, which then replace the layer tables of an object whose type
@@ -633,7 +633,8 @@ public:
     // take it, nothing is picked, or for any other style; on success the refresh rectangle joins the update area.
     virtual bool AssignPropsFromPalette();
     // With a fill sign: a non-empty ChangeQUARDEF becomes its sign table, then that sign library is loaded (a
-    // missing library raises 1614).
+    // missing library raises 1614). With a symbol: the symbol library its definition names is loaded (a missing
+    // one is passed over).
     virtual void LoadSgnSymTabs(const QString& ChangeQUARDEF);
     virtual bool LanguageChangedNeedsDATARefresh() const { return false; }
     // Inside ExtR, right and bottom edges excluded.

@@ -163,8 +163,9 @@ TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const
 }
 
 TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetDBQuarvoObject() {
+    // the database's object only where the element has a database
     IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
+    return GetObjectFrameInterface(frame) && frame->GetDATA_Database() ? frame->DATA_GetDBQuarvoObject() : nullptr;
 }
 
 void TQClass_GraphicElementar::DATA_AddQueryDataSources(TStringList& List) {
@@ -328,8 +329,9 @@ void TQClass_GraphicElementar::SetWellDataTabName(IQuarvoChoiceList& ABox, const
                   [](const QString& A, const QString& B) { return QString::compare(A, B, Qt::CaseInsensitive) < 0; });
         lines += sorted;
     }
-    int selected = -1;
-    for (int i = 1; i < lines.size() && selected < 0; ++i) {
+    // the version of that number, else the automatic choice
+    int selected = 0;
+    for (int i = 1; i < lines.size() && selected == 0; ++i) {
         const qsizetype open = lines[i].lastIndexOf(QLatin1Char('['));
         const qsizetype close = lines[i].lastIndexOf(QLatin1Char(']'));
         if (open >= 0 && close > open && lines[i].mid(open + 1, close - open - 1).trimmed() == AVersionText.trimmed())

@@ -13,6 +13,7 @@
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoHatchFill.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -434,11 +435,12 @@ void TQClass_GraphicElementar::OutBufferBMPToDevice(TQuarvoDC* DrawDC, TWO_Syste
 // ---- sign libraries, output lists and the clipboard ----
 
 void TQClass_GraphicElementar::LoadSgnSymTabs(const QString& ChangeQUARDEF) {
-    // The symbol library of a symbol comes with the graphic symbols.
-    TQClass_GraphicSign* sign = GetFillSign();
-    if (!sign) return;
-    if (!ChangeQUARDEF.isEmpty()) sign->SignDefs()->SetSignTab(ChangeQUARDEF);
-    LoadSignLib(sign->SignDefs()->SignTab(), false);
+    if (TQClass_GraphicSign* sign = GetFillSign()) {
+        if (!ChangeQUARDEF.isEmpty()) sign->SignDefs()->SetSignTab(ChangeQUARDEF);
+        LoadSignLib(sign->SignDefs()->SignTab(), false);
+    }
+    if (const TQClass_GraphicSymbol* symbol = GetSymbol())
+        if (const QString table = symbol->SymbolDefs()->SymbTab(); !table.isEmpty()) LoadSymbolLib(table, true);
 }
 
 void TQClass_GraphicElementar::CreateOutPutCollection(const TQL_DrawOptions& DrawOpt, TQ_Quarvo* OutPutCollection) {

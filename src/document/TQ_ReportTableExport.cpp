@@ -8,6 +8,7 @@
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/QuarvoRTF.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -56,14 +57,24 @@ int HorAlignOfCode(int ACode) {
     return ACode == 1 ? 1 : ACode == 2 ? 2 : 0;
 }
 
-// A separated-text cell: a CR LF is one blank, other line breaks go; quoted when it holds the separator, a quote or
-// a line break that remains.
+// A separated-text cell, quoted when it holds the separator or a quote, so that a reader finds it in its column.
 QString SeparatedCell(QString AText, QChar ASeparator) {
-    AText.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    AText.remove(QLatin1Char('\r'));
-    AText.remove(QLatin1Char('\n'));
     if (!AText.contains(ASeparator) && !AText.contains(QLatin1Char('"'))) return AText;
     return QLatin1Char('"') + AText.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// One line of the separated text without its line breaks: the cells joined by the separator, each in its column;
+// the text split at every CR, the parts trimmed, the empty ones dropped and the rest joined by blanks, and a bare LF
+// a blank too. Empty when every cell is blank: such a line is not written.
+QString SeparatedLine(const QStringList& ACells, QChar ASeparator) {
+    if (std::all_of(ACells.begin(), ACells.end(), [](const QString& ACell) { return Trim(ACell).isEmpty(); }))
+        return QString();
+    QStringList cells;
+    for (const QString& cell : ACells) cells << SeparatedCell(cell, ASeparator);
+    QStringList parts;
+    for (const QString& part : cells.join(ASeparator).split(QLatin1Char('\r')))
+        if (const QString trimmed = Trim(part); !trimmed.isEmpty()) parts << trimmed;
+    return parts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -135,9 +146,8 @@ TStringList ReportSeparatedText(IQuarvoReportTable& AReport, QChar ASeparator) {
     lines.Add(titles.ToQStringList().join(ASeparator));
     for (int line = 0; line < AReport.ReportLineCount(); ++line) {
         QStringList cells;
-        for (int cell = 0; cell < AReport.ReportCellCount(line); ++cell)
-            cells << SeparatedCell(AReport.ReportCellText(line, cell), ASeparator);
-        lines.Add(cells.join(ASeparator));
+        for (int cell = 0; cell < AReport.ReportCellCount(line); ++cell) cells << AReport.ReportCellText(line, cell);
+        if (const QString text = SeparatedLine(cells, ASeparator); !text.isEmpty()) lines.Add(text);
     }
     return lines;
 }
@@ -166,6 +176,7 @@ void ExportReportToExcel(IQuarvoReportTable& AReport) {
     TExcelAdapter excel;
     ExportReportToWorksheet(AReport, excel, 0, 0);
     excel.SaveToFile(file);
+    TExcelAdapter::CheckShowExcelFile(file);
 }
 
 void ExportReportToCSV(IQuarvoReportTable& AReport) {

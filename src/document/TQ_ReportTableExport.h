@@ -59,14 +59,17 @@ void ReportColumnTitles(IQuarvoReportTable& AReport, TStringList& AList);
 // The computed table into worksheet AWorksheet from row AStartRow (titles into row 0 first when AStartRow is 0);
 // answers the row after the last written line.
 int ExportReportToWorksheet(IQuarvoReportTable& AReport, TExcelAdapter& AExcel, int AWorksheet, int AStartRow);
-// The lines of the separated text file: the joined non-empty titles, then one line per table line. A cell holding
-// the separator, a double quote or a line break is quoted, its quotes doubled; a CR LF inside a cell is one blank.
+// The lines of the separated text file: the joined non-empty titles, then one line per table line whose cells are
+// not all blank. A cell holding the separator or a double quote is quoted, its quotes doubled. Line breaks inside
+// cells are removed: the line's text is split at each CR, the parts are trimmed and joined by one blank (empty
+// parts dropped), and a remaining LF is a blank too.
 TStringList ReportSeparatedText(IQuarvoReportTable& AReport, QChar ASeparator);
 // Writes the separated text file (the user's list separator).
 void SaveReportSeparatedText(IQuarvoReportTable& AReport, const QString& AFileName);
 
 // The user commands: the save dialog (8844 under "ExportExcelReports", 4690 under "ExportCSVReports"), then the
-// workbook or the file. Nothing without a computed table or when the dialog is cancelled.
+// workbook, which is then shown (TExcelAdapter::CheckShowExcelFile), or the file. Nothing without a computed table
+// or when the dialog is cancelled.
 void ExportReportToExcel(IQuarvoReportTable& AReport);
 void ExportReportToCSV(IQuarvoReportTable& AReport);
 

@@ -10,6 +10,8 @@
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/ScopedValue.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
@@ -175,6 +177,66 @@ TEST_F(ElementDataTest, MeasurementDataComeThroughTheFramesLoader) {
     // A frame without measurement data has no loader.
     auto* plain = AddTestChild<TTestLogElement>(AddTestChild<TTestObjectFrame>(document.get()));
     EXPECT_EQ(plain->DATA_GetMeasurementDescription(), nullptr);
+}
+
+// A frame whose object 0 is the entry it was given.
+class TTestLoadedObjectFrame : public TTestObjectFrame {
+    QUARVO_CLASS(TTestLoadedObjectFrame, TTestObjectFrame)
+public:
+    TQClass_LoadedQuarvoObject* Loaded = nullptr;
+    TQClass_LoadedQuarvoObject* DBObject = nullptr;
+    TQClass_LoadedQuarvoObject* DATA_GetObject(int AIndex) override { return AIndex == 0 ? Loaded : nullptr; }
+    TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override { return DBObject; }
+};
+
+QUARVO_CLASS_IMPL(TTestLoadedObjectFrame)
+
+class TTestChoiceList : public IQuarvoChoiceList {
+public:
+    QStringList Lines;
+    int Index = -2;
+    void SetChoiceLines(const QStringList& ALines) override { Lines = ALines; }
+    void SetChoiceIndex(int AIndex) override { Index = AIndex; }
+};
+
+TEST_F(ElementDataTest, TheWellVersionOfTheSourceIsChosenElseTheAutomaticOne) {
+    SiteObjectFixture fixture;
+    auto objects = CreateRoot<TQClass_LoadedQuarvoObjects>();
+    TQClass_LoadedQuarvoObject* loaded = objects->AddEntry(fixture.NewObject());
+    TQClass_Table* titles = loaded->LoadedObject->TABLES_TableNeeded(26);
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "2"}, {"INTVNAME", "Built"}});
+    SiteObjectFixture::AddRecord(titles, {{"INTV", "1"}, {"INTVNAME", "Planned"}});
+    auto frame = CreateRoot<TTestLoadedObjectFrame>();
+    frame->Loaded = loaded;
+    auto* element = AddTestChild<TTestLogElement>(frame.get());
+    const QString automatic = QStringLiteral("(Automatic)");
+    struct Case {
+        const char* Version;
+        int Index;
+    };
+    // 0 is the automatic choice, 9 a version that no longer exists
+    for (const Case& c : {Case{"1", 2}, Case{"2", 1}, Case{"0", 0}, Case{"9", 0}}) {
+        TTestChoiceList box;
+        element->SetWellDataTabName(box, QLatin1String(c.Version));
+        EXPECT_EQ(box.Lines, QStringList({automatic, QStringLiteral("Built [2]"), QStringLiteral("Planned [1]")}));
+        EXPECT_EQ(box.Index, c.Index) << c.Version;
+    }
+    // without an object only the automatic line, and it is chosen
+    auto loose = CreateRoot<TTestLogElement>();
+    TTestChoiceList box;
+    loose->SetWellDataTabName(box, QStringLiteral("1"));
+    EXPECT_EQ(box.Lines, QStringList{automatic});
+    EXPECT_EQ(box.Index, 0);
+}
+
+TEST_F(ElementDataTest, TheDatabaseObjectIsAskedForOnlyWithADatabase) {
+    auto objects = CreateRoot<TQClass_LoadedQuarvoObjects>();
+    auto frame = CreateRoot<TTestLoadedObjectFrame>();
+    frame->DBObject = objects->AddEntry(nullptr);
+    auto* element = AddTestChild<TTestLogElement>(frame.get());
+    ASSERT_EQ(element->GetDATA_Database(), nullptr);
+    EXPECT_EQ(element->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(element->DATA_NeedObject(0), nullptr);
 }
 
 TEST_F(ElementDataTest, ArchiveLinkInformationByLinkType) {

@@ -4,11 +4,13 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_BasicSign.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -70,6 +72,20 @@ public:
 QUARVO_CLASS_IMPL(TTestCountingElement)
 QUARVO_CLASS_IMPL(TTestTextLikeElement)
 QUARVO_CLASS_IMPL(TTestListDrawingElement)
+
+// Records the libraries that elements ask the registries for.
+class TSignRegistrySpy : public IQuarvoSignRegistry {
+public:
+    explicit TSignRegistrySpy(QStringList& ALoads) : Loads(ALoads) {}
+    void LoadSignLib(const QString& ASignTable, bool) override { Loads << QStringLiteral("sign ") + ASignTable; }
+    QStringList& Loads;
+};
+class TSymbolRegistrySpy : public IQuarvoSymbolRegistry {
+public:
+    explicit TSymbolRegistrySpy(QStringList& ALoads) : Loads(ALoads) {}
+    void LoadSymbolLib(const QString& ASymbolTable) override { Loads << QStringLiteral("symbol ") + ASymbolTable; }
+    QStringList& Loads;
+};
 
 class ElementDrawingTest : public QuarvoTest {
 protected:
@@ -395,6 +411,24 @@ TEST_F(ElementDrawingTest, VectorFillHatchesWithTheLibraryOfItsSignTable) {
     EXPECT_EQ(hatch->GrfExpBaseInfo()->Name(), QStringLiteral("QUARVOSIGN"));
     // each filled dot: its circle record and the rings of radius 2 and 1 that keep it filled
     EXPECT_EQ(hatch->Elements()->Count(), 3 * 4 * 4 * 3);
+}
+
+TEST_F(ElementDrawingTest, SignAndSymbolLibrariesOfTheElementAreLoaded) {
+    QStringList loads;
+    QuarvoSignRegistry = new TSignRegistrySpy(loads);
+    QuarvoSymbolRegistry = new TSymbolRegistrySpy(loads);
+    // a fill without symbol: the new sign table is written and loaded
+    auto* rectangle = Place<TQClass_DrawRectangle>(0, 0, 100, 100);
+    rectangle->LoadSgnSymTabs(QStringLiteral("GEOSIGNS"));
+    EXPECT_EQ(rectangle->GetSignOutLine()->Sign()->SignDefs()->SignTab(), QStringLiteral("GEOSIGNS"));
+    EXPECT_EQ(loads, QStringList{QStringLiteral("sign GEOSIGNS")});
+    // a symbol: its fill's sign table, then the symbol table of its definition
+    loads.clear();
+    auto* symbol = Place<TQClass_DrawSymbol>(200, 200, 100, 100);
+    symbol->GetSymbol()->SymbolDefs()->SetSymbTab(QStringLiteral("WELLSYMB"));
+    symbol->GetSignOutLine()->Sign()->SignDefs()->SetSignTab(QStringLiteral("QUARDEF"));
+    symbol->LoadSgnSymTabs(QString());
+    EXPECT_EQ(loads, QStringList({QStringLiteral("sign QUARDEF"), QStringLiteral("symbol WELLSYMB")}));
 }
 
 } // namespace

@@ -811,6 +811,30 @@ TEST_F(OlderLayoutConversionTest, TheMasterSectionTakesObjectsProjectsPointsPara
     }
 }
 
+TEST_F(OlderLayoutConversionTest, OlderSectionScenesAreAddedAsTheListPreparesTheirKinds) {
+    auto older = NewOlderObject<TQLO_SScenen>();
+    older->SceneList = NewOlderObject<TColl>();
+    for (auto& scene : Objects(OlderSectionScene(29, "Log"), OlderSectionScene(31, "Depth")))
+        older->SceneList->AtInsert(older->SceneList->Count(), std::move(scene));
+    // a list outside a section, as an older scene file fills it
+    auto scenes = CreateRoot<TQClass_SectionScenes>();
+    ConvertOlderSectionScenes(*older, *scenes);
+    ASSERT_EQ(scenes->Count(), 2);
+    EXPECT_EQ(scenes->Scene(0)->ID(), 1);
+    const TQClass_SectionScene& depth = *scenes->Scene(1);
+    EXPECT_EQ(depth.ID(), 2);
+    auto* settings = dynamic_cast<TQClass_DepthScale*>(depth.SceneObject());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->Axis()->CrossSectionHeight()) << "the prepared settings of the kind, then the record";
+    EXPECT_EQ(settings->SortID, 1);
+    EXPECT_EQ(depth.IndexOf(settings), 1) << "stored behind the identifier";
+    EXPECT_EQ(depth.OffsetX(), 5) << "the older offset replaces the prepared one";
+    EXPECT_EQ(depth.SceneObjectsType(), TSectionSceneObjectsType::ssot_user);
+    auto* log = dynamic_cast<TQClass_Log*>(scenes->Scene(0)->SceneObject());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->LogDataSource()->DataSource(), QStringLiteral("BHL"));
+}
+
 TEST_F(OlderLayoutConversionTest, AnOlderSceneFileConvertsThroughTheConverterHook) {
     const ScopedValue sceneVersions(SceneVersionSwitch, true);
     TQuarvoStream stream(SceneList(3101, "Quarvo20-SSCENE", 15, {SectionScene(15, 29), SectionScene(15, 37)}));

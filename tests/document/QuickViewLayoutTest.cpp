@@ -8,12 +8,18 @@
 #include "document/LayoutListFixture.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_QuickViewLayouts.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/QuarvoShutDownHooks.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
@@ -329,6 +335,28 @@ TEST_F(QuickViewLayoutTest, NamesAndTheSaveAsFileName) {
     EXPECT_TRUE(layout->GetFrameMainHint().startsWith(QStringLiteral("The selected objects")));
 }
 
+TEST_F(QuickViewLayoutTest, TheFoldersOfAListShareOneImmediateCalculateThatEachNewFolderSets) {
+    const QString list = WriteLayoutList();
+    TQClass_QVLayoutFolder* root = Tree->AddLayoutList(list);
+    ASSERT_NE(root, nullptr);
+    std::vector<TQClass_QVLayoutFolder*> folders;
+    for (TQ_Object* item : root->FolderObjects()->Items())
+        if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item)) folders.push_back(folder);
+    ASSERT_GE(folders.size(), 2u);
+    folders.front()->SetImmediateCalculate(false);
+    EXPECT_FALSE(folders.back()->ImmediateCalculate()) << "one value for the folders without source";
+    EXPECT_TRUE(root->ImmediateCalculate()) << "the list's root has its own";
+    // the tree built again: its new folders start with true
+    Tree->RefreshRunTimeFolder(TQVLayoutFolderType::qvlft_LayoutList, list);
+    TQClass_QVLayoutFolder* again = Tree->FindARootFolder(TQVLayoutFolderType::qvlft_LayoutList, list);
+    ASSERT_NE(again, nullptr);
+    for (TQ_Object* item : again->FolderObjects()->Items()) {
+        if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item)) {
+            EXPECT_TRUE(folder->ImmediateCalculate()) << folder->GetUserClassName().toStdString();
+        }
+    }
+}
+
 TEST_F(QuickViewLayoutTest, TheConfigurationKeepsTheUsersOwnEntriesInTheRegistry) {
     const QString key = QStringLiteral("ChildWindows\\GRFMAIN");
     QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
@@ -407,6 +435,93 @@ TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErro
     EXPECT_EQ(recorder.Parses, 0); // building reads no layout file
 }
 
+// What the progress window shows each time it lets events through while it runs.
+struct TProgressView {
+    QString Caption, Line1, Line2;
+    int Max = 0;
+    bool Cancel = false;
+};
+class TProgressWatch {
+public:
+    std::vector<TProgressView> Seen;
+    std::function<void()> OnTick;
+    explicit TProgressWatch(TQAction& ABusy) {
+        Timer.setInterval(0);
+        QObject::connect(&Timer, &QTimer::timeout, [this, &ABusy] {
+            if (OnTick) OnTick();
+            if (ABusy.UsageCnt() == 0) return;
+            Seen.push_back({ABusy.Window()->windowTitle(), ABusy.AL1()->Caption(), ABusy.AL2()->Caption(),
+                            ABusy.PF1()->maximum(),
+                            ABusy.StartOptions().Contains(TQDActionOption::qdaOpt_AllowCancel)});
+        });
+        Timer.start();
+    }
+    bool Showed(const std::function<bool(const TProgressView&)>& AView) const {
+        return std::any_of(Seen.begin(), Seen.end(), AView);
+    }
+
+private:
+    QTimer Timer;
+};
+
+TEST_F(QuickViewLayoutTest, TheBuildShowsItsStepsInTheProgressWindowAndAFolderScanCanBeCancelled) {
+    const QString folder = WriteLayoutFolder(3);
+    const QString list = WriteLayoutList();
+    // cancelled before: a folder is not scanned at all
+    ProgressCancelled = true;
+    {
+        auto tree = CreateRoot<TQClass_QVLayouts>();
+        TQClass_QVLayoutFolder* skipped = tree->AddFolder(folder);
+        ASSERT_NE(skipped, nullptr);
+        EXPECT_TRUE(LayoutsOf(skipped).empty());
+    }
+    ProgressCancelled = false;
+
+    TQClass_QVLayoutsConfig* config = Tree->Config();
+    config->LayoutLists()->AddString(list);
+    config->LayoutFolders()->SetItems(TStringList());
+    config->LayoutFolders()->AddString(folder);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+    const ScopedValue enabled(ProgressWindowEnabled, true);
+    QAction = new TQAction;
+    const QString wait = GetText(1997);
+    const QString shownFolder = ShortenFileName(folder, 40);
+    {
+        TProgressWatch watch(*QAction);
+        auto tree = CreateRoot<TQClass_QVLayouts>();
+        TStringList errors;
+        tree->PrepareFromConfig(errors);
+        EXPECT_EQ(QAction->UsageCnt(), 0) << "stopped";
+        ASSERT_FALSE(watch.Seen.empty());
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Caption == wait && V.Cancel; }));
+        // the list (lists + 1), its four entries (entries + 1), the folder (folders + 1), then its files below
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == list && V.Max == 2; }));
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == QLatin1String("B") && V.Max == 5; }));
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == shownFolder && V.Max == 2; }));
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) {
+            return V.Line1 == shownFolder && V.Line2 == QLatin1String("L2");
+        }));
+    }
+    {
+        // a list added at run time cannot be cancelled; its entries are the steps
+        TProgressWatch watch(*QAction);
+        Tree->AddRunTimeFolder(TQVLayoutFolderType::qvlft_LayoutList, list);
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == list && !V.Cancel; }));
+        EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == QLatin1String("A") && V.Max == 5; }));
+    }
+    // cancelled while the folder's first layout is added: the folder keeps that one
+    TProgressWatch watch(*QAction);
+    watch.OnTick = [&] {
+        if (TQClass_QVLayoutFolder* root = Tree->FindARootFolder(TQVLayoutFolderType::qvlft_folder, folder);
+            root && !LayoutsOf(root).empty())
+            ProgressCancelled = true;
+    };
+    TQClass_QVLayoutFolder* scanned = Tree->AddRunTimeFolder(TQVLayoutFolderType::qvlft_folder, folder);
+    ASSERT_NE(scanned, nullptr);
+    EXPECT_EQ(LayoutsOf(scanned).size(), 1u);
+    EXPECT_TRUE(watch.Showed([&](const TProgressView& V) { return V.Line1 == folder && V.Cancel; }));
+}
+
 TEST_F(QuickViewLayoutTest, TheGlobalRootsMakeTheLockAndFreeTheTree) {
     FreeQuickViewLayouts();
     EXPECT_EQ(QVLoaderLock, nullptr);
@@ -465,6 +580,10 @@ TEST_F(QuickViewLayoutTest, SaveAsAddsANewLayoutBesideTheEditedOneAndRemembersIt
     EXPECT_EQ(listAdded->ParentQLL(), root->PLayoutList);
     EXPECT_EQ(listAdded->LayoutListID, 3);
     EXPECT_EQ(listAdded->Graphic()->LListID(), 3);
+    // the shown copy finds the list on its parent chain but is none of its layouts
+    EXPECT_EQ(listAdded->Graphic()->ParentQuarvo, root->PLayoutList->Layouts());
+    EXPECT_EQ(listAdded->Graphic()->GetParentClass<TQClass_LayoutList>(), root->PLayoutList);
+    EXPECT_EQ(root->PLayoutList->Layouts()->IndexOf(listAdded->Graphic()), -1);
     EXPECT_EQ(root->FindLayoutListLayout(QStringLiteral("LAYOUT:C"), report), listAdded);
     auto list = CreateRoot<TQClass_LayoutList>();
     list->LoadQuarvoClassFromFile(root->SourceName, true);

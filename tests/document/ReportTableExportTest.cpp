@@ -8,10 +8,12 @@
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "support/PdfTools.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -157,6 +159,65 @@ TEST_F(ReportTableExportTest, SeparatedTextKeepsEveryCellInItsColumn) {
     ASSERT_EQ(read.ExitCode, 0) << read.Output.toStdString();
     EXPECT_EQ(read.Output.trimmed().split(QLatin1Char('\n')),
               QStringList({QStringLiteral("[\"A\", \"C\"]"), QStringLiteral("[\"a;b\", \"say \\\"hi\\\"\", \"two lines\"]")}));
+}
+
+TEST_F(ReportTableExportTest, SeparatedLinesLoseTheirLineBreaksAndBlankLinesAreLeftOut) {
+    struct Case {
+        QStringList Cells;
+        const char* Line; // nullptr: no line
+    };
+    const Case cases[] = {
+        {{QStringLiteral("a\rb"), QStringLiteral("x")}, "a b;x"},          // a lone CR is a blank
+        {{QStringLiteral("two\r\nlines")}, "two lines"},                  // so is a CR LF
+        {{QStringLiteral("c\nd")}, "c d"},                                 // and a bare LF
+        {{QStringLiteral("a \r b")}, "a b"},                               // the parts are trimmed
+        {{QStringLiteral(" lead"), QStringLiteral("trail ")}, "lead;trail"}, // and so is the line
+        {{QString(), QStringLiteral("x")}, ";x"},                          // an empty cell keeps its column
+        {{QString(), QStringLiteral(" "), QStringLiteral("\r\n")}, nullptr}, // a blank line is not written
+        {{QStringLiteral("a;b"), QStringLiteral("say \"hi\"")}, "\"a;b\";\"say \"\"hi\"\"\""},
+    };
+    TTestReportTable report;
+    report.Columns = {Column("A")};
+    QStringList expected{QStringLiteral("A")};
+    for (const Case& c : cases) {
+        report.Lines.push_back(c.Cells);
+        if (c.Line) expected << QString::fromUtf8(c.Line);
+    }
+    EXPECT_EQ(ReportSeparatedText(report, QLatin1Char(';')).ToQStringList(), expected);
+}
+
+TEST_F(ReportTableExportTest, TheCommandsWriteTheChosenFileAndShowTheWorkbook) {
+    TTestReportTable report;
+    report.Columns = {Column("Name")};
+    report.Lines = {{QStringLiteral("B1")}};
+    QString answer;
+    ExecModalHandler = [&answer](QDialog& ADialog) {
+        auto* dialog = qobject_cast<QFileDialog*>(&ADialog);
+        if (!dialog || answer.isEmpty()) return int(QDialog::Rejected);
+        dialog->selectFile(answer);
+        return int(QDialog::Accepted);
+    };
+    QStringList shown;
+    QuarvoUIBridge().UIOnDisplayDocument = [&shown](const QString& AFileName, TQ_Quarvo*) {
+        shown << AFileName;
+        return true;
+    };
+    const QString workbook = Folder.filePath(QStringLiteral("report.xlsx"));
+    const QString text = Folder.filePath(QStringLiteral("report.csv"));
+    // cancelled: nothing written, nothing shown
+    ExportReportToExcel(report);
+    ExportReportToCSV(report);
+    EXPECT_FALSE(QFile::exists(workbook));
+    EXPECT_TRUE(shown.isEmpty());
+    // the workbook is written and shown once; the text file is written only
+    answer = workbook;
+    ExportReportToExcel(report);
+    EXPECT_TRUE(QFile::exists(workbook));
+    EXPECT_EQ(shown, QStringList{workbook});
+    answer = text;
+    ExportReportToCSV(report);
+    EXPECT_TRUE(QFile::exists(text));
+    EXPECT_EQ(shown, QStringList{workbook});
 }
 
 TEST_F(ReportTableExportTest, SeveralReportsOfALayoutContinueBelowEachOther) {

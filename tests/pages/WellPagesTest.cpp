@@ -222,8 +222,9 @@ TEST_F(WellPagesTest, TheVersionListOffersTheObjectsVersionsAndEachLineStoresIts
     auto* page = Host.Open<TQFRM_WellDataSource>(&Source());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Items(page->CBSources), (QStringList{Automatic(), QStringLiteral("Built [5]"), QStringLiteral("Planned [3]")}));
-    // a number that no line carries selects none
-    EXPECT_EQ(page->CBSources->currentIndex(), -1);
+    // a number that no line carries selects the automatic line, and showing it stores nothing
+    EXPECT_EQ(page->CBSources->currentIndex(), 0);
+    EXPECT_EQ(Source().WellSource_Intv(), 7);
     // outside a multi-object frame the object number is off; its hint names the frame object
     EXPECT_FALSE(page->EDIndex->isEnabled());
     EXPECT_FALSE(page->GBMultiFrame->isEnabled());

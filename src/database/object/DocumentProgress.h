@@ -10,9 +10,9 @@ namespace quarvo {
 
 class TDocumentProgress {
 public:
-    TDocumentProgress(quint16 ACaptionID, int AMax) {
+    TDocumentProgress(quint16 ACaptionID, int AMax, TQDActionOptions AOptions = {}) {
         if (!QAction) return;
-        QAction->Start(ACaptionID, AMax);
+        QAction->Start(ACaptionID, AMax, AOptions);
         FStarted = true;
     }
     ~TDocumentProgress() {

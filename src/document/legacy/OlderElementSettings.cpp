@@ -674,35 +674,34 @@ void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicEleme
 
 namespace {
 
+// The record into the scene's settings object when it is of the class the kind expects.
 template <class T, class TRecord>
-std::unique_ptr<TQ_Quarvo> SceneObject(const TRecord& ARecord, void (*AConvert)(const TRecord&, T*)) {
-    auto object = CreateRoot<T>();
-    AConvert(ARecord, object.get());
-    return object;
+void IntoSceneObject(const TRecord& ARecord, void (*AConvert)(const TRecord&, T*), TQ_Quarvo* AObject) {
+    if (auto* object = dynamic_cast<T*>(AObject)) AConvert(ARecord, object);
 }
 
 } // namespace
 
-std::unique_ptr<TQ_Quarvo> CreateOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind) {
+void ConvertOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind, TQ_Quarvo* AObject) {
     switch (AKind) {
     case TQL_OType::QLOT_DrawLog:
-        return SceneObject<TQClass_Log>(AOlder.DinColP, &ConvertLog);
+        return IntoSceneObject<TQClass_Log>(AOlder.DinColP, &ConvertLog, AObject);
     case TQL_OType::QLOT_DrawWell:
-        return SceneObject<TQClass_Well>(AOlder.AusbauP, &ConvertWell);
+        return IntoSceneObject<TQClass_Well>(AOlder.AusbauP, &ConvertWell, AObject);
     case TQL_OType::QLOT_DrawDepthScale:
-        return SceneObject<TQClass_DepthScale>(AOlder.MSkalaP, &ConvertDepthScale);
+        return IntoSceneObject<TQClass_DepthScale>(AOlder.MSkalaP, &ConvertDepthScale, AObject);
     case TQL_OType::QLOT_DrawGWater:
-        return SceneObject<TQClass_GWater>(AOlder.GrundwP, &ConvertGroundwater);
+        return IntoSceneObject<TQClass_GWater>(AOlder.GrundwP, &ConvertGroundwater, AObject);
     case TQL_OType::QLOT_DrawSamples:
-        return SceneObject<TQClass_Samples>(AOlder.ProbenP, &ConvertSamples);
+        return IntoSceneObject<TQClass_Samples>(AOlder.ProbenP, &ConvertSamples, AObject);
     case TQL_OType::QLOT_DrawVarText:
-        return SceneObject<TQClass_TextOut>(AOlder.VTextP, &ConvertOlderText);
+        return IntoSceneObject<TQClass_TextOut>(AOlder.VTextP, &ConvertOlderText, AObject);
     case TQL_OType::QLOT_DrawDataSequence:
-        return SceneObject<TQClass_DataSeq>(AOlder.SondiP, &ConvertDataSequence);
+        return IntoSceneObject<TQClass_DataSeq>(AOlder.SondiP, &ConvertDataSequence, AObject);
     case TQL_OType::QLOT_DrawSymbolLog:
-        return SceneObject<TQClass_SymbolLog>(AOlder.SonderP, &ConvertSymbolLog);
+        return IntoSceneObject<TQClass_SymbolLog>(AOlder.SonderP, &ConvertSymbolLog, AObject);
     default:
-        return nullptr;
+        return;
     }
 }
 

@@ -19,8 +19,9 @@ class TQ_Quarvo;
 bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind);
 // The settings record of the older element into the element; other kinds do nothing.
 void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicElementar& AElement);
-// The settings object of a section scene of the current kind (log, well, depth scale, groundwater, samples, text,
-// data sequence, symbol log), filled from the matching record of the older scene; none for any other kind.
-std::unique_ptr<TQ_Quarvo> CreateOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind);
+// Fills the settings object of a section scene of the current kind (log, well, depth scale, groundwater, samples,
+// text, data sequence, symbol log) from the matching record of the older scene. An object of another class than the
+// kind expects, none, or any other kind is left as it is.
+void ConvertOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind, TQ_Quarvo* AObject);
 
 } // namespace quarvo

@@ -143,15 +143,13 @@ void ConvertOlderSectionScenes(const TQLO_SScenen& AOlder, TQClass_SectionScenes
         const auto* older = dynamic_cast<const TQLO_SScene*>(item);
         const std::optional<TQL_OType> kind = older ? OlderSectionSceneKind(older->ScType) : std::nullopt;
         if (!kind) continue;
-        auto* scene = ATarget.AddClassToCollection<TQClass_SectionScene>();
+        // the scene of the kind as the list makes it: its identifier and the prepared settings of the kind
+        TQClass_SectionScene* scene = ATarget.AddScene(older->ScName, *kind, TSectionSceneObjectsType::ssot_user);
         if (!scene) continue;
-        scene->SetSceneName(older->ScName);
-        scene->SetPVByte(8, quint8(TSectionSceneObjectsType::ssot_user));
         scene->SetPVInt16(4, older->UsrWide);
         scene->SetPVInt16(5, older->OffX);
         scene->SetPVInt16(6, older->OffY);
-        if (std::unique_ptr<TQ_Quarvo> settings = CreateOlderSectionSceneObject(*older, *kind))
-            scene->SetObject(2, std::move(settings));
+        ConvertOlderSectionSceneObject(*older, *kind, scene->SceneObject());
     }
 }
 
