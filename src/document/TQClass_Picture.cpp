@@ -162,6 +162,14 @@ TQClass_Line* TQClass_PictureDrawOptions::QuarvoObjectLineStyle() const {
     return GetObjectAs<TQClass_Line>(6);
 }
 
+void TQClass_PictureDrawOptions::TreeViewUI_CreateChildNodes() {
+    const auto* picture = dynamic_cast<const TQClass_Picture*>(ParentQuarvo);
+    const TQClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    // the pen has no sort position of its own, so the inherited nodes would never show it
+    if (source && source->VarPictureSource() == TGraphVarPictureSource::gvps_classdata)
+        TreeViewUI_AddChildClass(QuarvoObjectLineStyle());
+}
+
 void TQClass_QLPortalLink::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyWord16>(1)) SetMFrameObjIndex(1);
@@ -415,6 +423,11 @@ bool TQClass_PictureDataSource::IsQuarvoGraphic() const {
 TQ_QuarvoClass TQClass_PictureDataSource::GetFrameClass(TQ_Quarvo* ReferenzType) const {
     if (HasAsParent(VarPictureClassNumber)) return TQFrame_VarPictureDataSource::Class();
     return inherited::GetFrameClass(ReferenzType);
+}
+
+TObject* TQClass_PictureDataSource::GetFrameInfoHandler() {
+    if (TObject* element = GetParentGraphicElementar()) return element;
+    return inherited::GetFrameInfoHandler();
 }
 
 void TQClass_PictureDataSource::PictureFromStream(QIODevice& AImageStream) {

@@ -63,6 +63,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 70; }
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The node of the class-data pen, only while the owning picture's source is the class data of the object.
+    void TreeViewUI_CreateChildNodes() override;
     bool Transparent() const { return GetPVBoolean(1); }
     void SetTransparent(bool Value) { SetPVBoolean(1, Value); }
     qint32 MonochromeColor() const { return GetPVInt32(2); }
@@ -264,6 +266,9 @@ public:
     bool IsQuarvoGraphic() const;
     // TQFrame_VarPictureDataSource inside a variable picture (class 212), else the inherited frame class.
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // The picture element that owns the source answers the property page (its tables, its frame's queries); the
+    // source itself without one.
+    TObject* GetFrameInfoHandler() override;
 
     // The archive document shown (not owned), and the prepared drawable object (owned).
     TObject* CurrentADCObject = nullptr;

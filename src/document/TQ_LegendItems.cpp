@@ -485,7 +485,11 @@ void TQClass_GraphicLegend::InitHelp() {
     if (TQClass_Font* font = LegendItemStructure()->Font()) font->SetHelpClassID(2734);
     TQClass_SignOutLine* outline = SignOutline();
     outline->SetHelpClassID(2716);
-    if (TQClass_GraphicSign* sign = outline->Sign()) sign->SetHelpClassID(2718);
+    if (TQClass_GraphicSign* sign = outline->Sign()) {
+        sign->SetHelpClassID(2718);
+        if (sign->SignDefs()) sign->SignDefs()->SetHelpClassID(2720);
+        if (sign->Colors()) sign->Colors()->SetHelpClassID(2722);
+    }
     if (TQClass_Line* line = outline->OutLine()) line->SetHelpClassID(2724);
 }
 

@@ -159,6 +159,8 @@ public:
                 Segment(p, c);
             }
         }
+        // A last break was closed at the base line in the loop; its value is no value of the series (callers
+        // give missing values as breaks), so no outline is run along it.
         const TSeriesPoint& last = APoints.back();
         if (!last.Break) {
             if (last.A > R.Right) {

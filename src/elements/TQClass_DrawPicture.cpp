@@ -189,6 +189,9 @@ void TQClass_DrawPicture::PrepareSteps() {
         break;
     case TGraphPictureType::gpt_adc:
         source->CurrentADCObject = item;
+        // a document another picture of the document has loaded already is not read again
+        if (TQClass_DocumentsOfObjects* cache = item ? DOCUMENTS_GetADCObjectsCache() : nullptr)
+            cache->FindCachedADCDATA(*item);
         CheckADCPrepare();
         break;
     case TGraphPictureType::gpt_BarCode:
@@ -235,6 +238,7 @@ void TQClass_DrawPicture::CheckADCPrepare() {
     TQClass_PictureDataSource* source = GetDataSource();
     auto* item = source ? dynamic_cast<TQClass_DocumentItem*>(source->CurrentADCObject) : nullptr;
     if (!item) return;
+    item->ADC_PRINTICON = source->PrintIcon();
     TQClass_Database* database = GetDATA_Database();
     if (!database) return;
     GraphicADCs->ActProblem.clear();
@@ -245,6 +249,7 @@ void TQClass_DrawPicture::CheckADCPrepare() {
         GraphicADCs->ActProblem = info->ADC_Info;
         GraphicADCs->ActProblemMsgID = quint16(info->TextNumber);
     }
+    if (TQClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache()) cache->CacheADCData(*item);
 }
 
 void TQClass_DrawPicture::CalcDraw() {

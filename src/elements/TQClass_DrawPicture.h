@@ -67,7 +67,8 @@ public:
     // Finds the file by name (unchanged, .EMF, .QGF, then the picture extensions) and loads it; 2816 when it cannot
     // be read, 2951 when no file is found. An empty name does nothing.
     void CheckLoadGraphDisplayFile(const QString& APictureName);
-    // The current archive document prepared for display through the element's database; nothing without one.
+    // The current archive document takes the source's PrintIcon and is prepared for display through the element's
+    // database (nothing more without one); its loaded content is then kept in the document's cache.
     void CheckADCPrepare();
     // Position (0, 0) and the size of the page.
     void ScaleToPage();

@@ -206,11 +206,12 @@ void TQClass_DrawGraphicLegend::DRAW_GetElementList(TQClass_GraphicObjects* Elem
 
     Graphic->OBJECTS_AddRectangle(ElementList, X, Y, Basic->XWide() + m_XDiff2 - m_XDiff1, Basic->YWide(), Layer,
                                   Legend->SignOutline());
-    // a text of the legend's font and frame, wrapped at AWidth with a fixed width
-    const auto AddText = [&](int AX, int AY, const QString& AText, int AWidth) {
+    // a text of the legend's font, wrapped at AWidth with a fixed width; only entry texts get the legend's frame
+    const auto AddText = [&](int AX, int AY, const QString& AText, int AWidth, bool AFramed) {
         TQClass_DrawText* Text = Graphic->OBJECTS_AddText(ElementList, AX, AY, Layer, AText, AlignWord, Font);
         if (!Text) return;
-        if (Text->GetTextFrame() && Structure->TextFrame()) Text->GetTextFrame()->AssignClass(Structure->TextFrame());
+        if (AFramed && Text->GetTextFrame() && Structure->TextFrame())
+            Text->GetTextFrame()->AssignClass(Structure->TextFrame());
         if (!Options->UseFixedWidth()) return;
         Text->GetTextParams()->SetWordBreak(true);
         Text->GetBasic()->SetXWide(AWidth);
@@ -233,7 +234,7 @@ void TQClass_DrawGraphicLegend::DRAW_GetElementList(TQClass_GraphicObjects* Elem
         const TQClass_LegendItem* Item = m_RuntimeLegendItems->Item(i);
         if (!Item->Text().isEmpty())
             AddText(X + Item->TextRect.Left, Y + Item->TextRect.Top, Item->Text(),
-                    Item->TextRect.Right - Item->TextRect.Left);
+                    Item->TextRect.Right - Item->TextRect.Left, true);
         const TQClass_LegendSymbols* Symbols = Item->LegendSymbols();
         if (!Symbols) continue;
         const int RX = X + Item->SymbolRect.Left;
@@ -249,7 +250,7 @@ void TQClass_DrawGraphicLegend::DRAW_GetElementList(TQClass_GraphicObjects* Elem
             else if (const auto* Seq = dynamic_cast<const TQClass_DataSeqSymbol*>(Symbol))
                 AddDataSeqSymbol(RX, RY, RW, RH, *Seq);
             else if (const auto* SymbolText = dynamic_cast<const TQClass_SymbolText*>(Symbol))
-                AddText(RX, RY, SymbolText->SymbolTextValue(), RW);
+                AddText(RX, RY, SymbolText->SymbolTextValue(), RW, false);
         }
     }
 }

@@ -1,9 +1,12 @@
 // Legend entries and legend settings: the grid layout of the entries, compacting collected lists, the groundwater
-// entry texts, the object-frame source name, collecting an element's own entries, and storing and loading.
+// entry texts, the object-frame source name, collecting an element's own entries, the help numbers of the settings,
+// and storing and loading.
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQ_LegendItems.h"
 #include "primitives/TQClass_GraphicSymbol.h"
@@ -297,6 +300,30 @@ TEST_F(LegendItemsTest, CollectingCopiesTheOwnEntriesOfTheAskedTypes) {
     ASSERT_EQ(Texts(*destination), (QStringList{"main"}));
     EXPECT_EQ(destination->Item(0)->TextSizeX, 0); // run-time fields stay behind
     EXPECT_EQ(own->Count(), 3);
+}
+
+TEST_F(LegendItemsTest, HelpReachesEveryPartOfTheLegendSettings) {
+    auto legend = CreateRoot<TQClass_GraphicLegend>();
+    const TQClass_SignOutLine* outline = legend->SignOutline();
+    const TQClass_GraphicSign* sign = outline->Sign();
+    ASSERT_TRUE(sign && sign->SignDefs() && sign->Colors() && outline->OutLine());
+    struct Case {
+        const char* Name;
+        const TQ_Quarvo* Part;
+        int Help;
+    };
+    const Case cases[] = {
+        {"legend", legend.get(), 2701},
+        {"options", legend->LegendOptions(), 2696},
+        {"item structure", legend->LegendItemStructure(), 2703},
+        {"font", legend->LegendItemStructure()->Font(), 2734},
+        {"sign outline", outline, 2716},
+        {"sign", sign, 2718},
+        {"sign definition", sign->SignDefs(), 2720},
+        {"sign colours", sign->Colors(), 2722},
+        {"outline line", outline->OutLine(), 2724},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.Part->HelpClassID(), c.Help) << c.Name;
 }
 
 TEST_F(LegendItemsTest, StoredAndLoadedAgainKeepsTheBytes) {

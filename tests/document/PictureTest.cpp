@@ -1,6 +1,7 @@
 // The picture settings: the classes and their stored defaults, the inverted values of the property pages, the data
 // source's routing of files by extension with the bytes kept, preparing each kind, the save filters, drawing a
-// raster picture and a nested graphic into a page rectangle, the effects in pixels, and a stored round trip.
+// raster picture and a nested graphic into a page rectangle, the effects in pixels, the class-data pen in the
+// property tree, and a stored round trip.
 #include "base/EQuarvoError.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
@@ -12,7 +13,11 @@
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 
@@ -281,6 +286,30 @@ TEST_F(PictureTest, EffectsAreDrawnOnlyWhileUsed) {
     ASSERT_TRUE(Draw({20, 20, 60, 60}));
     EXPECT_LT(Image.pixelColor(64, 64).red(), 200) << "no shadow beside the picture";
     EXPECT_EQ(Image.pixelColor(5, 5), QColor(Qt::white));
+}
+
+TEST_F(PictureTest, ThePenOfClassDataShowsInTheTreeOnlyForClassData) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    TQClass_PictureDrawOptions* options = Picture->PictureDrawOptions();
+    TQuarvoTreeView tree;
+    const auto optionNodes = [&] {
+        Picture->TreeViewUI_RemoveClass();
+        Picture->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        std::vector<TObject*> result;
+        const TQuarvoTreeNode* node = tree.SearchNodeByData(options, false);
+        for (int i = 0; node && i < node->Count(); ++i) result.push_back(node->Items(i)->Data());
+        return result;
+    };
+    using V = std::vector<TObject*>;
+    for (const TGraphVarPictureSource kind :
+         {TGraphVarPictureSource::gvps_file, TGraphVarPictureSource::gvps_layoutlist,
+          TGraphVarPictureSource::gvps_adc, TGraphVarPictureSource::gvps_BarCode}) {
+        Source()->SetVarPictureSource(kind);
+        EXPECT_EQ(optionNodes(), V{}) << int(kind);
+    }
+    Source()->SetVarPictureSource(TGraphVarPictureSource::gvps_classdata);
+    EXPECT_EQ(optionNodes(), V{options->QuarvoObjectLineStyle()});
+    Picture->TreeViewUI_RemoveClass();
 }
 
 TEST_F(PictureTest, ANestedGraphicDrawsItsPageIntoTheRectangle) {

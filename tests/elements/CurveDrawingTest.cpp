@@ -109,6 +109,9 @@ TEST_F(CurveDrawingTest, ABreakEndsTheAreaAtTheLastPointOrAtItsOwnPosition) {
                            QStringLiteral("100,40 170,40 150,50 100,50")}));
     EXPECT_EQ(Shapes(Curve(rows, cdf_BreakAtPoint), QStringLiteral("polyline")),
               (QStringList{QStringLiteral("150,10 160,20 180,30"), QStringLiteral("170,40 150,50")}));
+    // a last break right of the range closes the area at the base line and runs no outline along its own value
+    EXPECT_EQ(Shapes(Curve({{150, 10}, {160, 20}, {300, 30, 1}}, cdf_CloseToAxis), QStringLiteral("polyline")),
+              QStringList{QStringLiteral("100,10 150,10 160,20 100,20")});
 }
 
 TEST_F(CurveDrawingTest, MirroringAndSwappingMoveTheOutput) {

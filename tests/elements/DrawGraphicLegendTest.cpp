@@ -102,6 +102,7 @@ TEST_F(DrawGraphicLegendTest, AFixedWidthMeasuresEveryTextAsWideAndASymbolTextSi
 TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSymbols) {
     LegendOptions().SetUseFixedWidth(true);
     LegendOptions().SetFixedWidth(500);
+    L.Legend->GetGraphicLegend()->LegendItemStructure()->TextFrame()->SetLeftMargin(7);
     L.Legend->CalcDraw();
     auto list = CreateRuntime<TQClass_GraphicObjects>(L.Layout.get());
     L.Legend->DRAW_GetElementList(list.get(), nullptr, 1);
@@ -111,6 +112,9 @@ TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSy
         if (const auto* text = dynamic_cast<const TQClass_DrawText*>(element)) {
             kinds << QStringLiteral("text ") + text->GetTextParams()->Text();
             EXPECT_TRUE(text->GetTextParams()->WordBreak());
+            // the legend's frame goes round the entry texts only, not round a text shown as a symbol
+            const bool symbolText = text->GetTextParams()->Text() == QLatin1String("S1");
+            EXPECT_EQ(text->GetTextFrame()->LeftMargin(), symbolText ? 0 : 7) << text->GetTextParams()->Text();
         } else if (const auto* line = dynamic_cast<const TQClass_DrawLine*>(element)) {
             kinds << QStringLiteral("line");
             EXPECT_EQ(line->GetOutLine()->Color(), 0xFF0000);

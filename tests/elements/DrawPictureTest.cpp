@@ -1,13 +1,16 @@
 // The picture element: its class and kind, what it shows on which page of its document list, the search of picture
 // files by name, the error frames and problem texts, bar codes, frame-query renaming, sizing to the page and to a
-// portal resolution, nested graphics up to their depth limit, and a layout with pictures drawn, stored and drawn
-// again identically.
+// portal resolution, nested graphics up to their depth limit, archive documents read once through the layout's cache,
+// the element answering its data source's property page, and a layout with pictures drawn, stored and drawn again
+// identically.
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "core/TTG_ClassPreviewOptions.h"
+#include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TSJPGImage.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
@@ -35,6 +38,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -54,6 +58,15 @@ public:
     static inline TTG_ClassPreviewOptions SeenOptions;
 };
 QUARVO_CLASS_IMPL(PreviewClassData)
+
+// A picture element that answers a database of its own, as one in an object frame does.
+class ArchivePicture : public TQClass_DrawPicture {
+    QUARVO_CLASS(ArchivePicture, TQClass_DrawPicture)
+public:
+    TQClass_Database* GetDATA_Database() override { return Database; }
+    TQClass_Database* Database = nullptr; // not owned
+};
+QUARVO_CLASS_IMPL(ArchivePicture)
 
 QByteArray FilledPng(int W, int H, QColor AColour) {
     QImage image(W, H, QImage::Format_RGB32);
@@ -232,6 +245,67 @@ TEST_F(DrawPictureTest, TheDocumentOfThePageOrTheSingleDocumentOnEveryPage) {
     element->GetDataSource()->SetShowSingleDocOnEveryPage(false);
     element->PreparePictureElement();
     EXPECT_EQ(element->GraphicADCs->ActProblem, GetText(1029));
+}
+
+TEST_F(DrawPictureTest, AnArchiveDocumentIsReadOnceForAllPicturesAndTakesThePrintIconSetting) {
+    const QString file = Write(QStringLiteral("Core.png"), FilledPng(2, 2, Qt::red));
+    auto database = CreateRoot<TQClass_Database>();
+    // the layout's cache holds the document as its object's set was read: without content
+    TQClass_DocumentItem* cached = Layout->DOCUMENTS_GetADCObjectsCache()
+                                       ->AddDocumentsOfObject(QStringLiteral("ABC123"), QStringLiteral("PROJECT"))
+                                       ->GetDocumentItems()
+                                       ->AddItem();
+    cached->SetADC_ID(17);
+    cached->SetADC_NAME(QStringLiteral("Core"));
+    cached->SetADC_TYPE(QStringLiteral("PNG"));
+    cached->SetADC_FILE(file);
+    // two pictures whose lists were copied from the cache before anything was read
+    const auto addPicture = [&] {
+        auto* element = AddTestChild<ArchivePicture>(Layout->GraphicObjects());
+        element->SetElementPosition(0, 0, 500, 500);
+        element->GetBasic()->SetLayer(1);
+        element->Database = database.get();
+        element->GetDataSource()->SetPictureType(TGraphPictureType::gpt_adc);
+        auto documents = CreateRoot<TQClass_DocumentItems>();
+        documents->AddClassCopyToCollection(cached);
+        element->GraphicADCs->ADCList = std::move(documents);
+        return element;
+    };
+    ArchivePicture* first = addPicture();
+    ArchivePicture* second = addPicture();
+    const auto unlink = qScopeGuard([&] { first->Database = second->Database = nullptr; });
+    const auto shown = [](const ArchivePicture* AElement) {
+        return dynamic_cast<TQClass_DocumentItem*>(AElement->GetDataSource()->CurrentADCObject);
+    };
+    second->GetDataSource()->SetPrintIcon(true);
+
+    first->CalcDraw();
+    EXPECT_TRUE(first->GraphicADCs->ActProblem.isEmpty()) << first->GraphicADCs->ActProblem;
+    ASSERT_TRUE(cached->ADC_DATA) << "the content read for the first picture stays in the cache";
+    // the second picture is shown from the cache, so the file is not needed any more
+    ASSERT_TRUE(QFile::remove(file));
+    second->CalcDraw();
+    EXPECT_TRUE(second->GraphicADCs->ActProblem.isEmpty()) << second->GraphicADCs->ActProblem;
+    ASSERT_TRUE(shown(second));
+    EXPECT_TRUE(dynamic_cast<const TSJPGImage*>(shown(second)->ADC_PRDATA.get()));
+
+    EXPECT_FALSE(shown(first)->ADC_PRINTICON);
+    EXPECT_TRUE(shown(second)->ADC_PRINTICON);
+    // the setting reaches the document also without a database
+    second->Database = nullptr;
+    second->GetDataSource()->SetPrintIcon(false);
+    second->CalcDraw();
+    EXPECT_FALSE(shown(second)->ADC_PRINTICON);
+}
+
+TEST_F(DrawPictureTest, TheDataSourcesPropertyPageAsksThePictureElement) {
+    TQClass_DrawPicture* element = AddPicture(TRect{0, 0, 50, 50});
+    auto* variable = AddTestChild<TQClass_DrawVarPicture>(Layout->GraphicObjects());
+    EXPECT_EQ(element->GetDataSource()->GetFrameInfoHandler(), element);
+    EXPECT_EQ(variable->GetDataSource()->GetFrameInfoHandler(), variable);
+    // a picture of its own, as in a layout list, answers itself
+    auto picture = CreateRoot<TQClass_Picture>();
+    EXPECT_EQ(picture->PictureDataSource()->GetFrameInfoHandler(), picture->PictureDataSource());
 }
 
 TEST_F(DrawPictureTest, ErrorFramesByKindAndNoneOnThePrinter) {
