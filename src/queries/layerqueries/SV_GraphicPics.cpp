@@ -372,7 +372,7 @@ TSVO_BackFillPicsDepth::TSVO_BackFillPicsDepth()
           [](TSVO_BackFillPic* L, TSVO_BackFillPic* R) { return CompareDepth(L->DepthFrom, R->DepthFrom); }) {}
 
 int TBackFillPicWideComparer::operator()(const TSVO_BackFillPic* L, const TSVO_BackFillPic* R) const {
-    return CompareDepth(L->Diameter, R->Diameter);
+    return CompareDepth(R->Diameter, L->Diameter);
 }
 
 TSVO_WellPic::TSVO_WellPic(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum, double AWs,
