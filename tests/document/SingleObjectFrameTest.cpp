@@ -189,6 +189,8 @@ TEST_F(SingleObjectFrameTest, ScaleAndAngleFieldsComeFromTheFramesObject) {
         {"250", "", false, 250, false, 1},          {"1234,6", "30", false, 1235, false, std::cos(M_PI / 6)},
         {"0.5", "30", true, 100, true, 0.5},        {"30001", "90", false, 100, true, 1},
         {"many", "91", false, 100, true, 1},        {"", "abc", false, 100, true, 1},
+        // halves go to the even scale
+        {"250.5", "", false, 250, false, 1},        {"251,5", "", false, 252, false, 1},
     };
     for (const Case& c : cases) {
         TQClass_SObjectFrame* frame = DataFrame();
