@@ -265,6 +265,26 @@ TEST_P(FrameQueryTest, PortalRequestsBindTheirParametersAndKeepOnlyTheRequestedF
     }
 }
 
+// The fields a portal request asks for come before the query's own result fields, and those before the fields the
+// caller needs.
+TEST_P(FrameQueryTest, APortalsFieldsComeBeforeTheResultFieldsAndThoseBeforeTheCallers) {
+    Query->ResultFields()->AddResultField(Register + QStringLiteral(".LONGNAME"));
+    TStringList needed;
+    needed.Add(Register + QStringLiteral(".LOCTYPE"));
+    const QString table = Table(Register);
+    EXPECT_EQ(Column(*Read(QStringLiteral("P000010002"), &needed)->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well 2")});
+    EXPECT_TRUE(Builder->LastStatementText.startsWith(QStringLiteral("SELECT %1.LONGNAME FROM").arg(table)))
+        << Builder->LastStatementText.toStdString();
+
+    Portal({QStringLiteral("Fld1=") + Register + QStringLiteral(".LOCID")});
+    const TQClass_Table& asked = *Read(QStringLiteral("P000010002"), &needed)->ResultTable;
+    EXPECT_TRUE(Builder->LastStatementText.startsWith(QStringLiteral("SELECT %1.LOCID FROM").arg(table)))
+        << Builder->LastStatementText.toStdString();
+    EXPECT_EQ(FieldNames(asked), QStringList{Register + QStringLiteral(":LOCID")});
+    EXPECT_EQ(Column(asked, QStringLiteral("LOCID")), QStringList{QStringLiteral("2")});
+}
+
 TEST_P(FrameQueryTest, PlaceholdersOfTheTemplateFromTextAreBound) {
     // the frame object is chosen by the join of the stored FROM text alone
     Query->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(QString());
