@@ -105,8 +105,9 @@ public:
 private:
     // Whether the stored text holds a run-time variable of the object's type that must be translated at drawing.
     bool HasDrawTimeVariable(const TQClass_LoadedQuarvoObject* AObject, const QString& AStoredText);
-    // The fields of the frame's data-source query (QueryName) from the first record of its result for the frame
-    // object, after the first translation; a failure is kept among the document's exceptions and ends nothing.
+    // With a measurement-data list in the frame: its macros, and the fields of the frame's data-source query
+    // (QueryName) from the first record of its result for the frame object, after the first translation; a failure
+    // is kept among the document's exceptions and ends nothing.
     void TranslateDataSourceFields(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,
                                    QString& AWork);
     void TranslateForObject(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,
