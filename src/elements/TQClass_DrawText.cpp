@@ -138,6 +138,10 @@ void TQClass_DrawText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int Inser
 
 void TQClass_DrawText::TreeViewUI_CreateChildNodes() {
     inherited::TreeViewUI_CreateChildNodes();
+    TreeViewUI_AddRenderOptionsNode();
+}
+
+void TQClass_DrawText::TreeViewUI_AddRenderOptionsNode() {
     if (PortalEnabled() && GetTextRenderOptions() && GetTextOut())
         TreeViewUI_AddChildNode(GetTextRenderOptions(), GetTextOut());
 }

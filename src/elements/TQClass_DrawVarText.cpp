@@ -111,10 +111,13 @@ void TQClass_DrawVarText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int In
 }
 
 void TQClass_DrawVarText::TreeViewUI_CreateChildNodes() {
-    inherited::TreeViewUI_CreateChildNodes();
+    // the element's own nodes, then under the text output the object link, the condition links and last the
+    // render options
+    TQClass_GraphicElementar::TreeViewUI_CreateChildNodes();
     if (GetGraphicObjectLink() && GetTextOut()) TreeViewUI_AddChildNode(GetGraphicObjectLink(), GetTextOut());
     if (PortalEnabled() && GetConditionLinks() && GetTextOut())
         TreeViewUI_AddChildNode(GetConditionLinks(), GetTextOut());
+    TreeViewUI_AddRenderOptionsNode();
 }
 
 QString TQClass_DrawVarText::TabList_GetInfoHint(int) const {

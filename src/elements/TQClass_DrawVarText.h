@@ -63,7 +63,8 @@ public:
     int GetImageIndex() const override { return 50; }
     // A pasted variable text gives its text output, render options, object link and condition links.
     void ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) override;
-    // The text element's nodes, the object link under the text output and, with portal output, the condition links.
+    // The element's nodes; under the text output the object link and, with portal output, the condition links and
+    // then the render options.
     void TreeViewUI_CreateChildNodes() override;
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
