@@ -773,7 +773,7 @@ void TQClass_GraphicGroup::CALC_CheckScaleField() {
     double value = 0;
     if (TranslatedFieldNumber(first, scale->ScaleField(), INFO_UnitSystem(), value) && value >= 1 &&
         value <= 30000) {
-        scale->SetScale(quint32(std::lround(value)));
+        scale->SetScale(quint32(DelphiRound(value)));
         scale->SetAutoScale(false);
         scale->SetFitToPage(false);
     }

@@ -123,17 +123,9 @@ void TQClass_QQFrameQuery::BuildSelectList(IQuarvoQueryDatabase& ADataBase, TQCl
                                            const TStringList* AFields, QString& S, QString& O) {
     S.clear();
     O.clear();
-    if (AQQSingleQuery.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL) return;
+    if (AQQSingleQuery.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL || !AFields) return;
     TStringList fields;
-    const TQClass_QQResultFields* resultFields = AQQSingleQuery.ResultFields();
-    if (resultFields && resultFields->Count() > 0) {
-        for (int i = 0; i < resultFields->Count(); ++i)
-            if (const TQClass_QQResultField* field = resultFields->ResultField(i)) fields.Add(field->FieldName());
-    } else if (AFields) {
-        for (int i = 0; i < AFields->Count(); ++i) fields.Add(AFields->Strings(i));
-    } else {
-        return;
-    }
+    for (int i = 0; i < AFields->Count(); ++i) fields.Add(AFields->Strings(i));
     AQQSingleQuery.Orders()->AddToSelectList(true, fields);
     const TQClass_QQTables& tables = *AQQSingleQuery.Tables();
     auto structureOf = [&](const QString& ATable, TQClass_TableStructure& AStructure) {
@@ -445,9 +437,14 @@ TLoadedSingleQueryResult* TQClass_QQFrameQuery::CurrentFrameResultNeeded(
     QString S;
     QString O;
     TStringList requested;
+    // the fields a portal request asked for, else the query's result fields, else those the caller needs
+    const TQClass_QQResultFields* resultFields = AQQSingleQuery.ResultFields();
+    TStringList fields;
     if (AQQSingleQuery.PortalFieldList) {
-        TStringList fields;
         MapPortalFieldNames(ADataBase, AQQSingleQuery, *AQQSingleQuery.PortalFieldList, fields, requested);
+        BuildSelectList(ADataBase, AQQSingleQuery, &fields, S, O);
+    } else if (resultFields && resultFields->Count() > 0) {
+        resultFields->AddToSelectList(fields);
         BuildSelectList(ADataBase, AQQSingleQuery, &fields, S, O);
     } else {
         BuildSelectList(ADataBase, AQQSingleQuery, AFieldList, S, O);

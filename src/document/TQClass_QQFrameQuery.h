@@ -60,8 +60,8 @@ public:
                                                        bool AUseDistinct, const QString& AUnitSystem,
                                                        TConvertValuesOptions AConvertValuesOptions);
 
-    // The select list S ("table.field" joined by ",") and the sort list O of the fields: result fields of the
-    // query when it has some, else AFields. Entries of tables the query does not hold, and fields the table's
+    // The select list S ("table.field" joined by ",") and the sort list O of AFields (the caller chooses them)
+    // with the query's sort columns. Entries of tables the query does not hold, and fields the table's
     // structure does not hold, are left out; "table.*" stands for every field. Without any entry S is the first
     // field of the first table (or "*" when that cannot be read). Both stay empty for none and for user SQL.
     void BuildSelectList(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,

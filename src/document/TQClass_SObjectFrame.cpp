@@ -200,6 +200,8 @@ void TQClass_SObjectFrame::PrimaryCalcConnect() {
             TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
             TQClass_Database* database =
                 databases ? databases->DatabaseNeeded(project, {TProjectNeedOption::prnop_AllowChooseDB}) : nullptr;
+            // the user chose another database for the link's missing one: the document stores the new name
+            if (project.DatabaseNameChanged) SetGraphBad();
             if (database)
                 cache->LoadQuarvoObjectToGraphic(this, *database, project, params->LocationID(), INFO_UnitSystem());
         } catch (const std::exception& E) {
@@ -323,6 +325,10 @@ int TQClass_SObjectFrame::GetIconImageIndex() {
     }
 }
 
+void TQClass_SObjectFrame::CheckLegendCalcDraw() {
+    for (TQClass_GraphicElementar* child : Children()) child->CheckLegendCalcDraw();
+}
+
 TQClass_ScaleParams* TQClass_SObjectFrame::INFO_GetScaleParams() {
     const TQClass_SObjectFrameParams* params = FrameParams();
     return params ? params->ScaleParams() : nullptr;
@@ -388,12 +394,11 @@ QString TQClass_SObjectFrame::DATA_GetObjectName(int) {
     return first ? first->GetUserClassName() : GetText(1059);
 }
 
-QString TQClass_SObjectFrame::DATA_GetMessPointNameHint(int, int, int) {
+QString TQClass_SObjectFrame::DATA_GetMessPointNameHint(int DataSourceType, int, int MesPointIndex) {
     TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
-    if (!first) return GetText(1059);
-    QString current = GetText(3134);
-    if (!current.isEmpty()) current[0] = current[0].toUpper();
-    return current + QStringLiteral(": ") + first->GetUserClassName();
+    if (!first || !first->LoadedObject) return GetText(1059);
+    return GetTextCapitalizedColon(3134) + QLatin1Char(' ') +
+           first->LoadedObject->INVID_GetLongNameByDataSourcePosition(DataSourceType, MesPointIndex);
 }
 
 TQClass_LoadedQuarvoObject* TQClass_SObjectFrame::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {

@@ -108,6 +108,8 @@ public:
     // 97/98 data, 249/250 link (with a measuring point the second), 330 project, 147 database, 247 empty.
     int GetIconImageIndex() override;
     TQClass_ScaleParams* INFO_GetScaleParams() override;
+    // Passed on to every child: the document asks only its top-level elements.
+    void CheckLegendCalcDraw() override;
 
     // ---- IQuarvoObjectFrame ----
     // When connected: the open database named by the project parameters (never opened here), else none.

@@ -50,9 +50,9 @@ int T(double V) {
     return int(std::trunc(V));
 }
 
-// A device length in page units of the world system, rounded.
+// A device length in page units of the world system, rounded (halves to even, as the single-line measurement).
 int DeviceToPage(const TWO_System& World, int Pixels) {
-    return int(std::lround(std::abs(World.ConToW(Pixels))));
+    return int(DelphiRound(std::abs(World.ConToW(Pixels))));
 }
 
 } // namespace
@@ -117,8 +117,10 @@ QString TQClass_DrawText::GetUserClassName() const {
     const TQClass_TextParams* Params = GetTextParams();
     if (!Params) return QString();
     QString Name = Params->AsRTF() ? RTFToPlainText(Params->Text(), true) : Params->Text();
+    // #16 and #17 are the literal backslashes of the output text: a space here, as every backslash
     for (QChar& C : Name)
-        if (C == QLatin1Char('\\') || C == QLatin1Char('\r') || C == QLatin1Char('\n') || C == QLatin1Char('\t'))
+        if (C == QLatin1Char('\\') || C == QLatin1Char('\r') || C == QLatin1Char('\n') || C == QLatin1Char('\t') ||
+            C == QChar(16) || C == QChar(17))
             C = QLatin1Char(' ');
     return Name.size() > 30 ? Name.left(30) + QStringLiteral("...") : Name;
 }
@@ -138,6 +140,10 @@ void TQClass_DrawText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int Inser
 
 void TQClass_DrawText::TreeViewUI_CreateChildNodes() {
     inherited::TreeViewUI_CreateChildNodes();
+    TreeViewUI_AddRenderOptionsNode();
+}
+
+void TQClass_DrawText::TreeViewUI_AddRenderOptionsNode() {
     if (PortalEnabled() && GetTextRenderOptions() && GetTextOut())
         TreeViewUI_AddChildNode(GetTextRenderOptions(), GetTextOut());
 }

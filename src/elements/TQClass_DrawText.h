@@ -200,6 +200,8 @@ protected:
     // The line-break convention on OutPutText: a backslash is a line break, the characters 16 and 17 are literal
     // backslashes (in a rich text inside its text runs).
     void ApplyTextLineBreaks();
+    // With portal output: the render options as a node under the text output's node.
+    void TreeViewUI_AddRenderOptionsNode();
 
 private:
     // The measured extents of the last CalcExtention.

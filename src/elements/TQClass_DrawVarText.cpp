@@ -111,10 +111,13 @@ void TQClass_DrawVarText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int In
 }
 
 void TQClass_DrawVarText::TreeViewUI_CreateChildNodes() {
-    inherited::TreeViewUI_CreateChildNodes();
+    // the element's own nodes, then under the text output the object link, the condition links and last the
+    // render options
+    TQClass_GraphicElementar::TreeViewUI_CreateChildNodes();
     if (GetGraphicObjectLink() && GetTextOut()) TreeViewUI_AddChildNode(GetGraphicObjectLink(), GetTextOut());
     if (PortalEnabled() && GetConditionLinks() && GetTextOut())
         TreeViewUI_AddChildNode(GetConditionLinks(), GetTextOut());
+    TreeViewUI_AddRenderOptionsNode();
 }
 
 QString TQClass_DrawVarText::TabList_GetInfoHint(int) const {
@@ -240,8 +243,11 @@ void TQClass_DrawVarText::TranslateDataSourceFields(TQClass_QuarvoObject& AObjec
                                                     const QString& AMesPointID, QString& AWork) {
     const TQClass_TextParams* Params = GetTextParams();
     const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
+    // the measurement-data macros and the data source's record fields are the work of the frame's measurement-data
+    // list: a frame without one leaves them to the second translation
     TQClass_MesdataInvidList* MesData = GetDATA_MesData();
-    IQuarvoMesDataLoader* Loader = MesData && MesDataLoaderOf ? MesDataLoaderOf(MesData) : nullptr;
+    if (!MesData) return;
+    IQuarvoMesDataLoader* Loader = MesDataLoaderOf ? MesDataLoaderOf(MesData) : nullptr;
     if (Loader && SameText(Link->QueryName(), QStringLiteral("->UTQREP")))
         Loader->MakeGrfText(&AObject, nullptr, GetDATA_DatabaseName(), AMesPointID, Params->AsRTF(), ALanguage, AWork);
     if (!AWork.contains(QLatin1Char('$')) || !GetDATA_Database()) return;

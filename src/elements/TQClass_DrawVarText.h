@@ -63,7 +63,8 @@ public:
     int GetImageIndex() const override { return 50; }
     // A pasted variable text gives its text output, render options, object link and condition links.
     void ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) override;
-    // The text element's nodes, the object link under the text output and, with portal output, the condition links.
+    // The element's nodes; under the text output the object link and, with portal output, the condition links and
+    // then the render options.
     void TreeViewUI_CreateChildNodes() override;
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
@@ -105,8 +106,9 @@ public:
 private:
     // Whether the stored text holds a run-time variable of the object's type that must be translated at drawing.
     bool HasDrawTimeVariable(const TQClass_LoadedQuarvoObject* AObject, const QString& AStoredText);
-    // The fields of the frame's data-source query (QueryName) from the first record of its result for the frame
-    // object, after the first translation; a failure is kept among the document's exceptions and ends nothing.
+    // With a measurement-data list in the frame: its macros, and the fields of the frame's data-source query
+    // (QueryName) from the first record of its result for the frame object, after the first translation; a failure
+    // is kept among the document's exceptions and ends nothing.
     void TranslateDataSourceFields(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,
                                    QString& AWork);
     void TranslateForObject(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,

@@ -2,10 +2,16 @@
 // stores of a connected frame (and that the connection survives a failing write), the connected-object test and the
 // relinking of moved projects and objects, the stored object copy of a stand-alone graphic, and the scale fields
 // read from the frame's object.
+#include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
 #include "core/TQ_ClassRegistry.h"
+#include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/QuarvoGlobalRoots.h"
+#include "document/DocumentTestClasses.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "document/TQClass_Graphic.h"
@@ -18,14 +24,29 @@
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "objects/SiteObjectFixture.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
+
+// A graphic legend that counts how often it was asked to check its legend.
+class TCountingLegendElement : public TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend> {
+    QUARVO_CLASS(TCountingLegendElement, TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend>)
+public:
+    int Checks = 0;
+    QString GetUserClassName() const override { return QStringLiteral("Counting legend"); }
+    void CheckLegendCalcDraw() override { ++Checks; }
+};
+
+QUARVO_CLASS_IMPL(TCountingLegendElement)
 
 class SingleObjectFrameTest : public QuarvoTest {
 protected:
@@ -189,6 +210,8 @@ TEST_F(SingleObjectFrameTest, ScaleAndAngleFieldsComeFromTheFramesObject) {
         {"250", "", false, 250, false, 1},          {"1234,6", "30", false, 1235, false, std::cos(M_PI / 6)},
         {"0.5", "30", true, 100, true, 0.5},        {"30001", "90", false, 100, true, 1},
         {"many", "91", false, 100, true, 1},        {"", "abc", false, 100, true, 1},
+        // halves go to the even scale
+        {"250.5", "", false, 250, false, 1},        {"251,5", "", false, 252, false, 1},
     };
     for (const Case& c : cases) {
         TQClass_SObjectFrame* frame = DataFrame();
@@ -393,6 +416,78 @@ TEST_F(SingleObjectFrameTest, DefinitionsOfTheDocumentStayWhileACachedObjectRefe
     EXPECT_EQ(kept(), QStringLiteral("{A} {B}"));
     first->QuarvoObjectsCache()->ClearCache();
     EXPECT_EQ(kept(), QStringLiteral("{B}"));
+}
+
+// The document asks only its own elements to check their legends; a frame passes the question on to its children.
+TEST_F(SingleObjectFrameTest, LegendsInsideTheFrameAreAskedToCheckThemselves) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    auto* frame = AddTestChild<TQClass_SObjectFrame>(graphic->GraphicObjects());
+    auto* legend = AddTestChild<TCountingLegendElement>(frame->GroupObjects());
+    auto* outside = AddTestChild<TCountingLegendElement>(graphic->GraphicObjects());
+    graphic->CheckLegendCalcDraw();
+    EXPECT_EQ(legend->Checks, 1);
+    EXPECT_EQ(outside->Checks, 1);
+}
+
+// The hint names the measuring point that the data source's kind and position choose, of the frame's object.
+TEST_F(SingleObjectFrameTest, MeasuringPointHintNamesThePointOfTheDataSource) {
+    SiteObjectFixture fixture;
+    std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject();
+    object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Bore 7"), true);
+    TQClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    SiteObjectFixture::AddRecord(samples, {{"INVID", QStringLiteral("P000010007PRB001")},
+                                           {"INVNAME", QStringLiteral("S1")},
+                                           {"INVZBEG", QStringLiteral("1.5")},
+                                           {"INVZEND", QStringLiteral("2")}});
+    SiteObjectFixture::AddRecord(samples, {{"INVID", QStringLiteral("P000010007PRB002")},
+                                           {"INVNAME", QStringLiteral("S2")},
+                                           {"INVZBEG", QStringLiteral("3")},
+                                           {"INVZEND", QStringLiteral("4")}});
+    TQClass_SObjectFrame* frame = NewFrame();
+    EXPECT_EQ(frame->DATA_GetMessPointNameHint(9, 0, 1), GetText(1059));
+    frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), object.get());
+    EXPECT_EQ(frame->DATA_GetMessPointNameHint(9, 0, 2), QStringLiteral("Current: S2 (3 - 4)"));
+    EXPECT_EQ(frame->DATA_GetMessPointNameHint(9, 0, 1), QStringLiteral("Current: S1 (1.5 - 2)"));
+    // the location itself by its own long name
+    EXPECT_EQ(frame->DATA_GetMessPointNameHint(1, 0, 0), QStringLiteral("Current: Bore 7"));
+    frame->DATA_Clear(true);
+}
+
+// A linked frame whose database the user chose anew for a missing name marks the document changed at its first
+// calculation, so that the new name is stored; a link to a listed database changes nothing.
+TEST_F(SingleObjectFrameTest, ALinkToARenamedDatabaseMarksTheDocumentChanged) {
+    CreateGlobalRoots();
+    ASSERT_NE(QuarvoApplication, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.db"));
+    QFile(file).open(QIODevice::WriteOnly);
+    TQClass_Databases& databases = *QuarvoApplication->Databases();
+    TQClass_Database& site =
+        *databases.Database(databases.AddDatabase(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Site"), {}, true));
+    site.Connection().DatabaseSettings().SetConnectionString(
+        TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + file);
+    site.Connection().SetShowQDOCursor(false);
+    QuarvoUIBridge().UIOnChooseGraphicLinkDatabase = [](const QString&, QString& ANewName) {
+        ANewName = QStringLiteral("Site");
+        return true;
+    };
+    Document.FirstCalculation = true;
+
+    TQClass_SObjectFrame* listed = LinkedFrame(QStringLiteral("PRJ001"), 12);
+    listed->FrameParams()->ProjectParams()->SetPrjDatabaseName(QStringLiteral("Site"));
+    listed->CalcDraw();
+    EXPECT_EQ(Document.GraphBadCount, 0);
+    // the database opens: what fails is the load of the object, which the database does not hold
+    EXPECT_FALSE(Document.ExceptionLines.Text().contains(GetTextFmt(8797, {QStringLiteral("Site")})))
+        << Document.ExceptionLines.Text().toStdString();
+    Document.ExceptionLines.Clear();
+
+    TQClass_SObjectFrame* renamed = LinkedFrame(QStringLiteral("PRJ001"), 12);
+    renamed->FrameParams()->ProjectParams()->SetPrjDatabaseName(QStringLiteral("Moved"));
+    renamed->CalcDraw();
+    EXPECT_EQ(renamed->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("Site"));
+    EXPECT_EQ(Document.GraphBadCount, 1) << Document.ExceptionLines.Text().toStdString();
+    site.QuarvoClose();
 }
 
 } // namespace

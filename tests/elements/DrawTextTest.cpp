@@ -85,6 +85,10 @@ TEST_F(DrawTextTest, IsClass166OfKind24WithRenderOptionsAsChild5AndItsNames) {
 
     text->GetTextParams()->SetText(QStringLiteral("Sand\\gravel\twith\rclay"));
     EXPECT_EQ(text->GetUserClassName(), QStringLiteral("Sand gravel with clay"));
+    // #16 and #17, the literal backslashes of the output text, are spaces in the name as well
+    text->GetTextParams()->SetText(QStringLiteral("C:") + QChar(16) + QStringLiteral("data") + QChar(17) +
+                                   QStringLiteral("x"));
+    EXPECT_EQ(text->GetUserClassName(), QStringLiteral("C: data x"));
     text->GetTextParams()->SetText(QString(31, QLatin1Char('x')));
     EXPECT_EQ(text->GetUserClassName(), QString(30, QLatin1Char('x')) + QStringLiteral("..."));
     text->GetBasic()->SetElementName(QStringLiteral("Title"));
@@ -114,6 +118,30 @@ TEST_F(DrawTextTest, BackslashBreaksTheLineAndCharacters16And17GiveABackslash) {
     EXPECT_EQ(text->OutPutText, QStringLiteral("Sand\\Clay\\"));
     EXPECT_TRUE(text->IstEinzeilig());
     EXPECT_NEAR(twoLines, 2 * text->GetBasic()->YWide(), 2);
+}
+
+// The height of a wrapped text is rounded into page units with halves to the even unit, as a single line is. Two
+// worlds of the same vertical scale give the same font size: at one unit a pixel horizontally the height is the
+// device height itself, at half a unit it is a half for a device height of 4n + 1.
+TEST_F(DrawTextTest, AWrappedTextsHeightRoundsHalvesToEven) {
+    TWO_SystemEx unit{0, 1000, 1000, 0, 0, 2000, 1000, 0};
+    TWO_SystemEx half{0, 1000, 500, 0, 0, 2000, 1000, 0};
+    ASSERT_EQ(unit.ConToW(1), 1.0);
+    ASSERT_EQ(half.ConToW(1), 0.5);
+    auto* text = Place(QStringLiteral("Clay"), 0, 0);
+    bool found = false;
+    for (quint16 size = 6; size <= 72 && !found; ++size) {
+        text->GetFont()->SetFontSize(size);
+        int width = 0;
+        int device = 0;
+        text->CalcTextExtentionWordBreak(nullptr, &unit, QStringLiteral("Clay"), 10000, width, device);
+        if (device % 4 != 1) continue;
+        found = true;
+        int height = 0;
+        text->CalcTextExtentionWordBreak(nullptr, &half, QStringLiteral("Clay"), 10000, width, height);
+        EXPECT_EQ(height, (device - 1) / 2) << "font size " << size << ", device height " << device;
+    }
+    ASSERT_TRUE(found) << "no font size gives a device height of 4n + 1";
 }
 
 TEST_F(DrawTextTest, StoredContentRoundTripsUnchanged) {

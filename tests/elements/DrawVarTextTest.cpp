@@ -23,6 +23,8 @@
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
@@ -373,6 +375,28 @@ TEST_F(DrawVarTextTest, QuickSettingOfALinkListsTheConfigurationsOfItsDestinatio
     text->TabList_AddListItems(setting, 1, list);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_TRUE(list.Strings(0).endsWith(QStringLiteral("Coordinates [1080]"))) << list.Strings(0).toStdString();
+}
+
+// Under the text output's node the object link comes first; with portal output the condition links and then the
+// render options follow it.
+TEST_F(DrawVarTextTest, TheTextOutputsNodeHoldsTheObjectLinkThenConditionLinksThenRenderOptions) {
+    TQClass_DrawVarText* text = LayoutText(QStringLiteral("$SHORTNAME$"));
+    TQuarvoTreeView tree;
+    const auto lastUnderTextOutput = [&](std::size_t ACount) {
+        text->TreeViewUI_RemoveClass();
+        text->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        std::vector<TObject*> result;
+        const TQuarvoTreeNode* node = tree.SearchNodeByData(text->GetTextOut(), false);
+        for (int i = 0; node && i < node->Count(); ++i) result.push_back(node->Items(i)->Data());
+        if (result.size() > ACount) result.erase(result.begin(), result.end() - std::ptrdiff_t(ACount));
+        return result;
+    };
+    using V = std::vector<TObject*>;
+    EXPECT_EQ(lastUnderTextOutput(1), (V{text->GetGraphicObjectLink()}));
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    EXPECT_EQ(lastUnderTextOutput(3),
+              (V{text->GetGraphicObjectLink(), text->GetConditionLinks(), text->GetTextRenderOptions()}));
+    text->TreeViewUI_RemoveClass();
 }
 
 TEST_F(DrawVarTextTest, StoredFormRoundTrips) {

@@ -167,6 +167,53 @@ TEST_F(PictureShiftsTest, GroundwaterLevelsPairWithinTheirMeasurement) {
     EXPECT_EQ(alone.FindSecondGW(alone.At(4)), nullptr);  // the next level is of type 4
 }
 
+// Depths that differ only by the representation error of a calculation count as equal: such records keep the
+// order in which they came, in every list that orders by depth.
+TEST_F(PictureShiftsTest, NearlyEqualDepthsKeepTheirOrderOfArrival) {
+    const double deeper = 1.0 + 1e-13;
+    const std::vector<int> arrival({0, 1});
+
+    TSVO_GWaterPics levels;
+    levels.Insert(Level(deeper, 1, 0));
+    levels.Insert(Level(1.0, 1, 1));
+    EXPECT_EQ(std::vector<int>({levels.At(0)->SNumb, levels.At(1)->SNumb}), arrival) << "groundwater";
+
+    TSVO_SubLayerTexts texts;
+    for (const double depth : {deeper, 1.0}) {
+        auto text = std::make_unique<TSVO_SubLayerText>();
+        text->SortTiefe = depth;
+        text->TheText = QString::number(texts.Count());
+        texts.Insert(std::move(text));
+    }
+    EXPECT_EQ(texts.At(0)->TheText, QStringLiteral("0")) << "component texts";
+
+    TQOG_SymbolLogPictures symbols;
+    for (const double depth : {deeper, 1.0}) {
+        auto symbol = std::make_unique<TQOG_SymbolLogPicture>();
+        symbol->PictureBottom = depth;
+        symbol->PictureTop = symbols.Count();
+        symbols.Insert(std::move(symbol));
+    }
+    EXPECT_EQ(symbols.At(0)->PictureTop, 0) << "symbol log";
+
+    TSVO_LayerPics layers;
+    layers.Add(std::make_unique<TSVO_LayerPic>(0, deeper));
+    layers.Add(std::make_unique<TSVO_LayerPic>(1, 1.0));
+    layers.SortUp();
+    EXPECT_EQ(layers.At(0)->HG, 0) << "layers";
+
+    TSVO_LayerTexts layerTexts;
+    layerTexts.Add(std::make_unique<TSVO_LayerText>(deeper, nullptr));
+    layerTexts.Add(std::make_unique<TSVO_LayerText>(1.0, nullptr));
+    layerTexts.At(0)->TheText = QStringLiteral("first");
+    layerTexts.SortUp();
+    EXPECT_EQ(layerTexts.At(0)->TheText, QStringLiteral("first")) << "layer texts";
+    // depths that really differ are still ordered
+    layerTexts.At(1)->LG = 0.5;
+    layerTexts.SortUp();
+    EXPECT_TRUE(layerTexts.At(0)->TheText.isEmpty());
+}
+
 TEST_F(PictureShiftsTest, PipeStringLength) {
     TSVO_WellPics parts;
     parts.Insert(std::make_unique<TSVO_WellPic>(1, 2, 5, 0.1, 0, 0, TDrawSign{}, 0, 0, 0, 0));

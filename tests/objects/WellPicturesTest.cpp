@@ -63,7 +63,8 @@ TEST(WellPicturesTest, ListsKeepTheirOrdersWithTiesInInsertionOrder) {
     backfill.Insert(std::make_unique<TSVO_BackFillPic>(5, 9, 200, TDrawSign{}, 0));
     backfill.Insert(std::make_unique<TSVO_BackFillPic>(1, 5, 300, TDrawSign{}, 0));
     EXPECT_EQ(backfill.At(0)->DepthFrom, 1);
-    EXPECT_GT(TBackFillPicWideComparer()(backfill.At(0), backfill.At(1)), 0) << "300 after 200 by width";
+    EXPECT_LT(TBackFillPicWideComparer()(backfill.At(0), backfill.At(1)), 0) << "300 before 200: the widest first";
+    EXPECT_EQ(TBackFillPicWideComparer()(backfill.At(0), backfill.At(0)), 0);
 
     TSVO_SamplePics samples;
     for (double bottom : {3.0, 1.0, 2.0}) {
@@ -414,10 +415,11 @@ TEST_F(WellDrawingTest, BackfillOfItsOwnWidthIsDrawnWholeAndOrdersByWidth) {
     Add(28, {{"VFBEG", "0"}, {"VFEND", "3"}, {"VFWIDE", "wide"}});
     Add(28, {{"VFBEG", "4"}, {"VFEND", "8"}, {"VFWIDE", "250"}});
     Calculate();
-    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"4-8:250", "0-3:300"}));
+    // the widest first, so that the narrower ones are drawn over it
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"0-3:300", "4-8:250"}));
     Object->TABLES_FindTableByType(28)->GetRecord(1)->SetValue(QStringLiteral("VFWIDE"), QStringLiteral("350"));
     Calculate();
-    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"0-3:300", "4-8:350"}));
+    EXPECT_EQ(Backfill(Elements.BackFillElements), QStringList({"4-8:350", "0-3:300"}));
     EXPECT_EQ(Elements.MaxBoreholeDiameter, 350);
 
     Elements.WellGraphicOptions->SetDrawBackfill(false);

@@ -74,8 +74,8 @@ void TSVO_SubLayerTexts::RecalcElevation(double AOffset) {
 void TSVO_LayerTexts::SortUp() {
     for (int i = 0; i < Count(); ++i) At(i)->FSortID = i;
     Sort([](TSVO_LayerText* L, TSVO_LayerText* R) {
-        if (L->LG != R->LG) return L->LG < R->LG ? -1 : 1;
-        return L->FSortID - R->FSortID;
+        const int byDepth = CompareDepth(L->LG, R->LG);
+        return byDepth != 0 ? byDepth : L->FSortID - R->FSortID;
     });
 }
 
@@ -86,9 +86,8 @@ bool TSVO_LayerTexts::IsEmptyText() const {
 }
 
 TSVO_SubLayerTexts::TSVO_SubLayerTexts()
-    : TQuarvoObjectSortedCollection<TSVO_SubLayerText>([](TSVO_SubLayerText* L, TSVO_SubLayerText* R) {
-          return L->SortTiefe < R->SortTiefe ? -1 : (L->SortTiefe > R->SortTiefe ? 1 : 0);
-      }) {}
+    : TQuarvoObjectSortedCollection<TSVO_SubLayerText>(
+          [](TSVO_SubLayerText* L, TSVO_SubLayerText* R) { return CompareDepth(L->SortTiefe, R->SortTiefe); }) {}
 
 // ---- layer and component pictures
 
@@ -194,8 +193,8 @@ void TSVO_LayerPics::RecalcElevation(double AOffset) {
 void TSVO_LayerPics::SortUp() {
     for (int i = 0; i < Count(); ++i) At(i)->FSortID = i;
     Sort([](TSVO_LayerPic* L, TSVO_LayerPic* R) {
-        if (L->LG != R->LG) return L->LG < R->LG ? -1 : 1;
-        return L->FSortID - R->FSortID;
+        const int byDepth = CompareDepth(L->LG, R->LG);
+        return byDepth != 0 ? byDepth : L->FSortID - R->FSortID;
     });
 }
 
@@ -234,7 +233,7 @@ void TQOG_SymbolLogPictures::RecalcElevation(double AOffset) {
 
 TQOG_SymbolLogPictures::TQOG_SymbolLogPictures()
     : TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture>([](TQOG_SymbolLogPicture* L, TQOG_SymbolLogPicture* R) {
-          return L->PictureBottom < R->PictureBottom ? -1 : (L->PictureBottom > R->PictureBottom ? 1 : 0);
+          return CompareDepth(L->PictureBottom, R->PictureBottom);
       }) {}
 
 // ---- data-sequence pictures
@@ -297,7 +296,7 @@ void TSVO_DataSeqPics::RecalcElevation(double AOffset) {
 
 TSVO_GWaterPics::TSVO_GWaterPics()
     : TQuarvoObjectSortedCollection<TSVO_GWaterPic>(
-          [](TSVO_GWaterPic* L, TSVO_GWaterPic* R) { return L->LG < R->LG ? -1 : (L->LG > R->LG ? 1 : 0); }) {}
+          [](TSVO_GWaterPic* L, TSVO_GWaterPic* R) { return CompareDepth(L->LG, R->LG); }) {}
 
 TSVO_GWaterPic* TSVO_GWaterPics::FindSecondGW(const TSVO_GWaterPic* ALevel) const {
     if (!ALevel) return nullptr;
@@ -372,7 +371,7 @@ TSVO_BackFillPicsDepth::TSVO_BackFillPicsDepth()
           [](TSVO_BackFillPic* L, TSVO_BackFillPic* R) { return CompareDepth(L->DepthFrom, R->DepthFrom); }) {}
 
 int TBackFillPicWideComparer::operator()(const TSVO_BackFillPic* L, const TSVO_BackFillPic* R) const {
-    return CompareDepth(L->Diameter, R->Diameter);
+    return CompareDepth(R->Diameter, L->Diameter);
 }
 
 TSVO_WellPic::TSVO_WellPic(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum, double AWs,

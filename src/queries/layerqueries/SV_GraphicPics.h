@@ -349,7 +349,8 @@ public:
     void RecalcElevation(double AOffset);
 };
 
-// The order of back-fill intervals by Diameter ascending.
+// The order of back-fill intervals by Diameter descending: the widest first, so that the narrower ones are drawn
+// over it.
 struct TBackFillPicWideComparer {
     int operator()(const TSVO_BackFillPic* L, const TSVO_BackFillPic* R) const;
 };

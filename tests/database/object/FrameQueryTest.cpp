@@ -14,9 +14,14 @@
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_QQFrameQuery.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "document/IQuarvoMesDataLoader.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "elements/TQClass_DrawVarText.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_TextOut.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -265,6 +270,26 @@ TEST_P(FrameQueryTest, PortalRequestsBindTheirParametersAndKeepOnlyTheRequestedF
     }
 }
 
+// The fields a portal request asks for come before the query's own result fields, and those before the fields the
+// caller needs.
+TEST_P(FrameQueryTest, APortalsFieldsComeBeforeTheResultFieldsAndThoseBeforeTheCallers) {
+    Query->ResultFields()->AddResultField(Register + QStringLiteral(".LONGNAME"));
+    TStringList needed;
+    needed.Add(Register + QStringLiteral(".LOCTYPE"));
+    const QString table = Table(Register);
+    EXPECT_EQ(Column(*Read(QStringLiteral("P000010002"), &needed)->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well 2")});
+    EXPECT_TRUE(Builder->LastStatementText.startsWith(QStringLiteral("SELECT %1.LONGNAME FROM").arg(table)))
+        << Builder->LastStatementText.toStdString();
+
+    Portal({QStringLiteral("Fld1=") + Register + QStringLiteral(".LOCID")});
+    const TQClass_Table& asked = *Read(QStringLiteral("P000010002"), &needed)->ResultTable;
+    EXPECT_TRUE(Builder->LastStatementText.startsWith(QStringLiteral("SELECT %1.LOCID FROM").arg(table)))
+        << Builder->LastStatementText.toStdString();
+    EXPECT_EQ(FieldNames(asked), QStringList{Register + QStringLiteral(":LOCID")});
+    EXPECT_EQ(Column(asked, QStringLiteral("LOCID")), QStringList{QStringLiteral("2")});
+}
+
 TEST_P(FrameQueryTest, PlaceholdersOfTheTemplateFromTextAreBound) {
     // the frame object is chosen by the join of the stored FROM text alone
     Query->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(QString());
@@ -344,7 +369,11 @@ public:
     TQClass_Database* FrameDatabase = nullptr;
     TQClass_QQFrameQuery* Helper = nullptr;
     TQClass_QQSingleQuery* Query = nullptr;
+    TQClass_LoadedQuarvoObject* Loaded = nullptr; // not owned
+    TMesDataListOwner MesData{nullptr, nullptr};
     TQClass_Database* GetDATA_Database() override { return FrameDatabase; }
+    TQClass_LoadedQuarvoObject* DATA_GetObject(int) override { return Loaded; }
+    TQClass_MesdataInvidList* GetDATA_MesData() override { return MesData.get(); }
     TQClass_QQFrameQuery* GetDATA_QueryHelper() override { return Helper; }
     TQ_Quarvo* DATA_GetSourceQuery(const QString& AName) override {
         return AName == QStringLiteral("-> Q1") ? Query : nullptr;
@@ -353,6 +382,17 @@ public:
 
 QUARVO_CLASS_IMPL(QueryFrame)
 
+// Such a frame on the layout, which becomes a layout.
+QueryFrame* AddQueryFrame(TQClass_Graphic& ALayout, TQClass_Database* ADatabase, TQClass_QQFrameQuery* AHelper,
+                          TQClass_QQSingleQuery* AQuery) {
+    ALayout.SetIsLayout(true);
+    auto* frame = AddTestChild<QueryFrame>(ALayout.GraphicObjects());
+    frame->FrameDatabase = ADatabase;
+    frame->Helper = AHelper;
+    frame->Query = AQuery;
+    return frame;
+}
+
 // A variable picture whose data-source query is a frame query runs that query for the frame's object (nothing read
 // it before) and gets one document and one page per record; a second calculation reads nothing again, and an object
 // without records leaves the element empty with the reason 1662.
@@ -360,11 +400,7 @@ TEST_P(FrameQueryTest, AVariablePictureRunsItsDataSourceQueryForTheFramesObject)
     UserSQL(QStringLiteral("SELECT LONGNAME FROM ") + Register +
             QStringLiteral(" WHERE PRJ_ID = $PRJID$ AND LOCID <= 5"));
     auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    auto* frame = AddTestChild<QueryFrame>(layout->GraphicObjects());
-    frame->FrameDatabase = Database.get();
-    frame->Helper = Builder.get();
-    frame->Query = Query;
+    QueryFrame* frame = AddQueryFrame(*layout, Database.get(), Builder.get(), Query);
     auto* picture =
         dynamic_cast<TQClass_DrawVarPicture*>(frame->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
     ASSERT_NE(picture, nullptr);
@@ -394,6 +430,36 @@ TEST_P(FrameQueryTest, AVariablePictureRunsItsDataSourceQueryForTheFramesObject)
     EXPECT_EQ(documents(), 0);
     EXPECT_EQ(picture->CALC_GetPageCount(), 1);
     EXPECT_EQ(picture->GraphicADCs->ActProblem, GetText(1662));
+}
+
+// The record fields of a variable text's data source are the work of the frame's measurement-data list: in a frame
+// without one the data-source query is not run and the fields are left to the second translation.
+TEST_P(FrameQueryTest, AVariableTextReadsItsDataSourceOnlyInAFrameWithMeasurementData) {
+    UserSQL(QStringLiteral("SELECT LOCTYPE FROM ") + Register +
+            QStringLiteral(" WHERE PRJ_ID = $PRJID$ AND LOCID = $LOCID$"));
+    SiteObjectFixture fixture;
+    std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject();
+    auto loaded = CreateRoot<TQClass_LoadedQuarvoObject>();
+    loaded->LoadedObject = object.get();
+    loaded->HoldQuarvoObjectInstance = false;
+    auto layout = CreateRoot<TQClass_Graphic>();
+    QueryFrame* frame = AddQueryFrame(*layout, Database.get(), Builder.get(), Query);
+    frame->Loaded = loaded.get();
+    frame->ObjectNames = {QStringLiteral("P000010007")};
+    auto* text = AddTestChild<TQClass_DrawVarText>(frame);
+    text->GetTextParams()->SetText(QStringLiteral("Type $LOCTYPE$"));
+    text->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Q1"));
+
+    text->GetOutPutText(false);
+    EXPECT_TRUE(Builder->LastStatementText.isEmpty()) << Builder->LastStatementText.toStdString();
+    EXPECT_NE(text->OutPutText, QStringLiteral("Type BH"));
+
+    ASSERT_NE(CreateMesDataList, nullptr);
+    frame->MesData = CreateMesDataList();
+    text->GetOutPutText(false);
+    EXPECT_FALSE(Builder->LastStatementText.isEmpty());
+    EXPECT_EQ(text->OutPutText, QStringLiteral("Type BH"));
+    EXPECT_EQ(RegisterRows(), 11);
 }
 
 } // namespace
