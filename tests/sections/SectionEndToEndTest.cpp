@@ -5,8 +5,10 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
@@ -21,6 +23,10 @@
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -796,6 +802,50 @@ TEST_F(SectionDrawingTest, AChartSceneGivesEveryFrameAChartOfItsSettings) {
                 EXPECT_EQ(chart->GetBasic()->ElementName(), scene->SceneElementNameIdent());
             }
     }
+}
+
+// A change of a chart's or data sequence's values (202) leaves each frame's own series and takes only the values of
+// the settings (for a chart the design as a whole); a new setting of the whole parameters (203) takes the series too.
+TEST_F(SectionDrawingTest, AValueChangeOfAChartOrDataSequenceKeepsTheFramesSeries) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* chartScene =
+        scenes->AddScene(GetText(1513), TQL_OType::QLOT_DrawQDChart, TSectionSceneObjectsType::ssot_user);
+    auto* chartSettings = dynamic_cast<TQClass_QDChartParams*>(chartScene->SceneObject());
+    ASSERT_NE(chartSettings, nullptr);
+    chartSettings->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtPiper);
+    TQClass_SectionScene* sequenceScene = scenes->AddScene(QStringLiteral("Sequence"), TQL_OType::QLOT_DrawDataSequence,
+                                                           TSectionSceneObjectsType::ssot_user);
+    auto* sequenceSettings = dynamic_cast<TQClass_DataSeq*>(sequenceScene->SceneObject());
+    ASSERT_NE(sequenceSettings, nullptr);
+    Section->SectionStart();
+    TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+    ASSERT_NE(frame, nullptr);
+    TQClass_DrawQDChart* chart = nullptr;
+    TQClass_DrawDataSequence* sequence = nullptr;
+    for (TQ_Object* item : *frame->GroupObjects()) {
+        if (auto* c = dynamic_cast<TQClass_DrawQDChart*>(item)) chart = c;
+        if (auto* d = dynamic_cast<TQClass_DrawDataSequence*>(item)) sequence = d;
+    }
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(sequence, nullptr);
+    const auto chartSeries = [&] { return chart->QDChartParams()->DrawSeries()->Series()->SerieCount(); };
+    const auto sequenceSeries = [&] { return sequence->SOParams()->Serien()->SerieCount(); };
+    const int chartBefore = chartSeries();
+    const int sequenceBefore = sequenceSeries();
+
+    chartSettings->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    chartSettings->ChartDesign()->UserTexts()->AddClassToCollection<TQClass_UserText>();
+    sequenceSettings->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
+    Section->SectionPropChange(chartScene, 202);
+    Section->SectionPropChange(sequenceScene, 202);
+    EXPECT_EQ(chartSeries(), chartBefore) << "the frame's chart keeps its series";
+    EXPECT_EQ(chart->QDChartParams()->ChartDesign()->UserTexts()->Count(), 1) << "the design is copied";
+    EXPECT_EQ(sequenceSeries(), sequenceBefore);
+
+    Section->SectionPropChange(chartScene, 203);
+    Section->SectionPropChange(sequenceScene, 203);
+    EXPECT_EQ(chartSeries(), chartBefore + 1);
+    EXPECT_EQ(sequenceSeries(), sequenceBefore + 1);
 }
 
 TEST_F(SectionDrawingTest, BreakingOffKeepsEveryElementOnOrdinaryLayersAndEndsTheSection) {
