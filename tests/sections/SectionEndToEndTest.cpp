@@ -20,6 +20,8 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
@@ -33,6 +35,8 @@
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
@@ -846,6 +850,33 @@ TEST_F(SectionDrawingTest, AValueChangeOfAChartOrDataSequenceKeepsTheFramesSerie
     Section->SectionPropChange(sequenceScene, 203);
     EXPECT_EQ(chartSeries(), chartBefore + 1);
     EXPECT_EQ(sequenceSeries(), sequenceBefore + 1);
+}
+
+// A report stays at a break-off as long as its picture: the section's height ends where the report's lines end.
+TEST_F(SectionDrawingTest, AReportEndsTheBreakOffHeightWhereItsPictureEnds) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("Layers"), TQL_OType::QLOT_DrawReport, TSectionSceneObjectsType::ssot_user);
+    auto* params = dynamic_cast<TQClass_ReportParams*>(scene->SceneObject());
+    ASSERT_NE(params, nullptr);
+    TQClass_Report* report = params->GetReport();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("QVBLAYER"));
+    if (report->GetReportCols()->Count() == 0) report->GetReportCols()->AddClassToCollection<TQClass_ReportCol>();
+    report->GetReportCols()->Column(0)->TextParams()->SetText(QStringLiteral("$DEPTH$"));
+    scene->SetOffsetY(3000); // below every column
+    Section->SectionStart();
+    int end = 0;
+    int drawn = 0;
+    for (int i = 0; i < Section->GetSectionObjects()->Count(); ++i) {
+        TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(i)->ObjectFrame;
+        ASSERT_NE(frame, nullptr);
+        for (TQ_Object* item : *frame->GroupObjects())
+            if (auto* drawnReport = dynamic_cast<TQClass_DrawReport*>(item); drawnReport && drawnReport->CalcOK) {
+                ++drawn;
+                end = std::max(end, drawnReport->GetPagePictEnd(1));
+            }
+    }
+    ASSERT_GT(drawn, 0) << "a report with lines";
+    EXPECT_EQ(Section->SchnittHCMM, end);
 }
 
 TEST_F(SectionDrawingTest, BreakingOffKeepsEveryElementOnOrdinaryLayersAndEndsTheSection) {
