@@ -18,6 +18,7 @@
 #include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayers.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -497,6 +498,7 @@ void TQClass_Section::ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo*,
             if (TheAction == 210) log->SetNewBSWide();
             if (TheAction == 211) log->SwitchDrawType();
         }
+        if (auto* well = dynamic_cast<TQClass_DrawWell*>(element); well && TheAction == 212) well->SetNewHorScale();
         if (TheAction == 203 || TheAction == 204 || TheAction == 212) element->SetParams();
         if (TheAction != 201 && TheAction != 209) element->CalcDrawCanvas();
         PlaceSectionObject(*object);

@@ -25,19 +25,22 @@
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/SampleWellColumnFixture.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
+#include "logs/TQClass_WellParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
-#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
@@ -850,6 +853,39 @@ TEST_F(SectionDrawingTest, AValueChangeOfAChartOrDataSequenceKeepsTheFramesSerie
     Section->SectionPropChange(sequenceScene, 203);
     EXPECT_EQ(chartSeries(), chartBefore + 1);
     EXPECT_EQ(sequenceSeries(), sequenceBefore + 1);
+}
+
+// A new horizontal scale of a well scene (212) reaches each frame's calculated well: its width follows the scale and
+// the width is kept as the last one.
+TEST_F(SectionDrawingTest, ANewHorizontalScaleOfAWellSceneReachesTheFramesWell) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("Well"), TQL_OType::QLOT_DrawWell, TSectionSceneObjectsType::ssot_user);
+    auto* settings = dynamic_cast<TQClass_Well*>(scene->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    Section->SectionStart();
+    // the first frame's well drawn from fixed pictures in place of its own
+    TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+    ASSERT_NE(frame, nullptr);
+    for (TQ_Object* item : *frame->GroupObjects())
+        if (auto* own = dynamic_cast<TQClass_DrawWell*>(item)) {
+            frame->GroupObjects()->FreeElement(own);
+            break;
+        }
+    auto created = CreateRuntime<TFixedWell>(frame->GroupObjects());
+    TFixedWell* well = created.get();
+    frame->GroupObjects()->Insert(std::move(created));
+    well->WellParams()->AssignClass(settings);
+    well->GetBasic()->SetElementName(scene->SceneElementNameIdent());
+    well->SetElementPosition(1000, 500, 400, 1000);
+    well->CreateElementPictures();
+    frame->CalcDrawCanvas();
+    ASSERT_TRUE(well->CalcOK) << int(well->CalcError);
+    const int before = well->WellParams()->WellHorScale()->LastGraphicWidth();
+
+    settings->WellHorScale()->SetScale(quint16(settings->WellHorScale()->Scale() / 2));
+    Section->SectionPropChange(scene, 212);
+    EXPECT_NE(well->WellParams()->WellHorScale()->LastGraphicWidth(), before);
+    EXPECT_FALSE(well->WellParams()->WellHorScale()->ParamsChanged()) << "the new scale is the last one";
 }
 
 // A report stays at a break-off as long as its picture: the section's height ends where the report's lines end.
