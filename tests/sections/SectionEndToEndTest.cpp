@@ -876,6 +876,7 @@ TEST_F(SectionDrawingTest, ANewHorizontalScaleOfAWellSceneReachesTheFramesWell) 
     frame->GroupObjects()->Insert(std::move(created));
     well->WellParams()->AssignClass(settings);
     well->GetBasic()->SetElementName(scene->SceneElementNameIdent());
+    scene->FrameInfoHandler = well;
     well->SetElementPosition(1000, 500, 400, 1000);
     well->CreateElementPictures();
     frame->CalcDrawCanvas();
