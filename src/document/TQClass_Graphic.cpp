@@ -861,8 +861,9 @@ bool TQClass_Graphic::SITEPLAN_FitPageSize() {
     TQClass_PageParams* params = page ? page->PageParams() : nullptr;
     int width = 0;
     int height = 0;
-    if (!master || !params || !master->SITEPLAN_GetPageSizeNeeded(width, height)) return false;
-    const bool changed = FitPageToSize(*this, *params, width, height);
+    if (!master || !params) return false;
+    const bool changed =
+        master->SITEPLAN_GetPageSizeNeeded(width, height) && FitPageToSize(*this, *params, width, height);
     if (TQ_Quarvo* projection = page->ProjectionParams()) master->SITEPLAN_PreparePageProjection(*projection);
     return changed;
 }

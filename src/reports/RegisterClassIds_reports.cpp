@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LegendItems.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_GraphicDrawReport.h"
@@ -19,6 +20,7 @@
 #include "reports/TQClass_ReportLaborLines.h"
 #include "reports/TQClass_ReportStat.h"
 #include "reports/TQ_MesdataInvidList.h"
+#include "sections/SectionReportPictureEnd.h"
 
 namespace quarvo {
 
@@ -88,6 +90,11 @@ void RegisterClassIds_reports() {
     // the measurement-data lists of the object frames
     CreateMesDataList = &NewMesDataList;
     MesDataLoaderOf = &MesDataListLoader;
+    // the end of a report's picture, which a cross-section's break-off height follows
+    SectionReportPictureEnd = [](const TQClass_GraphicElementar& AElement) {
+        const auto* report = dynamic_cast<const TQClass_DrawReport*>(&AElement);
+        return report ? report->GetPagePictEnd(1) : AElement.GetBasic()->YPos();
+    };
 }
 
 } // namespace quarvo

@@ -124,6 +124,10 @@ void TQClass_SectionObjectInfoOptions::InitHelp() {
     SetHelpClassID(10726);
 }
 
+TObject* TQClass_SectionObjectInfoOptions::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
+}
+
 QString TQClass_SectionObjectInfoOptions::GetUserClassName() const {
     return GetText(3463);
 }
@@ -139,7 +143,15 @@ void TQClass_SectionObjectInfo::InitProperties() {
 void TQClass_SectionObjectInfo::InitHelp() {
     inherited::InitHelp();
     if (TQClass_Font* font = ObjectsFont()) font->SetHelpClassID(10724);
-    if (TQClass_SignOutLine* frame = FrameStyle()) frame->SetHelpClassID(10724);
+    if (TQClass_SignOutLine* frame = FrameStyle()) {
+        frame->SetHelpClassID(10724);
+        if (TQClass_GraphicSign* sign = frame->Sign()) {
+            sign->SetHelpClassID(10724);
+            if (sign->SignDefs()) sign->SignDefs()->SetHelpClassID(10724);
+            if (sign->Colors()) sign->Colors()->SetHelpClassID(10724);
+        }
+        if (frame->OutLine()) frame->OutLine()->SetHelpClassID(10724);
+    }
 }
 
 QString TQClass_SectionObjectInfo::GetUserClassName() const {

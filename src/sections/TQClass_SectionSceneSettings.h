@@ -81,6 +81,8 @@ class TQClass_SectionObjectInfoOptions : public TQ_Quarvo {
 public:
     void InitProperties() override;
     void InitHelp() override;
+    // The element that draws the ruler: the nearest parent graphic element, else the nearest scene's element.
+    TObject* GetFrameInfoHandler() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 50; }
     QString TextCaption() const { return GetPVString(1); }

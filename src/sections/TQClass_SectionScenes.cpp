@@ -280,6 +280,16 @@ void TQClass_SectionScene::PrepareScene(TQL_OType AKind, TSectionSceneObjectsTyp
     InitHelp();
 }
 
+TObject* TQClass_SectionScene::GetFrameInfoHandler() {
+    return FrameInfoHandler;
+}
+
+void TQClass_SectionScene::TreeViewUI_CreateChildNodes() {
+    if (!TreeViewUI_HasConnection()) return;
+    inherited::TreeViewUI_CreateChildNodes();
+    if (SceneObjectsType() == TSectionSceneObjectsType::ssot_user) TreeViewUI_AddChildClass(SectionSceneObjects.get());
+}
+
 bool TQClass_SectionScene::RequiresObjectLink() const {
     switch (SceneObjectType()) {
     case TQL_OType::QLOT_DrawQDChart:
@@ -313,8 +323,14 @@ void TQClass_SectionScene::LoadSgnSymTabs() {
     case TQL_OType::QLOT_DrawSectionObjectInfo:
         static_cast<TQClass_SectionObjectInfo*>(settings)->LoadSgnSymTabs();
         break;
+    case TQL_OType::QLOT_DrawSamples:
+        static_cast<TQClass_Samples*>(settings)->LoadSgnSymTabs();
+        break;
+    case TQL_OType::QLOT_DrawWell:
+        static_cast<TQClass_Well*>(settings)->LoadSgnSymTabs();
+        break;
     default:
-        // the samples, well, report and chart settings load their tables with their elements
+        // the report and chart settings belong to folders above this one and load their tables with their elements
         break;
     }
 }
@@ -338,6 +354,16 @@ QString TQClass_SectionScenes::GetUserClassName() const {
 
 void TQClass_SectionScenes::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
     ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_SectionScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(96);
+    CollectionOptions.CollectionFrameButton = TCollectionFrameButtons::FromUInt64(61);
+    CollectionOptions.CollectionClass = TQClass_SectionScene::Class();
+    CollectionOptions.PropsMsg = 225;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
 }
 
 void TQClass_SectionScenes::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) {

@@ -52,6 +52,11 @@ public:
     // The settings take a pasted object of their own class; anything else changes nothing.
     void ExecutePasteFromClipboard(TQ_Quarvo* PasteClass, int InsertOption) override;
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // The element that draws the scene (FrameInfoHandler); none while no element does.
+    TObject* GetFrameInfoHandler() override;
+    // The children of the settings object, then, for a scene whose objects the user chooses, the node under which
+    // they are chosen ("Objects to display").
+    void TreeViewUI_CreateChildNodes() override;
 
     quint8 ID() const { return GetPVByte(1); }
     void SetID(quint8 Value) { SetPVByte(1, Value); }
@@ -122,6 +127,9 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 180; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // The collection page: frame option 96, buttons 61, items of class 221, change message 225, hint text 3256, no
+    // minimum count.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     // Passes the deletion to the section.
     void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
     // Refused when every identifier from 1 to 50 is taken.

@@ -28,6 +28,7 @@
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_TextOut.h"
+#include "sections/SectionReportPictureEnd.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
@@ -361,6 +362,9 @@ void TQClass_Section::PlaceSectionObject(TQClass_SectionObject& AObject) {
             bool inner = true;
             if (kind == TQL_OType::QLOT_DrawVarText || kind == TQL_OType::QLOT_DrawQDChart) {
                 b = basic->YBottom();
+            } else if (kind == TQL_OType::QLOT_DrawReport && SectionReportPictureEnd) {
+                // a report is as long as its picture on its page, not as the column
+                b = SectionReportPictureEnd(*element);
             } else if (kind == TQL_OType::QLOT_DrawSectionHorScale || kind == TQL_OType::QLOT_DrawGraphicLegend ||
                        kind == TQL_OType::QLOT_DrawSectionObjectInfo) {
                 inner = false;

@@ -15,8 +15,10 @@
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawSymbol.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayers.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -50,22 +52,39 @@ bool IsObjectDrawn(TQL_OType AKind) {
            AKind == TQL_OType::QLOT_DrawSectionHorScale || AKind == TQL_OType::QLOT_DrawPolyLine;
 }
 
-// The first child of the element that is of the source's class takes the source's settings.
-bool AssignMatchingChild(TQ_Quarvo& AElement, const TQ_Quarvo& ASource) {
-    for (TQ_Object* item : AElement) {
-        auto* child = dynamic_cast<TQ_Quarvo*>(item);
-        if (child && child->ClassType() == ASource.ClassType()) {
-            child->AssignClass(&ASource);
-            return true;
-        }
-    }
-    return false;
+// The child ident of a chart's design inside the chart parameters.
+constexpr quint8 ChartDesignIdent = 5;
+
+// The first child of the element that is of the source's class; none.
+TQ_Quarvo* MatchingChild(TQ_Quarvo& AElement, const TQ_Quarvo& ASource) {
+    for (TQ_Object* item : AElement)
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item); child && child->ClassType() == ASource.ClassType())
+            return child;
+    return nullptr;
 }
 
-// The scene's settings into its element (the whole parameters; the ground level's line and curve; the symbol).
-void AssignSceneParameters(TQClass_GraphicElementar& AElement, const TQClass_SectionScene& AScene) {
+// A change of anything but the whole settings (the actions other than 203 and 204).
+bool IsPartialChange(int AAction) {
+    return AAction != 203 && AAction != 204;
+}
+
+// The scene's settings into its element (the whole parameters; the ground level's line and curve; the symbol). For
+// a change other than 203 and 204 a chart and a data sequence take only the values of their parameters, so that
+// their own series stay; a chart takes its design as a whole as well.
+void AssignSceneParameters(TQClass_GraphicElementar& AElement, const TQClass_SectionScene& AScene, int AAction = 203) {
     const TQ_Quarvo* settings = AScene.SceneObject();
     if (!settings) return;
+    const TQL_OType kind = AScene.SceneObjectType();
+    if ((kind == TQL_OType::QLOT_DrawQDChart || kind == TQL_OType::QLOT_DrawDataSequence) && IsPartialChange(AAction)) {
+        TQ_Quarvo* own = MatchingChild(AElement, *settings);
+        if (!own) return;
+        own->AssignProperties(settings);
+        if (kind == TQL_OType::QLOT_DrawQDChart)
+            if (auto* design = own->GetObjectAs<TQ_Quarvo>(ChartDesignIdent))
+                design->AssignClass(settings->GetObjectAs<TQ_Quarvo>(ChartDesignIdent));
+        if (auto* sequence = dynamic_cast<TQClass_DrawDataSequence*>(&AElement)) sequence->ParamAxisChange();
+        return;
+    }
     if (const auto* ground = dynamic_cast<const TQClass_SectionGroundLevel*>(settings)) {
         if (auto* polyline = dynamic_cast<TQClass_DrawPolyLine*>(&AElement)) {
             if (TQClass_Line* outline = polyline->GetOutLine()) outline->AssignClass(ground->LineStyle());
@@ -78,7 +97,7 @@ void AssignSceneParameters(TQClass_GraphicElementar& AElement, const TQClass_Sec
             drawn->GetSymbol()->AssignClass(symbol->GraphicSymbol());
         return;
     }
-    AssignMatchingChild(AElement, *settings);
+    if (TQ_Quarvo* own = MatchingChild(AElement, *settings)) own->AssignClass(settings);
 }
 
 } // namespace
@@ -461,7 +480,7 @@ void TQClass_Section::ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo*,
         if (!object || !object->CanUsedForConstruction()) continue;
         TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, AScene);
         if (!element) continue;
-        AssignSceneParameters(*element, AScene);
+        AssignSceneParameters(*element, AScene, TheAction);
         switch (kind) {
         case TQL_OType::QLOT_DrawSectionObjectInfo:
             UpdateObjectInfoElements();
@@ -479,6 +498,7 @@ void TQClass_Section::ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo*,
             if (TheAction == 210) log->SetNewBSWide();
             if (TheAction == 211) log->SwitchDrawType();
         }
+        if (auto* well = dynamic_cast<TQClass_DrawWell*>(element); well && TheAction == 212) well->SetNewHorScale();
         if (TheAction == 203 || TheAction == 204 || TheAction == 212) element->SetParams();
         if (TheAction != 201 && TheAction != 209) element->CalcDrawCanvas();
         PlaceSectionObject(*object);
@@ -501,15 +521,22 @@ bool TQClass_Section::IsLayerOfSection(int ALayer) const {
 
 void TQClass_Section::BreakOffLegendScene(TQClass_SectionScene& Scene) {
     if (Scene.SceneObjectType() != TQL_OType::QLOT_DrawGraphicLegend || GetSectionScenes()->IndexOf(&Scene) < 0) return;
+    // without the document, or while no frame draws the legend, there is nothing to turn into plain graphics: the
+    // scene stays
     IQuarvoGraphic* graphic = FindGraphic();
+    if (!graphic) return;
     TQClass_SectionObjects* objects = GetSectionObjects();
+    std::vector<std::pair<TQClass_SObjectFrame*, TQClass_GraphicElementar*>> legends;
     for (int i = 0; i < objects->Count(); ++i) {
         TQClass_SectionObject* object = objects->Object(i);
         if (!object || !object->ObjectFrame) continue;
-        TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, Scene);
-        if (!element) continue;
-        if (graphic) element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
-        object->ObjectFrame->GroupObjects()->FreeElement(element);
+        if (TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, Scene))
+            legends.emplace_back(object->ObjectFrame, element);
+    }
+    if (legends.empty()) return;
+    for (const auto& [frame, element] : legends) {
+        element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
+        frame->GroupObjects()->FreeElement(element);
     }
     if (Scene.FrameInfoHandler) Scene.FrameInfoHandler = nullptr;
     DeleteScene(&Scene);

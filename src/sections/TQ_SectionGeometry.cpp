@@ -405,6 +405,8 @@ void TQClass_Section::Create3DObjects(const TQ_Quarvo& AElements, TQClass_World3
         if (auto* polyline = dynamic_cast<TQClass_DrawPolyLine*>(AElements.At(i))) {
             const TQClass_PolyPoints* points = polyline->PolyPoints();
             if (!points || points->Count() <= 1) continue;
+            // a record filled for the other kind (polygon or open line) is emptied before it is copied
+            polyline->ATTRIBUTES_CheckType();
             auto* object = AObjects.AddClassToCollection<TQClass_World3DObject>();
             object->GraphicDrawElement = polyline;
             const bool closed = polyline->IsClosed();

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <gtest/gtest.h>
+
 namespace quarvo::test {
 
 // Shows the tool (the layout settled) and paints its plan view; the picture of the paint box.
@@ -40,6 +42,14 @@ inline void DragOnMap(TTool_MapObjects& ATool, const QPoint& AFrom, const QPoint
     QMouseEvent release(QEvent::MouseButtonRelease, ATo, map->mapToGlobal(ATo), Qt::LeftButton, Qt::NoButton,
                         AModifiers);
     QCoreApplication::sendEvent(map, &release);
+}
+
+// The hints of the zoom and "Show all" buttons, as the line tool's map gives them.
+inline void ExpectMapButtonHints(const TTool_MapObjects& ATool) {
+    const QString wheel = QStringLiteral("\n(Use also the mouse wheel to zoom in or out)");
+    EXPECT_EQ(ATool.spd_SpeedZoomIn->toolTip(), QStringLiteral("Zoom in") + wheel);
+    EXPECT_EQ(ATool.spd_SpeedZoomOut->toolTip(), QStringLiteral("Zoom out") + wheel);
+    EXPECT_EQ(ATool.spd_SpeedPage->toolTip(), QStringLiteral("Show all"));
 }
 
 // The captions of the selected list items, in list order.

@@ -294,6 +294,24 @@ TEST_F(SectionDocumentTest, WithoutADocumentNothingStoredChanges) {
     EXPECT_FALSE(ok) << "no page";
 }
 
+// Breaking a legend scene off turns the legend that a frame draws into plain graphics: outside a document, and while
+// no frame draws the legend (the section not started), the scene stays.
+TEST_F(SectionDocumentTest, ALegendSceneThatNoFrameDrawsIsNotBrokenOff) {
+    auto alone = CreateRoot<TQClass_Section>();
+    for (TQClass_Section* section : {alone.get(), Section}) {
+        SCOPED_TRACE(section == Section ? "not started" : "no document");
+        Object(*section, QStringLiteral("BH 1"), true);
+        TQClass_SectionScenes* scenes = section->GetSectionScenes();
+        TQClass_SectionScene* legend =
+            scenes->AddScene(GetText(1335), TQL_OType::QLOT_DrawGraphicLegend, TSectionSceneObjectsType::ssot_user);
+        ASSERT_NE(legend, nullptr);
+        const int count = scenes->Count();
+        section->BreakOffLegendScene(*legend);
+        EXPECT_EQ(scenes->Count(), count);
+        EXPECT_GE(scenes->IndexOf(legend), 0);
+    }
+}
+
 TEST_F(SectionDocumentTest, NamesDefaultsAndAnOlderMeridian) {
     EXPECT_EQ(Section->GetUserClassName(), QStringLiteral("Cross-section"));
     EXPECT_EQ(Section->GetSectionParams()->GetUserClassName(), QStringLiteral("Scales / Position"));

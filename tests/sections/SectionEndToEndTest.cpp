@@ -5,8 +5,10 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
@@ -18,16 +20,27 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/SampleWellColumnFixture.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
+#include "logs/TQClass_WellParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
@@ -796,6 +809,111 @@ TEST_F(SectionDrawingTest, AChartSceneGivesEveryFrameAChartOfItsSettings) {
                 EXPECT_EQ(chart->GetBasic()->ElementName(), scene->SceneElementNameIdent());
             }
     }
+}
+
+// A change of a chart's or data sequence's values (202) leaves each frame's own series and takes only the values of
+// the settings (for a chart the design as a whole); a new setting of the whole parameters (203) takes the series too.
+TEST_F(SectionDrawingTest, AValueChangeOfAChartOrDataSequenceKeepsTheFramesSeries) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* chartScene =
+        scenes->AddScene(GetText(1513), TQL_OType::QLOT_DrawQDChart, TSectionSceneObjectsType::ssot_user);
+    auto* chartSettings = dynamic_cast<TQClass_QDChartParams*>(chartScene->SceneObject());
+    ASSERT_NE(chartSettings, nullptr);
+    chartSettings->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtPiper);
+    TQClass_SectionScene* sequenceScene = scenes->AddScene(QStringLiteral("Sequence"), TQL_OType::QLOT_DrawDataSequence,
+                                                           TSectionSceneObjectsType::ssot_user);
+    auto* sequenceSettings = dynamic_cast<TQClass_DataSeq*>(sequenceScene->SceneObject());
+    ASSERT_NE(sequenceSettings, nullptr);
+    Section->SectionStart();
+    TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+    ASSERT_NE(frame, nullptr);
+    TQClass_DrawQDChart* chart = nullptr;
+    TQClass_DrawDataSequence* sequence = nullptr;
+    for (TQ_Object* item : *frame->GroupObjects()) {
+        if (auto* c = dynamic_cast<TQClass_DrawQDChart*>(item)) chart = c;
+        if (auto* d = dynamic_cast<TQClass_DrawDataSequence*>(item)) sequence = d;
+    }
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(sequence, nullptr);
+    const auto chartSeries = [&] { return chart->QDChartParams()->DrawSeries()->Series()->SerieCount(); };
+    const auto sequenceSeries = [&] { return sequence->SOParams()->Serien()->SerieCount(); };
+    const int chartBefore = chartSeries();
+    const int sequenceBefore = sequenceSeries();
+
+    chartSettings->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    chartSettings->ChartDesign()->UserTexts()->AddClassToCollection<TQClass_UserText>();
+    sequenceSettings->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
+    Section->SectionPropChange(chartScene, 202);
+    Section->SectionPropChange(sequenceScene, 202);
+    EXPECT_EQ(chartSeries(), chartBefore) << "the frame's chart keeps its series";
+    EXPECT_EQ(chart->QDChartParams()->ChartDesign()->UserTexts()->Count(), 1) << "the design is copied";
+    EXPECT_EQ(sequenceSeries(), sequenceBefore);
+
+    Section->SectionPropChange(chartScene, 203);
+    Section->SectionPropChange(sequenceScene, 203);
+    EXPECT_EQ(chartSeries(), chartBefore + 1);
+    EXPECT_EQ(sequenceSeries(), sequenceBefore + 1);
+}
+
+// A new horizontal scale of a well scene (212) reaches each frame's calculated well: its width follows the scale and
+// the width is kept as the last one.
+TEST_F(SectionDrawingTest, ANewHorizontalScaleOfAWellSceneReachesTheFramesWell) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("Well"), TQL_OType::QLOT_DrawWell, TSectionSceneObjectsType::ssot_user);
+    auto* settings = dynamic_cast<TQClass_Well*>(scene->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    Section->SectionStart();
+    // the first frame's well drawn from fixed pictures in place of its own
+    TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+    ASSERT_NE(frame, nullptr);
+    for (TQ_Object* item : *frame->GroupObjects())
+        if (auto* own = dynamic_cast<TQClass_DrawWell*>(item)) {
+            frame->GroupObjects()->FreeElement(own);
+            break;
+        }
+    auto created = CreateRuntime<TFixedWell>(frame->GroupObjects());
+    TFixedWell* well = created.get();
+    frame->GroupObjects()->Insert(std::move(created));
+    well->WellParams()->AssignClass(settings);
+    well->GetBasic()->SetElementName(scene->SceneElementNameIdent());
+    scene->FrameInfoHandler = well;
+    well->SetElementPosition(1000, 500, 400, 1000);
+    well->CreateElementPictures();
+    frame->CalcDrawCanvas();
+    ASSERT_TRUE(well->CalcOK) << int(well->CalcError);
+    const int before = well->WellParams()->WellHorScale()->LastGraphicWidth();
+
+    settings->WellHorScale()->SetScale(quint16(settings->WellHorScale()->Scale() / 2));
+    Section->SectionPropChange(scene, 212);
+    EXPECT_NE(well->WellParams()->WellHorScale()->LastGraphicWidth(), before);
+    EXPECT_FALSE(well->WellParams()->WellHorScale()->ParamsChanged()) << "the new scale is the last one";
+}
+
+// A report stays at a break-off as long as its picture: the section's height ends where the report's lines end.
+TEST_F(SectionDrawingTest, AReportEndsTheBreakOffHeightWhereItsPictureEnds) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("Layers"), TQL_OType::QLOT_DrawReport, TSectionSceneObjectsType::ssot_user);
+    auto* params = dynamic_cast<TQClass_ReportParams*>(scene->SceneObject());
+    ASSERT_NE(params, nullptr);
+    TQClass_Report* report = params->GetReport();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("QVBLAYER"));
+    if (report->GetReportCols()->Count() == 0) report->GetReportCols()->AddClassToCollection<TQClass_ReportCol>();
+    report->GetReportCols()->Column(0)->TextParams()->SetText(QStringLiteral("$DEPTH$"));
+    scene->SetOffsetY(3000); // below every column
+    Section->SectionStart();
+    int end = 0;
+    int drawn = 0;
+    for (int i = 0; i < Section->GetSectionObjects()->Count(); ++i) {
+        TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(i)->ObjectFrame;
+        ASSERT_NE(frame, nullptr);
+        for (TQ_Object* item : *frame->GroupObjects())
+            if (auto* drawnReport = dynamic_cast<TQClass_DrawReport*>(item); drawnReport && drawnReport->CalcOK) {
+                ++drawn;
+                end = std::max(end, drawnReport->GetPagePictEnd(1));
+            }
+    }
+    ASSERT_GT(drawn, 0) << "a report with lines";
+    EXPECT_EQ(Section->SchnittHCMM, end);
 }
 
 TEST_F(SectionDrawingTest, BreakingOffKeepsEveryElementOnOrdinaryLayersAndEndsTheSection) {

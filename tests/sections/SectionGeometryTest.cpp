@@ -4,6 +4,7 @@
 
 #include "definitions/QuarvoEPSGCodes.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -14,6 +15,7 @@
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
+#include "tables/TQClass_Record.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -284,12 +286,20 @@ TEST_F(SectionGeometryTest, PageLinesBecome3DObjectsInWorldCoordinates) {
     // page-world centimetres: station and elevation
     line->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 5000, 4000, false);
     line->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 15000, 3000, false);
+    // the open line's record was filled while it was a polygon
+    TQClass_GraphicElementAttributes* attributes = line->GetAttributes();
+    ASSERT_NE(attributes, nullptr);
+    attributes->AttributeType = 1;
+    attributes->AttributeRecord()->SetValue(0, QStringLiteral("A1"));
     auto* single = dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(115));
     single->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 5000, 4000, false);
     auto objects = CreateRoot<TQClass_World3DObjects>();
     Section->Create3DObjects(*elements, *objects);
     ASSERT_EQ(objects->Count(), 1) << "a polyline of one point is skipped";
     EXPECT_EQ(objects->LineObjectCount, 1);
+    EXPECT_EQ(objects->AttrLineObjectCount, 0) << "the polygon's values do not belong to the line";
+    EXPECT_TRUE(objects->Object(0)->GetAttributeRecord()->IsEmpty());
+    EXPECT_EQ(attributes->AttributeType, 2);
     EXPECT_EQ(objects->PolyLineObjectCount, 0);
     const TQClass_World3DObject* object = objects->Object(0);
     EXPECT_EQ(object->ObjectType(), TQL_OType::QLOT_DrawLine);

@@ -261,6 +261,7 @@ TEST_F(SectionObjectsTool, ObjectsOfTwoSystemsAreNamedInAWarningWithoutTransform
 }
 
 TEST_F(SectionObjectsTool, TheToolButtonsPostTheirNumbersAndTheGraphicsWindowGetsTheTool) {
+    ExpectMapButtonHints(*Tool);
     Tool->SetCurrentSection(Section);
     for (TQuarvoSpeedButton* button : {Tool->spd_Line, Tool->spd_Scales, Tool->spd_Scenes}) button->click();
     QCoreApplication::processEvents();

@@ -64,6 +64,8 @@ TEST_F(SceneObjectsPageTest, ListsTheObjectsOnTheLineAndTheirScenePositions) {
     EXPECT_EQ(frame->Objects()[0]->LongName(), QStringLiteral("BH 1"));
     EXPECT_TRUE(frame->ObjectChecked(0));
     EXPECT_FALSE(frame->EdOX->isEnabled()) << "no object selected";
+    EXPECT_EQ(frame->BtnAll->toolTip(), QStringLiteral("Use all boreholes in the current scenario"));
+    EXPECT_EQ(frame->BtnNone->toolTip(), QStringLiteral("Turn off all boreholes in the current scenario"));
 
     frame->SetObjectChecked(1, false);
     EXPECT_FALSE(frame->Objects()[1]->GetSceneIDs()->HasID(scene->ID()));

@@ -6,8 +6,11 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "document/TQClass_Graphic.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
@@ -15,11 +18,20 @@
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogText.h"
+#include "logs/TQClass_SampleParams.h"
+#include "logs/TQClass_WellParams.h"
+#include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionSceneSettings.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/TQ_SectionDrawElements.h"
 #include "support/ClassStreamDump.h"
 
 #include <QFile>
@@ -262,6 +274,87 @@ TEST_F(SectionScenesTest, TheScenarioFileHasItsHeaderAndReadsBackIdentical) {
             EXPECT_EQ(reader->Count(), 1) << "a refused file changes nothing";
         }
         EXPECT_EQ(StreamStringMode, 3);
+    }
+}
+
+// The collection page of the scene list, the tree node under which a user scene's objects are chosen, and the
+// element that answers for a scene and for a distance ruler's options.
+TEST_F(SectionScenesTest, TheListPageTheObjectsNodeAndTheElementsThatAnswerForAScene) {
+    TCollectionOptions options;
+    Scenes->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionFrameOption.ToUInt64(), 96u);
+    EXPECT_EQ(options.CollectionFrameButton.ToUInt64(), 61u);
+    EXPECT_EQ(options.CollectionClass, TQClass_SectionScene::Class());
+    EXPECT_EQ(options.PropsMsg, 225);
+    EXPECT_EQ(options.HintRes, 3256);
+    EXPECT_EQ(options.MinItemCount, 0);
+
+    GLOBAL_Images = new TGLOBAL_Images;
+    TQClass_SectionScene* user = Add(TQL_OType::QLOT_DrawLog);
+    TQClass_SectionScene* left = Add(TQL_OType::QLOT_DrawLog, TSectionSceneObjectsType::ssot_left);
+    TQuarvoTreeView tree;
+    Scenes->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    const auto children = [&](TQ_Quarvo* ANode) {
+        QStringList captions;
+        const TQuarvoTreeNode* node = tree.SearchNodeByData(ANode, false);
+        for (int i = 0; node && i < node->Count(); ++i) captions << node->Items(i)->Texts(0);
+        return captions;
+    };
+    ASSERT_FALSE(children(user).isEmpty());
+    EXPECT_EQ(children(user).last(), GetText(3513)) << children(user).join(", ").toStdString();
+    EXPECT_FALSE(children(left).contains(GetText(3513))) << "only the user chooses the objects";
+
+    // a scene answers with the element that draws it, none while there is none
+    TQClass_SectionScene* rulerScene = Add(TQL_OType::QLOT_DrawSectionObjectInfo);
+    auto* settings = static_cast<TQClass_SectionObjectInfo*>(rulerScene->SceneObject());
+    EXPECT_EQ(rulerScene->GetFrameInfoHandler(), nullptr);
+    EXPECT_EQ(settings->SectionObjectInfoOptions()->GetFrameInfoHandler(), nullptr);
+    auto ruler = CreateRoot<TQClass_DrawSectionObjectInfo>();
+    rulerScene->FrameInfoHandler = ruler.get();
+    EXPECT_EQ(rulerScene->GetFrameInfoHandler(), ruler.get());
+    EXPECT_EQ(settings->SectionObjectInfoOptions()->GetFrameInfoHandler(), ruler.get()) << "through the scene";
+    // inside the ruler element the options answer with that element
+    ASSERT_NE(ruler->GetSectionObjectInfo(), nullptr);
+    EXPECT_EQ(ruler->GetSectionObjectInfo()->SectionObjectInfoOptions()->GetFrameInfoHandler(), ruler.get());
+
+    // the ruler's frame style shows the help of the ruler's font down to its sign and outline
+    TQClass_SignOutLine* frame = settings->FrameStyle();
+    settings->InitHelp();
+    for (const TQ_Quarvo* part :
+         {static_cast<const TQ_Quarvo*>(frame), static_cast<const TQ_Quarvo*>(frame->Sign()),
+          static_cast<const TQ_Quarvo*>(frame->Sign()->SignDefs()),
+          static_cast<const TQ_Quarvo*>(frame->Sign()->Colors()), static_cast<const TQ_Quarvo*>(frame->OutLine())})
+        EXPECT_EQ(part->HelpClassID(), 10724) << part->GetUserClassName().toStdString();
+}
+
+// Records the sign libraries asked for.
+class TSignLoadSpy : public IQuarvoSignRegistry {
+public:
+    explicit TSignLoadSpy(QStringList& ALoads) : Loads(ALoads) {}
+    void LoadSignLib(const QString& ASignTable, bool) override { Loads << ASignTable; }
+    QStringList& Loads;
+};
+
+TEST_F(SectionScenesTest, SamplesAndWellScenesLoadTheSignLibraryOfTheirStandard) {
+    QStringList loads;
+    QuarvoSignRegistry = new TSignLoadSpy(loads);
+    GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
+    const QString signTable = GlobalTranslationTypes->GetSignTable(1);
+    ASSERT_FALSE(signTable.isEmpty());
+
+    TQClass_SectionScene* samples = Add(TQL_OType::QLOT_DrawSamples);
+    static_cast<TQClass_Samples*>(samples->SceneObject())
+        ->SampleDrawType()
+        ->SampleGraphicOptions()
+        ->SampleGraphic()
+        ->SetSampleTRC(1);
+    TQClass_SectionScene* well = Add(TQL_OType::QLOT_DrawWell);
+    static_cast<TQClass_Well*>(well->SceneObject())->WellGraphicOptions()->SetWellTRC(1);
+    for (TQClass_SectionScene* scene : {samples, well}) {
+        SCOPED_TRACE(scene->SceneObject()->GetUserClassName().toStdString());
+        loads.clear();
+        scene->LoadSgnSymTabs();
+        EXPECT_EQ(loads, QStringList{signTable});
     }
 }
 

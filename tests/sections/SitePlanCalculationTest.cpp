@@ -232,6 +232,19 @@ TEST_F(SitePlanLabelTest, ALabelAvoidsSymbolsAndPlacedLabels) {
     EXPECT_EQ(place.Direction, 1);
 }
 
+TEST_F(SitePlanLabelTest, AMaximumTagLineAtOrBelowTheFirstDistanceStillTriesTheFirstDistance) {
+    TQClass_SitePlanObject* object = Placed(1000, 1000);
+    TQClass_SitePlanObjects* objects = Plan->GetSitePlanObjects();
+    for (int maximum : {0, Settings.BegDiff}) {
+        SCOPED_TRACE(maximum);
+        Settings.MaxDiff = maximum;
+        TSitePlanPlace place;
+        ASSERT_EQ(objects->CalcPlace(*object, 30, 100, Map, Settings, place), 2);
+        EXPECT_EQ(place.Direction, 1);
+        EXPECT_EQ(place.D, (TPoint{1016, 984})) << "at the first distance";
+    }
+}
+
 TEST_F(SitePlanCalculationTest, TheFrameBuildsBordersGridLinesAndLabels) {
     TQClass_SitePlanGrid* grid = Frame()->Grid();
     TQClass_SitePlanGridText* text = Frame()->GridText();
@@ -426,6 +439,7 @@ TEST_F(SitePlanCalculationTest, TheDocumentListsAndFindsItsPlansByNameAndClearin
 
 TEST_F(SitePlanCalculationTest, TheQuickViewScaleIsRefusedAtZeroAndOnlyAMasterPlanHandlesIt) {
     auto config = CreateRoot<TQClass_QVC_SiteplanScale>();
+    EXPECT_EQ(config->StateIndex, 0);
     EXPECT_EQ(Plan->QView_IAmQVClassHandler(config.get()), nullptr);
     Plan->SetUseInLayoutOverview(true);
     EXPECT_EQ(Plan->QView_IAmQVClassHandler(config.get()), Plan);
@@ -571,6 +585,13 @@ TEST_F(SitePlanCalculationTest, ThePaperFollowsTheMasterPlanAndTheProjectionTake
     const int oldX = Document->GetPageSizeX();
     EXPECT_FALSE(Document->SITEPLAN_FitPageSize());
     EXPECT_EQ(Document->GetPageSizeX(), oldX);
+    EXPECT_FALSE(page->ProjectionParams()->UseProjection());
+    // the projection follows the plan without the page
+    Params->SetKonfigureProjection(true);
+    EXPECT_FALSE(Document->SITEPLAN_FitPageSize()) << "the page stays";
+    EXPECT_EQ(Document->GetPageSizeX(), oldX);
+    EXPECT_DOUBLE_EQ(page->ProjectionParams()->WorldPosX(), 50000000.0);
+    EXPECT_TRUE(page->ProjectionParams()->UseProjection());
 
     // 4100 x 1700 with the position: A3 in landscape; the projection from the position, extent and scale
     Params->SetKonfigurePage(true);

@@ -191,6 +191,21 @@ TEST_P(SitePlanEndToEnd, TheStartBuildsFrameSymbolsTagLinesAndLabels) {
         EXPECT_EQ(DarkPixels(labels, Object(name)->SymbolRect), 0) << "no label over " << name.toStdString();
 }
 
+TEST_P(SitePlanEndToEnd, ALabelFollowsTheTranslationOptionsOfItsText) {
+    ASSERT_EQ(AddAll(), 3);
+    auto* text = dynamic_cast<TQClass_TextOut*>(Plan->GetSitePlanScenes()->Scene(3)->GetSceneObject());
+    ASSERT_NE(text, nullptr);
+    text->TextParams()->SetText(QStringLiteral("$LONGNAME$$NOSUCHFIELD$"));
+    text->TextParams()->SetIgnoreUnknownFields(true);
+    Plan->SitePlanStartStop();
+    ASSERT_TRUE(Plan->WorkStarted);
+    for (const QString& name : {QStringLiteral("BH 1"), QStringLiteral("BH 2"), QStringLiteral("BH 3")}) {
+        const std::vector<TQClass_DrawText*> texts = ElementsOf<TQClass_DrawText>(*Object(name));
+        ASSERT_EQ(texts.size(), 1u) << name.toStdString();
+        EXPECT_EQ(texts[0]->GetTextOut()->TextParams()->Text(), name) << "the unknown field is left out";
+    }
+}
+
 TEST_P(SitePlanEndToEnd, BreakingOffLeavesTheElementsToTheDocumentAndALaterStartKeepsThem) {
     AddAll();
     Plan->SitePlanStartStop();
@@ -360,6 +375,13 @@ TEST_P(SitePlanEndToEnd, ObjectsWhoseDatabaseIsMissingFailTogetherAfterTheOthers
     for (int i = 0; i < plan->GetSitePlanObjects()->Count(); ++i)
         if (plan->GetSitePlanObjects()->Object(i)->GetQuarvoObject()) ++withData;
     EXPECT_EQ(withData, 3) << "the boreholes loaded";
+
+    // a plan outside a document takes no object, and does not ask for the database
+    auto alone = CreateRoot<TQClass_SitePlan>();
+    TQClass_SitePlanObject* added = nullptr;
+    EXPECT_NO_THROW(added = alone->AddSitePlanObject(*project, 1));
+    EXPECT_EQ(added, nullptr);
+    EXPECT_EQ(alone->GetSitePlanObjects()->Count(), 0);
 }
 
 TEST_P(SitePlanEndToEnd, ALayoutOverviewPlanIsStoredWithoutObjects) {

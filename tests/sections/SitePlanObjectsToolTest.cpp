@@ -90,6 +90,7 @@ protected:
 };
 
 TEST_F(SitePlanObjectsTool, OnlyTheProgramsTreeWithAnObjectOrQueryNodeMayDropAndTheFirstDropFitsTheFrame) {
+    ExpectMapButtonHints(*Tool);
     TQuarvoTreeView* tree = Window->DatabaseTree();
     Project().TreeViewUI_SelectNode();
     EXPECT_FALSE(Tool->CheckDragOver(tree)) << "a project node";

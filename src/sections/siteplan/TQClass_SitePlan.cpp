@@ -474,6 +474,8 @@ void TQClass_SitePlan::LoadObjectsData() {
 
 TQClass_SitePlanObject* TQClass_SitePlan::AddSitePlanObject(const TQClass_ProjectParams& AProjectParams,
                                                             int ALocationID) {
+    // a plan outside a document takes nothing, and asks for no database either
+    if (!FindGraphic()) return nullptr;
     TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
     TQClass_Database* database = databases ? databases->DataBaseNeed(AProjectParams.PrjDatabaseName()) : nullptr;
     return database ? AddSitePlanObject(*database, AProjectParams, ALocationID) : nullptr;

@@ -232,8 +232,11 @@ int TQClass_SitePlanObjects::CalcPlace(TQClass_SitePlanObject& AObject, int H, i
     if (H == 0 && W == 0) {
         found = 1;
     } else {
-        while (found == 0 && distance < S.MaxDiff &&
+        // the first distance is always examined, so that a maximum at or below it still gives the label a place
+        bool first = true;
+        while (found == 0 && (first || distance < S.MaxDiff) &&
                std::any_of(std::begin(allowed), std::end(allowed), [](bool b) { return b; })) {
+            first = false;
             for (int direction = 1; direction <= 18; ++direction) {
                 if (!allowed[direction - 1]) continue;
                 const TPoint outer = SitePlanTickPoint(direction, symbol, distance + S.LBDiff);

@@ -1,5 +1,6 @@
 // What a scene makes of one plan object: its symbol (fixed or from the object's data), its label texts and its
 // tag line.
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -16,6 +17,7 @@
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 #include <algorithm>
 
@@ -99,7 +101,11 @@ void TQClass_SitePlanObject::CheckTextScene(TQClass_DrawText& AElement, const TQ
     QString text;
     const QString macro = textOut->TextParams() ? textOut->TextParams()->Text() : QString();
     if (!macro.isEmpty() && FQuarvoObject) {
-        text = FQuarvoObject->TRANSLATE_GeneralData(macro, FQuarvoObject->GetLanguageID(), QString(), {});
+        // the text's own translation standard (else the object's language) and options, in the user's unit system
+        quint8 language = 0;
+        TSVO_TransOpts options;
+        textOut->TextParams()->PrepareTranslationParams(quint8(GlobalTranslationLanguage), language, options);
+        text = FQuarvoObject->TRANSLATE_GeneralData(macro, language, GetQuarvoCurrentUnitSystem(), options);
         if (text.endsWith(QLatin1Char('\\'))) text.chop(1);
     }
     TQClass_TextOut* own = AElement.GetTextOut();

@@ -144,6 +144,11 @@ void TQClass_QVC_SiteplanScale::InitProperties() {
     InitProperty<TQ_PropertyReal>(3);
 }
 
+void TQClass_QVC_SiteplanScale::InitRuntime() {
+    inherited::InitRuntime();
+    StateIndex = 0;
+}
+
 QString TQClass_QVC_SiteplanScale::GetUserClassName() const {
     return GetText(1120);
 }

@@ -126,6 +126,8 @@ class TQClass_QVC_SiteplanScale : public TQClass_QVC_Elementar {
 public:
     static constexpr quint16 ClassNumber = 1076;
     void InitProperties() override;
+    // State index 0, as every quick-view configuration.
+    void InitRuntime() override;
     // Text 1120 "Scale".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 185; }

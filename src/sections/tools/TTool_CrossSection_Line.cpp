@@ -13,6 +13,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
+#include "sections/tools/MapToolHints.h"
 #include "shell/Q3BForm.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -39,8 +40,6 @@ constexpr WPARAM MsgChangeTool = 36;
 const QString LineFolderKey = QStringLiteral("CrossSectionLine");
 
 // The texts of the window that the text table holds under no number.
-const QString TextMouseWheel = QStringLiteral("Use also the mouse wheel to zoom in or out");
-const QString TextShowAll = QStringLiteral("Show all");
 const QString TextDrawPoints = QStringLiteral("Draw points");
 const QString TextProjectBorehole = QStringLiteral("Project borehole");
 const QString TextProjectAll = QStringLiteral("Project all boreholes");
@@ -236,12 +235,11 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* AOwner) : TQuarvoToolD
 TTool_CrossSection_Line::~TTool_CrossSection_Line() = default;
 
 void TTool_CrossSection_Line::CreateHintsAndTags() {
-    const QString wheel = QStringLiteral("\n(") + TextMouseWheel + QStringLiteral(")");
     spd_SpeedZeiger->setToolTip(GetText(1389));
-    spd_SpeedZoomIn->setToolTip(GetText(1382) + wheel);
-    spd_SpeedZoomOut->setToolTip(GetText(1383) + wheel);
+    spd_SpeedZoomIn->setToolTip(MapToolZoomHint(1382));
+    spd_SpeedZoomOut->setToolTip(MapToolZoomHint(1383));
     spd_SpeedPan->setToolTip(GetText(2876));
-    spd_SpeedPage->setToolTip(TextShowAll);
+    spd_SpeedPage->setToolTip(MapToolShowAllHint());
     spd_SpeedLine->setToolTip(TextDrawPoints);
     spd_SpeedPrj->setToolTip(TextProjectBorehole);
     spd_SpeedPrjAll->setToolTip(TextProjectAll);

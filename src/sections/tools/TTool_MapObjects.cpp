@@ -13,6 +13,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
+#include "sections/tools/MapToolHints.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -83,8 +84,8 @@ TTool_MapObjects::TTool_MapObjects(QWidget* AOwner)
         quint16 Hint;
     } buttons[] = {
         {spd_SpeedZeiger, "spd_SpeedZeiger", 616, 1389},
-        {spd_SpeedZoomIn, "spd_SpeedZoomIn", 570, 1382},
-        {spd_SpeedZoomOut, "spd_SpeedZoomOut", 571, 1383},
+        {spd_SpeedZoomIn, "spd_SpeedZoomIn", 570, 0},
+        {spd_SpeedZoomOut, "spd_SpeedZoomOut", 571, 0},
         {spd_SpeedPan, "spd_SpeedPan", 611, 2876},
         {spd_SpeedPage, "spd_SpeedPage", 572, 0},
         {spd_Scales, "spd_Scales", 185, 0},
@@ -99,6 +100,10 @@ TTool_MapObjects::TTool_MapObjects(QWidget* AOwner)
         if (b.Hint) b.Button->setToolTip(GetText(b.Hint));
         bar->addWidget(b.Button);
     }
+    // the zoom and "Show all" hints of the line tool's map
+    spd_SpeedZoomIn->setToolTip(MapToolZoomHint(1382));
+    spd_SpeedZoomOut->setToolTip(MapToolZoomHint(1383));
+    spd_SpeedPage->setToolTip(MapToolShowAllHint());
     bar->addStretch();
     for (TQuarvoSpeedButton* mode : {spd_SpeedZeiger, spd_SpeedZoomIn, spd_SpeedZoomOut, spd_SpeedPan})
         mode->SetGroupIndex(1);
