@@ -77,10 +77,10 @@ TQFRM_SectionSceneObjects::TQFRM_SectionSceneObjects(QWidget* AOwner) : TQ3Prope
     auto* buttons = new QHBoxLayout;
     BtnAll = new TQuarvoButton(this);
     BtnAll->SetQuarvoImage(644);
-    BtnAll->setToolTip(GetText(11510));
+    BtnAll->setToolTip(GetText(1400));
     BtnNone = new TQuarvoButton(this);
     BtnNone->SetQuarvoImage(93);
-    BtnNone->setToolTip(GetText(11511));
+    BtnNone->setToolTip(GetText(1401));
     buttons->addWidget(BtnAll);
     buttons->addWidget(BtnNone);
     buttons->addStretch(1);
