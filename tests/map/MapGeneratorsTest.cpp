@@ -555,6 +555,46 @@ TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
     EXPECT_GE(band[QStringLiteral("minimum")].toDouble(), 0);
 }
 
+TEST_F(MapGeneratorsTest, AfterACutAPreviewOfAnotherSystemShowsThePolygonWhereItLies) {
+    const QString shapes = Path(QStringLiteral("square.geojson"));
+    ASSERT_TRUE(gisfixture::WriteText(
+        shapes, "{\"type\":\"FeatureCollection\",\"crs\":{\"type\":\"name\",\"properties\":{\"name\":"
+                "\"urn:ogc:def:crs:EPSG::25832\"}},\"features\":[{\"type\":\"Feature\",\"properties\":{\"ID\":1},"
+                "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500100,5540100],[500300,5540100],"
+                "[500300,5540200],[500100,5540200],[500100,5540100]]]}}]}"));
+    TQClass_VYRA_LayerElementar* grid = GridLayer();
+    RegisterTestFileLayer();
+    auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+    cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
+    cut->SetFileName(shapes);
+    cut->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
+    clipping->SetPreviewGIS(Preview.get());
+    clipping->SetPolygonLayerName(QStringLiteral("Cut"));
+    clipping->MapPreview_InitByLayer(grid);
+    int updates = 0;
+    clipping->OnUpdateUIControls = [&updates](TObject*) { ++updates; };
+    clipping->MapPreview_UpdateSources();
+    ASSERT_TRUE(WaitUntil([&] { return updates > 0; }));
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    clipping->PickAt(viewer.MapToScreen(QPointF(GeneratorX0 + 200, GeneratorY0 + 150)));
+    ASSERT_TRUE(clipping->CanExecute()) << clipping->CanExecuteHint().toStdString();
+    // the preview turns to web mercator before the cut
+    viewer.SetEPSG(3857);
+    clipping->Execute();
+    const auto* source = dynamic_cast<TGIS_LayerVector*>(viewer.Get(QStringLiteral("VectorSource")));
+    ASSERT_NE(source, nullptr);
+    const TGIS_Extent expected =
+        GisTransformExtent({500100, 5540100, 500300, 5540200}, source->SpatialReference(), viewer.SpatialReference());
+    ASSERT_GT(expected.XMin, 1e6);
+    const TGIS_Extent shown = viewer.VisibleExtent();
+    EXPECT_LE(shown.XMin, expected.XMin + 1e-3);
+    EXPECT_GE(shown.XMax, expected.XMax - 1e-3);
+    EXPECT_LE(shown.YMin, expected.YMin + 1e-3);
+    EXPECT_GE(shown.YMax, expected.YMax - 1e-3);
+    EXPECT_LT(shown.Width(), 10 * expected.Width());
+}
+
 TEST_F(MapGeneratorsTest, InterpolationSettingsFilesCarryTheirIdentifierAndEveryChild) {
     auto settings = CreateRoot<TQClass_VYRA_Interpolation>();
     EXPECT_EQ(settings->VYRA_InterpolIDW()->Exponent(), 3);
