@@ -8,6 +8,12 @@
 #include "exchange/AGSSiteFixture.h"
 #include "map/GisKernelFixture.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,6 +97,26 @@ TEST_F(ShapeExportTest, TheFileGetsTheProjectionOfItsObjectsSystem) {
         EXPECT_TRUE(info.contains(QStringLiteral("PROJCRS[\"") + QLatin1String(c.System) + QLatin1Char('"'))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("ID[\"EPSG\",%1]]").arg(QLatin1String(c.SecondEPSG)))) << info.toStdString();
     }
+}
+
+TEST_F(ShapeExportTest, AQueryWhoseLayerFailsIsReportedAndLeavesNothingToExport) {
+    // a template without the object id: the map drops the layer it could not build
+    TQClass_QQSingleQuery& single = *Query().ObjectQueryNeeded()->FirstSingleQuery();
+    single.SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    single.TemplateDef()->TemplateDestFields()->SetDestOIDField(QString());
+    const QString file = Out.filePath(QStringLiteral("none.shp"));
+    TQClass_PublicationMethodExportSHP* method = Method(Query(), QStringLiteral("FileName=") + file);
+    ASSERT_NE(method, nullptr);
+    QString protocol;
+    const ScopedValue<TUIOnShowProtokoll> show(
+        QuarvoUIBridge().UIOnShowProtokoll,
+        [&](const TStringList& ALines, const QString&, const QString&) { protocol += ALines.Text(); });
+    method->CreateLayer(nullptr);
+    EXPECT_EQ(method->ResultLayer(), nullptr);
+    EXPECT_TRUE(protocol.contains(GetTextFmt(4876, {Query().GetUserClassName()}))) << protocol.toStdString();
+    method->Run();
+    EXPECT_FALSE(method->ExportOK());
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(ShapeExportTest, LinesWithoutCrossSectionGraphicsRaise8559AndLeaveNoLayer) {

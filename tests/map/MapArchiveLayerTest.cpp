@@ -5,6 +5,7 @@
 #include "map/MapTestFixture.h"
 #include "map/MapTileServer.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -252,12 +253,15 @@ TEST_P(MapArchiveLayerTest, TheObjectIdFieldIsInvidThenAdcIdThenTheShapeId) {
         const int id =
             AddDocument(QLatin1String(c.Field), QStringLiteral("CSV"), {}, QByteArray(c.Header) + "\n1,2,3\n");
         const auto document = Database->DOCUMENTS_ReadDocumentItem(id);
-        map->AddLayerFromDoc(*document, 25832, {1, 2, 3.5, 4}, {});
+        map->AddLayerFromDoc(*document, 25832, {1e-5, 2, 3.5, 1.5e13}, {});
         auto* layer = dynamic_cast<TQClass_VYRA_LayerADC*>(map->GetLayer(map->LayerCount() - 1));
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(layer->TatukLayer(), nullptr) << layer->ErrorText().toStdString();
         EXPECT_EQ(layer->GetObjIDFieldname(), QLatin1String(c.Field));
-        EXPECT_EQ(layer->SpecialParamString(), QStringLiteral("XMIN=1\r\nYMIN=2\r\nXMAX=3.5\r\nYMAX=4\r\n"));
+        // the numbers in the general form with a point
+        EXPECT_EQ(layer->SpecialParamString(), QStringLiteral("XMIN=") + FloatToStrGeneralPoint(1e-5) +
+                                                   QStringLiteral("\r\nYMIN=2\r\nXMAX=3.5\r\nYMAX=") +
+                                                   FloatToStrGeneralPoint(1.5e13) + QStringLiteral("\r\n"));
         EXPECT_EQ(layer->EPSGCode(), 25832u);
     }
 

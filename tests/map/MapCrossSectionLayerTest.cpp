@@ -16,6 +16,8 @@
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionParams.h"
 
@@ -50,6 +52,16 @@ protected:
         const auto items = CreateRoot<TQClass_DocumentItems>();
         Database->DOCUMENTS_ReadDocumentItems(AIDs, *items);
         return Map->PrepareCrossSectionFromMultiDoc(*items);
+    }
+
+    // A layer of the documents built as a stored one is, kept also when it fails.
+    TQClass_VYRA_LayerCrossSection* BuiltLayerOf(const QList<int>& AIDs) {
+        const auto items = CreateRoot<TQClass_DocumentItems>();
+        Database->DOCUMENTS_ReadDocumentItems(AIDs, *items);
+        auto* layer = Map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerCrossSection>();
+        for (int i = 0; i < items->Count(); ++i) layer->AddDocReference(*items->Item(i));
+        layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+        return layer;
     }
 
     // "id name" of each line, in order.
@@ -146,9 +158,17 @@ TEST_P(MapCrossSectionLayerTest, OtherSystemsMissingDocumentsAndSectionsWithoutA
         AddSection(QStringLiteral("GK"), SectionGraphic({{{3480000, 5500000}, {3480100, 5500000}}}, 31467));
     const auto items = CreateRoot<TQClass_DocumentItems>();
     Database->DOCUMENTS_ReadDocumentItems({other}, *items);
-    TQClass_VYRA_LayerCrossSection* layer = Map->PrepareCrossSectionFromDoc(*items->Item(0));
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->DisplayName(), QStringLiteral("GK"));
+    // added to the map, the failing layer is shown in a protocol and dropped
+    QStringList protocol;
+    const ScopedValue<TUIOnShowProtokoll> show(
+        QuarvoUIBridge().UIOnShowProtokoll,
+        [&](const TStringList& ALines, const QString& ACaption, const QString& AComment) {
+            protocol << ACaption << AComment << ALines.Text().trimmed();
+        });
+    EXPECT_EQ(Map->PrepareCrossSectionFromDoc(*items->Item(0)), nullptr);
+    EXPECT_EQ(Map->LayerCount(), 0);
+    EXPECT_EQ(protocol, QStringList({GetText(7471), GetText(4846), GetText(10326)}));
+    TQClass_VYRA_LayerCrossSection* layer = BuiltLayerOf({other});
     EXPECT_EQ(layer->ErrorStack(), QStringList({GetText(10326)}));
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     EXPECT_EQ(layer->LoadedDocumentCount(), 1);
@@ -157,7 +177,7 @@ TEST_P(MapCrossSectionLayerTest, OtherSystemsMissingDocumentsAndSectionsWithoutA
 
     // a one-point section: 3747 for a layer of one document, a map message for several
     const int point = AddSection(QStringLiteral("Point"), SectionGraphic({{{500000, 5540000}}}, 25832));
-    EXPECT_EQ(LayerOf({point})->ErrorStack(), QStringList({GetText(3747)}));
+    EXPECT_EQ(BuiltLayerOf({point})->ErrorStack(), QStringList({GetText(3747)}));
     QStringList messages;
     Map->OnMapMessage = [&](const QString& AMessage) { messages << AMessage; };
     const int good = AddSection(QStringLiteral("Good"), SectionGraphic({Line1}, 25832));

@@ -79,10 +79,13 @@ protected:
 
 TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
     auto map = SiteMap(31467);
-    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    TQClass_VYRA_LayerQuarvoDatapool* layer = map->PrepareDatapoolLayer(Database());
+    ASSERT_NE(layer, nullptr);
     ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
     EXPECT_EQ(layer->LayerType(), TVYRALayerType::lt_QuarvoDatapool);
+    EXPECT_EQ(layer->DisplayName(), Database().DatabaseName());
+    // added to the built map as every added layer is
+    EXPECT_EQ(map->ActiveLayer(), layer->TatukLayer());
     TGIS_LayerVector* shapes = layer->TatukVectorLayer();
     ASSERT_NE(shapes, nullptr);
     EXPECT_EQ(shapes->EPSG(), 31467);

@@ -153,13 +153,18 @@ TEST_F(MapDocumentTest, LoadErrorsOfTwoLayersAreSeparatedByALineOfUnderscores) {
     }
     map->RenderMap(Viewer(), nullptr, TVYRA_LoadMode::UseCompleteLoading);
     EXPECT_TRUE(map->ContainsErrorLayer());
+    // the texts are trimmed of control characters, not of other blanks
+    const QString first = map->GetLayer(0)->ErrorText();
+    static_cast<TTestFileLayer*>(map->GetLayer(0))->AddErrorLine(QStringLiteral("\x01"));
+    static_cast<TTestFileLayer*>(map->GetLayer(1))->AddErrorLine(QStringLiteral("end\u00a0"));
     TStringList errors;
     map->GetMapLoadErrors(errors);
     ASSERT_EQ(errors.Count(), 3);
-    EXPECT_EQ(errors.Strings(0), map->GetLayer(0)->ErrorText().trimmed());
+    EXPECT_EQ(errors.Strings(0), first);
     EXPECT_EQ(errors.Strings(1), QString(80, QLatin1Char('_')) + QStringLiteral("\r\n"));
-    EXPECT_EQ(errors.Strings(2), map->GetLayer(1)->ErrorText().trimmed());
+    EXPECT_EQ(errors.Strings(2), map->GetLayer(1)->ErrorText());
     EXPECT_TRUE(errors.Strings(2).startsWith(GetTextFmt(4876, {QStringLiteral("Second")})));
+    EXPECT_TRUE(errors.Strings(2).endsWith(QStringLiteral("end\u00a0")));
 }
 
 // A class file of version 2: texts as [u16 n][n bytes].
@@ -431,7 +436,8 @@ TEST_F(MapDocumentTest, ARefreshRebuildsTheLayerBehindAHiddenLegendAndLayersExch
 TEST_F(MapDocumentTest, ALayerAddedToABuiltMapJoinsAllLayersOrIsShownAndDroppedWhenItFails) {
     auto map = CreateRoot<TQClass_VYRA_Map>();
     auto viewer = Viewer();
-    map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    TRecordingLegend legend;
+    map->RenderMap(viewer, &legend, TVYRA_LoadMode::UseCompleteLoading);
     QStringList protocol;
     QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString& ACaption,
                                              const QString& AComment) {
@@ -451,15 +457,73 @@ TEST_F(MapDocumentTest, ALayerAddedToABuiltMapJoinsAllLayersOrIsShownAndDroppedW
     EXPECT_EQ(protocol[1], GetText(4846));
     EXPECT_TRUE(protocol[2].startsWith(GetTextFmt(4876, {QStringLiteral("Broken")})));
 
+    const int invalidated = legend.Invalidated;
     add(Package, QStringLiteral("Boreholes"));
     ASSERT_EQ(map->LayerCount(), 1);
     TGIS_Layer* added = map->GetLayer(0)->TatukLayer();
     EXPECT_EQ(map->ActiveLayer(), added);
+    EXPECT_EQ(legend.Layer, added);
     EXPECT_EQ(viewer->GroupOf(added), GetText(4998));
+    // the legend shows the group's new member
+    EXPECT_EQ(legend.Invalidated, invalidated + 1);
     // the view shows the new layer
     const TGIS_Extent shown = viewer->VisibleExtent();
     EXPECT_LE(shown.XMin, 500250);
     EXPECT_GE(shown.XMax, 500750);
+
+    // without a legend the groups are not shown, and the layer joins none
+    auto bare = CreateRoot<TQClass_VYRA_Map>();
+    auto bareViewer = Viewer();
+    bare->RenderMap(bareViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    auto* layer = bare->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+    layer->SetFileName(Package);
+    layer->OnLayerLoaded = [&](TQ_Quarvo* ASender) { bare->LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    ASSERT_EQ(bare->LayerCount(), 1);
+    EXPECT_EQ(bare->ActiveLayer(), layer->TatukLayer());
+    EXPECT_TRUE(bareViewer->GroupLayers(GetText(4998)).isEmpty());
+}
+
+TEST_F(MapDocumentTest, TheLegendAndTheListenersLetGoOfAnActiveLayerThatIsFreed) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    const QString copy = Folder.filePath(QStringLiteral("copy.gpkg"));
+    ASSERT_TRUE(QFile::copy(Package, copy));
+    for (const QString& file : {Package, copy}) {
+        auto* layer = map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+        layer->SetFileName(file);
+    }
+    TRecordingLegend legend;
+    auto viewer = Viewer();
+    map->RenderMap(viewer, &legend, TVYRA_LoadMode::UseCompleteLoading);
+    int changed = 0;
+    map->OnMapActiveLayerChanged = [&] { ++changed; };
+
+    // the active layer removed: the next one becomes active, announced once
+    map->SetActiveLayer(map->GetLayer(0)->TatukLayer());
+    changed = 0;
+    map->RemoveVYRALayer(0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(legend.Layer, viewer->Item(0));
+
+    // a rebuild that fails leaves no active layer
+    TQClass_VYRA_LayerElementar* last = map->GetLayer(0);
+    ASSERT_TRUE(QFile::remove(copy));
+    changed = 0;
+    ASSERT_TRUE(map->RefreshLayer(last, false));
+    EXPECT_EQ(last->TatukLayer(), nullptr);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(legend.Layer, nullptr);
+    EXPECT_EQ(map->ActiveLayer(), nullptr);
+
+    // the last layer removed while active: none is active
+    ASSERT_TRUE(QFile::copy(Package, copy));
+    ASSERT_TRUE(map->RefreshLayer(last, false));
+    ASSERT_EQ(legend.Layer, last->TatukLayer());
+    changed = 0;
+    map->RemoveVYRALayer(0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(legend.Layer, nullptr);
+    EXPECT_EQ(map->ActiveLayer(), nullptr);
 }
 
 TEST_F(MapDocumentTest, WebLayersAndLayerKindsAreFound) {

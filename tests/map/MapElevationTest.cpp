@@ -254,6 +254,19 @@ TEST_F(MapElevationTest, ACancelledRunEndsRunningWithoutAResultAndMayStartAgain)
     EXPECT_TRUE(generator->CanSaveData());
 }
 
+TEST_F(MapElevationTest, ARunBeforeTheTileIndexIsShownEndsWithoutTilesAndIsDone) {
+    MapViewer = std::make_shared<IGIS_Viewer>();
+    Map = DraggedMap(QRectF(QPointF(7, 47), QPointF(8, 48)), MapViewer);
+    auto generator = CreateRoot<TQClass_VYRA_Elevation>();
+    generator->SetPreviewGIS(Preview.get());
+    generator->SetSRTMCacheFolder(Cache());
+    generator->MapPreview_InitByMap(Map.get());
+    ASSERT_EQ(Preview->Viewer()->Get(QStringLiteral("SRTMInfoLayer")), nullptr);
+    EXPECT_TRUE(ExecuteToEnd(*generator));
+    EXPECT_EQ(generator->TileCount(), 0);
+    EXPECT_EQ(generator->CanExecuteHint(), GetText(10314));
+}
+
 TEST_F(MapElevationTest, AMissingCacheFolderRefusesTheStartAndExecuteDoesNothing) {
     auto generator = Elevation(QRectF(QPointF(7, 47), QPointF(8, 48)));
     const QString missing = Folder.filePath(QStringLiteral("none"));

@@ -136,6 +136,10 @@ TEST_P(MapExport3dTest, ThreeDimensionalPolygonsStandAlongTheSectionAndAreSavedA
         AddSectionPolyLine(AGraphic, QStringLiteral("Raster"), {{60, 20}, {90, 20}, {90, 40}, {60, 20}},
                            TSectionFill::Brush);
     });
+    // a name whose dot is no extension's
+    Layer->SetDisplayName(QStringLiteral("Profile 1.2"));
+    generator->MapPreview_InitByLayer(Layer);
+    generator->MapPreview_UpdateSources();
     generator->SetExportOption(TExportOption::teo_ExportAll);
     generator->VYRA_ExportOption2D3D()->SetDimension(TExportDimension::ed_3D);
     EXPECT_TRUE(generator->CanExecute());
@@ -151,7 +155,7 @@ TEST_P(MapExport3dTest, ThreeDimensionalPolygonsStandAlongTheSectionAndAreSavedA
     TFileSuggestions suggestions;
     generator->GetSuggestionSaveFileNames(suggestions);
     ASSERT_EQ(suggestions.size(), 2u);
-    EXPECT_EQ(suggestions[0]->FileName, Layer->DisplayName() + QStringLiteral("_polygons"));
+    EXPECT_EQ(suggestions[0]->FileName, QStringLiteral("Profile 1.2_polygons"));
     EXPECT_EQ(suggestions[0]->FileFilter, GetText(5756));
     EXPECT_EQ(suggestions[1]->FileFilter, GetText(1613));
 

@@ -11,6 +11,7 @@
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/generators/VYRA_Interpolators.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
@@ -202,7 +203,7 @@ TEST_F(MapGeneratorsTest, IDWWritesAGridOf400ColumnsWithinTheValuesOfThePoints) 
     const struct {
         double Width, Height;
         int Rows;
-    } cases[] = {{1000, 1000, 400}, {500, 1000, 800}, {1000, 300, 120}};
+    } cases[] = {{1000, 1000, 400}, {500, 1000, 800}, {1000, 300, 120}, {800, 401, 200}};
     for (const auto& item : cases) {
         auto generator = Interpolation(SpreadPoints(50, item.Width, item.Height), TVYRA_InterpolationType::eit_IDW,
                                        TVYRA_WorkExtentType::wet_inputExtent);
@@ -275,6 +276,38 @@ TEST_F(MapGeneratorsTest, TheCurrentViewIsTheSourceExtentFirstAndThePreviewsLate
     const TGIS_Extent second = Preview->Viewer()->VisibleExtent();
     EXPECT_NEAR(second.Width(), zoomed.Width(), 1e-6);
     EXPECT_NEAR(second.XMin, zoomed.XMin, 1e-6);
+}
+
+TEST_F(MapGeneratorsTest, APreviewInAnotherSystemShowsAndGridsTheSourceInItsOwnSystem) {
+    Rows = GeneratorPointRows({{0, 0, 0}, {400, 400, 100}});
+    MapViewer = std::make_shared<IGIS_Viewer>();
+    Map = GeneratorPointMap(*Rows, MapViewer);
+    auto generator = CreateRoot<TQClass_VYRA_Interpolation>();
+    generator->SetPreviewGIS(Preview.get());
+    generator->SetInterpolationType(TVYRA_InterpolationType::eit_IDW);
+    generator->SetNumericFieldName(QStringLiteral("VALUE"));
+    generator->VYRA_GeneratorWorkExtent()->SetBorderType(TVYRA_WorkExtentType::wet_currentView);
+    generator->MapPreview_InitByLayer(Map->GetLayer(0));
+    IGIS_Viewer& preview = *Preview->Viewer();
+    preview.SetEPSG(3857);
+    generator->MapPreview_UpdateSources();
+    const TGIS_LayerVector& source = *Map->GetLayer(0)->AsVectorLayer();
+    const TGIS_Extent expected = GisLayerExtentIn(source, preview.SpatialReference());
+    ASSERT_GT(expected.XMin, 1e6) << "web mercator metres";
+    const TGIS_Extent shown = preview.VisibleExtent();
+    EXPECT_LE(shown.XMin, expected.XMin + 1e-3);
+    EXPECT_GE(shown.XMax, expected.XMax - 1e-3);
+    EXPECT_LT(shown.Width(), 10 * expected.Width());
+
+    // the points meet the grid where they lie: a cell at the first point has nearly its value
+    ASSERT_TRUE(Run(*generator));
+    auto* grid = dynamic_cast<TGIS_LayerPixel*>(preview.Get(QStringLiteral("ResultGrid")));
+    ASSERT_NE(grid, nullptr);
+    const QPointF first =
+        GisTransformPoint(QPointF(GeneratorX0, GeneratorY0), source.SpatialReference(), preview.SpatialReference());
+    double value = -1;
+    ASSERT_TRUE(grid->GetBandValue(first.x() + 1, first.y() + 1, 1, value));
+    EXPECT_LT(value, 10);
 }
 
 TEST_F(MapGeneratorsTest, ACancelledKrigingLeavesNoGridClearsRunningAndAContourRunStillStarts) {
@@ -468,6 +501,8 @@ TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
         "[[500300,5540200],[500390,5540290]]}}]}";
     ASSERT_TRUE(gisfixture::WriteText(shapes, text));
     TQClass_VYRA_LayerElementar* grid = GridLayer();
+    // a caption with a dot that is no extension's
+    grid->SetDisplayName(QStringLiteral("DEM 0.5 m"));
     RegisterTestFileLayer();
     auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
     cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
@@ -506,7 +541,7 @@ TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
     TFileSuggestions suggestions;
     clipping->GetSuggestionSaveFileNames(suggestions);
     // the file-name part of the grid layer's caption
-    EXPECT_EQ(suggestions.at(0)->FileName, QStringLiteral("Grid_cutted"));
+    EXPECT_EQ(suggestions.at(0)->FileName, QStringLiteral("DEM 0.5 m_cutted"));
     const QString file = Path(QStringLiteral("cut.grd"));
     clipping->SaveData(file);
     // the cut grid is read back: inside the triangle there are values, beyond its slanted side none
@@ -518,6 +553,46 @@ TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
     EXPECT_EQ(info[QStringLiteral("driverShortName")].toString(), QStringLiteral("GSBG"));
     const QJsonObject band = info[QStringLiteral("bands")].toArray()[0].toObject();
     EXPECT_GE(band[QStringLiteral("minimum")].toDouble(), 0);
+}
+
+TEST_F(MapGeneratorsTest, AfterACutAPreviewOfAnotherSystemShowsThePolygonWhereItLies) {
+    const QString shapes = Path(QStringLiteral("square.geojson"));
+    ASSERT_TRUE(gisfixture::WriteText(
+        shapes, "{\"type\":\"FeatureCollection\",\"crs\":{\"type\":\"name\",\"properties\":{\"name\":"
+                "\"urn:ogc:def:crs:EPSG::25832\"}},\"features\":[{\"type\":\"Feature\",\"properties\":{\"ID\":1},"
+                "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500100,5540100],[500300,5540100],"
+                "[500300,5540200],[500100,5540200],[500100,5540100]]]}}]}"));
+    TQClass_VYRA_LayerElementar* grid = GridLayer();
+    RegisterTestFileLayer();
+    auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+    cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
+    cut->SetFileName(shapes);
+    cut->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
+    clipping->SetPreviewGIS(Preview.get());
+    clipping->SetPolygonLayerName(QStringLiteral("Cut"));
+    clipping->MapPreview_InitByLayer(grid);
+    int updates = 0;
+    clipping->OnUpdateUIControls = [&updates](TObject*) { ++updates; };
+    clipping->MapPreview_UpdateSources();
+    ASSERT_TRUE(WaitUntil([&] { return updates > 0; }));
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    clipping->PickAt(viewer.MapToScreen(QPointF(GeneratorX0 + 200, GeneratorY0 + 150)));
+    ASSERT_TRUE(clipping->CanExecute()) << clipping->CanExecuteHint().toStdString();
+    // the preview turns to web mercator before the cut
+    viewer.SetEPSG(3857);
+    clipping->Execute();
+    const auto* source = dynamic_cast<TGIS_LayerVector*>(viewer.Get(QStringLiteral("VectorSource")));
+    ASSERT_NE(source, nullptr);
+    const TGIS_Extent expected =
+        GisTransformExtent({500100, 5540100, 500300, 5540200}, source->SpatialReference(), viewer.SpatialReference());
+    ASSERT_GT(expected.XMin, 1e6);
+    const TGIS_Extent shown = viewer.VisibleExtent();
+    EXPECT_LE(shown.XMin, expected.XMin + 1e-3);
+    EXPECT_GE(shown.XMax, expected.XMax - 1e-3);
+    EXPECT_LE(shown.YMin, expected.YMin + 1e-3);
+    EXPECT_GE(shown.YMax, expected.YMax - 1e-3);
+    EXPECT_LT(shown.Width(), 10 * expected.Width());
 }
 
 TEST_F(MapGeneratorsTest, InterpolationSettingsFilesCarryTheirIdentifierAndEveryChild) {

@@ -4,7 +4,9 @@
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoRootPath.h"
+#include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "platform/StringList.h"
 
 #include <QTemporaryDir>
@@ -259,6 +261,50 @@ TEST_F(MapLayerTest, TheSelectionRulesFollowTheToolTheModeAndShift) {
     EXPECT_EQ(Lines(Layer->SelectedObjectIDs()), QStringList{QStringLiteral("B2")});
     EXPECT_FALSE(selected(first));
     EXPECT_FALSE(View->IsLocked());
+}
+
+TEST_F(MapLayerTest, AQuickSearchSelectsCentresAndFlashesAsTheUsersSettingsSay) {
+    BuildMap();
+    const std::unique_ptr<TGIS_Shape> found = Layer->TatukVectorLayer()->GetShape(ShapeOf(QStringLiteral("B2")));
+    ASSERT_NE(found, nullptr);
+    TQClass_VYRA_QuickSearchParams* search = Layer->LayerBasic()->QuickSearchParams();
+    int changed = 0;
+    Map->OnMapSelectionChanged = [&] { ++changed; };
+    const TGIS_Extent before = View->VisibleExtent();
+    // without the user's settings nothing happens
+    search->DoQuickSearch(found.get());
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(View->VisibleExtent().XMin, before.XMin);
+
+    auto behavior = CreateRoot<TQClass_VYRA_Behavior>();
+    TQClass_VYRA_BehaviorQuickSearch* quick = behavior->VYRA_BehaviorQuickSearch();
+    quick->SetUseSelect(true);
+    quick->SetUseZoom(true);
+    quick->SetUseFlash(true);
+    quick->SetZoomPercent(75);
+    Map->InitUserSettings(behavior.get());
+    Layer->SelectShapeByID(ShapeOf(QStringLiteral("B1")), true);
+    search->DoQuickSearch(found.get());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Lines(Layer->SelectedObjectIDs()), QStringList{QStringLiteral("B2")});
+    EXPECT_FALSE(Layer->TatukVectorLayer()->GetShape(ShapeOf(QStringLiteral("B1")))->IsSelected());
+    EXPECT_EQ(View->Center(), found->Centroid());
+    EXPECT_DOUBLE_EQ(View->Zoom(), 0.75);
+    EXPECT_TRUE(View->IsFlashing());
+    View->StopFlash();
+}
+
+TEST_F(MapLayerTest, ZoomingToAShapeCentresOnItInTheViewersSystem) {
+    BuildMap();
+    View->SetEPSG(4326);
+    const qint64 id = ShapeOf(QStringLiteral("B1"));
+    const QPointF centroid = Layer->TatukVectorLayer()->GetShape(id)->Centroid();
+    const QPointF expected =
+        GisTransformPoint(centroid, Layer->TatukVectorLayer()->SpatialReference(), View->SpatialReference());
+    ASSERT_LT(expected.x(), 180) << "in degrees";
+    Layer->ZoomToShape(id);
+    EXPECT_NEAR(View->Center().x(), expected.x(), 1e-9);
+    EXPECT_NEAR(View->Center().y(), expected.y(), 1e-9);
 }
 
 TEST_F(MapLayerTest, TheTypedViewsOfTheListYieldTheirLayersInOrder) {

@@ -31,6 +31,7 @@
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "platform/Exceptions.h"
+#include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -360,6 +361,51 @@ TEST_F(MapLayoutTest, RepeatedPaintsOfAnUnchangedLayoutRenderOnce) {
     info.UseScreenBuffer = false;
     EXPECT_TRUE(map->DrawQuarvoClass(&painter, 96, page, page, &info));
     EXPECT_EQ(map->LayoutRenderCount(), 3);
+}
+
+TEST_F(MapLayoutTest, TheDestinationIsFittedToTheExtentOnlyWithTheProgramsFittingSetting) {
+    auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
+    auto document = MapDocument(*layout);
+    auto map = BoreholeMap();
+    map->PrepareDrawQuarvoClass(document.get());
+    TADC_VYRAMapInfo& info = *document->ADC_VYRAMapInfo;
+    // an extent twice as wide as high on a square page: fitted, its picture leaves the top quarter out
+    layout->Extent()->SetUseUserExtent(true);
+    layout->Extent()->SetUserExtent({500000, 5540000, 502000, 5541000});
+    info.UseScreenBuffer = false;
+    const TRect page{0, 0, 400, 400};
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const bool fitting : {false, true}) {
+        const ScopedValue setting(WorldSystemFitting, fitting);
+        const int before = map->LayoutRenderCount();
+        map->DrawQuarvoClass(&painter, 96, page, TRect{0, 0, 400, 50}, &info);
+        EXPECT_EQ(map->LayoutRenderCount(), before + (fitting ? 0 : 1)) << fitting;
+    }
+}
+
+TEST_F(MapLayoutTest, TheLayoutsOverlaysAreBuiltForTheExtentShownWhenItIsDrawn) {
+    auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
+    ASSERT_NE(layout->MapLayout_OverlayManager(), nullptr);
+    auto document = MapDocument(*layout);
+    auto map = BoreholeMap();
+    map->PrepareDrawQuarvoClass(document.get());
+    TADC_VYRAMapInfo& info = *document->ADC_VYRAMapInfo;
+    // the element moves the extent after the preparation, as its user centre does
+    layout->Extent()->SetUseUserExtent(true);
+    layout->Extent()->SetUserExtent({500000, 5540000, 502000, 5542000});
+    const TRect page{0, 0, 400, 400};
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    map->DrawQuarvoClass(&painter, 96, page, page, &info);
+    ASSERT_NE(map->OverlayHelper(), nullptr);
+    const TGIS_Extent shown = info.DisplayExtent();
+    const TGIS_Extent built = map->OverlayHelper()->DisplayExtent;
+    EXPECT_EQ(map->OverlayHelper()->MapMode, TVYRAMapMode::vmm_Layout);
+    EXPECT_EQ(built.XMin, shown.XMin);
+    EXPECT_EQ(built.YMin, shown.YMin);
+    EXPECT_EQ(built.XMax, shown.XMax);
+    EXPECT_EQ(built.YMax, shown.YMax);
 }
 
 TEST_F(MapLayoutTest, AMapFreedBeforeItsDocumentLeavesTheDocumentsMapInformation) {

@@ -12,6 +12,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "platform/DateTime.h"
+#include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -408,6 +409,14 @@ TEST_F(MapQueryLayerTest, AGeometryColumnPlacesTheShapesAndIsNoAttribute) {
     EXPECT_EQ(shapes->GetShape(1)->GetField(QStringLiteral("INVID")).toString(), QStringLiteral("PRJ001:7"));
     for (int i = 0; i < shapes->FieldCount(); ++i)
         EXPECT_FALSE(shapes->FieldInfo(i).Name.contains(QStringLiteral("GEOWKT"), Qt::CaseInsensitive));
+
+    // a polygon layer for the searches in polygons; one without geometry texts (its polygons from the cache) is none
+    TStringList names;
+    Map->LAYERS_GetPolygonLayerNames(names);
+    EXPECT_EQ(names.Text(), layer->DisplayName() + QStringLiteral("\r\n"));
+    layer->ContainsWKTGeometry = false;
+    Map->LAYERS_GetPolygonLayerNames(names);
+    EXPECT_EQ(names.Count(), 0);
 }
 
 TEST_F(MapQueryLayerTest, AQueryWithoutSingleQueryEndsTheBuildWithItsErrors) {

@@ -5,6 +5,7 @@
 
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
@@ -45,6 +46,18 @@ protected:
         ASSERT_NE(Layer, nullptr);
         ASSERT_NE(Layer->TatukVectorLayer(), nullptr);
         Map->OnMapSelectionChanged = [this] { ++SelectionEvents; };
+    }
+    // A table of one borehole of that id at that point of EPSG 25832.
+    std::unique_ptr<TQClass_Table> OneRow(const QString& AID, double AX, double AY) const {
+        auto table = CreateRoot<TQClass_Table>();
+        table->AssignClass(Rows.get());
+        while (table->RecordCount() > 1) table->DeleteRecord(table->RecordCount() - 1);
+        TQClass_Record* record = table->GetRecord(0);
+        record->SetValue(0, AID);
+        record->SetValueReal(1, AX);
+        record->SetValueReal(2, AY);
+        record->SetValueInt(3, 25832);
+        return table;
     }
     QPoint ScreenOf(TQClass_VYRA_LayerElementarVector& ALayer, qint64 AUid) const {
         return Viewer->MapToScreen(ALayer.TatukVectorLayer()->GetShape(AUid)->Centroid()).toPoint();
@@ -169,6 +182,54 @@ TEST_F(MapSelectionViewTest, ASinglePointLayerIsCentredAtOneToOneAndTheViewRepor
     const QSize size = viewer->Size();
     const TCoordString mouse = map->GetMouse(size.width() / 2, size.height() / 2);
     EXPECT_EQ(mouse.X, at.X);
+}
+
+TEST_F(MapSelectionViewTest, TheProjectedExtentTakesEveryLayerAndAShapeIsShownInTheViewersSystem) {
+    // a layer far away, switched off, still counts
+    const std::unique_ptr<TQClass_Table> far = OneRow(QStringLiteral("X"), 900000, 6500000);
+    TQClass_VYRA_LayerQuery* second = Map->PrepareQuarvoQueryLayerFromTable(far.get());
+    ASSERT_NE(second, nullptr);
+    second->TatukLayer()->SetActive(false);
+    const TGIS_Extent whole = Map->GetProjectedExtent();
+    for (const TQClass_VYRA_LayerElementar* layer :
+         {static_cast<TQClass_VYRA_LayerElementar*>(Layer), static_cast<TQClass_VYRA_LayerElementar*>(second)}) {
+        const TGIS_Extent own = GisLayerExtentIn(*layer->TatukLayer(), Viewer->SpatialReference());
+        EXPECT_LE(whole.XMin, own.XMin);
+        EXPECT_LE(whole.YMin, own.YMin);
+        EXPECT_GE(whole.XMax, own.XMax);
+        EXPECT_GE(whole.YMax, own.YMax);
+    }
+
+    // a shape of a layer in degrees is shown where it lies in the viewer's metres
+    TGIS_LayerVector degrees;
+    degrees.SetEPSG(4326);
+    const std::unique_ptr<TGIS_Shape> square =
+        degrees.AddShapeFromText(QStringLiteral("POLYGON((9 50, 9.01 50, 9.01 50.01, 9 50.01, 9 50))"));
+    ASSERT_NE(square, nullptr);
+    Map->ZoomToShape(*square, 1);
+    const TGIS_Extent expected =
+        GisTransformExtent(square->Extent(), degrees.SpatialReference(), Viewer->SpatialReference());
+    const TGIS_Extent shown = Viewer->VisibleExtent();
+    EXPECT_LE(shown.XMin, expected.XMin);
+    EXPECT_LE(shown.YMin, expected.YMin);
+    EXPECT_GE(shown.XMax, expected.XMax);
+    EXPECT_GE(shown.YMax, expected.YMax);
+    EXPECT_LT(shown.Width(), 10 * expected.Width());
+}
+
+TEST_F(MapSelectionViewTest, AFullSearchFlashesTheObjectInTheFirstActiveQueryLayerThatHoldsIt) {
+    const std::unique_ptr<TQClass_Table> one = OneRow(QStringLiteral("X"), 500100, 5540100);
+    TQClass_VYRA_LayerQuery* second = Map->PrepareQuarvoQueryLayerFromTable(one.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Map->DoFullSearch(QStringLiteral("X")));
+    EXPECT_TRUE(Viewer->IsFlashing());
+    EXPECT_EQ(Layer->FlashedShapeID, -1);
+    EXPECT_EQ(second->FlashedShapeID, 1);
+    Viewer->StopFlash();
+    // a switched-off layer is not searched
+    second->SetActive(false);
+    EXPECT_FALSE(Map->DoFullSearch(QStringLiteral("X")));
+    EXPECT_FALSE(Viewer->IsFlashing());
 }
 
 } // namespace

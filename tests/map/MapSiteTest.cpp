@@ -4,6 +4,7 @@
 #include "map/MapSiteTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "map/GisKernelFixture.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/TGIS_LayerVector.h"
@@ -139,9 +140,18 @@ TEST_P(MapSiteEndToEnd, AQueryNodeWithSeveralSubQueriesIsRefused) {
         EXPECT_TRUE(E.Message.contains(query->QueryName())) << E.Message.toStdString();
     }
     EXPECT_EQ(map->LayerCount(), 0);
-    // run as a sequence, the same query is shown
+    // run as a sequence, the same query is not refused: its layer is built, and as this sequence's parameters are
+    // not defined (2511), the layer is shown in the protocol and dropped
     query->Queries()->SetExecuteSequence(true);
-    EXPECT_NE(map->PrepareQuarvoQueryLayerFromQOMNode(&Query()), nullptr);
+    QString shown;
+    const ScopedValue<TUIOnShowProtokoll> protocol(
+        QuarvoUIBridge().UIOnShowProtokoll,
+        [&](const TStringList& ALines, const QString&, const QString&) { shown += ALines.Text(); });
+    TQClass_VYRA_LayerQuery* layer = nullptr;
+    EXPECT_NO_THROW(layer = map->PrepareQuarvoQueryLayerFromQOMNode(&Query()));
+    EXPECT_EQ(layer, nullptr);
+    EXPECT_EQ(map->LayerCount(), 0);
+    EXPECT_TRUE(shown.contains(GetText(2511))) << shown.toStdString();
 }
 
 TEST_P(MapSiteEndToEnd, ANewLayerWhoseTemplateLacksTheObjectIdIsReportedAndNotKept) {
@@ -154,7 +164,8 @@ TEST_P(MapSiteEndToEnd, ANewLayerWhoseTemplateLacksTheObjectIdIsReportedAndNotKe
     const ScopedValue<TUIOnShowProtokoll> protocol(
         QuarvoUIBridge().UIOnShowProtokoll,
         [&](const TStringList& ALines, const QString&, const QString&) { shown += ALines.Text(); });
-    map->PrepareQuarvoQueryLayerFromQOMNode(&Query());
+    // the layer is gone, and so is the answer
+    EXPECT_EQ(map->PrepareQuarvoQueryLayerFromQOMNode(&Query()), nullptr);
     EXPECT_EQ(map->LayerCount(), 0);
     EXPECT_TRUE(shown.contains(QStringLiteral("The layer ") + Query().GetUserClassName() +
                                QStringLiteral(" could not be created.")))

@@ -29,6 +29,8 @@ public:
     QString FileName() const { return GetPVString(2); }
     void SetFileName(const QString& AValue) { SetPVString(2, AValue); }
     QString GetObjIDFieldname() const override { return QStringLiteral("ID"); }
+    // One more line of the layer's errors.
+    void AddErrorLine(const QString& ALine) { AddLoadErrorLine(ALine); }
 
     bool Waiting() const { return FWaiting; }
     // Ends a build that waits: its layer goes into the viewer now, as a layer read on a pool thread does.

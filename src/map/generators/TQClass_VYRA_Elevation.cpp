@@ -210,22 +210,24 @@ void TQClass_VYRA_Elevation::Execute() {
     const QString Folder = SRTMCacheFolder();
     if (!QDir(Folder).exists() || Running()) return;
     IGIS_Viewer* Viewer = PreviewViewer();
-    TGIS_LayerVector* Index = PreviewVectorLayer(QLatin1String(GeneratorLayer::SRTMInfoLayer));
-    if (!Viewer || !Index) return;
+    TGIS_LayerVector* Index = Viewer ? PreviewVectorLayer(QLatin1String(GeneratorLayer::SRTMInfoLayer)) : nullptr;
     SetRunning(true);
-    PreviewGIS()->setVisible(true);
+    if (PreviewGIS()) PreviewGIS()->setVisible(true);
     if (MapImage()) MapImage()->setVisible(false);
 
-    // the tiles that the preview's view touches
+    // the tiles that the preview's view touches: none without the tile index, and the run ends with nothing
     FTiles.clear();
-    FWorkExtent = GisTransformExtent(Viewer->VisibleExtent(), Viewer->SpatialReference(), Index->SpatialReference());
-    Index->Loop(&FWorkExtent, {}, [this](TGIS_Shape& Shape) {
-        auto Tile = std::make_unique<TSRTMTile>();
-        Tile->Name = Shape.GetField(QStringLiteral("Name")).toString();
-        Tile->Size = Shape.GetField(QStringLiteral("Size")).toLongLong();
-        FTiles.push_back(std::move(Tile));
-        return true;
-    });
+    if (Index) {
+        FWorkExtent =
+            GisTransformExtent(Viewer->VisibleExtent(), Viewer->SpatialReference(), Index->SpatialReference());
+        Index->Loop(&FWorkExtent, {}, [this](TGIS_Shape& Shape) {
+            auto Tile = std::make_unique<TSRTMTile>();
+            Tile->Name = Shape.GetField(QStringLiteral("Name")).toString();
+            Tile->Size = Shape.GetField(QStringLiteral("Size")).toLongLong();
+            FTiles.push_back(std::move(Tile));
+            return true;
+        });
+    }
 
     struct TDownload {
         QString File, Url;

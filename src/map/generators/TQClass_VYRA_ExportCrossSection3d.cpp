@@ -18,6 +18,7 @@
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "platform/Paths.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "sections/TQClass_Section.h"
 
@@ -249,7 +250,7 @@ QString TQClass_VYRA_ExportCrossSection3d::GetSaveDataDescription() {
 }
 
 void TQClass_VYRA_ExportCrossSection3d::GetSuggestionSaveFileNames(TFileSuggestions& AList) {
-    const QString Base = QFileInfo(FSectionLinesName).completeBaseName() + QStringLiteral("_polygons");
+    const QString Base = ExtractFileName(FSectionLinesName) + QStringLiteral("_polygons");
     AList.push_back(std::make_unique<TFileSuggestion>(Base, GetText(5756)));
     AList.push_back(std::make_unique<TFileSuggestion>(Base, GetText(1613)));
 }

@@ -5,12 +5,14 @@
 #include "map/generators/VYRA_GeneratorTask.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisKernel.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 
 #include <QColor>
 #include <QEvent>
@@ -172,10 +174,10 @@ TGIS_Extent TQClass_VYRA_Interpolation::ExtentToUse() {
         return ParentMap() ? ParentMap()->GetProjectedExtent() : Visible;
     case TVYRA_WorkExtentType::wet_currentView:
         if (Initialized) return Visible;
-        return FSourceLayer ? FSourceLayer->Extent() : Visible;
+        return FSourceLayer && Viewer ? GisLayerExtentIn(*FSourceLayer, Viewer->SpatialReference()) : Visible;
     case TVYRA_WorkExtentType::wet_inputExtent:
-        if (TGIS_LayerVector* Source = PreviewVectorLayer(QLatin1String(GeneratorLayer::SrcLayer)))
-            return Source->Extent();
+        if (TGIS_LayerVector* Source = PreviewVectorLayer(QLatin1String(GeneratorLayer::SrcLayer)); Source && Viewer)
+            return GisLayerExtentIn(*Source, Viewer->SpatialReference());
         return Visible;
     }
     return Visible;
@@ -207,7 +209,7 @@ void TQClass_VYRA_Interpolation::Execute() {
     SetRunning(true);
     const TGIS_Extent Extent = ExtentToUse();
     const double Aspect = Extent.Width() > 0 ? Extent.Height() / Extent.Width() : 1;
-    TInterpolationGrid Grid{Extent, GridColumns, std::max(1, int(std::lround(GridColumns * Aspect)))};
+    TInterpolationGrid Grid{Extent, GridColumns, std::max(1, int(DelphiRound(GridColumns * Aspect)))};
     RemovePreviewLayer(QLatin1String(GeneratorLayer::ResultGrid));
 
     // the points are read here: the preview's layers stay with this thread
@@ -228,7 +230,9 @@ void TQClass_VYRA_Interpolation::Execute() {
         Points->Z.push_back(Z);
         return true;
     });
-    const TGIS_Extent SourceExtent = Source->Extent();
+    // the grid lies in the preview's system, the copied points in their source's
+    GisTransformPoints(Points->X, Points->Y, Source->SpatialReference(), Viewer->SpatialReference());
+    const TGIS_Extent SourceExtent = GisLayerExtentIn(*Source, Viewer->SpatialReference());
 
     // the new grid, handed from the task to the preview at completion
     auto Holder = std::make_shared<std::unique_ptr<TGIS_LayerPixel>>();

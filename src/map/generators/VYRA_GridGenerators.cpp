@@ -6,12 +6,14 @@
 #include "map/generators/VYRA_GeneratorTask.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisKernel.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Geos.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QEvent>
@@ -48,9 +50,9 @@ double RoundHalfEven(double AValue, int ADecimals) {
 
 namespace {
 
-// The file-name part of a layer's caption.
+// The file-name part of a layer's caption: without folders, dots kept.
 QString CaptionBaseName(const TGIS_LayerPixel* AGrid) {
-    return AGrid ? QFileInfo(AGrid->Caption()).completeBaseName() : QString();
+    return AGrid ? ExtractFileName(AGrid->Caption()) : QString();
 }
 
 char** Strings(const QStringList& AList) {
@@ -261,7 +263,9 @@ void TQClass_VYRA_Clipping::Execute() {
         Grid->SetName(QLatin1String(GeneratorLayer::GridCutted));
         AddToPreview(std::move(Grid));
         RemovePreviewLayer(QLatin1String(GeneratorLayer::GridComplete));
-        const TGIS_Extent PolygonExtent = Shape->Extent();
+        // the polygon is in its layer's system, the view in the preview's
+        const TGIS_Extent PolygonExtent =
+            GisTransformExtent(Shape->Extent(), Source->SpatialReference(), Viewer->SpatialReference());
         SelectShape(0);
         if (PolygonExtent.Width() > 0 && PolygonExtent.Height() > 0) Viewer->SetVisibleExtent(PolygonExtent);
     }

@@ -277,6 +277,31 @@ TGIS_Extent GisTransformExtent(const TGIS_Extent& AExtent, OGRSpatialReferenceH 
             *std::max_element(X.begin(), X.end()), *std::max_element(Y.begin(), Y.end())};
 }
 
+bool GisTransformPoints(std::vector<double>& AX, std::vector<double>& AY, OGRSpatialReferenceH ASource,
+                        OGRSpatialReferenceH ATarget) {
+    if (AX.empty() || AX.size() != AY.size()) return AX.size() == AY.size();
+    std::vector<double> X = AX, Y = AY, Z(X.size(), 0.0);
+    try {
+        const TTransformation Transformation(ASource, ATarget);
+        if (!Transformation.Handle()) return true;
+        if (!OCTTransform(Transformation.Handle(), int(X.size()), X.data(), Y.data(), Z.data())) {
+            ClearGisErrors();
+            return false;
+        }
+    } catch (const std::exception&) {
+        // no transformation between the two systems
+        return false;
+    }
+    AX = std::move(X);
+    AY = std::move(Y);
+    return true;
+}
+
+QPointF GisTransformPoint(const QPointF& APoint, OGRSpatialReferenceH ASource, OGRSpatialReferenceH ATarget) {
+    std::vector<double> X{APoint.x()}, Y{APoint.y()};
+    return GisTransformPoints(X, Y, ASource, ATarget) ? QPointF(X[0], Y[0]) : APoint;
+}
+
 void GisDrawLayer(const TGIS_ViewState& AView, const TGIS_Layer& ALayer, QPainter& APainter) {
     APainter.setRenderHint(QPainter::Antialiasing);
     if (const auto* Vector = dynamic_cast<const TGIS_LayerVector*>(&ALayer)) {

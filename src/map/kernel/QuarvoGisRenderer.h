@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QTransform>
 
+#include <vector>
+
 class QPainter;
 typedef void* OGRSpatialReferenceH;
 
@@ -41,6 +43,12 @@ TGIS_Extent GisLayerExtentIn(const TGIS_Layer& ALayer, OGRSpatialReferenceH ATar
 // The bounding box of the extent's edges converted from one system into the other; the extent itself when either
 // is none; all zero when the conversion fails.
 TGIS_Extent GisTransformExtent(const TGIS_Extent& AExtent, OGRSpatialReferenceH ASource, OGRSpatialReferenceH ATarget);
+// The points converted from one system into the other, in place; unchanged when either is none. False, with the
+// points unchanged, when the conversion fails.
+bool GisTransformPoints(std::vector<double>& AX, std::vector<double>& AY, OGRSpatialReferenceH ASource,
+                        OGRSpatialReferenceH ATarget);
+// One point so; the point itself when it cannot be converted.
+QPointF GisTransformPoint(const QPointF& APoint, OGRSpatialReferenceH ASource, OGRSpatialReferenceH ATarget);
 // Draws the layer (when it is not locked) for the view.
 void GisDrawLayer(const TGIS_ViewState& AView, const TGIS_Layer& ALayer, QPainter& APainter);
 

@@ -3,8 +3,12 @@
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
+#include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/model/TQClass_VYRA_Map.h"
 #include "platform/StringList.h"
 
 #include <QRegularExpression>
@@ -208,7 +212,28 @@ void TQClass_VYRA_QuickSearchParams::UpdatePrefetchedFieldValues(TStringList& AL
 }
 
 void TQClass_VYRA_QuickSearchParams::DoQuickSearch(TGIS_Shape* AShape) {
-    // The quick-search behaviour belongs to the user's map settings; until they exist a search changes nothing.
+    const TQClass_VYRA_LayerElementarVector* layer = OwnerLayer();
+    TQClass_VYRA_Map* map = layer ? layer->OwnerMap() : nullptr;
+    if (!map || !map->GISUserSettings || !AShape) return;
+    const TQClass_VYRA_BehaviorQuickSearch* behavior = map->GISUserSettings->VYRA_BehaviorQuickSearch();
+    if (!behavior) return;
+    if (behavior->UseSelect())
+        if (TQClass_VYRA_LayerElementarVector* active = map->ActiveQuarvoLayerVector();
+            active && active->IsVectorLayer()) {
+            active->DeselectAll();
+            active->SelectShape(*AShape, true);
+            map->FireMapSelectionChanged();
+        }
+    IGIS_Viewer* viewer = map->GISView();
+    if (!viewer) return;
+    if (behavior->UseZoom()) {
+        const TGIS_LayerVector* shapes = AShape->Layer();
+        viewer->SetCenter(
+            shapes ? GisTransformPoint(AShape->Centroid(), shapes->SpatialReference(), viewer->SpatialReference())
+                   : AShape->Centroid());
+        viewer->SetZoom(behavior->ZoomFactor());
+    }
+    if (behavior->UseFlash() && AShape->Layer()) viewer->Flash(*AShape->Layer(), AShape->Uid());
 }
 
 // ---- layer basics

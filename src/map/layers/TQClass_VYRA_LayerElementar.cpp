@@ -460,11 +460,13 @@ void TQClass_VYRA_LayerElementarVector::ZoomToShape(qint64 AShapeID) {
     if (!vector || !viewer) return;
     const auto shape = vector->GetShape(AShapeID);
     if (!shape) return;
+    // the shape is in the layer's system, the view in the viewer's
     if (shape->ShapeType() == TGIS_ShapeType::Point) {
-        viewer->SetCenter(shape->Centroid());
+        viewer->SetCenter(GisTransformPoint(shape->Centroid(), vector->SpatialReference(), viewer->SpatialReference()));
         return;
     }
-    viewer->SetVisibleExtent(shape->Extent());
+    viewer->SetVisibleExtent(
+        GisTransformExtent(shape->Extent(), vector->SpatialReference(), viewer->SpatialReference()));
     viewer->SetZoom(viewer->Zoom() * 0.8);
 }
 

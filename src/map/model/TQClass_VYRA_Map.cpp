@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
@@ -20,9 +21,11 @@
 #include "map/kernel/TGIS_LayerWeb.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
+#include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -47,8 +50,6 @@ QUARVO_CLASS_IMPL_EX(
       [](const TObject* o) -> TObject* { return static_cast<const TQClass_VYRA_Map*>(o)->MapSettings(); }}})
 
 namespace {
-
-const TGIS_Extent WholeWorld{-8.5e307, -8.5e307, 8.5e307, 8.5e307};
 
 // The current first version byte of the stream identifier.
 constexpr int CurrentMapVersion = 6;
@@ -341,7 +342,7 @@ void TQClass_VYRA_Map::GetMapLoadErrors(TStringList& AErrors) const {
     for (int i = 0; i < LayerCount(); ++i) {
         const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
         if (!layer || !layer->HasLoadErrors()) continue;
-        const QString text = layer->ErrorText().trimmed();
+        const QString text = Trim(layer->ErrorText());
         if (text.isEmpty()) continue;
         if (AErrors.Count() > 0) AErrors.Add(QString(80, QLatin1Char('_')) + QStringLiteral("\r\n"));
         AErrors.Add(text);
@@ -425,10 +426,21 @@ TGIS_Layer* TQClass_VYRA_Map::ActiveLayer() {
 }
 
 void TQClass_VYRA_Map::SetActiveLayer(TGIS_Layer* ALayer) {
-    if (ALayer == FActiveLayer) return;
+    SetActiveLayer(ALayer, false);
+}
+
+void TQClass_VYRA_Map::SetActiveLayer(TGIS_Layer* ALayer, bool AForgotten) {
+    if (ALayer == FActiveLayer && !AForgotten) return;
     FActiveLayer = ALayer;
     if (FLegend) FLegend->SetGISLayer(ALayer);
     if (OnMapActiveLayerChanged) OnMapActiveLayerChanged();
+}
+
+bool TQClass_VYRA_Map::ForgetActiveLayer(const TGIS_Layer* ALayer) {
+    if (!ALayer || FActiveLayer != ALayer) return false;
+    FActiveLayer = nullptr;
+    if (FLegend) FLegend->SetGISLayer(nullptr);
+    return true;
 }
 
 TQClass_VYRA_LayerElementar* TQClass_VYRA_Map::ActiveQuarvoLayer() {
@@ -486,18 +498,23 @@ bool TQClass_VYRA_Map::HasWebLayer() const {
 
 void TQClass_VYRA_Map::LAYERS_GetPolygonLayerNames(TStringList& AList) const {
     AList.Clear();
-    for (const TQClass_VYRA_LayerElementarVector* layer : VYRA_Layers()->VectorLayers())
+    for (const TQClass_VYRA_LayerElementarVector* layer : VYRA_Layers()->VectorLayers()) {
+        // a query layer without geometry texts shows points, whatever shapes its cache gave it
+        if (const auto* query = dynamic_cast<const TQClass_VYRA_LayerQuery*>(layer);
+            query && !query->ContainsWKTGeometry)
+            continue;
         if (layer->HasPolygons()) AList.Add(layer->DisplayName());
+    }
 }
 
 void TQClass_VYRA_Map::RemoveVYRALayer(int AIndex) {
     TQClass_VYRA_LayerElementar* layer = GetLayer(AIndex);
     if (!layer) return;
     const TGIS_ViewerLock lock(FGISView.get());
-    if (FActiveLayer == layer->TatukLayer()) FActiveLayer = nullptr;
+    const bool wasActive = ForgetActiveLayer(layer->TatukLayer());
     layer->FreeTatukLayer();
     VYRA_Layers()->AtFree(AIndex);
-    SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr);
+    SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr, wasActive);
     InvalidateWholeMap();
 }
 
@@ -542,11 +559,11 @@ bool TQClass_VYRA_Map::RefreshLayer(TQClass_VYRA_LayerElementar* ALayer, bool Do
     } legendVisibility{FLegend, FLegend && FLegend->Visible()};
     if (FLegend) FLegend->SetVisible(false);
     const TGIS_ViewerLock lock(FGISView.get());
-    if (FActiveLayer == ALayer->TatukLayer()) FActiveLayer = nullptr;
+    const bool wasActive = ForgetActiveLayer(ALayer->TatukLayer());
     ALayer->FreeTatukLayer();
     ALayer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerContentChanged(ASender); };
     ALayer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
-    SetActiveLayer(ALayer->TatukLayer());
+    SetActiveLayer(ALayer->TatukLayer(), wasActive);
     return true;
 }
 
@@ -560,6 +577,16 @@ void TQClass_VYRA_Map::RefreshActiveLayerParams() {
     if (TQClass_VYRA_LayerElementar* layer = ActiveQuarvoLayer()) layer->ReloadLayerParams();
 }
 
+template <class TLayer> TLayer* TQClass_VYRA_Map::BuildAddedLayer(TLayer* ALayer, TVYRA_LoadMode ALoadMode) {
+    // the handler frees a layer that failed; the flag outlives it in the handler's running copy
+    auto dropped = std::make_shared<bool>(false);
+    ALayer->OnLayerLoaded = [this, dropped](TQ_Quarvo* ASender) {
+        if (LayerAddedLoaded(ASender)) *dropped = true;
+    };
+    ALayer->BuildLayer(ALoadMode);
+    return *dropped ? nullptr : ALayer;
+}
+
 TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode) {
     const TQClass_QQQuery* query = ANode ? ANode->ObjectQueryNeeded() : nullptr;
     if (!query) return nullptr;
@@ -571,9 +598,7 @@ TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromQOMNode(TQ
     layer->SetTemplateObjID(query->TemplateObjID);
     layer->LayerBasic()->SetDisplayName(ANode->GetUserClassName());
     layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
-    return layer;
+    return BuildAddedLayer(layer, TVYRA_LoadMode::UseCompleteLoading);
 }
 
 TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
@@ -585,9 +610,7 @@ TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQCl
     layer->ForeignTable = ATable;
     layer->UseEPSGRecordValues = true;
     layer->SetLayerEPSGCode(3785);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
-    return layer;
+    return BuildAddedLayer(layer, TVYRA_LoadMode::UseCompleteLoading);
 }
 
 TQClass_VYRA_LayerCrossSection* TQClass_VYRA_Map::PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc) {
@@ -595,8 +618,7 @@ TQClass_VYRA_LayerCrossSection* TQClass_VYRA_Map::PrepareCrossSectionFromDoc(con
     auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerCrossSection>();
     layer->AddDocReference(ADoc);
     layer->LayerBasic()->SetDisplayName(ADoc.ADC_NAME());
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
-    return layer;
+    return BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
 }
 
 TQClass_VYRA_LayerCrossSection*
@@ -605,8 +627,13 @@ TQClass_VYRA_Map::PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& A
     for (int i = 0; i < ADocList.Count(); ++i)
         if (const TQClass_DocumentItem* doc = ADocList.Item(i)) layer->AddDocReference(*doc);
     layer->LayerBasic()->SetDisplayName(GetText(4310));
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
-    return layer;
+    return BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
+}
+
+TQClass_VYRA_LayerQuarvoDatapool* TQClass_VYRA_Map::PrepareDatapoolLayer(const TQClass_Database& ADatabase) {
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+    layer->LayerBasic()->SetDisplayName(ADatabase.DatabaseName());
+    return BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
 }
 
 // ---- archive and web layers
@@ -648,8 +675,7 @@ void TQClass_VYRA_Map::PrepareLayerFromDoc(const TQClass_DocumentItem& ADoc, con
     if (!IsMapFileDocumentType(ADoc.ADC_TYPE())) return;
     auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
     SetLayerADCInfo(layer, ADoc, ADisplaySetting);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
 }
 
 void TQClass_VYRA_Map::AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32 AEPSGCode, const TGIS_Extent& AExtent,
@@ -658,7 +684,7 @@ void TQClass_VYRA_Map::AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32
     auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
     SetLayerADCInfo(layer, ADoc, ADisplaySetting);
     layer->SetEPSGCode(AEPSGCode);
-    const auto number = [](double AValue) { return QString::number(AValue, 'g', 12); };
+    const auto number = [](double AValue) { return FloatToStrGeneralPoint(AValue); };
     layer->SetSpecialParamString(ParamLine(QStringLiteral("XMIN"), number(AExtent.XMin)) +
                                  ParamLine(QStringLiteral("YMIN"), number(AExtent.YMin)) +
                                  ParamLine(QStringLiteral("XMAX"), number(AExtent.XMax)) +
@@ -694,8 +720,7 @@ void TQClass_VYRA_Map::PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, 
     if (ADoc.ADC_TYPE().compare(QLatin1String("URL"), Qt::CaseInsensitive) != 0) return;
     auto* layer =
         AddArchiveLayer(*VYRA_Layers(), quint32(ADoc.ADC_ID()), TVYRALayerType::lt_WMS, ADisplayName, ATechName);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
 }
 
 void TQClass_VYRA_Map::PrepareWMSLayer(const QString& AUrl, const QString& ADisplayName, const QString& ATechName,
@@ -710,8 +735,7 @@ void TQClass_VYRA_Map::PrepareWMSLayer(const QString& AUrl, const QString& ADisp
     if (!AFormat.isEmpty()) params += ParamLine(QStringLiteral("FORMAT"), AFormat);
     params += ParamLine(QStringLiteral("EPSG"), QString::number(AEPSGCode));
     auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, ALayerType, ADisplayName, params);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseCompleteLoading);
     InvalidateWholeMap();
 }
 
@@ -729,8 +753,7 @@ void TQClass_VYRA_Map::PrepareTMSLayer(const QString& AUrl, const QString& ADisp
                 tiles && tiles->Path().compare(params, Qt::CaseInsensitive) == 0)
                 return;
     auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_TMS, ADisplayName, params);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseCompleteLoading);
 }
 
 QString TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig) {
@@ -743,8 +766,7 @@ QString TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AService
             layer->SpecialParamString().compare(AServiceConfig.ServiceConfigString(), Qt::CaseInsensitive) == 0)
             throw EQuarvoError::CreateResFmt(10359, {layer->DisplayName()});
     TQClass_VYRA_LayerADC* layer = PrepareTMSLayer_NonVisual(AServiceConfig);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseCompleteLoading);
     InvalidateWholeMap();
     return {};
 }
@@ -755,32 +777,32 @@ void TQClass_VYRA_Map::PrepareADOLayer(const QString& AMDBFileName, const QStrin
                            ParamLine(QStringLiteral("ADO"),
                                      QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + AMDBFileName);
     auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_MDB, ALayerName, params);
-    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
-    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    BuildAddedLayer(layer, TVYRA_LoadMode::UseThreadLoading);
 }
 
-void TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {
+bool TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {
     auto* layer = dynamic_cast<TQClass_VYRA_LayerElementar*>(ASender);
     const int index = layer ? VYRA_Layers()->IndexOf(layer) : -1;
-    if (index < 0) return;
-    if (layer->HasLoadErrors()) {
+    if (index < 0) return false;
+    const bool failed = layer->HasLoadErrors();
+    if (failed) {
         if (const TUIOnShowProtokoll& show = QuarvoUIBridge().UIOnShowProtokoll) {
             TStringList lines;
             for (const QString& line : layer->ErrorStack()) lines.Add(line);
             show(lines, GetText(7471), GetText(4846));
         }
-        if (FActiveLayer == layer->TatukLayer()) FActiveLayer = nullptr;
+        const bool wasActive = ForgetActiveLayer(layer->TatukLayer());
         layer->FreeTatukLayer();
         VYRA_Layers()->AtFree(index);
+        if (wasActive) SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr, true);
     } else if (TGIS_Layer* kernelLayer = layer->TatukLayer()) {
-        if (FGISView) {
-            if (layer->LayerType() != TVYRALayerType::lt_TMS)
-                FGISView->SetVisibleExtent(GisLayerExtentIn(*kernelLayer, FGISView->SpatialReference()));
-            FGISView->MoveLayerToGroup(kernelLayer, GetText(4998), true);
-        }
+        if (FGISView && layer->LayerType() != TVYRALayerType::lt_TMS)
+            FGISView->SetVisibleExtent(GisLayerExtentIn(*kernelLayer, FGISView->SpatialReference()));
+        Hierarchy_MoveLayerToGroup(layer, GetText(4998), true);
         SetActiveLayer(kernelLayer);
     }
     InvalidateWholeMap();
+    return failed;
 }
 
 void TQClass_VYRA_Map::MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode) {
@@ -809,11 +831,6 @@ bool TQClass_VYRA_Map::GetSelectionFlag(const TGIS_Shape& AShape) const {
         break;
     }
     return ShiftHeld ? !AShape.IsSelected() : true;
-}
-
-TGIS_Extent TQClass_VYRA_Map::GetProjectedExtent() const {
-    if (!FGISView || FGISView->IsEmpty()) return WholeWorld;
-    return FGISView->FullExtent();
 }
 
 void TQClass_VYRA_Map::InvalidateWholeMap() {

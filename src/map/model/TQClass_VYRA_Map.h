@@ -45,6 +45,8 @@ class TADC_VYRAMapInfo;
 class TQClass_DocumentItem;
 class TQClass_DocumentItems;
 class TQClass_VYRA_LayerCrossSection;
+class TQClass_VYRA_LayerQuarvoDatapool;
+class TQClass_VYRA_MapLayout;
 class TQOMDB_Database;
 class TQOM_Elementar;
 class TQClass_DocumentStructureNode;
@@ -118,8 +120,10 @@ public:
     void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) override;
     // Only for map information: draws the part of the displayed extent inside the clip rectangle, from its last
     // picture while neither the clip's size nor its extent changed, then rebuilds the legend snapshot when the
-    // layout draws a legend. False when a layer failed (it still draws), or for other options. A picture that fails
-    // to render is dropped and nothing is drawn for that call.
+    // layout draws a legend and the layout's overlays when the extent shown is no longer theirs. The destination
+    // takes the extent's aspect only with the program's fitting setting (WorldSystemFitting). False when a layer failed
+    // (it still draws), or for other options. A picture that fails to render is dropped and nothing is drawn for that
+    // call.
     bool DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
                          const TRect& ClipRectangle, TObject* ExtendedDrawOptions) override;
     // Appends, for each vector layer of the viewer in its order, the ids of its selected shapes (none: nothing).
@@ -169,6 +173,8 @@ public:
     TQClass_VYRA_LayerElementar* GetQuarvoLayerByTatukLayer(const TGIS_Layer* ALayer) const;
     bool IsDummyLayer(const TGIS_Layer* ALayer) const { return GetQuarvoLayerIndexByTatukLayer(ALayer) < 0; }
     TGIS_Layer* ActiveLayer();
+    // A different layer is stored, handed to the legend and announced (OnMapActiveLayerChanged); the same again
+    // does nothing.
     void SetActiveLayer(TGIS_Layer* ALayer);
     TQClass_VYRA_LayerElementar* ActiveQuarvoLayer();
     TQClass_VYRA_LayerElementarVector* ActiveQuarvoLayerVector();
@@ -188,20 +194,26 @@ public:
     bool RefreshLayer(TQClass_VYRA_LayerElementar* ALayer, bool DoParamRefresh);
     void RefreshActiveLayerParams();
     void MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode);
-    // A query layer of the node's object query, built at once; none when the node has no query. A query of several
-    // single queries that does not run as a sequence raises 4858 before a layer is added.
+    // The layers added here end their builds in LayerAddedLoaded: a layer that fails is shown in a protocol and
+    // dropped, and those that give the layer then give none.
+    //
+    // A query layer of the node's object query, built at once; none when the node has no query or the layer failed.
+    // A query of several single queries that does not run as a sequence raises 4858 before a layer is added.
     TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode);
     // A query layer over the caller's table (not owned; it must outlive the layer's builds), built at once: each
     // record's coordinates are taken in its own EPSG code. Its name is the caller's caption (the lists of layers
-    // show it), or "TableLayer_" and its sort id without one.
+    // show it), or "TableLayer_" and its sort id without one. None when the layer failed.
     TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable,
                                                               const QString& ADisplayName = QString());
     // A cross-section layer of the section document (type "QGF", case ignored), named after it, built at once; none
-    // for a document of another type.
+    // for a document of another type or when the layer failed.
     TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc);
     // A cross-section layer of every document of the list in list order, named "Cross sections" (4310), built at
-    // once.
+    // once; none when it failed.
     TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& ADocList);
+    // The layer of every object of the map's database with coordinates, named after the given database; none when
+    // it failed. A database error while building passes on.
+    TQClass_VYRA_LayerQuarvoDatapool* PrepareDatapoolLayer(const TQClass_Database& ADatabase);
     // ---- archive and web layers (TQClass_VYRA_LayerADC), each with the added layer's handler unless said ----
     // Document id, kind by the document's type, name and, when given, the display settings as parameter text.
     void SetLayerADCInfo(TQClass_VYRA_LayerADC* ALayer, const TQClass_DocumentItem& ADoc,
@@ -237,8 +249,10 @@ public:
     // A layer of an Access database's table, built on a task (Access has no reader here: it fails).
     void PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName);
     void CreateRuntimeEditorLayer();
-    // The layer-loaded handler of layers added to a built map.
-    void LayerAddedLoaded(TQ_Quarvo* ASender);
+    // The layer-loaded handler of layers added to a built map: a layer with load errors is shown in a protocol (7471,
+    // 4846) and freed; any other is zoomed to (but a tile layer), moved into "All layers" (4998) and made active.
+    // Whether the layer was freed.
+    bool LayerAddedLoaded(TQ_Quarvo* ASender);
 
     // ---- selection state (the rules of the selection tools) ----
     bool GetSelectionFlag(const TGIS_Shape& AShape) const;
@@ -249,7 +263,8 @@ public:
     bool ShiftHeld = false;
     TVYRA_SelectionMode SelectionMode = TVYRA_SelectionMode::selModeNew;
     TVYRA_CurrentMethod CurrentMethod = TVYRA_CurrentMethod::methSelect;
-    // The union of the layers' extents in the viewer's system; the whole world without a viewer or layer.
+    // The union of the extents of the layers' kernel layers (switched off or not) in the viewer's system; empty
+    // layers add nothing, and all zeros when every one is empty. The whole world without a viewer or kernel layer.
     TGIS_Extent GetProjectedExtent() const;
     void InvalidateWholeMap();
     void RaiseSelectionChanged();
@@ -269,6 +284,8 @@ public:
     // The selected object ids by kind: objects and measuring points of query layers, documents of section and
     // shapefile layers whose id field is ADC_ID (none for GIS_UID), objects of other shapefile layers.
     void GetSelectedObjectIDs(TStringList& ALocList, TStringList& AMesList, TStringList& AADCIDList) const;
+    // The active query layers in list order flash the object of that id, until one finds it; whether one did.
+    bool DoFullSearch(const QString& AINVID);
     // The after-paint hook of the viewer the map is bound to, with its painter at the end of every drawing: the
     // overlays of the interactive map (OVERLAY_DrawAll; a map drawn into a layout shows its overlays as picture
     // elements of the layout instead), then the markers (MARKERS_DrawAll).
@@ -355,6 +372,9 @@ public:
     std::vector<std::unique_ptr<TPrint_LayerSelection>>& PrintMapSelection() { return FPrintMapSelection; }
 
 private:
+    // The layout's overlay manager connects the overlay helper, which rebuilds the overlays for the extent; unless
+    // AAlways, only when the manager or the extent changed since the last time.
+    void RefreshLayoutOverlays(TQClass_VYRA_MapLayout& ALayout, const TGIS_Extent& AExtent, bool AAlways);
     // The kernel layer of a print selection: the vector layer of that display name or of that kernel layer name.
     const TGIS_LayerVector* PrintSelectionLayer(const QString& AName) const;
     void LayerFinished(TQ_Quarvo* ASender);
@@ -363,6 +383,13 @@ private:
     void BringLayerOrderInStep();
     void ApplyStoredLayerGroups();
     void LayerContentChanged(TQ_Quarvo* ASender);
+    // Builds a layer added to the map with LayerAddedLoaded as its handler; none when the handler freed it.
+    template <class TLayer> TLayer* BuildAddedLayer(TLayer* ALayer, TVYRA_LoadMode ALoadMode);
+    // Before the kernel layer is freed: when it is the active one, none is active and the legend lets go of it;
+    // whether it was.
+    bool ForgetActiveLayer(const TGIS_Layer* ALayer);
+    // SetActiveLayer, announced also when the layer stays the same after ForgetActiveLayer (AForgotten).
+    void SetActiveLayer(TGIS_Layer* ALayer, bool AForgotten);
     void Legend_UpdateControl();
 
     // Binds the after-paint hook to the viewer (and takes it off the one bound before).
@@ -399,6 +426,8 @@ private:
     TRect FPrevClipRect;
     TGIS_Extent FPrevClipExtent;
     bool FLayoutPainting = false;
+    // The overlay manager of the layout whose overlays the helper holds (only compared, never used).
+    const void* FOverlaysBuiltFor = nullptr;
     int FLayoutRenderCount = 0;
     // The map information the map was last handed to, while it lives.
     TADC_VYRAMapInfo* FConnectedMapInfo = nullptr;

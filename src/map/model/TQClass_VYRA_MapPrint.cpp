@@ -6,6 +6,7 @@
 #include "base/EQuarvoError.h"
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_Graphic.h"
 #include "graphics/TWO_System.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/kernel/IGIS_Viewer.h"
@@ -129,19 +130,7 @@ void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
             FGISView->SetRotation(angle / DegToRad);
         }
     }
-    // The layout's overlays: a stored layout asks for its own objects again, a new one for all in its extent.
-    if (TQClass_VYRA_OverlayManager* overlays = layout->MapLayout_OverlayManager(); overlays && FOverlayHelper) {
-        FOverlayHelper->MapMode = TVYRAMapMode::vmm_Layout;
-        FOverlayHelper->DisplayExtent = info->DisplayExtent();
-        overlays->ConnectCurrentOverlayManager(FOverlayHelper.get());
-        if (overlays->WasLoaded) {
-            TStringList ids;
-            overlays->GetRequestedINVIDs(ids);
-            FOverlayHelper->RebuildOverlays(&ids);
-        } else {
-            FOverlayHelper->RebuildOverlays();
-        }
-    }
+    RefreshLayoutOverlays(*layout, info->DisplayExtent(), true);
     for (const std::unique_ptr<TPrint_LayerSelection>& selection : FPrintMapSelection) {
         const auto* kernelLayer = PrintSelectionLayer(selection->Layername);
         if (!kernelLayer) continue;
@@ -162,8 +151,8 @@ bool TQClass_VYRA_Map::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, cons
     const ScopedValue painting(FLayoutPainting, true);
     const TGIS_Extent extent = info->DisplayExtent();
     const TWO_System world(0, extent.Height(), extent.Width(), 0, DestinationRectangle.Left,
-                           DestinationRectangle.Bottom, DestinationRectangle.Right, DestinationRectangle.Top, true,
-                           FitType::Center);
+                           DestinationRectangle.Bottom, DestinationRectangle.Right, DestinationRectangle.Top,
+                           WorldSystemFitting, FitType::Center);
     const TRect clip = Intersection(world.ViewPortRectangle(), ClipRectangle);
     if (clip.IsEmpty()) return result;
     const TGIS_Extent clipExtent{extent.XMin + world.ConXW(clip.Left), extent.YMax - world.ConYW(clip.Bottom),
@@ -205,7 +194,28 @@ bool TQClass_VYRA_Map::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, cons
         legend->ConnectCurrentLegend(FLegendHelper.get(), legendRect);
         FLegendHelper->RebuildLegend(FGISView.get());
     }
+    // the element may have moved the extent since the preparation (its user centre)
+    RefreshLayoutOverlays(*layout, extent, false);
     return result;
+}
+
+void TQClass_VYRA_Map::RefreshLayoutOverlays(TQClass_VYRA_MapLayout& ALayout, const TGIS_Extent& AExtent,
+                                             bool AAlways) {
+    TQClass_VYRA_OverlayManager* overlays = ALayout.MapLayout_OverlayManager();
+    if (!overlays || !FOverlayHelper) return;
+    if (!AAlways && FOverlaysBuiltFor == overlays && SameExtent(FOverlayHelper->DisplayExtent, AExtent)) return;
+    FOverlaysBuiltFor = overlays;
+    FOverlayHelper->MapMode = MapMode;
+    FOverlayHelper->DisplayExtent = AExtent;
+    overlays->ConnectCurrentOverlayManager(FOverlayHelper.get());
+    // a stored layout asks for its own objects again, a new one for all in its extent
+    if (overlays->WasLoaded) {
+        TStringList ids;
+        overlays->GetRequestedINVIDs(ids);
+        FOverlayHelper->RebuildOverlays(&ids);
+    } else {
+        FOverlayHelper->RebuildOverlays();
+    }
 }
 
 } // namespace quarvo

@@ -37,6 +37,8 @@ TGIS_Extent Union(const TGIS_Extent& A, const TGIS_Extent& B) {
     return {std::min(A.XMin, B.XMin), std::min(A.YMin, B.YMin), std::max(A.XMax, B.XMax), std::max(A.YMax, B.YMax)};
 }
 
+const TGIS_Extent WholeWorld{-8.5e307, -8.5e307, 8.5e307, 8.5e307};
+
 // Equal within the relative tolerance of a comparison of doubles that ignores rounding noise.
 bool SameValue(double A, double B) {
     return std::abs(A - B) <= 1e-12 * std::max({1.0, std::abs(A), std::abs(B)});
@@ -194,6 +196,14 @@ void TQClass_VYRA_Map::GetSelectedObjectIDs(TStringList& ALocList, TStringList& 
     }
 }
 
+bool TQClass_VYRA_Map::DoFullSearch(const QString& AINVID) {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (auto* query = dynamic_cast<TQClass_VYRA_LayerQuery*>(GetLayer(i));
+            query && query->Active() && query->FlashObject(AINVID))
+            return true;
+    return false;
+}
+
 // ---- drawing over the layers
 
 void TQClass_VYRA_Map::DoPaintExtraEvent(const IGIS_Viewer& AViewer, QPainter& APainter) const {
@@ -298,6 +308,23 @@ TGIS_Extent TQClass_VYRA_Map::VisibleExtent() const {
     return FGISView ? FGISView->VisibleExtent() : TGIS_Extent{};
 }
 
+TGIS_Extent TQClass_VYRA_Map::GetProjectedExtent() const {
+    if (!FGISView) return WholeWorld;
+    bool anyLayer = false;
+    TGIS_Extent result{1, 1, 0, 0};
+    for (int i = 0; i < LayerCount(); ++i) {
+        const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+        if (!layer || !layer->TatukLayer()) continue;
+        anyLayer = true;
+        const TGIS_Extent extent = GisLayerExtentIn(*layer->TatukLayer(), FGISView->SpatialReference());
+        // the kernel gives an empty layer all zeros: it has no extent to add
+        if (extent.XMin == 0 && extent.YMin == 0 && extent.XMax == 0 && extent.YMax == 0) continue;
+        result = Union(result, extent);
+    }
+    if (!anyLayer) return WholeWorld;
+    return result.IsValid() ? result : TGIS_Extent{};
+}
+
 void TQClass_VYRA_Map::FullExtent() {
     if (!FGISView || FGISView->IsEmpty()) return;
     FGISView->SetVisibleExtent(GetProjectedExtent());
@@ -357,8 +384,10 @@ void TQClass_VYRA_Map::ZoomToLayer() {
 
 void TQClass_VYRA_Map::ZoomToShape(const TGIS_Shape& AShape, double AZoomScale) {
     if (!FGISView) return;
+    const TGIS_Extent extent =
+        AShape.Layer() ? Projected(*FGISView, *AShape.Layer(), AShape.Extent()) : AShape.Extent();
     const TGIS_ViewerLock lock(FGISView.get());
-    FGISView->SetVisibleExtent(AShape.Extent());
+    FGISView->SetVisibleExtent(extent);
     FGISView->SetZoom(FGISView->Zoom() * AZoomScale);
 }
 
