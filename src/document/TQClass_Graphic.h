@@ -951,8 +951,9 @@ public:
     };
     // The record's fill sign and outline on a finished polyline; nothing for an empty SIGNTAB.
     static void UngenerateApplySign(TQClass_GraphicElementar& APolyline, const TUngenerateSign& ASign);
-    // The records of the companion file (FName with the extension ".MDB"); none without one. A companion that
-    // cannot be opened raises 1044 naming it.
+    // The records of the companion file (FName with the extension ".MDB"); none without one, and none when its
+    // table named like the line file is missing, does not match the sign-table fields or cannot be read. A
+    // companion that cannot be opened raises 1044 naming it.
     static std::vector<TUngenerateSign> UngenerateReadSignTable(const QString& FName);
     // Step 3 onwards of OBJECTS_LoadUngenerateLin: the file's polylines with the given sign records (UngResult
     // initialised by the caller); 1686 when the file cannot be opened.
