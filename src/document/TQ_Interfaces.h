@@ -143,7 +143,7 @@ public:
     // The text with its quick-view selectors replaced; HasSelectorContent tells whether it held any.
     virtual QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                            bool& HasSelectorContent) = 0;
-    virtual TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo* Config) = 0;
+    virtual TQ_Quarvo* QView_GetQVClassHandler(TQ_Quarvo* Config) = 0;
     virtual void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) = 0;
     virtual void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) = 0;
     virtual void LoadFromFileExt(const QString& AFileName) = 0;
