@@ -103,8 +103,7 @@ public:
     void CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) override;
     // Grows the group around its children (AValue page units beyond their right and bottom); it never shrinks.
     // Stretched children do not make it higher. True when it changed.
-    bool EDIT_FrameExplose(bool AValue) override { return EDIT_FrameExplose(int(AValue)); }
-    bool EDIT_FrameExplose(int AValue);
+    bool EDIT_FrameExplose(int AValue) override;
 
     // ---- element operations passed on to the children ----
     void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;

@@ -198,7 +198,7 @@ public:
     // Writes nothing without scale parameters.
     virtual void CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) = 0;
     // Grows the frame around its children (never shrinks it); true when it changed.
-    virtual bool EDIT_FrameExplose(bool AValue) = 0;
+    virtual bool EDIT_FrameExplose(int AValue) = 0;
 
 protected:
     ~IQuarvoGraphicGroup() = default;
