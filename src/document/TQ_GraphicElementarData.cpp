@@ -164,7 +164,7 @@ TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const
 
 TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetDBQuarvoObject() {
     IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
+    return GetDATA_Database() && GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
 }
 
 void TQClass_GraphicElementar::DATA_AddQueryDataSources(TStringList& List) {

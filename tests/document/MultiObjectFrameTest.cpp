@@ -6,6 +6,7 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_QVConfigTree.h"
@@ -163,6 +164,10 @@ TEST_F(MultiObjectFrameTest, AFrameWithoutObjectsAnswersTheObjectForTheSystemVar
     EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 0);
     IQuarvoObjectFrame* asFrame = frame;
     EXPECT_EQ(asFrame->DATA_GetDBQuarvoObject(), system);
+    // an element asks for it only where it has a database, which this frame lacks
+    auto* element = frame->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(element->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(element->DATA_NeedObject(0), nullptr);
 }
 
 // The elements of a frame find its frame queries by data-source name and, under "->UTQREP", the object-manager

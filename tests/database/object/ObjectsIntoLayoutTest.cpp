@@ -286,6 +286,10 @@ TEST_P(ObjectsIntoLayoutTest, AnElementOfAMultiObjectFrameLoadsALinkedLocationIn
     EXPECT_EQ(element->DATA_TryLoadLocation(Project, QStringLiteral("7")), linked) << "taken from the cache";
     EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), cached + 1);
     EXPECT_EQ(element->DATA_TryLoadLocation(Project, QStringLiteral("seven")), nullptr);
+
+    // with the frame's database the element reaches the frame's object for the system variables
+    ASSERT_NE(frame->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(element->DATA_GetDBQuarvoObject(), frame->DATA_GetDBQuarvoObject());
 }
 
 // A multi-object frame's objects loaded at once ahead of the elements that want them: the objects of a project with
