@@ -278,15 +278,7 @@ bool TQClass_Graphic::AdHocSpecialFunctionWESKGeothermic() const {
 }
 
 bool TQClass_Graphic::QView_HasQVClassHandler(TQ_Quarvo* Config) {
-    if (!Config) return false;
-    if (Is<TQClass_QVC_Coordinates>(Config) && AdHocSpecialFunctionWESKGeothermic()) return true;
-    if (Is<TQClass_QVC_Layers>(Config)) {
-        const TQClass_GraphicLayers* layers = GraphicLayers();
-        if (layers && layers->Layers() && layers->Layers()->HasQVCLayers()) return true;
-    }
-    if (QView_GetQVClassHandler(Config)) return true;
-    auto* sitePlan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
-    return sitePlan && sitePlan->QView_IAmQVClassHandler(Config);
+    return QView_GetQVClassHandler(Config) != nullptr;
 }
 
 TQClass_ObjectTypeDefinitionsCache* TQClass_Graphic::ObjectTypeDefinitionsCache() const {
@@ -975,15 +967,16 @@ void TQClass_Graphic::SITEPLAN_ObjectsFromLayoutOverview(TQClass_QQResult* AResu
 
 void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {
     // only the document's own plan serves the quick view: its scale and frame start go into the scale
-    // configurations, then the window shows them
+    // configurations, then the window shows them; without such a configuration the window has nothing to show
     auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
     if (!plan) return;
     TQClass_QVConfigs* configs = QView_Configs();
+    bool prepared = false;
     for (int i = 0; configs && i < configs->Count(); ++i)
         if (auto* config = dynamic_cast<TQ_Quarvo*>(configs->At(i));
             config && config->IsClassType(QVCSiteplanScaleClassNumber) && plan->QView_IAmQVClassHandler(config))
-            plan->QView_PrepareConfigClass(config);
-    PostToWindow(MsgWinHandle, 26, 10);
+            prepared = plan->QView_PrepareConfigClass(config) || prepared;
+    if (prepared) PostToWindow(MsgWinHandle, 26, 10);
 }
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {

@@ -197,9 +197,7 @@ public:
     // The geothermal special function: the extended parameter "SpecialFunction" is "WESKGEOTHERMIE" (compared
     // without regard to case).
     bool AdHocSpecialFunctionWESKGeothermic() const;
-    // Something serves the configuration, first match: a coordinates configuration while the geothermal function
-    // is on (the document itself); a layers configuration while some layer is offered in the quick settings (the
-    // layer list); an element (QView_GetQVClassHandler); the document's own site plan.
+    // Something serves the configuration (QView_GetQVClassHandler).
     bool QView_HasQVClassHandler(TQ_Quarvo* Config);
 
     // ---- quick-view operations (TQ_GraphicDocumentQuickView.cpp) ----
@@ -418,7 +416,11 @@ public:
     TQClass_GraphicAttributes* GetGraphicAttributes() override;
     TQ_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) override;
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText, bool& HasSelectorContent) override;
-    TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo* Config) override;
+    // The object that serves the configuration, first match: a coordinates configuration while the geothermal
+    // function is on (the document itself); a layers configuration while some layer is offered in the quick
+    // settings (the layer list); the first element in the walk of all elements that serves it; the document's own
+    // site plan. None when nothing serves it.
+    TQ_Quarvo* QView_GetQVClassHandler(TQ_Quarvo* Config) override;
     void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) override {}
     void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) override;
 
@@ -951,8 +953,9 @@ public:
     };
     // The record's fill sign and outline on a finished polyline; nothing for an empty SIGNTAB.
     static void UngenerateApplySign(TQClass_GraphicElementar& APolyline, const TUngenerateSign& ASign);
-    // The records of the companion file (FName with the extension ".MDB"); none without one. A companion that
-    // cannot be opened raises 1044 naming it.
+    // The records of the companion file (FName with the extension ".MDB"); none without one, and none when its
+    // table named like the line file is missing, does not match the sign-table fields or cannot be read. A
+    // companion that cannot be opened raises 1044 naming it.
     static std::vector<TUngenerateSign> UngenerateReadSignTable(const QString& FName);
     // Step 3 onwards of OBJECTS_LoadUngenerateLin: the file's polylines with the given sign records (UngResult
     // initialised by the caller); 1686 when the file cannot be opened.

@@ -1091,6 +1091,39 @@ void TQClass_GraphicGroup::PORTAL_CheckGraphic(TStringList& Protocol) {
 
 namespace quarvo {
 
+// ---- further objects of a frame ----
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicGroup::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
+    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    if (!cache) return nullptr;
+    bool ok = false;
+    const int objectID = LOCID.toInt(&ok);
+    if (!ok) return nullptr;
+    if (TQClass_LoadedQuarvoObject* hit = cache->QuarvoObjects()->FindLQuarvoObject(PRJID, objectID)) return hit;
+    TQClass_Database* database = GetDATA_Database();
+    if (!database) return nullptr;
+    auto project = CreateRoot<TQClass_ProjectParams>();
+    project->SetPrjID(PRJID);
+    project->SetPrjDatabaseName(database->DatabaseName());
+    try {
+        return cache->LoadQuarvoObjectToGraphic(this, *database, *project, objectID, INFO_UnitSystem());
+    } catch (const std::exception& E) {
+        if (!InPrimaryCalc()) throw;
+        INFO_AddGraphicException(E);
+        return nullptr;
+    }
+}
+
+TQClass_LoadedQuarvoObject* TQClass_GraphicGroup::DATA_GetDBQuarvoObject() {
+    if (!FTranslateQuarvoObject) {
+        // made on first use: most groups never translate system variables without an object
+        auto holder = CreateRuntime<TQClass_LoadedQuarvoObject>(this);
+        holder->LoadedObject = TQClass_QuarvoObject::TranslateSysVars_Create().release();
+        FTranslateQuarvoObject = std::move(holder);
+    }
+    return FTranslateQuarvoObject.get();
+}
+
 // ---- the object-manager query and the data sources of a frame ----
 
 TQClass_QQSingleQuery* TQClass_GraphicGroup::DATA_QOMQuery() const {

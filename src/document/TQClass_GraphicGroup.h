@@ -103,8 +103,7 @@ public:
     void CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) override;
     // Grows the group around its children (AValue page units beyond their right and bottom); it never shrinks.
     // Stretched children do not make it higher. True when it changed.
-    bool EDIT_FrameExplose(bool AValue) override { return EDIT_FrameExplose(int(AValue)); }
-    bool EDIT_FrameExplose(int AValue);
+    bool EDIT_FrameExplose(int AValue) override;
 
     // ---- element operations passed on to the children ----
     void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;
@@ -248,6 +247,14 @@ public:
     // One entry per frame query: "Object frame query" (text 5883) + " [-> " + its name + "]".
     void DATA_GetFrameQueryDataSources(TStringList& List);
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }
+    // A further location for the elements that show linked objects: the one in the object cache, else loaded into
+    // the cache with the frame's database for the document's unit system; none without a database or for an object
+    // number that is no number. A failed load becomes a problem of the graphic during the document's first
+    // calculation (none) and is raised otherwise.
+    TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override;
+    // The group's object for translating system variables, made on first use and kept for the group's life; it is
+    // no object of the cache.
+    TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override;
     TQClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache.get(); }
     // The object-manager query that came with the connected object (a copy the frame owns until its next
     // DATA_Clear), or none.
@@ -290,6 +297,7 @@ protected:
     std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;
     std::unique_ptr<TQClass_QuarvoObjectGraphics> FQuarvoObjectGraphics;
     std::unique_ptr<TQ_Quarvo> FQOMQuery;
+    std::unique_ptr<TQClass_LoadedQuarvoObject> FTranslateQuarvoObject;
     TMesDataListOwner FMesData{nullptr, nullptr};
     // What EMDLAYOUTS_SaveToBuffer kept aside, each with its index in the full list, in descending order.
     using TBufferedItems = std::vector<std::pair<int, std::unique_ptr<TQ_Object>>>;

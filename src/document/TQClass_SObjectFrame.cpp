@@ -402,24 +402,7 @@ QString TQClass_SObjectFrame::DATA_GetMessPointNameHint(int DataSourceType, int,
 }
 
 TQClass_LoadedQuarvoObject* TQClass_SObjectFrame::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
-    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
-    if (!cache) return nullptr;
-    bool ok = false;
-    const int objectID = LOCID.toInt(&ok);
-    if (!ok) return nullptr;
-    if (TQClass_LoadedQuarvoObject* hit = cache->QuarvoObjects()->FindLQuarvoObject(PRJID, objectID)) return hit;
-    TQClass_Database* database = GetDATA_Database();
-    if (!database) return nullptr;
-    auto project = CreateRoot<TQClass_ProjectParams>();
-    project->SetPrjID(PRJID);
-    project->SetPrjDatabaseName(database->DatabaseName());
-    try {
-        return cache->LoadQuarvoObjectToGraphic(this, *database, *project, objectID, INFO_UnitSystem());
-    } catch (const std::exception& E) {
-        if (!InPrimaryCalc()) throw;
-        INFO_AddGraphicException(E);
-        return nullptr;
-    }
+    return inherited::DATA_TryLoadLocation(PRJID, LOCID);
 }
 
 TQ_Quarvo* TQClass_SObjectFrame::DATA_GetSourceQuery(const QString& SourceName) {

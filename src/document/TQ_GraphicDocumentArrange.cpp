@@ -92,11 +92,12 @@ bool BringSelectedToFront(TQClass_GraphicObjects& AList, int ALastUnselected, in
     return moved;
 }
 
-// The element lists of the top-level groups that are not selected themselves.
-template <class F> void ForUnselectedGroups(TQClass_GraphicObjects* AElements, F AVisit) {
+// The element lists of the top-level groups that are not selected themselves on the layer.
+template <class F>
+void ForUnselectedGroups(TQClass_GraphicObjects* AElements, int AActLayer, bool AAllLayers, F AVisit) {
     for (TQClass_GraphicElementar* element : TopLevel(AElements)) {
         TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element);
-        if (children && !IsFlagSelected(element)) AVisit(*children);
+        if (children && !element->IsSelected(AActLayer, AAllLayers)) AVisit(*children);
     }
 }
 
@@ -131,7 +132,7 @@ void ArrangeSelection(TQClass_Graphic& ADocument, bool AForward, TRect& AInvRect
     };
     arrange(*elements,
             elements->IndexOf(AForward ? ADocument.GetLastUnselectedObject() : ADocument.GetFirstUnselectedObject()));
-    ForUnselectedGroups(elements, [&](TQClass_GraphicObjects& AChildren) {
+    ForUnselectedGroups(elements, actLayer, allLayers, [&](TQClass_GraphicObjects& AChildren) {
         arrange(AChildren, AForward ? LastUnselected(AChildren, actLayer, allLayers)
                                     : FirstUnselected(AChildren, actLayer, allLayers));
     });
@@ -251,10 +252,12 @@ bool TQClass_Graphic::DoArangeNN() {
     }
     const TQClass_ScaleParams* scale = reference->INFO_GetScaleParams();
     const double outScale = scale ? scale->GraphicOutScale() : 0;
+    const int actLayer = LAYER_ActLayer();
+    const bool allLayers = LAYER_AllEnabled();
     bool moved = false;
     for (TQClass_GraphicElementar* element : TopLevel(elements)) {
         auto* frame = dynamic_cast<TQClass_SObjectFrame*>(element);
-        if (!frame || frame == reference || !IsFlagSelected(frame)) continue;
+        if (!frame || frame == reference || !frame->IsSelected(actLayer, allLayers)) continue;
         double elevationF = 0;
         int paperYF = 0;
         if (!frame->DATA_GetElevationInfo(elevationF, paperYF)) continue;
@@ -302,8 +305,10 @@ void TQClass_Graphic::Clone(const TWO_System& World, TRect& InvRect) {
     }
     QPainter* canvas = GetRenderCanvas(this);
     std::unique_ptr<TQuarvoDC> dc = canvas ? std::make_unique<TQuarvoDC>(canvas) : nullptr;
+    const int actLayer = LAYER_ActLayer();
+    const bool allLayers = LAYER_AllEnabled();
     for (TQClass_GraphicElementar* element : TopLevel(elements)) {
-        if (IsFlagSelected(element)) {
+        if (element->IsSelected(actLayer, allLayers)) {
             Q4_UpdRectNew = UnionRect(Q4_UpdRectNew, element->ExtR);
             std::unique_ptr<TQ_Quarvo> copy = element->CreateCopy();
             auto* duplicate = dynamic_cast<TQClass_GraphicElementar*>(copy.get());
@@ -328,7 +333,7 @@ void TQClass_Graphic::Clone(const TWO_System& World, TRect& InvRect) {
         element->ResetMoveStatus();
         bool copied = false;
         for (TQClass_GraphicElementar* child : TopLevel(children)) {
-            if (!IsFlagSelected(child)) continue;
+            if (!child->IsSelected(actLayer, allLayers)) continue;
             Q4_UpdRectNew = UnionRect(Q4_UpdRectNew, child->ExtR);
             std::unique_ptr<TQ_Quarvo> copy = child->CreateCopy();
             auto* duplicate = dynamic_cast<TQClass_GraphicElementar*>(copy.get());
@@ -503,10 +508,13 @@ bool TQClass_Graphic::PastePicture(const QByteArray& APng) {
 TQL_OType TQClass_Graphic::Q4_GetEqualSelectedObjects() const {
     TQL_OType found = TQL_OType::QLOT_Null;
     bool any = false;
+    const TQClass_GraphicLayers* layers = GraphicLayers();
+    const int actLayer = layers ? layers->ActLayer() : 0;
+    const bool allLayers = layers && layers->UseAllLayers();
     const auto enumerator = GraphicObjects() ? GraphicObjects()->AllElements().GetEnumerator() : nullptr;
     while (enumerator && enumerator->MoveNext()) {
         const TQClass_GraphicElementar* element = enumerator->GetCurrent();
-        if (!IsFlagSelected(element)) continue;
+        if (!element || !element->IsSelected(actLayer, allLayers)) continue;
         const TQL_OType kind = KindOf(element);
         if (any && kind != found) return TQL_OType::QLOT_Null;
         found = kind;
@@ -526,7 +534,7 @@ void TQClass_Graphic::Q4_SelectEqualObjects(TQuarvoDC* DC, TWO_System* World, TQ
     const auto enumerator = GraphicObjects() ? GraphicObjects()->AllElements().GetEnumerator() : nullptr;
     while (enumerator && enumerator->MoveNext()) {
         TQClass_GraphicElementar* element = enumerator->GetCurrent();
-        if (element && !IsFlagSelected(element) && KindOf(element) == WhatID)
+        if (element && !element->IsSelected(actLayer, allLayers) && KindOf(element) == WhatID)
             element->SetSelection(DC, World, actLayer, allLayers, true);
     }
     Q4_SelectionChangedSelectUnknown();
@@ -586,11 +594,13 @@ TQClass_GraphicElementar* TQClass_Graphic::DragOver(const TWO_System& World, con
 bool TQClass_Graphic::AssignPropsFromPalette() {
     if (!CanEdit()) return false;
     Q4_UpdRectNew = TRect();
+    const int actLayer = LAYER_ActLayer();
+    const bool allLayers = LAYER_AllEnabled();
     bool changed = false;
     const auto enumerator = GraphicObjects() ? GraphicObjects()->AllElements().GetEnumerator() : nullptr;
     while (enumerator && enumerator->MoveNext()) {
         TQClass_GraphicElementar* element = enumerator->GetCurrent();
-        if (IsFlagSelected(element) && element->AssignPropsFromPalette()) changed = true;
+        if (element && element->IsSelected(actLayer, allLayers) && element->AssignPropsFromPalette()) changed = true;
     }
     if (changed) {
         IsBadGraph = true;

@@ -191,15 +191,22 @@ std::vector<TQClass_Graphic::TUngenerateSign> TQClass_Graphic::UngenerateReadSig
     TQDOBASDatabase database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("QUARVO_LIN_SIGN"));
     try {
         database.QDO_OpenMSAccessDataBase(found);
-        database.CheckTableInDB(text.completeBaseName(), TDDLAction::tddl_Check, fields,
-                                {TCheckTableOption::ctopt_RaiseException}, QString());
-        database.ReadUnstructuredTableData(text.completeBaseName(), QStringLiteral("*"), {}, QStringLiteral("POLYID"),
-                                           false, *table, {});
     } catch (const std::exception& E) {
         database.QDO_CloseDataBase();
         ReRaiseWithMessageRes(E, 2, 1044, {found}, TQuarvoErrorCategorie::EC_IOError, -1);
     }
+    // a companion without a matching table gives no sign table: the polylines come without signs
+    bool read = true;
+    try {
+        database.CheckTableInDB(text.completeBaseName(), TDDLAction::tddl_Check, fields,
+                                {TCheckTableOption::ctopt_RaiseException}, QString());
+        database.ReadUnstructuredTableData(text.completeBaseName(), QStringLiteral("*"), {}, QStringLiteral("POLYID"),
+                                           false, *table, {});
+    } catch (const std::exception&) {
+        read = false;
+    }
     database.QDO_CloseDataBase();
+    if (!read) return {};
     std::vector<TUngenerateSign> signs;
     const auto number = [](const TQClass_Record& ARecord, int AField) { return ARecord.GetValue(AField).toLongLong(); };
     for (int r = 0; r < table->RecordCount(); ++r) {

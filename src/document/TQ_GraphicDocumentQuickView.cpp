@@ -123,13 +123,22 @@ void TQClass_Graphic::QView_CreateClasses() {
     }
 }
 
-TQClass_GraphicElementar* TQClass_Graphic::QView_GetQVClassHandler(TQ_Quarvo* Config) {
+TQ_Quarvo* TQClass_Graphic::QView_GetQVClassHandler(TQ_Quarvo* Config) {
+    if (!Config) return nullptr;
+    if (Is<TQClass_QVC_Coordinates>(Config) && AdHocSpecialFunctionWESKGeothermic()) return this;
+    if (Is<TQClass_QVC_Layers>(Config)) {
+        const TQClass_GraphicLayers* settings = GraphicLayers();
+        if (TQClass_Layers* layers = settings ? settings->Layers() : nullptr; layers && layers->HasQVCLayers())
+            return layers;
+    }
     TQClass_GraphicElementar* handler = nullptr;
     FindInAllElements(GraphicObjects(), [&](TQClass_GraphicElementar& Element) {
         handler = Element.QView_IAmQVClassHandler(Config);
         return handler != nullptr;
     });
-    return handler;
+    if (handler) return handler;
+    auto* sitePlan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    return sitePlan ? sitePlan->QView_IAmQVClassHandler(Config) : nullptr;
 }
 
 void TQClass_Graphic::QView_PrepareClass(TQ_Quarvo* Config) {

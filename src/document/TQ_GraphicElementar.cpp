@@ -275,7 +275,7 @@ void TQClass_GraphicElementar::CALC_CheckScaleField() const {
     if (GetGraphicGroupInterface(group)) group->CALC_CheckScaleField();
 }
 
-bool TQClass_GraphicElementar::EDIT_Explose(bool AValue) const {
+bool TQClass_GraphicElementar::EDIT_Explose(int AValue) const {
     IQuarvoGraphicGroup* group = nullptr;
     return GetGraphicGroupInterface(group) && group->EDIT_FrameExplose(AValue);
 }

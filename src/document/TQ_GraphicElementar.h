@@ -294,7 +294,7 @@ public:
     TQClass_GraphicElementar* CALC_SetMaster() const;
     int CALC_GetMaxYBaseOffset() const;
     void CALC_CheckScaleField() const;
-    bool EDIT_Explose(bool AValue) const;
+    bool EDIT_Explose(int AValue) const;
 
     // ---- calculation, pages and property changes (TQ_GraphicElementarCalc.cpp) ----
     // Calculation never raises: a failure leaves CalcOK false with the code in CalcError, and the element falls

@@ -165,7 +165,7 @@ TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const
 TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetDBQuarvoObject() {
     // the database's object only where the element has a database
     IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) && frame->GetDATA_Database() ? frame->DATA_GetDBQuarvoObject() : nullptr;
+    return GetDATA_Database() && GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
 }
 
 void TQClass_GraphicElementar::DATA_AddQueryDataSources(TStringList& List) {

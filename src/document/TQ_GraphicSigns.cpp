@@ -189,9 +189,9 @@ bool TakesPreviewFill(const TQClass_GraphicElementar* AElement) {
     }
 }
 
-// The children of a group that take the preview fill, of any layer.
+// The children of a group (object frames included) that take the preview fill, of any layer.
 void AddGroupTargets(TQClass_GraphicElementar* AGroup, std::vector<TQClass_GraphicElementar*>& ATargets) {
-    if (KindOf(AGroup) != TQL_OType::QLOT_GraphicGroup) return;
+    if (!TQClass_MultiSelectedObjects::IsGroup(AGroup)) return;
     for (TQClass_GraphicElementar* child : TopLevelElements(TQClass_GraphicObjects::GroupObjectsOf(AGroup)))
         if (TakesPreviewFill(child)) ATargets.push_back(child);
 }
@@ -304,7 +304,7 @@ void TQClass_Graphic::SIG_Change() {
     for (TQClass_GraphicElementar* element : TopLevelElements(GraphicObjects())) {
         if (LayerOf(element) != previewLayer) continue;
         if (TakesPreviewFill(element)) targets.push_back(element);
-        if (KindOf(element) == TQL_OType::QLOT_GraphicGroup) AddGroupTargets(element, targets);
+        AddGroupTargets(element, targets);
         // an inserted graphic: its own elements of every layer
         if (const TQClass_Graphic* inner =
                 KindOf(element) == TQL_OType::QLOT_DrawPicture ? InsertedGraphic(*element) : nullptr)

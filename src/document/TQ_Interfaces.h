@@ -143,7 +143,7 @@ public:
     // The text with its quick-view selectors replaced; HasSelectorContent tells whether it held any.
     virtual QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                            bool& HasSelectorContent) = 0;
-    virtual TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo* Config) = 0;
+    virtual TQ_Quarvo* QView_GetQVClassHandler(TQ_Quarvo* Config) = 0;
     virtual void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) = 0;
     virtual void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) = 0;
     virtual void LoadFromFileExt(const QString& AFileName) = 0;
@@ -198,7 +198,7 @@ public:
     // Writes nothing without scale parameters.
     virtual void CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) = 0;
     // Grows the frame around its children (never shrinks it); true when it changed.
-    virtual bool EDIT_FrameExplose(bool AValue) = 0;
+    virtual bool EDIT_FrameExplose(int AValue) = 0;
 
 protected:
     ~IQuarvoGraphicGroup() = default;

@@ -492,7 +492,7 @@ double TQClass_DrawVarPicture::VYRA_ScaleMap(double NewScale) {
     SetElementPosition(basic->XPos(), basic->YPos(), width, height);
     info->RecalcMapLayoutRect(ExtR);
     const double scale = info->MapScale();
-    EDIT_Explose(true);
+    EDIT_Explose(300);
     return scale;
 }
 

@@ -135,6 +135,33 @@ TEST_F(ArrangeElementsTest, DuplicateCopiesTheSelectionToTheRightAndSelectsTheCo
     EXPECT_EQ(LastStepName(), GetText(1523));
 }
 
+// With only the active layer (1) enabled, an element whose selected flag is set on layer 2 counts as unselected
+// for every command, as it does for deleting.
+TEST_F(ArrangeElementsTest, AFlagSetOnAnotherLayerIsNoSelectionWithoutAllLayers) {
+    TTestRectangleElement* other = Add(100, 200, 50, 60, true, nullptr, 2);
+    TWO_System world = TWO_System::CreatePage(2100, 2970);
+    world.Setup(0, 0, 3000, 3000, 0, 0, 100, 100);
+    TRect area;
+    Doc->Clone(world, area);
+    EXPECT_EQ(Elements()->Count(), 1) << "nothing duplicated";
+    EXPECT_TRUE(other->GetBasic()->Selected());
+    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType::QLOT_Null);
+    EXPECT_FALSE(Doc->DeleteGraphicElements(-1, false));
+
+    // a group flagged on layer 2 is an unselected group: its selected children go to the back
+    TTestPlainGroup* group = Add<TTestPlainGroup>(0, 0, 100, 100, true, nullptr, 2);
+    Add(1, 0, 10, 10, false, ChildrenOf(group));
+    Add(2, 0, 10, 10, true, ChildrenOf(group));
+    Doc->OBJECTS_ArangeBackward(area);
+    EXPECT_EQ(Order(ChildrenOf(group)), (std::vector<int>{2, 1}));
+
+    // once all layers are enabled the flag is a selection again
+    Doc->GraphicLayers()->SetUseAllLayers(true);
+    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType::QLOT_Null) << "a rectangle and a group";
+    group->SetSelectionFlag(false);
+    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType::QLOT_DrawRectangle);
+}
+
 TEST_F(ArrangeElementsTest, GroundLevelShiftRefusesAScaleOfZero) {
     qint64 shift = -1;
     // 2 m higher ground at 0.01 m a page unit: 200 units further down, less the 50 it already lies lower

@@ -216,17 +216,17 @@ TEST_F(BuildByCallTest, ACompanionDatabaseGivesTheSignRecordsOfItsTable) {
         EXPECT_NE(Elements()->ElementAt(i)->GetOutLine()->Color(), 255);
     }
 
-    // a companion without the table named like the line file cannot be read
-    const QString other = companion(QStringLiteral("roads"));
-    auto none = CreateRoot<TQClass_GraphicObjects>();
-    try {
-        Doc->OBJECTS_LoadUngenerateLin(none.get(), lines, 1, result);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& E) {
-        EXPECT_EQ(E.Message.section(QStringLiteral("\r\n"), 0, 0),
-                  QStringLiteral("The file %1 could not be opened.").arg(other));
+    // a companion that opens but lacks the table named like the line file gives no sign table: the polylines come
+    // in red without signs
+    companion(QStringLiteral("roads"));
+    auto plain = CreateRoot<TQClass_GraphicObjects>();
+    Doc->OBJECTS_LoadUngenerateLin(plain.get(), lines, 1, result);
+    ASSERT_EQ(plain->Count(), 4);
+    EXPECT_FALSE(result.HasSignDefs);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(plain->ElementAt(i)->GetOutLine()->Color(), 255);
+        EXPECT_EQ(plain->ElementAt(i)->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 0);
     }
-    EXPECT_EQ(none->Count(), 0);
 }
 
 } // namespace

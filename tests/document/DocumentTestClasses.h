@@ -84,7 +84,7 @@ public:
     void CALC_CheckScaleField() override {}
     void CALC_CreateAllPictures() override {}
     void CALC_GetDepthRange(int, double&, double&, int&) override {}
-    bool EDIT_FrameExplose(bool) override { return false; }
+    bool EDIT_FrameExplose(int) override { return false; }
 };
 
 // A group element with an element list.
@@ -165,7 +165,7 @@ public:
     void CALC_CheckScaleField() override {}
     void CALC_CreateAllPictures() override {}
     void CALC_GetDepthRange(int, double&, double&, int&) override {}
-    bool EDIT_FrameExplose(bool) override { return false; }
+    bool EDIT_FrameExplose(int) override { return false; }
 };
 
 // An object frame (also a group) with a project, object names and an object count.

@@ -6,12 +6,14 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
@@ -146,6 +148,26 @@ TEST_F(MultiObjectFrameTest, ResultWithoutObjectsAnswersFalseAndLeavesTheFrameCl
     EXPECT_EQ(frame->GetDATA_ObjectCount(), 3);
     EXPECT_FALSE(frame->DATA_ConnectDataClass(frame->FrameParams(), nullptr, 0));
     EXPECT_EQ(frame->GetDATA_ObjectCount(), 0);
+}
+
+// A frame without objects still gives its elements an object for the system variables: the group's own, outside
+// the object cache, the same on every call.
+TEST_F(MultiObjectFrameTest, AFrameWithoutObjectsAnswersTheObjectForTheSystemVariables) {
+    TQClass_MObjectFrame* frame = NewFrame();
+    frame->SetDATA_ProjectConnected(true);
+    ASSERT_EQ(frame->GetDATA_ObjectCount(), 0);
+    TQClass_LoadedQuarvoObject* system = frame->DATA_GetDBQuarvoObject();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->LoadedObject, nullptr);
+    EXPECT_EQ(system->ObjectDescriptor(), QStringLiteral("%SYSLTPG"));
+    EXPECT_EQ(frame->DATA_GetDBQuarvoObject(), system);
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 0);
+    IQuarvoObjectFrame* asFrame = frame;
+    EXPECT_EQ(asFrame->DATA_GetDBQuarvoObject(), system);
+    // an element asks for it only where it has a database, which this frame lacks
+    auto* element = frame->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(element->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(element->DATA_NeedObject(0), nullptr);
 }
 
 // The elements of a frame find its frame queries by data-source name and, under "->UTQREP", the object-manager

@@ -222,8 +222,14 @@ TEST_F(QuickViewOpsTest, CreatesAnObjectOnlyForKnownOfferedClassesThatSomethingS
     EXPECT_DOUBLE_EQ(coordinates->X(), 3500000.5);
     EXPECT_DOUBLE_EQ(coordinates->Y(), 5600000.25);
     EXPECT_EQ(ConfigOf(TestQVConfigNumber)->GetPVString(1), QStringLiteral("prepared"));
-    EXPECT_EQ(Layout->QView_GetQVClassHandler(ConfigOf(TestQVConfigNumber)), handler);
-    EXPECT_EQ(Layout->QView_GetQVClassHandler(ConfigOf(1054)), nullptr);
+    // the property frame of each configuration finds the same handler that made it: the element, the document
+    // for the geothermal coordinates, the layer list for the layers
+    const auto frameInfoHandler = [&](quint16 ANumber) {
+        return dynamic_cast<TQClass_QVC_Elementar*>(ConfigOf(ANumber))->GetFrameInfoHandler();
+    };
+    EXPECT_EQ(frameInfoHandler(TestQVConfigNumber), static_cast<TObject*>(handler));
+    EXPECT_EQ(frameInfoHandler(1080), static_cast<TObject*>(Layout.get()));
+    EXPECT_EQ(frameInfoHandler(1054), static_cast<TObject*>(Layout->GraphicLayers()->Layers()));
 
     // a new round frees the old objects
     Offered().Clear();

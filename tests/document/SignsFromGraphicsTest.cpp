@@ -7,6 +7,7 @@
 #include "document/LayoutPagePainting.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -168,8 +169,16 @@ TEST_F(SignsFromGraphicsTest, TheSessionSignFillsThePreviewShapes) {
     auto* picture = AddTestChild<TQClass_DrawPicture>(List());
     picture->GetBasic()->SetLayer(quint8(preview));
     picture->GetPicture()->PictureDataSource()->CurrentPRDATA = std::move(inner);
+    // so are the shapes of an object frame on the preview layer: a frame is a group
+    auto* frame = List()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->SetElementPosition(5000, 2000, 1000, 1000);
+    frame->GetBasic()->SetLayer(quint8(preview));
+    TQClass_GraphicElementar* framed =
+        Graphic->OBJECTS_AddRectangle(frame->GroupObjects(), 5100, 2100, 500, 500, 1, nullptr);
+    ASSERT_TRUE(framed && framed->GetFillSign());
     Graphic->SIG_Change();
     EXPECT_EQ(innerBox->GetFillSign()->SignDefs()->SignTab(), name);
+    EXPECT_EQ(framed->GetFillSign()->SignDefs()->SignTab(), name);
 }
 
 TEST_F(SignsFromGraphicsTest, ThePatternImportReadsASignDrawingFile) {

@@ -13,6 +13,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -636,6 +637,25 @@ TEST_F(MapLayoutPageTest, ScalingTheMapGivesItsPictureTheExtentsSizeAtThatScale)
     EXPECT_EQ(basic->YWide(), qRound((extent.YMax - extent.YMin) * 2));
     EXPECT_EQ(basic->XPos(), 200) << "the element keeps its corner";
     EXPECT_EQ(info->MapLayoutRect.Width(), basic->XWide()) << "the map fills the element";
+}
+
+// A picture inside a group that grows with the scale makes the group fit around it with a margin of 300 page units.
+TEST_F(MapLayoutPageTest, AScaledMapPictureWidensItsGroupWithTheMargin) {
+    auto* group = Page->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    group->SetElementPosition(200, 200, 1700, 1300);
+    Shown.Picture = dynamic_cast<TQClass_DrawVarPicture*>(
+        group->GroupObjects()->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
+    ASSERT_NE(Shown.Picture, nullptr);
+    Shown.Picture->SetElementPosition(200, 200, 1600, 1200);
+    ShowMap(BoreholeMap());
+    ASSERT_NE(Info(), nullptr);
+    // at 1:2,000 the extent needs more room than the group has
+    Shown.Picture->VYRA_ScaleMap(2000);
+    const TRect& picture = Shown.Picture->ExtR;
+    const TQClass_GraphicBasic* frame = group->GetBasic();
+    ASSERT_GT(picture.Right, 200 + 1700);
+    EXPECT_EQ(frame->XPos() + frame->XWide(), picture.Right + 300);
+    EXPECT_EQ(frame->YPos() + frame->YWide(), picture.Bottom + 300);
 }
 
 } // namespace

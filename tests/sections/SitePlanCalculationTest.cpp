@@ -553,12 +553,24 @@ TEST_F(SitePlanCalculationTest, TheDocumentHandsTheScaleConfigurationToItsOvervi
     Plan->SetUseInLayoutOverview(true);
     Document->QView_DoPropChange(config.get(), 0);
     EXPECT_DOUBLE_EQ(Params->MapScale(), 8000);
-    // the plan's scale changes reach the window
+    // the plan's scale changes reach the window only while the quick view shows a scale configuration
     MQGCodes codes;
     Document->SetMsgWinHandle(&codes);
     Document->SITEPLAN_ScaleChanged(Plan);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(codes.Codes.contains(26)) << "no scale configuration";
+    Document->QVConfig()->GraphicQVClasses()->AddQVClass(TQClass_Graphic::QVCSiteplanScaleClassNumber);
+    Document->QView_CreateClasses();
+    ASSERT_EQ(Document->QView_Configs()->Count(), 1);
+    auto* shown = dynamic_cast<TQClass_QVC_SiteplanScale*>(Document->QView_Configs()->At(0));
+    ASSERT_NE(shown, nullptr);
+    // its property frame finds the plan that serves it
+    EXPECT_EQ(shown->GetFrameInfoHandler(), static_cast<TObject*>(Plan));
+    Params->SetMapScale(5000);
+    Document->SITEPLAN_ScaleChanged(Plan);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(codes.Codes.contains(26));
+    EXPECT_DOUBLE_EQ(shown->MapScale(), 5000);
     Document->SetMsgWinHandle(nullptr);
 }
 

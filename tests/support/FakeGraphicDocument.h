@@ -139,7 +139,7 @@ public:
         HasSelectorContent = false;
         return TranslatedText;
     }
-    TQClass_GraphicElementar* QView_GetQVClassHandler(TQ_Quarvo*) override {
+    TQ_Quarvo* QView_GetQVClassHandler(TQ_Quarvo*) override {
         return Note("QView_GetQVClassHandler"), nullptr;
     }
     void PORTAL_AddLayoutQueryNames(TQ_Quarvo*, TQClass_QuarvoTree*) override { Note("PORTAL_AddLayoutQueryNames"); }

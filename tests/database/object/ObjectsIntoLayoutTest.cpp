@@ -260,6 +260,38 @@ TEST_P(ObjectsIntoLayoutTest, MultiObjectFrameLoadsLazilyAndAlignsOnTheUsedObjec
     EXPECT_FALSE(frame->GetFrameStartElevation(elevation));
 }
 
+// An element of a multi-object frame that shows linked objects loads a further location through the frame: into the
+// frame's cache with the frame's database, and from the cache the next time.
+TEST_P(ObjectsIntoLayoutTest, AnElementOfAMultiObjectFrameLoadsALinkedLocationIntoTheFramesCache) {
+    auto* frame = Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, 2000, 800);
+    auto* element = frame->GroupObjects()->AddClassToCollection<UsingElement>();
+    auto two = CreateRoot<TQClass_QQResult>();
+    two->Objects()->AddLocationObject(Project, 1, QStringLiteral("B1"));
+    two->Objects()->AddLocationObject(Project, 2, QStringLiteral("B2"));
+    auto project = CreateRoot<TQClass_ProjectParams>();
+    project->SetPrjID(Project);
+    project->SetPrjGUID(QStringLiteral("{G1}"));
+    project->SetPrjDatabaseName(QStringLiteral("MYDB"));
+    two->CheckAddProject(*project);
+    Layout->AssignQOMObjects(nullptr, *two, 0, false);
+    ASSERT_EQ(frame->GetDATA_ObjectCount(), 2);
+    const int cached = frame->QuarvoObjectsCache()->QuarvoObjects()->Count();
+
+    TQClass_LoadedQuarvoObject* linked = element->DATA_TryLoadLocation(Project, QStringLiteral("7"));
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(linked->LoadedObject, nullptr);
+    EXPECT_EQ(linked->LoadedObject->GENDATA_GetShortName(), QStringLiteral("B7"));
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), cached + 1);
+    EXPECT_EQ(element->DATA_TryLoadLocation(Project, QStringLiteral("7")), linked) << "taken from the cache";
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), cached + 1);
+    EXPECT_EQ(element->DATA_TryLoadLocation(Project, QStringLiteral("seven")), nullptr);
+
+    // with the frame's database the element reaches the frame's object for the system variables
+    ASSERT_NE(frame->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(element->DATA_GetDBQuarvoObject(), frame->DATA_GetDBQuarvoObject());
+}
+
 // A multi-object frame's objects loaded at once ahead of the elements that want them: the objects of a project with
 // one read of each object table, each one what the frame's own load gives it, in the cache in the order of their
 // indexes; an object that is missing or alone in its project is left to the frame's own load, which tells why the
