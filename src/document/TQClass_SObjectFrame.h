@@ -127,7 +127,7 @@ public:
     TQClass_MesdataInvidList* GetDATA_MesData() override { return FrameMesData(); }
     TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) override { return GetDATA_FirstObject(); }
     TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override;
-    TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override { return nullptr; }
+    TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override { return inherited::DATA_GetDBQuarvoObject(); }
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }
     TQ_Quarvo* DATA_GetSourceQuery(const QString& SourceName) override;
     bool DATA_FrameUseElevation(double& AMaxElevation) override { return AMaxElevation = 0, false; }

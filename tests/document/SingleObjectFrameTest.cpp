@@ -490,5 +490,16 @@ TEST_F(SingleObjectFrameTest, ALinkToARenamedDatabaseMarksTheDocumentChanged) {
     site.QuarvoClose();
 }
 
+// The single-object frame answers the object for the system variables as every group does, through the frame
+// interface too.
+TEST_F(SingleObjectFrameTest, TheFrameAnswersTheObjectForTheSystemVariablesAsItsGroupDoes) {
+    TQClass_SObjectFrame* frame = NewFrame();
+    TQClass_LoadedQuarvoObject* system = frame->DATA_GetDBQuarvoObject();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->ObjectDescriptor(), QStringLiteral("%SYSLTPG"));
+    IQuarvoObjectFrame* asFrame = frame;
+    EXPECT_EQ(asFrame->DATA_GetDBQuarvoObject(), system);
+}
+
 } // namespace
 } // namespace quarvo::test
