@@ -400,7 +400,7 @@ private:
     void PrepareTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
     void ApplyTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
     void AddCalculatedLineLegendItem(const TQClass_QDTimeLineSpecial* ALine, const TQClass_LegendMacros* AMacros);
-    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const TQClass_LegendMacros* AMacros);
+    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const QString& AMasterText);
     void AddTimeLineLegendItems();
     void AddDrawSeriesLegendItems(TCTO_DiagrammTyp AKind);
     std::unique_ptr<TQClass_LegendItems> FLegendItems;
