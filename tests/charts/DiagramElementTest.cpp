@@ -7,26 +7,38 @@
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_LinkMapItems.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/ElementFixture.h"
 #include "elements/TQClass_DiagParams.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "platform/StringList.h"
 #include "platform/DateTime.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QDirIterator>
@@ -430,6 +442,136 @@ TEST_F(DiagramElementTest, AnOpaqueBackgroundIsAWhiteRectangleUnderTheTemplate) 
     // No kind, no world: the background only.
     Chart->QDChart()->SetChartType(gdtUnknown);
     EXPECT_EQ(Pass().size(), 1);
+}
+
+TEST_F(DiagramElementTest, EachKindWithACalculationProtocolShowsItAndClearingTheResultsEmptiesIt) {
+    auto* Chart = NewChart(gdtPiper);
+    TQClass_QDChart* Definition = Chart->QDChart();
+    // the water-analysis kinds keep the protocol of their parameter list, the others a text of their loader
+    const std::pair<TCTO_DiagrammTyp, TQClass_DiagParams*> Analyses[] = {
+        {gdtPiper, Definition->PiperChart()->Params()},
+        {gdtDurov, Definition->DurovChart()->Params()},
+        {gdtGeneseBbg, Definition->GeneseChart()->Params()}};
+    for (const auto& [Kind, Params] : Analyses) {
+        SCOPED_TRACE(int(Kind));
+        Definition->SetChartType(Kind);
+        EXPECT_TRUE(Chart->GetProtokoll().isEmpty());
+        Params->AddProtokollHeader(QStringLiteral("Sample W%1").arg(int(Kind)));
+        EXPECT_EQ(Chart->GetProtokoll(), Params->Protokoll());
+        EXPECT_TRUE(Chart->GetProtokoll().contains(QStringLiteral("Sample W%1").arg(int(Kind))));
+    }
+    const std::pair<TCTO_DiagrammTyp, QString*> Loaded[] = {
+        {gdtSchoeller, &Definition->SchoellerChart()->Protokoll},
+        {gdtStiff, &Definition->StiffChart()->Protokoll},
+        {gdtBoxplot, &Definition->Boxplot()->Protokoll},
+        {gdtHistogram, &Definition->Histogram()->Protokoll},
+        {gdtDurovN, &Definition->DurovN()->Protokoll}};
+    for (const auto& [Kind, Text] : Loaded) {
+        *Text = QStringLiteral("Insufficient measurment values (%1).").arg(int(Kind));
+        Definition->SetChartType(Kind);
+        EXPECT_EQ(Chart->GetProtokoll(), *Text) << int(Kind);
+    }
+    for (TCTO_DiagrammTyp Kind : {gdtUnknown, gdtTri, gdtXY, gdtTimeLine, gdtSingleCharts, gdtGrain, gdtCircle}) {
+        Definition->SetChartType(Kind);
+        EXPECT_TRUE(Chart->GetProtokoll().isEmpty()) << int(Kind);
+    }
+
+    // clearing the results starts every parameter list's protocol afresh, whatever the kind
+    Definition->SetChartType(gdtXY);
+    Chart->ClearElementPictures();
+    for (const auto& [Kind, Params] : Analyses) EXPECT_EQ(Params->ProtokollLines().Count(), 0) << int(Kind);
+}
+
+TEST_F(DiagramElementTest, ClearingTheResultsForgetsTheRangesThatMacrosGaveBothValueAxes) {
+    auto* Chart = NewChart(gdtTimeLine);
+    TQClass_QDTimeLineChart* TimeLine = Chart->QDChart()->TimeLineChart();
+    std::vector<TQClass_ExtValueAxisRange*> Ranges;
+    for (TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()}) {
+        TQClass_ExtValueAxisRange* Range = Axis->AxisParams()->ExtValueAxisRange();
+        Range->UpperRange = 120;
+        Range->LowerRange = -5;
+        Range->UpperRangeOK = true;
+        Range->LowerRangeOK = true;
+        Ranges.push_back(Range);
+    }
+    Chart->ClearElementPictures();
+    for (const TQClass_ExtValueAxisRange* Range : Ranges) {
+        EXPECT_EQ(std::tuple(Range->UpperRange, Range->LowerRange), std::tuple(0.0, 0.0));
+        EXPECT_FALSE(Range->UpperRangeOK);
+        EXPECT_FALSE(Range->LowerRangeOK);
+    }
+}
+
+TEST_F(DiagramElementTest, OnlyATimeLineWithAStackOfBarsIsATimeLineBarChart) {
+    auto* Chart = NewChart(gdtTimeLine);
+    TQClass_QDTimeLineSeries* Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    auto* Data = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Data->Graphic()->SetDrawBar(true); // bars of one serie are no bar chart
+    EXPECT_FALSE(Chart->IsTimeLineBarChart());
+    auto* Stack = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Stack->SetSerieType(TQDTimeLineSerieType::gdtlsAggregation);
+    Stack->Aggregation()->SetStatisticType(TStatisticMethod::tsm_Stack);
+    Stack->StackGraphic()->SetStackGraphicType(TQDTimeLineStackGraphicType::gdtsBar);
+    EXPECT_TRUE(Chart->IsTimeLineBarChart());
+    Chart->QDChart()->SetChartType(gdtXY);
+    EXPECT_FALSE(Chart->IsTimeLineBarChart());
+}
+
+TEST_F(DiagramElementTest, APortalLinkMapHoldsTheLinkAreasOfATimeAxisWithTheIdsOfTheFramesObjects) {
+    auto* Frame = AddTestChild<TQClass_MObjectFrame>(Layout->GraphicObjects());
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    Chart->SetBasicProperties(0, 0, 1000, 1000, 1);
+    Chart->QDChart()->SetChartType(gdtTimeLine);
+    TQClass_QDTimeLineSeries* Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    Series->MinTimeStamp = EncodeDate(2020, 1, 1);
+    Series->MaxTimeStamp = EncodeDate(2060, 1, 1);
+    TQClass_QDTimeLineAxis* Axis = Chart->QDChart()->TimeLineChart()->TimeAxis();
+    Axis->AxisScale()->SetAnzahlHaupt(5);
+    Axis->AxisScale()->SetAnzahlTeil(1);
+    Chart->CalcDraw();
+    auto Map = [&] {
+        auto Items = CreateRoot<TQClass_LinkMapItems>();
+        Chart->PORTAL_GetLinkMap(&Page, Items.get());
+        return Items;
+    };
+    TQClass_QQResultObjects* Objects = Frame->FrameParams()->FrameElements()->Objects();
+    Objects->AddLocationObject(QStringLiteral("P000010017BRG000"), QStringLiteral("B-17"));
+    EXPECT_EQ(Map()->Count(), 0) << "a time axis without condition links";
+
+    TQClass_QLLink* Link =
+        Axis->ConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink();
+    Link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    Link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Ticks"));
+    Objects->AddLocationObject(QStringLiteral("P000010018BRG000"), QStringLiteral("B-18"));
+    // the areas of the axis' own pass, for the frame's objects
+    TStringList IDs;
+    IDs.Add(QStringLiteral("P000010017BRG000"));
+    IDs.Add(QStringLiteral("P000010018BRG000"));
+    TQL_DrawOptions Layer0;
+    InitDrawOptions(0, Layer0);
+    const std::unique_ptr<TWO_System> ChartWorld = Chart->CreateChartWorld();
+    auto Expected = CreateRoot<TQClass_LinkMapItems>();
+    Axis->HandleCalcAndDraw(nullptr, nullptr, &Page, ChartWorld.get(), Layer0, Expected.get(), &IDs);
+    ASSERT_EQ(Expected->Count(), 5);
+    const std::unique_ptr<TQClass_LinkMapItems> Items = Map();
+    ASSERT_EQ(Items->Count(), Expected->Count());
+    for (int i = 0; i < Items->Count(); ++i) {
+        SCOPED_TRACE(i);
+        TRect Got, Want;
+        Items->Item(i)->GetRectangle(Got);
+        Expected->Item(i)->GetRectangle(Want);
+        EXPECT_EQ(std::tuple(Got.Left, Got.Top, Got.Right, Got.Bottom),
+                  std::tuple(Want.Left, Want.Top, Want.Right, Want.Bottom));
+        EXPECT_EQ(Items->Item(i)->URLParams(),
+                  QStringLiteral("LAYOUT=Ticks&ObjectID1=P000010017BRG000&ObjectID2=P000010018BRG000"));
+    }
+
+    // a frame without objects, and every other kind, add nothing
+    Objects->FreeFrom(0);
+    EXPECT_EQ(Map()->Count(), 0);
+    Objects->AddLocationObject(QStringLiteral("P000010017BRG000"), QStringLiteral("B-17"));
+    Chart->QDChart()->SetChartType(gdtXY);
+    EXPECT_EQ(Map()->Count(), 0);
 }
 
 // Screen, pictures, print and export get the same drawing only while the charts draw through the drawing layer.

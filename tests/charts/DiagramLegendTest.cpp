@@ -159,16 +159,20 @@ TEST_F(DiagramLegendTest, ASerieShowsItsDrawnSymbolsAndEachCalculatedLineIsNamed
     EXPECT_EQ(SymbolKinds(Items->Item(0)).mid(1), (QStringList{"TQClass_SignOutLine", "TQClass_DataSeqSymbol"}));
     EXPECT_EQ(SymbolKinds(Items->Item(1)), QStringList{"TQClass_Line"});
 
-    // a serie without results adds nothing; a fixed line shows without data
+    // a serie without results adds nothing; a fixed line shows without data, named by its own macro with its
+    // value put in (the loader computes legend texts only for data series)
     Loader.TimeLinePoints.clear();
     Level->CalculatedLines()->FreeAll();
     auto* Fixed = TimeLines()->AddClassToCollection<TQClass_QDTimeLineSerie>();
     Fixed->SetSerieType(gdtlsFixedLine);
-    SetMacros(Fixed->LegendMacros(), {"Alarm level"});
+    SetMacros(Fixed->LegendMacros(), {"Alarm level $%FIXEDLINEVALUE$ m"});
+    Fixed->FixedLine()->SetFixedValue(3.5);
     Chart->CreateElementPictures();
-    Fixed->LegendMacros()->LegendMacro(0)->LegendText = QStringLiteral("Alarm level");
+    EXPECT_EQ(LegendTexts(), QStringList{"Alarm level 3.5 m"});
+    Fixed->SetSerieType(gdtlsCheckedFixedLine);
     Chart->LEGEND_FinalCalculation();
-    EXPECT_EQ(LegendTexts(), QStringList{"Alarm level"});
+    EXPECT_EQ(LegendTexts(), QStringList{"Alarm level 3.5 m"});
+    Fixed->SetSerieType(gdtlsFixedLine);
     Fixed->FixedLine()->SetShowInLegend(false);
     Chart->LEGEND_FinalCalculation();
     EXPECT_TRUE(LegendTexts().isEmpty());
@@ -190,8 +194,7 @@ TEST_F(DiagramLegendTest, AGeneratorBandNamesItselfWhenItsLineIsShown) {
     Hidden->SetShowInLegend(false);
     Chart->CreateElementPictures();
     ASSERT_GT(Generated->Pictures()->RecordCount(), 0);
-    Generated->LegendMacros()->LegendMacro(0)->LegendText = QStringLiteral("Forecast");
-    Chart->LEGEND_FinalCalculation();
+    // a generator is named by its legend macro as written: no loader computes a text for it
     EXPECT_EQ(LegendTexts(), (QStringList{"Upper band", "Forecast"}));
     EXPECT_EQ(SymbolKinds(Chart->LEGEND_GetItems()->Item(0)), QStringList{"TQClass_Line"});
     EXPECT_EQ(SymbolKinds(Chart->LEGEND_GetItems()->Item(1)), QStringList{"TQClass_DataSeqSymbol"});

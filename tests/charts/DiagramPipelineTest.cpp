@@ -20,6 +20,7 @@
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_DiagParams.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/Exceptions.h"
@@ -142,6 +143,21 @@ TEST_F(DiagramPipelineTest, ASingleFrameAsksOncePerSerieAndMissingPartsLeaveItEm
     Chart->CreateElementPictures();
     EXPECT_FALSE(Chart->HasPictures());
     EXPECT_EQ(Chart->CALC_GetPageCount(), 1);
+}
+
+TEST_F(DiagramPipelineTest, APiperProtocolHoldsTheLinesOfTheLastCalculationOnly) {
+    CurrentLoader = &Loader;
+    TTestChartSFrame* Frame = AddTestChild<TTestChartSFrame>(Document.get());
+    Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    Chart->QDChart()->SetChartType(gdtPiper);
+    Chart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    Loader.PiperProtocolLine = QStringLiteral("Sample W1");
+    Chart->CreateElementPictures();
+    Chart->CreateElementPictures();
+    const TQClass_DiagParams* Params = Chart->QDChart()->PiperChart()->Params();
+    EXPECT_EQ(Params->ProtokollLines().Count(), 1);
+    EXPECT_EQ(Chart->GetProtokoll(), Params->Protokoll());
 }
 
 TEST_F(DiagramPipelineTest, SeriesOfAFrameQuerysRowsGetTheQueryAndNoneWithoutIt) {

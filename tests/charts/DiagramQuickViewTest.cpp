@@ -6,6 +6,7 @@
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
@@ -26,6 +27,7 @@
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Record.h"
 
 namespace quarvo::test {
@@ -144,6 +146,25 @@ TEST_F(DiagramQuickViewTest, EachKindHandlesOnlyTheSettingsThatFitIt) {
     for (const TCase& C : Cases)
         EXPECT_EQ(C.Chart->QView_IAmQVClassHandler(C.Config) == C.Chart, C.Handled)
             << int(C.Chart->ChartType()) << " " << (C.Config ? C.Config->ClassType()->Name.toStdString() : "none");
+}
+
+TEST_F(DiagramQuickViewTest, SingleChartsTakeAQuickSelectionThroughThePreSelectionOfTheirDataSource) {
+    TQClass_DrawQDChart* Single = AddChart(gdtSingleCharts);
+    auto Selection = CreateRoot<TQClass_QVC_SelectionSelElement>();
+    TStringList None;
+    EXPECT_FALSE(Single->QView_HasQVSelectors(None));
+    EXPECT_EQ(Single->QView_IAmQVClassHandler(Selection.get()), nullptr);
+    TQClass_PreSelection* Pre = Single->QDChart()->SingleCharts()->QDChartDataSource()->PreSelection();
+    auto* Quick = Pre->Selectors()->AddClassToCollection<TQClass_Selector>();
+    Quick->SetSelectorName(QStringLiteral("S"));
+    Quick->SetAllowQuickConfig(true);
+    Pre->Selectors()->AddClassToCollection<TQClass_Selector>()->SetSelectorName(QStringLiteral("FIXED"));
+    TStringList Names;
+    EXPECT_TRUE(Single->QView_HasQVSelectors(Names));
+    EXPECT_EQ(Names.Text(), QStringLiteral("S\r\n"));
+    EXPECT_EQ(Single->QView_IAmQVClassHandler(Selection.get()), Single);
+    EXPECT_TRUE(Single->QView_SelectorParamChange(QStringLiteral("s"), QStringLiteral("x")));
+    EXPECT_FALSE(Single->QView_SelectorParamChange(QStringLiteral("FIXED"), QStringLiteral("x")));
 }
 
 TEST_F(DiagramQuickViewTest, AnXAxisParameterIsFilledByEveryXYChartAndTheLastOneRemains) {

@@ -18,6 +18,7 @@
 #include "reports/RegisterClassIds_reports.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -132,8 +133,13 @@ public:
     }
     void MakeGeneseSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
                          TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakePiperSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartPiper*,
-                        TQClass_LegendMacros*, TQClass_Table*) override {}
+    // With a text, every Piper call writes it as a header line of the chart's protocol, as a sample's name would.
+    QString PiperProtocolLine;
+    void MakePiperSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartPiper* AChart,
+                        TQClass_LegendMacros*, TQClass_Table*) override {
+        if (!PiperProtocolLine.isEmpty() && AChart && AChart->Params())
+            AChart->Params()->AddProtokollHeader(PiperProtocolLine);
+    }
     void MakeDurovSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
                         TQClass_LegendMacros*, TQClass_Table*) override {}
     void MakeDurovNSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartDurovN*,

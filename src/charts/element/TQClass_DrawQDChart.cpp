@@ -18,17 +18,20 @@
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -120,6 +123,15 @@ QString RegressionWarningsText(const TQClass_QDTimeLineSeries* ASeries) {
     return Text;
 }
 
+// The protocol of a water-analysis kind's parameter list, and the one a loader left in a kind's settings.
+template <class TKind> QString ParamsProtocolOf(const TKind* AKind) {
+    return AKind && AKind->Params() ? AKind->Params()->Protokoll() : QString();
+}
+
+template <class TKind> QString LoadedProtocolOf(const TKind* AKind) {
+    return AKind ? AKind->Protokoll : QString();
+}
+
 QString FormulaOf(const TQClass_QDChartParameter* AParameter) {
     return AParameter ? AParameter->Formula() : QString();
 }
@@ -154,6 +166,17 @@ void TQClass_DrawQDChart::ClearElementPictures() {
         if (TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->ResultTable())
             Single->ResultTable()->ClearRecords();
         if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->ClearResultTable();
+        // the parameter lists write their protocol sample by sample: each calculation starts a new one
+        for (TQClass_DiagParams* Params :
+             {Chart->PiperChart() ? Chart->PiperChart()->Params() : nullptr,
+              Chart->DurovChart() ? Chart->DurovChart()->Params() : nullptr,
+              Chart->GeneseChart() ? Chart->GeneseChart()->Params() : nullptr})
+            if (Params) Params->ClearProtokoll();
+        // a range a macro gave in the last calculation must not outlive a serie that stays empty this time
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimeLineChart())
+            for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()})
+                if (TQClass_ValueAxisParams* AxisParams = Axis ? Axis->AxisParams() : nullptr)
+                    if (TQClass_ExtValueAxisRange* Range = AxisParams->ExtValueAxisRange()) Range->ResetRangeValues();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
     LEGEND_FinalCalculation();
@@ -180,6 +203,36 @@ bool TQClass_DrawQDChart::HasPictures() const {
     const TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());
     const TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
     return (Series && Series->HasPictures()) || (TimeLines && TimeLines->HasPictures());
+}
+
+QString TQClass_DrawQDChart::GetProtokoll() const {
+    const TQClass_QDChart* Chart = QDChart();
+    if (!Chart) return QString();
+    switch (Chart->GetChartType()) {
+    case gdtGeneseBbg:
+        return ParamsProtocolOf(Chart->GeneseChart());
+    case gdtPiper:
+        return ParamsProtocolOf(Chart->PiperChart());
+    case gdtDurov:
+        return ParamsProtocolOf(Chart->DurovChart());
+    case gdtSchoeller:
+        return LoadedProtocolOf(Chart->SchoellerChart());
+    case gdtStiff:
+        return LoadedProtocolOf(Chart->StiffChart());
+    case gdtBoxplot:
+        return LoadedProtocolOf(Chart->Boxplot());
+    case gdtHistogram:
+        return LoadedProtocolOf(Chart->Histogram());
+    case gdtDurovN:
+        return LoadedProtocolOf(Chart->DurovN());
+    default:
+        return QString();
+    }
+}
+
+bool TQClass_DrawQDChart::IsTimeLineBarChart() const {
+    const TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
+    return ChartType() == gdtTimeLine && TimeLines && TimeLines->HasBar();
 }
 
 int TQClass_DrawQDChart::CALC_GetPageCount() {

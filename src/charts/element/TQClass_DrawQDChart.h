@@ -116,7 +116,9 @@ public:
     TCTO_DiagrammTyp ChartType() const;
 
     // ---- calculation ----
-    // Empties every series' result table.
+    // Empties every result: the tables of all chart and time-line series, the protocols of the Piper, Durov and
+    // genesis parameter lists, the single charts' results, the ranges that macros gave both time-line value axes,
+    // the pictures of the histogram and the box plot; then rebuilds the legend.
     void ClearElementPictures() override;
     // The calculation pipeline: the used data types by kind, then each series for each frame object (or once
     // outside a multi-object frame). Errors of the loader pass out with the busy window's progress stopped; the
@@ -124,6 +126,11 @@ public:
     void CreateElementPictures() override;
     bool HasPictures() const;
     bool HasPict() const override { return HasPictures(); }
+    // The protocol of the last calculation: the parameter list's for genesis, Piper and Durov, the text the loader
+    // left for Schoeller, Stiff, box plot, histogram and the extended Durov diagram; empty for every other kind.
+    QString GetProtokoll() const override;
+    // A time line whose series hold a stack drawn as bars.
+    bool IsTimeLineBarChart() const;
     // Single charts: one page per record of their result table (none before a calculation); 1 for every other kind.
     int CALC_GetPageCount() override;
     // The loader's chart operations; none without a loader or when it offers none.
@@ -158,6 +165,9 @@ public:
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
     // The element extent united with the design's texts, polylines and symbols.
     TRect CalculateScreenRefreshRectangle() override;
+    // The link areas of a time line's time axis (only when it has condition links), with the ids of the frame's
+    // objects; nothing without objects and for every other kind.
+    void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;
     bool POSITION_CanChangeAxisLength() const override;
     void POSITION_GetAxisLenghts(double& XAxisLength, double& YAxisLength) const override;
     void POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) override;
@@ -400,7 +410,7 @@ private:
     void PrepareTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
     void ApplyTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
     void AddCalculatedLineLegendItem(const TQClass_QDTimeLineSpecial* ALine, const TQClass_LegendMacros* AMacros);
-    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const TQClass_LegendMacros* AMacros);
+    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const QString& AMasterText);
     void AddTimeLineLegendItems();
     void AddDrawSeriesLegendItems(TCTO_DiagrammTyp AKind);
     std::unique_ptr<TQClass_LegendItems> FLegendItems;

@@ -24,15 +24,18 @@
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "document/TQClass_QLConditionLinks.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TWO_System.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/TQL_EditorOptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -649,6 +652,21 @@ void TQClass_DrawQDChart::POSITION_SetAxisLenghts(double XAxisLength, double YAx
     Basic->SetXWide(qint32(std::lround(XAxisLength)) + 2 * FChartXOffset);
     Basic->SetYWide(qint32(std::lround(YAxisLength)) + FChartYOffset + TopMargin);
     SetPosPoint(1, 0, 0, 0);
+}
+
+void TQClass_DrawQDChart::PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) {
+    if (!World || !LinkMapItems || ChartType() != gdtTimeLine) return;
+    const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimeLineChart();
+    TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
+    const TQClass_QLConditionLinks* Links = TimeAxis ? TimeAxis->ConditionLinks() : nullptr;
+    if (!Links || Links->Count() == 0) return;
+    const std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
+    TStringList ObjectIDs;
+    DATA_GetObjectIDList(ObjectIDs);
+    if (!ChartWorld || ObjectIDs.Count() == 0) return;
+    TQL_DrawOptions Options;
+    InitDrawOptions(0, Options);
+    TimeAxis->HandleCalcAndDraw(nullptr, nullptr, World, ChartWorld.get(), Options, LinkMapItems, &ObjectIDs);
 }
 
 } // namespace quarvo

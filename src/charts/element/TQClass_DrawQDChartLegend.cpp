@@ -112,10 +112,10 @@ void TQClass_DrawQDChart::AddCalculatedLineLegendItem(const TQClass_QDTimeLineSp
 }
 
 void TQClass_DrawQDChart::AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult,
-                                                         const TQClass_LegendMacros* AMacros) {
+                                                         const QString& AMasterText) {
     if (!AResult || !AResult->ShowInLegend()) return;
     auto* Item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
-    Item->SetText(MasterText(AMacros));
+    Item->SetText(AMasterText);
     if (AResult->ShowLine()) {
         Item->AddLineLegendSymbol(AResult->CurveLine());
         Item->SetText(AResult->DisplayName());
@@ -156,11 +156,14 @@ void TQClass_DrawQDChart::AddTimeLineLegendItems() {
         const bool Fixed = Type == gdtlsFixedLine || Type == gdtlsCheckedFixedLine;
         if (!Fixed && !HasResults(Serie->Pictures())) continue;
         const TQClass_QDTimeLineGraphic* Graphic = Serie->Graphic();
+        // A serie names itself by its kind: a data serie by the text its loader computed, a fixed line by its
+        // macro with the value put in, the computed kinds by their macro as written.
+        const QString SerieText = Serie->GetMasterLegendText();
         // The graphic's own entry: curve, bar and symbol, each when drawn.
         auto AddGraphicItem = [&] {
             if (!Graphic || !Graphic->IsVisible() || !Graphic->ShowInLegend()) return;
             auto* Item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
-            Item->SetText(MasterText(Macros));
+            Item->SetText(SerieText);
             if (Graphic->DrawCurve()) Item->AddCurveLegendSymbol(Graphic->CurveSignOutLine());
             if (Graphic->DrawBar()) Item->AddSignOutLineFromSignOutLine(Graphic->BarSignOutLine());
             if (Graphic->DrawSymbols()) Item->AddSymbolLegendSymbol(Graphic->Symbol());
@@ -171,7 +174,7 @@ void TQClass_DrawQDChart::AddTimeLineLegendItems() {
         };
         auto AddVisualResults = [&](const TQClass_CurveVisualResults* AResults) {
             for (int i = 0; AResults && i < AResults->Count(); ++i)
-                AddCurveVisualResultLegendItem(AResults->Result(i), Macros);
+                AddCurveVisualResultLegendItem(AResults->Result(i), SerieText);
         };
         switch (Type) {
         case gdtlsAggregation: {
@@ -185,7 +188,7 @@ void TQClass_DrawQDChart::AddTimeLineLegendItems() {
                     const TQClass_QDTimeLineSerie* Source = Position >= 1 ? Series->Serie(int(Position) - 1) : nullptr;
                     if (!Source) continue;
                     auto* Item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
-                    Item->SetText(MasterText(Source->LegendMacros()));
+                    Item->SetText(Source->GetMasterLegendText());
                     if (const TQClass_QDTimeLineGraphic* SourceGraphic = Source->Graphic())
                         Item->AddSignOutLineFromSignOutLine(SourceGraphic->StackSignOutLine());
                 }
@@ -201,7 +204,7 @@ void TQClass_DrawQDChart::AddTimeLineLegendItems() {
             if (const TQClass_QDTimeLineFixedLine* Line = Serie->FixedLine();
                 Line && Line->ShowLine() && Line->ShowInLegend()) {
                 auto* Item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
-                Item->SetText(MasterText(Macros));
+                Item->SetText(SerieText);
                 Item->AddLineLegendSymbol(Line->Line());
             }
             break;

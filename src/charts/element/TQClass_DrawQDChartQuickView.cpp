@@ -4,8 +4,10 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartRose.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
@@ -497,6 +499,19 @@ void TQClass_DrawQDChart::QView_AssignTimeLine_Wizzard(const TQClass_QVC_TimeLin
 // ---------------------------------------------------------------------------------------------------------------
 // Quick-view selectors
 
+namespace {
+
+TQClass_PreSelection* PreSelectionOf(const TQClass_QDChartDataSource* ASource) {
+    return ASource ? ASource->PreSelection() : nullptr;
+}
+
+TQClass_PreSelection* SingleChartsPreSelection(const TQClass_QDChart* AChart) {
+    const TQClass_QDSingleCharts* Single = AChart ? AChart->SingleCharts() : nullptr;
+    return Single ? PreSelectionOf(Single->QDChartDataSource()) : nullptr;
+}
+
+} // namespace
+
 bool TQClass_DrawQDChart::HasQVSelectors(TStringList* AList) const {
     const TQClass_QDChartParams* Params = QDChartParams();
     if (!Params) return false;
@@ -505,10 +520,15 @@ bool TQClass_DrawQDChart::HasQVSelectors(TStringList* AList) const {
         const TQClass_QDTimeLineDrawSeries* Draw = Params->TimeLineDrawSeries();
         return Draw && Draw->Series() && Draw->Series()->HasQVSelectors(AList);
     }
-    case gdtSingleCharts:
-    case gdtRose:
-        // Their data sources come with their settings classes.
-        return false;
+    case gdtSingleCharts: {
+        const TQClass_PreSelection* Pre = SingleChartsPreSelection(QDChart());
+        return Pre && Pre->HasQVSelectors(AList);
+    }
+    case gdtRose: {
+        const TQClass_QDChartRose* Rose = QDChart() ? QDChart()->RoseChart() : nullptr;
+        const TQClass_PreSelection* Pre = Rose ? PreSelectionOf(Rose->DataSource()) : nullptr;
+        return Pre && Pre->HasQVSelectors(AList);
+    }
     default: {
         const TQClass_QDChartDrawSeries* Draw = Params->DrawSeries();
         return Draw && Draw->Series() && Draw->Series()->HasQVSelectors(AList);
@@ -527,7 +547,11 @@ bool TQClass_DrawQDChart::QView_SelectorParamChange(const QString& SelectorName,
         const TQClass_QDTimeLineDrawSeries* Draw = Params->TimeLineDrawSeries();
         return Draw && Draw->Series() && Draw->Series()->HasChangedQVSelectors(SelectorName, SelectorParam);
     }
-    if (ChartType() == gdtSingleCharts) return false;
+    if (ChartType() == gdtSingleCharts) {
+        TQClass_PreSelection* Pre = SingleChartsPreSelection(QDChart());
+        return Pre && Pre->HasChangedQVSelectors(SelectorName, SelectorParam);
+    }
+    // the rose, like every other kind, through its draw series
     const TQClass_QDChartDrawSeries* Draw = Params->DrawSeries();
     return Draw && Draw->Series() && Draw->Series()->HasChangedQVSelectors(SelectorName, SelectorParam);
 }
