@@ -212,7 +212,8 @@ void TGraphMPlay::StopPlaying() {
     IsInPlay = false;
     IsInPause = false;
     AfterResume = false;
-    SwapButtons(true);
+    // play stands in place again, so that the medium can be started once more
+    SwapButtons(false);
 }
 
 void TGraphMPlay::PlayerNotify(bool EndOfMedium) {
@@ -247,10 +248,10 @@ void TGraphMPlay::MediaTrackBarChange() {
     if (IsInPlay && !IsInPause) {
         VidPlay->play();
     } else {
+        // a paused or stopped medium is stopped at the new position: play starts it from there
         IsInPlay = false;
         IsInPause = false;
         MediaTimer->stop();
-        SwapButtons(true);
     }
 }
 

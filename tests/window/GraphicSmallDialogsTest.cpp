@@ -189,7 +189,8 @@ TEST_F(GraphicSmallDialogsTest, AfterPauseAndResumeOnlyTheEndOfTheMediumStopsAnd
     EXPECT_FALSE(Player.IsInPlay);
     EXPECT_FALSE(Player.MediaTimer->isActive());
     EXPECT_EQ(Player.MediaTrackBar->value(), 0) << "rewound";
-    EXPECT_TRUE(Player.BTPlay->isHidden()) << "pause stands in place again";
+    EXPECT_FALSE(Player.BTPlay->isHidden()) << "play stands in place again";
+    EXPECT_TRUE(Player.BTPause->isHidden());
     // a second end while stopped changes nothing
     Player.MediaTrackBar->setMaximum(1000);
     Player.InSetTrack = true;
@@ -197,6 +198,31 @@ TEST_F(GraphicSmallDialogsTest, AfterPauseAndResumeOnlyTheEndOfTheMediumStopsAnd
     Player.InSetTrack = false;
     emit Player.VidPlay->mediaStatusChanged(QMediaPlayer::EndOfMedia);
     EXPECT_EQ(Player.MediaTrackBar->value(), 300);
+    // play starts the medium again
+    Player.BTPlay->click();
+    EXPECT_TRUE(Player.IsInPlay);
+    EXPECT_TRUE(Player.BTPlay->isHidden());
+}
+
+// Stop, and a track moved by the user while paused, leave play in place to start the medium again.
+TEST_F(GraphicSmallDialogsTest, AfterStopOrAMovedTrackWhilePausedPlayStartsTheMediumAgain) {
+    TGraphMPlay Player;
+    Player.MediaTrackBar->setMaximum(1000);
+    Player.BTPlayClick();
+    Player.BTStopClick();
+    EXPECT_FALSE(Player.IsInPlay);
+    EXPECT_FALSE(Player.BTPlay->isHidden()) << "after stop";
+    EXPECT_TRUE(Player.BTPause->isHidden());
+    Player.BTPlayClick();
+    Player.BTPauseClick();
+    ASSERT_TRUE(Player.IsInPause);
+    Player.MediaTrackBar->setMaximum(1000);
+    Player.MediaTrackBar->setValue(400); // as the user drags it
+    EXPECT_FALSE(Player.IsInPlay);
+    EXPECT_FALSE(Player.IsInPause);
+    EXPECT_FALSE(Player.BTPlay->isHidden()) << "after the track moved while paused";
+    Player.BTPlayClick();
+    EXPECT_TRUE(Player.IsInPlay);
 }
 
 class NoticeReceiver : public QObject {
