@@ -405,6 +405,12 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
         QDO_BuildFinalConnectionString(AOptionalConnectionString);
 
         const TQDO_ProviderType provider = GetProviderType();
+        // A missing file is named before any driver is asked, an Access file's as well (the exports refuse Access
+        // targets before they connect).
+        if (QDO_IsFileDataBase(QString()) && !QDO_IsSQLiteMemory() && !FileExistsLocal(DesktopDBFileName()))
+            throw EQuarvoError::Create(3692, GetTextFmt(3692, {DesktopDBFileName()}) + QStringLiteral("\r\n\r\n") +
+                                                 GetTextFmt(4231, {GetText(7679)}));
+
         if (provider == ProviderType_MSAccess) {
             // An Access file is read through libmdb, read only; it has no login. A file that it cannot read is
             // refused like a missing driver, naming the driver identifier as the string gives it.
@@ -422,10 +428,6 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
         const QString driver = QDO_QtDriverName(provider);
         if (driver.isEmpty() || !QSqlDatabase::isDriverAvailable(driver))
             throw EQuarvoError::CreateResFmt(2060, {settings.ConnectionParam(QStringLiteral("DRIVERID"))});
-
-        if (QDO_IsFileDataBase(QString()) && !QDO_IsSQLiteMemory() && !FileExistsLocal(DesktopDBFileName()))
-            throw EQuarvoError::Create(3692, GetTextFmt(3692, {DesktopDBFileName()}) + QStringLiteral("\r\n\r\n") +
-                                                 GetTextFmt(4231, {GetText(7679)}));
 
         FFDCCon = std::make_unique<TQDOConnection>(provider);
         FFDCCon->SetParams(settings.FinalConnectionString());

@@ -380,9 +380,7 @@ void TQClass_DataSeqSerie::PrepareParamDefUnit(const QString& AUnitSystem, TQCla
         if (colon >= 0) name = name.mid(colon + 1);
         break;
     }
-    const TQClass_ObjectTypeDefinitions* definitions = AObject->QuarvoObjectDefinitions();
-    TQClass_DataSequenceTypesHolder* holder =
-        definitions ? definitions->GetDataSequenceTypesHolder(AObject->ObjectDescriptor()) : nullptr;
+    TQClass_DataSequenceTypesHolder* holder = AObject->DATASEQ_TypesHolder();
     if (!holder) return;
     QString displayName;
     QString unit;

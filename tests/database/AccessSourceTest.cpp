@@ -261,7 +261,7 @@ TEST_F(AccessSourceTest, FilesThatAreNoAccessDatabaseAreRefused) {
     noCatalogue[2 * 4096] = '\x07'; // the catalogue's definition page is no definition page
     const QString refused = GetTextFmt(2060, {QStringLiteral("MSAcc")});
     for (const QString& file :
-         {Folder.filePath(QStringLiteral("missing.mdb")), Written(QStringLiteral("text.accdb"), "no database"),
+         {Written(QStringLiteral("text.accdb"), "no database"),
           Written(QStringLiteral("header.mdb"), good.left(4096)), Written(QStringLiteral("catalogue.mdb"), noCatalogue),
           Written(QStringLiteral("empty.mdb"), QByteArray())}) {
         SCOPED_TRACE(file.toStdString());
@@ -275,6 +275,19 @@ TEST_F(AccessSourceTest, FilesThatAreNoAccessDatabaseAreRefused) {
         EXPECT_FALSE(db.IsOpen());
         EXPECT_EQ(db.AccessSource(), nullptr);
     }
+    // a missing file is named as such, not as a driver that is not supported
+    const QString missing = Folder.filePath(QStringLiteral("missing.mdb"));
+    TQDOBASDatabase db(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MDBTEST"));
+    try {
+        db.QDO_OpenMSAccessDataBase(missing);
+        ADD_FAILURE() << "opened";
+    } catch (const Exception& E) {
+        const QString text = ErrorLinesText(E, false);
+        EXPECT_TRUE(text.contains(GetTextFmt(3692, {missing}))) << E.Message;
+        EXPECT_TRUE(text.contains(GetTextFmt(4231, {GetText(7679)}))) << E.Message;
+        EXPECT_FALSE(text.contains(refused)) << E.Message;
+    }
+    EXPECT_FALSE(db.IsOpen());
     // the same bytes in memory
     EXPECT_EQ(TQDOAccessSource::OpenBuffer(good)->TableNames(),
               QStringList({QStringLiteral("Borehole"), QStringLiteral("Samples")}));

@@ -110,6 +110,7 @@ TEST_F(DatabaseConnectionTest, SQLiteMemoryAndFilesOpenWithoutLogin) {
 
 TEST_F(DatabaseConnectionTest, OpenFailuresFreeTheConnectionUnderText2729) {
     const QString missing = Dir.path() + QStringLiteral("/missing.db");
+    const QString missingAccess = Dir.path() + QStringLiteral("/missing.mdb");
     const struct {
         QString connection;
         QString message;
@@ -117,7 +118,8 @@ TEST_F(DatabaseConnectionTest, OpenFailuresFreeTheConnectionUnderText2729) {
         {SQLiteConnectionString(missing), GetTextFmt(3692, {missing}) + QStringLiteral("\r\n\r\n") +
                                               GetTextFmt(4231, {GetText(7679)})},
         {QStringLiteral("DriverID=Ora;Database=x"), GetTextFmt(2060, {QStringLiteral("Ora")})},
-        {QStringLiteral("DriverID=msacc;Database=x.mdb"), GetTextFmt(2060, {QStringLiteral("msacc")})},
+        {QStringLiteral("DriverID=msacc;Database=") + missingAccess,
+         GetTextFmt(3692, {missingAccess}) + QStringLiteral("\r\n\r\n") + GetTextFmt(4231, {GetText(7679)})},
         {QStringLiteral("DriverID=Foo"), GetTextFmt(2060, {QStringLiteral("Foo")})},
         {QStringLiteral("Database=x.db"), GetTextFmt(2060, {QString()})},
         // A server without user, password or OSAuthent asks before connecting: no handler, no login.

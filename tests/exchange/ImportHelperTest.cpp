@@ -236,7 +236,8 @@ TEST_F(ImportHelperTest, AnAccessFileListsItsTablesAndTheHeaderSwitchDoesNotRead
 
 TEST_F(ImportHelperTest, AccessFilesThatCannotBeOpenedRaiseAndLeaveNoConnection) {
     const QString refused = GetTextFmt(2060, {QStringLiteral("MSAcc")}).section(QLatin1Char('\''), 0, 0);
-    for (const QString& file : {Folder.filePath(QStringLiteral("missing.mdb")),
+    const QString missing = Folder.filePath(QStringLiteral("missing.mdb"));
+    for (const QString& file : {missing,
                                 Written(QStringLiteral("damaged.mdb"), QByteArray("\0\1\0\0Standard Jet DB", 19)),
                                 Written(QStringLiteral("text.accdb"), "no database")}) {
         TQuarvoImportHelper helper;
@@ -244,7 +245,9 @@ TEST_F(ImportHelperTest, AccessFilesThatCannotBeOpenedRaiseAndLeaveNoConnection)
             helper.SetSelectedFile(file);
             ADD_FAILURE() << file.toStdString();
         } catch (const Exception& E) {
-            EXPECT_TRUE(E.Message.contains(refused)) << E.Message.toStdString();
+            // a missing file is named as missing; a file that does not read is refused
+            EXPECT_TRUE(E.Message.contains(file == missing ? GetTextFmt(3692, {missing}) : refused))
+                << E.Message.toStdString();
         }
         EXPECT_EQ(helper.TableNames().Count(), 0);
         EXPECT_FALSE(QSqlDatabase::connectionNames().contains(QStringLiteral("MDBIMPORT")));

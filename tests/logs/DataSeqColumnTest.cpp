@@ -281,8 +281,7 @@ TEST_F(DataSeqColumn, TheCurveIsDrawnAtTheXOfItsValue) {
 // name, short name and unit; the measurement-parameter macros are found in any case, and a query series keeps its
 // texts.
 TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
-    TQClass_DataSequenceTypesHolder* holder =
-        Layout.Object().QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(Layout.Object().ObjectDescriptor());
+    TQClass_DataSequenceTypesHolder* holder = Layout.Object().DATASEQ_TypesHolder();
     ASSERT_NE(holder, nullptr);
     auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
     type->SetName(QStringLiteral("CPT"));

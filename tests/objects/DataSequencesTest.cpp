@@ -158,8 +158,8 @@ TEST_F(DataSequencesTest, SequenceTablesTakeTheUnitsOfTheObjectTypeAndOfTheirTyp
 
     // one type per list; "{G-TWICE}" is both a sounding and a derived type
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
-    TQClass_DataSequenceTypesHolder* holder =
-        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    // the types of the system's definitions (the global copy)
+    TQClass_DataSequenceTypesHolder* holder = Object->DATASEQ_TypesHolder();
     ASSERT_NE(holder, nullptr);
     const auto addType = [](TQClass_DataSequenceTypes* AList, const char* AGUID, const char* AName,
                             const char* AUnit) {
@@ -224,4 +224,35 @@ TEST_F(DataSequencesTest, SequenceTablesTakeTheUnitsOfTheObjectTypeAndOfTheirTyp
     EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(3)->Field_Unit(), "ft");
     EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(4)->Field_Unit(), "kPa");
     EXPECT_EQ(table->TableStructure()->GetFieldDefs()->FieldDef(6)->FieldTypeType(), TQuarvoFieldType::quarft_Double);
+}
+
+// The copy of the object type that an object keeps has a types holder of its own that nothing loads: the types come
+// from the system's definitions, which load them. Without the system's definitions the object's own holder answers.
+TEST_F(DataSequencesTest, SequencesTakeTheirTypesFromTheSystemDefinitions) {
+    DefinitionsBuilder::Field(
+        Fixture.Definitions().FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                                          QStringLiteral("SNDREG")),
+        QStringLiteral("TYPEGUID"), "C", 38, 0);
+    SetGlobalObjectTypeDefinitions(Fixture.Definitions());
+    TQClass_DataSequenceTypesHolder* system =
+        QuarvoObjectTypeDefinitions->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    ASSERT_NE(system, nullptr);
+    auto* type = system->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+    type->SetDSTypeGUID(QStringLiteral("{G-QC}"));
+    type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(QStringLiteral("Qc"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+
+    // made from other definitions of the type (a database's), as a loaded object is
+    auto object = Fixture.NewObject();
+    EXPECT_EQ(object->DATASEQ_TypesHolder(), system);
+    object->DATASEQ_CreateNew(QStringLiteral("Qc"));
+    EXPECT_EQ(object->DATASEQ_GetTypeGUIDByDesc(QStringLiteral("SOND0001")), "{G-QC}");
+    EXPECT_TRUE(object->DATASEQ_HasDataSequenceType(TSVO_SndListType::sndlt_pcpt, QStringLiteral("Qc")));
+    EXPECT_EQ(object->DATASEQ_GetSystemValueFieldUnit(QStringLiteral("SOND0001"), QString()), "MPa");
+
+    // system definitions without the type: the object's own
+    delete QuarvoObjectTypeDefinitions;
+    QuarvoObjectTypeDefinitions = nullptr;
+    EXPECT_EQ(object->DATASEQ_TypesHolder(), object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(
+                                                 QLatin1String(SiteObjectFixture::ObjectType)));
 }

@@ -31,6 +31,11 @@ protected:
             var->SetObjectTypeVarValue(QLatin1String(value));
             var->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("KIND"));
         }
+        // a variable whose display name names no general-data field never matches, not even an empty value
+        auto* noField = type->ObjectTypeVars()->AddClassToCollection<TQClass_ObjectTypeVar>();
+        noField->SetDescriptor(QStringLiteral("GEN2"));
+        noField->SetVarType(17);
+        noField->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("NOFIELD"));
         SetGlobalObjectTypeDefinitions(Types.Definitions());
     }
 

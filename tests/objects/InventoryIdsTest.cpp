@@ -110,6 +110,17 @@ TEST_F(InventoryIdsTest, ListsOfMeasuringPointsAndTheirNames) {
     EXPECT_TRUE(Object->INVID_GetINVIDByDataSourcePosition(2, 1).isEmpty());
     EXPECT_EQ(Object->INVID_GetLongName(QStringLiteral("P000010099PRB001")), "Bore 7");
     EXPECT_EQ(Object->INVID_GetLongNameByDataSourcePosition(9, 1), "S1 (1.5 - 2)");
+
+    // a filter of the plain filter table names its id while the object has no version filters (type 31), as the
+    // well-design versions' look-up falls back to type 8
+    ASSERT_TRUE(Object->WELL_HasVersions());
+    ASSERT_EQ(Object->TABLES_FindTableByType(31), nullptr);
+    SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(QStringLiteral("FILTERS")),
+                                 {{"INVID", QStringLiteral("P000010007FIL001")},
+                                  {"INVNAME", QStringLiteral("F1")},
+                                  {"INVZBEG", QStringLiteral("1")},
+                                  {"INVZEND", QStringLiteral("2")}});
+    EXPECT_EQ(Object->INVID_GetLongName(QStringLiteral("P000010007FIL001")), "F1 (1 - 2)");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/CodeStringsTestSupport.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/SmallObjectTypes.h"
 #include "support/QuarvoTest.h"
 
 using namespace quarvo;
@@ -314,6 +316,62 @@ TEST_F(ObjectTablesTest, ReplacingCodesOfADictionaryField) {
     }
 }
 
+// The input codes are recoded in the tables that will be written (WasUpdateC) only: a table left unwritten keeps the
+// codes it shows.
+TEST_F(ObjectTablesTest, InputCodesAreRecodedInTheTablesToWrite) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    AddCodeStringDictionaries(*QuarvoDictionaryRegistration);
+    TQClass_Dictionary* soil = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    soil->Description()->SetOptions(soil->Description()->Options() | (1u << 7)); // writes database codes
+    soil->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeDB(QStringLiteral("SA"));
+    Object->TakeOwnObjectTypeDefinitions();
+    for (const char* descriptor : {"LAYERS", "SAMPLES"}) {
+        TQClass_FieldDefs* fields = Object->TABLES_FindDataStructure(QLatin1String(descriptor))->GetFieldDefs();
+        fields->FieldDef(fields->FindFieldIndex(descriptor[0] == 'L' ? QStringLiteral("PETRO")
+                                                                      : QStringLiteral("SMPKIND")))
+            ->SetField_Dic(QStringLiteral("SOIL"));
+    }
+    TQClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    TQClass_Table* samples = Object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    SiteObjectFixture::AddRecord(layers, {{"PETRO", QStringLiteral("sa,gs")}})->SetRecordState(TRecordState::trst_update);
+    SiteObjectFixture::AddRecord(samples, {{"SMPKIND", QStringLiteral("sa")}})->SetRecordState(TRecordState::trst_update);
+    layers->TableData()->WasUpdateC = true;
+    samples->TableData()->WasUpdateC = false;
+    Object->TABLES_RecodeInputCodes();
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(QStringLiteral("PETRO")), "SA,gs");
+    EXPECT_EQ(samples->GetRecord(0)->GetValue(QStringLiteral("SMPKIND")), "sa");
+}
+
+// The display name of a SEP3 layer version: the long text of its group in "S3INTGRP", the table's own name when the
+// dictionary lacks the group; the data source is "SV_V" and the group in both cases.
+TEST_F(ObjectTablesTest, SEP3LayerVersionsAreNamedByTheirGroup) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("S3INTGRP"), {"QUAR\tQuaternary\tQ"},
+                      QStringLiteral(","));
+    SmallObjectTypes types;
+    TQClass_ObjectType* type = types.Type(QStringLiteral("SEP3TEST"));
+    types.Table(type, QStringLiteral("S3SCHTIT"), 18, "LOCSVZN", 0, {{"INTGRUPPE", "C", 4, 0}});
+    types.Table(type, QStringLiteral("S3SCHDAT"), 19, "LOCDEPNV", OptComponents, {});
+    auto object = types.NewObject(QStringLiteral("SEP3TEST"));
+    TQClass_Table* master = object->CATTABS_MasterTableNeeded(TCategorieTableType::CatT_LayerDescription);
+    const struct {
+        int Version;
+        const char* Group;
+        bool Named;
+    } cases[] = {{1, "QUAR", true}, {2, "XYZA", false}};
+    for (const auto& c : cases) {
+        SiteObjectFixture::AddRecord(master, {{"INTV", QString::number(c.Version)}, {"INTGRUPPE", QLatin1String(c.Group)}});
+        const TQClass_Table* layers =
+            object->TTABS_AddTempTable(TCategorieTableType::CatT_LayerDescription, c.Version, QString());
+        ASSERT_NE(layers, nullptr);
+        QString source;
+        EXPECT_EQ(object->TABLES_GetDisplayName(layers, false, source),
+                  c.Named ? QStringLiteral("Quaternary") : layers->DisplayName())
+            << c.Group;
+        EXPECT_EQ(source, QStringLiteral("SV_V") + QLatin1String(c.Group));
+    }
+}
+
 // A class-data table of the calculation kernel takes the class its descriptor names: the analysis execution (class
 // 811) for Q1GRANLY, made before the table is added.
 TEST_F(ObjectTablesTest, ClassDataTablesTakeTheClassTheirDescriptorNames) {
@@ -330,6 +388,14 @@ TEST_F(ObjectTablesTest, ClassDataTablesTakeTheClassTheirDescriptorNames) {
     ASSERT_FALSE(analysis->EmptyTableClassData());
     EXPECT_EQ(analysis->TableClassData()->QuarvoClassRegGUID(), 811);
     EXPECT_EQ(object->TABLES_FindTableClassData(QStringLiteral("Q1GRANLY"), 811), analysis->TableClassData());
+    // by table type: the table of the type's (first) structure, with its descriptor
+    QString descriptor = QStringLiteral("old");
+    EXPECT_EQ(object->TABLES_FindTableClassData(37, 811, descriptor), analysis->TableClassData());
+    EXPECT_EQ(descriptor, "Q1GRANLY");
+    EXPECT_EQ(object->TABLES_FindTableClassData(37, 811), analysis->TableClassData());
+    EXPECT_EQ(object->TABLES_FindTableClassData(37, 897, descriptor), nullptr); // the dynamic measurement data
+    EXPECT_EQ(descriptor, "");
+    EXPECT_EQ(object->TABLES_FindTableClassData(2, 811), nullptr);
     // a class-data structure without a class of its own gets a table without class data
     TQClass_Table* other = object->TABLES_TableNeeded(QStringLiteral("OTHERCLS"));
     ASSERT_NE(other, nullptr);

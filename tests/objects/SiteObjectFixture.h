@@ -101,14 +101,14 @@ public:
         return record;
     }
 
-    // A sounding type of the object's type whose sequences are named ASndName, with its value field in AUnit; the
-    // register gets the field TYPEGUID that keeps each sequence's type.
+    // A sounding type of the object's type whose sequences are named ASndName, with its value field in AUnit, in the
+    // holder the object reads (the system's when set); the register gets the field TYPEGUID that keeps each
+    // sequence's type.
     static TQClass_DataSequenceType* AddSequenceType(TQClass_QuarvoObject& AObject, const QString& AGUID,
                                                      const QString& ASndName, const QString& AUnit) {
         AObject.TakeOwnObjectTypeDefinitions();
         DefinitionsBuilder::Field(AObject.TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
-        TQClass_DataSequenceTypesHolder* holder =
-            AObject.QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(ObjectType));
+        TQClass_DataSequenceTypesHolder* holder = AObject.DATASEQ_TypesHolder();
         if (!holder) return nullptr;
         auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
         type->SetDSTypeGUID(AGUID);

@@ -308,8 +308,7 @@ TEST_F(TranslateTest, VersionedLayersReadTheirMasterRecordAndTemporaryTables) {
 
 TEST_F(TranslateTest, ValuesOfDataSequencesTakeTheUnitOfTheirType) {
     DefinitionsBuilder::Field(Object->TABLES_FindDataStructure(10), QStringLiteral("TYPEGUID"), "C", 38, 0);
-    TQClass_DataSequenceTypesHolder* holder =
-        Object->QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(QLatin1String(SiteObjectFixture::ObjectType));
+    TQClass_DataSequenceTypesHolder* holder = Object->DATASEQ_TypesHolder();
     ASSERT_NE(holder, nullptr);
     auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
     type->SetDSTypeGUID(QStringLiteral("{G-CPT}"));

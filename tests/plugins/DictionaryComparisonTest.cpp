@@ -395,7 +395,8 @@ TEST_F(DictionaryComparisonTest, AMasterThatCannotBeUsedIsRefusedWhenChosen) {
         QString Cause;
     };
     const TCase Cases[] = {
-        {Missing, GetTextFmt(1044, {Missing}), GetTextFmt(2060, {QStringLiteral("MSAcc")})},
+        // a missing file is named as missing, one that does not read is refused as the driver that cannot read it
+        {Missing, GetTextFmt(1044, {Missing}), GetTextFmt(3692, {Missing})},
         {Damaged, GetTextFmt(1044, {Damaged}), GetTextFmt(2060, {QStringLiteral("MSAcc")})},
         {Folder.filePath(QStringLiteral("missing.sqlite")),
          GetTextFmt(1044, {Folder.filePath(QStringLiteral("missing.sqlite"))}), QString()},

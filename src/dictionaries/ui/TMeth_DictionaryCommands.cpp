@@ -4,6 +4,7 @@
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "database/QDO_ExportDatabase.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/ApplicationDatabaseList.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace quarvo {
 
@@ -54,20 +54,8 @@ void ExportDictionaryToFile(const TQClass_Dictionary& ADictionary, const QString
     // a descriptor that names no table is refused before a file is made
     QDO_SQLTableName(ADictionary.Description()->Descriptor());
     TQDOBASDatabase Connection(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("QUARVO_EXPDIC"));
-    if (!TQDODatabase::QDO_AccessConnectionString(AFileName).isEmpty()) {
-        Connection.QDO_OpenMSAccessDataBase(AFileName);
-    } else {
-        // ";" separates the items of a connection string: such a name would add items of its own
-        if (AFileName.contains(QLatin1Char(';')))
-            throw EQuarvoError::CreateResFmt(1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError);
-        if (!QFileInfo::exists(AFileName)) {
-            // an empty file is an empty SQLite database
-            QSaveFile Empty(AFileName);
-            if (!Empty.open(QIODevice::WriteOnly) || !Empty.commit())
-                throw EQuarvoError::CreateResFmt(1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError);
-        }
-        Connection.QDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + AFileName, QString(), true);
-    }
+    // Access files are only read: an Access target is refused before any connection, whether it exists or not
+    QDO_OpenExportDatabase(Connection, AFileName);
     auto Export = CreateRoot<TQClass_DictionaryExport>();
     Export->ExportDictionaryToDatabase(ADictionary, Connection);
     Connection.QDO_CloseDataBase();

@@ -41,6 +41,9 @@ bool HasFormulas(const TQClass_MeasurementDataType* ASystem) {
 void TQClass_DBData_Measurements::InitRuntime() {
     inherited::InitRuntime();
     FCalcFormulasResults = CreateRuntime<TQClass_CalcFormulas>(this);
+    // the data types that a calculation updated, sorted, each once
+    FCalculatedDataTypes.SetSorted(true);
+    FCalculatedDataTypes.SetDuplicates(TDuplicates::dupIgnore);
 }
 
 std::unique_ptr<TQClass_MacroParser> TQClass_DBData_Measurements::NewMacroParser(
@@ -86,7 +89,7 @@ void TQClass_DBData_Measurements::AddCalcFormulasResults(const TQClass_MacroPars
 }
 
 void TQClass_DBData_Measurements::AddCalculatedDataType(const QString& ADescriptor) {
-    if (FCalculatedDataTypes.IndexOf(ADescriptor) < 0) FCalculatedDataTypes.Add(ADescriptor);
+    FCalculatedDataTypes.Add(ADescriptor);
 }
 
 // ---- calculation along the tree

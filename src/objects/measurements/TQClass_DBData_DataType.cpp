@@ -563,6 +563,10 @@ bool TQClass_DBData_DataType::ReadDataTables(TQClass_Database& ADatabase, const 
 
     const QString readData = MesLoadTexts::ReadData;
     const int recordCount = loaded.RecordCount();
+    // the progress counts register records: those of the ids of the batches read so far
+    const int idField = AMESLoadOptions.Contains(TMESLoadOption::mlopt_LoadSMPIds) ? LoadedSMPID : LoadedINVID;
+    QHash<QString, int> recordsOfID;
+    for (int r = 0; r < recordCount; ++r) ++recordsOfID[loaded.GetRecord(r)->GetValue(idField)];
     int merged = 0;
     for (int start = 0; start < AIDs.size(); start += IDBatchSize) {
         const QStringList batch = AIDs.mid(start, IDBatchSize);
@@ -605,8 +609,8 @@ bool TQClass_DBData_DataType::ReadDataTables(TQClass_Database& ADatabase, const 
                 loaded.ClearRecords();
                 return false;
             }
-            merged += work[w].ReadTable->RecordCount();
         }
+        for (const QString& id : batch) merged += recordsOfID.value(id);
         ProgressText(RecordCountText(readData, std::min(merged, recordCount), recordCount));
     }
     return true;

@@ -428,9 +428,12 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
         writer.AddCommands(set, newIDs ? tecmd_insert : tecmd_select, tecmd_insert, 0);
         if (set.CommandSet.Count() > 0) ExecuteSet(connection, set);
     };
+    // The records written, from the first: on a cancel those prepared before it.
+    int written = 0;
     // Every record from AFirstID on (with new ids); false when the user cancelled.
     const auto insertAll = [&](int AFirstID) {
         writer.ClearRows();
+        written = count;
         bool cancelled = false;
         for (int r = 0; r < count; ++r) {
             TQClass_Record& record = *MesTable.GetRecord(r);
@@ -450,6 +453,7 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
                 QCoreApplication::processEvents();
                 if (ProgressCancelled) {
                     cancelled = true;
+                    written = r + 1;
                     break;
                 }
                 flush();
@@ -497,7 +501,8 @@ bool TQClass_DBData_Measurements::InsertMesTableData(TQClass_Database& ADatabase
         for (int r = 0; r < oldIDs.size(); ++r) MesTable.GetRecord(r)->SetValue(RecSMPID, oldIDs[r]);
         return false;
     }
-    for (int r = 0; r < count; ++r) AddObjectDetail(ADatabase, MesTable.GetRecord(r)->GetValue(RecINVID));
+    // only the objects of records that were written
+    for (int r = 0; r < written; ++r) AddObjectDetail(ADatabase, MesTable.GetRecord(r)->GetValue(RecINVID));
     return completed;
 }
 
@@ -538,6 +543,8 @@ bool TQClass_DBData_Measurements::ConvertDataModel(TQClass_Database& ADatabase, 
 
     TQDOBASDatabase& connection = ADatabase.Connection();
     if (!toLDM) {
+        // the test table has the columns the conversion then creates: the register's extension fields stay in the
+        // register, so counting them would refuse a data type whose table fits
         auto fields = CreateRoot<TQClass_FieldDefs>();
         copy->FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(TDataTypeTableType::dttt_tab01, *fields);
         if (!connection.CreateTestTableInDB(
@@ -613,7 +620,8 @@ bool TQClass_DBData_Measurements::COMPLEX_LoadSubDataTypes(TQClass_Database& ADa
     for (const TQClass_MeasurementDataType* type : tree) {
         TQClass_DBData_DataType& entry = *DBData_DataTypes()->NeedMesdataDataType(*type, true);
         if (entry.StateLoaded) continue;
-        if (QAction) QAction->SetActionTxt(type->DisplayNameCLDefault());
+        // the next step of the caller's progress
+        if (QAction) QAction->SetActionTxtInc(type->DisplayNameCLDefault());
         entry.LoadDataType(ADatabase, *type, AINVIDs, AMESLoadOptions);
         if (!entry.StateLoaded) return true;
     }

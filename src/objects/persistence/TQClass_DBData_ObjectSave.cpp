@@ -10,6 +10,7 @@
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/WellVersionStructures.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -228,6 +229,8 @@ public:
 
     void Run(const TLTO_TabSet& ATypes);
     bool WroteGroundDescription() const { return FWroteGroundDescription; }
+    // The loaded database dictionaries read from the tables the walk met, each once.
+    const TStringList& DictionariesToRefresh() const { return FDictionariesToRefresh; }
 
 private:
     void AppendChanges(TQClass_Table& ATable, const TQClass_FieldDefs& AFields, const TQClass_FieldDefs* ATyped,
@@ -250,6 +253,7 @@ private:
     TQDO_SQLClause FCondition;
     bool FAdded;
     bool FWroteGroundDescription = false;
+    TStringList FDictionariesToRefresh;
 };
 
 void TObjectTableWriter::AppendChanges(TQClass_Table& ATable, const TQClass_FieldDefs& AFields,
@@ -433,6 +437,8 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
             if (description->IsClassData() && table->TableData()->WasUpdateC) classTables.push_back(entry);
             continue;
         }
+        if (QuarvoDictionaryRegistration)
+            QuarvoDictionaryRegistration->FindLoadedDBDictionaries(entry.PhysicalName, FDictionariesToRefresh);
         if (!table->TableData()->WasUpdateC) continue;
         bool replace = table->Edit_ReplaceTableContentInDB();
         if (type == ValuesType) {
@@ -466,6 +472,13 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
         for (const TTableToWrite& entry : history) WriteHistory(entry);
     if (blobRegister) WriteDataSequenceBlobs(*blobRegister);
     for (const TTableToWrite& entry : classTables) WriteClassData(entry);
+}
+
+// The database dictionary of the object type, when it is one, and the database dictionaries read from the tables
+// written are read again, so that they list what the save wrote.
+void RefreshSavedDictionaries(TQClass_Database& ADatabase, const QString& AObjectType, const TStringList& ANoted) {
+    ADatabase.DICTIONARY_CheckReLoadDBObjectTypeDictionaries(AObjectType);
+    ADatabase.DICTIONARY_RefreshDBDictionaries(ANoted);
 }
 
 [[noreturn]] void ReRaiseSaveError(const std::exception& E) {
@@ -583,6 +596,7 @@ void TQClass_DBData_Object::OBJECT_SaveTables(TQClass_Database& ADatabase, TQCla
                                               const QString& APrefix) {
     TObjectTableWriter writer(ADatabase, AQuarvoObject, SaveOptions, APrefix);
     writer.Run(ATypes);
+    RefreshSavedDictionaries(ADatabase, AQuarvoObject.ObjectDescriptor(), writer.DictionariesToRefresh());
 }
 
 void TQClass_DBData_Object::OBJECT_SaveData(TQClass_Database& ADatabase, TQClass_QuarvoObject& AQuarvoObject,
@@ -599,12 +613,12 @@ void TQClass_DBData_Object::OBJECT_SaveData(TQClass_Database& ADatabase, TQClass
             throw EQuarvoError::CreateStr(
                 QStringLiteral("IERR:the object number %1 is no number of a stored object").arg(AQuarvoObject.ObjectID()));
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AQuarvoObject.ObjectDescriptor());
-        for (TQClass_Table* table : AQuarvoObject.ObjectDataTables())
-            if (table) table->RecodeInputCodes();
+        AQuarvoObject.TABLES_RecodeInputCodes();
 
         TQDOBASDatabase& connection = ADatabase.Connection();
         const bool ownTransaction = !connection.QDO_InTransaction();
         bool groundDescription = false;
+        TStringList dictionaries;
         // the free-id writer: one transaction (a savepoint inside the caller's), writers queued, run again after a
         // unique violation
         connection.QDO_FreeIDWrite(connection.QDO_GetPrefixTabName(ObjectRegistry), [&] {
@@ -613,7 +627,10 @@ void TQClass_DBData_Object::OBJECT_SaveData(TQClass_Database& ADatabase, TQClass
                                       FAddedObject == &AQuarvoObject);
             writer.Run({});
             groundDescription = writer.WroteGroundDescription();
+            dictionaries.Assign(writer.DictionariesToRefresh());
         });
+        // read once the rows are written for good (or, inside the caller's transaction, visible to this connection)
+        RefreshSavedDictionaries(ADatabase, AQuarvoObject.ObjectDescriptor(), dictionaries);
         AQuarvoObject.TABLES_RemoveEmptyTables();
         AQuarvoObject.TABLES_ResetUpdateFlags();
         AQuarvoObject.RUNTIME_PrepareTempTables();

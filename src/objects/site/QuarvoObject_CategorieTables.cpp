@@ -3,6 +3,7 @@
 // master and detail tables, the temporary table of each series and the well tables shown one version at a time.
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -418,7 +419,10 @@ QString TQClass_QuarvoObject::TABLES_GetDisplayName(const TQClass_Table* ATable,
     const QString group = master ? master->GetValue(QStringLiteral("INTGRUPPE")) : QString();
     if (group.isEmpty() || (group == QLatin1String("ERST") && !AProvideERST)) return name;
     const QString dictionary = QStringLiteral("S3INTGRP");
-    if (QuarvoDictionaryRegistration && QuarvoDictionaryRegistration->GetDictionaryByDescriptor(dictionary))
+    // the translation writes a code it lacks as it stands: a group that the dictionary lacks keeps the table's name
+    const TQClass_Dictionary* groups =
+        QuarvoDictionaryRegistration ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(dictionary) : nullptr;
+    if (groups && groups->Codes()->FindCode(group, false))
         if (const QString text = QuarvoDictionaryRegistration->TRANSLATE_Content(group, dictionary, 0, 2, 0, false, -1);
             !text.isEmpty())
             name = text;

@@ -424,6 +424,8 @@ void TQClass_QuarvoObject::DATASEQ_ImportASCII(TQClass_DataSeqImportFilter* ImpF
     if (!ImpFilter) return;
     TImportProgress progress(AFileName);
     try {
+        // the whole file first: a read error fails the import with the file's name (2082) before any sequence is
+        // prepared, where ending quietly would leave a part of the file imported without a word
         TStringList lines = LinesOf(ADevice);
         if (!ImpFilter->IsUniPlot()) {
             DATASEQ_PrepareImport(ImpFilter);

@@ -71,12 +71,18 @@ bool TQClass_QuarvoObject::DATASEQ_CheckRegister(const QString& ADesc, const QSt
     return DATASEQ_IsRegistered(AName) || DATASEQ_Register(ADesc, AName);
 }
 
+TQClass_DataSequenceTypesHolder* TQClass_QuarvoObject::DATASEQ_TypesHolder() const {
+    // the copies of the object type that objects keep get a holder of their own that nothing loads
+    if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->FindObjectType(ObjectDescriptor(), false))
+        return QuarvoObjectTypeDefinitions->GetDataSequenceTypesHolder(ObjectDescriptor());
+    return QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+}
+
 void TQClass_QuarvoObject::DATASEQ_SetPardescTypeGUID(const QString& ASNDName,
                                                       const TQClass_TableStructure* ATableStructure,
                                                       TQClass_Record* ARecord) const {
     if (!ATableStructure || !ARecord || !ATableStructure->GetFieldDefs()->HasField(QStringLiteral("TYPEGUID"))) return;
-    const TQClass_DataSequenceTypesHolder* holder =
-        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const TQClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     if (!holder) return;
     if (holder->IsQ1()) {
         // the first-generation object types keep the parameter description beside the type
@@ -106,8 +112,7 @@ QString TQClass_QuarvoObject::DATASEQ_GetTypeGUID(const QString& ASimpleSNDNAME)
 }
 
 TQClass_FieldDef* TQClass_QuarvoObject::DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const {
-    const TQClass_DataSequenceTypesHolder* holder =
-        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const TQClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     return holder ? holder->FindDataSequenceTypeFieldDef(ATypeGUID) : nullptr;
 }
 
@@ -173,15 +178,13 @@ QString TQClass_QuarvoObject::DATASEQ_GetNamesDictionary() const {
 
 QString TQClass_QuarvoObject::DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType SndListType,
                                                                       const QString& DSName) const {
-    const TQClass_DataSequenceTypesHolder* holder =
-        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const TQClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     const QString name = holder ? holder->FindDisplayName(DSName, int(SndListType)) : QString();
     return name.isEmpty() ? DSName : name;
 }
 
 bool TQClass_QuarvoObject::DATASEQ_HasDataSequenceType(TSVO_SndListType SndListType, const QString& DSName) const {
-    const TQClass_DataSequenceTypesHolder* holder =
-        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const TQClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     return holder && holder->HasSNDName(DSName, int(SndListType));
 }
 

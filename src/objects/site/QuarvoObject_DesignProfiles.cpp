@@ -178,9 +178,8 @@ std::unique_ptr<TQClass_Table> TQClass_QuarvoObject::DATASEQ_CreateSummaryTable(
     const TQClass_FieldDef* value = source->FindFieldDef(QStringLiteral("SNDVALUE"));
     if (!value) return summary;
     // with data-sequence types each column shows its sequence's unit and format in the unit system
-    const TQClass_DataSequenceTypesHolder* holder =
-        QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(ObjectDescriptor());
-    const bool typed = QuarvoObjectDefinitions()->HasObjectTypeDataSequenceTypes(ObjectDescriptor());
+    const TQClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
+    const bool typed = holder && holder->CountTypes() > 0;
     for (int i = 0; i < ASndNames.Count(); ++i) {
         auto* field = static_cast<TQClass_FieldDef*>(fields->AddClassCopyToCollection(value));
         field->SetField_Name((SummaryPrefix + ASndNames[i]).toUpper());

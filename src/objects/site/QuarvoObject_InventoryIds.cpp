@@ -30,15 +30,6 @@ QString ObjectPart(const QString& AProjectID, int AObjectID) {
     return AProjectID + IntToStrZeroPad(AObjectID, 4);
 }
 
-// The record of the table whose "INVID" equals the id; none without table, field or record.
-TQClass_Record* FindByINVID(const TQClass_Table* ATable, const QString& AINVID) {
-    const int field = ATable ? ATable->FindFieldIndex(INVIDField) : -1;
-    if (field < 0) return nullptr;
-    for (int i = 0; i < ATable->RecordCount(); ++i)
-        if (TQClass_Record* record = ATable->GetRecord(i); record->GetValue(field) == AINVID) return record;
-    return nullptr;
-}
-
 QString MeasuringPointName(const TQClass_Record* ARecord) {
     return ARecord->GetValue(QStringLiteral("INVNAME")) + QStringLiteral(" (") +
            ARecord->GetValue(QStringLiteral("INVZBEG")) + QStringLiteral(" - ") +
@@ -66,7 +57,10 @@ QString TQClass_QuarvoObject::INVID_GetINVIDByDataSourcePosition(int ADataSource
 }
 
 TQClass_Record* TQClass_QuarvoObject::WELL_FindFilterByInvID(const QString& AINVID) const {
-    return FindByINVID(TABLES_FindTableByType(WELL_GetFILTabType()), AINVID);
+    // the version filters, else the plain filter table, as the look-up with the structure has it
+    TQClass_Record* filter = nullptr;
+    TQClass_TableStructure* structure = nullptr;
+    return WELL_FindFilterByInvID(AINVID, filter, structure) ? filter : nullptr;
 }
 
 QString TQClass_QuarvoObject::INVID_GetLongName(const QString& AINVID) {

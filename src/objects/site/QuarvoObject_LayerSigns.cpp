@@ -370,6 +370,8 @@ QString TQClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TQClass_Re
                                ? code->TranslationNorm(ATrcDrv)
                                : parser->CutTeil + (parser->Zahl != 0 ? QString::number(parser->Zahl) : QString());
                 }
+                // a code without text is left out with its separator and suffix in every kind: a norm text
+                // without translation would otherwise print an empty item (",,")
                 if (!text.isEmpty()) {
                     if (!result.isEmpty()) result += separator;
                     result += text;

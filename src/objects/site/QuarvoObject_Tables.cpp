@@ -322,6 +322,23 @@ TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(quint16 AClassID) con
     return TABLES_FindTableClassData(AClassID, descriptor);
 }
 
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(int ATableType, quint16 AClassID,
+                                                          QString& ADescriptor) const {
+    const TQClass_Table* table = TABLES_FindTableByType(ATableType);
+    TQ_Quarvo* data = table && !table->EmptyTableClassData() ? table->TableClassData() : nullptr;
+    if (!data || !data->IsClassType(AClassID)) {
+        ADescriptor.clear();
+        return nullptr;
+    }
+    ADescriptor = table->StructureDescriptor();
+    return data;
+}
+
+TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(int ATableType, quint16 AClassID) const {
+    QString descriptor;
+    return TABLES_FindTableClassData(ATableType, AClassID, descriptor);
+}
+
 void TQClass_QuarvoObject::TABLES_AddQuarvoDrawClasses(TStringList& AList) const {
     for (const TQClass_Table* table : ObjectDataTables()) {
         if (!table || table->EmptyTableClassData()) continue;
@@ -608,6 +625,11 @@ bool TQClass_QuarvoObject::TABLES_CalculateUpdated() {
         result = result || updated;
     }
     return result;
+}
+
+void TQClass_QuarvoObject::TABLES_RecodeInputCodes() {
+    for (TQClass_Table* table : ObjectDataTables())
+        if (table && table->TableData()->WasUpdateC) table->RecodeInputCodes();
 }
 
 } // namespace quarvo

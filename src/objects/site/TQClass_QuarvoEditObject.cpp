@@ -321,7 +321,7 @@ void TQClass_QuarvoEditObject::Edit_FieldContentChanged(TQClass_Table* AEditTabl
     const QString structureDesc = structure->GetStructureDescriptor();
     const int tableType = structure->GetDescription()->Tab_Type();
 
-    // a date typed in a short form is stored as dd.mm.yyyy
+    // a date typed in a short form is stored as dd.mm.yyyy, the form that stored dates and their readers keep
     if (field->Field_Type() == QLatin1String("D")) {
         const QString text = AEditRecord->GetValue(AFieldIndex);
         if (!text.isEmpty() && IsValidDateText(text)) {
@@ -580,6 +580,8 @@ bool TQClass_QuarvoEditObject::GENDATA_SetMaskFromLocVars() {
     for (int i = 0; i < vars->Count(); ++i) {
         const auto* var = dynamic_cast<const TQClass_ObjectTypeVar*>(vars->CollectionItemClass(i));
         if (!var || var->VarType() != 17) continue;
+        // the display name names a general-data field: a name of no field would match an empty value
+        if (!GENDATA_HasField(var->DisplayNameCLDefault())) continue;
         if (!SameText(GENDATA_GetFieldContent(var->DisplayNameCLDefault()), var->ObjectTypeVarValue())) continue;
         try {
             QuarvoInputMaskRegistration->TryLoadQuarvoMask(TQuarvoMaskType::qmaskt_GeneralData, var->Descriptor());

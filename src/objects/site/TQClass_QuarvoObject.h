@@ -34,6 +34,7 @@ namespace quarvo {
 
 class IQuarvoObjectTypeDefinitionsCache;
 class TQClass_DataSeqImportFilter;
+class TQClass_DataSequenceTypesHolder;
 class TQClass_Database;
 class TQClass_FieldDef;
 class TQClass_FieldDefs;
@@ -427,6 +428,10 @@ public:
     // The class data of the first table whose class data is of that class, with the table descriptor.
     TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const override;
     TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
+    // The class data of the table of that type when it is of that class, with the structure descriptor; none and an
+    // empty descriptor otherwise.
+    TQ_Quarvo* TABLES_FindTableClassData(int ATableType, quint16 AClassID, QString& ADescriptor) const;
+    TQ_Quarvo* TABLES_FindTableClassData(int ATableType, quint16 AClassID) const;
     // One list item per table whose class data draws a preview: the structure's display name, " [", the table
     // descriptor and "]", with the class data's image index.
     void TABLES_AddQuarvoDrawClasses(TStringList& AList) const;
@@ -520,6 +525,8 @@ public:
     void TABLES_CheckSetLocRegUpdate(const QString& AFieldName);
     // Whether any table must be written; refreshes WasUpdateC.
     bool TABLES_CalculateUpdated();
+    // Every table whose WasUpdateC is set recodes the dictionary input codes of its changed records.
+    void TABLES_RecodeInputCodes();
     // The table types of the well-design versions: a structure of table type 26.
     bool WELL_HasVersions() const;
     // Project id, object id in four digits, the general-data investigation type ("???" without general data) and
@@ -575,8 +582,8 @@ public:
     // The Tab_Language of the well-design structure (WELL_FindWellDesignTableDesc); GetLanguageID without one.
     quint8 TRC_GetASBDrvNumb() const;
     quint8 TRC_GetDrvNumb(const QString& TabDesc) const;
-    // The record of the filter table (31 with well-design versions, else 8) / of the sample table (9) whose
-    // "INVID" equals the id; none when there is none.
+    // The record of the filter table (31, falling back to 8 as in TABLES_FindWellTableByType) / of the sample table
+    // (9) whose "INVID" equals the id; none when there is none.
     TQClass_Record* WELL_FindFilterByInvID(const QString& AINVID) const;
     // The record of the filter table (31, else 8) whose "INVID" equals the id, with the table's structure; false
     // and the outputs untouched without table or record.
@@ -733,6 +740,9 @@ public:
     // or values structure.
     bool DATASEQ_Register(const QString& ADesc, const QString& AName);
     bool DATASEQ_CheckRegister(const QString& ADesc, const QString& AName);
+    // The data-sequence types of the object type: those of the system's object-type definitions, which load them;
+    // without system definitions of the type, those of the object's own definitions. None without either.
+    TQClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     // "TYPEGUID" and "PARDESC" from the object type's data-sequence types; nothing without "TYPEGUID" or types.
     void DATASEQ_SetPardescTypeGUID(const QString& ASNDName, const TQClass_TableStructure* ATableStructure,
                                     TQClass_Record* ARecord) const;

@@ -14,6 +14,8 @@
 #include "tables/TQClass_ParameterViews.h"
 #include "tables/UnitCatalogueFixture.h"
 #include "platform/StringList.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -28,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cmath>
@@ -700,8 +703,25 @@ TEST_P(MesdataBackgroundCountTest, CancelWhileATimerIsPendingLetsItsStepBeTheLas
 
 } // namespace
 
+// The progress between batches counts the register records of the ids read so far, not the value rows: two of the
+// three records have no values at all, the third two.
+TEST_P(LoadedDataTypeTest, TheProgressCountsRecordsNotValueRows) {
+    const TQClass_MeasurementDataType& type = AddDataType("PRG", true);
+    Store(type, {{1, ObjectA, "01.05.2024", "1.50", "first"},
+                 {2, ObjectA, "02.05.2024", "", ""},
+                 {3, ObjectA, "03.05.2024", "", ""}});
+    ScopedValue enabled(ProgressWindowEnabled, true);
+    auto action = std::make_unique<TQAction>();
+    quarvo::QAction = action.get();
+    const auto restore = qScopeGuard([] { quarvo::QAction = nullptr; });
+    const TQClass_DBData_DataType& entry = Load(type, {ObjectA});
+    EXPECT_EQ(entry.LoadedDataTypeTable()->RecordCount(), 3);
+    EXPECT_EQ(action->AL1()->Caption(), QStringLiteral("Read data...\r\nData record 3 of 3"));
+}
+
 QUARVO_INSTANTIATE_DATABASES(LoadedDataTypeTest);
 INSTANTIATE_TEST_SUITE_P(Databases, MesdataBackgroundCountTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 INSTANTIATE_TEST_SUITE_P(Databases, MesdataStatisticsTest, ::testing::Values("SQLite", "PG"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+

@@ -3,6 +3,9 @@
 #include "MeasurementTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQAction.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "tables/TQClass_TableDescription.h"
@@ -11,6 +14,8 @@
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_Plausibilities.h"
+
+#include <QScopeGuard>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -94,6 +99,11 @@ TEST_P(MeasurementCalculationTest, DetailsAreCalculatedAndWrittenButNotReadOnlyO
     EXPECT_EQ(LoadedRecord(*Sub, 99)->RecordReadOnlyType, TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue);
     EXPECT_EQ(LoadedRecord(*Sub, 97)->RecordState(), TRecordState::trst_read);
     EXPECT_EQ(Writer->CalculatedDataTypes().Text(), "TRS\r\n");
+    // the list is sorted and holds each data type once
+    Writer->CalculatedDataTypes().Add(QStringLiteral("ABC"));
+    Writer->CalculatedDataTypes().Add(QStringLiteral("TRS"));
+    EXPECT_EQ(Writer->CalculatedDataTypes().Text(), "ABC\r\nTRS\r\n");
+    Writer->CalculatedDataTypes().Clear();
     // the register rows keep their names
     EXPECT_EQ(Column("SELECT SMPNAME FROM " + Physical("MESREG") + " WHERE SMPID = 97"), QStringList({"D97"}));
 
@@ -102,6 +112,19 @@ TEST_P(MeasurementCalculationTest, DetailsAreCalculatedAndWrittenButNotReadOnlyO
     TComplexDataTypeRecordReferences references;
     Writer->COMPLEX_CollectSubDataTypeRecords(*Root, root, references);
     EXPECT_TRUE(Writer->DetailRecordHasReadOnlyCondition(*Database, references));
+}
+
+// Each data type of the tree that is loaded is the next step of the caller's progress, named by its display name.
+TEST_P(MeasurementCalculationTest, LoadingTheTreeIsOneProgressStepPerDataTypeLoaded) {
+    ScopedValue enabled(ProgressWindowEnabled, true);
+    auto action = std::make_unique<TQAction>();
+    quarvo::QAction = action.get();
+    const auto restore = qScopeGuard([] { quarvo::QAction = nullptr; });
+    action->Start(QStringLiteral("Calculation"), 5);
+    LoadTree(); // the root first by itself, then the sub data type through the tree
+    EXPECT_EQ(action->Position(), 1);
+    EXPECT_EQ(action->AL1()->Caption(), Sub->DisplayNameCLDefault());
+    action->Stop();
 }
 
 TEST_P(MeasurementCalculationTest, AComplexRecordCalculatesItselfAndWritesItsMaster) {

@@ -33,7 +33,18 @@ using namespace quarvo::test;
 
 namespace {
 
-class MeasurementWritingTest : public MeasurementTestBase {};
+class MeasurementWritingTest : public MeasurementTestBase {
+protected:
+    // The object details of the measurements, prepared for the project of object A.
+    const TQClass_ObjectDetails& ObjectDetailsOfProjectA() {
+        auto project = CreateRoot<TQClass_ProjectParams>();
+        project->SetPrjID(ObjectA.left(6));
+        project->SetPrjGUID(QStringLiteral("{5E0C2A4F-7A61-4C59-9C3B-2B8C1D0E6F10}"));
+        Database->ProjectList()->CheckAddProjectParams(*project);
+        Database->INFO_PrepareObjectDetails();
+        return *Database->ObjectDetailsMeasurements();
+    }
+};
 
 using enum TExeCmdAction;
 
@@ -147,12 +158,7 @@ TEST_P(MeasurementWritingTest, AFailedInsertLeavesTheRecordAsItWas) {
 // The bulk insert.
 TEST_P(MeasurementWritingTest, ARecordOfAUnitThatIsRolledBackLeavesTheDetailsAsTheDatabase) {
     const TQClass_MeasurementDataType& type = AddDataType("RBD", false);
-    auto project = CreateRoot<TQClass_ProjectParams>();
-    project->SetPrjID(ObjectA.left(6));
-    project->SetPrjGUID(QStringLiteral("{5E0C2A4F-7A61-4C59-9C3B-2B8C1D0E6F10}"));
-    Database->ProjectList()->CheckAddProjectParams(*project);
-    Database->INFO_PrepareObjectDetails();
-    const TQClass_ObjectDetails& details = *Database->ObjectDetailsMeasurements();
+    const TQClass_ObjectDetails& details = ObjectDetailsOfProjectA();
     ASSERT_TRUE(details.Initialized());
     auto table = NewTable(type);
     TQClass_Record& record = AddRecord(*table, ObjectA, 0, "S1", "1.50", "");
@@ -209,6 +215,31 @@ TEST_P(MeasurementWritingTest, ACancelledBulkInsertLeavesNoRowAndAnswersFalse) {
     EXPECT_EQ(Rows(QStringLiteral("MESREG")), 0);
     EXPECT_EQ(Rows(type.INFO_TableTab01()), 0);
     EXPECT_EQ(table->GetRecord(700)->GetValueInt(2), 3) << "the records keep their ids";
+}
+
+// Cancelled inside the caller's transaction: the rows prepared before the cancel stay for the caller, and only their
+// objects join the object details (the first batch holds object A only, whatever the server's batch size).
+TEST_P(MeasurementWritingTest, ACancelledBulkInsertInATransactionAddsOnlyTheObjectsItWrote) {
+    const TQClass_MeasurementDataType& type = AddDataType("CTD", false);
+    const TQClass_ObjectDetails& details = ObjectDetailsOfProjectA();
+    ASSERT_TRUE(details.Initialized());
+    auto table = NewTable(type);
+    for (int i = 0; i < 1200; ++i)
+        AddRecord(*table, i < 500 ? ObjectA : ObjectB, 0, QStringLiteral("S%1").arg(i), "1", "x");
+    TQDOBASDatabase& connection = Database->Connection();
+    connection.QDO_BeginTransaction();
+    ProgressCancelled = true;
+    EXPECT_FALSE(Writer->InsertMesTableData(*Database, type, *table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    ProgressCancelled = false;
+    EXPECT_TRUE(details.HasINVID(ObjectA));
+    EXPECT_FALSE(details.HasINVID(ObjectB)) << "no record of B was written";
+    // the caller keeps them
+    connection.QDO_CommitTransaction();
+    const int written = Rows(QStringLiteral("MESREG"));
+    EXPECT_GT(written, 0);
+    EXPECT_LE(written, 500);
+    EXPECT_TRUE(details.HasINVID(ObjectA));
+    EXPECT_FALSE(details.HasINVID(ObjectB));
 }
 
 TEST_P(MeasurementWritingTest, DeleteProjectRemovesThatProjectsRecordsOnly) {

@@ -642,6 +642,45 @@ TEST_P(SaveSiteObjectTest, SamplesOfASampleTypeAreThoseWhoseSignIsACodeOfTheType
     EXPECT_TRUE(names(7).isEmpty());   // no code of the type
 }
 
+// A loaded database dictionary read from a table that a save writes, and the database dictionary of the object type,
+// are read again after the save and list what it wrote.
+TEST_P(SaveSiteObjectTest, DatabaseDictionariesOfTheSavedTablesAreReadAgain) {
+    if (!QuarvoDictionaryRegistration)
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release(); // freed with the globals
+    const auto registered = [&](const QString& ADescriptor, const QString& ATable, const char* ACode,
+                                const char* ALong) {
+        TQClass_DictionaryRegistrationItem* item = QuarvoDictionaryRegistration->AddRegistrationItem(
+            ADescriptor, ADescriptor, QString(), 0, 1, QString());
+        item->SetIsDatabaseDictionary(true);
+        item->SetDatabaseSource(Database->Connection().QDO_GetPrefixTabName(ATable));
+        item->SetDatabaseFieldCode(QLatin1String(ACode));
+        item->SetDatabaseFieldLong(QLatin1String(ALong));
+    };
+    registered(QStringLiteral("TSTINV"), QStringLiteral("LOC_SAMPLES"), "INVID", "INVNAME");
+    registered(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("LOC_LOCREG"), "INVID", "SHORTNAME");
+    const auto codes = [](const char* ADescriptor) {
+        const TQClass_Dictionary* dictionary =
+            QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QLatin1String(ADescriptor));
+        return dictionary ? dictionary->Codes()->Count() : -1;
+    };
+
+    auto object = NewBorehole(1);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    for (const char* descriptor : {"TSTINV", SiteObjectFixture::ObjectType}) {
+        ASSERT_NE(Database->DICTIONARY_LoadDatabaseDictionary(QLatin1String(descriptor)), nullptr) << descriptor;
+        EXPECT_EQ(codes(descriptor), 1)
+            << descriptor << " "
+            << QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(QLatin1String(descriptor))
+                   ->Dic_DatabaseLoadError.toStdString();
+    }
+    AddSample(*object);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    EXPECT_EQ(codes("TSTINV"), 2);
+    auto second = NewBorehole(1, ObjectID + 1);
+    Saver->OBJECT_SaveData(*Database, *second, SaveOptions);
+    EXPECT_EQ(codes(SiteObjectFixture::ObjectType), 2);
+}
+
 TEST_P(SaveSiteObjectTest, GeneralDataReplacedAndDataSequencesTurnedIntoBlobs) {
     auto object = NewBorehole(1);
     object->GENDATA_SetFieldContent(QStringLiteral("QUARVOGUID"), QStringLiteral("{0B}"), true);

@@ -82,7 +82,9 @@ protected:
 
 TEST_F(DataSequenceKindTest, TheListShowsTheSequencesAndTwoSelectedOnesExportAsCsvWithoutSaving) {
     TBAS_EDITOR& Form = OpenDataSequences();
-    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"}));
+    // the list shows each sequence by the display name of its type in the system's data-sequence types, when it
+    // has one: "qc" is the cone resistance of the borehole type's types
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "Cone resistance", "u2"}));
     EXPECT_FALSE(Form.DataSeqLastDescriptor().isEmpty()) << "the first entry is shown";
     ASSERT_NE(Form.ObjectGrid(), nullptr);
     EXPECT_EQ(Form.ToolButton(129)->text(), GetText(2202)) << "QVBORE lists every sequence";
@@ -215,7 +217,7 @@ TEST_F(DataSequenceKindTest, APCPTFileWithATableDescriptionInAnyCaseNeedsItsFilt
         Out.write("#COLUMN= 3\n0.1 1.2 0.01\n");
         Out.close();
     }
-    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"})) << "nothing imported";
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "Cone resistance", "u2"})) << "nothing imported";
 }
 
 TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
@@ -230,7 +232,7 @@ TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
     };
     EXPECT_FALSE(Form.DataSeq_RemoveAll());
     EXPECT_EQ(Asked, 1);
-    EXPECT_EQ(Names(Form), (QStringList{"fs", "qc", "u2"}));
+    EXPECT_EQ(Names(Form), (QStringList{"fs", "Cone resistance", "u2"}));
     EXPECT_EQ(Form.DataSeq_SelectedCount(), 1);
     EXPECT_EQ(Form.DataSequenceTreeList()->Selected()->Texts(1), QStringLiteral("fs")) << "the first entry";
     EXPECT_EQ(Form.DataSeqLastDescriptor(), Form.DataSequenceTreeList()->Selected()->Texts(2));
@@ -262,13 +264,13 @@ TEST_F(DataSequenceKindTest, NewRenameAndRemoveSelectedSkipTheReadOnlySequence) 
     };
     Typed = QStringLiteral("cpt1");
     Form.DataSeq_New();
-    ASSERT_EQ(Names(Form), (QStringList{"cpt1", "fs", "qc", "u2"})) << Shown.join('/').toStdString();
+    ASSERT_EQ(Names(Form), (QStringList{"cpt1", "fs", "Cone resistance", "u2"})) << Shown.join('/').toStdString();
     const QString NewDesc = Form.DataSeqLastDescriptor();
     ASSERT_FALSE(NewDesc.isEmpty()) << "the new sequence is shown";
 
     Typed = QStringLiteral("cpt2");
     Form.DataSeq_Rename();
-    EXPECT_EQ(Names(Form), (QStringList{"cpt2", "fs", "qc", "u2"}));
+    EXPECT_EQ(Names(Form), (QStringList{"cpt2", "fs", "Cone resistance", "u2"}));
     EXPECT_EQ(Form.DataSeqLastDescriptor(), NewDesc) << "the renamed sequence stays shown";
 
     Form.DataSeq_SelectByText(QStringLiteral("fs"), false);
