@@ -76,6 +76,13 @@ constexpr int ColUnit = 3;
 
 const QColor SelectedCellColor(216, 220, 237);
 
+// The data-sequence types of the shown object, as the object reads them (the system's definitions of its type: the
+// definitions of an open database hold holders that nothing loads); none without types.
+const TQClass_DataSequenceTypesHolder* DataSeqTypes(const TQClass_QuarvoObject* AObject) {
+    const TQClass_DataSequenceTypesHolder* holder = AObject ? AObject->DATASEQ_TypesHolder() : nullptr;
+    return holder && holder->CountTypes() > 0 ? holder : nullptr;
+}
+
 // Stops the progress window on every exit.
 class TDataSeqProgress {
 public:
@@ -304,9 +311,7 @@ void TBAS_EDITOR::BuildDataSeqEditorView() {
 // ---- the list
 
 void TBAS_EDITOR::DataSeq_SetupNames() {
-    const TQClass_ObjectTypeDefinitions* defs =
-        FDatabase && FDatabase->ObjectTypeDefinitions() ? FDatabase->ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
-    const bool unitVisible = defs && defs->HasObjectTypeDataSequenceTypes(CurrentObjectType());
+    const bool unitVisible = DataSeqTypes(FQuarvoObject.get()) != nullptr;
     FDataSequenceTreeList->setColumnHidden(ColUnit, !unitVisible);
     const TSVO_SndListType type = DataSeq_ListType();
     TStringList lines;
@@ -521,11 +526,7 @@ void TBAS_EDITOR::DataSeq_ToolClick(int ATag) {
 void TBAS_EDITOR::DataSeq_New() {
     if (FCurrentEditorType != TObjectEditorType::DataSeq_Editor || !FQuarvoObject) return;
     const TSVO_SndListType type = DataSeq_ListType();
-    const TQClass_ObjectTypeDefinitions* defs =
-        FDatabase && FDatabase->ObjectTypeDefinitions() ? FDatabase->ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
-    const TQClass_DataSequenceTypesHolder* holder =
-        defs && defs->HasObjectTypeDataSequenceTypes(CurrentObjectType()) ? defs->GetDataSequenceTypesHolder(CurrentObjectType())
-                                                                         : nullptr;
+    const TQClass_DataSequenceTypesHolder* holder = DataSeqTypes(FQuarvoObject.get());
     const QString dictionary = FQuarvoObject->DATASEQ_GetNamesDictionary();
     TStringList used;
     FQuarvoObject->DATASEQ_AddNames(used, false, true, true, type);
@@ -594,11 +595,7 @@ void TBAS_EDITOR::DataSeq_Rename() {
         DataSeq_SelectByText(desc, true);
         return;
     }
-    const TQClass_ObjectTypeDefinitions* defs =
-        FDatabase && FDatabase->ObjectTypeDefinitions() ? FDatabase->ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
-    const TQClass_DataSequenceTypesHolder* holder =
-        defs && defs->HasObjectTypeDataSequenceTypes(CurrentObjectType()) ? defs->GetDataSequenceTypesHolder(CurrentObjectType())
-                                                                         : nullptr;
+    const TQClass_DataSequenceTypesHolder* holder = DataSeqTypes(FQuarvoObject.get());
     TSVO_DesignProfilType profile = TSVO_DesignProfilType::dpt_rename;
     const bool ok = holder ? ExecuteSndDSTypeDlg(others, type == sndlt_dp ? 8711 : 8712, holder, name,
                                                  type == sndlt_dp ? 2 : 3, profile)

@@ -9,6 +9,7 @@
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/TDlg_BaseEdit_SndDSType.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/FormatSettings.h"
@@ -85,6 +86,9 @@ TEST_F(DataSequenceKindTest, TheListShowsTheSequencesAndTwoSelectedOnesExportAsC
     // the list shows each sequence by the display name of its type in the system's data-sequence types, when it
     // has one: "qc" is the cone resistance of the borehole type's types
     EXPECT_EQ(Names(Form), (QStringList{"fs", "Cone resistance", "u2"}));
+    // the object's type has data-sequence types, also when the editor works on an open database's objects: the
+    // units are shown
+    EXPECT_FALSE(Form.DataSequenceTreeList()->isColumnHidden(3)) << "the unit column";
     EXPECT_FALSE(Form.DataSeqLastDescriptor().isEmpty()) << "the first entry is shown";
     ASSERT_NE(Form.ObjectGrid(), nullptr);
     EXPECT_EQ(Form.ToolButton(129)->text(), GetText(2202)) << "QVBORE lists every sequence";
@@ -244,7 +248,7 @@ TEST_F(DataSequenceKindTest, RemoveAllAsksOnceAndNoKeepsTheFirstEntryShown) {
     EXPECT_TRUE(Form.QuarvoObject()->DATASEQ_GetFirstName().isEmpty()) << "the object holds no sequence";
 }
 
-// A new sequence named in the name dialog, renamed there, then every entry removed at once: the read-only sequence
+// A new sequence named in the type dialog, renamed in the name dialog, then every entry removed at once: the read-only sequence
 // stays.
 TEST_F(DataSequenceKindTest, NewRenameAndRemoveSelectedSkipTheReadOnlySequence) {
     TBAS_EDITOR& Form = OpenDataSequences();
@@ -253,6 +257,13 @@ TEST_F(DataSequenceKindTest, NewRenameAndRemoveSelectedSkipTheReadOnlySequence) 
     QString Typed;
     int Questions = 0;
     ExecModalHandler = [&](QDialog& ADialog) {
+        // the borehole type has data-sequence types: the type dialog asks, and takes a name of the user's own
+        if (auto* Type = qobject_cast<TDlg_BaseEdit_SndDSType*>(&ADialog)) {
+            Type->cbx_User->setChecked(true);
+            Type->Names.EDName->setText(Typed);
+            Type->ButtonOKClick();
+            return Type->result();
+        }
         if (auto* Name = qobject_cast<TDlgGetName*>(&ADialog)) {
             Name->ED_Name->setText(Typed);
             Name->ButtonOKClick();
