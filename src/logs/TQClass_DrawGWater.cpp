@@ -86,6 +86,8 @@ void TQClass_GWaterTextOptions::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, 
         }
         return;
     }
+    // Only text options of this class: the copy takes the source's whole item list, so another class would leave
+    // these options without their font and with foreign values (the clipboard info offers no such paste either).
     if (dynamic_cast<TQClass_GWaterTextOptions*>(ClipClass)) AssignClass(ClipClass);
 }
 

@@ -6,6 +6,8 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -304,8 +306,12 @@ bool TQClass_DrawLog::UseAngleTiefenText() const {
 // ---- display settings ----
 
 quint8 TQClass_DrawLog::GetObjectStandard() {
-    // a ground description (class data of the layer source) gives no standard of its own in this build: its
-    // table structure's standard serves
+    // a ground-description borehole answers the language of its configured standard
+    if (const TQClass_QuarvoObject* object = LogObject())
+        if (const auto* borehole =
+                dynamic_cast<const TQClass_UGL_Borehole*>(object->TABLES_FindLayerDataClass(GetDataSourceDesc())))
+            if (const TQClass_UGL_Conf_Standard* standard = borehole->UGL_Config_Standard())
+                return quint8(standard->ClassLanguage() & 0xFF);
     const TQClass_TableStructure* structure = LayerTableStructure();
     const TQClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
     return description ? quint8(description->Tab_Language() & 0xFF) : 0;
@@ -453,9 +459,17 @@ void TQClass_DrawLog::CalculateQueryPictures() {
         FClassError = TSVQ_ClassError::qlqce_loctype;
         return;
     }
-    // ground descriptions prepare a temporary table from the description; this build has none to prepare
+    // a ground description is queried through a layer table made from its borehole's layers
     const TQClass_Table* table = object->TABLES_FindTable(GetTableDesc());
-    if (!table || table->RecordCount() == 0) return;
+    std::unique_ptr<TQClass_Table> prepared;
+    const TQClass_TableStructure* structure = LayerTableStructure();
+    if (structure && structure->GetDescription() && structure->GetDescription()->IsObjectGroundDescription()) {
+        prepared = CreateRoot<TQClass_Table>();
+        object->SVQ_GroundDescriptionPrepareTable(GetDataSourceDesc(), *prepared);
+        if (prepared->RecordCount() == 0) return;
+        table = prepared.get();
+    }
+    if (!table) return;
     const TQClass_LogLayerQuery* settings = LogParams()->LogDataSource()->LayerQuery();
     std::unique_ptr<TQClass_SVQ_LayerQuery> singleQuery;
     TQClass_SVQ_LayerQuery* query = nullptr;
@@ -480,7 +494,6 @@ void TQClass_DrawLog::CalculateQueryPictures() {
                                  sign->Colors()->SignColor(), sign->Colors()->BackColor());
     } else {
         TQClass_LogLayerQueryOperation* operation = settings->LayerQueryOperation();
-        operation->PrepareOperationParams();
         try {
             if (QuarvoLayerQueries) query = QuarvoLayerQueries->LoadLayerQuery(operation->OperationFileName(), true);
         } catch (const std::exception&) {
@@ -490,6 +503,7 @@ void TQClass_DrawLog::CalculateQueryPictures() {
             FClassError = TSVQ_ClassError::qlqce_classfile;
             return;
         }
+        operation->PrepareOperationParams();
         run = TQClass_LogLayerQueryOperation::RunKind(operation->OperationType());
         operationID = quint16(operation->OperationID());
         operationParams = operation->OperationParams();

@@ -105,7 +105,9 @@ public:
     void ReduceLayers();
     // The sign, text and width settings in force for the object (see the source for the order).
     void ResolveDisplaySettings();
-    // The layer-description standard of the object's layer table (low byte of word property 5 of its description).
+    // The layer-description standard of the object's layer data: for a ground-description borehole with a
+    // configured standard that standard's language (low byte), else the low byte of word property 5 of the layer
+    // table's description.
     quint8 GetObjectStandard();
 
     // ---- calculation ----

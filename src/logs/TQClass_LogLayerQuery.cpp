@@ -66,10 +66,10 @@ void TQClass_LogLayerQueryOperation::PrepareOperationParams() {
     } catch (const std::exception&) {
         query = nullptr;
     }
+    // without a file or an evaluation there is nothing to rebuild from: the values entered stay as they are
     const TQClass_SVQ_Geothermic* geothermic = query ? query->FindGeothermic(OperationID()) : nullptr;
-    const auto* inputs =
-        geothermic ? dynamic_cast<const TQClass_InputProperties*>(geothermic->InputProperties()) : nullptr;
-    // without a file or an evaluation the list is empty, which empties the values
+    if (!geothermic) return;
+    const auto* inputs = dynamic_cast<const TQClass_InputProperties*>(geothermic->InputProperties());
     if (TQClass_InputPropertiesValues* params = OperationParams())
         params->PrepareFromConfig(inputs, nullptr, QString(), {TIpvPrepareOption::tipvpo_RemoveNotUsed});
 }

@@ -47,8 +47,8 @@ public:
 
     // For a geothermal operation: loads the layer-query file through the registry of loaded queries and rebuilds
     // OperationParams from the input definitions of its geothermal evaluation OperationID (values of definitions
-    // still there keep their entries). A missing or unreadable file or an id the file lacks empties OperationParams;
-    // nothing is reported here (the log reports it through its classification outcome).
+    // still there keep their entries). A missing or unreadable file or an id the file lacks leaves OperationParams as
+    // it was; nothing is reported here (the log reports it through its classification outcome).
     void PrepareOperationParams();
     // Only geothermal operations store input values: any other kind is written with empty OperationParams.
     void BeforeTQStore() override;

@@ -42,7 +42,7 @@ constexpr quint16 SampleGraphicOptionsClassID = 258;
 constexpr quint16 SampleTableClassID = 256;
 constexpr quint16 QDChartLineConnectionClassID = 585;
 // Known by its name only: its number comes with its registration.
-constexpr const char* SubLayersDARVIKLinesClassName = "TQClass_SubLayersDARVIKLines";
+constexpr const char* SubLayersVELTANLinesClassName = "TQClass_SubLayersVELTANLines";
 
 // The dotted style of the second wave.
 constexpr quint8 DottedStyle = 3;
@@ -170,7 +170,7 @@ QString TQClass_Line::GetUserClassName() const {
             inside = HasAsParent(row.ClassID);
         } else {
             for (const TQ_Quarvo* p = ParentQuarvo; p && !inside; p = p->ParentQuarvo)
-                inside = p->ClassName() == QLatin1String(SubLayersDARVIKLinesClassName);
+                inside = p->ClassName() == QLatin1String(SubLayersVELTANLinesClassName);
         }
         if (inside) return GetText(NameText(row, ident));
     }

@@ -3,14 +3,23 @@
 // problems it reports, the column drawn at one page unit per pixel (fills, boundaries, the bottom line, error
 // frames) and the export groups and blocks of its pages.
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_Font.h"
+#include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "editors/measurement/TQClass_InputPropertiesValues.h"
+#include "editors/measurement/TQClass_InputPropertyValue.h"
 #include "logs/DrawLogFixture.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <QColor>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -541,6 +550,82 @@ TEST_F(DrawLogTest, ComponentAreasAndSymbolsOfAZ1Log) {
 namespace quarvo::test {
 namespace {
 
+// B1 with the ground-description table "GDTAB" (standard language 1 in its description) whose configuration has
+// the standard 2 of language 12; a log column on that table.
+class DrawLogGroundDescriptionTest : public DrawLogTest {
+protected:
+    static constexpr qint32 StandardLanguage = 12;
+    void SetUp() override {
+        DrawLogTest::SetUp();
+        Fixture = std::make_unique<TB1Fixture>();
+        TQClass_TableStructure* gd = Fixture->Definitions().AddCoreTableStructure(GroundTable);
+        gd->GetDescription()->SetTab_Type(2);
+        gd->GetDescription()->SetTab_Opt(1u << 10);
+        gd->GetDescription()->SetTab_Language(1);
+        gd->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("LOCDEPTH"))->GetFieldDefs());
+        DefinitionsBuilder::Field(gd, QStringLiteral("DEPTHTO"), "N", 20, 2)->SetField_Unit(QStringLiteral("m"));
+        Fixture->Definitions()
+            .FindObjectType(QLatin1String(TB1Fixture::ObjectType), false)
+            ->AddCoreTableDescriptor(GroundTable);
+        auto conf = CreateRoot<TQClass_UGL_Conf>();
+        AddDescriptionType(*AddStandard(*conf, 2, "DIN", StandardLanguage), "Field", "$FIELD$");
+        QFile file(Folder.filePath(GroundTable + QStringLiteral(".UGL")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(StoredBytes(*conf));
+        file.close();
+        SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
+        QuarvoUGLConfigs->CheckLoadUGL(Folder.path() + QLatin1Char('/'), GroundTable);
+        ASSERT_NE(QuarvoUGLConfigs->FindUGL(GroundTable), nullptr);
+    }
+    // The layout of B1 whose ground description holds one field borehole with layers to the given bottoms.
+    std::unique_ptr<TB1Layout<>> Layout(std::initializer_list<double> ABottoms) {
+        auto layout = std::make_unique<TB1Layout<>>(*Fixture, false);
+        std::unique_ptr<TQClass_QuarvoObject> object = Fixture->NewB1();
+        auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+            object->TABLES_TableNeeded(GroundTable)->TableClassData());
+        EXPECT_NE(description, nullptr);
+        if (description) {
+            auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
+            borehole->SetDescriptionTypeMacro(QStringLiteral("$FIELD$"));
+            borehole->SetStandardID(2);
+            for (double bottom : ABottoms)
+                borehole->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>()->SetBottom(bottom);
+        }
+        layout->Frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+        layout->Frame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+        layout->Log->LogParams()->LogDataSource()->SetDataSource(GroundTable);
+        return layout;
+    }
+    const QString GroundTable = QStringLiteral("GDTAB");
+    std::unique_ptr<TB1Fixture> Fixture;
+    QTemporaryDir Folder;
+};
+
+TEST_F(DrawLogGroundDescriptionTest, TheConfiguredStandardOfTheBoreholeGivesTheSignStandard) {
+    auto layout = Layout({2.0, 5.0});
+    layout->Calculate();
+    EXPECT_EQ(layout->Log->SignTRC(), StandardLanguage);
+    // a standard set in the log wins
+    layout->Log->LogParams()->LogGraphic()->LogBorhole()->LogLayers()->SetLogTRC(3);
+    layout->Calculate();
+    EXPECT_EQ(layout->Log->SignTRC(), 3);
+}
+
+TEST_F(DrawLogGroundDescriptionTest, AQueryLogRunsOnTheLayersOfTheBorehole) {
+    // the layers of the borehole make the table the query runs on: a missing query file is reported; without
+    // layers nothing is run
+    const std::pair<std::initializer_list<double>, TSVQ_ClassError> cases[] = {
+        {{2.0, 5.0}, TSVQ_ClassError::qlqce_classfile}, {{}, TSVQ_ClassError::qlqce_OK}};
+    for (const auto& [bottoms, outcome] : cases) {
+        auto layout = Layout(bottoms);
+        TQClass_LogDataSource* source = layout->Log->LogParams()->LogDataSource();
+        source->SetSignSourceType(TSignSourceType::dlogsst_query);
+        source->LayerQuery()->LayerQueryOperation()->SetOperationFile(QStringLiteral("/nonexistent/none.QLQ"));
+        layout->Calculate();
+        EXPECT_EQ(layout->Log->ClassError(), outcome) << bottoms.size();
+    }
+}
+
 TEST_F(DrawLogTest, LayerQueryOutcomesBecomeProblemsAndRedFrames) {
     struct Case {
         const char* ObjectType;
@@ -548,10 +633,12 @@ TEST_F(DrawLogTest, LayerQueryOutcomesBecomeProblemsAndRedFrames) {
         TSVQ_ClassError Outcome;
         quint16 Problem;
         quint16 Solution;
+        bool Geothermal = false;
     };
     const Case cases[] = {
         {"Z1BORLOG", TLayerQueryType::dloglqt_singlequery, TSVQ_ClassError::qlqce_loctype, 4450, 0},
         {"Q1BORLOG", TLayerQueryType::dloglqt_operation, TSVQ_ClassError::qlqce_classfile, 4402, 4403},
+        {"Q1BORLOG", TLayerQueryType::dloglqt_operation, TSVQ_ClassError::qlqce_classfile, 4402, 4403, true},
     };
     for (const Case& c : cases) {
         TB1Fixture fixture(c.ObjectType);
@@ -559,8 +646,16 @@ TEST_F(DrawLogTest, LayerQueryOutcomesBecomeProblemsAndRedFrames) {
         TQClass_LogDataSource* source = layout.Log->LogParams()->LogDataSource();
         source->SetSignSourceType(TSignSourceType::dlogsst_query);
         source->LayerQuery()->SetLayerQueryType(c.QueryType);
-        source->LayerQuery()->LayerQueryOperation()->SetOperationFile(QStringLiteral("/nonexistent/none.QLQ"));
+        TQClass_LogLayerQueryOperation* operation = source->LayerQuery()->LayerQueryOperation();
+        operation->SetOperationFile(QStringLiteral("/nonexistent/none.QLQ"));
+        if (c.Geothermal) {
+            operation->SetOperationType(TLayerQueryOperationType::dloglct_geothermic);
+            operation->OperationParams()->AddClassToCollection<TQClass_InputPropertyValue>()->SetInputValue(
+                QStringLiteral("4.5"));
+        }
         layout.Calculate();
+        // a file that cannot be read leaves the entered input values as they were
+        EXPECT_EQ(operation->OperationParams()->Count(), c.Geothermal ? 1 : 0) << c.ObjectType;
         EXPECT_EQ(layout.Log->ClassError(), c.Outcome) << c.ObjectType;
         EXPECT_FALSE(layout.Log->HasPict()) << c.ObjectType;
         TQL_ProblemInfo info;

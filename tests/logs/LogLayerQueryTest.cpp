@@ -93,7 +93,7 @@ TEST_F(LogLayerQueryTest, OnlyAGeothermalOperationStoresItsInputValues) {
     }
 }
 
-TEST_F(LogLayerQueryTest, AMissingQueryFileOrEvaluationEmptiesTheParameters) {
+TEST_F(LogLayerQueryTest, AMissingQueryFileOrEvaluationKeepsTheEnteredValues) {
     const QString file = QueryFileWithTwoInputs();
     const struct {
         QString File;
@@ -104,7 +104,9 @@ TEST_F(LogLayerQueryTest, AMissingQueryFileOrEvaluationEmptiesTheParameters) {
         operation->SetOperationFile(c.File);
         operation->SetOperationID(c.ID);
         EXPECT_NO_THROW(operation->PrepareOperationParams());
-        EXPECT_EQ(operation->OperationParams()->Count(), 0) << c.ID;
+        // nothing to rebuild from: what the user entered stays
+        ASSERT_EQ(operation->OperationParams()->Count(), 1) << c.ID;
+        EXPECT_EQ(operation->OperationParams()->Value(0)->InputValue(), QStringLiteral("4.5")) << c.ID;
     }
     // other kinds are not touched at all
     auto classification = WithStoredParams(dloglct_classification);

@@ -186,6 +186,10 @@ TEST_F(LogSettingsTest, NewTreesHaveTheirDefaults) {
          3},
     };
     for (const TPen& pen : pens) EXPECT_EQ(pen.Line->Style(), pen.Style) << pen.Name;
+    // the separator pens of the interbedding configuration are named by their role
+    EXPECT_EQ(veltan.Wechselfolge()->GetUserClassName(), QStringLiteral("Interbedding separator line"));
+    EXPECT_EQ(veltan.Abfolge()->GetUserClassName(), QStringLiteral("Layer separator line"));
+    EXPECT_EQ(veltan.Mischgestein()->GetUserClassName(), QStringLiteral("Mixed separator line"));
 
     const TQClass_SubLayersTARVSymbols& tarv = *Sub().SubLayersTARV()->SubLayersTARVSymbols();
     const TQClass_SubLayersZ1Symbols& z1 = *Sub().SubLayersZ1()->SubLayersZ1Symbols();
