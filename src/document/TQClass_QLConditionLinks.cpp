@@ -25,15 +25,16 @@ QUARVO_CLASS_IMPL(TQClass_QLConditionLinks)
 
 namespace {
 
-// A date text of the current date format, its separators taken as ".", in the standard form; unchanged when it is
-// no date.
+// A date text of the current date format, the format's own date separator taken as ".", in the standard form;
+// unchanged when it is no date. Other separators stay as they are.
 QString CellDateText(const QString& AText) {
+    const QChar separator = FormatSettings.DateSeparator;
     TFormatSettings settings = FormatSettings;
     settings.DateSeparator = QLatin1Char('.');
     QString text = AText;
-    text.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('-'), QLatin1Char('.'));
-    if (FormatSettings.DateSeparator != QLatin1Char('.')) text.replace(FormatSettings.DateSeparator, QLatin1Char('.'));
-    settings.ShortDateFormat.replace(QLatin1Char('/'), QLatin1Char('.')).replace(QLatin1Char('-'), QLatin1Char('.'));
+    text.replace(separator, QLatin1Char('.'));
+    // "/" in a format stands for the date separator
+    settings.ShortDateFormat.replace(separator, QLatin1Char('.')).replace(QLatin1Char('/'), QLatin1Char('.'));
     TDateTime date = 0;
     return TryStrToDate(text, date, settings) ? DateToDMY(date) : AText;
 }

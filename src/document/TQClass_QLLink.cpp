@@ -19,6 +19,7 @@
 #include "tables/TQClass_QUnitSystem.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace quarvo {
@@ -96,6 +97,23 @@ public:
                                : Encoded(entry.left(equals)) + QLatin1Char('=') + Encoded(entry.mid(equals + 1));
         }
         return entries.join(ASeparator);
+    }
+
+    // A text the user wrote as part of an address: what he typed stays as typed (also "%20" or a "#" fragment);
+    // the value of each "$...$" macro in it is expanded on its own and encoded. A "$...$" that expands to itself
+    // is no macro and stays as typed.
+    QString WithEncodedMacros(const QString& AText) {
+        static const QRegularExpression Macro(QStringLiteral("\\$[^$]+\\$"));
+        QString result;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& match : Macro.globalMatch(AText)) {
+            result += AText.mid(from, match.capturedStart() - from);
+            const QString macro = match.captured();
+            const QString value = Expand(macro);
+            result += value == macro ? macro : EncodeValue(value);
+            from = match.capturedEnd();
+        }
+        return result + AText.mid(from);
     }
 
 private:
@@ -437,12 +455,13 @@ bool TQClass_QLLink::GetLinkParams(TQClass_QLLinkParams& QLLinkParams, const QSt
         break;
     }
     case TQLinkType::qlinkt_GoToURL: {
-        // the address stays as written; the values of its query part are encoded like every request value
+        // the address stays as written; in its query part (and fragment) what the user typed stays as typed, and
+        // the values of the macros are encoded like every request value
         const QString url = LinkGoToURL() ? LinkGoToURL()->URLMacro() : QString();
         const qsizetype question = url.indexOf(QLatin1Char('?'));
         params = question < 0 ? expander.Expand(url)
                               : expander.Expand(url.left(question + 1)) +
-                                    expander.EncodedEntries(url.mid(question + 1), QLatin1Char('&'));
+                                    expander.WithEncodedMacros(url.mid(question + 1));
         break;
     }
     case TQLinkType::qlinkt_GetPortalReport: {

@@ -5,7 +5,8 @@
 // expanded value is percent-encoded as UTF-8 (also "~") before it enters the parameter string, so that a value can
 // never add or override request parameters; only the separators of the request grammar ("&", "=", "~") stay bare.
 // The portal server and the graphics window decode the values. The HREF text is not part of a request and is kept
-// as expanded.
+// as expanded. A website address keeps the text the user typed as typed (an encoded character, a "#" fragment):
+// only the values of the macros in its query part are encoded.
 //
 // Nothing raises for an empty name: GetLinkParams answers false and builds no URL. Errors of the macro expansion
 // travel to the caller.

@@ -16,6 +16,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_Interfaces.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -577,6 +578,11 @@ void TQClass_GraphicExtConfig::InitProperties() {
     InitQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), 7);
 }
 
+void TQClass_GraphicExtConfig::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(8766);
+}
+
 void TQClass_GraphicExtConfig::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
     ClipboardInfo = TTG_ClipboardInfo();
 }
@@ -627,6 +633,21 @@ void TQClass_GraphicLayoutOverviewConfig::InitHelp() {
 
 QString TQClass_GraphicLayoutOverviewConfig::GetUserClassName() const {
     return GetText(8876);
+}
+
+bool TQClass_GraphicLayoutOverviewConfig::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoTree* Tree,
+                                                             QString& InfoHint) {
+    InfoHint.clear();
+    IQuarvoGraphic* graphic = nullptr;
+    if (!Tree || !ParentSupports(graphic)) return true;
+    TQClass_QuarvoObject* object = graphic->GetFirstFrameQuarvoObject();
+    const TQClass_ObjectTypeDefinitions* definitions = object ? object->QuarvoObjectDefinitions() : nullptr;
+    if (!definitions) return true;
+    using enum TLTO_BuildFieldListOption;
+    const QString type = object->ObjectDescriptor();
+    definitions->BuildObjectTypeParameters(Tree, nullptr, type, QString(), -1, -1, {lbtvo_addallheadtables}, QString());
+    definitions->BuildObjectTypeParameters(Tree, nullptr, type, QString(), 3, -1, {lbtvo_locvars}, QString());
+    return true;
 }
 
 // ---- the quick-view configuration ----

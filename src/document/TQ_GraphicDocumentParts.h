@@ -338,6 +338,9 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 444; }
     quint16 GetClassChangeMsg() const override { return 293; }
+    // The parameters of the document's first frame object for the condition: its object type's general-data tables,
+    // then its variables of kind 3; an empty hint, and true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     QString ObjectCondition() const { return GetPVString(1); }
     void SetObjectCondition(const QString& Value) { SetPVString(1, Value); }
 };
@@ -350,6 +353,9 @@ class TQClass_GraphicExtConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicExtConfig, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Help topic 8766.
+    void InitHelp() override;
+    quint16 GetClassChangeMsg() const override { return 292; }
     // Not on the clipboard.
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     void TreeViewUI_CreateChildNodes() override;

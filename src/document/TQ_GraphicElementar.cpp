@@ -319,8 +319,17 @@ void TQClass_GraphicElementar::INFO_AppendMacroParameters(TLTO_CalculatedLocType
 void TQClass_GraphicElementar::GetDataTypeFieldNames(TQ_Quarvo* ADataTypeDescriptor, const QString& AProgramName,
                                                      TStringList& AList, bool AFlag) {
     AList.Clear();
-    if (!ADataTypeDescriptor) return;
-    const QString descriptor = ADataTypeDescriptor->GetDescriptor();
+    if (ADataTypeDescriptor) DataTypeFieldNames(ADataTypeDescriptor->GetDescriptor(), AProgramName, AList, AFlag);
+}
+
+void TQClass_GraphicElementar::GetDataTypeFieldNames(const QString& ADataType, const QString& AProgram,
+                                                     TStringList& ANames) {
+    ANames.Clear();
+    if (!ADataType.isEmpty()) DataTypeFieldNames(ADataType, AProgram, ANames, true);
+}
+
+void TQClass_GraphicElementar::DataTypeFieldNames(const QString& descriptor, const QString& AProgramName,
+                                                  TStringList& AList, bool AFlag) {
     if (!AProgramName.isEmpty()) {
         const TQClass_MeasurementDataType* dataType =
             QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(descriptor)

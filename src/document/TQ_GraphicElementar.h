@@ -11,6 +11,7 @@
 #include "base/Q3_TCGraphics.h"
 #include "core/TQ_Quarvo.h"
 #include "document/TQ_Interfaces.h"
+#include "editors/measurement/TQClass_ListComparison.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -49,7 +50,10 @@ public:
     virtual void SetChoiceIndex(int AIndex) = 0;
 };
 
-class TQClass_GraphicElementar : public TQ_Quarvo, public IQuarvoGraphicElementar, public IQuarvoLegendItemProducer {
+class TQClass_GraphicElementar : public TQ_Quarvo,
+                                 public IQuarvoGraphicElementar,
+                                 public IQuarvoGraphicParamNames,
+                                 public IQuarvoLegendItemProducer {
     QUARVO_CLASS(TQClass_GraphicElementar, TQ_Quarvo)
 public:
     ~TQClass_GraphicElementar() override;
@@ -571,6 +575,12 @@ public:
     void INFO_AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) override;
     void GetDataTypeFieldNames(TQ_Quarvo* ADataTypeDescriptor, const QString& AProgramName, TStringList& AList,
                                bool AFlag) override;
+    // ---- IQuarvoGraphicParamNames (the list comparisons and statistics below the element) ----
+    // GetUIGraphicParamName above serves both interfaces. The data type by its descriptor, with the user parameters.
+    void GetDataTypeFieldNames(const QString& ADataType, const QString& AProgram, TStringList& ANames) override;
+    // Appends the field names of the data type: of the programme (global description), else of the frame's
+    // description filtered by the flag.
+    void DataTypeFieldNames(const QString& descriptor, const QString& AProgramName, TStringList& AList, bool AFlag);
     TQClass_Picture* GetLayoutListPictureByName(const QString& PictureName) override;
     bool PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) override;
 

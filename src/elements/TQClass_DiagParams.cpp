@@ -426,8 +426,9 @@ void TQClass_DiagParams::GetUsedDatTypes(TStringList& AList) const {
         const TQClass_DiagParam* param = DiagParam(i);
         if (!param) continue;
         const QString name = param->ParameterName();
-        const int colon = name.indexOf(QLatin1Char(':'));
-        const QString type = colon >= 0 ? name.left(colon) : name;
+        // the text before the first ":"; a name without one names no data type
+        const qsizetype colon = name.indexOf(QLatin1Char(':'));
+        const QString type = colon > 0 ? name.left(colon) : QString();
         if (!type.isEmpty() && AList.IndexOf(type) < 0) AList.Add(type);
     }
 }

@@ -6,6 +6,7 @@
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
@@ -55,6 +56,26 @@ TEST_F(ConditionLinksTest, FirstLinkWhoseConditionHoldsIsChosen) {
     // the macro in any case
     Links->ConditionLink(0)->SetCondition(QStringLiteral("$%objectcount$ = 7"));
     EXPECT_EQ(Chosen(QStringLiteral("0"), 7), 1);
+}
+
+// A date cell is read in the current date format with that format's own separator taken as "."; a text with
+// another separator is no date of that format and meets no date condition.
+TEST_F(ConditionLinksTest, DateCellsAreReadWithTheSeparatorOfTheDateFormatOnly) {
+    Add(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ = '20200201'"), 4);
+    struct Case {
+        char Separator;
+        const char* Format;
+        const char* Cell;
+        int Chosen;
+    };
+    const Case cases[] = {{'.', "dd.mm.yyyy", "1.2.2020", 1}, {'.', "dd.mm.yyyy", "1-2-2020", 0},
+                          {'.', "dd.mm.yyyy", "1/2/2020", 0}, {'/', "dd/mm/yyyy", "1/2/2020", 1},
+                          {'-', "dd-mm-yyyy", "1-2-2020", 1}, {'/', "dd/mm/yyyy", "1-2-2020", 0}};
+    for (const Case& c : cases) {
+        FormatSettings.DateSeparator = QLatin1Char(c.Separator);
+        FormatSettings.ShortDateFormat = QString::fromLatin1(c.Format);
+        EXPECT_EQ(Chosen(QString::fromLatin1(c.Cell), 1), c.Chosen) << c.Format << " " << c.Cell;
+    }
 }
 
 TEST_F(ConditionLinksTest, RecordConditionsNeedAStructure) {

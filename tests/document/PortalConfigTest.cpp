@@ -56,6 +56,13 @@ TEST_F(PortalConfigTest, ClassesDefaultsAndNames) {
     }
     ASSERT_NE(QuarvoClassRegistry().GetQuarvoClass(1177), nullptr);
 
+    // the additional properties: their change message and help topic, and those of the overview settings
+    auto ext = CreateRoot<TQClass_GraphicExtConfig>();
+    EXPECT_EQ(ext->GetClassChangeMsg(), 292);
+    EXPECT_EQ(ext->GetHelpClassID(nullptr), 8766);
+    EXPECT_EQ(ext->GetLayoutOverviewConfig()->GetClassChangeMsg(), 293);
+    EXPECT_EQ(ext->GetLayoutOverviewConfig()->GetHelpClassID(nullptr), 8772);
+
     auto web = CreateRoot<TQClass_QLGraphicWebConfig>();
     EXPECT_EQ(web->Resolution(), 800);
     EXPECT_EQ(web->RefreshIntervall(), 0);

@@ -124,6 +124,19 @@ TEST_F(PortalLinkTest, ExpandedValuesAreEncodedAndTheSeparatorsKeptBare) {
               QStringLiteral("LAYOUT=Detail&ObjectID1=A%26B%3DC&Query1=Q~Param1=x%7Ey~Param5=A%26B%3DC"));
     // the HREF text is no request and keeps the value as it is
     EXPECT_EQ(params->HREFMacro(), QStringLiteral("Go to A&B=C"));
+    // a website address keeps what the user typed (an encoded blank, a fragment); only the macro values are encoded
+    Link->SetLinkType(TQLinkType::qlinkt_GoToURL);
+    struct Case {
+        const char* Typed;
+        const char* Built;
+    };
+    for (const Case& c : {Case{"https://h/p?q=a%20b#top", "https://h/p?q=a%20b#top"},
+                          Case{"https://h/p?id=$SHORTNAME$&k=5#$TK25$", "https://h/p?id=A%26B%3DC&k=5#x%7Ey"}}) {
+        Link->LinkGoToURL()->SetURLMacro(QString::fromLatin1(c.Typed));
+        ASSERT_TRUE(Link->GetLinkParams(*params, QString(), object.get(), nullptr, nullptr)) << c.Typed;
+        EXPECT_EQ(params->URLParams(), QString::fromLatin1(c.Built)) << c.Typed;
+    }
+    Link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
     // UTF-8 in percent form
     object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("Ä"), true);
     ASSERT_TRUE(Link->GetLinkParams(*params, QString(), object.get(), nullptr, nullptr));

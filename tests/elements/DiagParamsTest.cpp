@@ -63,6 +63,11 @@ TEST_F(DiagParamsTest, AStoredListOfSixParametersGainsTheOthersWithTheirDefaultN
     TStringList types;
     back->GetUsedDatTypes(types);
     EXPECT_EQ(types.CommaText(), "WAS,CHM");
+    // a name without a data type before a ":" names no data type
+    back->FindParamID(0)->SetParameterName(QStringLiteral("CA"));
+    types.Clear();
+    back->GetUsedDatTypes(types);
+    EXPECT_EQ(types.CommaText(), "WAS,CHM");
 
     EXPECT_EQ(GetQuarvoClass(360), TQClass_DiagParam::Class());
     EXPECT_EQ(GetQuarvoClass(361), TQClass_DiagParams::Class());

@@ -329,6 +329,27 @@ TEST_F(DrawVarTextTest, ParameterTreeOffersTheFrameObjectsFieldsAndVariables) {
     EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
 }
 
+// The layout-overview condition offers the general-data fields and the variables of the first frame's object.
+TEST_F(DrawVarTextTest, OverviewConditionOffersTheFirstFrameObjectsParameters) {
+    TQClass_GraphicLayoutOverviewConfig* overview = Layout->GraphicExtConfig()->GetLayoutOverviewConfig();
+    ASSERT_NE(overview, nullptr);
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint = QStringLiteral("old");
+    EXPECT_TRUE(overview->BuildParameterTree(overview, 1, tree.get(), hint));
+    EXPECT_TRUE(hint.isEmpty());
+    EXPECT_EQ(tree->Items()->Count(), 0); // no frame object yet
+
+    Frame();
+    ASSERT_NE(Layout->GetFirstFrameQuarvoObject(), nullptr);
+    hint = QStringLiteral("old");
+    EXPECT_TRUE(overview->BuildParameterTree(overview, 1, tree.get(), hint));
+    EXPECT_TRUE(hint.isEmpty());
+    QStringList texts;
+    for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i) texts << node->Text();
+    EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.filter(QStringLiteral("[CALCPARS]")).isEmpty()) << texts.join(u'|').toStdString();
+}
+
 // The settings of a portal link offer what they can use: a result condition the cell text, a page request the
 // layouts beside the document, a link the frame object's fields.
 TEST_F(DrawVarTextTest, PortalLinkSettingsOfferTheirParameters) {

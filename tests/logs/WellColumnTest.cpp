@@ -114,6 +114,26 @@ TEST(WellHorizontalScale, StoredColumnLoadsWithItsSettingsAndKind) {
     EXPECT_EQ(loaded->GetImageIndex(), 83);
 }
 
+// The property tree shows the five text columns and the tick line in their order, and the nine piezometers, also
+// for a stored well; a piezometer opens help topic 1359.
+TEST(WellTextTree, ColumnsTicksAndPiezometersHaveTheirTreeOrder) {
+    auto column = CreateRoot<TQClass_DrawWell>();
+    const auto loaded = Reloaded(*column);
+    for (const TQClass_Well* well : {column->WellParams(), loaded->WellParams()}) {
+        const TQClass_WellText& text = *well->WellText();
+        const TQ_Quarvo* columns[] = {text.TextBorehole(), text.TextBackfill(), text.TextWellDesign(),
+                                      text.TextSpecial(),  text.TextFilter(),   text.TextTicks()};
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_NE(columns[i], nullptr) << i;
+            EXPECT_EQ(columns[i]->SortID, i + 1) << i;
+        }
+        for (int i = 1; i <= 9; ++i) {
+            EXPECT_EQ(well->Piezometers()->Piezometer(i)->SortID, i) << i;
+            EXPECT_EQ(well->Piezometers()->Piezometer(i)->GetHelpClassID(nullptr), 1359) << i;
+        }
+    }
+}
+
 // ---- the version drawn ----
 
 // B1 of an object type that keeps well-design versions: its title table (type 26, with the fields of the system's

@@ -12,8 +12,11 @@
 #include "elements/HalfScalePage.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQClass_ReportStatParams.h"
+#include "editors/measurement/TQClass_ListComparison.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
+#include "reports/TQClass_ReportStat.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,35 @@ TEST_P(FrameMesDataTest, ParameterNamesComeFromTheFramesDescription) {
     TStringList names;
     Text->GetDataTypeFieldNames(Loc, QString(), names, false);
     EXPECT_EQ(names.CommaText(), QStringLiteral("READING,REMARK,MEASURED"));
+}
+
+// A list comparison and a statistic below a graphic element take their automatic parameters from the element's
+// measurement description and show the parameters by their display names.
+TEST_P(FrameMesDataTest, ListComparisonAndStatisticBuildTheirParametersFromTheElement) {
+    Frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), Object.get());
+    TStringList fields;
+    Text->GetDataTypeFieldNames(QStringLiteral("LOC"), QString(), fields);
+    ASSERT_GT(fields.Count(), 0);
+    QStringList expected;
+    for (const QString& field : fields) expected << QStringLiteral("LOC:") + field;
+    const TQClass_MeasurementDescription& description = *Text->DATA_GetMeasurementDescription();
+
+    auto* comparison = AddTestChild<TQClass_ListComparison>(Text);
+    comparison->GetBase()->SetDataType(QStringLiteral("LOC"));
+    comparison->CheckAutoParams();
+    const TQClass_ListComparisonManualParams& built = *comparison->Params();
+    QStringList names;
+    for (int i = 0; i < built.Count(); ++i) names << built.Param(i)->ParameterName();
+    EXPECT_EQ(names, expected);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(built.Param(0)->GetUserClassName(), description.COMPLEX_GetUIGraphicParamName(names[0]));
+
+    auto* statistic = AddTestChild<TQClass_ReportStat>(Text);
+    statistic->SetDatType(QStringLiteral("LOC"));
+    statistic->CheckAutoParams();
+    names.clear();
+    for (int i = 0; i < statistic->Params()->Count(); ++i) names << statistic->Params()->Param(i)->ParameterName();
+    EXPECT_EQ(names, expected);
 }
 
 QUARVO_INSTANTIATE_DATABASES(FrameMesDataTest);

@@ -65,7 +65,7 @@ QString TQClass_ListComparisonParam::GetUserClassName() const {
 QString TQClass_ListComparisonParam::GetUIMesParamName() const {
     IQuarvoGraphicParamNames* Element = nullptr;
     if (ParentSupports(Element)) return Element->GetUIGraphicParamName(ParameterName());
-    return QLatin1Char('[') + ParameterName() + QLatin1Char(']');
+    return ParameterName();
 }
 
 TQClass_CompListField* TQClass_ListComparisonParam::GetCompListEntry(const QString& ADataType,

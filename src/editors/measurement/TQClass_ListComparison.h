@@ -3,7 +3,7 @@
 // come from, measurement programme), its hand-made parameters and the settings of the parameters it builds itself.
 //
 // The enclosing graphic element names the parameters (IQuarvoGraphicParamNames, found on the parent chain); without
-// one no parameter is built and names are shown in square brackets.
+// one no parameter is built and names are shown as they are stored.
 #pragma once
 
 #include "base/Q3_TC.h"

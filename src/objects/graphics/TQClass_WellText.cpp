@@ -48,9 +48,10 @@ void TQClass_WellText::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_WellTextOptions::Class(), 1);
     InitQuarvoClass(TQClass_Font::Class(), 2);
-    for (quint8 column = 3; column <= 7; ++column) InitQuarvoClass(TQClass_WellTableText::Class(), column);
+    // the five columns and the tick line are the tree's nodes 1 to 6
+    for (quint8 column = 3; column <= 7; ++column) InitQuarvoClass(TQClass_WellTableText::Class(), column, column - 2);
     if (const TQ_QuarvoClass line = QuarvoClassRegistry().GetQuarvoClass(TQClass_WellGraphicLines::LineClassID))
-        InitQuarvoClass(line, 8);
+        InitQuarvoClass(line, 8, 6);
     else
         TQClass_KeptQuarvoNode::TakeLoadedChild(*this, 8);
 }
@@ -89,6 +90,11 @@ void TQClass_Piezometer::InitProperties() {
     InitProperty<TQ_PropertyInt16>(2);
 }
 
+void TQClass_Piezometer::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(1359);
+}
+
 QString TQClass_Piezometer::GetUserClassName() const {
     return GetText(3248) + QLatin1Char(' ') + QString::number(Ident() - 1);
 }
@@ -96,7 +102,8 @@ QString TQClass_Piezometer::GetUserClassName() const {
 void TQClass_Piezometers::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyByte>(1)) SetAutoOffsets(true);
-    for (quint8 number = 2; number <= 10; ++number) InitQuarvoClass(TQClass_Piezometer::Class(), number);
+    // piezometers 1 to 9 are the tree's nodes 1 to 9
+    for (quint8 number = 2; number <= 10; ++number) InitQuarvoClass(TQClass_Piezometer::Class(), number, number - 1);
 }
 
 QString TQClass_Piezometers::GetUserClassName() const {

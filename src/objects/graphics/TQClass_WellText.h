@@ -68,11 +68,12 @@ public:
     bool DataTextOn() const;
 };
 
-// Class 271 (image 81): 1 DrawPiezometer (true), 2 PiezometerOffset (int16).
+// Class 271 (image 81, help 1359): 1 DrawPiezometer (true), 2 PiezometerOffset (int16).
 class TQClass_Piezometer : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_Piezometer, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitHelp() override;
     // Text 3248 "Piezometer number", a blank and its number (its property number - 1).
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 81; }

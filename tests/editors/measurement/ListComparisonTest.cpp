@@ -56,7 +56,8 @@ TEST_F(ListComparisonTest, NewSettingsTakeTheirDefaultsAndAnOlderBaseWithoutSour
     EXPECT_EQ(Param->ListValue, -1.0);
     EXPECT_EQ(Param->GetUserClassName(), QStringLiteral("Parameter"));
     Param->SetParameterName(QStringLiteral("WAS:ARS"));
-    EXPECT_EQ(Param->GetUserClassName(), QStringLiteral("[WAS:ARS]"));
+    // without a graphic element above it the stored name
+    EXPECT_EQ(Param->GetUserClassName(), QStringLiteral("WAS:ARS"));
     EXPECT_EQ(Comparison->AutoParams()->Sensitivity(), 100);
 
     // a stored automatic base stays automatic; one stored before the source existed reads as manual
