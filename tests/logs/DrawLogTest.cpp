@@ -578,7 +578,7 @@ protected:
         ASSERT_NE(QuarvoUGLConfigs->FindUGL(GroundTable), nullptr);
     }
     // The layout of B1 whose ground description holds one field borehole with layers to the given bottoms.
-    std::unique_ptr<TB1Layout<>> Layout(std::initializer_list<double> ABottoms) {
+    std::unique_ptr<TB1Layout<>> Layout(const std::vector<double>& ABottoms) {
         auto layout = std::make_unique<TB1Layout<>>(*Fixture, false);
         std::unique_ptr<TQClass_QuarvoObject> object = Fixture->NewB1();
         auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
@@ -614,7 +614,7 @@ TEST_F(DrawLogGroundDescriptionTest, TheConfiguredStandardOfTheBoreholeGivesTheS
 TEST_F(DrawLogGroundDescriptionTest, AQueryLogRunsOnTheLayersOfTheBorehole) {
     // the layers of the borehole make the table the query runs on: a missing query file is reported; without
     // layers nothing is run
-    const std::pair<std::initializer_list<double>, TSVQ_ClassError> cases[] = {
+    const std::pair<std::vector<double>, TSVQ_ClassError> cases[] = {
         {{2.0, 5.0}, TSVQ_ClassError::qlqce_classfile}, {{}, TSVQ_ClassError::qlqce_OK}};
     for (const auto& [bottoms, outcome] : cases) {
         auto layout = Layout(bottoms);
