@@ -64,6 +64,23 @@ protected:
     static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) { return RunGenerator(AGenerator); }
     // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8, or of the size and
     // values given.
+    // A clipping of AGrid in the preview by the polygons of the shape file, loaded as the layer "Cut"; its
+    // sources are updated (AUpdates counts the updates of its controls).
+    std::unique_ptr<TQClass_VYRA_Clipping> ClippingByCutLayer(const QString& AShapes, TQClass_VYRA_LayerElementar* AGrid,
+                                                              int& AUpdates) {
+        RegisterTestFileLayer();
+        auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+        cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
+        cut->SetFileName(AShapes);
+        cut->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+        auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
+        clipping->SetPreviewGIS(Preview.get());
+        clipping->SetPolygonLayerName(QStringLiteral("Cut"));
+        clipping->MapPreview_InitByLayer(AGrid);
+        clipping->OnUpdateUIControls = [&AUpdates](TObject*) { ++AUpdates; };
+        clipping->MapPreview_UpdateSources();
+        return clipping;
+    }
     TQClass_VYRA_LayerElementar* GridLayer(int AColumns = 40, int ARows = 30,
                                            const std::function<double(int, int)>& AValue = [](int c, int r) {
                                                return 10.0 * c + r / 8.0;
@@ -503,20 +520,9 @@ TEST_F(MapGeneratorsTest, ClippingCutsTheGridToThePickedPolygon) {
     TQClass_VYRA_LayerElementar* grid = GridLayer();
     // a caption with a dot that is no extension's
     grid->SetDisplayName(QStringLiteral("DEM 0.5 m"));
-    RegisterTestFileLayer();
-    auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
-    cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
-    cut->SetFileName(shapes);
-    cut->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
-
-    auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
-    clipping->SetPreviewGIS(Preview.get());
-    clipping->SetPolygonLayerName(QStringLiteral("Cut"));
-    clipping->MapPreview_InitByLayer(grid);
-    EXPECT_EQ(clipping->PolygonLayerNames().IndexOf(QStringLiteral("Cut")), 0);
     int updates = 0;
-    clipping->OnUpdateUIControls = [&updates](TObject*) { ++updates; };
-    clipping->MapPreview_UpdateSources();
+    auto clipping = ClippingByCutLayer(shapes, grid, updates);
+    EXPECT_EQ(clipping->PolygonLayerNames().IndexOf(QStringLiteral("Cut")), 0);
     ASSERT_TRUE(WaitUntil([&] { return updates > 0; }));
     ASSERT_NE(Preview->Viewer()->Get(QStringLiteral("Grid_Complete")), nullptr);
     IGIS_Viewer& viewer = *Preview->Viewer();
@@ -563,18 +569,8 @@ TEST_F(MapGeneratorsTest, AfterACutAPreviewOfAnotherSystemShowsThePolygonWhereIt
                 "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500100,5540100],[500300,5540100],"
                 "[500300,5540200],[500100,5540200],[500100,5540100]]]}}]}"));
     TQClass_VYRA_LayerElementar* grid = GridLayer();
-    RegisterTestFileLayer();
-    auto* cut = Map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
-    cut->LayerBasic()->SetDisplayName(QStringLiteral("Cut"));
-    cut->SetFileName(shapes);
-    cut->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
-    auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
-    clipping->SetPreviewGIS(Preview.get());
-    clipping->SetPolygonLayerName(QStringLiteral("Cut"));
-    clipping->MapPreview_InitByLayer(grid);
     int updates = 0;
-    clipping->OnUpdateUIControls = [&updates](TObject*) { ++updates; };
-    clipping->MapPreview_UpdateSources();
+    auto clipping = ClippingByCutLayer(shapes, grid, updates);
     ASSERT_TRUE(WaitUntil([&] { return updates > 0; }));
     IGIS_Viewer& viewer = *Preview->Viewer();
     clipping->PickAt(viewer.MapToScreen(QPointF(GeneratorX0 + 200, GeneratorY0 + 150)));
