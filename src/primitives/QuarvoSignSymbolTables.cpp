@@ -435,7 +435,8 @@ void TQClass_SymbolLib::CreateFromASCII(const TStringList& Lines, const QString&
     CreateNumberIdxTab(SymbolCount() > 0);
 }
 
-// Only a complete library reaches the registry: a fault leaves the loaded one as it was.
+// Only a complete and stored library reaches the registry: a fault in the source or in storing it leaves the loaded
+// one as it was, so that what is drawn stays what is on disk.
 int TSGN_SgnReg::CreateSignLibFromSource(const TStringList& ALines, const QString& ADescriptor,
                                          const QString& AStoreFileName, int& AErrorLine) {
     auto lib = CreateRoot<TQClass_SignLib>();
@@ -443,8 +444,8 @@ int TSGN_SgnReg::CreateSignLibFromSource(const TStringList& ALines, const QStrin
     AErrorLine = 0;
     lib->CreateFromASCII(ALines, ADescriptor, 0, AErrorLine);
     const int count = lib->SignCount();
+    if (!AStoreFileName.isEmpty()) lib->SaveQuarvoClassToFile(AStoreFileName);
     RefreshSignLib(ADescriptor, std::move(lib));
-    if (!AStoreFileName.isEmpty()) StoreSignLib(ADescriptor, AStoreFileName);
     return count;
 }
 
@@ -455,8 +456,8 @@ int TSGN_SymReg::CreateSymbolLibFromSource(const TStringList& ALines, const QStr
     AErrorLine = 0;
     lib->CreateFromASCII(ALines, ADescriptor, AErrorLine);
     const int count = lib->SymbolCount();
+    if (!AStoreFileName.isEmpty()) lib->SaveQuarvoClassToFile(AStoreFileName);
     RefreshSymbolLib(ADescriptor, std::move(lib));
-    if (!AStoreFileName.isEmpty()) StoreSymbolLib(ADescriptor, AStoreFileName);
     return count;
 }
 

@@ -247,6 +247,20 @@ TEST_F(TableRegistryTest, AnImportReplacesAndStoresTheLibraryAndAFailedOneLeaves
                  EQuarvoError);
     EXPECT_EQ(errorLine, 2);
     EXPECT_EQ(symbols.GetSymbolName(QStringLiteral("TAB"), 0), QStringLiteral("Dot"));
+
+    // a library that cannot be stored (its file name is a folder) does not replace the loaded one either: what is
+    // drawn stays what is on disk
+    const QString folderName = Folder + QStringLiteral("NOFILE");
+    ASSERT_TRUE(QDir().mkpath(folderName));
+    EXPECT_ANY_THROW(signs.CreateSignLibFromSource(Table({"[C#9][TYP1A]", "Line=0,0,1,1"}), QStringLiteral("TAB"),
+                                                   folderName, errorLine));
+    EXPECT_EQ(signs.GetSignName(QStringLiteral("TAB"), 0), QStringLiteral("A"));
+    EXPECT_ANY_THROW(signs.CreateSignLibFromSource(Table({"[C#9][TYP1A]", "Line=0,0,1,1"}), QStringLiteral("NEW"),
+                                                   folderName, errorLine));
+    EXPECT_FALSE(signs.FindSignLibrary(QStringLiteral("NEW")));
+    EXPECT_ANY_THROW(symbols.CreateSymbolLibFromSource(Table({"[Ring#3]", "FullCircle=50,50,20"}),
+                                                       QStringLiteral("TAB"), folderName, errorLine));
+    EXPECT_EQ(symbols.GetSymbolName(QStringLiteral("TAB"), 0), QStringLiteral("Dot"));
 }
 
 // ---- CGM ----

@@ -368,7 +368,10 @@ void TMES_Editor::AddSeveralRecords() {
     }
     for (int r = 0; r < NewRecords->RecordCount(); ++r)
         CalcSingleRecord(*Type, *NewRecords->GetRecord(r), -1, false, false);
-    FDBData_Measurements->InsertMesTableData(*FDatabase, *Type, *NewRecords, 7769, {TMESSaveOption::msop_NewSMPID});
+    // a write cancelled in the progress window was rolled back: none of its records is shown or counted
+    if (!FDBData_Measurements->InsertMesTableData(*FDatabase, *Type, *NewRecords, 7769,
+                                                  {TMESSaveOption::msop_NewSMPID}))
+        return;
     const int Count = NewRecords->RecordCount();
     for (int r = 0; r < Count; ++r) FObjectDetailsINVIDs->Add(NewRecords->GetRecord(r)->GetValue(0));
     WithViewUpdatesSuspended(*FEditGrid, [&] { Target.AppendTable(NewRecords.get(), false); });

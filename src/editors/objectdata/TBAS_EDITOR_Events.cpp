@@ -341,7 +341,7 @@ void TBAS_EDITOR::Event_PreviewFocusedRecordChanged(TObject* AObject) {
         TQClass_Table* Table = FQuarvoObject->TABLES_FindTable(FMaskEditor->CurrentTableDescriptor());
         int MainIndex = -1;
         if (!Table || !Table->FindMainRecord(Record, MainIndex) || MainIndex < 0) return;
-        const bool EmptyMask = FInEditMode && Table->RecordEmpty(FMaskEditor->CurrentRecord());
+        const bool EmptyMask = FInEditMode && FMaskEditor->MaskIsEmpty();
         if (FLayers_CurrentLayerID >= 0 || EmptyMask) {
             // back to the main layers, on the layer's main layer
             FLayerPreviewGrid->DeInitialize();

@@ -327,6 +327,9 @@ public:
     // Mask button 2 of the customer edit procedure.
     std::function<void()> OnPelloxShowLocation;
 
+    // No input field marked Enabled has a value (fields the mask has no control for are not looked at).
+    bool MaskIsEmpty() const;
+
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -349,8 +352,6 @@ private:
     void CommitFocusedField();
     void ShowFieldEverywhere(const TQClass_MaskItem_Edit& AItem);
     void FieldContentChanged(TQClass_MaskItem_Edit& AItem, bool AImmediate);
-    // No input field marked Enabled has a value.
-    bool MaskIsEmpty() const;
     // Nothing typed into the current record: its mask is empty, or it is a record made for showing untouched.
     bool NothingTyped() const;
     // LAYERS_RecordNeeded for the editor's table and layer; the records it made are remembered with their values.

@@ -5,9 +5,11 @@
 #include "editors/measurement/TDlgAddRecords.h"
 #include "platform/Format.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
 #include "support/PropertiesDialogRunner.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QMetaObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -120,6 +122,48 @@ TEST_F(MesEditorAddRecordsTest, CancelWritesNothing) {
     Editor.ToolButton(AddSeveralRecordsTag)->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(Dialogs, 1);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Loaded.RecordCount(), Before);
+    EXPECT_EQ(RegisterNames(Filters[0]), NamesBefore);
+    Editor.ToolButton(102)->click();
+}
+
+// A write cancelled in the progress window is rolled back: the grid shows none of its records and no count of added
+// records is reported. The cancel is looked at after each batch of records (at most 500) written.
+TEST_F(MesEditorAddRecordsTest, ACancelledWriteShowsAndReportsNothing) {
+    QFile Out(IntervalFile);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 510; ++i) Out.write(QStringLiteral("%1;step %2\r\n").arg(i * 10).arg(i).toUtf8());
+    Out.close();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Table& Loaded = *Editor.ActiveDBDataType()->LoadedDataTypeTable();
+    const int Before = Loaded.RecordCount();
+    const QStringList NamesBefore = RegisterNames(Filters[0]);
+    // the progress window's cancel button, pressed while the records are written
+    bool Pressing = false;
+    std::function<void()> Press = [&] {
+        if (!Pressing) return;
+        ProgressCancelled = true;
+        QMetaObject::invokeMethod(qApp, Press, Qt::QueuedConnection);
+    };
+    ExecModalHandler = [&](QDialog& D) {
+        auto* Form = qobject_cast<TDlgAddRecords*>(&D);
+        if (!Form) {
+            Messages << MessageRecord(D);
+            return int(mrOk);
+        }
+        EXPECT_EQ(Form->CmB_IntervalNames->count(), 510);
+        Form->CmB_IntervalNames->setCurrentIndex(Form->CmB_IntervalNames->count() - 1);
+        Form->ButtonOKClick();
+        Pressing = true;
+        QMetaObject::invokeMethod(qApp, Press, Qt::QueuedConnection);
+        return Form->result();
+    };
+    Editor.ToolButton(AddSeveralRecordsTag)->click();
+    Pressing = false;
+    QCoreApplication::processEvents();
+    ProgressCancelled = false;
+
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Loaded.RecordCount(), Before);
     EXPECT_EQ(RegisterNames(Filters[0]), NamesBefore);

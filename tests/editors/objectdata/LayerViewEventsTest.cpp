@@ -5,17 +5,23 @@
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_Mask.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
 #include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoSelectDialogs.h"
-#include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -59,6 +65,44 @@ TEST_F(LayerViewEventsTest, ThePreviewAndTheLayerMaskFollowEachOther) {
     EXPECT_FALSE(Form.PNLayerPreview()->isVisibleTo(&Form));
     EXPECT_TRUE(Form.KeyDown(Qt::Key_F4, Qt::NoModifier));
     EXPECT_TRUE(Form.PNLayerPreview()->isVisibleTo(&Form));
+}
+
+// Leaving a layer through the preview in edit mode with an empty mask goes back to the main layers and shows the
+// table again; "empty" is what the mask shows, not the whole record: a value in a field the mask has no control for
+// (a default, a formula result) leaves the mask empty. A write-protected table lets the user leave an empty layer
+// that is not the last one (no "more layers follow" check).
+TEST_F(LayerViewEventsTest, LeavingALayerWithAnEmptyMaskShowsTheTableAgain) {
+    TBAS_EDITOR& Form = OpenLayers();
+    TLayerPreviewCxGrid& Preview = *Form.LayerPreviewGrid();
+    Preview.setCurrentIndex(Preview.model()->index(1, 0));
+    TQuarvoMaskEditor& Mask = *Form.MaskEditor();
+    ASSERT_EQ(Mask.CurrentRecordIndex(), 1);
+    // the mask's fields emptied, a value in a field the mask has no control for
+    TQClass_Record* Layer = Layers->GetRecord(1);
+    for (int p = 0; p < Mask.InputMask()->MaskPages()->Count(); ++p)
+        for (TMaskItem_Edit_Enumerator It = Mask.InputMask()->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();)
+            if (Layers->FindFieldIndex(It.Current()->FieldName()) >= 0) Layer->SetValue(It.Current()->FieldName(), {});
+    TQClass_FieldDefs* Fields = Layers->TableStructure()->GetFieldDefs();
+    Fields->AddField(QStringLiteral("UNSHOWN"), QStringLiteral("C"), 10, 0);
+    Layer->SetValue(Fields->Count() - 1, QStringLiteral("1"));
+    ASSERT_FALSE(Layers->RecordEmpty(Layer));
+    // the object type's layer table write-protected
+    TQClass_ObjectTypeDefinitions* Defs =
+        Database().ObjectTypeDefinitions() ? Database().ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
+    TQClass_TableStructure* TypeLayers =
+        Defs->FindObjectTypeDataStructure(Form.QuarvoObject()->ObjectDescriptor(), QStringLiteral("QVBLAYER"));
+    ASSERT_NE(TypeLayers, nullptr);
+    TQClass_TableDescription* Description = TypeLayers->GetDescription();
+    Description->SetTab_Opt(Description->Tab_Opt() | (1u << 4));
+    Form.SetEditMode(true);
+
+    QSignalSpy Resets(Preview.model(), &QAbstractItemModel::modelReset);
+    Preview.setCurrentIndex(Preview.model()->index(0, 0));
+    EXPECT_GE(Resets.count(), 1) << "the preview shows the table again";
+    ASSERT_NE(Form.MaskEditor(), nullptr);
+    EXPECT_EQ(Form.MaskEditor()->CurrentRecordIndex(), 0);
+    EXPECT_EQ(Preview.FocusedRecord(), Layers->GetRecord(0));
+    Description->SetTab_Opt(Description->Tab_Opt() & ~(1u << 4));
 }
 
 TEST_F(LayerViewEventsTest, TheLayerMasksRecordCheckIsTheObjectsLayerRule) {
