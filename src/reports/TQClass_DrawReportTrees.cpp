@@ -120,12 +120,15 @@ void TQClass_DrawReport::AddFinalDescParameters(TQClass_QuarvoTree* ATree, TLTO_
         return;
     }
     const QString desc = GetFinalLogDataSourceDesc(report->GetReportDataSource()->DataSource());
+    // the table without the query or selection part the description may carry after a ":"
+    const QString tableDesc = GetFinalLogDataTableDesc(report->GetReportDataSource()->DataSource());
     int tableType = 1;
     if (report->IsDataSequenceReport()) {
         tableType = 11;
     } else if (report->IsDynamicMeasurementReport()) {
         tableType = 37;
-    } else if (const TQClass_TableStructure* structure = definitions->FindObjectTypeDataStructure(objectType, desc)) {
+    } else if (const TQClass_TableStructure* structure =
+                   definitions->FindObjectTypeDataStructure(objectType, tableDesc)) {
         tableType = structure->GetDescription()->Tab_Type();
     }
     int valueType1 = 255;
@@ -165,8 +168,8 @@ void TQClass_DrawReport::AddFinalDescParameters(TQClass_QuarvoTree* ATree, TLTO_
     default: {
         TOptions options = AAddTableOptions;
         options.Include(lbtvo_addsingletable);
-        definitions->BuildObjectTypeParameters(ATree, nullptr, objectType, desc, valueType1, valueType2, options,
-                                               QString());
+        definitions->BuildObjectTypeParameters(ATree, nullptr, objectType, tableDesc, valueType1, valueType2,
+                                               options, QString());
         for (const auto& [type, companion] : {std::pair{19, 18}, std::pair{23, 22}})
             if (tableType == type)
                 if (const TQClass_TableStructure* structure =

@@ -168,12 +168,16 @@ int TQClass_GraphicDrawReport::InsertFooterGroup(const TQClass_ReportFooter& AFo
             FillFooterLine(*line, *footerLines->Line(k), ACols, width);
         }
     }
-    // confidence designs of the values that the confidence test left out
+    // confidence designs of the values that the confidence test left out: in the columns that a statistic line
+    // with the test fills (not those under its joined caption, not empty ones)
     for (int k = 0; k < count; ++k) {
-        if (!footerLines->Line(k)->UseConfidenceInterval()) continue;
-        for (int i = 0; i < ACols.ColumnCount(); ++i) {
+        const TQClass_ReportFooterLine* footerLine = footerLines->Line(k);
+        if (!footerLine->UseConfidenceInterval() || footerLine->GetFooterLineType() == trfoolt_text) continue;
+        for (int i = footerLine->CellJoin(); i < ACols.ColumnCount(); ++i) {
             const TQClass_ReportCol* column = ACols.Column(i);
-            if (!column || !column->ColParams()->UseInFooter() || !column->FooterResults()) continue;
+            if (!column || column->ColParams()->IsEmptyColumn || !column->ColParams()->UseInFooter() ||
+                !column->FooterResults())
+                continue;
             for (int removed : column->FooterResults()->RemovedConfidenceValues)
                 if (removed >= 0 && removed < int(valueCells[size_t(i)].size()))
                     column->CalculateCellConfidence(*valueCells[size_t(i)][size_t(removed)]);

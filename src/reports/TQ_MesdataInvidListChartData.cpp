@@ -73,8 +73,9 @@ bool FillChartSource(TQClass_MesdataInvidList& AList, const TQChartLoaderSource&
                      TQClass_PreSelection* APreSelection, const QString& ASelection,
                      TSVO_InterpretationTypes AOptions, TQClass_Table& ATable) {
     if (ASource.SourceQuery) {
+        // the query's rows are interpreted with the builder's options, as the summary table's are
         ASource.SourceQuery->GetActFrameResult(ChartFrameObjectType(ASource.FrameObjectType), ASource.FrameObjectID,
-                                               APreSelection, ASelection, 0, ATable);
+                                               APreSelection, ASelection, int(AOptions.ToUInt64()), ATable);
         return true;
     }
     if (!ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0) return false;

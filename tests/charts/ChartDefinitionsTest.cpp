@@ -337,6 +337,56 @@ TEST_F(ChartDefinitionsTest, ANewSerieGivesItsPartsTheirHelpTopics) {
     EXPECT_EQ(Options.MinItemCount, 0);
 }
 
+TEST_F(ChartDefinitionsTest, TimeLineSeriesDesignsTemplatesAndSingleChartsGiveTheirPartsTheirHelpTopics) {
+    auto Serie = CreateRoot<TQClass_QDTimeLineSerie>();
+    TQClass_QDTimeLineDataSource* Source = Serie->DataSource();
+    TQClass_QDTimeLineGraphic* Graphic = Serie->Graphic();
+    auto Design = CreateRoot<TQClass_QDChartDesign>();
+    auto Text = CreateRoot<TQClass_UserText>();
+    auto Symbol = CreateRoot<TQClass_UserSymbol>();
+    auto Connection = CreateRoot<TQClass_QDChartLineConnection>();
+    auto Single = CreateRoot<TQClass_SingleChartParam>();
+    const std::pair<TQ_Quarvo*, int> Cases[] = {
+        {Serie.get(), 475},
+        {Source, 523},
+        {Source->PreSelection(), 525},
+        {Source->PreSelection()->Selectors(), 527},
+        {Source->MesFrequency(), 5797},
+        {Serie->Calculation(), 707},
+        {Graphic, 533},
+        {Graphic->CurveSignOutLine(), 539},
+        {Graphic->BarSignOutLine(), 2631},
+        {Graphic->StackSignOutLine(), 5485},
+        {Graphic->Symbol(), 2636},
+        {Graphic->PointLabel(), 535},
+        {Graphic->PointLabel()->Font(), 540},
+        {Graphic->PointLabel()->TickLine(), 542},
+        {Serie->CalculatedLines(), 709},
+        {Serie->Aggregation(), 2639},
+        {Serie->StackGraphic(), 5498},
+        {Serie->FixedLine(), 2640},
+        {Serie->LegendMacros(), 2779},
+        {Design.get(), 1673},
+        {Design->UserPolyLines(), 1678},
+        {Design->UserTexts(), 1679},
+        {Design->UserSymbols(), 5780},
+        {Text.get(), 1682},
+        {Text->Font(), 4143},
+        {Symbol.get(), 5782},
+        {Symbol->Symbol(), 5784},
+        {Symbol->Symbol()->SignOutLine(), 5786},
+        {Connection.get(), 4779},
+        {Connection->Line(), 4781},
+        {Connection->PolyCurve(), 6320},
+        {Single.get(), 5484},
+        {Single->SignOutLine(), 5470},
+    };
+    for (const auto& [Part, ID] : Cases) {
+        ASSERT_NE(Part, nullptr) << ID;
+        EXPECT_EQ(Part->GetHelpClassID(nullptr), ID) << ID;
+    }
+}
+
 TEST_F(ChartDefinitionsTest, DesignPointsFollowTheAxesTheKindHas) {
     // x 0 to 200 and y 0 to 10 for the XY and grain charts, the left value axis 0 to 10 for a time line
     auto Range = [](TQClass_ValueAxisParams* A, double ATo) {

@@ -460,6 +460,39 @@ TEST_F(ChartDrawingTest, AClippedAreaFallsApartIntoItsPartsInsideTheChart) {
     EXPECT_TRUE(All.last().contains(QStringLiteral(" 740,660"))) << All.last().toStdString();
 }
 
+TEST_F(ChartDrawingTest, AClippedSmoothAreaIsSmoothedFirstAndCutStraightAlongTheBorder) {
+    TQClass_UserPolyLines* Areas = Chart->QDChartParams()->ChartDesign()->UserPolyLines();
+    auto* Area = Areas->AddClassToCollection<TQClass_UserPolyLine>();
+    Area->SignOutLine()->SetSolidSingleColor(0x0000FF);
+    Area->SetClipPoly(true);
+    Area->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_spline);
+    Area->PolyCurve()->SetSplineQuality(10);
+    // A rounded area reaching past the right border (device x 900).
+    for (auto [X, Y] : {std::pair{0.6, 0.3}, {1.2, 0.5}, {0.6, 0.7}, {0.4, 0.5}})
+        Area->PolyPoints()->AddPoint(0, 0, X, Y, false);
+    QStringList Drawn;
+    for (const QString& L :
+         Record([&](TQuarvoDC& DC) { Chart->DrawChartDesignPolys(&DC, nullptr, &Page, &ChartWorld, Options); }))
+        if (L.startsWith(QStringLiteral("polygon "))) Drawn << L;
+    ASSERT_EQ(Drawn.size(), 1);
+    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
+    std::vector<QPoint> Points;
+    for (auto It = Point.globalMatch(Drawn[0].section(QStringLiteral(" pen="), 0, 0)); It.hasNext();) {
+        const QRegularExpressionMatch M = It.next();
+        Points.emplace_back(M.captured(1).toInt(), M.captured(2).toInt());
+    }
+    ASSERT_GT(Points.size(), 8u) << Drawn[0].toStdString(); // the curve, not its four knots
+    // Inside the chart, and the cut runs straight down the border: two neighbouring points on x 900 with nothing
+    // of the curve between them.
+    bool StraightCut = false;
+    for (size_t i = 0; i < Points.size(); ++i) {
+        EXPECT_LE(Points[i].x(), 900) << Drawn[0].toStdString();
+        const QPoint& Next = Points[(i + 1) % Points.size()];
+        StraightCut = StraightCut || (Points[i].x() == 900 && Next.x() == 900 && Points[i].y() != Next.y());
+    }
+    EXPECT_TRUE(StraightCut) << Drawn[0].toStdString();
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // An XY diagram computed and drawn
 

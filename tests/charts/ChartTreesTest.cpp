@@ -2,6 +2,8 @@
 // options offer, and the parts of single charts and of a Stiff diagram.
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
@@ -10,8 +12,10 @@
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
@@ -78,6 +82,28 @@ TEST_F(ChartTreesTest, SingleChartsShowThePieLayoutOnlyForAPieAndStiffNoYAxis) {
     EXPECT_EQ(Children(Stiff.get(), Stiff.get()),
               (V{Stiff->QDChartDataSource(), Stiff->QDChartAxisX(), Stiff->ChartParamsLists(), Stiff->QDTimeAxisRange(),
                  Stiff->SignOutLine()}));
+}
+
+TEST_F(ChartTreesTest, TheBoxPlotShowsItsFirstParameterAndTheAxesTheirTitlesAndValueSettings) {
+    using V = std::vector<TObject*>;
+    const auto TitlesOf = [](const TQClass_QDChartAxis* AAxis) {
+        return AAxis->ChartParameter()->Title_LocalizeStrings();
+    };
+    auto Box = CreateRoot<TQClass_QDChartBoxplot>();
+    Box->AfterInitProperties();
+    ASSERT_GE(Box->QDChartParameters()->Count(), 1);
+    EXPECT_EQ(Children(Box.get(), Box.get()), (V{Box->QDChartDataSource(), Box->QDChartParameters()->Parameter(0),
+                                                 Box->QDTimeAxisRange(), Box->XAXisBoxplot(), Box->YAXisBoxplot()}));
+    const TQClass_QDChartAxis* BoxX = Box->XAXisBoxplot()->QDChartAxis();
+    const TQClass_QDChartAxis* BoxY = Box->YAXisBoxplot()->QDChartAxis();
+    EXPECT_EQ(Children(Box.get(), Box->XAXisBoxplot()), (V{TitlesOf(BoxX)}));
+    EXPECT_EQ(Children(Box.get(), Box->YAXisBoxplot()), (V{TitlesOf(BoxY), BoxY->AxisParams()}));
+
+    auto Histogram = CreateRoot<TQClass_QDChartHistogram>();
+    const TQClass_QDChartAxis* HisX = Histogram->XAxisHistogram()->QDChartAxis();
+    const TQClass_QDChartAxis* HisY = Histogram->YAxisHistogram()->QDChartAxis();
+    EXPECT_EQ(Children(Histogram.get(), Histogram->XAxisHistogram()), (V{TitlesOf(HisX)}));
+    EXPECT_EQ(Children(Histogram.get(), Histogram->YAxisHistogram()), (V{TitlesOf(HisY), HisY->AxisParams()}));
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "core/TQ_ClassRegistry.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/ElementFixture.h"
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoGrfExport.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/TQAction.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/StreamRoundTrip.h"
@@ -200,6 +204,26 @@ TEST_F(SingleChartsTest, EachPageDrawsItsRecordAndASingleRecordEveryPage) {
         const int FirstTop = 850 - int(std::lround(700.0 * (360.0 / (Record + 2)) / (360.0 - 360.0 / (Record + 2))));
         EXPECT_TRUE(Lines[0].startsWith(QStringLiteral("rect 100,%1 ").arg(Record == 0 ? 150 : FirstTop)))
             << Lines[0].toStdString();
+    }
+}
+
+TEST_F(QuarvoTest, ANewParameterTakesOnlyItsSignColourFromThePalette) {
+    CreateDefaultColorPalette();
+    auto Params = CreateRoot<TQClass_SingleChartParams>();
+    auto Default = CreateRoot<TQClass_SingleChartParam>();
+    const TColor DefaultOutline = Default->SignOutLine()->OutLine()->Color();
+    const struct {
+        int Position;
+        TColor Colour;
+    } Cases[] = {{0, 0x0000FF}, {1, 0x00FF00}, {13, 0x000080}, {14, 0x0000FF}}; // red, lime, maroon, red again
+    for (int k = 0; k <= 14; ++k) Params->AddClassToCollection<TQClass_SingleChartParam>();
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Position);
+        const TQClass_SignOutLine* Sign = Params->Param(C.Position)->SignOutLine();
+        EXPECT_EQ(Sign->Sign()->Colors()->SignColor(), C.Colour);
+        // the outline and the prepared symbol fill stay as a new parameter has them
+        EXPECT_EQ(Sign->OutLine()->Color(), DefaultOutline);
+        EXPECT_TRUE(Sign->Sign()->Colors()->Transparent());
     }
 }
 

@@ -535,6 +535,28 @@ TEST_P(ChartDataTest, PiperRowsForTheSamplesWithMainIons) {
     List->AreaClassification_Piper(piper->Params(), loaded->GetRecord(1), x, y);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -1);
+
+    // rows of a frame query are interpreted as the summary's are: the code -88 ("not determined") of a main ion
+    // counts as the summary's interpretation makes it
+    TQClass_Record& first = LoadedRecord(LocInvid, QStringLiteral("WAS"), 0);
+    first.SetValue(Loaded(LocInvid, "WAS")->FindFieldIndex(QStringLiteral("CA")), QStringLiteral("-88"));
+    auto summarised = CreateRoot<TQClass_Table>();
+    List->MakePiperSerie(From({"WAS"}), QString(), QString(), piper.get(), nullptr, summarised.get());
+    auto query = CreateRoot<TQClass_QQSingleQuery>();
+    auto frame = std::make_unique<TLoadedSingleQueryResult>();
+    frame->ResultINVID = LocInvid;
+    frame->ResultTable = CreateRoot<TQClass_Table>();
+    List->MakeSummaryTable(Object.get(), 1, Ids, Types, nullptr, QString(), {}, *frame->ResultTable);
+    ASSERT_EQ(frame->ResultTable->RecordCount(), 3);
+    const int calcium = frame->ResultTable->FindFieldIndex(QStringLiteral("WAS:CA"));
+    EXPECT_EQ(frame->ResultTable->GetRecord(0)->GetValue(calcium), QStringLiteral("-88"));
+    query->LoadedResults->Add(std::move(frame));
+    TQChartLoaderSource fromQuery = From({"WAS"});
+    fromQuery.SourceQuery = query.get();
+    fromQuery.FrameObjectID = LocInvid;
+    auto queried = CreateRoot<TQClass_Table>();
+    List->MakePiperSerie(fromQuery, QString(), QString(), piper.get(), nullptr, queried.get());
+    EXPECT_EQ(Rows(*queried, {0, 1, 3, 4, 5, 6}), Rows(*summarised, {0, 1, 3, 4, 5, 6}));
 }
 
 TEST_P(ChartDataTest, GrainSerieTakesTheAnalysisOfTheSamplesG78Record) {

@@ -174,6 +174,9 @@ TEST_P(ReportElementListsTest, AColumnTextOffersTheTablesFieldsAndTheRowNumber) 
         report->GetReportCols()->Column(0)->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>());
     EXPECT_FALSE(design.contains(QStringLiteral("Row number   [%ROWNUMBER]")));
     EXPECT_GT(design.size(), 0);
+    // a data source with a query part offers the fields of its table all the same
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("SAMPLES:Q"));
+    EXPECT_EQ(leaves(report->GetReportCols()->Column(0)->TextParams()), column);
 }
 
 TEST_P(ReportElementListsTest, TheGrainSettingsOfferTheFiveGroupsOfGrainMacros) {

@@ -229,5 +229,46 @@ TEST_F(ReportFooterTest, ValuesLeftOutByTheConfidenceTestGetTheConfidenceDesign)
     }
 }
 
+// Only a statistic line with the confidence test gives the design, and only to the columns it fills.
+TEST_F(ReportFooterTest, TheConfidenceDesignStaysOffJoinedAndEmptyColumnsAndTextLines) {
+    const TQD_ValueArray values{10, 10.5, 9.5, 10, 10.2, 9.8, 10.1, 9.9, 10, 60};
+    const int outlier = int(values.size()) - 1;
+    TSummaryStatisticResults expected;
+    expected.StatisticOptions = {TSummaryStatisticOption::tsumsto_alphastatistic,
+                                 TSummaryStatisticOption::tsumsto_confidence_gost};
+    CalcSummaryStatistics(values, expected);
+    ASSERT_NE(std::find(expected.RemovedConfidenceValues.begin(), expected.RemovedConfidenceValues.end(), outlier),
+              expected.RemovedConfidenceValues.end());
+    const struct {
+        const char* Case;
+        int CellJoin;
+        bool EmptyColumn, TextLineWithTest, Designed;
+    } Cases[] = {
+        {"a filled column", 0, false, false, true},
+        {"a column below the joined caption", 1, false, false, false},
+        {"a column marked empty", 0, true, false, false},
+        {"the test set on a text line only", 0, false, true, false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        Layout = CreateRoot<TQClass_GraphicDrawReport>();
+        Footer = CreateRoot<TQClass_ReportFooter>();
+        auto columns = Columns({300, 200});
+        columns->Column(0)->ColParams()->SetUseInFooter(true);
+        columns->Column(0)->ColParams()->IsEmptyColumn = C.EmptyColumn;
+        auto* design = columns->Column(0)->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>();
+        design->SetCellConditionType(Tcdtype::tcd_ConfidenceCondition);
+        design->Font()->SetFontItalic(true);
+        for (double value : values) SetLines({{FloatToStrPoint(value), QStringLiteral("x")}});
+        TQClass_ReportFooterLine* count = AddLine(trfoolt_count, QStringLiteral("n"));
+        count->SetCellJoin(quint8(C.CellJoin));
+        count->SetUseConfidenceInterval(!C.TextLineWithTest);
+        AddLine(trfoolt_text, QStringLiteral("End"))->SetUseConfidenceInterval(C.TextLineWithTest);
+        Layout->AddFooter(*Footer, *columns, true);
+        const TQClass_GraphicCellDesign* cellDesign = Layout->GetCell(0, outlier)->CellDesign();
+        EXPECT_EQ(cellDesign != nullptr && cellDesign->Font()->FontItalic(), C.Designed);
+    }
+}
+
 } // namespace
 } // namespace quarvo::test

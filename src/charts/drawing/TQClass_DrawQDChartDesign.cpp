@@ -17,6 +17,7 @@
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 
+#include <QScopeGuard>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -103,10 +104,17 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
             Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
             return;
         }
+        // A smoothed area is cut as the curve it is drawn as; its parts are drawn as cut, straight along the border.
+        const bool Closed = Poly->IsClosed();
         TQuarvoGisShape Shape;
-        Shape.Polygon = Poly->IsClosed();
+        Shape.Polygon = Closed;
         Shape.Parts.emplace_back();
-        for (const TPoint& W : World) Shape.Parts.back().emplace_back(W.X, W.Y);
+        for (const TPoint& W : Poly->OutputPoints(Closed)) Shape.Parts.back().emplace_back(W.X, W.Y);
+        const TQuarvoPolyCurveType CurveType = Poly->CurrentCurveType();
+        if (Poly->PolyCurve()) Poly->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_linear);
+        const auto RestoreCurve = qScopeGuard([&] {
+            if (Poly->PolyCurve()) Poly->PolyCurve()->SetPolyCurveType(CurveType);
+        });
         TQuarvoGisShape Cut;
         try {
             Cut = IntersectShapeWithRect(Shape, ClipLeft, ClipTop, ClipRight, ClipBottom);

@@ -124,6 +124,7 @@ void TQClass_UserText::AfterInitProperties() {
 void TQClass_UserText::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(1682);
+    if (TQ_Quarvo* TextFont = Font()) TextFont->SetHelpClassID(4143);
 }
 
 void TQClass_UserText::BeforeTQStore() {
@@ -185,6 +186,10 @@ void TQClass_UserSymbol::InitProperties() {
 void TQClass_UserSymbol::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(5782);
+    if (TQClass_GraphicSymbol* Definition = Symbol()) {
+        Definition->SetHelpClassID(5784);
+        if (TQ_Quarvo* FillAndOutline = Definition->SignOutLine()) FillAndOutline->SetHelpClassID(5786);
+    }
 }
 
 QString TQClass_UserSymbol::GetUserClassName() const {
@@ -231,6 +236,12 @@ void TQClass_QDChartDesign::InitProperties() {
 void TQClass_QDChartDesign::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(1673);
+    const auto Help = [](TQ_Quarvo* APart, int AID) {
+        if (APart) APart->SetHelpClassID(AID);
+    };
+    Help(UserPolyLines(), 1678);
+    Help(UserTexts(), 1679);
+    Help(UserSymbols(), 5780);
 }
 
 QString TQClass_QDChartDesign::GetUserClassName() const {

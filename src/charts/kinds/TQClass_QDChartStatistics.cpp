@@ -11,11 +11,14 @@
 #include "platform/StringList.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "runtime/text/QuarvoMacros.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace quarvo {
 
@@ -70,6 +73,16 @@ bool ClearlyBelow(double A, double B) {
     return A < B && std::abs(A - B) > 1e-12 * std::max(std::abs(A), std::abs(B));
 }
 
+// The nodes an axis object shows: the title translations of its axis' parameter and, for a value axis, the
+// value-axis settings.
+std::vector<TQ_Quarvo*> AxisNodes(const TQClass_QDChartAxis* AAxis, bool AWithSettings) {
+    std::vector<TQ_Quarvo*> Result;
+    const TQClass_QDChartParameter* Parameter = AAxis ? AAxis->ChartParameter() : nullptr;
+    if (TQ_Quarvo* Titles = Parameter ? Parameter->Title_LocalizeStrings() : nullptr) Result.push_back(Titles);
+    if (TQ_Quarvo* Settings = AWithSettings && AAxis ? AAxis->AxisParams() : nullptr) Result.push_back(Settings);
+    return Result;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -92,6 +105,10 @@ TQClass_QDChartAxis* TQClass_XAxisHistogram::QDChartAxis() const {
     return GetObjectAs<TQClass_QDChartAxis>(4);
 }
 
+void TQClass_XAxisHistogram::TreeViewUI_CreateChildNodes() {
+    for (TQ_Quarvo* Node : AxisNodes(QDChartAxis(), false)) TreeViewUI_AddChildClass(Node);
+}
+
 void TQClass_YAxisHistogram::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyByte>(1)) SetPVByte(1, 0);
@@ -104,6 +121,10 @@ QString TQClass_YAxisHistogram::GetUserClassName() const {
 
 TQClass_QDChartAxis* TQClass_YAxisHistogram::QDChartAxis() const {
     return GetObjectAs<TQClass_QDChartAxis>(2);
+}
+
+void TQClass_YAxisHistogram::TreeViewUI_CreateChildNodes() {
+    for (TQ_Quarvo* Node : AxisNodes(QDChartAxis(), true)) TreeViewUI_AddChildClass(Node);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -281,6 +302,10 @@ TQClass_QDChartAxis* TQClass_XAxisBoxplot::QDChartAxis() const {
     return GetObjectAs<TQClass_QDChartAxis>(1);
 }
 
+void TQClass_XAxisBoxplot::TreeViewUI_CreateChildNodes() {
+    for (TQ_Quarvo* Node : AxisNodes(QDChartAxis(), false)) TreeViewUI_AddChildClass(Node);
+}
+
 void TQClass_YAxisBoxplot::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_QDChartAxis::Class(), 1);
@@ -292,6 +317,10 @@ QString TQClass_YAxisBoxplot::GetUserClassName() const {
 
 TQClass_QDChartAxis* TQClass_YAxisBoxplot::QDChartAxis() const {
     return GetObjectAs<TQClass_QDChartAxis>(1);
+}
+
+void TQClass_YAxisBoxplot::TreeViewUI_CreateChildNodes() {
+    for (TQ_Quarvo* Node : AxisNodes(QDChartAxis(), true)) TreeViewUI_AddChildClass(Node);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -357,6 +386,14 @@ TQClass_QDTimeAxisRange* TQClass_QDChartBoxplot::QDTimeAxisRange() const {
 
 TQClass_QDChartParameters* TQClass_QDChartBoxplot::QDChartParameters() const {
     return GetObjectAs<TQClass_QDChartParameters>(5);
+}
+
+void TQClass_QDChartBoxplot::TreeViewUI_CreateChildNodes() {
+    const TQClass_QDChartParameters* Parameters = QDChartParameters();
+    for (TQ_Quarvo* Node :
+         std::initializer_list<TQ_Quarvo*>{QDChartDataSource(), Parameters ? Parameters->Parameter(0) : nullptr,
+                                           QDTimeAxisRange(), XAXisBoxplot(), YAXisBoxplot()})
+        if (Node) TreeViewUI_AddChildClass(Node);
 }
 
 void TQClass_QDChartBoxplot::ClearElementPictures() {

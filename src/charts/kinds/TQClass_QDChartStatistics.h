@@ -42,6 +42,8 @@ public:
     QDHis_IntervalType IntervalType() const { return QDHis_IntervalType(GetPVByte(3)); }
     void SetIntervalType(QDHis_IntervalType Value) { SetPVByte(3, quint8(Value)); }
     TQClass_QDChartAxis* QDChartAxis() const;
+    // The title translations of the axis' parameter.
+    void TreeViewUI_CreateChildNodes() override;
     quint8 SigDecimals() const { return GetPVByte(5); }
     void SetSigDecimals(quint8 Value) { SetPVByte(5, Value); }
 };
@@ -58,6 +60,8 @@ public:
 
     quint8 ValueType() const { return GetPVByte(1); }
     TQClass_QDChartAxis* QDChartAxis() const;
+    // The title translations of the axis' parameter, and the value-axis settings.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 // Class 1419: 1 QDChartDataSource, 2 XAxisHistogram, 3 YAxisHistogram, 4 QDTimeAxisRange, 5 QDChartParameter,
@@ -116,6 +120,8 @@ public:
     int GetImageIndex() const override { return 124; }
     quint16 GetClassChangeMsg() const override { return 203; }
     TQClass_QDChartAxis* QDChartAxis() const;
+    // The title translations of the axis' parameter.
+    void TreeViewUI_CreateChildNodes() override;
     // The axis object was created while the properties were declared (a new box plot).
     bool FWasInitialized = false;
 };
@@ -129,6 +135,8 @@ public:
     int GetImageIndex() const override { return 7; }
     quint16 GetClassChangeMsg() const override { return 203; }
     TQClass_QDChartAxis* QDChartAxis() const;
+    // The title translations of the axis' parameter, and the value-axis settings.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 // Class 1416: 1 QDChartDataSource, 2 XAXisBoxplot, 3 YAXisBoxplot, 4 QDTimeAxisRange, 5 QDChartParameters (the
@@ -152,6 +160,8 @@ public:
     TQClass_YAxisBoxplot* YAXisBoxplot() const;
     TQClass_QDTimeAxisRange* QDTimeAxisRange() const;
     TQClass_QDChartParameters* QDChartParameters() const;
+    // The data source, the first parameter, the time range and the two axes.
+    void TreeViewUI_CreateChildNodes() override;
 
     void ClearElementPictures();
     bool UpdateTimeStamps(TDateTime AStart, TDateTime AEnd, TDateTime& AFinalStart, TDateTime& AFinalEnd);

@@ -192,6 +192,11 @@ void TQClass_QDChartLineConnection::InitProperties() {
 void TQClass_QDChartLineConnection::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(4779);
+    const auto Help = [](TQ_Quarvo* APart, int AID) {
+        if (APart) APart->SetHelpClassID(AID);
+    };
+    Help(Line(), 4781);
+    Help(PolyCurve(), 6320);
 }
 
 QString TQClass_QDChartLineConnection::GetUserClassName() const {

@@ -5,6 +5,7 @@
 #include "charts/kinds/QDChartClassNumbers.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "elements/TQClass_QReportCells.h"
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoPalettes.h"
@@ -59,6 +60,7 @@ void TQClass_SingleChartParam::AfterInitProperties() {
 void TQClass_SingleChartParam::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(HasAsParent(chartclass::Stiff) ? 10803 : 5484);
+    if (TQ_Quarvo* Sign = SignOutLine()) Sign->SetHelpClassID(5470);
 }
 
 void TQClass_SingleChartParam::AfterAddCollectionItem() {
@@ -68,8 +70,10 @@ void TQClass_SingleChartParam::AfterAddCollectionItem() {
     static const int PaletteOrder[] = {9, 10, 11, 12, 13, 14, 8, 7, 6, 5, 4, 3, 2, 1};
     try {
         const int k = std::max(CollectionIndex(), 0);
-        if (QuarvoColorPalette && SignOutLine())
-            SignOutLine()->SetSolidSingleColor(QuarvoColorPalette->GetColor(PaletteOrder[k % 14]));
+        // only the sign colour: the outline and the prepared fill stay as a new parameter has them
+        TQClass_GraphicSign* Sign = SignOutLine() ? SignOutLine()->Sign() : nullptr;
+        if (QuarvoColorPalette && Sign && Sign->Colors())
+            Sign->Colors()->SetSignColor(QuarvoColorPalette->GetColor(PaletteOrder[k % 14]));
     } catch (const std::exception&) {
         // a parameter without its colour is still a parameter
     }

@@ -1,7 +1,7 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 
-#include "base/QuarvoTexts.h"
 #include "base/QuarvoNumberTexts.h"
+#include "base/QuarvoTexts.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
@@ -13,20 +13,25 @@
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
+#include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "platform/StringList.h"
-#include "runtime/text/QuarvoMacros.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_SignOutLine.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 
 #include <algorithm>
@@ -77,6 +82,35 @@ QString TQClass_QDTimeLineSerie::GetUserClassName() const {
 void TQClass_QDTimeLineSerie::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(475);
+    const auto Help = [](TQ_Quarvo* APart, int AID) {
+        if (APart) APart->SetHelpClassID(AID);
+    };
+    if (TQClass_QDTimeLineDataSource* Source = DataSource()) {
+        Help(Source, 523);
+        if (TQClass_PreSelection* Pre = Source->PreSelection()) {
+            Help(Pre, 525);
+            Help(Pre->Selectors(), 527);
+        }
+        Help(Source->MesFrequency(), 5797);
+    }
+    Help(Calculation(), 707);
+    if (TQClass_QDTimeLineGraphic* Drawing = Graphic()) {
+        Help(Drawing, 533);
+        Help(Drawing->CurveSignOutLine(), 539);
+        Help(Drawing->BarSignOutLine(), 2631);
+        Help(Drawing->StackSignOutLine(), 5485);
+        Help(Drawing->Symbol(), 2636);
+        if (TQClass_QDChartPointLabel* Label = Drawing->PointLabel()) {
+            Help(Label, 535);
+            Help(Label->Font(), 540);
+            Help(Label->TickLine(), 542);
+        }
+    }
+    Help(CalculatedLines(), 709);
+    Help(Aggregation(), 2639);
+    Help(StackGraphic(), 5498);
+    Help(FixedLine(), 2640);
+    Help(LegendMacros(), 2779);
 }
 
 TObject* TQClass_QDTimeLineSerie::GetFrameInfoHandler() {

@@ -629,6 +629,8 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
     const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
     const bool AnyLink = std::any_of(Infos.Names.begin(), Infos.Names.end(), [](const QString& AName) { return !AName.isEmpty(); });
     const QString ProjectGUID = FDatabase->GetProjectGUID(FCurrentProjectID);
+    // a new object takes the defaults of the import's project, not those of the project made current before
+    if (!Update) CreateRoot<TQClass_DBData_Object>()->LOCDEF_NeedDefaults(*FDatabase, ObjectType, FCurrentProjectID);
 
     // 2. the records
     const int Count = AImportTable.RecordCount();

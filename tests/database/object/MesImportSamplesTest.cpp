@@ -346,6 +346,47 @@ TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNew
     EXPECT_TRUE(Texts.contains(QStringLiteral("Borehole eight"))) << Texts.join(QLatin1Char(',')).toStdString();
 }
 
+// A new object takes the defaults of the import's project, whichever project's defaults were current before: in
+// the preview and in the database.
+TEST_P(MesImportSamplesTest, NewObjectsTakeTheDefaultsOfTheImportsProject) {
+    const QString ObjectType = QLatin1String(SiteObjectFixture::ObjectType);
+    auto Defaults = TQClass_QuarvoObject::Database_Create(Database.get());
+    Defaults->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, 9999, Database->ObjectTypeDefinitions(),
+                                                 ObjectType);
+    Defaults->RUNTIME_PrepareAfterCreate();
+    Defaults->GENDATA_SetFieldContent(QStringLiteral("REMARK"), QStringLiteral("project remark"), true);
+    Saver->LOCDEF_SetDefaults(*Database, Project, *Defaults, true);
+    // another project's defaults (none: the library's) are current now
+    Saver->LOCDEF_GetDefaults(*Database, ObjectType, QStringLiteral("P00002"));
+    ASSERT_NE(Database->ObjectTypeDefinitions()
+                  ->FindObjectTypeDataStructure(ObjectType, QStringLiteral("GENMAIN"))
+                  ->GetFieldDefs()
+                  ->FindFieldDef(QStringLiteral("REMARK"))
+                  ->Field_Def(),
+              QStringLiteral("project remark"));
+
+    auto Rows = CreateRoot<TQClass_Table>();
+    Rows->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 40, 0);
+    Rows->AppendRecord()->SetValue(0, QStringLiteral("Borehole nine"));
+    auto New = CreateRoot<TQClass_QMesImport>();
+    New->SetImportMode(TQMesImportMode::QMesImportGenData_NewObjects);
+    New->SetCurrentProjectID(Project);
+    New->ParameterLink()->SetDataObjectTypeDesc(ObjectType);
+    New->ParameterLink()->AddLink(QStringLiteral("LONGNAME"), QStringLiteral("NAME"), QString());
+    New->BuildObjectTypeImportData(Database.get(), Rows.get());
+    ASSERT_EQ(New->CountNewRecords, 1);
+    const int Remark = New->ImportData()->FindFieldIndex(QStringLiteral("REMARK"));
+    ASSERT_GE(Remark, 0);
+    EXPECT_EQ(New->ImportData()->GetRecord(0)->GetValue(Remark), QStringLiteral("project remark"));
+    auto Result = CreateRoot<TQClass_QQQuery>();
+    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), Result.get()));
+    TQDOBASDatabase& Connection = Database->Connection();
+    EXPECT_EQ(Column(QStringLiteral("SELECT REMARK FROM ") +
+                     Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_GENMAIN"))) +
+                     QStringLiteral(" WHERE LOCID <> 9999 AND LOCID <> ") + QString::number(ObjectID)),
+              QStringList{QStringLiteral("project remark")});
+}
+
 // The formula events ask for the object of a measuring point by its INVID: one load serves every INVID of the
 // object's tables.
 TEST_P(MesImportSamplesTest, TheFormulaEventLoadsTheObjectOfItsINVIDsOnce) {
