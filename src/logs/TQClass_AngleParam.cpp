@@ -15,7 +15,6 @@ QUARVO_CLASS_IMPL(TQClass_AngleParam)
 QUARVO_CLASS_IMPL(TQFrame_DataSeqAngleParam)
 
 namespace {
-constexpr quint16 DataSeqGraphicClassID = 127;
 constexpr quint16 DataSeqSerieClassID = 131;
 } // namespace
 
@@ -82,13 +81,13 @@ TQClass_ColoredSegmentDef* TQClass_SegmentDef::ColoredSegmentDef() const {
 
 void TQClass_AngleParam::InitProperties() {
     inherited::InitProperties();
-    const bool inGraphic = HasAsParent(DataSeqGraphicClassID);
     if (InitProperty<TQ_PropertyString>(1)) SetFormula(QString());
     if (InitProperty<TQ_PropertyString>(2)) SetTitle(QString());
     InitQuarvoClass(TQClass_SegmentDef::Class(), 3, 0);
-    if (InitProperty<TQ_PropertyWord16>(4)) SetZeroPosition(inGraphic ? 0 : 270);
-    if (InitProperty<TQ_PropertyByte>(5))
-        SetDirection(inGraphic ? TRotationDir::rot_positiv : TRotationDir::rot_negativ);
+    // the class defaults, also for a stored parameter that lacks them; new drawing settings of a data sequence
+    // set their own start (0 degrees, positive) when they create the parameter
+    if (InitProperty<TQ_PropertyWord16>(4)) SetZeroPosition(270);
+    if (InitProperty<TQ_PropertyByte>(5)) SetDirection(TRotationDir::rot_negativ);
 }
 
 void TQClass_AngleParam::InitHelp() {

@@ -253,6 +253,7 @@ void TQClass_DrawDataSequence::CreateElementPictures() {
             if (serie->IsBasedOnGeneralData() && haveDepths) record.SetGeneralDataMaxDepth(maxDepth);
             if (serie->CalcSONPic(record, scale->RangeFinalFrom(), scale->RangeFinalTo(), automatic)) {
                 serie->SchneideLeerStellen(record.SONPics, ext->CutCurve(), ext->CutCurveDistance());
+                if (k == 0) CheckLegendChart(*serie);
                 if (UseAngleInGraphic()) record.SONPics.RecalcBoreholeAngle(GetAngleFactorFromFrame());
                 if (UseDepthFactorInGraphic()) record.SONPics.RecalcBoreholeAngle(GetDepthFactorFromFrame());
             }
@@ -265,6 +266,24 @@ void TQClass_DrawDataSequence::CreateElementPictures() {
     if (options->DrawStapel()) series->CalcStapel(options->Stapel100());
     series->CalcMinMaxValues();
     LEGEND_FinalCalculation();
+}
+
+void TQClass_DrawDataSequence::CheckLegendChart(TQClass_DataSeqSerie& ASerie) {
+    TDataSequenceSeriesData* data = ASerie.SeriesData();
+    TSVO_DataSeqPics* pictures = data ? data->GetMasterSONPics() : nullptr;
+    if (!pictures || pictures->Count() == 0) return;
+    const TQClass_DataSeqCurve* curve = ASerie.Graphic() ? ASerie.Graphic()->Curve() : nullptr;
+    const TQClass_DataSeqCurveLegend* legend = curve ? curve->CurveLegend() : nullptr;
+    if (legend && ASerie.UseChartLegend()) {
+        TQClass_GraphicElementar* chart = Link_GetLinkToElementar();
+        const TQClass_GraphicBasic* basic = chart ? chart->GetBasic() : nullptr;
+        if (basic && basic->GetIdent() == TQL_OType::QLOT_DrawQDChart)
+            chart->CalculateLegend(int(legend->ChartSerie()) - 1, pictures);
+    }
+    if (ASerie.UseSeriesLegend())
+        if (TQClass_QuarvoObject* object =
+                LoadedObjectOf(DATA_GetObject(std::max(int(ASerie.MFrameObjIndex()) - 1, 0))))
+            ASerie.CalculateSeriesLegend(object);
 }
 
 void TQClass_DrawDataSequence::LoadSerie(TQClass_DataSeqSerie& ASerie) {
@@ -294,18 +313,19 @@ void TQClass_DrawDataSequence::LoadObject(TQClass_DataSeqSerie& ASerie, TQClass_
     TDataSequenceObjectData* data =
         ASerie.SeriesData()->AddObjectData(ObjectID(AObject).left(16), AObject.GENDATA_GetElevation());
     const QString macro = graphic && graphic->Tabelle() ? graphic->Tabelle()->OptionalMacro() : QString();
-    LoadParameter(ASerie, AObject, name, macro, angleName, true, *data->LoadedData);
+    if (ASerie.ParamDef())
+        LoadParameter(ASerie, *ASerie.ParamDef(), AObject, name, macro, angleName, true, *data->LoadedData);
     const TQClass_DataSeqLink* link = graphic ? graphic->Link() : nullptr;
     if (link && link->HasUseFullLink())
-        LoadParameter(ASerie, AObject, ASerie.GetFinalSecondParamName(&AObject), QString(), QString(), false,
-                      *data->LinkedData);
+        LoadParameter(ASerie, *link->ParamDef(), AObject, ASerie.GetFinalSecondParamName(&AObject), QString(),
+                      QString(), false, *data->LinkedData);
 }
 
-void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
-                                             const QString& AFinalName, const QString& AMacro,
-                                             const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest) {
-    const TQClass_DataSeqParam* param = ASerie.ParamDef();
-    if (!param) return;
+void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, const TQClass_DataSeqParam& AParam,
+                                             TQClass_QuarvoObject& AObject, const QString& AFinalName,
+                                             const QString& AMacro, const QString& AAngleName, bool AWithAngle,
+                                             TQClass_Table& ADest) {
+    const TQClass_DataSeqParam* param = &AParam;
     if (UseLocSondData(AObject)) {
         TQClass_QuarvoObjectGraphics* adapter = CALC_GetQuarvoObjectGraphics();
         TQClass_Database* database = GetDATA_Database();
@@ -338,7 +358,7 @@ void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQCla
         case TSV_DataSequenceSource::dsqsource_MESFilters:
         case TSV_DataSequenceSource::dsqsource_MESObject:
         case TSV_DataSequenceSource::dsqsource_Query:
-            LoadMeasurementParameter(ASerie, AObject, AFinalName, AMacro, AAngleName, ADest);
+            LoadMeasurementParameter(ASerie, AParam, AObject, AFinalName, AMacro, AAngleName, ADest);
             break;
         default:
             // a data sequence the object does not hold loads nothing
@@ -350,14 +370,16 @@ void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQCla
     if (AWithAngle && angle && !angle->Formula().isEmpty()) ADest.CalculateSimpleParamFormel(angle->Formula(), 3);
 }
 
-void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
-                                                        const QString& AFinalName, const QString& AMacro,
-                                                        const QString& AAngleName, TQClass_Table& ADest) {
+void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie,
+                                                        const TQClass_DataSeqParam& AParam,
+                                                        TQClass_QuarvoObject& AObject, const QString& AFinalName,
+                                                        const QString& AMacro, const QString& AAngleName,
+                                                        TQClass_Table& ADest) {
     // measurement data and query results come through the frame's measurement loader; nothing without it
     TQClass_MesdataInvidList* mesData = MesDataLoaderOf ? GetDATA_MesData() : nullptr;
     IQuarvoMesDataLoader* loader = mesData ? MesDataLoaderOf(mesData) : nullptr;
-    const TQClass_DataSeqParam* param = ASerie.ParamDef();
-    if (!loader || !param) return;
+    const TQClass_DataSeqParam* param = &AParam;
+    if (!loader) return;
     const TSV_DataSequenceSource source = param->DataSequenceSource(AFinalName);
     const QString field = TQClass_DataSeqParam::RemoveKennung(AFinalName);
     // the frame object the series shows
@@ -374,8 +396,8 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
                                              ? TQQResultObjectType::tmofot_mespoint
                                              : TQQResultObjectType::tmofot_location;
         loader->MakeQuerySondi(&AObject, query, kind, objectID, field, param->DepthFieldName(),
-                               param->INVZBEGFieldName(), AMacro, param->PreSelection(), ASerie.LegendMacros(),
-                               ADest);
+                               param->INVZBEGFieldName(), AMacro, param->PreSelection(),
+                               param == ASerie.ParamDef() ? ASerie.LegendMacros() : nullptr, ADest);
         return;
     }
     // the object's own id, or those of its samples or filters: all of them, or the one measuring point the frame

@@ -20,6 +20,7 @@
 namespace quarvo {
 
 class TQClass_DataSeq;
+class TQClass_DataSeqParam;
 class TQClass_DataSeqSerie;
 class TQClass_DataSeqSeries;
 class TQClass_LegendItems;
@@ -157,13 +158,16 @@ public:
     // The axis a range selection refers to: none when its reference points at another element; without detail the
     // master axis; with a series still in the column that series' own axis, else the master axis.
     TQClass_ValueAxisParams* QView_RangeAxis(TQ_Quarvo* Config) const;
-    // Loads one parameter of one object into ADest (depth, value text, macro text, angle).
-    void LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, const QString& AFinalName,
-                       const QString& AMacro, const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest);
-    // A parameter of measurement data or of the frame query, built by the frame's measurement loader.
-    void LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
-                                  const QString& AFinalName, const QString& AMacro, const QString& AAngleName,
-                                  TQClass_Table& ADest);
+    // Loads one parameter of one object into ADest (depth, value text, macro text, angle) with the settings of
+    // AParam: the series' own parameter, or the second parameter of its link.
+    void LoadParameter(TQClass_DataSeqSerie& ASerie, const TQClass_DataSeqParam& AParam, TQClass_QuarvoObject& AObject,
+                       const QString& AFinalName, const QString& AMacro, const QString& AAngleName, bool AWithAngle,
+                       TQClass_Table& ADest);
+    // A parameter of measurement data or of the frame query, built by the frame's measurement loader; the series'
+    // legend macros go with a query parameter only when it is the series' own.
+    void LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie, const TQClass_DataSeqParam& AParam,
+                                  TQClass_QuarvoObject& AObject, const QString& AFinalName, const QString& AMacro,
+                                  const QString& AAngleName, TQClass_Table& ADest);
 
     // ---- parameter lists of the property pages (TQClass_DrawDataSeqParameters.cpp) ----
     // Text 2715.
@@ -194,6 +198,9 @@ public:
                          TQL_DrawOptions DrawOpt) override;
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
     void DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX, int ByY) override;
+    // The position point is the begin of the drawing area (BasePX, BasePY from the element's origin).
+    void SetPosPoint(int AMode, int ActCorner, int ByX, int ByY) override;
+    void DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) override;
 
     // The value text that a point of the series shows (InterpretValues, UseNullValues, decimals); empty for none.
     static QString FormatValueText(const TQClass_DataSeqSerie& ASerie, double AValue, bool AValid,
@@ -234,6 +241,9 @@ private:
     friend class TDrawPass;
     void LoadSerie(TQClass_DataSeqSerie& ASerie);
     void LoadObject(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, bool ASingle);
+    // Colours the series' master pictures from its colour legend: a linked chart's legend for the chart series the
+    // curve legend names, or the series' own legend sequence of its frame object. Nothing without master pictures.
+    void CheckLegendChart(TQClass_DataSeqSerie& ASerie);
     double ElevationDifference();
 
     std::unique_ptr<TQClass_LegendItems> FLegendItems;

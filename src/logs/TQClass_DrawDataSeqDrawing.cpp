@@ -7,6 +7,7 @@
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DrawText.h"
@@ -171,8 +172,11 @@ int TQClass_DrawDataSequence::CalculateBasePY(TWO_System* World) {
             const TQClass_DataSeqSerie* serie = Series()->Serie(i);
             TQClass_LoadedQuarvoObject* entry = DATA_GetObject(std::max(int(serie->MFrameObjIndex()) - 1, 0));
             const QString text = serie->GetCaptionParamName(entry ? entry->LoadedObject : nullptr);
-            if (!text.isEmpty())
-                captionHigh = std::max(captionHigh, TextHeight(this, caption->Schriftart(), World, layer, text));
+            if (text.isEmpty()) continue;
+            int w = 0;
+            int h = 0;
+            GetTextExtendAngle(*caption->Schriftart(), World, text, w, h);
+            captionHigh = std::max(captionHigh, h);
         }
     }
     CaptionPlaceHigh = captionHigh;
@@ -306,7 +310,8 @@ void TQClass_DrawDataSequence::TDrawPass::Draw() {
 
     Top = basic->YPos() + basic->BasePY();
     if (From == 0 && scale->MoveNullBase() && master) {
-        BaseOffset = -master->CALC_GetYBaseOffset();
+        // the largest base offset of the logs and wells of the master's frame
+        BaseOffset = -master->CALC_GetMaxYBaseOffset();
         Top -= BaseOffset;
     }
     Bottom = Top + RoundInt((To - From) / S);
@@ -484,10 +489,18 @@ void TQClass_DrawDataSequence::TDrawPass::DrawCaption(const TColumn& AColumn, TQ
     const int top = basic->YPos() + ElevationOffset + AOffset + caption->YOffset();
     auto label = CreateRuntime<TQClass_DrawText>(&El);
     label->PrepareSimpleText(&El, Layer, caption->Schriftart());
-    // the caption's alignment word places the text in its band: centred by default, bottom at the band's end
+    // the caption's alignment word places the text in its band: horizontally left, right or centred; a bottom
+    // alignment puts its end on the band's bottom, else its (turned) top on the band's top
     const quint16 align = caption->Schriftart()->TextAlign();
     const int x = (align & 6) == 6 ? (left + right) / 2 : (align & 2) ? right : left;
-    label->AlignedTextOut(&DC, Group, &World, Options, align | 8, false, x, top + El.CaptionPlaceHigh, text, false);
+    int y = top + El.CaptionPlaceHigh;
+    if (!(align & 8)) {
+        int w = 0;
+        int h = 0;
+        GetTextExtendAngle(*caption->Schriftart(), &World, text, w, h);
+        y = top + h;
+    }
+    label->AlignedTextOut(&DC, Group, &World, Options, align | 8, false, x, y, text, false);
 }
 
 void TQClass_DrawDataSequence::TDrawPass::DrawAxes(const TColumn& AColumn, int APass) {
@@ -736,6 +749,34 @@ void TQClass_DrawDataSequence::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, 
     World->Rectangle(*FaksDC, r.Left, r.Top, r.Right, r.Bottom);
     World->Rectangle(*FaksDC, basic->XPos() + basic->BasePX() + ByX, r.Top, basic->XPos() + basic->XWide() + ByX,
                      r.Bottom);
+}
+
+void TQClass_DrawDataSequence::SetPosPoint(int AMode, int ActCorner, int ByX, int ByY) {
+    inherited::SetPosPoint(AMode, ActCorner, ByX, ByY);
+    TQClass_GraphicPage* page = GetGraphicPage();
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (!page || !basic) return;
+    TQL_ObjPKoord& p = page->ObjPosPoint;
+    p.ObjPointX1 += basic->BasePX();
+    p.ObjPointY1 += basic->BasePY();
+    p.ObjPointWX1 = page->GetWX(p.ObjPointX1);
+    p.ObjPointWY1 = page->GetWY(p.ObjPointY1);
+}
+
+void TQClass_DrawDataSequence::DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) {
+    const TQClass_GraphicPage* page = GetGraphicPage();
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (!FaksDC || !World || !page || !basic) return;
+    const TQL_ObjPKoord& p = page->ObjPosPoint;
+    // the point's rectangles stand relative to the begin of the drawing area
+    const auto draw = [&](int AX, int AY, int AWide, int AHigh) {
+        const int x = AX - basic->BasePX();
+        const int y = AY - basic->BasePY();
+        World->Rectangle(*FaksDC, x, y, x + AWide, y + AHigh);
+    };
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        draw(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) draw(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
 } // namespace quarvo

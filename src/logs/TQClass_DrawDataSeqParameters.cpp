@@ -5,6 +5,7 @@
 #include "logs/TQClass_DrawDataSeq.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_AngleParam.h"
@@ -25,8 +26,8 @@ constexpr quint16 TextNone = 1810;
 constexpr quint16 TextListNone = 1326;
 constexpr quint16 TextNotChosen = 3343;
 constexpr quint16 HintNoObject = 2715;
+constexpr quint16 TextAllDataTypes = 3325;
 constexpr int SampleTableType = 9;
-constexpr int FilterTableType = 14;
 constexpr int LayerTableType = 2;
 
 } // namespace
@@ -80,9 +81,11 @@ void TQClass_DrawDataSequence::AddParameterList(TQClass_QuarvoObject& AObject, T
         if (definitions) definitions->BuildInvTypeParameters(ATree, type, ATable.toInt(), options);
         break;
     case TDataSeqParamList::dspl_QueryStructures:
+        // ATable names the frame's source query
+        AddQueryTemplateStructures(ATable, ATree, int(AOptions));
+        break;
     case TDataSeqParamList::dspl_Measurement:
-        // query templates and measurement descriptions come with the frame's measurement loader; until the frame
-        // offers them these lists stay empty
+        // the parameters of measurement descriptions are not offered yet
         break;
     }
 }
@@ -96,18 +99,24 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
     if (!object || !PropQuarvo) return true;
     auto* serie = PropQuarvo->GetParentClassSelf<TQClass_DataSeqSerie>();
     const QString serieParam = serie && serie->ParamDef() ? serie->ParamDef()->ParamName() : QString();
+    const QString serieQuery = serie && serie->ParamDef() ? serie->ParamDef()->QueryName() : QString();
+    auto queryStructures = [&](const QString& AQueryName) {
+        AddParameterList(*object, TDataSeqParamList::dspl_QueryStructures, 18432, Tree, QString(), AQueryName);
+    };
     auto list = [&](TDataSeqParamList AList, quint32 AOptions, const QString& APrefix = QString(),
                     const QString& ATable = QString()) {
         AddParameterList(*object, AList, AOptions, Tree, APrefix, ATable);
     };
+    // the filter table of the object: 8, or 31 with well versions
+    const QString filterTableType = QString::number(object->WELL_GetFILTabType());
     auto measurementParameters = [&] {
         list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESSamples, QString::number(SampleTableType));
-        list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESFilters, QString::number(FilterTableType));
+        list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESFilters, filterTableType);
         list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESObject, QStringLiteral("1"));
     };
     if (auto* selector = dynamic_cast<TQClass_Selector*>(PropQuarvo)) {
         if (fromQuery) {
-            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+            queryStructures(serieQuery);
         } else {
             list(TDataSeqParamList::dspl_Measurement, 16640, QString(), selector->SelectionObject());
             if (!selector->IsDataTypeSelection())
@@ -121,13 +130,13 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
     } else if (auto* param = dynamic_cast<TQClass_DataSeqParam*>(PropQuarvo)) {
         if (PropID == 10 || PropID == 13) {
             if (fromQuery) {
-                list(TDataSeqParamList::dspl_QueryStructures, 18432);
+                queryStructures(param->QueryName());
             } else {
                 list(TDataSeqParamList::dspl_SampleFields, 0);
                 measurementParameters();
             }
         } else if (fromQuery) {
-            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+            queryStructures(param->QueryName());
         } else {
             const bool second = param->GetParentClass<TQClass_DataSeqLink>() != nullptr;
             list(TDataSeqParamList::dspl_DataSequences, second ? 131072 : 262144);
@@ -139,16 +148,16 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
     } else if (dynamic_cast<TQClass_LegendMacro*>(PropQuarvo)) {
         list(TDataSeqParamList::dspl_ObjectTypeParameters, 2054);
         if (fromQuery)
-            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+            queryStructures(serieQuery);
         else
-            list(TDataSeqParamList::dspl_Measurement, 16640);
+            AddMesParam(Tree);
     } else if (auto* table = dynamic_cast<TQClass_DataSeqTable*>(PropQuarvo); table && table->OptionalMacroAllowed()) {
         list(TDataSeqParamList::dspl_ObjectTypeParameters, 2054);
         if (fromQuery) {
-            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+            queryStructures(serieQuery);
         } else {
             list(TDataSeqParamList::dspl_InvTypeParameters, 416, QString(), QString::number(SampleTableType));
-            list(TDataSeqParamList::dspl_InvTypeParameters, 416, QString(), QString::number(FilterTableType));
+            list(TDataSeqParamList::dspl_InvTypeParameters, 416, QString(), filterTableType);
             list(TDataSeqParamList::dspl_InvTypeParameters, 384, QString(), QStringLiteral("1"));
         }
     }
@@ -160,6 +169,13 @@ void TQClass_DrawDataSequence::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int, 
     bool fromMeasurement = false;
     TQClass_QuarvoObject* object = ParameterContext(PropQuarvo, fromQuery, fromMeasurement);
     if (dynamic_cast<TQClass_Selector*>(PropQuarvo)) {
+        if (fromMeasurement) {
+            TabList_AddListItem(List, QLatin1Char('(') + GetText(TextAllDataTypes) + QLatin1Char(')'),
+                                quint16(CPR_PropertiesImages::PR_DatTypes));
+            if (const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
+                description->GUI_BuildDataTypesList(QString(), List,
+                                                    TDataTypeListOptions{TDataTypeListOption::datatlopt_AddImage});
+        }
         if (object) {
             if (List.Count() == 0)
                 TabList_AddListItem(List, QLatin1Char('(') + GetText(TextNotChosen) + QLatin1Char(')'),

@@ -123,6 +123,8 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
     const bool symbols = AMode == 3;
     int added = 0;
     int previousY = ARect.Top;
+    // the colour of the picture read last: every point carries the colour of the picture it was made from
+    qint32 color = 0;
 
     auto add = [&](double z, double v, double w, bool valid, bool hasSecond, const QString& text, bool drawTexts,
                    bool start, double angle) {
@@ -131,6 +133,7 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
         p.Y = ARect.Top + RoundInt((z - AFrom) / AScale);
         p.X2 = hasSecond ? ValueToX(ASerie, *axis, w, true, ARect.Left, minimum, AHorScale, ALogMulti) : 0;
         p.Text = text;
+        p.Color = color;
         p.Angle = angle;
         const std::size_t before = points.size();
         if (curve) {
@@ -163,7 +166,6 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
     };
     auto picture = [&](int i, double& z, double& v, double& w, bool& valid, bool& secValid, bool& calculated,
                        QString& text) {
-        qint32 color = 0;
         return ARecord.GetSonYWert(i, z, v, w, valid, secValid, calculated, text, color);
     };
     auto angleOf = [&](int i) {
@@ -434,7 +436,6 @@ void TQClass_DrawDataSequence::TSeriesPass::DrawAnnotations(const std::vector<TD
     std::unique_ptr<TQClass_DrawText> valueLabel;
     for (const TDataSeqPoint& p : APoints) {
         if (!p.Annotate) continue;
-        const QString text = FormatValueText(Serie, p.Value, p.Valid, p.Text);
         if (peaks && p.X > Rect.Right) {
             int markerY = p.Y;
             if (p.Y - LastMarkerY < PeakFontHigh) markerY = LastMarkerY + PeakFontHigh;
@@ -446,13 +447,13 @@ void TQClass_DrawDataSequence::TSeriesPass::DrawAnnotations(const std::vector<TD
                     line->DrawWorld(DC, Group, World, Layer, r + PeakOffset + 20, markerY, r + PeakOffset + 30,
                                     markerY);
                 }
-                if (!text.isEmpty() && peak->Schriftart()) {
+                if (!p.Text.isEmpty() && peak->Schriftart()) {
                     if (!peakLabel) {
                         peakLabel = CreateRuntime<TQClass_DrawText>(&El);
                         peakLabel->PrepareSimpleText(&El, Layer, peak->Schriftart());
                     }
                     peakLabel->AlignedTextOut(&DC, Group, &World, Options, AlignLeftBottom, false,
-                                              Rect.Right + PeakOffset + 40, markerY, text, false);
+                                              Rect.Right + PeakOffset + 40, markerY, p.Text, false);
                 }
                 El.LastPeakMarkers.push_back(markerY);
             }
@@ -462,7 +463,9 @@ void TQClass_DrawDataSequence::TSeriesPass::DrawAnnotations(const std::vector<TD
         if (AMode != 2)
             if (const TQClass_Line* separator = table->Zwischenlinie())
                 separator->DrawWorld(DC, Group, World, Layer, Rect.Left - MiniWidth, p.Y, Rect.Left, p.Y);
-        if (text.isEmpty() || !table->Schriftart()) continue;
+        if (p.Text.isEmpty() || !table->Schriftart()) continue;
+        const QString text = FormatValueText(Serie, p.Value, p.Valid, p.Text);
+        if (text.isEmpty()) continue;
         int y = 0;
         switch (table->VerticalTextAlign()) {
         case 1:
@@ -496,17 +499,20 @@ void TQClass_DrawDataSequence::DrawSeriesPass(TQuarvoDC& ADC, TQ_Quarvo* AGroup,
                                               double AScale, double ALogMulti, int APage) {
     if (ASerie.SerieType() == TDataSeqSerieType::dsst_statistic || !ASerie.Graphic()) return;
     const TDataSeqDrawType type = ASerie.Graphic()->DrawType();
+    const bool curveSymbols = type == TDataSeqDrawType::dsqdt_CurveSymbols;
+    const int mode = int(type);
+    const bool drawCurve = curveSymbols && (APass & sp_Curve);
+    const bool drawSymbols = curveSymbols && (APass & sp_Symbols);
+    const bool drawOwn = !curveSymbols && (APass & (1 << mode));
+    // a pass that does not draw the series leaves no empty block in the export
+    if (!drawCurve && !drawSymbols && !drawOwn) return;
     TQ_Quarvo* block = CheckExportBlock(AGroup, ASerie.GetUserClassName());
     TQ_Quarvo* group = block ? block : AGroup;
     TSeriesPass pass(*this, ADC, group, AWorld, AOptions, ASerie, ARect, AMiniWidth, AFrom, ATo, AScale, ALogMulti,
                      APage);
-    if (type == TDataSeqDrawType::dsqdt_CurveSymbols) {
-        if (APass & sp_Curve) pass.Draw(0, false);
-        if (APass & sp_Symbols) pass.Draw(3, true);
-        return;
-    }
-    const int mode = int(type);
-    if (APass & (1 << mode)) pass.Draw(mode, false);
+    if (drawCurve) pass.Draw(0, false);
+    if (drawSymbols) pass.Draw(3, true);
+    if (drawOwn) pass.Draw(mode, false);
 }
 
 } // namespace quarvo

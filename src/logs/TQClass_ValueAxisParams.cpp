@@ -180,6 +180,15 @@ bool TQClass_ValueAxisParams::IsOnTimeLineChart() const {
     return HasAsParent(ClassTimeLineChart);
 }
 
+bool TQClass_ValueAxisParams::GetTreeViewUI_NodeHasChildren() const {
+    return inherited::GetTreeViewUI_NodeHasChildren() || (IsOnTimeLineChart() && !UserRange());
+}
+
+void TQClass_ValueAxisParams::TreeViewUI_CreateChildNodes() {
+    inherited::TreeViewUI_CreateChildNodes();
+    if (IsOnTimeLineChart() && !UserRange()) TreeViewUI_AddChildClass(ExtValueAxisRange());
+}
+
 // ---- the overall range ----
 
 void TQClass_ValueAxisParams::ResetGesamtMinMax() {

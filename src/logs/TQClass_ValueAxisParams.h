@@ -123,6 +123,9 @@ public:
     // series of a column whose series are not side by side TQFrame_ValueAxisRange when they share one axis, and
     // TQFrame_DataSeqValueAxisEachSerie for every series but the first when each has its own; else the class.
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // Under a time-line chart the range options are a child node while the axis has no user range.
+    bool GetTreeViewUI_NodeHasChildren() const override;
+    void TreeViewUI_CreateChildNodes() override;
 
     double Step() const { return GetPVReal(1); }
     void SetStep(double Value) { SetPVReal(1, Value); }

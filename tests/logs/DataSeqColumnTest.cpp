@@ -3,10 +3,12 @@
 // draw order, and the drawn curve at the position of its value.
 #include "logs/DataSeqColumnFixture.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
@@ -14,14 +16,26 @@
 #include "graphics/TWO_System.h"
 #include "objects/site/QuarvoDataSequenceFields.h"
 #include "primitives/QuarvoFontDrawing.h"
+#include "primitives/QuarvoGrfExport.h"
 #include "support/RecordingPaintDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <functional>
 
 namespace quarvo::test {
 namespace {
+
+// A log of B1 whose heading is taller than that of the master log.
+class TTallHeadingLog : public TFixedPictureLog {
+    QUARVO_CLASS(TTallHeadingLog, TFixedPictureLog)
+public:
+    static constexpr int HeadingHigh = 600;
+    int CalculateBasePY(TWO_System*) override { return HeadingHigh; }
+};
+
+QUARVO_CLASS_IMPL(TTallHeadingLog)
 
 class DataSeqColumn : public ::testing::Test {
 protected:
@@ -34,6 +48,28 @@ protected:
         ASSERT_NE(AddDataSequence(Layout.Object(), QStringLiteral("Cone"), ConeValues(ACount)), nullptr);
     }
     QImage Draw(int APage) { return Layout.Base.DrawElement(Column(), APage); }
+    // The lines that drawing page APage of the column records, with an export model as parent when one is given.
+    QStringList RecordPage(int APage, TQ_Quarvo* AExport = nullptr) {
+        Layout.Base.SetPage(APage);
+        TRecordingPaintDevice device(2100, 2970);
+        {
+            QPainter painter(&device);
+            TQuarvoDC dc(&painter);
+            TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+            Column().IntDrawToDevice(&dc, AExport, &world, TB1Layout<TFixedPictureLog>::DefaultOptions());
+        }
+        return device.Lines();
+    }
+    // The texts of the recorded lines.
+    static QStringList Texts(const QStringList& ALines) {
+        QStringList texts;
+        for (const QString& line : ALines) {
+            if (!line.startsWith(QLatin1String("text "))) continue;
+            const qsizetype open = line.indexOf(QLatin1Char('"'));
+            texts << line.mid(open + 1, line.indexOf(QLatin1Char('"'), open + 1) - open - 1);
+        }
+        return texts;
+    }
 };
 
 TEST_F(DataSeqColumn, LoadsTheObjectsDataSequenceAndBecomesCalculated) {
@@ -73,6 +109,43 @@ TEST_F(DataSeqColumn, StartOnDataSequenceFollowsTheLoadedDepthsOnlyWhenThereAreA
     EXPECT_EQ(scale.RangeFrom(), 2);
     EXPECT_EQ(scale.RangeTo(), 6);
     EXPECT_FALSE(scale.AutoRange());
+}
+
+// The second parameter of a full link is loaded with the settings of the link's parameter (here its formula), not
+// with those of the series' own parameter.
+TEST_F(DataSeqColumn, TheLinkedParameterIsLoadedWithTheLinksOwnSettings) {
+    AddCone(20);
+    AddDataSequence(Layout.Object(), QStringLiteral("Friction"), {{1, QStringLiteral("2")}, {2, QStringLiteral("3")}});
+    TQClass_DataSeqLink& link = *Layout.First().Graphic()->Link();
+    link.SetUseLink(true);
+    link.ParamDef()->SetParamName(QStringLiteral("Friction"));
+    link.ParamDef()->SetFormel(QStringLiteral("$PARAM$ * 2"));
+    Layout.First().ParamDef()->SetFormel(QStringLiteral("$PARAM$ + 100"));
+    Layout.Base.Calculate();
+    ASSERT_FALSE(Layout.First().SeriesData()->ObjectData.empty());
+    const TQClass_Table& linked = *Layout.First().SeriesData()->ObjectData.front()->LinkedData;
+    ASSERT_EQ(linked.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(linked.GetRecord(0)->GetValue(1).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(linked.GetRecord(1)->GetValue(1).toDouble(), 6);
+}
+
+// A series with its own colour legend takes the colour of each picture from the legend sequence of its object.
+TEST_F(DataSeqColumn, ASeriesLegendColoursThePicturesFromItsSequence) {
+    AddCone(20);
+    std::vector<std::pair<double, QString>> colours;
+    for (const auto& [depth, value] : ConeValues(20)) colours.emplace_back(depth, QStringLiteral("255"));
+    AddDataSequence(Layout.Object(), QStringLiteral("Colours"), colours);
+    TQClass_DataSeqCurveLegend& legend = *Layout.First().Graphic()->Curve()->CurveLegend();
+    legend.SetUseLegend(true);
+    legend.SetColorLegendType(TColorLegendType::tclt_serie);
+    legend.SetDataSequenceParam(QStringLiteral("Colours"));
+    ASSERT_TRUE(Layout.First().UseSeriesLegend());
+    Layout.Base.Calculate();
+    const TSVO_DataSeqPics* pictures = Layout.First().SeriesData()->GetMasterSONPics();
+    ASSERT_NE(pictures, nullptr);
+    int coloured = 0;
+    for (const TSVO_DataSeqPic* pic : *pictures) coloured += pic->PicColor == 255 ? 1 : 0;
+    EXPECT_GE(coloured, 18) << pictures->Count();
 }
 
 TEST_F(DataSeqColumn, WithoutDataTheColumnReportsNoDataSequence) {
@@ -161,6 +234,133 @@ TEST_F(DataSeqColumn, PeakValuesCloserThanTheirFontKeepTheFontHeightApart) {
     EXPECT_NEAR(markers[1] - markers[0], h, 1);
 }
 
+// A peak label shows the point's own text; the mini table shows the formatted value only for points with a text, so
+// the end point that a curve gets at the page end (it has none) shows nothing.
+TEST_F(DataSeqColumn, PeakLabelsShowThePointsTextAndTheCurveEndAtThePageShowsNoValue) {
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"),
+                    {{1, QStringLiteral("2.26")},
+                     {2, QStringLiteral("50.26")},
+                     {4, QStringLiteral("3.26")},
+                     {6, QStringLiteral("4.26")}});
+    TQClass_ValueAxisParams& axis = *Layout.Settings().ParameterAchse()->Skala();
+    axis.SetUserRange(true);
+    axis.SetUserVon(0);
+    axis.SetUserBis(10);
+    TQClass_DataSeqGraphic& graphic = *Layout.First().Graphic();
+    graphic.Ausreisser()->SetDrawValues(true);
+    graphic.Tabelle()->SetDrawValues(true);
+    graphic.Tabelle()->SetUseDecimals(true);
+    graphic.Tabelle()->SetDecimals(1);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    const QStringList texts = Texts(RecordPage(1));
+    auto fixed = [](double AValue) { return FloatToStrFixedLocal(AValue, 1); };
+    EXPECT_TRUE(texts.contains(QStringLiteral("50.26"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts.count(fixed(50.26)), 1) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(fixed(3.26)));
+    // 3.76 at the page end (5 m), between 3.26 at 4 m and 4.26 at 6 m
+    EXPECT_FALSE(texts.contains(fixed(3.76))) << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// Each series drawn gets one export block named after it, also in the order that draws curves and bars in one pass
+// and tables and symbols in another.
+TEST_F(DataSeqColumn, EachDrawnSeriesGetsOneExportBlock) {
+    AddCone();
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    auto model = CreateRoot<TQClass_GrfExpGroup>();
+    RecordPage(1, model.get());
+    const QString name = Layout.First().GetUserClassName();
+    std::function<int(const TQClass_GrfExpGroup&)> count = [&](const TQClass_GrfExpGroup& AGroup) {
+        int found = 0;
+        for (int i = 0; i < AGroup.Elements()->Count(); ++i)
+            if (auto* block = dynamic_cast<TQClass_GrfExpGroup*>(AGroup.Elements()->At(i)))
+                found += (block->GrfExpBaseInfo()->Name() == name ? 1 : 0) + count(*block);
+        return found;
+    };
+    EXPECT_EQ(count(*model), 1);
+}
+
+// A turned caption font makes the caption band as high as the longest turned caption; in that band a caption aligned
+// to the top starts at the band's top, one aligned to the bottom ends at its bottom.
+TEST_F(DataSeqColumn, TurnedCaptionsGetABandAsHighAsTheTextAndKeepTheirAlignmentInIt) {
+    AddCone();
+    AddDataSequence(Layout.Object(), QStringLiteral("Friction"), {{1, QStringLiteral("2")}, {2, QStringLiteral("3")}});
+    Layout.AddBars(QStringLiteral("Friction")).SetUserCaption(QStringLiteral("Sleeve friction fs [kPa]"));
+    TQClass_DataSeqCaption* caption = Layout.Settings().Layout()->SeqCaption();
+    caption->SetDrawCaption(true);
+    TQClass_Font& font = *caption->Schriftart();
+    font.SetFontAngle(900);
+    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+    int w = 0;
+    int lineHigh = 0;
+    GetTextExtend(font, &world, QStringLiteral("Wq"), w, lineHigh);
+    int turnedWide = 0;
+    int turnedHigh = 0;
+    GetTextExtendAngle(font, &world, QStringLiteral("Sleeve friction fs [kPa]"), turnedWide, turnedHigh);
+    ASSERT_GT(turnedHigh, 3 * lineHigh);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    EXPECT_GE(Column().CaptionPlaceHigh, turnedHigh - 2);
+    // the shared column writes the caption of its first series, "Cone", far shorter than the band
+    auto coneLine = [&](quint16 AAlign) {
+        font.SetTextAlign(AAlign);
+        for (const QString& line : RecordPage(1))
+            if (line.startsWith(QLatin1String("text ")) && line.contains(QLatin1String("\"Cone\""))) return line;
+        return QString();
+    };
+    const QString top = coneLine(6);
+    const QString bottom = coneLine(14);
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_NE(top, bottom);
+}
+
+// The position point of the column is the begin point of its drawing area.
+TEST_F(DataSeqColumn, ThePositionPointIsTheBeginOfTheDrawingArea) {
+    AddCone();
+    Layout.Base.Calculate();
+    TQClass_GraphicPage* page = Column().GetGraphicPage();
+    ASSERT_NE(page, nullptr);
+    TQClass_GraphicBasic& basic = *Column().GetBasic();
+    basic.SetBasePX(0);
+    basic.SetBasePY(0);
+    Column().SetPosPoint(0, 0, 0, 0);
+    const int x = page->ObjPosPoint.ObjPointX1;
+    const int y = page->ObjPosPoint.ObjPointY1;
+    basic.SetBasePX(150);
+    basic.SetBasePY(80);
+    Column().SetPosPoint(0, 0, 0, 0);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointX1, x + 150);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointY1, y + 80);
+    EXPECT_DOUBLE_EQ(page->ObjPosPoint.ObjPointWX1, page->GetWX(x + 150));
+}
+
+// A scale that moves its null base moves the column top by the largest base offset of the frame's logs and wells,
+// not only by that of its master.
+TEST_F(DataSeqColumn, AMovedNullBaseFollowsTheLargestBaseOffsetOfTheFrame) {
+    AddCone();
+    auto tall = CreateRuntime<TTallHeadingLog>(Layout.Base.Frame->GroupObjects());
+    tall->SetElementPosition(100, TB1Fixture::LogYPos, 50, TB1Fixture::LogYWide);
+    Layout.Base.Frame->GroupObjects()->Insert(std::move(tall));
+    Layout.Base.Scale().SetMoveNullBase(true);
+    TQClass_DataSeq& settings = Layout.Settings();
+    settings.ParameterAchse()->Darstellung()->TopLeft()->AxisLine()->SetColor(0x00FE00);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    ASSERT_LT(Layout.Base.Log->GetBasic()->BasePY(), TTallHeadingLog::HeadingHigh);
+    const TQClass_GraphicBasic& basic = *Column().GetBasic();
+    const int expected = basic.YPos() + basic.BasePY() + TTallHeadingLog::HeadingHigh;
+    QStringList tops;
+    for (const QString& line : RecordPage(1))
+        if (line.startsWith(QLatin1String("line ")) && line.contains(QLatin1String("#00fe00"))) tops << line;
+    ASSERT_FALSE(tops.isEmpty());
+    // the top axis line at the moved top: "line x1,y x2,y ..."
+    const QStringList parts = tops.back().split(QLatin1Char(' '));
+    ASSERT_GE(parts.size(), 3);
+    EXPECT_EQ(parts[1].section(QLatin1Char(','), 1).toInt(), expected) << tops.join(QLatin1Char('|')).toStdString();
+}
+
 // ---- points of one record ----
 
 class DataSeqPoints : public DataSeqColumn {
@@ -195,6 +395,15 @@ TEST_F(DataSeqPoints, ACurveStartsAndEndsAtThePageWithInterpolatedValues) {
     EXPECT_EQ(points[1].X, Rect.Left + 40);
     EXPECT_EQ(points.back().Y, Rect.Top + 2000);
     EXPECT_EQ(points.back().X, Rect.Left + 40); // 4 at 10 m, between 3 at 9 m and 6 at 12 m
+}
+
+// Every point carries the colour of its picture, which colours the legend bands of the curve.
+TEST_F(DataSeqPoints, PointsCarryTheColourOfTheirPicture) {
+    TDataSequenceObjectData& record = Record({{6, "2"}, {7, "3"}, {8, "5"}});
+    for (int i = 0; i < record.SONPics.Count(); ++i) record.SONPics.At(i)->PicColor = 0x10 + i;
+    std::vector<qint32> colors;
+    for (const TDataSeqPoint& p : Points(record, 0)) colors.push_back(p.Color);
+    EXPECT_EQ(colors, (std::vector<qint32>{0x10, 0x11, 0x12}));
 }
 
 TEST_F(DataSeqPoints, BarsDrawStepsAndAnInvalidValueBreaksTheLine) {

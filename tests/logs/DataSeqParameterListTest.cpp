@@ -8,8 +8,11 @@
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_Selectors.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quarvo::test {
 namespace {
@@ -19,11 +22,14 @@ class TSpyDataSequence : public TQClass_DrawDataSequence {
     QUARVO_CLASS(TSpyDataSequence, TQClass_DrawDataSequence)
 public:
     std::vector<std::pair<TDataSeqParamList, quint32>> Calls;
+    // The table argument of every call, in order.
+    QStringList Tables;
 
 protected:
     void AddParameterList(TQClass_QuarvoObject&, TDataSeqParamList AList, quint32 AOptions, TQClass_QuarvoTree*,
-                          const QString&, const QString&) override {
+                          const QString&, const QString& ATable) override {
         Calls.emplace_back(AList, AOptions);
+        Tables << ATable;
     }
 };
 
@@ -48,6 +54,7 @@ protected:
 
     TCalls Calls(TQ_Quarvo* AEdited, int APropID = 1) {
         Spy->Calls.clear();
+        Spy->Tables.clear();
         QString hint;
         EXPECT_TRUE(Spy->BuildParameterTree(AEdited, APropID, nullptr, hint));
         EXPECT_EQ(hint, GetText(2715));
@@ -69,8 +76,71 @@ TEST_F(DataSeqParameterLists, EachListGetsTheOptionsOfItsKind) {
                             {L::dspl_Measurement, 16640}};
     EXPECT_EQ(Calls(serie.ParamDef(), 10), depthField);
     EXPECT_EQ(Calls(serie.Graphic()->Curve()->CurveLegend()), TCalls({{L::dspl_DataSequences, 0}}));
+    // the measurement-parameter macros of a legend macro need no list of the object
     auto* macro = serie.LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
-    EXPECT_EQ(Calls(macro), TCalls({{L::dspl_ObjectTypeParameters, 2054}, {L::dspl_Measurement, 16640}}));
+    EXPECT_EQ(Calls(macro), TCalls({{L::dspl_ObjectTypeParameters, 2054}}));
+}
+
+// The filter parameters are those of the object's filter table type (8 for an object without well versions).
+TEST_F(DataSeqParameterLists, FilterParametersComeFromTheObjectsFilterTableType) {
+    TQClass_DataSeqSerie& serie = SpySerie();
+    const QString filterType = QString::number(Layout.Object().WELL_GetFILTabType());
+    ASSERT_EQ(filterType, QStringLiteral("8"));
+    Calls(serie.ParamDef(), 10);
+    EXPECT_EQ(Spy->Tables, QStringList({QString(), QStringLiteral("9"), filterType, QStringLiteral("1")}));
+    serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("CPT:QC"));
+    ASSERT_TRUE(serie.Graphic()->Tabelle()->OptionalMacroAllowed());
+    const TCalls table{{L::dspl_ObjectTypeParameters, 2054},
+                       {L::dspl_InvTypeParameters, 416},
+                       {L::dspl_InvTypeParameters, 416},
+                       {L::dspl_InvTypeParameters, 384}};
+    EXPECT_EQ(Calls(serie.Graphic()->Tabelle()), table);
+    EXPECT_EQ(Spy->Tables, QStringList({QString(), QStringLiteral("9"), filterType, QStringLiteral("1")}));
+}
+
+// A parameter taken from a query lists the structures of its query template: that of the series' parameter, for a
+// parameter of its own that of the parameter itself.
+TEST_F(DataSeqParameterLists, AQueryParameterListsTheStructuresOfItsQuery) {
+    TQClass_DataSeqSerie& serie = SpySerie();
+    serie.ParamDef()->SetQueryName(QStringLiteral("Q1"));
+    const TCalls query{{L::dspl_QueryStructures, 18432}};
+    EXPECT_EQ(Calls(serie.ParamDef()), query);
+    EXPECT_EQ(Spy->Tables, QStringList({QStringLiteral("Q1")}));
+    EXPECT_EQ(Calls(serie.ParamDef(), 10), query);
+    EXPECT_EQ(Spy->Tables, QStringList({QStringLiteral("Q1")}));
+    auto* macro = serie.LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
+    Calls(macro);
+    EXPECT_EQ(Spy->Tables, QStringList({QString(), QStringLiteral("Q1")}));
+    TQClass_DataSeqParam& second = *serie.Graphic()->Link()->ParamDef();
+    second.SetQueryName(QStringLiteral("Q2"));
+    EXPECT_EQ(Calls(&second), query);
+    EXPECT_EQ(Spy->Tables, QStringList({QStringLiteral("Q2")}));
+}
+
+// A legend macro offers the measurement-parameter macros; a selector of a measurement series starts with all data
+// types.
+TEST_F(DataSeqParameterLists, MacrosAndSelectorsOfferTheMeasurementEntries) {
+    auto* macro = Layout.First().LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    Layout.Column->BuildParameterTree(macro, 1, tree.get(), hint);
+    QStringList texts;
+    std::function<void(const TQClass_QuarvoTreeNode*)> walk = [&](const TQClass_QuarvoTreeNode* AFirst) {
+        for (const TQClass_QuarvoTreeNode* node = AFirst; node; node = node->GetNextSibling()) {
+            texts << node->Text();
+            walk(node->GetFirstChild());
+        }
+    };
+    walk(tree->RootNode());
+    for (const char* name : {"%MESPARAMLONG", "%MESPARAMSHORT", "%MESPARAMUNIT"})
+        EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QLatin1String(name))) << name;
+
+    Layout.First().ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("CPT:QC"));
+    auto* selector = Layout.First().ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
+    TStringList list;
+    Layout.Column->TabList_AddListItems(selector, 2, list);
+    ASSERT_GE(list.Count(), 1);
+    EXPECT_TRUE(list[0].endsWith(QLatin1Char('(') + GetText(3325) + QLatin1Char(')'))) << list[0].toStdString();
 }
 
 TEST_F(DataSeqParameterLists, WithoutObjectTheListsStayEmpty) {

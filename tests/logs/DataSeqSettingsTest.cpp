@@ -241,6 +241,19 @@ TEST_F(DataSeqSettingsTest, TheSeriesHaveAnAxisEachBySideBySideAndMasterScaling)
     EXPECT_FALSE(CreateRoot<TQClass_ValueAxisText>()->SeparateAxisOnSeries()) << "outside a column";
 }
 
+// New drawing settings turn their angles from 0 degrees positively; a stored angle parameter that lacks its zero
+// position and direction reads the class defaults 270 and negative.
+TEST_F(DataSeqSettingsTest, AStoredAngleWithoutZeroAndDirectionReadsTheClassDefaults) {
+    auto graphic = CreateRoot<TQClass_DataSeqGraphic>();
+    EXPECT_EQ(graphic->AngleParam()->ZeroPosition(), 0);
+    EXPECT_EQ(graphic->AngleParam()->Direction(), TRotationDir::rot_positiv);
+    graphic->AngleParam()->FreeObject(4);
+    graphic->AngleParam()->FreeObject(5);
+    const auto back = Reloaded(*graphic);
+    EXPECT_EQ(back->AngleParam()->ZeroPosition(), 270);
+    EXPECT_EQ(back->AngleParam()->Direction(), TRotationDir::rot_negativ);
+}
+
 TEST_F(DataSeqSettingsTest, NamesAndChangeTypesOfTheTree) {
     const TQClass_DataSeqGrid* grid = Settings->Layout()->Gitter();
     const struct {

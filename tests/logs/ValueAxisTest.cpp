@@ -1,9 +1,14 @@
 // The scaling of a value axis: drawn range, counters and logarithmic multiplier from the data and the settings,
 // values to fractions of the axis and back, categories, the stacking preset, and stored steps that are no usable
 // step.
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/TQ_Quarvo.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -59,6 +64,28 @@ TEST_F(ValueAxisTest, ANewAxisStepsByTenAndRoundsTheDataRangeByFivePercent) {
     EXPECT_EQ(Axis->ExtValueAxisRange()->UserClassName(), "Range options");
     EXPECT_EQ(Axis->UserClassName(), "Axis range");
     EXPECT_EQ(Axis->ClassChangeMsg(), 213);
+}
+
+// The range options appear in the tree only under a time-line chart, and only while the axis has no user range.
+TEST_F(ValueAxisTest, TheRangeOptionsAreShownUnderATimeLineChartWithoutAUserRange) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    TQuarvoTreeView tree;
+    auto shown = [&](TQClass_ValueAxisParams& AAxis) {
+        AAxis.TreeViewUI_RemoveClass();
+        AAxis.TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        return tree.SearchNodeByData(AAxis.ExtValueAxisRange(), false) != nullptr;
+    };
+    auto chart = CreateRoot<TQClass_QDTimeLineChart>();
+    TQClass_ValueAxisParams& timeLine = *chart->LeftYAxis()->AxisParams();
+    timeLine.SetUserRange(false);
+    EXPECT_TRUE(shown(timeLine));
+    EXPECT_TRUE(timeLine.GetTreeViewUI_NodeHasChildren());
+    timeLine.SetUserRange(true);
+    EXPECT_FALSE(shown(timeLine));
+    Axis->SetUserRange(false);
+    EXPECT_FALSE(shown(*Axis));
+    timeLine.TreeViewUI_RemoveClass();
+    Axis->TreeViewUI_RemoveClass();
 }
 
 TEST_F(ValueAxisTest, RangeCountersAndFractionsFollowTheDataAndTheSettings) {
