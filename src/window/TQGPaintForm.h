@@ -188,7 +188,7 @@ public:
     void PageDown();
     bool CanDoPageUp() const;
     void PageUp();
-    // Clamped to 1..page count.
+    // Passed on unchecked: the document turns a page outside its page range into page 1.
     void GotoPage(int APage);
     // " (current: 1 from 3)".
     QString PageCountHint() const;
