@@ -49,6 +49,7 @@ class TQClass_Graphic;
 class TQClass_GraphicElementar;
 class TQClass_LayoutList;
 class TQClass_LayoutReport;
+class TQClass_SectionLayerInfos;
 class TQO_LinkJumpHistory;
 class TQuarvoDC;
 class TStringList;
@@ -442,10 +443,14 @@ public:
     void ImportPolys();
     // The layer-boundary import on the master section; one undo step when it added anything.
     void ImportGOK();
+    // The layer boundaries of the text (sections LAYER_…) drawn through the master section, named and drawn as the
+    // infos say (may be none); the document counts as modified and an undo step "Import layer boundaries" is stored.
+    void ImportGOKFromASCII(const QString& ASCII, TQClass_SectionLayerInfos* SectionLayerInfos);
     bool IsSignGraphic() const;
     void ShowAsciiSignDef();
     // Switches the shown document to the default sign table of the user's palette options and redraws it.
     void ChangeQUARDEFSign();
+    // The palette's picked entry on every selected element (the document's); true when anything changed.
     bool AssignPropsFromPalette();
     bool SelectedElementHasType(TQL_OType WhatType) const;
     bool SelectedElementIsFrame() const;

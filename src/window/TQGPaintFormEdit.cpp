@@ -950,6 +950,14 @@ void TQGPaintForm::ImportGOK() {
     FullScreenRedraw();
 }
 
+void TQGPaintForm::ImportGOKFromASCII(const QString& ASCII, TQClass_SectionLayerInfos* SectionLayerInfos) {
+    if (!ShownGraphic) return;
+    ShownGraphic->SECTION_LoadLayers(ASCII, SectionLayerInfos);
+    ShownGraphic->IsBadGraph = true;
+    ShownGraphic->StoreToBackStream(QString(), 1543, false);
+    FullScreenRedraw();
+}
+
 bool TQGPaintForm::IsSignGraphic() const {
     return ShownGraphic && ShownGraphic->IsSignGraphic();
 }
@@ -968,9 +976,8 @@ void TQGPaintForm::ChangeQUARDEFSign() {
 }
 
 bool TQGPaintForm::AssignPropsFromPalette() {
-    if (!ShownGraphic) return false;
-    bool changed = false;
-    if (TQClass_GraphicElementar* sel = ShownGraphic->Q4_SelectedElement) changed = sel->AssignPropsFromPalette();
+    // the document applies the palette to every selected element and stores the undo step
+    const bool changed = ShownGraphic && ShownGraphic->AssignPropsFromPalette();
     if (changed) GraphicUpdRectNewRedraw();
     return changed;
 }
