@@ -248,6 +248,12 @@ public:
     // "LAYOUT:name" gives the layout's list id, "REPORT:name" makes the report active and gives its first layout
     // id (prefixes without regard to case); -1 for any other name, an unknown one and on an ordinary page.
     int TrySetLayoutByName(const QString& AName);
+    // Shows the layout that the configuration's layout types assign to the object-type descriptor (unless it is shown
+    // already) and makes its report active. Nothing when the list holds no layout of that name.
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // Adds a copy of FromWin's document to the list as a layout, described as ReserveName when it has no
+    // description of its own; the layout's new list id. Nothing (-1) on an ordinary page.
+    int AddToLayoutList(TQGPaintForm* FromWin, const QString& ReserveName);
     // The list's DeleteLayout; when that is the shown layout, the first of the others is shown.
     void DeleteLayoutInLayoutList(int ANumb);
     // The list in the property dialog (800 x 600, panel 400); afterwards the same layout, or the first one, is
