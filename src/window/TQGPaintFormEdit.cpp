@@ -234,10 +234,11 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
                 auto world = CreateScreenWorld();
                 TQClass_GraphicPage* page = doc.GraphicPage();
                 if (page && doc.ChangeObjKoord(world.get(), sel, page->ObjPosPoint, &region)) {
-                    doc.IsChangedGraph = true;
                     Invalidate(region);
-                    // a move typed into the position page is undone like one made with the mouse
+                    // a move typed into the position page is undone like one made with the mouse; the step holds
+                    // every change of the visit so far, so leaving the element stores no second one
                     doc.StoreToBackStream(sel->GetObjName() + QLatin1Char(' '), 1520, false);
+                    doc.IsChangedGraph = false;
                 }
                 PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonPosition);
             }

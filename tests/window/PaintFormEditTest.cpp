@@ -131,6 +131,18 @@ TEST_F(PaintFormEditTest, ThePropertyPagesMakeOneUndoStepPerElementVisit) {
     // leaving without a change stores nothing
     Surface->CheckClosePropsElementConnection(Rectangle());
     EXPECT_EQ(Doc().GetBackStepCount(), 2);
+
+    // a position typed into the position page is a step of its own; leaving the element then adds none
+    const int left = Rectangle()->ExtR.Left;
+    Rectangle()->SetPosPoint(1, 0, 0, 0);
+    TQL_ObjPKoord& position = Doc().GraphicPage()->ObjPosPoint;
+    position.ObjPointX1 += 100;
+    position.ObjPointX2 += 100;
+    Surface->DoPropChange(Rectangle(), Rectangle(), 250, 0);
+    ASSERT_EQ(Rectangle()->ExtR.Left, left + 100);
+    EXPECT_EQ(Doc().GetBackStepCount(), 3);
+    Surface->CheckClosePropsElementConnection(Rectangle());
+    EXPECT_EQ(Doc().GetBackStepCount(), 3);
 }
 
 TEST_F(PaintFormEditTest, AnElementChosenInThePropertyTreeBlinksUnlessItIsTheSelectionOrOutsideIt) {
