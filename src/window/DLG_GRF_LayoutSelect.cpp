@@ -215,7 +215,11 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     connect(QVThumbView, &QListView::doubleClicked, this, [this] { GuardedCall([&] { ThumbsDblClick(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { PostClassHelpRequest(HelpTopic); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { CallHelp(); }); });
+}
+
+int TDlg_Grf_SelectLayoutFromLayoutList::GetHelpID() {
+    return HelpTopic;
 }
 
 TDlg_Grf_SelectLayoutFromLayoutList::~TDlg_Grf_SelectLayoutFromLayoutList() {

@@ -63,6 +63,8 @@ public:
     explicit TDlg_Grf_SelectLayoutFromLayoutList(QWidget* AOwner = nullptr);
     ~TDlg_Grf_SelectLayoutFromLayoutList() override;
 
+    // Help topic 1907, for F1 and the help button.
+    int GetHelpID() override;
     // The first activation: the caption label, the single-list settings, the tree of the list with the last shown
     // layout (or the list's folder) selected.
     void FormActivate();

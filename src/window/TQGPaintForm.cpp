@@ -240,8 +240,10 @@ bool TQGPaintForm::Graphic_HasMultiFrames() const {
 }
 
 bool TQGPaintForm::Graphic_HasSectionLine() const {
+    // a line needs two points; node 2 of a section holds the points of its line
     IQuarvoSection* Master = ShownGraphic ? ShownGraphic->SECTION_Master() : nullptr;
-    return Master && Master->HasSectionPoints();
+    const TQ_Quarvo* Points = Master ? Master->SectionTreeNode(2) : nullptr;
+    return Points && Points->Count() > 1;
 }
 
 bool TQGPaintForm::Graphic_BadGraph() const {
@@ -590,11 +592,7 @@ void TQGPaintForm::PaintDocument(QPainter& APainter) {
             options.PolyKnoten = ShownGraphic->UIShowAllPolyPoints;
         }
         GetVisRectWorld(options.ClipRect);
-        if (TQClass_GraphicObjects* elements = ShownGraphic->GraphicObjects()) {
-            TAllElementsEnumerator all(elements);
-            while (all.MoveNext())
-                if (TQClass_GraphicElementar* element = all.GetCurrent()) element->CheckLegendCalcDraw();
-        }
+        ShownGraphic->CheckLegendCalcDraw();
         ShownGraphic->DrawAllElements(dc, *world, options);
         ShownGraphic->DrawTheSelection(&dc, world.get());
         if (InPolyEdit()) ShownGraphic->ShowPolyPoints(&dc, world.get(), true);
@@ -658,7 +656,7 @@ void TQGPaintForm::PageUp() {
 }
 
 void TQGPaintForm::GotoPage(int APage) {
-    SetActivePage(std::clamp(APage, 1, PageCount()));
+    SetActivePage(APage);
 }
 
 QString TQGPaintForm::PageCountHint() const {
@@ -736,13 +734,8 @@ void TQGPaintForm::EXCEPTION_Show() {
 }
 
 void TQGPaintForm::ADCDataChanged(TQClass_Database* DataBase) {
-    if (!ShownGraphic || !ShownGraphic->GraphicObjects()) return;
-    bool changed = false;
-    TAllElementsEnumerator all(ShownGraphic->GraphicObjects());
-    while (all.MoveNext())
-        if (TQClass_GraphicElementar* element = all.GetCurrent())
-            changed |= element->DOCUMENTS_ADCDataChanged(DataBase);
-    if (changed) FullScreenRedraw();
+    // the document recalculates and asks the window for the repaint (code 16)
+    if (ShownGraphic) ShownGraphic->ADCDataChanged(DataBase);
 }
 
 void TQGPaintForm::COM_OpenGraphicFile(TExtMemIniFile& Params) {

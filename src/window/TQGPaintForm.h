@@ -49,6 +49,7 @@ class TQClass_Graphic;
 class TQClass_GraphicElementar;
 class TQClass_LayoutList;
 class TQClass_LayoutReport;
+class TQClass_SectionLayerInfos;
 class TQO_LinkJumpHistory;
 class TQuarvoDC;
 class TStringList;
@@ -188,7 +189,7 @@ public:
     void PageDown();
     bool CanDoPageUp() const;
     void PageUp();
-    // Clamped to 1..page count.
+    // Passed on unchecked: the document turns a page outside its page range into page 1.
     void GotoPage(int APage);
     // " (current: 1 from 3)".
     QString PageCountHint() const;
@@ -247,6 +248,12 @@ public:
     // "LAYOUT:name" gives the layout's list id, "REPORT:name" makes the report active and gives its first layout
     // id (prefixes without regard to case); -1 for any other name, an unknown one and on an ordinary page.
     int TrySetLayoutByName(const QString& AName);
+    // Shows the layout that the configuration's layout types assign to the object-type descriptor (unless it is shown
+    // already) and makes its report active. Nothing when the list holds no layout of that name.
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // Adds a copy of FromWin's document to the list as a layout, described as ReserveName when it has no
+    // description of its own; the layout's new list id. Nothing (-1) on an ordinary page.
+    int AddToLayoutList(TQGPaintForm* FromWin, const QString& ReserveName);
     // The list's DeleteLayout; when that is the shown layout, the first of the others is shown.
     void DeleteLayoutInLayoutList(int ANumb);
     // The list in the property dialog (800 x 600, panel 400); afterwards the same layout, or the first one, is
@@ -442,10 +449,14 @@ public:
     void ImportPolys();
     // The layer-boundary import on the master section; one undo step when it added anything.
     void ImportGOK();
+    // The layer boundaries of the text (sections LAYER_…) drawn through the master section, named and drawn as the
+    // infos say (may be none); the document counts as modified and an undo step "Import layer boundaries" is stored.
+    void ImportGOKFromASCII(const QString& ASCII, TQClass_SectionLayerInfos* SectionLayerInfos);
     bool IsSignGraphic() const;
     void ShowAsciiSignDef();
     // Switches the shown document to the default sign table of the user's palette options and redraws it.
     void ChangeQUARDEFSign();
+    // The palette's picked entry on every selected element (the document's); true when anything changed.
     bool AssignPropsFromPalette();
     bool SelectedElementHasType(TQL_OType WhatType) const;
     bool SelectedElementIsFrame() const;

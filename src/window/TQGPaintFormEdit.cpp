@@ -234,10 +234,11 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
                 auto world = CreateScreenWorld();
                 TQClass_GraphicPage* page = doc.GraphicPage();
                 if (page && doc.ChangeObjKoord(world.get(), sel, page->ObjPosPoint, &region)) {
-                    doc.IsChangedGraph = true;
                     Invalidate(region);
-                    // a move typed into the position page is undone like one made with the mouse
+                    // a move typed into the position page is undone like one made with the mouse; the step holds
+                    // every change of the visit so far, so leaving the element stores no second one
                     doc.StoreToBackStream(sel->GetObjName() + QLatin1Char(' '), 1520, false);
+                    doc.IsChangedGraph = false;
                 }
                 PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonPosition);
             }
@@ -950,6 +951,14 @@ void TQGPaintForm::ImportGOK() {
     FullScreenRedraw();
 }
 
+void TQGPaintForm::ImportGOKFromASCII(const QString& ASCII, TQClass_SectionLayerInfos* SectionLayerInfos) {
+    if (!ShownGraphic) return;
+    ShownGraphic->SECTION_LoadLayers(ASCII, SectionLayerInfos);
+    ShownGraphic->IsBadGraph = true;
+    ShownGraphic->StoreToBackStream(QString(), 1543, false);
+    FullScreenRedraw();
+}
+
 bool TQGPaintForm::IsSignGraphic() const {
     return ShownGraphic && ShownGraphic->IsSignGraphic();
 }
@@ -968,9 +977,8 @@ void TQGPaintForm::ChangeQUARDEFSign() {
 }
 
 bool TQGPaintForm::AssignPropsFromPalette() {
-    if (!ShownGraphic) return false;
-    bool changed = false;
-    if (TQClass_GraphicElementar* sel = ShownGraphic->Q4_SelectedElement) changed = sel->AssignPropsFromPalette();
+    // the document applies the palette to every selected element and stores the undo step
+    const bool changed = ShownGraphic && ShownGraphic->AssignPropsFromPalette();
     if (changed) GraphicUpdRectNewRedraw();
     return changed;
 }

@@ -155,6 +155,24 @@ int TQGPaintForm::TrySetLayoutByName(const QString& AName) {
     return GRFLayLst->GetFirstLayoutIdxOfReport(ActReport);
 }
 
+void TQGPaintForm::SetLayListLayoutByDesc(const QString& LocTypeDesc) {
+    if (!GRFLayLst || !QuarvoConfig) return;
+    const int Id = GRFLayLst->GetLListIDByName(QuarvoConfig->LayoutTypesList.Values(LocTypeDesc));
+    if (Id < 0) return;
+    if (!ShownGraphic || ShownGraphic->LListID() != Id) ChangeLayout(Id, MsgWinHandle);
+    CheckIsReport(Id);
+}
+
+int TQGPaintForm::AddToLayoutList(TQGPaintForm* FromWin, const QString& ReserveName) {
+    if (!GRFLayLst || !FromWin || !FromWin->ShownGraphic) return -1;
+    // the copy is freed when the list does not take it
+    std::unique_ptr<TQClass_Graphic> Copy = FromWin->ShownGraphic->GetCopyOfGraphic(true, false);
+    if (Copy && Copy->Description().isEmpty()) Copy->SetDescription(ReserveName);
+    const int Id = GRFLayLst->AddLayout(std::move(Copy));
+    CheckIsReport(Id);
+    return Id;
+}
+
 void TQGPaintForm::DeleteLayoutInLayoutList(int ANumb) {
     if (!GRFLayLst) return;
     TQClass_Graphic* Layout = GRFLayLst->GetLayoutByLListID(ANumb, false);

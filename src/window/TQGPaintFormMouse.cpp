@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -284,7 +283,8 @@ void TQGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
     const auto done = qScopeGuard([this] { InMouseMove = false; });
     if (!ShownGraphic) return;
     if (QLObjType == TQL_OType::QLOT_PAN) {
-        if (MouseLButtonDown || Buttons.testFlag(Qt::MiddleButton)) {
+        // the middle button pans only while the section tool goes on underneath
+        if (MouseLButtonDown || (ShownGraphic->SectionToolStarted() && Buttons.testFlag(Qt::MiddleButton))) {
             horizontalScrollBar()->setValue(PanStartPosition.x() - (Pos.x() - MousePosDown.x()));
             verticalScrollBar()->setValue(PanStartPosition.y() - (Pos.y() - MousePosDown.y()));
             QCoreApplication::processEvents();
@@ -303,10 +303,10 @@ void TQGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
 bool TQGPaintForm::AutoScrollAtEdge(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
     const bool polyStarted = QLObjType == TQL_OType::QLOT_DrawPolyLine && ShownGraphic->Q4_PolyStarted;
     if (!MouseLButtonDown && !polyStarted) return false;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // the viewport already ends at the scroll bars: the edge zones are the last 10 pixels inside them
     enum { None, Right, Down, Left, Up } direction = None;
-    if (Pos.x() > viewport()->width() - bar - EdgeMargin) direction = Right;
-    if (Pos.y() > viewport()->height() - bar - EdgeMargin) direction = Down;
+    if (Pos.x() > viewport()->width() - EdgeMargin) direction = Right;
+    if (Pos.y() > viewport()->height() - EdgeMargin) direction = Down;
     if (Pos.x() < EdgeMargin) direction = Left;
     if (Pos.y() < EdgeMargin) direction = Up;
     if (direction == None) return false;

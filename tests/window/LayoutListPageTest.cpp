@@ -7,11 +7,13 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "runtime/ui/QuarvoExecModal.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,58 @@ TEST_F(LayoutListPageTest, TheDefaultListRemembersItsLayoutAndTheReport) {
     EXPECT_EQ(Page.ActReport, -1);
     EXPECT_EQ(Registry(QStringLiteral("Report")), QString());
     EXPECT_EQ(Page.GetActReport(), nullptr);
+}
+
+TEST_F(LayoutListPageTest, TheLayoutOfAnObjectTypeIsChosenByTheConfiguration) {
+    Window->LoadFile(WriteList(QStringLiteral("Types.QLL")), false, true, true);
+    TQGPaintForm& Page = Surface();
+    ASSERT_TRUE(Page.IsLayoutListPage());
+    QuarvoConfig->LayoutTypesList.Add(QStringLiteral("BH=Sheet C"));
+    QuarvoConfig->LayoutTypesList.Add(QStringLiteral("CPT=Sheet X"));
+    const auto forget = qScopeGuard([] { QuarvoConfig->LayoutTypesList.Clear(); });
+    struct Case {
+        const char* Descriptor;
+        const char* Shown;
+    };
+    const Case Cases[] = {
+        {"BH", "Sheet C"},
+        {"CPT", "Sheet C"}, // the list holds no such layout
+        {"WELL", "Sheet C"}, // no layout for the type
+    };
+    for (const Case& C : Cases) {
+        Page.SetLayListLayoutByDesc(QString::fromUtf8(C.Descriptor));
+        EXPECT_EQ(Shown(), QString::fromUtf8(C.Shown)) << C.Descriptor;
+    }
+    EXPECT_EQ(Page.ActLayoutNumbofLayoutList(), 3);
+}
+
+TEST_F(LayoutListPageTest, AnotherPagesDocumentJoinsTheListAsANewLayout) {
+    Window->LoadFile(WriteList(QStringLiteral("Joined.QLL")), false, true, true);
+    TQGPaintForm& Page = Surface();
+    ASSERT_TRUE(Page.IsLayoutListPage());
+    Window->DoFileNew(false);
+    TQGPaintForm& Other = Surface();
+    ASSERT_NE(&Other, &Page);
+    Other.Graphic()->OBJECTS_AddRectangle(Other.Graphic()->GraphicObjects(), 100, 100, 200, 200, 1, nullptr);
+    Page.GRFLayLst->BadLayoutList = false;
+
+    const int Id = Page.AddToLayoutList(&Other, QStringLiteral("Reserve"));
+    EXPECT_EQ(Id, 4);
+    EXPECT_TRUE(Page.GRFLayLst->BadLayoutList);
+    const TQClass_Graphic* Added = Page.GRFLayLst->GetLayoutByLListID(Id, false);
+    ASSERT_NE(Added, nullptr);
+    EXPECT_NE(Added, Other.Graphic()) << "a copy";
+    EXPECT_TRUE(Added->IsLayout());
+    EXPECT_EQ(Added->Description(), QStringLiteral("Reserve"));
+    EXPECT_EQ(Added->GraphicObjects()->Count(), 1);
+
+    // a description of its own stays
+    Other.Graphic()->SetDescription(QStringLiteral("Own"));
+    const int NamedId = Page.AddToLayoutList(&Other, QStringLiteral("Reserve"));
+    const TQClass_Graphic* Named = Page.GRFLayLst->GetLayoutByLListID(NamedId, false);
+    ASSERT_NE(Named, nullptr);
+    EXPECT_EQ(Named->Description(), QStringLiteral("Own"));
+    EXPECT_EQ(Page.LayoutListLayoutCount(), 5);
 }
 
 TEST_F(LayoutListPageTest, AChangedListAsksBeforeItClosesUnlessItIsTheSystemList) {

@@ -2,6 +2,8 @@
 // and -1 outside, Cancel keeping the caller's values, the last chosen layout selected again, the thumbnails of a
 // folder, and the preview paint box with and without a document.
 #include "base/QuarvoTexts.h"
+#include "platform/Messages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "document/QuickViewTreeFixture.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -12,6 +14,8 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -128,6 +132,35 @@ TEST_F(LayoutSelectDialogTest, CancelKeepsTheCallersValuesAndOkTakesTheChosenOne
     EXPECT_EQ(id, 2);
     EXPECT_EQ(report, 0);
     EXPECT_EQ(List->PAllQVLayoutsFolder, nullptr) << "the list forgets the dialog's folder";
+}
+
+// Records the help requests (code 83 of "Quarvo-MQ3") that reach the main window.
+class THelpRequests : public QWidget {
+public:
+    QList<LPARAM> Topics;
+    bool event(QEvent* E) override {
+        if (E->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQ3"))) {
+            if (auto* message = static_cast<QuarvoMessageEvent*>(E); message->WParam == 83)
+                Topics << message->LParam;
+            return true;
+        }
+        return QWidget::event(E);
+    }
+};
+
+TEST_F(LayoutSelectDialogTest, F1AndTheHelpButtonAskForTheDialogsTopic) {
+    THelpRequests main;
+    QWidget* const before = ApplicationMainForm;
+    ApplicationMainForm = &main;
+    const auto restore = qScopeGuard([before] { ApplicationMainForm = before; });
+    TDlg_Grf_SelectLayoutFromLayoutList dialog;
+    dialog.LayoutList = List.get();
+    dialog.show();
+    dialog.FormActivate();
+    QTest::keyClick(dialog.LLTV, Qt::Key_F1);
+    QTest::mouseClick(dialog.ButtonHelp, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Topics, (QList<LPARAM>{1907, 1907}));
 }
 
 TEST_F(LayoutSelectDialogTest, ThePaintBoxIsWhiteWithoutADocumentAndDrawsTheFittedPage) {

@@ -9,15 +9,35 @@
 #include "platform/DateTime.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_DrawVarPicture.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
 #include "graphics/TWO_System.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <cstddef>
 
 namespace quarvo::test {
 namespace {
+
+// A variable picture that says whether its archive documents changed in the database the test names, and counts the
+// questions.
+class ArchivePicture : public TQClass_DrawVarPicture {
+    QUARVO_CLASS(ArchivePicture, TQClass_DrawVarPicture)
+public:
+    bool DOCUMENTS_ADCDataChanged(TQClass_Database* DataBase) override {
+        ++Asked;
+        return DataBase && DataBase == Changed;
+    }
+    static inline TQClass_Database* Changed = nullptr;
+    int Asked = 0;
+};
+
+QUARVO_CLASS_IMPL(ArchivePicture)
 
 TEST_F(PaintFormTest, ANewSurfaceShowsAnEmptyDocumentAtZoomOneWithThePageCentred) {
     ASSERT_NE(Surface->Graphic(), nullptr);
@@ -166,7 +186,7 @@ TEST_F(PaintFormTest, PagingStaysWithinThePagesAndReportsChanges) {
         bool Posted;
     };
     const Case cases[] = {
-        {"goto 99 shows the last page", 1, [&] { Surface->GotoPage(99); }, 2, true},
+        {"goto 99 is passed on: the document takes page 1", 2, [&] { Surface->GotoPage(99); }, 1, true},
         {"goto 0 shows the first page", 2, [&] { Surface->GotoPage(0); }, 1, true},
         {"goto -5 shows the first page", 2, [&] { Surface->GotoPage(-5); }, 1, true},
         {"page down", 1, [&] { Surface->PageDown(); }, 2, true},
@@ -185,6 +205,42 @@ TEST_F(PaintFormTest, PagingStaysWithinThePagesAndReportsChanges) {
     EXPECT_EQ(Surface->PageCountHint(), QStringLiteral(" (current: 1 from 2)"));
     EXPECT_TRUE(Surface->CanDoPageDown());
     EXPECT_FALSE(Surface->CanDoPageUp());
+}
+
+TEST_F(PaintFormTest, ASectionLineNeedsTwoPoints) {
+    auto* section = dynamic_cast<TQClass_Section*>(Surface->Graphic()->SECTION_Master());
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(Surface->Graphic_HasSectionLine()) << "no point";
+    section->GetSectionPoints()->AddPoint(0, 0, 0, 0, QString(), -1);
+    EXPECT_FALSE(Surface->Graphic_HasSectionLine()) << "one point";
+    section->GetSectionPoints()->AddPoint(100, 0, 0, 0, QString(), -1);
+    EXPECT_TRUE(Surface->Graphic_HasSectionLine()) << "two points";
+}
+
+TEST_F(PaintFormTest, ChangedArchiveDocumentsRecalculateThroughTheDocumentAndAskForTheRepaint) {
+    // the pictures of the top-level frames are asked, neither a picture on the page nor one in a nested group
+    auto* frame = Surface->Graphic()->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    auto* inFrame = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<ArchivePicture>();
+    auto* onPage = Surface->Graphic()->GraphicObjects()->AddClassToCollection<ArchivePicture>();
+    auto* group = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* nested = TQClass_GraphicObjects::GroupObjectsOf(group)->AddClassToCollection<ArchivePicture>();
+    // the pointers only stand for two databases and are never followed
+    alignas(std::max_align_t) std::byte databases[2] = {};
+    auto* changed = reinterpret_cast<TQClass_Database*>(&databases[0]);
+    auto* other = reinterpret_cast<TQClass_Database*>(&databases[1]);
+    ArchivePicture::Changed = changed;
+
+    Surface->ADCDataChanged(other);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->Has(16)) << "nothing changed";
+
+    Surface->ADCDataChanged(changed);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(16, 1));
+    EXPECT_EQ(inFrame->Asked, 2);
+    EXPECT_EQ(onPage->Asked, 0);
+    EXPECT_EQ(nested->Asked, 0);
+    ArchivePicture::Changed = nullptr;
 }
 
 TEST_F(PaintFormTest, TheFixingTextNamesHowTheSelectedElementMayMove) {

@@ -8,6 +8,10 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQClass_NamedPalettes.h"
+#include "document/TQClass_UserPalette.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
@@ -18,6 +22,8 @@
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
 #include "shell/QuarvoShellDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -125,6 +131,18 @@ TEST_F(PaintFormEditTest, ThePropertyPagesMakeOneUndoStepPerElementVisit) {
     // leaving without a change stores nothing
     Surface->CheckClosePropsElementConnection(Rectangle());
     EXPECT_EQ(Doc().GetBackStepCount(), 2);
+
+    // a position typed into the position page is a step of its own; leaving the element then adds none
+    const int left = Rectangle()->ExtR.Left;
+    Rectangle()->SetPosPoint(1, 0, 0, 0);
+    TQL_ObjPKoord& position = Doc().GraphicPage()->ObjPosPoint;
+    position.ObjPointX1 += 100;
+    position.ObjPointX2 += 100;
+    Surface->DoPropChange(Rectangle(), Rectangle(), 250, 0);
+    ASSERT_EQ(Rectangle()->ExtR.Left, left + 100);
+    EXPECT_EQ(Doc().GetBackStepCount(), 3);
+    Surface->CheckClosePropsElementConnection(Rectangle());
+    EXPECT_EQ(Doc().GetBackStepCount(), 3);
 }
 
 TEST_F(PaintFormEditTest, AnElementChosenInThePropertyTreeBlinksUnlessItIsTheSelectionOrOutsideIt) {
@@ -337,6 +355,48 @@ TEST_F(PaintFormEditTest, ElementCommandsChangeTheDocument) {
 
     // a drawing without the cell and stroke layers is no sign drawing
     EXPECT_FALSE(Surface->IsSignGraphic());
+}
+
+TEST_F(PaintFormEditTest, ThePaletteColourGoesToEverySelectedElementInOneUndoStep) {
+    auto* second = Doc().GraphicObjects()->AddClassToCollection<TQClass_DrawRectangle>();
+    second->SetElementPosition(2000, 500, 1000, 1000);
+    second->GetBasic()->SetLayer(1);
+    CreateUserPalettes();
+    ActiveUserPalette()->ColorPalette()->AddColor(QStringLiteral("Green"), 0x00FF00);
+    UserPaletteSelection = {TSignStyle::sbsUsrColor, 1};
+    const auto restore = qScopeGuard([] { UserPaletteSelection = {}; });
+    const int steps = Doc().GetBackStepCount();
+    Doc().IsBadGraph = false;
+
+    Surface->SelectAll();
+    ASSERT_EQ(Doc().Q4_CountSelectedObjects(), 2);
+    EXPECT_TRUE(Surface->AssignPropsFromPalette());
+    for (TQClass_GraphicElementar* element : {Rectangle(), static_cast<TQClass_GraphicElementar*>(second)})
+        EXPECT_EQ(element->GetSignOutLine()->Sign()->Colors()->SignColor(), 0x00FF00u);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    ASSERT_EQ(Doc().GetBackStepCount(), steps + 1);
+    EXPECT_EQ(Doc().BackSteps->Step(steps)->StepName, GetText(1528));
+}
+
+TEST_F(PaintFormEditTest, LayerBoundariesFromATextAreDrawnThroughTheMasterSectionInOneUndoStep) {
+    auto* section = dynamic_cast<TQClass_Section*>(Doc().SECTION_Master());
+    ASSERT_NE(section, nullptr);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}})
+        section->GetSectionPoints()->AddPoint(x, y, 0, 0, QString(), -1);
+    section->CalcSectionPointsDistance();
+    section->GetSectionParams()->GetScaleParams()->SetScale(100);
+    section->GetSectionParams()->PrepareProjectionParams(*Doc().GraphicPage()->ProjectionParams(), 10);
+    const int elements = Doc().GraphicObjects()->Count();
+    const int steps = Doc().GetBackStepCount();
+    Doc().IsBadGraph = false;
+
+    // the second layer lies off the line
+    Surface->ImportGOKFromASCII(QStringLiteral("[LAYER_1]\n10 0 10\n60 0 9\n[LAYER_2]\n500 500 0\n600 600 0\n"),
+                                nullptr);
+    EXPECT_EQ(Doc().GraphicObjects()->Count(), elements + 1);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    ASSERT_EQ(Doc().GetBackStepCount(), steps + 1);
+    EXPECT_EQ(Doc().BackSteps->Step(steps)->StepName, GetText(1543));
 }
 
 // A drawing with the cell and stroke layers shows its fill-pattern definition in the text window.

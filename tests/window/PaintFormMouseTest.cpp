@@ -206,6 +206,56 @@ TEST_F(PaintFormMouseTest, PanningMovesTheScrollPositionsAndRedrawsDeferredMapsO
     EXPECT_TRUE(Window->Has(31, 0));
 }
 
+TEST_F(PaintFormMouseTest, TheMiddleButtonPansOnlyWhileTheSectionToolGoesOn) {
+    Surface->SetZoom(1000, 1500, 4.0, 0, 0);
+    QScrollBar* h = Surface->horizontalScrollBar();
+    for (const TQL_OType tool : {TQL_OType::QLOT_Null, TQL_OType::QLOT_SectionTool}) {
+        const bool sectionTool = tool == TQL_OType::QLOT_SectionTool;
+        Surface->SetObjectType(tool);
+        const int before = h->value();
+        // the middle press asks for the pan tool (code 31), which the window then chooses; the button stays down
+        Press(QPoint(400, 500), Qt::MiddleButton);
+        Surface->SetObjectType(TQL_OType::QLOT_PAN);
+        ASSERT_EQ(Doc().SectionToolStarted(), sectionTool);
+        Move(QPoint(370, 500));
+        EXPECT_EQ(h->value(), sectionTool ? before + 30 : before) << "from the section tool: " << sectionTool;
+        Release(QPoint(370, 500), Qt::MiddleButton);
+        Deliver();
+    }
+}
+
+TEST_F(PaintFormMouseTest, AutomaticScrollingStartsTenPixelsBeforeTheViewportsEdge) {
+    Surface->SetZoom(1000, 1500, 4.0, 0, 0);
+    Surface->SetObjectType(TQL_OType::QLOT_DrawRectangle);
+    QScrollBar* h = Surface->horizontalScrollBar();
+    QScrollBar* v = Surface->verticalScrollBar();
+    const int width = Port()->width();
+    const int height = Port()->height();
+    Press(QPoint(400, 500));
+    struct Case {
+        const char* Name;
+        QPoint At;
+        int Right;
+        int Down;
+    };
+    const Case cases[] = {
+        {"12 pixels before the right edge", QPoint(width - 12, 500), 0, 0},
+        {"10 pixels before the right edge", QPoint(width - 10, 500), 0, 0},
+        {"5 pixels before the right edge", QPoint(width - 5, 500), 16, 0},
+        {"12 pixels above the bottom", QPoint(400, height - 12), 0, 0},
+        {"5 pixels above the bottom", QPoint(400, height - 5), 0, 16},
+    };
+    for (const Case& c : cases) {
+        const int x = h->value();
+        const int y = v->value();
+        Move(c.At);
+        EXPECT_EQ(h->value() - x, c.Right) << c.Name;
+        EXPECT_EQ(v->value() - y, c.Down) << c.Name;
+        Move(QPoint(400, 500));
+    }
+    Release(QPoint(400, 500));
+}
+
 TEST_F(PaintFormMouseTest, ThePolylinesPointLimitEndsItWithoutADoubleClick) {
     Surface->SetObjectType(TQL_OType::QLOT_DrawPolyLine);
     Doc().UI_UnselectAll();

@@ -3,6 +3,7 @@
 // repaints and the document that is being removed.
 #include "window/PaintFormFixture.h"
 
+#include "document/TQClass_SObjectFrame.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 
@@ -10,6 +11,16 @@
 
 namespace quarvo::test {
 namespace {
+
+// A rectangle that counts how often a paint asks it to check its legend.
+class LegendCountingRectangle : public TQClass_DrawRectangle {
+    QUARVO_CLASS(LegendCountingRectangle, TQClass_DrawRectangle)
+public:
+    void CheckLegendCalcDraw() override { ++Checked; }
+    int Checked = 0;
+};
+
+QUARVO_CLASS_IMPL(LegendCountingRectangle)
 
 TEST_F(PaintFormTest, APaintShowsThePageWithItsShadowAndReportsIt) {
     Surface->LoadGraphFromFile(SaveRectangleLayout(QStringLiteral("Red.QLO")));
@@ -30,6 +41,17 @@ TEST_F(PaintFormTest, APaintShowsThePageWithItsShadowAndReportsIt) {
     EXPECT_EQ(BufferPixel(middleX, bottom + 1), QColor(Qt::black));
     EXPECT_EQ(BufferPixel(right + 3, middleY), QColor(Qt::white));
     EXPECT_EQ(BufferPixel(world->ConWX(0) - 2, middleY), QColor(Qt::white));
+}
+
+TEST_F(PaintFormTest, EveryPaintChecksTheLegendsOnceThroughTheDocument) {
+    TQClass_GraphicObjects* elements = Surface->Graphic()->GraphicObjects();
+    auto* onPage = elements->AddClassToCollection<LegendCountingRectangle>();
+    auto* frame = elements->AddClassToCollection<TQClass_SObjectFrame>();
+    auto* inFrame = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<LegendCountingRectangle>();
+    Surface->FullScreenRedraw();
+    PaintNow();
+    EXPECT_EQ(onPage->Checked, 1);
+    EXPECT_EQ(inFrame->Checked, 1) << "the frame passes the check on to its elements";
 }
 
 TEST_F(PaintFormTest, ADocumentBeingRemovedIsNeitherPaintedNorReported) {
