@@ -14,6 +14,7 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -194,6 +195,8 @@ void TGRF_MAIN::DoneMethodForm() {
     }
     for (QPointer<TQuarvoToolDlg>* Tool : {&Tool_CrossSectionObjects, &Tool_CrossSectionLine, &Tool_SitePlanObjects})
         delete Tool->data();
+    // the custom colours chosen in the colour dialog meanwhile are kept for the next session
+    WriteColorDialogColors();
 }
 
 int TGRF_MAIN::GetHelpID() {
@@ -207,10 +210,15 @@ int TGRF_MAIN::GetHelpID() {
 void TGRF_MAIN::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (FGRFPages) FGRFPages->LanguageChanged();
+    if (TGRF_Page* Page = GetActGRFPage(); Page && Page->Graphic()) Page->Graphic()->RefreshStatusBarText();
     PropsLanguageChanged();
+    for (const QPointer<TQuarvoToolDlg>& Tool : {Tool_CrossSectionObjects, Tool_CrossSectionLine, Tool_SitePlanObjects})
+        if (Tool) Tool->LanguageChanged();
 }
 
 bool TGRF_MAIN::PrepareNode() {
+    // a new node is shown from its first object on
+    if (GlobalQVLayouts && GlobalQVLayouts->Config()) GlobalQVLayouts->Config()->LastObjectStartIndex = 0;
     return IsGraphicNode(QOMClass());
 }
 
@@ -297,6 +305,11 @@ void TGRF_MAIN::WithPropsStopped(const std::function<void()>& AWork) {
 bool TGRF_MAIN::ADCCanDatabaseClose(const QString& ADatabaseName) {
     bool Result = true;
     WithPropsStopped([&] {
+        if (QuickView_Visible()) {
+            // the quick view lets go of the objects of every database; it shows no archive pages
+            QuickView_HandleQOMChange(GetActGRFPage(), nullptr, true, false);
+            return;
+        }
         for (int i = FGRFPages->Count() - 1; i >= 0 && Result; --i) {
             TGRF_Page* Page = FGRFPages->Page(i);
             if (!IsArchivePageOf(*Page, ADatabaseName)) continue;
@@ -341,7 +354,10 @@ TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, std::uniqu
     }
     TGRF_Page* Page = GetActGRFPage();
     if (!Page) return nullptr;
-    if (Page->GRFWin->IsLayoutListPage() || Page->GRFWin->Graphic_HasElements() || Page->ADCObject) {
+    // An empty page takes the document, also an archive page left empty by a database that was not open; a page
+    // that shows an archived document keeps it, even one without elements.
+    const bool ShowsDocument = Page->ADCObject && Page->Graphic() && !Page->Graphic()->IsNewGraph;
+    if (Page->GRFWin->IsLayoutListPage() || Page->GRFWin->Graphic_HasElements() || ShowsDocument) {
         DoFileNew(false);
         QCoreApplication::processEvents();
         Page = GetActGRFPage();
@@ -711,6 +727,8 @@ void TGRF_MAIN::PageCtChanging() {
 }
 
 void TGRF_MAIN::PageCtChange() {
+    // the new page's document tells its selection again: panel 0 and the selection's buttons follow it
+    if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->SelectionChangedSelectUnknown();
     CheckPropsElement();
     SetControlStatus();
     SetControlText();

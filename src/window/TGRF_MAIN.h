@@ -173,6 +173,8 @@ public:
     void ResetDrawTool();
     void StopPropsElementConnection();
     void StartPropsElementConnection();
+    // The work with the property connection stopped; started again afterwards, also on failure.
+    void WithPropsConnectionStopped(const std::function<void()>& AWork);
     void BeforePropsElementDelete();
     void QuickView_On() override;
     void QuickView_SwitchMode();

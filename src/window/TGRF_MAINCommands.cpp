@@ -8,6 +8,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/Paths.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -15,6 +16,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQOM_Elementar.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/Dlg_PrintPreview.h"
 #include "window/TGRF_Page.h"
 #include "window/TGraphicsWindowHooks.h"
@@ -441,12 +443,22 @@ void TGRF_MAIN::UpdateMenu(QMenu* AMenu) {
             if (Item->isSeparator() || Tag > 1018) continue;
             Item->setEnabled(MenuItemEnabled(Tag));
             if (QMenu* Sub = Item->menu()) Self(Sub, Self);
-            if (Tag == 241) Item->setVisible(false);
+            if (Tag == 241) Item->setVisible(Surface && Surface->IsSignGraphic());
             if (!Surface) continue;
             if (Tag == 213) Item->setChecked(GraphicEditorSnap);
             if (Tag == 216) Item->setChecked(GraphicEditorShowPolyPoints);
-            if (Tag == 108) Item->setText(GetText(1669));
-            if (Tag == 110) Item->setText(GetText(1670));
+            if (Tag == 214) Item->setChecked(Surface->GetPrjSystemIsOn());
+            if (Tag == 215) Item->setChecked(Surface->GetShowAllLayer());
+            if (Tag == 108) {
+                bool CanCopy = false, CanDuplicate = false, CopyImageOnly = false;
+                Surface->AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
+                Item->setText(GetText(CopyImageOnly ? 4674 : 1669));
+            }
+            if (Tag == 110) {
+                bool PasteImageOnly = false;
+                const bool CanPaste = Surface->AllowEditPaste(PasteImageOnly);
+                Item->setText(GetText(CanPaste && PasteImageOnly ? 4675 : 1670));
+            }
             if (Tag == 105) Item->setText(Item->isEnabled() ? Surface->GetBackStepMenuName() : GetText(1667));
         }
     };
@@ -836,7 +848,10 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
                 Steps += G->GetBackStepCount();
                 Memory += G->GetBackStepMemory();
             }
+        const bool WasRight = GraphicEditorPropsRight;
         GraphicsWindowHooks().ShowEnvironmentDialog(this, Steps, Memory);
+        // a panel that changed its side moves there at once
+        if (GraphicEditorPropsRight != WasRight && Props_PageActive()) PROP_SetPanelPos();
         for (int i = 0; i < FGRFPages->Count(); ++i)
             if (TQClass_Graphic* G = FGRFPages->Page(i)->Graphic()) G->FreezeBackStream();
         S.FullScreenRedraw();
@@ -944,10 +959,13 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         break;
     case 214:
         S.SetPrjSysOn(!S.GetPrjSystemIsOn());
-        HandleGraphicMessage(3, 1);
+        RefreshStatusCoords();
         break;
     case 215:
         S.ChangeShowAllLayer(!S.GetShowAllLayer());
+        // the layers' frame, when the panel shows it, shows the new state
+        if (Props_PageActive() && FGraphicFrameHandler && S.Graphic())
+            FGraphicFrameHandler->RefreshFrameData(S.Graphic()->GraphicLayers());
         break;
     case 218:
         S.ChangePrjSysParams();
@@ -1102,6 +1120,11 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     }
     case Qt::Key_Delete:
         if (QV || PropsField || Ctrl) return false;
+        // while a polygon is edited the key takes its selected node, not the polygon
+        if (Page->GRFWin->InPolyEdit()) {
+            GuardedCall([&] { Page->GRFWin->DeleteKnoten(); });
+            return true;
+        }
         return Run(Shift ? 107 : 111);
     case Qt::Key_Insert:
         if (QV || PropsField) return false;
@@ -1174,7 +1197,8 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
 bool TGRF_MAIN::MouseWheel(TMouseWheelDirection ADirection, Qt::KeyboardModifiers Shift, const QPoint& MousePos,
                            Qt::MouseButtons Buttons) {
     TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || QuickView_Visible()) return false;
+    // the quick view's thumbnails take the wheel themselves; a layout it shows zooms and scrolls as any page
+    if (!Page || !Page->GRFWin || QVThumbsBorder->isVisibleTo(this)) return false;
     TQGPaintForm& S = *Page->GRFWin;
     if (!S.viewport()->rect().contains(S.viewport()->mapFromGlobal(MousePos))) return false;
     if (Shift.testFlag(Qt::ControlModifier)) {

@@ -133,8 +133,8 @@ void TGRF_MAIN::EditQLC(const QString& AFileName) {
     List->PrepareRuntimeLayouts();
     const TPropertyEditOptions Options{TPropertyEditOption::trpop_EffectDesign,
                                        TPropertyEditOption::trpop_ConfirmAbort};
-    if (ExecutePropertiesDialog(List.get(), QString(), nullptr, geometry().center(), TEW_PosType::ewpt_Center, Options,
-                                800, 600, 250, nullptr, QEvent::None))
+    if (ExecutePropertiesDialog(List.get(), QString(), nullptr, GetCenterPos(), TEW_PosType::ewpt_Center, Options, 800,
+                                600, 250, nullptr, QEvent::None))
         List->SaveQuarvoClassToFile(AFileName);
 }
 

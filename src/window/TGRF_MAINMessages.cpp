@@ -90,9 +90,10 @@ void TGRF_MAIN::MethodStatusBarDrawPanel(QPainter& ACanvas, int APanel, const QR
 
 void TGRF_MAIN::RefreshStatusCoords() {
     const QString Text = StatusPanelText(0);
-    const qsizetype Tab = Text.indexOf(QLatin1Char('\t'));
-    // No tab counts as the tab standing at the text's end.
-    PostMessage(this, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), 3, Tab < 0 || Tab == Text.size() ? 0 : 1);
+    // The tab's place counted from 1, 0 without a tab: it equals the length for an empty text and for a text that
+    // ends in its tab, which empty the coordinate panels; a named selection fills them.
+    const qsizetype TabPlace = Text.indexOf(QLatin1Char('\t')) + 1;
+    PostMessage(this, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), 3, TabPlace == Text.size() ? 0 : 1);
 }
 
 QString TGRF_MAIN::CaptionText() const {
@@ -157,8 +158,17 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     if (!S || !S->Graphic() || !S->ProcessSPLGraphMessage()) return;
     TQClass_Graphic& Doc = *S->Graphic();
     const auto EnableFromStatus = [this](std::initializer_list<int> ATags) {
-        for (const int Tag : ATags)
-            if (QToolButton* B = ToolButton(Tag)) B->setEnabled(GetControlStatus(Tag) != 0);
+        for (const int Tag : ATags) {
+            QToolButton* B = ToolButton(Tag);
+            ::QAction* Twin = QVToolAction(Tag);
+            if (!B && !Twin) continue;
+            const bool Enabled = GetControlStatus(Tag) != 0;
+            if (B) B->setEnabled(Enabled);
+            // the quick view's twin follows its button, the page buttons with their page-count hint
+            if (!Twin) continue;
+            Twin->setEnabled(Enabled);
+            if (B && (Tag == 228 || Tag == 229)) Twin->setToolTip(B->toolTip());
+        }
     };
     switch (ACode) {
     case 1:
@@ -221,7 +231,10 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         break;
     // context menu and node drops
     case 14:
-        S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        // the frame's objects are replaced: the panel lets go of them first
+        WithPropsConnectionStopped([&] {
+            S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        });
         break;
     case 17:
         GraphMPlayFree();
@@ -241,7 +254,8 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
                             int(ACode), AArgument);
         break;
     case 24:
-        S->ChangeFrameType();
+        // the frame is replaced by one of the other kind: the panel lets go of the old one first
+        WithPropsConnectionStopped([&] { S->ChangeFrameType(); });
         break;
     // quick view
     case 33:

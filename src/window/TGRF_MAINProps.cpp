@@ -310,6 +310,12 @@ void TGRF_MAIN::StopPropsElementConnection() {
     PropConnectionStopped = true;
 }
 
+void TGRF_MAIN::WithPropsConnectionStopped(const std::function<void()>& AWork) {
+    StopPropsElementConnection();
+    const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+    AWork();
+}
+
 void TGRF_MAIN::StartPropsElementConnection() {
     PropConnectionStopped = false;
     if (std::uncaught_exceptions() == 0) {

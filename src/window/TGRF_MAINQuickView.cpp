@@ -78,8 +78,9 @@ void RaiseCollected(const TStringList& AErrors) {
     throw EQuarvoError::CreateStr(lines.join(QLatin1Char('\n')));
 }
 
+// Every line of the error: one made of a list of problems brings them all.
 void CollectError(TStringList& AErrors, const std::exception& E) {
-    AErrors.Add(QString::fromUtf8(E.what()));
+    ErrorLinesToStrings(E, AErrors);
 }
 
 } // namespace
@@ -424,7 +425,7 @@ void TGRF_MAIN::QuickView_HandleTVChange(TGRF_Page& APage, TQ_Quarvo* ASelected)
     FPageCt->hide();
     QVThumbsBorder->show();
     QVThumbView->SetQVObject(ASelected);
-    const bool Bold = QVThumbView->EntryCount() == 0 && GlobalQVLayouts && GlobalQVLayouts->ShowFavouredLayouts;
+    const bool Bold = QVThumbView->EntryCount() == 0 && GlobalQVLayouts && GlobalQVLayouts->OnlyFavouredLayoutsAllowed;
     QuickView_ShowBar(false, Bold);
 }
 
@@ -492,13 +493,18 @@ void TGRF_MAIN::QuickView_AssignQOMObjects(TGRF_Page& APage) {
     TQGPaintForm& S = *APage.GRFWin;
     auto* Layout = dynamic_cast<TQClass_QVLayout*>(S.CurrentQVLayout);
     if (!Layout || !Layout->Graphic()) return;
-    // a failing assignment passes on after the page was redrawn
-    const auto Redraw = qScopeGuard([&S] {
-        S.DrawCalculationHint = false;
-        S.FullScreenRedraw();
-    });
-    Layout->AssignQVQOMObjects(false);
-    RefreshPropsData(3);
+    // the problems of this assignment only, raised as one error once the page shows the result
+    S.EXCEPTION_ClearStack();
+    {
+        // a failing assignment passes on after the page was redrawn
+        const auto Redraw = qScopeGuard([&S] {
+            S.DrawCalculationHint = false;
+            S.FullScreenRedraw();
+        });
+        Layout->AssignQVQOMObjects(false);
+        RefreshPropsData(3);
+    }
+    S.EXCEPTION_Show();
 }
 
 void TGRF_MAIN::QuickView_Calculate() {

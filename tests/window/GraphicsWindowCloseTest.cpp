@@ -3,10 +3,15 @@
 #include "window/GraphicsWindowTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "primitives/ui/QuarvoColorDialog.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MethodTestSupport.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QTimer>
 
@@ -166,6 +171,22 @@ TEST_F(GraphicsWindowCloseTest, ACloseWhileAPageLoadsWaitsForTheLoad) {
     Window->LoadFile(Path, false, true, false);
     EXPECT_EQ(PageCount(), 2);
     EXPECT_TRUE(Window->CanDestroyMethod());
+}
+
+// A custom colour chosen in the colour dialog is still there in the next session: the window keeps it as it goes.
+TEST_F(GraphicsWindowCloseTest, TheColourDialogsCustomColoursAreKeptWhenTheWindowGoes) {
+    const QColor Chosen(0x12, 0x34, 0x56);
+    ExecModalHandler = [&](QDialog&) {
+        QColorDialog::setCustomColor(3, Chosen);
+        return int(mrOk);
+    };
+    TColor Colour = 0;
+    ASSERT_TRUE(ExecuteColorDialog(Window.get(), Colour));
+    ExecModalHandler = nullptr;
+    Window.reset();
+    EXPECT_EQ(UserRegReadString(EditorOptionsRegistryKey(), QStringLiteral("ColorDialogColors"), QStringLiteral("C3"),
+                                QString()),
+              QString::number(qint32(QColorToTColor(Chosen))));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "window/Dlg_PrintPreview.h"
 #include "window/TGraphicsWindowHooks.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWidget>
@@ -55,6 +57,16 @@ protected:
     template <class T> void SelectNew() {
         auto* Element = Doc().GraphicObjects()->AddClassToCollection<T>();
         Doc().Q4_SelectedElement = Element;
+    }
+    // The menu of the menu-bar button, dropped down by a click as the user does; hide it when done.
+    QMenu& OpenMenu(int AButton) {
+        static const char* const Names[] = {"PUFile", "PUEdit", "PUView", "PUArange", "PUOptions", "PUExtras"};
+        QToolButton* Button = Window->MenuBarButtons().at(AButton);
+        auto* Menu = Window->findChild<QMenu*>(QLatin1String(Names[AButton]));
+        QTest::mouseClick(Button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Menu->isVisible());
+        return *Menu;
     }
     void Wheel(int ADelta, Qt::KeyboardModifiers AMods) {
         QWidget* Port = Surface().viewport();
@@ -403,6 +415,117 @@ TEST_F(GraphicsWindowCommandsTest, PrintOpensThePrintPreviewWithThePagesOfTheAct
     EXPECT_TRUE(Preview);
     EXPECT_EQ(Pages, 1);
     EXPECT_FALSE(Surface().PrintEvent_OnPageRendered) << "the surface's receiver is unbound afterwards";
+}
+
+// The Edit menu names a paste that can only take a picture; the View menu offers the fill-pattern definition only for
+// a sign drawing; the Options menu ticks projection and all layers from the active page, not from the last click.
+TEST_F(GraphicsWindowCommandsTest, MenuCaptionsTicksAndTheSignEntryFollowTheActivePage) {
+    OpenLayout();
+    struct Row {
+        const char* What;
+        bool Picture;
+        quint16 Text;
+    };
+    const Row Rows[] = {{"a picture only", true, 4675}, {"elements", false, 1670}};
+    for (const Row& R : Rows) {
+        if (R.Picture) {
+            QImage Image(4, 4, QImage::Format_RGB32);
+            Image.fill(Qt::green);
+            QGuiApplication::clipboard()->setImage(Image);
+        } else {
+            Window->ExecuteCommand(113);
+            Window->ExecuteCommand(108);
+        }
+        QMenu& Edit = OpenMenu(1);
+        EXPECT_EQ(Window->CommandAction(110)->text(), GetText(R.Text)) << R.What;
+        EXPECT_EQ(Window->CommandAction(108)->text(), GetText(1669)) << R.What;
+        Edit.hide();
+    }
+    QGuiApplication::clipboard()->clear();
+
+    QMenu& View = OpenMenu(2);
+    EXPECT_FALSE(Window->CommandAction(241)->isVisible()) << "a plain layout";
+    View.hide();
+    TQClass_Layers* Layers = Doc().GraphicLayers()->Layers();
+    const int Cell = Layers->AddNewLayer(SignCellLayerName)->Number();
+    Layers->AddNewLayer(SignStrokeLayerName);
+    Doc().OBJECTS_AddRectangle(Doc().GraphicObjects(), 100, 200, 1500, 1000, Cell, nullptr);
+    ASSERT_TRUE(Surface().IsSignGraphic());
+    OpenMenu(2).hide();
+    EXPECT_TRUE(Window->CommandAction(241)->isVisible()) << "a sign drawing";
+    EXPECT_EQ(Window->CommandAction(241)->text(), GetText(2838));
+
+    // all layers and the projection switched on the first layout, then a second layout with neither
+    QMenu& Options = OpenMenu(4);
+    const auto Click = [&](int ATag) {
+        QTest::mouseClick(&Options, Qt::LeftButton, {}, Options.actionGeometry(Window->CommandAction(ATag)).center());
+        QCoreApplication::processEvents();
+    };
+    Click(215);
+    const bool AllLayers = Surface().GetShowAllLayer();
+    OpenMenu(4);
+    Click(214);
+    const bool Projection = Surface().GetPrjSystemIsOn();
+    OpenMenu(4).hide();
+    EXPECT_EQ(Window->CommandAction(215)->isChecked(), AllLayers);
+    EXPECT_EQ(Window->CommandAction(214)->isChecked(), Projection);
+    Window->LoadFile(WriteLayout(QStringLiteral("Other.QLO")), false, true, false);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Surface().GetShowAllLayer(), AllLayers);
+    ASSERT_NE(Surface().GetPrjSystemIsOn(), Projection);
+    OpenMenu(4).hide();
+    EXPECT_EQ(Window->CommandAction(215)->isChecked(), !AllLayers) << "the page's layers, not the last click";
+    EXPECT_EQ(Window->CommandAction(214)->isChecked(), !Projection) << "the page's projection, not the last click";
+}
+
+// Delete while the polygon tool edits a polyline takes the selected knot; the polyline stays.
+TEST_F(GraphicsWindowCommandsTest, DeleteWhileAPolygonIsEditedTakesItsSelectedKnot) {
+    OpenLayout();
+    auto* Poly = Doc().GraphicObjects()->AddClassToCollection<TQClass_DrawPolyLine>();
+    for (const TPoint& P : {TPoint{100, 100}, TPoint{500, 100}, TPoint{300, 400}})
+        Poly->PolyPoints()->AddSimplePoint(P, false);
+    Poly->SetExtention();
+    Doc().Q4_SelectedElement = Poly;
+    const int Count = Doc().GraphicObjects()->Count();
+    Window->SetControlStatus();
+    Window->ToolButton(1054)->click();
+    ASSERT_TRUE(Surface().InPolyEdit());
+    Poly->ActSelPunkt = 2;
+    for (const Qt::KeyboardModifiers Mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+        EXPECT_TRUE(Key(Qt::Key_Delete, Mods));
+    EXPECT_EQ(Doc().GraphicObjects()->Count(), Count) << "the polyline is not deleted";
+    EXPECT_EQ(Poly->KnotenCount(), 2) << "one knot went, the last two stay";
+}
+
+// The preferences that put the property panel on the other side move the shown panel at once.
+TEST_F(GraphicsWindowCommandsTest, PreferencesThatMoveThePropertyPanelMoveItAtOnce) {
+    OpenLayout();
+    Window->Props_Show();
+    const bool WasRight = GraphicEditorPropsRight;
+    const auto Restore = qScopeGuard([WasRight] { GraphicEditorPropsRight = WasRight; });
+    const auto Dialog = std::exchange(GraphicsWindowHooks().ShowEnvironmentDialog, [](QWidget*, int, qint64) {
+        GraphicEditorPropsRight = !GraphicEditorPropsRight;
+    });
+    const auto Back = qScopeGuard([&] { GraphicsWindowHooks().ShowEnvironmentDialog = Dialog; });
+    QWidget* Panel = Window->PropertiesPanel();
+    const int Before = Panel->mapTo(Window.get(), QPoint()).x();
+    Window->CommandAction(219)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(Panel->mapTo(Window.get(), QPoint()).x(), Before) << "the panel moved to the other side";
+}
+
+// A language change reaches the cross-section and site-plan tool dialogs, which the main window owns.
+TEST_F(GraphicsWindowCommandsTest, ALanguageChangeReachesTheToolDialogs) {
+    std::vector<QWidget*> Tools{Window->CrossSectionObjectsTool(), Window->CrossSectionLineTool(),
+                                Window->SitePlanObjectsTool()};
+    for (QWidget* Tool : Tools) {
+        ASSERT_NE(Tool, nullptr);
+        Tool->setWindowTitle(QStringLiteral("stale"));
+    }
+    Window->LanguageChanged();
+    for (QWidget* Tool : Tools)
+        EXPECT_NE(Tool->windowTitle(), QStringLiteral("stale")) << Tool->objectName().toStdString();
 }
 
 } // namespace

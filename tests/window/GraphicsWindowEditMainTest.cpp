@@ -8,6 +8,7 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -15,12 +16,14 @@
 #include "pages/DLG_GRF_ImportGOK.h"
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
+#include "platform/Messages.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionParams.h"
 #include "ui/controls/QuarvoCxEdit.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -36,6 +39,21 @@
 #include <gtest/gtest.h>
 
 namespace quarvo::test {
+
+// A single-object frame that notes what the property panel holds while a node is put into it.
+class TPanelNotingFrame : public TQClass_SObjectFrame {
+    QUARVO_CLASS(TPanelNotingFrame, TQClass_SObjectFrame)
+public:
+    bool DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,
+                               quint8 AConnectOptions) override {
+        if (Panel) HeldMeanwhile.push_back(Panel->PropertyObject());
+        return TQClass_SObjectFrame::DATA_ConnectDataClass(ADataClass, AQOMSingleQuery, AConnectOptions);
+    }
+    TQuarvoFrameHandler* Panel = nullptr;
+    std::vector<TQ_Quarvo*> HeldMeanwhile;
+};
+QUARVO_CLASS_IMPL(TPanelNotingFrame)
+
 namespace {
 
 class GraphicsWindowEditMainTest : public EditorTest {
@@ -286,6 +304,25 @@ TEST_F(GraphicsWindowEditMainTest, LayerBoundariesAreCutWithTheMasterSectionInOn
     QCoreApplication::processEvents();
     S = Graphic->GetActGRFPage()->GRFWin;
     EXPECT_EQ(S->Graphic()->GraphicObjects()->Count(), 1) << "undo takes the anchor points back in one step";
+}
+
+// The tree's node dropped on the frame the property panel shows: the panel lets go of the frame while its objects
+// are replaced and shows it again afterwards.
+TEST_F(GraphicsWindowEditMainTest, ANodeDroppedOnTheShownFrameFillsItWhileThePanelLetsGo) {
+    TGRF_MAIN* Graphic = OpenWindow();
+    ASSERT_NE(Graphic, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQGPaintForm* S = Graphic->GetActGRFPage()->GRFWin;
+    TQClass_Graphic& Doc = *S->Graphic();
+    auto* Frame = Doc.GraphicObjects()->AddClassToCollection<TPanelNotingFrame>();
+    Frame->SetElementPosition(500, 1800, 1000, 1000);
+    Doc.Q4_SelectedElement = Frame;
+    Graphic->Props_Show();
+    Frame->Panel = Graphic->GraphicFrameHandler();
+    ASSERT_EQ(Frame->Panel->PropertyObject(), Frame);
+    S->DragDropDest = TQGPaintForm::IdentityOf(Frame);
+    SendMessage(Graphic, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), 14, 0);
+    EXPECT_EQ(Frame->HeldMeanwhile, std::vector<TQ_Quarvo*>{nullptr}) << "the panel let go during the drop";
+    EXPECT_EQ(Frame->Panel->PropertyObject(), Frame) << "and shows the frame again";
 }
 
 } // namespace

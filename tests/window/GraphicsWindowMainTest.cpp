@@ -159,7 +159,8 @@ TEST_F(GraphicsWindowMainTest, ArchiveDocumentsOpenOnceAndOnlyFromOpenDatabases)
     EXPECT_EQ(Window44->GRFPages().Count(), 3);
     EXPECT_TRUE(Window44->GetActGRFPage()->ADCObject);
     EXPECT_FALSE(Window44->GetActGRFPage()->GRFWin->Graphic_HasElements());
-    // a graphic instance handed over with its document is shown as it is: the window owns it from the call on
+    // a graphic instance handed over with its document is shown as it is: the window owns it from the call on; the
+    // empty archive page takes it
     auto Instance = CreateRoot<TQClass_Graphic>();
     Instance->SetDescription(QStringLiteral("Instance"));
     const TQClass_Graphic* Handed = Instance.get();
@@ -167,11 +168,12 @@ TEST_F(GraphicsWindowMainTest, ArchiveDocumentsOpenOnceAndOnlyFromOpenDatabases)
     TQGPaintForm* Surface = Window44->ADCLoadDocumentSurface(WithInstance.get(), std::move(Instance));
     ASSERT_NE(Surface, nullptr);
     EXPECT_EQ(Surface->Graphic(), Handed);
-    EXPECT_EQ(Window44->GRFPages().Count(), 4);
+    EXPECT_EQ(Window44->GRFPages().Count(), 3);
+    EXPECT_EQ(Window44->GetActGRFPage()->ADCObject->ADC_ID(), 9);
     // handed over for a document that a page shows already: that page is activated, the instance is freed
     EXPECT_EQ(Window44->ADCLoadDocumentSurface(First.get(), CreateRoot<TQClass_Graphic>()), nullptr);
     EXPECT_EQ(Window44->ActivePageIndex(), 0);
-    EXPECT_EQ(Window44->GRFPages().Count(), 4);
+    EXPECT_EQ(Window44->GRFPages().Count(), 3);
 }
 
 TEST_F(GraphicsWindowMainTest, CommandParametersNamingTheCrossSectionZoomReachTheWindow) {

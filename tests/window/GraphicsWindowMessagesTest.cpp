@@ -2,11 +2,19 @@
 // without action, the property-frame message that arrives while one is handled, and the two-line panel text.
 #include "GraphicsWindowTestSupport.h"
 
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -122,6 +130,71 @@ TEST_F(GraphicsWindowMessagesTest, APanelTextWithATabIsDrawnOnTwoLines) {
     ASSERT_EQ(BandEnds.size(), 2) << "two lines of text";
     const int Height = QFontMetrics(Panel->font()).height();
     EXPECT_NEAR(BandEnds[1] - BandEnds[0], Height, 1);
+}
+
+// The coordinate panels after a projection switch follow the first panel: a text without a tab (a named selection)
+// or with a second line fills them; an empty text or one that ends in its tab empties them.
+TEST_F(GraphicsWindowMessagesTest, TheCoordinateRefreshFollowsTheFirstPanelsText) {
+    const QStringList Filled{Surface().GetStatusPanelPosText(), Surface().GetStatusPanelSizeText(),
+                             Surface().GetStatusPanelFixText()};
+    struct Row {
+        const char* Text;
+        bool Fills;
+    };
+    const Row Rows[] = {{"", false}, {"Line", true}, {"Line\t", false}, {"Line\tsecond", true}};
+    for (const Row& R : Rows) {
+        Graphic(3, R.Fills ? 0 : 1);
+        Window->SetStatusPanelText(0, QString::fromLatin1(R.Text));
+        Window->RefreshStatusCoords();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Panels().mid(1, 3), R.Fills ? Filled : QStringList(3)) << '"' << R.Text << '"';
+    }
+    // the projection command refreshes them the same way
+    Graphic(3, 1);
+    Window->SetStatusPanelText(0, QString());
+    Window->ExecuteCommand(214);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window->StatusPanelText(0).isEmpty());
+    EXPECT_EQ(Panels().mid(1, 3), QStringList(3));
+}
+
+// A click on another tab shows that page's selection in the first panel, not the one of the page left.
+TEST_F(GraphicsWindowMessagesTest, AnotherPageShowsItsOwnSelectionInTheFirstPanel) {
+    // as the first show leaves it: every page reports to the window
+    Window->SetStartWithQV(false);
+    Window->InitAfterShow();
+    ASSERT_EQ(Window->PageCt()->count(), 2);
+    Window->ExecuteCommand(113);
+    QCoreApplication::processEvents();
+    const QString Selected = Window->StatusPanelText(0);
+    TQClass_Graphic& First = *Window->GRFPages().Page(0)->Graphic();
+    ASSERT_NE(First.CurrentElementName, Selected);
+    QTabBar* Tabs = Window->PageCt()->tabBar();
+    QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window->ActivePageIndex(), 0);
+    EXPECT_EQ(Window->StatusPanelText(0), First.CurrentElementName);
+}
+
+// A frame converted to the other kind leaves the property panel bound to what is selected now, not to the frame that
+// was replaced.
+TEST_F(GraphicsWindowMessagesTest, AConvertedFrameIsNotLeftInThePropertyPanel) {
+    TQClass_Graphic& Doc = *Surface().Graphic();
+    auto* Frame = Doc.GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    Frame->SetElementPosition(500, 1800, 1000, 1000);
+    Doc.Q4_SelectedElement = Frame;
+    Window->Props_Show();
+    TQuarvoFrameHandler& Panel = *Window->GraphicFrameHandler();
+    ASSERT_EQ(Panel.PropertyObject(), Frame);
+    Surface().FRightElement = TQGPaintForm::IdentityOf(Frame);
+    ExecModalHandler = [](QDialog&) { return int(mrYes); };
+    const auto Reset = qScopeGuard([] { ExecModalHandler = nullptr; });
+    Graphic(24, 0);
+    TQClass_GraphicElementar* Replaced = Doc.GraphicObjects()->ElementAt(Doc.GraphicObjects()->Count() - 1);
+    ASSERT_TRUE(dynamic_cast<TQClass_MObjectFrame*>(Replaced));
+    const TQ_Quarvo* Expected =
+        Doc.Q4_SelectedElement ? static_cast<TQ_Quarvo*>(Doc.Q4_SelectedElement) : static_cast<TQ_Quarvo*>(&Doc);
+    EXPECT_EQ(Panel.PropertyObject(), Expected);
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/DLG_GRF_RU_Palette.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSplitter>
@@ -304,6 +306,19 @@ TEST_F(GraphicsWindowPropsTest, ThePaletteOpensWhereItOpensByDefaultForAPosition
     EXPECT_EQ(UserRegReadInteger(GRFMainRegKey, QStringLiteral("UserPalOpt"), QStringLiteral("PalLeft"), -1),
               Window->ToolPalette()->x())
         << "its close stored its position";
+}
+
+// "All layers" while the property panel shows the layers: their frame shows the new state at once.
+TEST_F(GraphicsWindowPropsTest, AllLayersRefreshesTheShownLayersFrame) {
+    RegisterProgramPropertyFrames();
+    Window->ExecuteCommand(210);
+    QCoreApplication::processEvents();
+    auto* AllLayers = Window->findChild<QCheckBox*>(QStringLiteral("CBAllLayers"));
+    ASSERT_NE(AllLayers, nullptr) << "the panel shows the layers";
+    const bool Before = AllLayers->isChecked();
+    Window->ExecuteCommand(215);
+    ASSERT_NE(Doc().GraphicLayers()->UseAllLayers(), Before);
+    EXPECT_EQ(AllLayers->isChecked(), Doc().GraphicLayers()->UseAllLayers());
 }
 
 } // namespace

@@ -277,17 +277,23 @@ TEST_F(LayoutListCommandsMainTest, CollectionsAreConvertedCreatedAndTheSystemLis
     // a new collection is written empty and opens in the collection editor
     const QString NewFile = FTempFolder.path() + QStringLiteral("/New.QLC");
     QStringList Editors;
+    QPoint EditorCentre;
     ExecModalHandler = [&](QDialog& ADialog) {
         if (auto* Files = qobject_cast<QFileDialog*>(&ADialog)) {
             Files->selectFile(NewFile);
             return int(QDialog::Accepted);
         }
         Editors << ADialog.metaObject()->className();
+        EditorCentre = ADialog.pos() + QPoint(ADialog.width() / 2, ADialog.height() / 2);
         return int(mrCancel);
     };
     Window44->ExecuteCommand(235);
     EXPECT_TRUE(QFileInfo::exists(NewFile));
     EXPECT_EQ(Editors.size(), 1) << Editors.join(QLatin1Char(',')).toStdString();
+    // the editor stands at the docked window's centre on the screen
+    ASSERT_NE(Window44->GetCenterPos(), Window44->geometry().center()) << "the window lies at an offset";
+    EXPECT_LE((EditorCentre - Window44->GetCenterPos()).manhattanLength(), 2)
+        << EditorCentre.x() << "," << EditorCentre.y();
     auto Empty = CreateRoot<TQClass_LayoutReferenceList>();
     ASSERT_NO_THROW(Empty->LoadQuarvoClassFromFile(NewFile, true));
     EXPECT_EQ(Empty->LayoutReferences()->Count(), 0);

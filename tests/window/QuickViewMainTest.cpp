@@ -323,5 +323,20 @@ TEST_F(QuickViewMainTest, TheCommandStartsInTheQuickViewAndTheGraphicsButtonInTh
     EXPECT_TRUE(Window44->QuickView_Visible());
 }
 
+// Asked before its database closes, the quick view lets go of the objects it shows from it and lets the database go.
+TEST_F(QuickViewMainTest, AClosingDatabaseTakesItsObjectsOutOfTheQuickView) {
+    TGRF_MAIN* Window44 = StartQuickView();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Window44->QuickView_ThumbsDblClick(0);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Window44->CurrentQVLayout(), nullptr);
+    TQClass_QQResultObjects& Objects = *GlobalQVLayouts->QOMObjects()->Objects();
+    ASSERT_EQ(Objects.Count(), 1);
+    EXPECT_TRUE(Window44->ADCCanDatabaseClose(QStringLiteral("Site")));
+    EXPECT_EQ(Objects.Count(), 0);
+    EXPECT_EQ(GlobalQVLayouts->QOMNode, nullptr);
+    EXPECT_TRUE(Window44->QuickView_Visible());
+}
+
 } // namespace
 } // namespace quarvo::test

@@ -9,7 +9,9 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "platform/Messages.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQAction.h"
 #include "window/QV_ThumbView.h"
@@ -37,6 +39,17 @@ public:
     std::vector<std::pair<int, int>> Changes;
 };
 QUARVO_CLASS_IMPL(TBusyNotingElement)
+
+// A single-object frame that reports a problem to its document whenever it is emptied.
+class TProblemFrame : public TQClass_SObjectFrame {
+    QUARVO_CLASS(TProblemFrame, TQClass_SObjectFrame)
+public:
+    void DATA_Clear(bool ClearFrameQueryParams) override {
+        TQClass_SObjectFrame::DATA_Clear(ClearFrameQueryParams);
+        INFO_AddGraphicException(Exception(QStringLiteral("Frame problem")));
+    }
+};
+QUARVO_CLASS_IMPL(TProblemFrame)
 
 namespace {
 
@@ -294,6 +307,88 @@ TEST_F(QuickViewModeTest, AChangedUnitSystemRecalculatesTheLayoutBeforeItIsWorke
     ASSERT_FALSE(Window->QuickView_Visible());
     EXPECT_EQ(Doc.GraphicPage()->PageInformation.PageCount, 1);
     EXPECT_FALSE(Doc.GraphicUnitSystems()->QVCDefaultUnitSystemChanged);
+}
+
+// The label of a folder without thumbnails: the bold hint 2249 only when nothing but the favoured layouts may be shown.
+TEST_F(QuickViewModeTest, AnEmptyFolderAsksInBoldForAFavouredLayoutOnlyWhenNoOtherIsAllowed) {
+    QDir().mkpath(PathOf(QStringLiteral("Empty")));
+    TQClass_QVLayoutFolder* Empty = GlobalQVLayouts->AddFolder(PathOf(QStringLiteral("Empty")));
+    ASSERT_NE(Empty, nullptr);
+    struct Row {
+        bool OnlyFavoured, ShowFavoured;
+        quint16 Text;
+        bool Bold;
+    };
+    const Row Rows[] = {{true, false, 2249, true}, {false, true, 3610, false}, {false, false, 3610, false}};
+    for (const Row& R : Rows) {
+        GlobalQVLayouts->OnlyFavouredLayoutsAllowed = R.OnlyFavoured;
+        GlobalQVLayouts->ShowFavouredLayouts = R.ShowFavoured;
+        Empty->TreeViewUI_SelectNode();
+        Window->QuickView_HandleTVChange(Page(), Empty);
+        ASSERT_EQ(Window->ThumbView()->EntryCount(), 0);
+        EXPECT_EQ(Window->QVToolsLabel()->text(), GetText(R.Text)) << "only favoured " << R.OnlyFavoured;
+        EXPECT_EQ(Window->QVToolsLabel()->font().bold(), R.Bold) << "only favoured " << R.OnlyFavoured;
+    }
+    GlobalQVLayouts->OnlyFavouredLayoutsAllowed = false;
+    GlobalQVLayouts->ShowFavouredLayouts = false;
+}
+
+// Another node in the tree starts the layouts at their first object again.
+TEST_F(QuickViewModeTest, ANewTreeNodeStartsAtTheFirstObject) {
+    GlobalQVLayouts->Config()->LastObjectStartIndex = 8;
+    Window->TreeViewChange(nullptr);
+    EXPECT_EQ(GlobalQVLayouts->Config()->LastObjectStartIndex, 0);
+}
+
+// Ctrl and the wheel zoom a layout the quick view shows; over the thumbnails the wheel is theirs. The main window
+// hands the wheel over with its screen position.
+TEST_F(QuickViewModeTest, TheWheelZoomsAShownLayoutButNotTheThumbnails) {
+    bool Handled = true;
+    Window->HandleMouseWheelDown(Qt::ControlModifier, Window->ThumbView()->mapToGlobal(QPoint(10, 10)), Handled);
+    EXPECT_FALSE(Handled) << "thumbnails";
+    Show(0);
+    QCoreApplication::processEvents();
+    QWidget* Port = Surface().viewport();
+    const double Before = Surface().ZoomFactor;
+    Window->HandleMouseWheelUp(Qt::ControlModifier, Port->mapToGlobal(Port->rect().center()), Handled);
+    EXPECT_TRUE(Handled) << "the shown layout";
+    EXPECT_NE(Surface().ZoomFactor, Before) << "the shown layout zooms";
+}
+
+// The problems of one assignment of objects reach the user as one error; those of earlier work do not come again.
+TEST_F(QuickViewModeTest, TheProblemsOfAnAssignmentAreRaisedAsOneError) {
+    Show(0);
+    TQClass_Graphic& Doc = *Layout(0)->Graphic();
+    Doc.GraphicObjects()->AddClassToCollection<TProblemFrame>()->SetElementPosition(100, 100, 800, 1200);
+    Doc.ExceptionStack.Add(QStringLiteral("Old problem"));
+    QString Raised;
+    try {
+        Window->QuickView_HandleQOMChange(&Page(), nullptr, true, false);
+    } catch (const EQuarvoError& E) {
+        Raised = QString::fromUtf8(E.what());
+    }
+    EXPECT_TRUE(Raised.contains(QStringLiteral("Frame problem"))) << Raised.toStdString();
+    EXPECT_FALSE(Raised.contains(QStringLiteral("Old problem"))) << Raised.toStdString();
+}
+
+// A page change of the shown layout sets the quick view's page buttons as the main ones, with the page-count hint.
+TEST_F(QuickViewModeTest, ThePageButtonsOfTheQuickViewFollowAPageChange) {
+    Show(0);
+    for (const int Tag : {228, 229}) {
+        Window->QVToolAction(Tag)->setEnabled(true);
+        Window->QVToolAction(Tag)->setToolTip(QStringLiteral("stale"));
+    }
+    SendMessage(Window.get(), RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), 4, 0);
+    struct Row {
+        int Tag;
+        quint16 Text;
+        bool Enabled;
+    };
+    const Row Rows[] = {{228, 1385, Surface().CanDoPageDown()}, {229, 1386, Surface().CanDoPageUp()}};
+    for (const Row& R : Rows) {
+        EXPECT_EQ(Window->QVToolButton(R.Tag)->isEnabled(), R.Enabled) << R.Tag;
+        EXPECT_EQ(Window->QVToolButton(R.Tag)->toolTip(), GetText(R.Text) + Surface().PageCountHint()) << R.Tag;
+    }
 }
 
 } // namespace
