@@ -1,6 +1,6 @@
 // The text of a *.PRJ file of the configuration folder, read as a coordinate system of the GIS kernel, then asked for
-// its name, unit, code and extent and used for a conversion each way. A text that describes no system gives none;
-// nothing raises.
+// its name, unit, code, WKT text and extent and used for a conversion each way. A text that describes no system
+// gives none; nothing raises.
 #include "FuzzInit.h"
 
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     (void)system->FriendlyName().size();
     (void)system->UnitSymbol().size();
     (void)system->EPSGCode();
+    (void)system->WKT().size();
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     (void)system->Extent(xMin, yMin, xMax, yMax);
     const auto wgs84 = TGisCoordinateSystem::FromEPSG(4326);

@@ -6,8 +6,13 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
+#include "map/kernel/TGIS_LayerVector.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,6 +246,34 @@ TEST_F(PRJCoordinateSystemTest, ACodeThatPROJDoesNotKnowConvertsThroughItsFile) 
     ForgetPRJCoordinateSystems();
     EXPECT_TRUE(ConvertCoordinate2D(4326, 990833, 9, 50, x, y));
     EXPECT_NEAR(x, 500000.0000, Millimetre);
+}
+
+TEST_F(PRJCoordinateSystemTest, GeometryTextsGoIntoALayerOfAMapWhoseSystemOnlyAFileDeclares) {
+    Write(QStringLiteral("LOCAL.PRJ"), LocalUTM32WKT);
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+    defs->AddTextFieldDef(QStringLiteral("GEOWKT"), 200, QString());
+    defs->AddIntFieldDef(QStringLiteral("EPSG"), QString());
+    TQClass_Record* record = table->AppendRecord();
+    record->SetValue(0, QStringLiteral("POINT (9 50)"));
+    record->SetValueInt(1, 4326);
+    struct TCase {
+        int MapCode;
+        int LayerCode; // the code the layer's system carries afterwards
+        double X, Y;
+    };
+    // A code that no file declares leaves the layer without a system; a row that cannot go into it is passed over.
+    for (const TCase& c : {TCase{LocalUTM32, LocalUTM32, 500000, 5538630.7027}, TCase{999999, 0, 9, 50}}) {
+        TGIS_LayerVector layer;
+        TVYRAFormatConverter converter;
+        ASSERT_NO_THROW(converter.AddObjectsToLayer(*table, layer, 0, QStringLiteral("EPSG"), QString(), c.MapCode))
+            << c.MapCode;
+        EXPECT_EQ(layer.EPSG(), c.LayerCode) << c.MapCode;
+        ASSERT_EQ(layer.ShapeCount(), c.LayerCode ? 1 : 0) << c.MapCode;
+        if (!c.LayerCode) continue;
+        EXPECT_NEAR(layer.GetShape(1)->Centroid().x(), c.X, Millimetre);
+        EXPECT_NEAR(layer.GetShape(1)->Centroid().y(), c.Y, Millimetre);
+    }
 }
 
 TEST_F(PRJCoordinateSystemTest, NoConfigurationFolderListsNothing) {

@@ -125,6 +125,22 @@ TEST_F(FormatConverterTest, PointsOfATableExportToShapeFilesAndGeoJSONThatOgrinf
     QFile cpg(folder.filePath(QStringLiteral("wells.cpg")));
     ASSERT_TRUE(cpg.open(QIODevice::ReadOnly));
     EXPECT_EQ(cpg.readAll().trimmed(), QByteArray("UTF-8"));
+    // A layer in a Windows code page is written in it: the attribute files hold "ä" as the one byte 0xE4.
+    layer->SetCodePage(1252);
+    auto bytes = [&](const char* AName) {
+        QFile file(folder.filePath(QLatin1String(AName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const char* name : {"latin.shp", "latin.mif"}) {
+        QString file = folder.filePath(QLatin1String(name));
+        ASSERT_TRUE(ExportMapLayer(*layer, QByteArray(name).endsWith("shp") ? 1152 : 1154, file, 0)) << name;
+    }
+    EXPECT_EQ(bytes("latin.cpg").trimmed(), QByteArray("1252"));
+    for (const char* name : {"latin.dbf", "latin.mid"}) {
+        EXPECT_TRUE(bytes(name).contains("Bohrung \xE4 2")) << name;
+        EXPECT_FALSE(bytes(name).contains("Bohrung \xC3\xA4 2")) << name;
+    }
+    EXPECT_TRUE(bytes("latin.mif").contains("Charset \"WindowsLatin1\"")) << bytes("latin.mif").left(200).toStdString();
     // into WGS 84 on the way out
     QString wgs = folder.filePath(QStringLiteral("wgs.json"));
     ASSERT_TRUE(ExportMapLayer(*layer, 1156, wgs, 4326));
@@ -287,6 +303,12 @@ TEST_F(FormatConverterTest, AGISFileBecomesATableWithTheCentroidFirstAndBooleans
     } catch (const EQuarvoError& E) {
         EXPECT_EQ(E.Message, QStringLiteral("The file %1 does not exist.").arg(missing));
     }
+    // A grid has no shapes: the table stays without fields and records.
+    ASSERT_EQ(gisfixture::WriteFixture(folder.path()), QString());
+    auto grid = CreateRoot<TQClass_Table>();
+    EXPECT_NO_THROW(converter.GISFileToTable(folder.filePath(QStringLiteral("fixture.tif")), *grid));
+    EXPECT_EQ(grid->TableStructure()->GetFieldDefs()->Count(), 0);
+    EXPECT_EQ(grid->RecordCount(), 0);
 }
 
 TEST_F(FormatConverterTest, ADXFDrawingBecomesAShapeFileOfOneKindWithItsPolygonsAsLines) {

@@ -32,6 +32,10 @@ TEST_F(GisHelperTest, ColourTextsFollowTheirRulesAndTheTableIsCaseExact) {
         {"1:2", {}},
         {"1:x:3", {}},
         {"255", {255, 255, 0, 0, true}}, // a Windows colour number: red in the low byte
+        {"-16777215", {255, 1, 0, 0, true}}, // a negative one is its 32 bits ($FF000001)
+        {"-2147483648", {255, 0, 0, 0, true}},
+        {"-2147483649", {}},
+        {"4294967296", {}},
         {"$FF0000", {255, 0, 0, 255, true}},
         {"$00FFFF", {255, 255, 255, 0, true}},
         {"$GG", {}},

@@ -463,7 +463,11 @@ TEST_F(GisKernelTest, RenderViewerToBitmapKeepsTheExtentsAspectAndScalesTheResol
     };
     const TCase Cases[] = {{{500000, 5540000, 500500, 5541000}, {300, 400}, {200, 400}}, // twice as high as wide
                            {{500000, 5540000, 501000, 5540250}, {300, 400}, {300, 75}},
-                           {{500000, 5540000, 501000, 5541000}, {300, 400}, {400, 400}}};
+                           {{500000, 5540000, 501000, 5541000}, {300, 400}, {400, 400}},
+                           // halves go to the even neighbour: 50.5 gives 50, 101 ÷ 2 = 50.5 gives 50 as well
+                           {{500000, 5540000, 500200, 5540100}, {101, 400}, {101, 50}},
+                           {{500000, 5540000, 500100, 5540200}, {300, 101}, {50, 101}},
+                           {{500000, 5540000, 500200, 5540100}, {103, 400}, {103, 52}}};
     for (const TCase& Case : Cases) {
         QImage Bitmap(Case.Bitmap, QImage::Format_RGB32);
         RenderViewerToBitmap(Viewer, Case.Extent, Bitmap, false);

@@ -438,6 +438,21 @@ TEST_F(MapWebLayerTest, WebParametersBecomeTheKernelLayersPaths) {
         << description.toStdString();
 }
 
+TEST_F(MapWebLayerTest, AnAccessLayerIsRefusedWithItsDatabaseFileNotWithTheProviderText) {
+    TVYRALayerLoaderADC_Simple mdb(nullptr);
+    mdb.LayerType = TVYRALayerType::lt_MDB;
+    mdb.SpecialParamString = QStringLiteral("LAYER=wells\r\nDIALECT=MSJET\r\n"
+                                            "ADO=Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/site.mdb\r\n");
+    try {
+        mdb.PrepareLayer();
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(11600, {QStringLiteral("/data/site.mdb")}));
+        EXPECT_FALSE(E.Message.contains(QStringLiteral("Provider"))) << E.Message.toStdString();
+    }
+    EXPECT_EQ(mdb.TatukLayer(), nullptr);
+}
+
 TEST_F(MapWebLayerTest, ATileConfigurationIsAddedOnceAndDocumentLinksFollowARenumbering) {
     auto map = CreateRoot<TQClass_VYRA_Map>();
     map->RenderMap(std::make_shared<IGIS_Viewer>(), nullptr, TVYRA_LoadMode::UseCompleteLoading);

@@ -94,10 +94,10 @@ TEST_P(MapCrossSectionLayerTest, StoredSectionsBecomeLinesAndUnchangedOnesComeFr
     EXPECT_EQ(Lines(*layer), QStringList({one, two, two, two}));
     EXPECT_EQ(layer->TatukLayer()->EPSG(), 25832);
     EXPECT_EQ(layer->LoadedDocumentCount(), 2);
-    // the click offers the one command of cross-sections
+    // a new layer brings no hot-link commands of its own
     EXPECT_EQ(layer->LayerType(), TVYRALayerType::lt_QuarvoQGF);
-    ASSERT_EQ(layer->SingleObjectMethods()->Count(), 1);
-    EXPECT_EQ(layer->CurrentHotlinkMethodID, layer->SingleObjectMethods()->Method(0)->MethodID());
+    EXPECT_EQ(layer->SingleObjectMethods()->Count(), 0);
+    EXPECT_EQ(layer->CurrentHotlinkMethodID, -1);
 
     // unchanged: nothing is loaded; one saved again: only that one
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);

@@ -25,6 +25,7 @@
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 
 #include <QImage>
@@ -124,6 +125,23 @@ TEST_F(MapOverlayTest, EveryObjectInViewGetsAPictureElementAtItsCorner) {
     Process();
     EXPECT_EQ(Pictures().size(), 3u);
     EXPECT_EQ(Entries()->Count(), 3);
+}
+
+TEST_F(MapOverlayTest, ARebuildHoldsTheBusyWindowsOwnerTokenUntilItEnds) {
+    // The busy window stays out of the way while the mini layouts make their pictures.
+    QStringList tokens;
+    const TVYRAOverlayEvent created = Helper.OnOverlayImageCreate;
+    ASSERT_TRUE(created);
+    Helper.OnOverlayImageCreate = [&](const QString& AName, TVYRAOverlayObject* AOverlay) {
+        tokens << ProgressOwnerToken;
+        created(AName, AOverlay);
+    };
+    Process();
+    ASSERT_FALSE(tokens.isEmpty());
+    for (const QString& token : tokens) EXPECT_FALSE(token.isEmpty());
+    EXPECT_TRUE(ProgressOwnerToken.isEmpty());
+    EXPECT_FALSE(ProgressOwnerLocked);
+    EXPECT_EQ(Pictures().size(), 3u);
 }
 
 TEST_F(MapOverlayTest, ADeletedPictureLosesItsEntryAndComesBackWhileItsObjectIsInView) {

@@ -244,6 +244,21 @@ TEST_F(MapQueryLayerTest, RowsBecomePointsInTheMapsSystemWithTheirColumnsAsField
     EXPECT_FALSE(layer->ContainsWKTGeometry);
 }
 
+TEST_F(MapQueryLayerTest, ANewLayerWithoutAQueryConfigurationGetsThePointStyleWhateverItsOwnSettingsHold) {
+    TableLayer(31467);
+    auto* layer = Map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->LayerBasic()->SetDisplayName(QStringLiteral("Styled"));
+    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
+    layer->LayerBasic()->SetLayerConfigString(QStringLiteral("Area.Color=0xFF0000FF"));
+    layer->ForeignTable = Table.get();
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr) << layer->ErrorText().toStdString();
+    const TGIS_ParamsList& params = layer->TatukVectorLayer()->Params();
+    EXPECT_EQ(params.Value(QLatin1String(TGIS_ParamsList::MarkerStyle)), QStringLiteral("Circle"))
+        << params.Text().toStdString();
+    EXPECT_EQ(params.IntValue(QLatin1String(TGIS_ParamsList::LabelOutlineWidth), 0), 2);
+}
+
 TEST_F(MapQueryLayerTest, PlacementFollowsTheRowsCodeOnlyWhenAsked) {
     struct TCase {
         bool UseRecordValues;

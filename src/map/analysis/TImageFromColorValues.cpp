@@ -15,15 +15,15 @@ quint8 Modulo256(qint64 AValue) {
     return quint8(((AValue % 256) + 256) % 256);
 }
 
-// A whole Windows colour number: decimal digits, or hexadecimal ones after "$"; false for anything else.
+// A whole Windows colour number: decimal digits, or hexadecimal ones after "$"; false for anything else. A negative
+// number (a system colour such as -16777216) stands for its 32 bits.
 bool ReadColorNumber(const QString& AText, quint32& AValue) {
-    static const QRegularExpression Number(QStringLiteral("^(\\$[0-9A-Fa-f]{1,8}|[0-9]{1,10})$"));
+    static const QRegularExpression Number(QStringLiteral("^(\\$[0-9A-Fa-f]{1,8}|-?[0-9]{1,10})$"));
     const QString text = AText.trimmed();
     if (!Number.match(text).hasMatch()) return false;
     bool ok = false;
-    const qulonglong value =
-        text.startsWith(QLatin1Char('$')) ? text.mid(1).toULongLong(&ok, 16) : text.toULongLong(&ok);
-    if (!ok || value > 0xFFFFFFFFULL) return false;
+    const qlonglong value = text.startsWith(QLatin1Char('$')) ? text.mid(1).toLongLong(&ok, 16) : text.toLongLong(&ok);
+    if (!ok || value < -0x80000000LL || value > 0xFFFFFFFFLL) return false;
     AValue = quint32(value);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "runtime/ui/TQAction.h"
 
 #include <QPainter>
 
@@ -124,6 +125,8 @@ void TQuarvoVYRAOverlayHelper::RebuildOverlays(const TStringList* AIDs) {
         bool& Flag;
         ~TRebuildEnd() { Flag = false; }
     } rebuildEnd{FRebuilding};
+    // The busy window stays hidden while the mini layouts make their pictures.
+    const TProgressOwnerHold progressOwner;
 
     const TGIS_Extent extent = MapMode == TVYRAMapMode::vmm_Interactive ? ViewExtent() : DisplayExtent;
     // the extent and the pictures' positions are the map's; a layer of another system is searched in its own

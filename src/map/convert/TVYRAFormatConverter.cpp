@@ -399,12 +399,31 @@ bool HasKnownGeometryKeyword(const QString& AText) {
     return false;
 }
 
+// The layer's system := that of the code as GetCoordinateSystemByEPSG finds it: PROJ's, else the one a *.PRJ file of
+// the configuration folder declares; a code that neither knows leaves the layer without a system.
+void SetLayerSystemByEPSG(TGIS_Layer& ALayer, int AEPSGCode) {
+    try {
+        if (AEPSGCode > 0 && TGisCoordinateSystem::FromEPSG(AEPSGCode)) {
+            ALayer.SetEPSG(AEPSGCode);
+            return;
+        }
+        const auto system = AEPSGCode > 0 ? GetGisCoordinateSystemByEPSG(AEPSGCode) : nullptr;
+        if (const QString wkt = system ? system->WKT() : QString(); !wkt.isEmpty()) {
+            ALayer.SetCSFromWKT(wkt);
+            return;
+        }
+    } catch (const EQuarvoError&) {
+        TakeGisErrors();
+    }
+    ALayer.SetEPSG(0);
+}
+
 } // namespace
 
 void TVYRAFormatConverter::AddObjectsToLayer(TQClass_Table& ATable, TGIS_LayerVector& AVectorLayer, int AWKTGEOMIdx,
                                              const QString& AEPSGField, const QString& /*AINVIDField*/,
                                              int AMapEPSGCode) {
-    AVectorLayer.SetEPSG(AMapEPSGCode);
+    SetLayerSystemByEPSG(AVectorLayer, AMapEPSGCode);
     const int epsg = AEPSGField.isEmpty() ? -1 : ATable.FindFieldIndex(AEPSGField);
     const TQClass_FieldDefs* defs = ATable.TableStructure() ? ATable.TableStructure()->GetFieldDefs() : nullptr;
     const int fieldCount = defs ? defs->Count() : 0;
@@ -444,7 +463,10 @@ std::unique_ptr<TGIS_Layer> OpenGisFile(const QString& AFileName) {
 }
 
 void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass_Table& ATable) {
-    const std::unique_ptr<TGIS_LayerVector> layer = TGIS_LayerVector::OpenFile(AShapeFileName);
+    // A grid or picture has no shapes to give: the table stays as it was.
+    const std::unique_ptr<TGIS_Layer> opened = OpenGisFile(AShapeFileName);
+    auto* layer = dynamic_cast<TGIS_LayerVector*>(opened.get());
+    if (!layer) return;
     TQClass_FieldDefs* defs = ATable.TableStructure()->GetFieldDefs();
     defs->AddDoubleFieldDef(QStringLiteral("XCOORD"), QString());
     defs->AddDoubleFieldDef(QStringLiteral("YCOORD"), QString());
@@ -720,6 +742,16 @@ void MoveFileSet(const QDir& AFrom, const QString& ATarget, const QStringList& A
     }
 }
 
+// The attribute files are written in the layer's code page (a Windows code page number); a layer without one, or
+// in UTF-8 (65001), gives a shape file in UTF-8 and a MapInfo file in the driver's own character set.
+void UseCodePage(TFileKind& AKind, quint32 ACodePage) {
+    if (ACodePage == 0 || ACodePage == 65001) return;
+    if (AKind.Driver == QLatin1String("ESRI Shapefile"))
+        AKind.LayerOptions = {QStringLiteral("ENCODING=") + QString::number(ACodePage)};
+    else if (AKind.Driver == QLatin1String("MapInfo File"))
+        AKind.LayerOptions.append(QStringLiteral("ENCODING=CP") + QString::number(ACodePage));
+}
+
 } // namespace
 
 QString ExportMapLayerFilter(int AFormatCode) {
@@ -739,6 +771,7 @@ bool ExportMapLayer(const TGIS_Layer& ALayer, int AFormatCode, QString& AFileNam
     const auto* pixel = dynamic_cast<const TGIS_LayerPixel*>(&ALayer);
     if (!FileKindOf(AFileName, kind) || kind.Raster != (pixel != nullptr) || (!vector && !pixel))
         RaiseGisError(AFileName);
+    if (vector) UseCodePage(kind, vector->CodePage());
     // written beside the target and moved over it when complete: a failure leaves the previous file as it was
     const QFileInfo target(AFileName);
     QTemporaryDir folder(target.absoluteDir().filePath(QStringLiteral(".export-XXXXXX")));

@@ -158,6 +158,14 @@ std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::FromWKT(const 
     return std::shared_ptr<const TGisCoordinateSystem>(new TGisCoordinateSystem(crs, 0, true));
 }
 
+QString TGisCoordinateSystem::WKT() const {
+    const TProjFunctions& F = Proj();
+    const std::lock_guard<std::mutex> lock(ProjLock());
+    // the text belongs to the system and lives until the next call of this kind
+    const char* text = F.as_wkt(ProjContext(), FCrs, PJ_WKT1_GDAL, nullptr);
+    return QString::fromUtf8(text ? text : "");
+}
+
 bool TGisCoordinateSystem::AreaOfUse(double& AWest, double& ASouth, double& AEast, double& ANorth) const {
     const TProjFunctions& F = Proj();
     const std::lock_guard<std::mutex> lock(ProjLock());

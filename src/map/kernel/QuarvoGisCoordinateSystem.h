@@ -48,6 +48,10 @@ public:
     // none for a system without a datum. Made once per system.
     std::shared_ptr<const TGisCoordinateSystem> GeographicSystem() const;
 
+    // The system as a WKT 1 text in the GDAL dialect (with its EPSG identifier when it has one); empty when PROJ
+    // cannot write it in that form.
+    QString WKT() const;
+
     // A number that no other system of the process carries (the key of the transformation cache).
     quint64 Id() const { return FId; }
 

@@ -4,6 +4,7 @@
 #include "map/kernel/QuarvoGisKernel.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "platform/SysUtils.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -324,16 +325,16 @@ void RenderViewerToBitmap(const IGIS_Viewer& AViewer, const TGIS_Extent& AExtent
     int Width = 0, Height = 0;
     if (Ratio < 1) {
         Width = ABitmap.width();
-        Height = int(std::lround(Ratio * Width));
+        Height = int(DelphiRound(Ratio * Width));
     } else {
         Height = ABitmap.height();
-        Width = int(std::lround(Height / Ratio));
+        Width = int(DelphiRound(Height / Ratio));
     }
     Width = std::max(1, Width);
     Height = std::max(1, Height);
     int PPI = AViewer.PPI();
-    if (AScaleResolution) {
-        const int Scaled = int(std::lround(double(AViewer.PPI()) * Width / AViewer.Size().width()));
+    if (AScaleResolution && AViewer.Size().width() > 0) {
+        const int Scaled = int(DelphiRound(double(AViewer.PPI()) * Width / AViewer.Size().width()));
         if (Scaled != 0) PPI = Scaled;
     }
     TGIS_ViewState View;

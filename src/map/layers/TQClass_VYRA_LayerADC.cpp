@@ -83,6 +83,16 @@ double ParamNumber(const QString& AText, const QString& AName) {
     return ok ? number : std::nan("");
 }
 
+// The database file of a provider text ("Provider=...;Data Source=<file>"); the whole text without that entry.
+QString AccessDataSource(const QString& AProviderText) {
+    for (const QString& entry : AProviderText.split(QLatin1Char(';'))) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals > 0 && entry.left(equals).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
+            return entry.mid(equals + 1).trimmed();
+    }
+    return AProviderText;
+}
+
 QString ExceptionText(const std::exception& AError) {
     TStringList lines;
     ErrorLinesToStrings(AError, lines);
@@ -149,8 +159,8 @@ void TVYRALayerLoaderADC_Simple::PrepareLayer() {
         break;
     }
     case lt_MDB:
-        // Access databases have no reader on this system.
-        throw EQuarvoError::CreateStr(ParamValue(params, QStringLiteral("ADO")));
+        // The kernel has no reader of the layers it stored in Access databases; the user learns which file it was.
+        throw EQuarvoError::CreateResFmt(11600, {AccessDataSource(ParamValue(params, QStringLiteral("ADO")))});
     case lt_MIF:
     case lt_KML:
         return;

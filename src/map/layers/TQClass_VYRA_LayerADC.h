@@ -87,7 +87,9 @@ public:
 
     // Complete loading: the whole build, then OnLoaded, before it returns. Thread loading: starts the task and
     // returns. Either way a failure of PrepareLayer or OpenLayer becomes ErrorDescription and the build ends as
-    // usual; nothing is raised.
+    // usual; nothing is raised, also with complete loading: the map window and printing build a stored map that way,
+    // and one service that cannot be reached must not end the build of the other layers and leave the map's count
+    // of running builds open; the map reports a layer just added that fails with its error list.
     void Execute();
 
     // The tasks started and not yet ended (for tests and a clean exit).

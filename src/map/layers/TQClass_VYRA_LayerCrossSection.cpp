@@ -80,17 +80,15 @@ TQClass_CrossSectionRef* TQClass_CrossSectionRefs::Ref(int AIndex) const {
 void TQClass_VYRA_LayerCrossSection::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_CrossSectionRefs::Class(), 3);
-    FMethodsCreated = InitQuarvoClass(TQClass_VYRA_SingleObjectMethods::Class(), 4);
+    InitQuarvoClass(TQClass_VYRA_SingleObjectMethods::Class(), 4);
     InitProperty<TQ_PropertyWord32>(5);
 }
 
 void TQClass_VYRA_LayerCrossSection::AfterInitProperties() {
     inherited::AfterInitProperties();
     LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQGF);
-    TQClass_VYRA_SingleObjectMethods* Methods = SingleObjectMethods();
-    // a new layer offers the commands allowed for cross-sections, as the layer options do
-    if (FMethodsCreated && Methods) Methods->PrepareMethodes();
-    FMethodsCreated = false;
+    // A new layer has no hot-link commands: the user chooses them in the layer's options.
+    const TQClass_VYRA_SingleObjectMethods* Methods = SingleObjectMethods();
     if (Methods && Methods->Count() > 0 && CurrentHotlinkMethodID == -1)
         if (const TQClass_VYRA_ObjectMethod* First = Methods->Method(0)) {
             CurrentHotlinkMethodID = First->MethodID();

@@ -93,7 +93,6 @@ private:
     bool LoadSections(TQClass_CrossSectionRef& ARef, TQClass_DocumentItem& ADoc);
 
     int FLoadedDocumentCount = 0;
-    bool FMethodsCreated = false;
 };
 
 } // namespace quarvo

@@ -443,7 +443,7 @@ void TQClass_VYRA_LayerQuery::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
     worker.TemplateObjID = TemplateObjID();
     loader->LoadType = ALoadMode;
     loader->LabelText = QQQuery()->GetQueryLabelMacro(false);
-    loader->InitialStyle = !LoadedFromStream() && LayerBasic()->LayerConfigString().isEmpty();
+    loader->InitialStyle = !LoadedFromStream() && LayerConfigTextOf(QQQuery()).isEmpty();
     loader->OnLoaded = [this](TQ_Quarvo* ASender) { LayerLoaded(ASender); };
     loader->OnRequestCacheLayer = OnRequestCacheLayer;
     // The loader lives until its result has been taken over; a failure of a new layer leaves through here.
