@@ -102,12 +102,12 @@ QString PropertyAttributeName(const TQ_Property& P) {
     return QStringLiteral("P%1%2").arg(int(P.Ident()), 2, 10, QLatin1Char('0')).arg(P.GetClassXMLIdent());
 }
 
-// The number and kind code of a property attribute name: the digits after "P" up to the two-letter code. False
-// when no digit follows or the number is no item number.
+// The number and kind code of a property attribute name: the two or three digits after "P" up to the two-letter
+// code. False when fewer than two digits follow (characters 2 and 3 are no number) or the number is no item number.
 bool SplitPropertyAttributeName(const QString& Name, quint8& Number, QString& Code) {
     qsizetype end = 1;
     while (end < Name.size() && Name[end] >= QLatin1Char('0') && Name[end] <= QLatin1Char('9')) ++end;
-    if (end == 1 || end - 1 > 3) return false;
+    if (end - 1 < 2 || end - 1 > 3) return false;
     const int n = Name.mid(1, end - 1).toInt();
     if (n > 255) return false;
     Number = quint8(n);

@@ -142,7 +142,8 @@ TEST_F(ClassXmlJsonTest, TheObjectElementIsFoundAnywhereWithoutRegardToCase) {
 TEST_F(ClassXmlJsonTest, UnknownCodesNumbersAndClassesAreSkipped) {
     auto item = CreateRoot<TQClass_XmlTestItem>();
     item->LoadFromClassXMLString(QStringLiteral(
-        "<QuarvoClass Version=\"1.0\"><XmlTestItem ID=\"x\" P01ZZ=\"a\" Pab=\"b\" P999ST=\"c\" p02IL=\"7\" P02IL=\"5\">"
+        "<QuarvoClass Version=\"1.0\"><XmlTestItem ID=\"x\" P1ST=\"one\" P01ZZ=\"a\" Pab=\"b\" P999ST=\"c\" "
+        "p02IL=\"7\" P02IL=\"5\">"
         "<NotAClass P01ST=\"q\"><XmlTestItem P01ST=\"deep\"/></NotAClass></XmlTestItem></QuarvoClass>"));
     EXPECT_EQ(item->GetPVString(1), QStringLiteral("unnamed"));
     EXPECT_EQ(item->GetPVInt32(2), 5);
