@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "document/TQClass_Graphic.h"
@@ -92,6 +93,9 @@ QString TQClass_QVLayout::GetUserClassName() const {
 
 TQ_QuarvoClass TQClass_QVLayout::GetFrameClass(TQ_Quarvo* ReferenzType) const {
     if (!GGraphic) return TQFrame_QVErrorLayout::Class();
+    // a layout offered for printing a map opens the map's print-layout frame, whose key the map registers
+    if (const auto* Tree = GetParentClass<TQClass_QVLayouts>(); Tree && Tree->ShowVYRAPrintLayouts)
+        if (TQ_QuarvoClass Key = FindFrameKeyClass(QStringLiteral("TQFrame_VYRA_PrintLayout"))) return Key;
     return inherited::GetFrameClass(ReferenzType);
 }
 

@@ -1,10 +1,12 @@
 // The geometry panel inside the object data editor opened from the real main window, on each database system: the
 // map user interface fills the editor's factory, the map button shows the panel with the borehole's point, and a
-// point moved on the map reaches the borehole's XCOORD, YCOORD and EPSG, is saved and read back to full precision;
+// point moved on the map reaches the borehole's XCOORD, YCOORD and EPSG, the code chosen with the EPSG button its
+// EPSG, and both are saved and read back to full precision;
 // a polygon drawn on an object whose type has a map-geometry table is saved in the object's EPSG 25832 as cs2cs
 // converts it; the display settings survive closing and opening the editor again.
 #include "definitions/MaskTestSupport.h"
 #include "editors/ServerEditorTestSupport.h"
+#include "map/MapFrameTestSupport.h"
 #include "map/MapSiteTestSupport.h"
 #include "shell/MethodTestSupport.h"
 
@@ -65,6 +67,13 @@ TEST_P(GeometryPanelEditorTest, APointMovedInTheMapPreviewIsSavedAndReadBack) {
     Panel->Editor()->OnChangeGeometryEvent(Panel->Editor()->GetWKTString());
     EXPECT_NEAR(Object->GENDATA_GetX(), 3512345.67, 1e-6);
     EXPECT_EQ(Object->GENDATA_GetEPSG(), 31467);
+    // the code chosen with the EPSG button reaches the general-data mask, which gives it to the borehole
+    int Opened = 0;
+    ExecModalHandler = ChooseCRSCode(25832, Opened);
+    QTest::mouseClick(Panel->FBtnEdit_EPSG->Button(), Qt::LeftButton);
+    ExecModalHandler = [](QDialog&) { return int(mrOk); };
+    EXPECT_EQ(Opened, 31467);
+    EXPECT_EQ(Object->GENDATA_GetEPSG(), 25832);
 
     Form->ToolButton(103)->click();
     QCoreApplication::processEvents();
@@ -73,7 +82,7 @@ TEST_P(GeometryPanelEditorTest, APointMovedInTheMapPreviewIsSavedAndReadBack) {
     Loader->OBJECT_LoadData(Database(), *Stored, EditorProjectID, 1);
     EXPECT_NEAR(Stored->GENDATA_GetX(), 3512345.67, 1e-6);
     EXPECT_NEAR(Stored->GENDATA_GetY(), 5403210.12, 1e-6);
-    EXPECT_EQ(Stored->GENDATA_GetEPSG(), 31467);
+    EXPECT_EQ(Stored->GENDATA_GetEPSG(), 25832);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GeometryPanelEditorTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

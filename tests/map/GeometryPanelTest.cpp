@@ -2,10 +2,12 @@
 // loading point and geometry objects, the coordinate strip and its refresh button, points and polygons drawn on the
 // map and written back in the object's system, the geometry-type menu and its question, input switched off, the
 // delayed first zoom (also of a panel destroyed before it), and the display settings kept in the user registry.
+#include "map/MapFrameTestSupport.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/PropertiesDialogRunner.h"
 #include "support/QuarvoTest.h"
 
+#include "base/QuarvoTexts.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/editor/TGeometryEditor.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
@@ -87,7 +89,10 @@ protected:
         if (!Host.layout()) new QVBoxLayout(&Host);
         Host.layout()->addWidget(Panel.get());
         Panel->SetupControls();
-        Panel->FOnCoordinateChanged = [this](double AX, double AY) { Reported << QPointF(AX, AY); };
+        Panel->FOnCoordinateChanged = [this](double AX, double AY, int AEPSG) {
+            Reported << QPointF(AX, AY);
+            ReportedCodes << AEPSG;
+        };
         QApplication::processEvents();
         return *Panel;
     }
@@ -110,6 +115,7 @@ protected:
     QWidget Host;
     std::unique_ptr<TQuarvoGeometrieEditorPanel> Panel;
     QList<QPointF> Reported;
+    QList<int> ReportedCodes;
     QStringList Messages;
     int Answer = mrNo;
     TVYRAFormatConverter Converter;
@@ -165,6 +171,7 @@ TEST_F(GeometryPanelTest, APointObjectShowsItsPointInTheEditorsSystemAndTheStrip
     EXPECT_EQ(Object->GENDATA_GetEPSG(), GK3);
     EXPECT_FALSE(panel.FBtnRefreshMap->isEnabled());
     EXPECT_EQ(Reported, QList<QPointF>{QPointF(3512400.5, 5403210.12)});
+    EXPECT_EQ(ReportedCodes, QList<int>{GK3});
 
     // a change of the object in the editor's grid moves the point, not the edits
     Object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5403300.25, true);
@@ -173,6 +180,30 @@ TEST_F(GeometryPanelTest, APointObjectShowsItsPointInTheEditorsSystemAndTheStrip
     ASSERT_TRUE(PointFromGeometryText(panel.Editor()->GetWKTString(), x, y));
     EXPECT_NEAR(y, ey, 1e-6);
     EXPECT_TRUE(panel.FBtnRefreshMap->isEnabled());
+}
+
+// The code chosen with the EPSG button goes to the editor's handler at once; the object takes it only with the
+// refresh button.
+TEST_F(GeometryPanelTest, TheEPSGButtonReportsTheChosenCodeAndTheRefreshWritesIt) {
+    MakePointType();
+    SetPosition(3512345.67, 5403210.12, GK3);
+    TQuarvoGeometrieEditorPanel& panel = NewPanel();
+    panel.SetupEdits(Object.get());
+    panel.SetInputEnabled(true);
+    int opened = 0;
+    ExecModalHandler = ChooseCRSCode(UTM32, opened);
+    QTest::mouseClick(panel.FBtnEdit_EPSG->Button(), Qt::LeftButton);
+    EXPECT_EQ(opened, GK3);
+    EXPECT_EQ(panel.FBtnEdit_EPSG->text(), QStringLiteral("25832"));
+    EXPECT_EQ(Reported, QList<QPointF>{QPointF(3512345.67, 5403210.12)});
+    EXPECT_EQ(ReportedCodes, QList<int>{UTM32});
+    EXPECT_EQ(Object->GENDATA_GetEPSG(), GK3);
+    ASSERT_TRUE(panel.FBtnRefreshMap->isEnabled());
+
+    QTest::mouseClick(panel.FBtnRefreshMap, Qt::LeftButton);
+    EXPECT_EQ(Object->GENDATA_GetEPSG(), UTM32);
+    EXPECT_EQ(ReportedCodes, (QList<int>{UTM32, UTM32}));
+    EXPECT_FALSE(panel.FBtnRefreshMap->isEnabled());
 }
 
 TEST_F(GeometryPanelTest, APointObjectWithoutXOrYShowsNoPoint) {
@@ -201,6 +232,7 @@ TEST_F(GeometryPanelTest, APointMovedOnTheMapIsWrittenInTheObjectsSystem) {
     EXPECT_EQ(Object->GENDATA_GetEPSG(), GK3);
     EXPECT_NEAR(panel.FEditXCoord->Value(), 3512345.67, 1e-6);
     ASSERT_EQ(Reported.size(), 1);
+    EXPECT_EQ(ReportedCodes, QList<int>{GK3});
 
     // without code: the point drawn stays in 3785, and so does the object
     SetPosition(0, 0, 0);
@@ -386,6 +418,29 @@ TEST_F(GeometryPanelTest, DisplaySettingsSurviveThePanelAndReachTheEditorOnAChan
     EXPECT_EQ(again.EditorBehavior()->GetGeoEditor_Marker()->GetGeoEditor_DisplaySet()->Size(), 11);
     const auto* knots = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorKnotLayerName)));
     EXPECT_EQ(knots->Params().IntValue(QLatin1String(TGIS_ParamsList::MarkerSize), 0), -11);
+}
+
+// The display options are edited in place: the dialog has only "Close", and what was changed stays.
+TEST_F(GeometryPanelTest, TheDisplayOptionsDialogOffersOnlyCloseAndKeepsTheChanges) {
+    MakePointType();
+    TQuarvoGeometrieEditorPanel& panel = NewPanel();
+    TQClass_GeoEditor_DisplaySet* marker = panel.EditorBehavior()->GetGeoEditor_Marker()->GetGeoEditor_DisplaySet();
+    bool shown = false;
+    ExecModalHandler = PropertiesDialogHandler(
+        [&](TDlg_TGProp& AForm) {
+            shown = true;
+            EXPECT_TRUE(AForm.ButtonOK->isHidden());
+            EXPECT_FALSE(AForm.ButtonCancel->isHidden());
+            EXPECT_EQ(AForm.ButtonCancel->text(), GetText(2730));
+            marker->SetSize(13);
+            QTest::mouseClick(AForm.ButtonCancel, Qt::LeftButton);
+        },
+        Messages, Answer);
+    QTest::mouseClick(panel.FButtonShapeProperties, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(marker->Size(), 13);
+    EXPECT_FALSE(panel.FButtonShapeProperties->isChecked());
 }
 
 // The frame of one display setting writes each change into the setting and reports it with type 360 to the panel,

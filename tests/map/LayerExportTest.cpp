@@ -262,6 +262,7 @@ TEST_F(LayerExportTest, SaveIsEnabledOnlyForANameInAnExistingFolder) {
         {QString(), false, false},
         {Path(QStringLiteral("missing/sites.gml")), false, false},
         {Folder.path() + QLatin1Char('/'), false, false},
+        {QStringLiteral("sites.gml"), false, false},
         {Path(QStringLiteral("sites.gml")), true, false},
         {Path(QStringLiteral("SITES.SHP")), true, true},
     };
@@ -317,6 +318,7 @@ TEST_F(LayerExportTest, ThePreviewDrawsWhatIsWritten) {
     QCoreApplication::processEvents();
     auto* preview = dialog->findChild<TQuarvo_GisViewerWnd*>(QStringLiteral("FGIS"));
     ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Mode(), TGIS_ViewerMode::Zoom);
     ASSERT_GT(preview->width(), 100);
     // the preview shows the whole layer: the inside of the pit and an empty corner of the view differ
     const QImage picture = preview->grab().toImage();

@@ -30,6 +30,7 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -150,12 +151,20 @@ TEST_F(LayerFramesTest, BuildInAQueryLayerTakesTheChosenStyleIntoTheLayerTheQuer
     ASSERT_NE(config, nullptr);
     auto frame = Handled<TQFRM_VYRA_LayerConfig>(config);
 
-    // cancelled: nothing changes
-    const QString before = layer->LayerBasic()->LayerConfigString();
+    // cancelled: the style stays, and the text is built anew from the layer as the map shows it
+    const QString style = layer->TatukLayer()->Params().Text();
+    frame->Memo1->setPlainText(QStringLiteral("Area.Color=RED"));
+    ClearCodes();
     ExecModalHandler = [](QDialog&) { return int(mrCancel); };
-    frame->Btn_BuildClick();
-    EXPECT_EQ(layer->LayerBasic()->LayerConfigString(), before);
-    EXPECT_TRUE(PostedCodes().isEmpty());
+    QTest::mouseClick(frame->Btn_Build, Qt::LeftButton);
+    EXPECT_EQ(layer->TatukLayer()->Params().Text(), style);
+    const QString rebuilt = layer->LayerBasic()->LayerConfigString();
+    EXPECT_FALSE(rebuilt.isEmpty());
+    EXPECT_FALSE(rebuilt.contains(QStringLiteral("Area.Color=RED")));
+    EXPECT_EQ(frame->Memo1->toPlainText(), rebuilt);
+    EXPECT_EQ(config->LayerConfigString(), rebuilt);
+    EXPECT_EQ(PostedCodes(), QList<LPARAM>{312});
+    ClearCodes();
 
     int opened = 0;
     ExecModalHandler = [&](QDialog& ADialog) {

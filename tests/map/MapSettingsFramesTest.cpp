@@ -178,5 +178,22 @@ TEST_F(MapSettingsFramesTest, TakingTheViewNeedsAMapThatShowsSomething) {
     EXPECT_EQ(alone->ScaleValue(), 25000);
 }
 
+TEST_F(MapSettingsFramesTest, TheStartViewHelpViewShowsItsSampleWithoutWritingIt) {
+    auto view = CreateRoot<TQClass_VYRA_MapStartView>();
+    view->SetCenterX(1.5);
+    view->SetScaleValue(5000);
+    auto frame = Bound<TQFRM_VYRA_MapStartView>(view.get());
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_TRUE(frame->CB_UserDefined->isChecked());
+    EXPECT_FALSE(frame->CB_FullScreen->isChecked());
+    EXPECT_TRUE(frame->Group1->isEnabled());
+    EXPECT_EQ(frame->Spin_X->text(), QStringLiteral("123.456"));
+    EXPECT_EQ(frame->Spin_Y->text(), QStringLiteral("654.321"));
+    EXPECT_EQ(frame->Spin_Scale->IntValue(), 25000);
+    EXPECT_EQ(view->StartViewType(), TStartViewType::svt_FullExtent);
+    EXPECT_DOUBLE_EQ(view->CenterX(), 1.5);
+    EXPECT_EQ(view->ScaleValue(), 5000);
+}
+
 } // namespace
 } // namespace quarvo::test

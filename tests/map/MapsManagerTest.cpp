@@ -15,6 +15,7 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -73,9 +74,14 @@ TEST_F(MapsManagerTest, TheMapListFiltersByNameAndOpensTheChosenMap) {
     QStringList found = Names(*frame->ListView1);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (QStringList{"Geology", "geo-2"}));
-    frame->Edit_Search->setText(QStringLiteral("xyz"));
-    EXPECT_EQ(frame->ListView1->topLevelItemCount(), 0);
+    // typed: a text that finds no map empties the list and can still be changed and cleared
     frame->Edit_Search->clear();
+    QTest::keyClicks(frame->Edit_Search, QStringLiteral("xyz"));
+    EXPECT_EQ(frame->Edit_Search->text(), QStringLiteral("xyz"));
+    EXPECT_EQ(frame->ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(frame->Edit_Search->isEnabled());
+    QTest::keyClick(frame->Edit_Search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(frame->Edit_Search, Qt::Key_Backspace);
     EXPECT_EQ(frame->ListView1->topLevelItemCount(), 3);
 
     // a refill forgets the selection: "Open map" does nothing until a map is chosen again

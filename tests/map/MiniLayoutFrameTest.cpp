@@ -9,6 +9,7 @@
 #include "ui/controls/SignBox.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
+#include <QCoreApplication>
 #include <QSlider>
 #include <QTimer>
 
@@ -100,6 +101,16 @@ TEST_F(MiniLayoutFrameTest, TheSameFileNameInAnotherCaseChangesNothingAndANewOne
     EXPECT_EQ(frame->BtnEdit_LayoutFile->toolTip(), Mini->FileNameHint());
     EXPECT_EQ(Mini->OverlayCount(), 0);
     EXPECT_EQ(TakeCodes(), QList<LPARAM>{311});
+}
+
+TEST_F(MiniLayoutFrameTest, TheLayoutFileIsCheckedAsAFileName) {
+    // any file that exists tells the check from one that is missing
+    const QString existing = QCoreApplication::applicationFilePath();
+    auto frame = Handled<TQFRM_VYRA_MiniLayout>(Mini.get());
+    frame->BtnEdit_LayoutFile->setText(existing + QStringLiteral(".missing.qlo"));
+    const int missing = frame->BtnEdit_LayoutFile->Notify()->ImageIndex();
+    frame->BtnEdit_LayoutFile->setText(existing);
+    EXPECT_NE(frame->BtnEdit_LayoutFile->Notify()->ImageIndex(), missing);
 }
 
 TEST_F(MiniLayoutFrameTest, TheCornerButtonsStoreTheirCornerAndTheStoredOneIsTheDefault) {

@@ -7,6 +7,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_PortalConfig.h"
 #include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
@@ -87,6 +88,8 @@ TEST_F(WebServerFramesTest, AStoredServerIsShownAsStoredAndSetUpWritesNothing) {
     config->SetComment(QStringLiteral("note"));
     config->SetServerType(TVYRALayerType::lt_WMTS);
     auto frame = Handled<TQFRM_VYRA_WebServerConfig>(config);
+    EXPECT_EQ(frame->LB_DisplayName->text(), GetText(5519));
+    EXPECT_EQ(frame->LB_URL->text(), GetText(8516));
     EXPECT_EQ(frame->Edit_DisplayName->text(), QStringLiteral("Ortho"));
     EXPECT_EQ(frame->Edit_URL->text(), QStringLiteral("https://wmts.example"));
     EXPECT_EQ(frame->Memo_Comment->toPlainText(), QStringLiteral("note"));
@@ -161,6 +164,25 @@ TEST_F(WebServerFramesTest, ThePrintLayoutHandsOnItsExtentAndReportsEditAndPrint
     frame->BtWork->click();
     frame->BTPrint->click();
     EXPECT_EQ(PostedCodes(), (QList<LPARAM>{287, 286}));
+}
+
+// A layout of the tree that offers the layouts for printing a map opens the print-layout frame; the same layout in
+// an ordinary tree keeps the layout frame.
+TEST_F(WebServerFramesTest, ALayoutOfTheMapPrintTreeOpensThePrintLayoutFrame) {
+    auto tree = CreateRoot<TQClass_QVLayouts>();
+    TQClass_QVLayout* layout = tree->LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>()->AddLayout();
+    layout->PrepareQVGraphic();
+    ASSERT_NE(layout->Graphic(), nullptr);
+    EXPECT_NE(QuarvoFrameClasses().FindClass(layout, nullptr), TQFRM_VYRA_PrintLayout::Class());
+    tree->ShowVYRAPrintLayouts = true;
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(layout, nullptr), TQFRM_VYRA_PrintLayout::Class());
+    InDialog<TQFRM_VYRA_PrintLayout>(layout, nullptr, [&](TQFRM_VYRA_PrintLayout* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->BtWork->text(), GetText(2315));
+    });
+    // a layout without its document stays the error page
+    TQClass_QVLayout* damaged = tree->LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>()->AddLayout();
+    EXPECT_EQ(damaged->GetFrameClass(nullptr), TQFrame_QVErrorLayout::Class());
 }
 
 TEST_F(WebServerFramesTest, TheDefault2DExportTakesXWithOneAndZWithMinusOneAndTheListsStoreTheirItem) {

@@ -29,8 +29,8 @@ public:
     virtual void LanguageChanged() = 0;
     virtual bool Busy() const = 0;
 
-    // The point the user set on the map, in the object's coordinate system.
-    std::function<void(double AX, double AY)> FOnCoordinateChanged;
+    // The point the user set on the map or in the coordinate strip, in the coordinate system of AEPSG.
+    std::function<void(double AX, double AY, int AEPSG)> FOnCoordinateChanged;
     // The user asks for the full geometry editor.
     std::function<void()> FOnActivateGeometryEditor;
 };

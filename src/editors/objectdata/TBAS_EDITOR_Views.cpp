@@ -561,8 +561,8 @@ void TBAS_EDITOR::CreateMapPreview() {
         FPNMapPreview->layout()->setContentsMargins(0, 0, 0, 0);
     }
     FPNMapPreview->layout()->addWidget(FMapPreview->Widget());
-    FMapPreview->FOnCoordinateChanged = [this](double AX, double AY) {
-        Event_MapCoordinateChanged(AX, AY, FQuarvoObject ? FQuarvoObject->GENDATA_GetEPSG() : 0);
+    FMapPreview->FOnCoordinateChanged = [this](double AX, double AY, int AEPSG) {
+        Event_MapCoordinateChanged(AX, AY, AEPSG);
     };
     FMapPreview->FOnActivateGeometryEditor = [this] {
         if (FMaskEditor) FMaskEditor->GeometryCheckDataFromEdit();

@@ -202,10 +202,11 @@ bool TDlgVYRAExportManager::IsShapeFile() const {
 
 void TDlgVYRAExportManager::UpdateExportControls() {
     Group_GeometrieType->setVisible(IsShapeFile());
-    const QString name = BtnEdit_SaveFileName->text();
-    const QFileInfo file(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const bool usable = !name.isEmpty() && !file.fileName().isEmpty() && QDir(file.path()).exists() &&
-                        !name.endsWith(QLatin1Char('/')) && !name.endsWith(QLatin1Char('\\'));
+    const QString name = QString(BtnEdit_SaveFileName->text()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // a name without folder would be written into the program's working folder
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash == 0 ? QStringLiteral("/") : name.left(qMax<qsizetype>(slash, 0));
+    const bool usable = !folder.isEmpty() && slash < name.size() - 1 && QDir(folder).exists();
     TBtn_Save->setEnabled(usable);
 }
 
@@ -244,6 +245,7 @@ void TDlgVYRAExportManager::RebuildPreview() {
     delete FGIS;
     FGIS = new TQuarvo_GisViewerWnd(Panel_GIS);
     FGIS->setObjectName(QStringLiteral("FGIS"));
+    FGIS->SetMode(TGIS_ViewerMode::Zoom);
     Panel_GIS->layout()->addWidget(FGIS);
     FGIS->Viewer()->SetEPSG(options.EPSG);
     const int number = ++FRebuildNumber;

@@ -88,7 +88,9 @@ void TQFRM_VYRA_LayerConfig::Btn_BuildClick() {
     if (!layer->OwnerMap()) return;
     // the symbology is edited on the layer as the map shows it; a layer that was not built has none to edit
     TGIS_Layer* shown = layer->TatukLayer();
-    if (!shown || !ExecuteLayerStyleDialog(this, *shown)) return;
+    if (!shown) return;
+    // also after Cancel the text is built anew from the layer as the map shows it
+    ExecuteLayerStyleDialog(this, *shown);
     layer->GetLayerParamsFromGIS();
     // outside the set-up, so the memo's change writes the text into this configuration and reports 312
     Memo1->setPlainText(layer->LayerBasic()->LayerConfigString());

@@ -141,7 +141,8 @@ void TQFRM_VYRA_MapAction_ListMaps::FillMapList(const QString& AFilter) {
 
 void TQFRM_VYRA_MapAction_ListMaps::UpdateControls() {
     Btn_Ok->setEnabled(FSelectedItem != nullptr);
-    Edit_Search->setEnabled(ListView1->topLevelItemCount() > 0);
+    // a search text that finds no map must stay editable, or the list could not be shown again
+    Edit_Search->setEnabled(ListView1->topLevelItemCount() > 0 || !Edit_Search->text().isEmpty());
 }
 
 void TQFRM_VYRA_MapAction_ListMaps::Edit_SearchChange() {

@@ -101,6 +101,19 @@ void TQFRM_VYRA_MapStartView::SetupEdits() {
     });
 }
 
+void TQFRM_VYRA_MapStartView::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
+    InSetup(FInSetup, [&] {
+        CB_UserDefined->setChecked(true);
+        for (TQuarvoSpinEdit* spin : {Spin_X, Spin_Y}) spin->SetFloatDecimals(3);
+        Spin_X->SetValue(123.456);
+        Spin_Y->SetValue(654.321);
+        Spin_Scale->SetIntValue(25000);
+        RefreshEnabled();
+    });
+}
+
 void TQFRM_VYRA_MapStartView::StartViewTypeClick() {
     if (TQClass_VYRA_MapStartView* view = StartView())
         view->SetStartViewType(CB_FullScreen->isChecked() ? TStartViewType::svt_FullExtent

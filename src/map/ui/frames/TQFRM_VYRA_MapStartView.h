@@ -19,6 +19,8 @@ class TQFRM_VYRA_MapStartView : public TQ3PropertyFrame {
 public:
     explicit TQFRM_VYRA_MapStartView(QWidget* AOwner);
     void SetupEdits() override;
+    // The sample of the help view: a centre of the user's with three decimals; nothing is written.
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
     TQClass_VYRA_MapStartView* StartView() const;
     TQClass_VYRA_Map* Map() const;
     // The viewer's centre and the number after the first colon of its scale text into the spin edits, which write

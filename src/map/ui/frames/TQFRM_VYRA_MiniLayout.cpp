@@ -81,6 +81,7 @@ TQFRM_VYRA_MiniLayout::TQFRM_VYRA_MiniLayout(QWidget* AOwner)
     CB_Active->setText(GetText(4357));
     LB_LayoutFile->setText(GetTextColon(3032));
     BtnEdit_LayoutFile->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    BtnEdit_LayoutFile->Notify()->SetCheckMethod(TSimpleCheckMethod::scm_FileName);
     LB_Align->setText(GetText(1168));
     LB_Overlapping->setText(GetText(10213));
     LB_Transparacy->setText(GetText(4916));

@@ -26,8 +26,8 @@ TQFRM_VYRA_WebServerConfig::TQFRM_VYRA_WebServerConfig(QWidget* AOwner)
       RB_WMTS(NamedWidget<TQuarvoRadioButton>(Group, "RB_WMTS")),
       Memo_Comment(NamedWidget<TQuarvoMemo>(this, "Memo_Comment")) {
     SetAlignClient(true);
-    LB_DisplayName->setText(GetTextColon(5519));
-    LB_URL->setText(GetTextColon(8516));
+    LB_DisplayName->setText(GetText(5519));
+    LB_URL->setText(GetText(8516));
     Group->setTitle(GetText(10805));
     RB_WMS->setText(GetText(10806));
     RB_TMS->setText(GetText(10812));

@@ -204,6 +204,8 @@ void TQuarvoGeometrieEditorPanel::SetupControls() {
     FButtonShapeProperties = FToolBarForShapeProperties->AddToolButton(
         0, 70, THandleHints::GetHintBtnShapeProperties(), [this](QWidget*) { ButtonShapePropertiesClick(); },
         TToolButtonStyle::tbsCheck);
+    // alone in an exclusive group the pressed button could not be raised again after its dialog
+    if (QButtonGroup* group = FButtonShapeProperties->group()) group->removeButton(FButtonShapeProperties);
     FToolBarForShapeProperties->setFixedWidth(60);
     bars->addWidget(FToolBarForShapeProperties);
     bars->addStretch(1);
@@ -403,7 +405,7 @@ void TQuarvoGeometrieEditorPanel::UpdatePreviewAndQuarvoObject() {
     if (!wkt.isEmpty()) wkt = FFormatConverter->CoordConvertGeometry(wkt, code, FEditor->EPSG());
     FEditor->Setup(EditorGeometryText(wkt), true);
     UpdateRefreshButtonState();
-    if (FOnCoordinateChanged) FOnCoordinateChanged(x, y);
+    if (FOnCoordinateChanged) FOnCoordinateChanged(x, y, code);
 }
 
 void TQuarvoGeometrieEditorPanel::BtnEditEPSGClick() {
@@ -411,7 +413,7 @@ void TQuarvoGeometrieEditorPanel::BtnEditEPSGClick() {
     if (!ExecuteCRSDialog(this, code)) return;
     FBtnEdit_EPSG->setText(QString::number(code));
     UpdateRefreshButtonState();
-    if (FOnCoordinateChanged) FOnCoordinateChanged(FEditXCoord->Value(), FEditYCoord->Value());
+    if (FOnCoordinateChanged) FOnCoordinateChanged(FEditXCoord->Value(), FEditYCoord->Value(), code);
 }
 
 void TQuarvoGeometrieEditorPanel::Event_OnChangeGeometry(const QString& AWKT) {
@@ -435,7 +437,7 @@ void TQuarvoGeometrieEditorPanel::Event_OnChangeGeometry(const QString& AWKT) {
     FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), y, true);
     FQuarvoObject->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), target, true);
     UpdateRefreshButtonState();
-    if (FOnCoordinateChanged) FOnCoordinateChanged(x, y);
+    if (FOnCoordinateChanged) FOnCoordinateChanged(x, y, target);
 }
 
 void TQuarvoGeometrieEditorPanel::Event_OnMousePosCoordConvert(int SourceEPSG, double SourceX, double SourceY,
@@ -620,7 +622,7 @@ void TQuarvoGeometrieEditorPanel::ButtonShapePropertiesClick() {
     FButtonShapeProperties->setChecked(false);
     ExecutePropertiesDialog(FEditorBehavior.get(), FEditorBehavior->GetUserClassName(), nullptr, QCursor::pos(),
                             TEW_PosType::ewpt_TopLeft,
-                            {TPropertyEditOption::trpop_EditWithoutBackup, TPropertyEditOption::trpop_NoCancelButton},
+                            {TPropertyEditOption::trpop_EffectDesign, TPropertyEditOption::trpop_EditWithoutBackup},
                             500, 400, 200, FMessageHandler, QClassPropertyChangeMessage());
 }
 
