@@ -57,11 +57,7 @@ QByteArray ReadWholeFile(const QString& FileName) {
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
     const qint64 limit = qMax<qint64>(MaxWholeFileSize, 0);
     const auto tooLarge = [&] {
-        return EQuarvoError::CreateStr(
-            QStringLiteral("The file \"%1\" is larger than %2 bytes, the most that is read at once.")
-                .arg(FileName)
-                .arg(limit),
-            TQuarvoErrorCategorie::EC_IOError);
+        return EQuarvoError::CreateResFmt(11660, {FileName, limit}, TQuarvoErrorCategorie::EC_IOError);
     };
     if (file.size() > limit) throw tooLarge();
     // Read in blocks up to the limit, so that a file that grows while it is read, or one that has no size (a pipe, a

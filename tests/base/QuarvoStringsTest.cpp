@@ -307,6 +307,7 @@ TEST_F(QuarvoTextFileTest, FilesAboveTheSizeLimitAreRefusedUnread) {
             ADD_FAILURE() << "a file above the limit must raise";
         } catch (const EQuarvoError& E) {
             EXPECT_EQ(E.ErrorCategorie(), TQuarvoErrorCategorie::EC_IOError);
+            EXPECT_EQ(E.QDError(), 11660); // a numbered text of the program, not one written in the code
             EXPECT_TRUE(E.Message.contains(name)) << E.Message.toStdString();
         }
     }
