@@ -729,14 +729,18 @@ int TQClass_DrawLog::CALC_GetYBaseOffset() const {
 }
 
 bool TQClass_DrawLog::CalculatePlace(TQuarvoDC* CalcDC, TWO_System* World, int PictNr, double, QString& TheText) {
-    bool result = true;
     TheText.clear();
+    if (FLayerTexts && LogParams()->LogText()->LogTextOptions()->DrawData()) TheText = GetLayerText(PictNr);
+    return PlaceLayerText(CalcDC, World, TheText);
+}
+
+bool TQClass_DrawLog::PlaceLayerText(TQuarvoDC* CalcDC, TWO_System* World, const QString& AText) {
+    bool result = true;
     RealMLineTextXWide = 0;
     int layerTextHigh = 0;
     int depthTextHigh = 0;
     const TQClass_LogTextOptions* options = LogParams()->LogText()->LogTextOptions();
     TQClass_Font* font = LogFont();
-    const bool layerTexts = FLayerTexts && options->DrawData();
     const bool depthTexts = options->DrawDepth() && !IsTableType();
     std::unique_ptr<TQuarvoDC> ownDC;
     if (!CalcDC) {
@@ -744,17 +748,14 @@ bool TQClass_DrawLog::CalculatePlace(TQuarvoDC* CalcDC, TWO_System* World, int P
         CalcDC = ownDC.get();
     }
     std::unique_ptr<TQFontSelection> selection;
-    if (font && (layerTexts || depthTexts))
+    if (font && (!AText.isEmpty() || depthTexts))
         selection = std::make_unique<TQFontSelection>(*font, World, *CalcDC, false, false);
-    if (layerTexts) {
-        TheText = GetLayerText(PictNr);
-        if (!TheText.isEmpty() && font && font->FontAngle() == 0) {
-            auto measure = CreateRoot<TQClass_DrawText>();
-            measure->PrepareSimpleText(this, GetBasic()->Layer(), font);
-            int wide = 0;
-            measure->CalcTextExtentionWordBreak(CalcDC, World, TheText, WideForText(), wide, layerTextHigh);
-            RealMLineTextXWide = wide;
-        }
+    if (!AText.isEmpty() && font && font->FontAngle() == 0) {
+        auto measure = CreateRoot<TQClass_DrawText>();
+        measure->PrepareSimpleText(this, GetBasic()->Layer(), font);
+        int wide = 0;
+        measure->CalcTextExtentionWordBreak(CalcDC, World, AText, WideForText(), wide, layerTextHigh);
+        RealMLineTextXWide = wide;
     }
     if (options->DrawDepth() && font) {
         int wide = 0;

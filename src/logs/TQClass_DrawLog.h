@@ -121,6 +121,8 @@ public:
     int CalculateBasePY(TWO_System* World) override;
     int CALC_GetYBaseOffset() const override;
     bool CalculatePlace(TQuarvoDC* CalcDC, TWO_System* World, int PictNr, double PictHigh, QString& TheText) override;
+    // Measures AText (the layer text of a picture, or empty) and places its block as CalculatePlace does.
+    bool PlaceLayerText(TQuarvoDC* CalcDC, TWO_System* World, const QString& AText);
     // The width that layer texts may take.
     int WideForText() const;
     void CalcWorldCoord() override;

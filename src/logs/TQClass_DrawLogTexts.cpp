@@ -1,7 +1,7 @@
-// The texts of the log column on a page: the layer texts beside the column with their ticks, the depth texts left of
-// it, and, with a page break mode, the layout of all texts of the page pushed up into free gaps when they run past
-// the last layer. Texts are placed as the calculation placed them (CalculatePlace and the base's CheckTextAlign),
-// in page units; they never overlap.
+// The texts of the log column on a page: the layer texts beside the column with their ticks, the depth-related
+// component texts below them, the depth texts left of the column, and, with a page break mode, the layout of all texts
+// of the page pushed up into free gaps when they run past the last layer. Texts are placed as the calculation placed
+// them (CalculatePlace and the base's CheckTextAlign), in page units; they never overlap.
 #include "logs/TQClass_DrawLog.h"
 
 #include "base/NumericHelpers.h"
@@ -21,8 +21,11 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace quarvo {
@@ -44,6 +47,7 @@ private:
     bool PlaceLayer(const TSVO_LayerPic& APicture, double& AClipHG, double& AClipLG);
     bool TextAllowedForLayer() const { return !Text->TextOnLayerBottomOnly() || StartsOnPage; }
     bool HasLayerTextToDraw() const { return Text->DrawData() && TextAllowedForLayer() && !LayerText.isEmpty(); }
+    // AHeight below 0: no limit below AY.
     int DrawLayerTextBlock(const QString& AText, int AY, int AHeight);
     void DrawDepthText(double ADepth, int AY, quint16 AAlign);
     void Tick(int AX1, int AX2, int AX3, int AX4, int AY1, int AY2);
@@ -53,10 +57,19 @@ private:
     void DrawDepthTexts();
     void DrawBottomTexts();
     void DrawBreakTexts();
+    // The component texts of the current picture whose depth lies in its depth range, or at the log's deepest
+    // depth for the range that ends there.
+    bool ComponentTextInRange(const TSVO_SubLayerText& AText) const;
+    // The Y of a component text's top: half a line above its depth, not above AFloor.
+    int ComponentTextTop(const TSVO_SubLayerText& AText, int AFloor) const;
+    void DrawSubLayerTexts();
     bool HasTableLines() const;
     bool HasTableShapes() const;
     void DrawTableFrame(bool AClosing);
     void TableLine(const TQClass_Line* ALine, int AX1, int AY1, int AX2, int AY2);
+    void DrawTableBoundary(int AY);
+    void DrawTableTicks(int AY1, int AY2);
+    void DrawTableSides(int AY1, int AY2);
 
     TQClass_DrawLog& Log;
     TQuarvoDC& DC;
@@ -106,8 +119,6 @@ void TQClass_DrawLog::TTextPass::TableLine(const TQClass_Line* ALine, int AX1, i
 void TQClass_DrawLog::TTextPass::DrawTableFrame(bool AClosing) {
     const TQClass_LogTable* table = Log.LogParams()->LogGraphic()->LogTable();
     const TQClass_GraphicBasic* basic = Log.GetBasic();
-    const int x = basic->XPos();
-    const int w = basic->XWide();
     const TLogTableType type = table->TableType();
     if (type != TLogTableType::dlogtt_table) {
         const int textWide = Log.RealMLineTextXWide;
@@ -134,22 +145,38 @@ void TQClass_DrawLog::TTextPass::DrawTableFrame(bool AClosing) {
         }
         return;
     }
-    const auto ticks = [&](int AY1, int AY2) {
-        const TQClass_Line* line = table->Ticks();
-        if (!line || line->Style() == 0) return;
-        line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x, AY1, x + 10, AY1, x + 20, AY2, 0, 0);
-        line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x + w - 20, AY2, x + w - 10, AY1, x + w, AY1,
-                                0, 0);
-    };
     if (AClosing || PreviousBottom >= 0) {
-        TableLine(table->Boundaries(), x + 20, PreviousSeparation, x + w - 20, PreviousSeparation);
-        ticks(PreviousBottom, PreviousSeparation);
-        TableLine(table->Sides(), x, PreviousTop, x, PreviousBottom);
-        TableLine(table->Sides(), x + w, PreviousTop, x + w, PreviousBottom);
+        DrawTableBoundary(PreviousSeparation);
+        DrawTableTicks(PreviousBottom, PreviousSeparation);
+        DrawTableSides(PreviousTop, PreviousBottom);
     } else {
-        TableLine(table->Boundaries(), x + 20, LayerTop, x + w - 20, LayerTop);
-        ticks(LayerTop, LayerTop);
+        DrawTableBoundary(LayerTop);
+        DrawTableTicks(LayerTop, LayerTop);
     }
+}
+
+void TQClass_DrawLog::TTextPass::DrawTableBoundary(int AY) {
+    const TQClass_GraphicBasic* basic = Log.GetBasic();
+    TableLine(Log.LogParams()->LogGraphic()->LogTable()->Boundaries(), basic->XPos() + 20, AY,
+              basic->XPos() + basic->XWide() - 20, AY);
+}
+
+void TQClass_DrawLog::TTextPass::DrawTableTicks(int AY1, int AY2) {
+    const TQClass_Line* line = Log.LogParams()->LogGraphic()->LogTable()->Ticks();
+    if (!line || line->Style() == 0) return;
+    const TQClass_GraphicBasic* basic = Log.GetBasic();
+    const int x = basic->XPos();
+    const int w = basic->XWide();
+    line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x, AY1, x + 10, AY1, x + 20, AY2, 0, 0);
+    line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x + w - 20, AY2, x + w - 10, AY1, x + w, AY1, 0,
+                            0);
+}
+
+void TQClass_DrawLog::TTextPass::DrawTableSides(int AY1, int AY2) {
+    const TQClass_Line* sides = Log.LogParams()->LogGraphic()->LogTable()->Sides();
+    const TQClass_GraphicBasic* basic = Log.GetBasic();
+    TableLine(sides, basic->XPos(), AY1, basic->XPos(), AY2);
+    TableLine(sides, basic->XPos() + basic->XWide(), AY1, basic->XPos() + basic->XWide(), AY2);
 }
 
 bool TQClass_DrawLog::TTextPass::PlaceLayer(const TSVO_LayerPic& APicture, double& AClipHG, double& AClipLG) {
@@ -166,8 +193,9 @@ bool TQClass_DrawLog::TTextPass::LayerStartsOnPage(double AHG, double ALG) const
 int TQClass_DrawLog::TTextPass::DrawLayerTextBlock(const QString& AText, int AY, int AHeight) {
     const quint16 align = Font->TextAlign();
     if (Font->FontAngle() == 0) {
+        const int bottom = AHeight < 0 ? std::numeric_limits<qint32>::max() : AY + AHeight;
         TextElement->RectangleTextOut(&DC, DataGroup, &World, Options, align, true,
-                                      {TextX, AY, TextX + TextWidth, AY + AHeight}, AText);
+                                      {TextX, AY, TextX + TextWidth, bottom}, AText);
     } else {
         TextElement->RectangleTextOut(&DC, DataGroup, &World, Options, align, true,
                                       {TextX, LayerTop, TextX + TextWidth, LayerBottom}, AText);
@@ -203,6 +231,9 @@ void TQClass_DrawLog::TTextPass::Draw() {
     Text = log->LogText()->LogTextOptions();
     Font = log->LogText()->Schriftart();
     if ((!Text->DrawDepth() && !Text->DrawData()) || !Font || !Log.LogObject()) return;
+    // no opaque text backgrounds in the pass, back on at its end, also on failure
+    OpaqueRect = false;
+    const auto restoreOpaque = qScopeGuard([] { OpaqueRect = true; });
     TQClass_GraphicBasic* basic = Log.GetBasic();
     Column = !Log.IsTableType();
     TextElement = CreateRuntime<TQClass_DrawText>(&Log);
@@ -261,6 +292,7 @@ void TQClass_DrawLog::TTextPass::Draw() {
         DepthFrom = pageList ? picture.HG : clipHG;
         DepthTo = pageList ? picture.LG : clipLG;
         DrawLayerTexts();
+        if (Text->DepthRelatedComponents() && (pageList || TextAllowedForLayer())) DrawSubLayerTexts();
         if (i == pictures.Count() - 1 && (pageList || clipLG == picture.LG)) DrawBottomTexts();
     }
     if (AnyTextDrawn && HasTableLines()) DrawTableFrame(true);
@@ -340,6 +372,34 @@ void TQClass_DrawLog::TTextPass::DrawBottomTexts() {
     }
 }
 
+bool TQClass_DrawLog::TTextPass::ComponentTextInRange(const TSVO_SubLayerText& AText) const {
+    if (AText.TheText.isEmpty()) return false;
+    const int toEnd = CompareFloatNaN(AText.BeiTiefe, DepthTo, 0);
+    return (CompareFloatNaN(AText.BeiTiefe, DepthFrom, 0) >= 0 && toEnd < 0) ||
+           (toEnd == 0 && CompareFloatNaN(DepthTo, Log.GetMaxTiefe(), 0) == 0);
+}
+
+int TQClass_DrawLog::TTextPass::ComponentTextTop(const TSVO_SubLayerText& AText, int AFloor) const {
+    // the depth's Y as the column maps its layers, with the null base line and the first page's origin
+    int y = 0;
+    if (!Log.CalculateLayerY(PageStart, PageEnd, AText.BeiTiefe, OutFactor, y)) return AFloor;
+    return std::max(y - LineHeight / 2, AFloor);
+}
+
+void TQClass_DrawLog::TTextPass::DrawSubLayerTexts() {
+    const TSVO_SubLayerTexts* components = Log.FSubLayerTexts.get();
+    if (!components) return;
+    int y = Log.AlignedTextBlockTop + Log.ScreenTextBlockHigh;
+    for (int i = 0; i < components->Count(); ++i) {
+        const TSVO_SubLayerText& component = *components->At(i);
+        if (!ComponentTextInRange(component)) continue;
+        const int top = ComponentTextTop(component, y);
+        y = top + DrawLayerTextBlock(component.TheText, top, -1);
+        AnyTextDrawn = true;
+    }
+    Log.ScreenActTextBegin = std::max(Log.ScreenActTextBegin, y);
+}
+
 void TQClass_DrawLog::TTextPass::DrawBreakTexts() {
     const TSVO_LayerPics& pictures = *Log.FLayerPics;
     const int steps = pictures.Count() + (Log.FNullBased ? 1 : 0);
@@ -365,10 +425,25 @@ void TQClass_DrawLog::TTextPass::DrawBreakTexts() {
         DepthTo = clipLG;
         firstTop = firstTop < 0 ? LayerTop : std::min(firstTop, LayerTop);
         StartsOnPage = LayerStartsOnPage(picture.HG, picture.LG);
-        Log.CalculatePlace(nullptr, &PageWorld, i, 0, LayerText);
-        if (!TextAllowedForLayer()) LayerText.clear();
+        // a text that is not drawn takes no room either
+        LayerText = TextAllowedForLayer() ? Log.GetLayerText(i) : QString();
+        Log.PlaceLayerText(nullptr, &PageWorld, LayerText);
         texts.emplace_back(LayerText, true, Log.AlignedTextBlockTop, Log.AlignedTextBlockTop + Log.ScreenTextBlockHigh,
                            Log.RealMLineTextXWide, LayerTop, LayerBottom, DepthFrom, DepthTo, picture.HG, picture.LG);
+        const TSVO_SubLayerTexts* components = Log.FSubLayerTexts.get();
+        if (!Text->DepthRelatedComponents() || !components || !TextAllowedForLayer()) continue;
+        TQFontSelection selection(*Font, &PageWorld, DC, false, false);
+        for (int k = 0; k < components->Count(); ++k) {
+            const TSVO_SubLayerText& component = *components->At(k);
+            if (!ComponentTextInRange(component)) continue;
+            int wide = 0;
+            int high = 0;
+            TextElement->CalcTextExtentionWordBreak(&DC, &PageWorld, component.TheText, TextWidth, wide, high);
+            const int top = ComponentTextTop(component, texts.back().MainBottom);
+            texts.emplace_back(component.TheText, false, top, top + high, wide, LayerTop, LayerBottom, DepthFrom,
+                               DepthTo, picture.HG, picture.LG);
+            Log.ScreenActTextBegin = std::max(Log.ScreenActTextBegin, top + high);
+        }
     }
     if (texts.empty()) return;
     // Up into the lowest free gaps while the texts run past the last layer. Every pass moves at least one gap of
@@ -403,9 +478,14 @@ void TQClass_DrawLog::TTextPass::DrawBreakTexts() {
         Log.AlignedTextBlockTop = text.MainTop;
         Log.ScreenTextBlockHigh = text.MainBottom - text.MainTop;
         Log.RealMLineTextXWide = text.MainRight;
+        if (HasTableShapes() && !text.TheText.isEmpty()) DrawTableFrame(false);
         StartsOnPage = LayerStartsOnPage(text.PicHG, text.PicLG);
         if (TextAllowedForLayer() && !text.TheText.isEmpty())
             DrawLayerTextBlock(text.TheText, text.MainTop, text.MainBottom - text.MainTop);
+        if (!text.IsMain) {
+            previousBottom = text.MainBottom;
+            continue;
+        }
         LayerTop = text.RealTop;
         LayerBottom = text.RealBottom;
         const int y = std::max(std::min(LayerTop, text.MainTop), previousBottom);
@@ -415,14 +495,26 @@ void TQClass_DrawLog::TTextPass::DrawBreakTexts() {
             else if (Log.FTextAlignTC != 3 && TextAllowedForLayer())
                 DrawLayerTick(firstTop, firstTop);
         }
+        if (HasTableLines()) {
+            const int boundary = t > 0 ? y : firstTop;
+            DrawTableBoundary(boundary);
+            DrawTableTicks(t > 0 ? LayerTop : firstTop, boundary);
+            DrawTableSides(LayerTop, LayerBottom);
+        }
         if (Column && Text->DrawDepth()) {
             DepthFrom = text.RHG;
             DepthTo = text.RLG;
             const bool skip = Log.FNullBased && DepthFrom == DepthTo &&
                               (Log.FTextAlignTC == 2 || Log.FTextAlignTC == 3);
-            if (!skip && TextAllowedForLayer()) DrawDepthTexts();
+            if (!skip) DrawDepthTexts();
         }
         previousBottom = text.MainBottom;
+    }
+    if (HasTableLines()) {
+        const int end = std::max(LayerBottom, texts.back().MainBottom);
+        if (end != LayerBottom) DrawTableSides(LayerBottom, end);
+        DrawTableBoundary(end);
+        DrawTableTicks(end, end);
     }
     if (Column && Text->DrawData() && TextAllowedForLayer() && Log.FTextAlignTC != 1)
         DrawLayerTick(LayerBottom, LayerBottom);

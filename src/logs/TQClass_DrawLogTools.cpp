@@ -182,7 +182,8 @@ void AppendCompacted(TQClass_LegendItems& ASource, TQClass_LegendItems& ADestina
 void TQClass_DrawLog::LEGEND_FinalCalculation() {
     if (!FLegendItems) FLegendItems = CreateRoot<TQClass_LegendItems>();
     FLegendItems->FreeAll();
-    if (!FLayerPics) return;
+    // without layers the log lists nothing, nor the entries of the columns beside it
+    if (!FLayerPics || FLayerPics->Count() == 0) return;
     QString signTable;
     QString symbolTable;
     GetLogSignTables(signTable, symbolTable);

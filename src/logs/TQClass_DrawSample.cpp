@@ -249,7 +249,8 @@ void TQClass_DrawSamples::GetSumAndMae(double& SumM, double& Maecht) const {
         top = std::min(top, sample.HG);
         bottom = std::max(bottom, sample.LG);
         Maecht = std::max(Maecht, sample.LG - sample.HG);
-        if (i > 0 && sample.LG - previousTop > 0) Maecht = std::max(Maecht, sample.LG - previousTop);
+        // the first sample reaches from depth 0
+        if (sample.LG - previousTop > 0) Maecht = std::max(Maecht, sample.LG - previousTop);
         previousTop = sample.HG;
     }
     SumM = bottom - top;

@@ -566,6 +566,9 @@ void TQClass_DrawWell::QView_DoPropChange(TQ_Quarvo* Config, int) {
     if (!config || !WellParams()) return;
     TQClass_WellHorScale* horScale = WellParams()->WellHorScale();
     if (horScale->UseConstantWide()) return;
+    // All four values, not only the scale, become the previous ones: the drawing on the page has the current
+    // widening and width mode, and a previous width from values never recorded (zero after loading) would move
+    // its axis.
     horScale->SaveParams();
     // the stored horizontal scale has 16 bits
     horScale->SetScale(quint16(std::min<quint32>(config->Scale(), 0xFFFF)));

@@ -360,9 +360,10 @@ std::vector<TWellShape> TQClass_DrawWell::PictureShapes(const TSVO_WellPic& P, c
 // One drawing pass over the pictures of the active page.
 class TQClass_DrawWell::TDrawPass {
 public:
-    TDrawPass(TQClass_DrawWell& AElement, TQuarvoDC& ADC, TQ_Quarvo* AGroup, TWO_System& AWorld,
+    // AGroup is the element's export block (or AParent without one); the symbols go to AParent itself.
+    TDrawPass(TQClass_DrawWell& AElement, TQuarvoDC& ADC, TQ_Quarvo* AParent, TQ_Quarvo* AGroup, TWO_System& AWorld,
               const TQL_DrawOptions& AOptions)
-        : El(AElement), DC(ADC), Group(AGroup), World(AWorld), Options(AOptions) {}
+        : El(AElement), DC(ADC), Parent(AParent), Group(AGroup), World(AWorld), Options(AOptions) {}
 
     void Draw();
 
@@ -371,14 +372,17 @@ private:
         return El.CalculateLayerY(PageStart, PageEnd, AHG, ALG, Factor, ATop, ABottom);
     }
     int PiezometerAxis(int AString, double AOffset) const;
+    bool IntervalExtent(const TSVO_BackFillPic& AInterval, int& ALeft, int& ARight);
     void DrawIntervals(const TSVO_BackFillPics& AList, bool ABorehole);
     void DrawPicture(const TSVO_WellPic& APicture, bool ASpecial);
     void Render(const TWellShape& AShape, const TSVO_WellPic& APicture);
-    void FillRect(const TRect& ARect, const TDrawSign& ASign, const TQClass_Line* APen, bool ATransparent);
+    void FillRect(const TRect& ARect, const TDrawSign& ASign, const TQClass_Line* APen, bool ATransparent,
+                  const TQClass_Line* ABoundary = nullptr);
     void DrawTexts();
 
     TQClass_DrawWell& El;
     TQuarvoDC& DC;
+    TQ_Quarvo* Parent;
     TQ_Quarvo* Group;
     TWO_System& World;
     const TQL_DrawOptions& Options;
@@ -466,34 +470,64 @@ void TQClass_DrawWell::TDrawPass::Draw() {
     }
     DrawTexts();
     if (lines && lines->DrawCenterLine() && CenterPen) {
-        HasLastExtent = false;
+        // the extent of each interval as its fill has it, from the diameter, the casings over it or the interval before
         for (int i = 0; i < e.BoreholeElements.Count(); ++i) {
             const TSVO_BackFillPic& interval = *e.BoreholeElements.At(i);
             int top = 0;
             int bottom = 0;
             if (!PictureY(interval.DepthFrom, interval.DepthTo, top, bottom)) continue;
-            const int half = Rnd(interval.Diameter * Context.Bl / 2 / Context.Hs);
-            const int l = XPos + Cx - half;
-            const int r = XPos + Cx + half;
+            int l = 0;
+            int r = 0;
+            if (!IntervalExtent(interval, l, r)) continue;
             const int x = l + Trc((r - l) / 2.0);
             CenterPen->DrawWorld(DC, Group, World, Layer, x, top, x, bottom);
         }
     }
 }
 
+bool TQClass_DrawWell::TDrawPass::IntervalExtent(const TSVO_BackFillPic& AInterval, int& ALeft, int& ARight) {
+    const TSVO_DrawWellElements& e = El.WellElements();
+    bool extent = false;
+    if (AInterval.Diameter != 0) {
+        const int half = Rnd(AInterval.Diameter * Context.Bl / 2 / Context.Hs);
+        ALeft = XPos + Cx - half;
+        ARight = XPos + Cx + half;
+        extent = true;
+    } else {
+        for (int k = 0; k < e.CasingElements.Count(); ++k) {
+            const TSVO_WellPic& casing = *e.CasingElements.At(k);
+            if (casing.LG < AInterval.DepthFrom || casing.HG > AInterval.DepthTo) continue;
+            const int a = PiezometerAxis(casing.Folge, 0);
+            const int half = Rnd(casing.Dum / 2 / Context.Hs);
+            ALeft = extent ? std::min(ALeft, XPos + a - half - 10) : XPos + a - half - 10;
+            ARight = extent ? std::max(ARight, XPos + a + half + 10) : XPos + a + half + 10;
+            extent = true;
+        }
+    }
+    if (!extent) {
+        // nothing gives a width: the extent of the interval before, when there is one
+        if (!HasLastExtent) return false;
+        ALeft = LastL;
+        ARight = LastR;
+    }
+    LastL = ALeft;
+    LastR = ARight;
+    HasLastExtent = true;
+    return true;
+}
+
 void TQClass_DrawWell::TDrawPass::FillRect(const TRect& ARect, const TDrawSign& ASign, const TQClass_Line* APen,
-                                           bool ATransparent) {
+                                           bool ATransparent, const TQClass_Line* ABoundary) {
     const TSGN_SgnReg* registry = SignRegistry();
     if (!registry) return;
     TLayerSign sign;
     sign.CreateFromDrawSign(ASign);
     registry->DINFillRect(&DC, Group, World, Layer, QString(), BitmapFill, ARect, SignTable, sign,
-                          Graphic->SignPenWidth(), APen, APen, Graphic->DrawColors(), ATransparent,
-                          CanUseAutoScaleSign(Options.OutDest), TLayerSignType::dlogst_merge, 0);
+                          Graphic->SignPenWidth(), APen, ABoundary ? ABoundary : APen, Graphic->DrawColors(),
+                          ATransparent, CanUseAutoScaleSign(Options.OutDest), TLayerSignType::dlogst_merge, 0);
 }
 
 void TQClass_DrawWell::TDrawPass::DrawIntervals(const TSVO_BackFillPics& AList, bool ABorehole) {
-    const TSVO_DrawWellElements& e = El.WellElements();
     for (int i = 0; i < AList.Count(); ++i) {
         const TSVO_BackFillPic& interval = *AList.At(i);
         if (interval.DrawElType == TSVO_WellPicDrawType::svowpdt_nodraw) break;
@@ -502,32 +536,7 @@ void TQClass_DrawWell::TDrawPass::DrawIntervals(const TSVO_BackFillPics& AList, 
         if (!PictureY(interval.DepthFrom, interval.DepthTo, top, bottom)) continue;
         int l = 0;
         int r = 0;
-        bool extent = false;
-        if (interval.Diameter != 0) {
-            const int half = Rnd(interval.Diameter * Context.Bl / 2 / Context.Hs);
-            l = XPos + Cx - half;
-            r = XPos + Cx + half;
-            extent = true;
-        } else {
-            for (int k = 0; k < e.CasingElements.Count(); ++k) {
-                const TSVO_WellPic& casing = *e.CasingElements.At(k);
-                if (casing.LG < interval.DepthFrom || casing.HG > interval.DepthTo) continue;
-                const int a = PiezometerAxis(casing.Folge, 0);
-                const int half = Rnd(casing.Dum / 2 / Context.Hs);
-                l = extent ? std::min(l, XPos + a - half - 10) : XPos + a - half - 10;
-                r = extent ? std::max(r, XPos + a + half + 10) : XPos + a + half + 10;
-                extent = true;
-            }
-        }
-        if (!extent) {
-            // nothing gives a width: the extent of the interval before, when there is one
-            if (!HasLastExtent) continue;
-            l = LastL;
-            r = LastR;
-        }
-        LastL = l;
-        LastR = r;
-        HasLastExtent = true;
+        if (!IntervalExtent(interval, l, r)) continue;
         if (ABorehole && BoreholePen) {
             auto pen = CreateRoot<TQClass_Line>();
             pen->AssignClass(const_cast<TQClass_Line*>(BoreholePen));
@@ -572,9 +581,10 @@ void TQClass_DrawWell::TDrawPass::Render(const TWellShape& AShape, const TSVO_We
     }
     switch (AShape.Kind) {
     case TKind::Fill:
-        FillRect({AShape.X1, AShape.Y1, AShape.X2, AShape.Y2}, APicture.FillSign,
-                 AShape.Pen == TPen::CasingNoLine ? CasingNoLinePen.get() : pen,
-                 AShape.Transparent && APicture.FillSign.Transparent);
+        // the bars without side lines keep the casing pen as their top and bottom boundary
+        FillRect({AShape.X1, AShape.Y1, AShape.X2, AShape.Y2}, APicture.FillSign, pen,
+                 AShape.Transparent && APicture.FillSign.Transparent,
+                 AShape.Pen == TPen::CasingNoLine ? CasingPen : nullptr);
         break;
     case TKind::Line:
         if (pen) pen->DrawWorld(DC, Group, World, Layer, AShape.X1, AShape.Y1, AShape.X2, AShape.Y2);
@@ -625,7 +635,7 @@ void TQClass_DrawWell::TDrawPass::Render(const TWellShape& AShape, const TSVO_We
         symbol->SymbolDefs()->SetSymbTab(symbolTable);
         symbol->SignOutLine()->SetBrushSign(1, APicture.FillSign.BackColor);
         if (pen) symbol->SignOutLine()->OutLine()->AssignClass(const_cast<TQClass_Line*>(pen));
-        registry->DrawSymbolToWorld(DC, Group, *symbol, World, Layer, AShape.X1, AShape.Y1, AShape.X2 - AShape.X1,
+        registry->DrawSymbolToWorld(DC, Parent, *symbol, World, Layer, AShape.X1, AShape.Y1, AShape.X2 - AShape.X1,
                                     AShape.Y2 - AShape.Y1);
         break;
     }
@@ -722,7 +732,7 @@ void TQClass_DrawWell::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, T
         if (!DRAW_IsOnPage(GetGraphActPage())) return;
         TQ_Quarvo* group = ParentClass ? CheckExportBlock(ParentClass, QString()) : nullptr;
         try {
-            TDrawPass(*this, *DrawDC, group ? group : ParentClass, *World, DrawOpt).Draw();
+            TDrawPass(*this, *DrawDC, ParentClass, group ? group : ParentClass, *World, DrawOpt).Draw();
         } catch (const EMathError&) {
             DrawErrorFaks(DrawDC, World, ErrorColorNoPictures);
         } catch (const std::exception& E) {

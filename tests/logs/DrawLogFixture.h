@@ -28,6 +28,7 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -132,6 +133,8 @@ public:
     std::function<std::unique_ptr<TSVO_WellPics>()> MakeFilters = [] { return TB1Pictures::Filters(); };
     std::function<std::unique_ptr<TSVO_LayerTexts>(int)> MakeTexts;
     std::function<std::unique_ptr<TSVO_ComponentPics>()> MakeComponents;
+    // the depth-related component texts
+    std::function<std::unique_ptr<TSVO_SubLayerTexts>()> MakeSubTexts;
 
     void CreateElementPictures() override {
         ClearElementPictures();
@@ -139,6 +142,7 @@ public:
         FWellPics = MakeFilters ? MakeFilters() : nullptr;
         if (MakeTexts && FLayerPics) FLayerTexts = MakeTexts(FLayerPics->Count());
         if (MakeComponents) FComponentPics = MakeComponents();
+        if (MakeSubTexts) FSubLayerTexts = MakeSubTexts();
         CorrectBasePY(nullptr);
     }
 };
@@ -276,6 +280,19 @@ public:
         TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
         AElement.DrawToDevice(&dc, nullptr, &world, AOptions);
         return image;
+    }
+
+    // The active page of one element of the frame drawn into an export model, as for a DXF file.
+    std::unique_ptr<TQClass_GrfExpGroup> ExportElement(TQClass_GraphicElementar& AElement) {
+        auto model = CreateRoot<TQClass_GrfExpGroup>();
+        QImage image(8, 8, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+        TQL_DrawOptions options = DefaultOptions();
+        options.OutDest = TQL_DestType::QLDT_DXF;
+        AElement.DrawToDevice(&dc, model.get(), &world, options);
+        return model;
     }
 
     static TQL_DrawOptions DefaultOptions() {

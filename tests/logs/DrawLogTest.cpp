@@ -10,6 +10,7 @@
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
 #include "editors/measurement/TQClass_InputPropertyValue.h"
+#include "elements/TQClass_DrawText.h"
 #include "logs/DrawLogFixture.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "primitives/QuarvoGrfExport.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -73,15 +75,7 @@ std::vector<TExportBlock> Named(const std::vector<TExportBlock>& ABlocks, const 
 // The active page of the calculated layout drawn into an export model.
 template <class T>
 std::unique_ptr<TQClass_GrfExpGroup> ExportModel(TB1Layout<T>& ALayout) {
-    auto model = CreateRoot<TQClass_GrfExpGroup>();
-    QImage image(8, 8, QImage::Format_RGB32);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
-    TQL_DrawOptions options = TB1Layout<T>::DefaultOptions();
-    options.OutDest = TQL_DestType::QLDT_DXF;
-    ALayout.Log->DrawToDevice(&dc, model.get(), &world, options);
-    return model;
+    return ALayout.ExportElement(*ALayout.Log);
 }
 
 class DrawLogTest : public QuarvoTest {
@@ -781,11 +775,14 @@ TEST_F(DrawLogTest, BreakModePushesTextsUpIntoTheGapAboveThem) {
 namespace quarvo::test {
 namespace {
 
+// The same with top and with centre alignment: the centred layer keeps its bottom depth on the next page.
 TEST_F(DrawLogTest, TextOnLayerBottomOnlyDropsTheContinuedLayerOnTheNextPage) {
-    for (const bool bottomOnly : {false, true}) {
+    using TCase = std::pair<quint8, bool>;
+    for (const auto& [align, bottomOnly] : {TCase{1, false}, TCase{1, true}, TCase{2, false}, TCase{2, true}}) {
+        SCOPED_TRACE(testing::Message() << "alignment " << int(align) << (bottomOnly ? ", bottom only" : ""));
         TB1Layout<TFixedPictureLog> layout(Fixture);
         TQClass_LogTextOptions* options = layout.Log->LogParams()->LogText()->LogTextOptions();
-        options->SetPVByte(6, 1);
+        options->SetPVByte(6, align);
         options->SetPVBoolean(8, bottomOnly);
         layout.Log->MakeTexts = NumberedTexts;
         layout.Calculate();
@@ -803,6 +800,104 @@ TEST_F(DrawLogTest, TextOnLayerBottomOnlyDropsTheContinuedLayerOnTheNextPage) {
     }
 }
 
+// A continued layer whose text is not drawn takes no room: the next layer's text is not pushed down by it.
+TEST_F(DrawLogTest, TextOnLayerBottomOnlyLeavesNoRoomForTheTextOfTheContinuedLayer) {
+    std::map<bool, int> nextTextY;
+    for (const bool bottomOnly : {false, true}) {
+        TB1Layout<TFixedPictureLog> layout(Fixture);
+        TQClass_LogTextOptions* options = layout.Log->LogParams()->LogText()->LogTextOptions();
+        options->SetPVByte(6, 1);
+        options->SetPVBoolean(8, bottomOnly);
+        // the second layer reaches 2 cm (8 page units) onto page 2 with a text of many lines
+        layout.Log->MakeLayers = [] {
+            auto pictures = std::make_unique<TSVO_LayerPics>();
+            for (const auto& [from, to] : {std::pair{0.0, 4.0}, {4.0, 5.02}, {5.02, 6.0}, {6.0, 9.0}})
+                pictures->Add(std::make_unique<TSVO_LayerPic>(from, to));
+            return pictures;
+        };
+        layout.Log->MakeTexts = [](int ACount) {
+            auto texts = NumberedTexts(ACount);
+            texts->At(1)->TheText = QStringLiteral("many words ").repeated(30).trimmed();
+            return texts;
+        };
+        layout.Log->MakeFilters = nullptr;
+        layout.Calculate();
+        ASSERT_TRUE(layout.Log->CalcOK);
+        layout.SetPage(2);
+        const std::vector<TExportText> texts = ExportTexts(layout, QStringLiteral("DataText"));
+        const auto next = std::find_if(texts.begin(), texts.end(),
+                                       [](const TExportText& T) { return T.Text == QStringLiteral("Layer 3"); });
+        ASSERT_NE(next, texts.end()) << bottomOnly;
+        nextTextY[bottomOnly] = next->Y;
+    }
+    // drawn, the long text pushes the next one down by several lines; not drawn, by no more than one line
+    const int pageTop = TB1Fixture::LogYPos;
+    EXPECT_LT(nextTextY[true] - pageTop, (nextTextY[false] - pageTop) / 3);
+}
+
+// With depth-related components a component text stands below its layer's text at its depth, and the next layer's
+// text follows below it; the same in the page break layout.
+TEST_F(DrawLogTest, ComponentTextsStandBelowTheLayerTextAndPushTheNextTextDown) {
+    for (const bool userBreak : {false, true}) {
+        SCOPED_TRACE(userBreak ? "page break layout" : "page list");
+        TB1Layout<TFixedPictureLog> layout(Fixture);
+        layout.Scale().SetUserBreak(userBreak);
+        TQClass_LogTextOptions* options = layout.Log->LogParams()->LogText()->LogTextOptions();
+        options->SetPVByte(6, 1);
+        options->SetDepthRelatedComponents(true);
+        layout.Log->MakeTexts = NumberedTexts;
+        layout.Log->MakeFilters = nullptr;
+        // just above the bottom of layer 1 (0.00-1.20)
+        layout.Log->MakeSubTexts = [] {
+            auto components = std::make_unique<TSVO_SubLayerTexts>();
+            auto component = std::make_unique<TSVO_SubLayerText>();
+            component->HG = 0;
+            component->LG = 1.2;
+            component->BeiTiefe = 1.18;
+            component->SortTiefe = 1.18;
+            component->TheText = QStringLiteral("with stones");
+            components->Insert(std::move(component));
+            return components;
+        };
+        layout.Calculate();
+        ASSERT_TRUE(layout.Log->CalcOK);
+        layout.SetPage(1);
+        QStringList order;
+        std::map<QString, int> y;
+        for (const TExportText& text : ExportTexts(layout, QStringLiteral("DataText"))) {
+            order << text.Text;
+            y[text.Text] = text.Y;
+        }
+        ASSERT_GE(order.size(), 3) << order.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(order.mid(0, 3),
+                  (QStringList{QStringLiteral("Layer 1"), QStringLiteral("with stones"), QStringLiteral("Layer 2")}));
+        // half a line above its depth, and the second layer's text below it, under that layer's top
+        EXPECT_LT(y[QStringLiteral("with stones")], PageY(layout, 1.18));
+        EXPECT_GT(y[QStringLiteral("with stones")], y[QStringLiteral("Layer 1")]);
+        EXPECT_GT(y[QStringLiteral("Layer 2")], PageY(layout, 1.2));
+    }
+}
+
+// The log font's back colour stands behind the characters only: the text pass draws no opaque text boxes.
+TEST_F(DrawLogTest, AnOpaqueLogFontFillsNoTextBox) {
+    TB1Layout<TFixedPictureLog> layout(Fixture);
+    layout.Scale().SetUserBreak(false);
+    TQClass_Font* font = layout.Log->LogParams()->LogText()->Schriftart();
+    font->SetTransparent(false);
+    font->SetBackColor(0x00FFFF);
+    layout.Log->MakeTexts = NumberedTexts;
+    layout.Calculate();
+    ASSERT_TRUE(layout.Log->CalcOK);
+    layout.SetPage(1);
+    const std::vector<TExportText> texts = ExportTexts(layout, QStringLiteral("DataText"));
+    ASSERT_FALSE(texts.empty());
+    const QImage page = layout.DrawPage(1);
+    // the right end of the first text's box, far beyond "Layer 1"
+    const int x = X2(layout) + 70 + layout.Log->WideForText() - 10;
+    for (int dy = 2; dy < 20; dy += 4) EXPECT_NE(page.pixelColor(x, texts[0].Y + dy), QColor(0xFF, 0xFF, 0x00)) << dy;
+    EXPECT_TRUE(OpaqueRect);
+}
+
 } // namespace
 } // namespace quarvo::test
 
@@ -813,11 +908,15 @@ TEST_F(DrawLogTest, TableTypeFramesItsTexts) {
     struct Case {
         TLogTableType Type;
         bool Shapes;
+        bool UserBreak; // the page break layout of the texts
     };
-    for (const Case& c : {Case{TLogTableType::dlogtt_table, false}, Case{TLogTableType::dlogtt_rectangle, true},
-                          Case{TLogTableType::dlogtt_circle, true}}) {
+    const Case cases[] = {{TLogTableType::dlogtt_table, false, false},   {TLogTableType::dlogtt_rectangle, true, false},
+                          {TLogTableType::dlogtt_circle, true, false},   {TLogTableType::dlogtt_table, false, true},
+                          {TLogTableType::dlogtt_rectangle, true, true}, {TLogTableType::dlogtt_circle, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.Type) << (c.UserBreak ? ", page break" : ""));
         TB1Layout<TFixedPictureLog> layout(Fixture);
-        layout.Scale().SetUserBreak(false);
+        layout.Scale().SetUserBreak(c.UserBreak);
         TQClass_LogGraphic* graphic = layout.Log->LogParams()->LogGraphic();
         graphic->SetDrawType(TLogDrawType::dlogdt_table);
         graphic->LogTable()->SetTableType(c.Type);

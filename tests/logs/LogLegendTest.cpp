@@ -112,6 +112,15 @@ TEST_F(LogLegendTest, AMergedLogListsMainSignsThenSubSignsThenTheOtherKinds) {
     EXPECT_EQ(items.Item(2)->Text(), QStringLiteral("silty"));
 }
 
+// An empty layer list ends the legend: the samples of the column beside it are not listed either.
+TEST_F(LogLegendTest, ALogWithoutLayersListsNothing) {
+    Layout.Log->MakeLayers = [] { return std::make_unique<TSVO_LayerPics>(); };
+    Layout.Calculate();
+    ASSERT_GT(Samples->PictCount(), 0);
+    Layout.Log->LEGEND_FinalCalculation();
+    EXPECT_EQ(Layout.Log->LEGEND_GetItems()->Count(), 0);
+}
+
 TEST_F(LogLegendTest, WithoutAnObjectTheListsHoldOnlyTheAutomaticEntryAndTheHint) {
     TB1Layout<TQClass_DrawLog> empty(Fixture, false);
     TQClass_DrawLog& column = *empty.Log;

@@ -141,6 +141,8 @@ TEST_F(QuickViewVerticalScale, OneHorizontalScaleAppliesToEveryWellButTheOneWith
     TQClass_WellHorScale& fixed = *constant->WellParams()->WellHorScale();
     fixed.SetUseConstantWide(true);
     fixed.SetConstantWide(150);
+    // a widening the element never recorded as previous value: the drawing still keeps its axis
+    Layout.Well->WellParams()->WellHorScale()->SetBoreHolePercent(20);
     for (TFixedWell* well : {Layout.Well, constant}) {
         well->CreateElementPictures();
         well->IsMaster = well == Layout.Well;

@@ -267,5 +267,29 @@ TEST_F(SampleColumn, MinimumWidthAndSumOfSamples) {
     EXPECT_DOUBLE_EQ(thickest, 3.2); // 4.20 less the top 1.00 of the sample before
 }
 
+// The thickest unit for the automatic scaling: a sample's own thickness, or its bottom less the top of the sample
+// before it, and for the first sample its bottom less 0.
+TEST_F(SampleColumn, ThickestUnitCountsTheFirstSampleFromDepthZero) {
+    struct Case {
+        std::vector<TFixedSamples::TSample> Samples;
+        double Sum;
+        double Thickest;
+    };
+    const Case cases[] = {
+        {{{5.0, 6.0, {}}}, 1.0, 6.0},                 // one sample: its bottom less 0
+        {{{0.5, 1.0, {}}, {1.2, 1.4, {}}}, 0.9, 1.0}, // the first sample's bottom; the second gives 0.9
+        {{{0.2, 0.4, {}}, {3.0, 3.5, {}}}, 3.3, 3.3}, // the second's bottom less the first's top
+    };
+    for (const Case& c : cases) {
+        Column->Samples = c.Samples;
+        Base.Calculate();
+        double sum = 0;
+        double thickest = 0;
+        Column->GetSumAndMae(sum, thickest);
+        EXPECT_DOUBLE_EQ(sum, c.Sum) << c.Samples.front().HG;
+        EXPECT_DOUBLE_EQ(thickest, c.Thickest) << c.Samples.front().HG;
+    }
+}
+
 } // namespace
 } // namespace quarvo::test

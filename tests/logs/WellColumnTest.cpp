@@ -4,10 +4,15 @@
 #include "logs/SampleWellColumnFixture.h"
 #include "logs/TQClass_WellParams.h"
 
+#include "core/TQClass_TranslationTypes.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "platform/Exceptions.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SymbolLib.h"
+#include "primitives/TSGN_SymReg.h"
 #include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -465,16 +470,22 @@ TEST_F(WellColumn, CloseDepthLabelsArePushedDownByOneLine) {
     EXPECT_EQ(page.pixelColor(x0 - 20, first + 5), green);
 }
 
-TEST_F(WellColumn, BoreholeWithoutDiameterSpansTheStringsAndTenUnitsMore) {
-    Column->Fill = [](TSVO_DrawWellElements& AWell) {
+// The fixture well with a borehole without diameter over two strings of 100 mm, the first 100 mm from the drawing's
+// left edge, the second ADistance right of it; 400 mm wide in all.
+std::function<void(TSVO_DrawWellElements&)> TwoStringsWithoutDiameter(double ADistance) {
+    return [ADistance](TSVO_DrawWellElements& AWell) {
         FixtureWell(AWell);
         AWell.BoreholeElements.At(0)->Diameter = 0;
         AWell.CasingElements.Insert(
             std::make_unique<TSVO_WellPic>(2, 0.0, 3.0, 100, 0, 0, BackColorSign(CasingColor), 1, 1, 1, 0));
         AWell.CasingLeftStart = 100;
-        AWell.CasingDistance = 200;
+        AWell.CasingDistance = ADistance;
         AWell.MaxWellDiameter = 400;
     };
+}
+
+TEST_F(WellColumn, BoreholeWithoutDiameterSpansTheStringsAndTenUnitsMore) {
+    Column->Fill = TwoStringsWithoutDiameter(200);
     Base.Calculate();
     ASSERT_TRUE(Column->CalcOK);
     const QImage page = Draw(1);
@@ -487,6 +498,98 @@ TEST_F(WellColumn, BoreholeWithoutDiameterSpansTheStringsAndTenUnitsMore) {
     EXPECT_EQ(page.pixelColor(left + 357, y), ToQColor(BoreholeColor));
     EXPECT_EQ(page.pixelColor(left + 36, y), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(left + 364, y), QColor(Qt::white));
+}
+
+// The centre line of a borehole interval without diameter runs through the middle of the extent its casings give,
+// not through the drawing's axis.
+TEST_F(WellColumn, CentreLineOfABoreholeWithoutDiameterRunsThroughTheMiddleOfItsStrings) {
+    Column->Fill = TwoStringsWithoutDiameter(100);
+    TQClass_WellGraphicLines* lines = Column->WellParams()->WellGraphicOptions()->Lines();
+    lines->SetDrawCenterLine(true);
+    auto* centre = dynamic_cast<TQClass_Line*>(lines->CenterLineOptions());
+    ASSERT_NE(centre, nullptr);
+    centre->SetStyle(1);
+    centre->SetColor(0x0000C0);
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    const QImage page = Draw(1);
+    const TQClass_GraphicBasic* basic = Column->GetBasic();
+    const int left = basic->XPos() + basic->BasePX();
+    const int y = basic->YPos() + 200;
+    const QColor red(0xC0, 0x00, 0x00);
+    const auto lineNear = [&](int AX) {
+        return page.pixelColor(AX - 1, y) == red || page.pixelColor(AX, y) == red || page.pixelColor(AX + 1, y) == red;
+    };
+    // string 1 from 50 to 150, string 2 from 150 to 250: the borehole from 40 to 260, its middle at 150; the
+    // drawing's axis lies at 200
+    EXPECT_TRUE(lineNear(left + 150));
+    EXPECT_FALSE(lineNear(left + 200));
+}
+
+// The bars of graphic type 20 have no side lines; their top and bottom edges are drawn with the casing pen.
+TEST_F(WellColumn, BarsOfType20HaveTheCasingPenAsTopAndBottomLine) {
+    Column->Fill = [](TSVO_DrawWellElements& AWell) {
+        FixtureWell(AWell);
+        AWell.CasingElements.At(0)->DrawType = 20;
+    };
+    auto* casing =
+        dynamic_cast<TQClass_Line*>(Column->WellParams()->WellGraphicOptions()->Lines()->CasingLineOptions());
+    ASSERT_NE(casing, nullptr);
+    casing->SetStyle(1);
+    casing->SetColor(0x0000C0);
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    ASSERT_EQ(Column->WellElements().CasingElements.At(0)->DrawType, 20);
+    const QImage page = Draw(1);
+    const TQClass_GraphicBasic* basic = Column->GetBasic();
+    const int axis = basic->XPos() + basic->BasePX() + 150;
+    const int top = basic->YPos() + basic->BasePY();
+    const QColor red(0xC0, 0x00, 0x00);
+    const auto redRowNear = [&](int AX, int AY) {
+        return page.pixelColor(AX, AY - 1) == red || page.pixelColor(AX, AY) == red ||
+               page.pixelColor(AX, AY + 1) == red;
+    };
+    // 100 mm wide: bars from the casing's left edge less 50 to that edge plus 50, 6 page units high every 18
+    EXPECT_TRUE(redRowNear(axis - 50, top + 6));
+    EXPECT_TRUE(redRowNear(axis - 50, top + 18));
+    EXPECT_NE(page.pixelColor(axis - 100, top + 3), red);
+}
+
+// A symbol picture (graphic type 7) goes to the caller's export group, beside the element's own block.
+TEST_F(WellColumn, SymbolPictureIsExportedIntoTheCallersGroup) {
+    const QString table = [] {
+        const QString name = GlobalTranslationTypes ? GlobalTranslationTypes->GetSymbTable(0) : QString();
+        return name.isEmpty() ? QStringLiteral("QUARDEF") : name;
+    }();
+    if (!SymbolRegistry()) {
+        FreeSymbolRegistry();
+        QuarvoSymbolRegistry = std::make_unique<TSGN_SymReg>().release();
+    }
+    auto lib = CreateRoot<TQClass_SymbolLib>();
+    TQClass_BasicDrawCommand* bar =
+        lib->AddSymbol(3, QStringLiteral("Bar"))->EmptyDrawCommands()->AddCommand(TSymDrawType::SymLine);
+    bar->Points()->AddPoint(0, 50);
+    bar->Points()->AddPoint(100, 50);
+    SymbolRegistry()->RefreshSymbolLib(table, std::move(lib));
+    Column->Fill = [](TSVO_DrawWellElements& AWell) {
+        FixtureWell(AWell);
+        AWell.CasingElements.At(0)->DrawType = 7;
+        AWell.CasingElements.At(0)->SymbolNr = 3;
+    };
+    Column->WellParams()->WellGraphicOptions()->SetWellTRC(0);
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    Base.SetPage(1);
+    const std::unique_ptr<TQClass_GrfExpGroup> model = Base.ExportElement(*Column);
+    const TQClass_GrfExpElements* elements = FindGrfExpElements(model.get());
+    ASSERT_NE(elements, nullptr);
+    std::vector<const TQ_Object*> items(elements->begin(), elements->end());
+    ASSERT_GE(items.size(), 1u);
+    const auto* block = dynamic_cast<const TQClass_GrfExpGroup*>(items.front());
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GrfExpBaseInfo()->Name(), Column->GetUserClassName());
+    // the symbol's line follows the block in the caller's group
+    EXPECT_GE(items.size(), 2u);
 }
 
 TEST_F(WellColumn, HorizontalScaleZeroDrawsTheMagentaOutline) {
