@@ -377,6 +377,13 @@ TEST_F(WellDrawingTest, TheLayoutWidensTheBoreholeByItsPercentage) {
     ASSERT_EQ(Elements.SpecialElements.Count(), 1);
     EXPECT_EQ(Elements.SpecialElements.At(0)->Folge, 1);
     EXPECT_EQ(Elements.CasingElements.At(0)->HGBLDum, 300);
+
+    // a narrowing beyond -100 % draws the borehole with no width, as the drawing's factor is 0 then: the casings
+    // stand as for a = 0, d = (0 - 51) / 2
+    Elements.BoreHolePercent = -150;
+    Calculate();
+    EXPECT_DOUBLE_EQ(Elements.CasingDistance, -25.5 + 51);
+    EXPECT_DOUBLE_EQ(Elements.CasingLeftStart, -25.5 + 25.5);
 }
 
 TEST_F(WellDrawingTest, BackfillIsSplitWhereItCrossesBoreholeSections) {

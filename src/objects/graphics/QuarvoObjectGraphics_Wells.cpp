@@ -147,7 +147,8 @@ void TQClass_QuarvoObjectGraphics::WELL_CalcPictures(TQClass_QuarvoObject& AQuar
                                                      const QString& AUnitSystem) const {
     TSVO_DrawWellElements& e = ADrawWellElements;
     e.Clear();
-    const double a = e.BoreHolePercent / 100.0 + 1;
+    // the widening factor of the well column's drawing: a narrowing beyond -100 % is no width, not a turned one
+    const double a = std::max(0.0, e.BoreHolePercent / 100.0 + 1);
     WELL_CalcBoreholeAndBackfillPics(AQuarvoObject, AWellVersion, e, AWellText, AAngleFactor, AUnitSystem);
     e.MaxWellDiameter = std::max(e.MaxWellDiameter, e.MaxBoreholeDiameter);
     const int n = WELL_CalcInstallationPics(AQuarvoObject, AWellVersion, e, APiezometersSettings, AWellText, CasingType,
