@@ -234,6 +234,10 @@ TEST_F(QuarvoTreeListViewsTest, ListHandlerAddsItemsAndDescriptorItems) {
     h->AddSubItems(List.Item(0), QStringLiteral("s2"), QStringLiteral("s3"));
     EXPECT_EQ(List.Item(0)->ColumnCount(), 4);
     EXPECT_EQ(TQuarvoListView::SubItem(List.Item(0), 2), QStringLiteral("s3"));
+    // an empty sub-item takes its column all the same: the next one stands beside it
+    h->AddSubItems(List.Item(1), QString(), QString());
+    h->AddSubItems(List.Item(1), QStringLiteral("A"), QString());
+    EXPECT_EQ(TQuarvoListView::SubItem(List.Item(1), 1), QStringLiteral("A"));
 
     List.Clear();
     TStringList lines;

@@ -7,6 +7,7 @@
 #include "definitions/QuarvoGlobalRoots.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQClass_HTTP_ProxyConfig.h"
+#include "base/QuarvoTexts.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/QuarvoScramblers.h"
 #include "runtime/QuarvoSecretStore.h"
@@ -367,9 +368,8 @@ TEST_F(TQuarvoHTTPTest, WithoutASecretServiceTheProxyPasswordIsKeptOnlyWhileTheP
     config->SetDecodedProxyPassword(QStringLiteral("s3cret"));
     EXPECT_EQ(config->ProxyPassword(), QString());
     EXPECT_EQ(config->GetDecodedProxyPassword(), QStringLiteral("s3cret"));
-    EXPECT_EQ(told, QStringList{QStringLiteral(
-                        "Proxy configuration: No secret store is available to keep the proxy password. The password "
-                        "will be kept only while the program runs and must be entered again after the next start.")});
+    EXPECT_EQ(told, QStringList{QStringLiteral("Proxy configuration: ") + GetText(11661)}); // a numbered text
+    EXPECT_TRUE(GetText(11661).startsWith(QStringLiteral("No secret store is available to keep the proxy password.")));
     config->REGSave();
     EXPECT_EQ(storedPassword(), QString()); // the old scrambled form is gone, and no new one is written
     EXPECT_EQ(restoredPassword(), QStringLiteral("s3cret")); // every transfer reads the settings afresh

@@ -18,11 +18,7 @@ constexpr QLatin1String RegSection("Proxy");
 constexpr QLatin1String SecretKey("Proxy");
 constexpr quint16 TextProxyConfiguration = 1701;
 
-// The text table has no number for this message yet.
-QString PasswordKeptForRunText() {
-    return QStringLiteral("No secret store is available to keep the proxy password. The password will be kept only "
-                          "while the program runs and must be entered again after the next start.");
-}
+constexpr quint16 TextPasswordKeptForRun = 11661;
 
 } // namespace
 
@@ -77,7 +73,7 @@ void TQClass_HTTP_ProxyConfig::SetDecodedProxyPassword(const QString& Value) {
     ProxyPasswordForRun = Value;
     if (Value.isEmpty() || ProxyPasswordForRunTold) return;
     ProxyPasswordForRunTold = true;
-    MsgDlg(PasswordKeptForRunText(), GetText(TextProxyConfiguration), TMsgDlgType::mtInformation);
+    MsgDlg(GetText(TextPasswordKeptForRun), GetText(TextProxyConfiguration), TMsgDlgType::mtInformation);
 }
 
 } // namespace quarvo

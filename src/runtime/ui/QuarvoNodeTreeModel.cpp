@@ -58,8 +58,9 @@ void TQuarvoTreeNode::SetTexts(int Column, const QString& Value) {
         if (FCaption == Value) return;
         FCaption = Value;
     } else if (Column > FTexts.size()) {
-        if (Value.isEmpty()) return;
+        // an empty text takes its column too, so that the text of the next column stands beside it
         FTexts.resize(Column);
+        if (Value.isEmpty()) return;
         FTexts[Column - 1] = Value;
     } else {
         if (FTexts[Column - 1] == Value) return;
