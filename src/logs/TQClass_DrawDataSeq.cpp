@@ -616,7 +616,8 @@ void TQClass_DrawDataSequence::ExpandLegendMacros(TQClass_DataSeqSerie& ASerie) 
             text.replace(QStringLiteral("$%MESPARAMLONG$"), longName, Qt::CaseInsensitive);
             text.replace(QStringLiteral("$%MESPARAMSHORT$"), shortName, Qt::CaseInsensitive);
             text.replace(QStringLiteral("$%MESPARAMUNIT$"), unit, Qt::CaseInsensitive);
-            const int language = macro->Translation() != 0 ? int(macro->Translation()) : GlobalTranslationLanguage;
+            // without a translation of its own the macro reads in the interface language, not the object's
+            const int language = macro->Translation() != 0 ? int(macro->Translation()) : int(CurrentUILanguage);
             text = object->TRANSLATE_GeneralData(text, language, INFO_UnitSystem(), {});
         }
         macro->LegendText = text;
