@@ -576,6 +576,14 @@ TEST_F(DataSeqColumn, LegendMacrosWithoutATranslationUseTheInterfaceLanguage) {
     macro->SetTranslation(5);
     Column().ExpandLegendMacros(Layout.First());
     EXPECT_EQ(macro->LegendText, QStringLiteral("metre"));
+    // an English interface reads by the translation type of English, not by the language's own number (2 is the
+    // Dutch standard's type)
+    metre->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_dutch, QStringLiteral("meter (nl)"));
+    general->GetDescription()->SetTab_Language(1);
+    CurrentUILanguage = TResourceLanguage::gstr_english;
+    macro->SetTranslation(0);
+    Column().ExpandLegendMacros(Layout.First());
+    EXPECT_EQ(macro->LegendText, QStringLiteral("metre"));
 }
 
 // The three orders of a column: by default the grid lies under the axis lines and the curve between the right and
