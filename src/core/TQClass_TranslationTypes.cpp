@@ -267,4 +267,9 @@ void TQClass_TranslationTypes::PrepareSearchIDs(TResourceLanguage Language, TInt
             SearchIDs.Add(row->TranslationID());
 }
 
+int InterfaceTranslationType() {
+    return GlobalTranslationTypes ? int(GlobalTranslationTypes->GetResourceLanguageTranslationType(CurrentUILanguage))
+                                  : GlobalTranslationLanguage;
+}
+
 } // namespace quarvo

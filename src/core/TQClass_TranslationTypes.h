@@ -113,4 +113,8 @@ std::map<quint16, TTranslationTypeInstallation> ReadTranslationTypeInstallationD
 // The program's table of translation types; created by CreateGlobalRoots, nil before start-up.
 inline TQClass_TranslationTypes* GlobalTranslationTypes = nullptr;
 
+// The translation type in which texts of the interface language are read (English is type 5, not the language's
+// own number 2, which is the Dutch standard's type); before start-up the object's own language.
+int InterfaceTranslationType();
+
 } // namespace quarvo

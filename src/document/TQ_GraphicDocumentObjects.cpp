@@ -3,6 +3,7 @@
 // object into the first frames, and nothing into every frame.
 #include "document/TQClass_Graphic.h"
 
+#include "core/TQClass_TranslationTypes.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
@@ -127,7 +128,7 @@ bool TQClass_Graphic::LayoutOverviewObjectPasses(TQClass_DBData_Object& AReader,
     std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Database_Create(&ADatabase);
     AReader.OBJECT_LoadData(ADatabase, *object, AObject.PRJID(), AObject.LocationID());
     try {
-        const QString formula = object->TRANSLATE_GeneralData(condition, int(CurrentUILanguage), CurrentUnitSystem,
+        const QString formula = object->TRANSLATE_GeneralData(condition, InterfaceTranslationType(), CurrentUnitSystem,
                                                               TSVO_TransOpts::FromUInt64(40));
         return EvaluateConditionFormula(RuleBehindExpression(formula));
     } catch (const std::exception&) {

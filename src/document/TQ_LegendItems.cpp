@@ -53,6 +53,17 @@ void TQClass_DataSeqSymbol::InitProperties() {
 void TQClass_DataSeqSymbol::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(1519);
+    if (auto* symbol = dynamic_cast<TQClass_GraphicSymbol*>(Symbol())) {
+        if (TQ_Quarvo* defs = symbol->SymbolDefs()) defs->SetHelpClassID(1523);
+        if (TQ_Quarvo* fill = symbol->SignOutLine()) fill->SetHelpClassID(1525);
+    }
+}
+
+void TQClass_DataSeqSymbol::TreeViewUI_CreateChildNodes() {
+    auto* symbol = dynamic_cast<TQClass_GraphicSymbol*>(Symbol());
+    if (!symbol) return;
+    TreeViewUI_AddChildClass(symbol->SymbolDefs());
+    TreeViewUI_AddChildClass(symbol->SignOutLine());
 }
 
 QString TQClass_DataSeqSymbol::GetUserClassName() const {

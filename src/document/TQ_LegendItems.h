@@ -27,8 +27,9 @@ inline const QString ObjectFrameLegendName = QStringLiteral("%ObjectFrameLegend"
 
 // A symbol of a data sequence or a legend entry (class 231): 1 Symbol (the graphic symbol, class 144), 2 XWide,
 // 3 YWide (16-bit; -1 in a legend: the entry's symbol rectangle gives the size). Text 1061 "Symbol" with image 350
-// inside a chart curve result (class 1134), else 2557 "Symbols" with image 314; change message 201, help 1519. While
-// class 144 is not registered a stored symbol child is kept as read.
+// inside a chart curve result (class 1134), else 2557 "Symbols" with image 314; change message 201. Help 1519, the
+// symbol definition 1523, the fill and outline 1525. While class 144 is not registered a stored symbol child is kept
+// as read.
 class TQClass_DataSeqSymbol : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DataSeqSymbol, TQ_Quarvo)
 public:
@@ -38,6 +39,9 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // The node shows the graphic symbol's parts: its symbol definition, then its fill and outline.
+    bool GetTreeViewUI_NodeHasChildren() const override { return Symbol() != nullptr; }
+    void TreeViewUI_CreateChildNodes() override;
     // The child Symbol (number 1); none while its class is not registered.
     TQ_Quarvo* Symbol() const;
     qint16 XWide() const { return GetPVInt16(2); }

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -616,7 +617,9 @@ void TQClass_DrawDataSequence::ExpandLegendMacros(TQClass_DataSeqSerie& ASerie) 
             text.replace(QStringLiteral("$%MESPARAMLONG$"), longName, Qt::CaseInsensitive);
             text.replace(QStringLiteral("$%MESPARAMSHORT$"), shortName, Qt::CaseInsensitive);
             text.replace(QStringLiteral("$%MESPARAMUNIT$"), unit, Qt::CaseInsensitive);
-            const int language = macro->Translation() != 0 ? int(macro->Translation()) : GlobalTranslationLanguage;
+            // without a translation of its own the macro reads in the translation type of the interface language,
+            // not in the object's
+            const int language = macro->Translation() != 0 ? int(macro->Translation()) : InterfaceTranslationType();
             text = object->TRANSLATE_GeneralData(text, language, INFO_UnitSystem(), {});
         }
         macro->LegendText = text;

@@ -13,6 +13,10 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -264,6 +268,27 @@ TEST_F(LegendItemsTest, DataSequenceSymbolsArePreparedFromTheirSources) {
         GraphicSymbolOf(items->AddGroundwaterLegendSymbol(water, 0, line.get(), false));
     ASSERT_NE(groundwater, nullptr);
     EXPECT_TRUE(groundwater->SymbolDefs()->IsGroundwaterSymbol());
+}
+
+// The symbol of a data sequence shows the parts of its graphic symbol in the tree, each with its own help.
+TEST_F(LegendItemsTest, ADataSequenceSymbolShowsItsDefinitionThenItsFillAndOutline) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    auto symbol = CreateRoot<TQClass_DataSeqSymbol>();
+    const auto* graphic = dynamic_cast<const TQClass_GraphicSymbol*>(symbol->Symbol());
+    ASSERT_TRUE(graphic && graphic->SymbolDefs() && graphic->SignOutLine());
+    EXPECT_EQ(symbol->HelpClassID(), 1519);
+    EXPECT_EQ(graphic->SymbolDefs()->HelpClassID(), 1523);
+    EXPECT_EQ(graphic->SignOutLine()->HelpClassID(), 1525);
+
+    TQuarvoTreeView tree;
+    EXPECT_TRUE(symbol->GetTreeViewUI_NodeHasChildren());
+    symbol->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    const TQuarvoTreeNode* node = tree.SearchNodeByData(symbol.get(), false);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->Count(), 2);
+    EXPECT_EQ(node->Items(0)->Data(), static_cast<const TObject*>(graphic->SymbolDefs()));
+    EXPECT_EQ(node->Items(1)->Data(), static_cast<const TObject*>(graphic->SignOutLine()));
+    symbol->TreeViewUI_RemoveClass();
 }
 
 TEST_F(LegendItemsTest, DisplaySourceElementNameShowsTheObjectFrame) {

@@ -3,8 +3,10 @@
 // draw order, and the drawn curve at the position of its value.
 #include "logs/DataSeqColumnFixture.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_TranslationTypes.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "document/TQClass_ScaleParams.h"
@@ -18,6 +20,7 @@
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "support/RecordingPaintDevice.h"
+#include "tables/TQClass_QUnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -545,6 +548,42 @@ TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
     layerMacro->LegendText = QStringLiteral("kept");
     Column().ExpandLegendMacros(layers);
     EXPECT_EQ(layerMacro->LegendText, QStringLiteral("kept"));
+}
+
+// A legend macro without a translation of its own is translated in the interface language, not in the object's;
+// the macro's own translation wins over both.
+TEST_F(DataSeqColumn, LegendMacrosWithoutATranslationUseTheInterfaceLanguage) {
+    if (!GlobalTranslationTypes) GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
+    if (!QuarvoUnitSystem) QuarvoUnitSystem = CreateRoot<TQClass_QUnitSystem>().release();
+    auto* metre = QuarvoUnitSystem->UnitGroups()
+                      ->AddClassToCollection<TQClass_QUnitSystem_UnitsGroup>()
+                      ->Units()
+                      ->AddClassToCollection<TQClass_QUnitSystem_Unit>();
+    metre->SymbolLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("m"));
+    metre->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_german, QStringLiteral("Meter"));
+    metre->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("metre"));
+    QuarvoUnitSystem->BuildSymbolDictionary();
+    Layout.Object().TakeOwnObjectTypeDefinitions();
+    TQClass_TableStructure* general = Layout.Object().TABLES_FindGenDataStructure();
+    ASSERT_NE(general, nullptr);
+    general->GetDescription()->SetTab_Language(5); // the object's data are entered by an English standard
+    DefinitionsBuilder::Field(general, QStringLiteral("DIAMETER"), "C", 10, 0)->SetField_Unit(QStringLiteral("m"));
+    CurrentUILanguage = TResourceLanguage::gstr_german;
+    auto* macro = Layout.First().LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
+    macro->SetMacro(QStringLiteral("$DIAMETER@~UL$"));
+    Column().ExpandLegendMacros(Layout.First());
+    EXPECT_EQ(macro->LegendText, QStringLiteral("Meter"));
+    macro->SetTranslation(5);
+    Column().ExpandLegendMacros(Layout.First());
+    EXPECT_EQ(macro->LegendText, QStringLiteral("metre"));
+    // an English interface reads by the translation type of English, not by the language's own number (2 is the
+    // Dutch standard's type)
+    metre->NameLocalizeStrings()->SetString(TResourceLanguage::gstr_dutch, QStringLiteral("meter (nl)"));
+    general->GetDescription()->SetTab_Language(1);
+    CurrentUILanguage = TResourceLanguage::gstr_english;
+    macro->SetTranslation(0);
+    Column().ExpandLegendMacros(Layout.First());
+    EXPECT_EQ(macro->LegendText, QStringLiteral("metre"));
 }
 
 // The three orders of a column: by default the grid lies under the axis lines and the curve between the right and

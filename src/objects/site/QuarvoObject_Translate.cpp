@@ -8,6 +8,7 @@
 // inserted texts take the formatting of what they replace.
 #include "objects/site/TQClass_QuarvoObject.h"
 
+#include "core/TQClass_TranslationTypes.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoNumberTexts.h"
@@ -822,7 +823,7 @@ QString TQClass_QuarvoObject::RUNTIME_CalcSimpleMacros(const QString& AMacro) {
     time->Value = FloatToStr(now - day, FormatSettings);
     vars.Add(std::move(time));
     int kind = 0;
-    return TRANSLATE_GeneralData(AMacro, int(CurrentUILanguage), CurrentUnitSystem, &vars, kind, QString(), {});
+    return TRANSLATE_GeneralData(AMacro, InterfaceTranslationType(), CurrentUnitSystem, &vars, kind, QString(), {});
 }
 
 } // namespace quarvo
