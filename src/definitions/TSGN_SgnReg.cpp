@@ -68,6 +68,13 @@ void IQuarvoSignRegistry::ShowVectorSignPreview(QPainter& APainter, const QRect&
     APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
 }
 
+void IQuarvoSignRegistry::ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable,
+                                               const TLayerSign& ASign, const QSize& AWorld) const {
+    (void)ASignTable;
+    (void)AWorld;
+    APainter.fillRect(ARect, TColorToQColor(ASign.CreateMainSign(0).BackColor));
+}
+
 void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors) {
     if (QuarvoSignRegistry)
         QuarvoSignRegistry->LoadSignLib(ADescriptor, AIgnoreErrors);
@@ -129,6 +136,15 @@ void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEd
         return;
     }
     IQuarvoSignRegistry().ShowVectorSignPreview(APainter, ARect, ASign, AVectorWide);
+}
+
+void ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable, const TLayerSign& ASign,
+                          const QSize& AWorld) {
+    if (QuarvoSignRegistry) {
+        QuarvoSignRegistry->ShowLayerSignPreview(APainter, ARect, ASignTable, ASign, AWorld);
+        return;
+    }
+    IQuarvoSignRegistry().ShowLayerSignPreview(APainter, ARect, ASignTable, ASign, AWorld);
 }
 
 } // namespace quarvo

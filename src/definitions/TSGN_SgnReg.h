@@ -4,10 +4,10 @@
 //
 // The defaults of the interfaces, and the free functions below without a registry, answer "no sign library": no
 // library is found, a library counts 0 signs, a sign number has the index -1, an index the number 0, colours are
-// black and no colour has an index, no sign has default colours; the preview of a code's fill paints its back colour
-// only. Only the file check of LoadSignLib reports an error: a sign table whose file is missing raises text 1614
-// unless errors are ignored. The registry of the sign libraries answers a library it has not loaded as its own
-// table says (an index 0 for a number, the number -1 for an index, the global colour palette).
+// black and no colour has an index, no sign has default colours; the previews of a code's or a layer's fill paint
+// its back colour only. Only the file check of LoadSignLib reports an error: a sign table whose file is missing
+// raises text 1614 unless errors are ignored. The registry of the sign libraries answers a library it has not loaded
+// as its own table says (an index 0 for a number, the number -1 for an index, the global colour palette).
 #pragma once
 
 #include "platform/ClassInfo.h"
@@ -15,6 +15,7 @@
 #include "runtime/QuarvoLayerSigns.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -94,6 +95,12 @@ public:
     // rectangle filled with the back colour, then the hatch. This base only fills the rectangle.
     virtual void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
                                        int AVectorWide) const;
+    // Draws a layer's fill sign of the sign table as a log column draws the layer (all its main signs, with the
+    // minor component's help sign and the additional signs), over a world of AWorld sign units whose top left is at
+    // the rectangle's top left, mapped onto the whole rectangle; the sign's colours are drawn. This base fills the
+    // rectangle with the back colour of the layer's first main sign (white without main signs) and draws no sign.
+    virtual void ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable,
+                                      const TLayerSign& ASign, const QSize& AWorld) const;
     // Builds a sign library from the lines of a sign source, registers it under ADescriptor in place of any library
     // of that descriptor and, with a file name, stores it there; the result is its number of signs. A source error
     // raises with AErrorLine set to the 1-based source line it was found on (0 when none); nothing is registered or
@@ -160,5 +167,8 @@ bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackC
 void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize);
 // The registry's vector-sign preview; without a registry the back colour fills the rectangle.
 void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int AVectorWide);
+// The registry's preview of a layer's fill sign; without a registry the back colour fills the rectangle.
+void ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable, const TLayerSign& ASign,
+                          const QSize& AWorld);
 
 } // namespace quarvo

@@ -152,6 +152,10 @@ public:
     // DrawVectorSignPreview of a temporary graphic sign set to the code's signs and colours (SetVectorSign).
     void ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
                                int AVectorWide) const override;
+    // DINFillRect of the world rectangle (0, 0)-AWorld, mapped onto ARect (y downwards), as a layer of type
+    // dlogst_auto: in the sign's colours, not transparent, vector drawing, without compression or frame lines.
+    void ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable,
+                              const TLayerSign& ASign, const QSize& AWorld) const override;
 
     // ---- colours ----
     TQClass_ColorPalette& GetColorTable(const QString& ASignTable) const;

@@ -1,5 +1,6 @@
 // The sign registry's previews of fill signs: a graphic sign and the signs of a dictionary code (as the code editor's
-// preview or as a vector sign), each hatched into a device rectangle through FillWithHatch.
+// preview or as a vector sign), each hatched into a device rectangle through FillWithHatch, and a layer's fill sign
+// drawn as a log column draws the layer.
 #include "primitives/TSGN_SgnReg.h"
 
 #include "definitions/TQClass_GraphicSign.h"
@@ -72,6 +73,17 @@ void TSGN_SgnReg::ShowVectorSignPreview(QPainter& APainter, const QRect& ARect, 
     sign->SetVectorSign(ASign.SignTab, quint16(ASign.SignNr1), ASign.PenCol, ASign.BackCol, quint16(ASign.SignNr2));
     TQuarvoDC dc(&APainter);
     DrawVectorSignPreview(*sign, dc, FromQRect(ARect), AVectorWide);
+}
+
+void TSGN_SgnReg::ShowLayerSignPreview(QPainter& APainter, const QRect& ARect, const QString& ASignTable,
+                                       const TLayerSign& ASign, const QSize& AWorld) const {
+    if (ARect.isEmpty() || AWorld.isEmpty()) return;
+    const TRect device = FromQRect(ARect);
+    const TWO_System world(0, 0, AWorld.width(), AWorld.height(), device.Left, device.Top, device.Right, device.Bottom,
+                           false, FitType::UnFit);
+    TQuarvoDC dc(&APainter);
+    DINFillRect(&dc, nullptr, world, 0, QString(), false, {0, 0, AWorld.width(), AWorld.height()}, ASignTable, ASign, 1,
+                nullptr, nullptr, true, false, false, TLayerSignType::dlogst_auto, 0);
 }
 
 } // namespace quarvo

@@ -11,6 +11,7 @@
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
+#include "support/StrokeSignLibrary.h"
 #include "tables/TQClass_Record.h"
 
 #include <QImage>
@@ -731,6 +732,46 @@ TEST_F(SignPreviewTest, ACodePreviewShrinksItsRectangleAndShowsAnAdditionalSignA
         const auto line = [&](const TPoint& P) { return Pixel(At(shrunk, 200, {P.X + 3, P.Y})) == qRgb(0, 0, 255); };
         EXPECT_EQ(line(b), c.LineAtMainPoint);
         EXPECT_EQ(line(d), c.LineAtAdditionalPoint);
+    }
+}
+
+// A layer with two main signs of quantities 3 and 3 (as a layer query gives them) previewed through the interface:
+// the registry draws both signs in the first sign's colour over its back colour inside the rectangle and leaves the
+// margin; a registry without sign libraries paints the first sign's back colour only, white without main signs.
+TEST_F(SignPreviewTest, ALayerPreviewShowsEveryMainSignOverTheBackColour) {
+    AddStrokeSignLibrary(Registry, QStringLiteral("STROKES"));
+    TLayerSign two;
+    two.Reset();
+    two.MainSigns[0] = Ref(HorizontalStrokeSign, 3, 0x00FFFF);
+    two.MainSigns[0].SignColor = 0xFF0000;
+    two.MainSigns[1] = Ref(VerticalStrokeSign, 3, 0x00FF00);
+    two.MainSignsC = 2;
+    TLayerSign none;
+    none.Reset();
+    const IQuarvoSignRegistry base;
+    struct TCase {
+        const char* Name;
+        const IQuarvoSignRegistry& Registry;
+        const TLayerSign& Sign;
+        bool Strokes;
+        QRgb Back;
+    };
+    for (const TCase& c : {TCase{"registry", Registry, two, true, qRgb(255, 255, 0)},
+                           TCase{"no libraries", base, two, false, qRgb(255, 255, 0)},
+                           TCase{"no main signs", base, none, false, qRgb(255, 255, 255)}}) {
+        SCOPED_TRACE(c.Name);
+        QImage image(320, 220, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        {
+            QPainter painter(&image);
+            c.Registry.ShowLayerSignPreview(painter, QRect(10, 10, 300, 200), QStringLiteral("STROKES"), c.Sign,
+                                            QSize(300, 200));
+        }
+        EXPECT_EQ(HasStroke(image, qRgb(0, 0, 255), false), c.Strokes);
+        EXPECT_EQ(HasStroke(image, qRgb(0, 0, 255), true), c.Strokes);
+        EXPECT_GT(PixelsOfColor(image, QRect(10, 10, 300, 200), c.Back), 300 * 200 * 9 / 10);
+        EXPECT_EQ(image.pixel(5, 5), QColor(Qt::gray).rgb());
+        EXPECT_EQ(image.pixel(314, 214), QColor(Qt::gray).rgb());
     }
 }
 

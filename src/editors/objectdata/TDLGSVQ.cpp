@@ -2,6 +2,7 @@
 #include "editors/objectdata/TDLGSVQ.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -13,7 +14,6 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "tables/TQClass_Table.h"
 #include "ui/controls/QuarvoEditControls.h"
-#include "ui/controls/SignBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,11 +49,9 @@ void TSVQPreviewBox::paintEvent(QPaintEvent* Event) {
     Q_UNUSED(Event);
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
-    if (Calculated && SignCellDrawHook && LayerSign.MainSignsC > 0) {
+    if (Calculated) {
         QPainter painter(&image);
-        TSignTables tables;
-        tables.SignTab = SgnTabDesc;
-        SignCellDrawHook(&painter, TSignStyle::sbsVector, tables, LayerSign.MainSigns[0].Index, false, WorldRect());
+        ShowLayerSignPreview(painter, WorldRect(), SgnTabDesc, LayerSign, QSize(300, 200));
     }
     QPainter(this).drawImage(0, 0, image);
 }

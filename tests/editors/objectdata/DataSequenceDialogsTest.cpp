@@ -17,11 +17,13 @@
 #include "objects/SiteObjectFixture.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MethodTestSupport.h"
 #include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
+#include "support/StrokeSignLibrary.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -433,6 +435,44 @@ TEST_F(DataSequenceDialogsTest, TheLayerPreviewStepsWithinItsTableAndShowsNothin
     dialog.COB_VUV2->addItem(QStringLiteral("no number"));
     dialog.COB_VUV2Change();
     EXPECT_EQ(CurrentLayerQueryClassNumber, -1);
+}
+
+// The fill of a layer with two main signs, as a layer query's classification gives it (quantities 3 and 3): the box
+// shows both signs, in the first sign's colour over its back colour, inside the world fitted into the box less 5
+// pixels; the margin keeps the window colour. A preview that did not succeed paints only the window colour.
+TEST_F(DataSequenceDialogsTest, TheLayerPreviewDrawsEveryMainSignOfTheLayer) {
+    TSGN_SgnReg registry;
+    AddStrokeSignLibrary(registry, QStringLiteral("STROKES"));
+    const ScopedValue<IQuarvoSignRegistry*> program(QuarvoSignRegistry, &registry);
+    TDLGSVQ dialog;
+    TSVQPreviewBox& box = *dialog.PrevBox1;
+    box.SgnTabDesc = QStringLiteral("STROKES");
+    box.LayerSign.Reset();
+    for (const int sign : {HorizontalStrokeSign, VerticalStrokeSign}) {
+        TCodeSignRef& ref = box.LayerSign.MainSigns[size_t(box.LayerSign.MainSignsC++)];
+        ref.Index = sign;
+        ref.Quantity = 3;
+        ref.BackColor = 0x00FFFF; // yellow
+        ref.SignColor = 0xFF0000; // blue
+    }
+    const QRgb window = box.palette().color(QPalette::Window).rgb();
+    for (const bool calculated : {true, false}) {
+        SCOPED_TRACE(calculated ? "calculated" : "not calculated");
+        box.Calculated = calculated;
+        const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect world = box.WorldRect();
+        ASSERT_GT(world.width(), 200) << "the box as the dialog lays it out";
+        EXPECT_EQ(HasStroke(image, qRgb(0, 0, 255), false), calculated) << "the first main sign";
+        EXPECT_EQ(HasStroke(image, qRgb(0, 0, 255), true), calculated) << "the second main sign";
+        EXPECT_EQ(image.pixel(2, 2), window);
+        EXPECT_EQ(image.pixel(world.left() - 2, world.center().y()), window);
+        EXPECT_EQ(image.pixel(world.center().x(), world.bottom() + 2), window);
+        const int back = PixelsOfColor(image, world, qRgb(255, 255, 0));
+        if (calculated)
+            EXPECT_GT(back, world.width() * world.height() * 9 / 10);
+        else
+            EXPECT_EQ(back, 0);
+    }
 }
 
 TEST_F(DataSequenceDialogsTest, TheMeasuringPointChoiceTakesTheSelectedIdCutToSixteenCharacters) {
