@@ -10,6 +10,8 @@
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "tables/IQuarvoDictionaries.h"
 
+#include <utility>
+
 namespace quarvo {
 
 namespace {
@@ -61,6 +63,20 @@ QString TQClass_Selector::GetUserClassName() const {
 bool TQClass_Selector::CollectionCompareItemID(QString& AID) const {
     AID = SelectorName();
     return true;
+}
+
+int TQClass_Selector::GetHelpClassID(TQ_Quarvo* ReferenzType) const {
+    static constexpr std::pair<quint16, int> Kinds[] = {{314, 654}, {382, 529}, {245, 916}, {126, 4283}};
+    for (const TQ_Quarvo* parent = ParentQuarvo; parent; parent = parent->ParentQuarvo)
+        for (const auto& [classNumber, help] : Kinds)
+            if (parent->IsClassType(classNumber)) return help;
+    return inherited::GetHelpClassID(ReferenzType);
+}
+
+TObject* TQClass_Selector::GetFrameInfoHandler() {
+    if (TObject* element = GetParentGraphicElementar()) return element;
+    if (TQ_Quarvo* node = GetParentClass(quint16(1168))) return node;
+    return inherited::GetFrameInfoHandler();
 }
 
 TQ_QuarvoClass TQClass_Selector::GetFrameClass(TQ_Quarvo* ReferenzType) const {

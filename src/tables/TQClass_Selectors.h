@@ -32,6 +32,11 @@ public:
     bool CollectionCompareItemID(QString& AID) const override;
     // TQFrame_GraphicSelector when a graphic element lies on the parent chain, else the class's own frame.
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // By the nearest enclosing kind: a chart draw series (class 314) 654, a time-line draw series (382) 529, a
+    // report data source (245) 916, a data-sequence parameter (126) 4283; else the class's own.
+    int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // The nearest enclosing graphic element, else the nearest enclosing tree node (class 1168), else the selector.
+    TObject* GetFrameInfoHandler() override;
 
     TSelectorParamType ParamType() const;
     bool HasParam() const { return ParamType() != TSelectorParamType::tspt_without; }

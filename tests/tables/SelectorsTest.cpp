@@ -1,6 +1,7 @@
 #include "tables/TQClass_Selectors.h"
 
 #include "core/TQClass_StringList.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
@@ -27,6 +28,30 @@ protected:
         return selector;
     }
 };
+
+// A selector answers for help and for the property page's frame information by the kind it stands in.
+TEST_F(SelectorsTest, HelpAndFrameInformationComeFromTheNearestEnclosingKind) {
+    const std::pair<quint16, int> Kinds[] = {{314, 654}, {382, 529}, {245, 916}, {126, 4283}};
+    for (const auto& [classNumber, help] : Kinds) {
+        SCOPED_TRACE(classNumber);
+        std::unique_ptr<TQ_Quarvo> owner = CreateQuarvoClassByGUID(classNumber);
+        ASSERT_NE(owner, nullptr);
+        auto selector = CreateRuntime<TQClass_Selector>(owner.get());
+        EXPECT_EQ(selector->GetHelpClassID(nullptr), help);
+    }
+    auto alone = CreateRoot<TQClass_Selector>();
+    EXPECT_EQ(alone->GetHelpClassID(nullptr), alone->HelpClassID());
+    EXPECT_EQ(alone->GetFrameInfoHandler(), alone.get());
+
+    std::unique_ptr<TQ_Quarvo> element = CreateQuarvoClassByGUID(166); // a text element
+    ASSERT_NE(element, nullptr);
+    auto inElement = CreateRuntime<TQClass_Selector>(element.get());
+    EXPECT_EQ(inElement->GetFrameInfoHandler(), element.get());
+    std::unique_ptr<TQ_Quarvo> node = CreateQuarvoClassByGUID(1168);
+    ASSERT_NE(node, nullptr);
+    auto inNode = CreateRuntime<TQClass_Selector>(node.get());
+    EXPECT_EQ(inNode->GetFrameInfoHandler(), node.get());
+}
 
 TEST_F(SelectorsTest, TheParameterIsPutInByItsType) {
     auto preSelection = CreateRoot<TQClass_PreSelection>();
