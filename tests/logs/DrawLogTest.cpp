@@ -16,10 +16,10 @@
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
 #include "support/QuarvoTest.h"
+#include "support/GroundDescriptionFiles.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QColor>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -563,13 +563,7 @@ protected:
             ->AddCoreTableDescriptor(GroundTable);
         auto conf = CreateRoot<TQClass_UGL_Conf>();
         AddDescriptionType(*AddStandard(*conf, 2, "DIN", StandardLanguage), "Field", "$FIELD$");
-        QFile file(Folder.filePath(GroundTable + QStringLiteral(".UGL")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(StoredBytes(*conf));
-        file.close();
-        SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
-        QuarvoUGLConfigs->CheckLoadUGL(Folder.path() + QLatin1Char('/'), GroundTable);
-        ASSERT_NE(QuarvoUGLConfigs->FindUGL(GroundTable), nullptr);
+        ASSERT_NO_FATAL_FAILURE(InstallUGLConfiguration(Folder.path(), GroundTable, *conf));
     }
     // The layout of B1 whose ground description holds one field borehole with layers to the given bottoms.
     std::unique_ptr<TB1Layout<>> Layout(const std::vector<double>& ABottoms) {

@@ -14,12 +14,12 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "support/QuarvoTest.h"
+#include "support/GroundDescriptionFiles.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -62,13 +62,7 @@ protected:
             R"x(<?xml version="1.0" encoding="UTF-8"?><xsl:stylesheet version="1.0" )x"
             R"x(xmlns:xsl="http://www.w3.org/1999/XSL/Transform"><xsl:output method="text"/>)x"
             R"x(<xsl:template match="/">strat</xsl:template></xsl:stylesheet>)x"));
-        QFile file(Folder.filePath(GroundTable + QStringLiteral(".UGL")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(StoredBytes(*conf));
-        file.close();
-        SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
-        QuarvoUGLConfigs->CheckLoadUGL(Folder.path() + QLatin1Char('/'), GroundTable);
-        ASSERT_NE(QuarvoUGLConfigs->FindUGL(GroundTable), nullptr);
+        ASSERT_NO_FATAL_FAILURE(InstallUGLConfiguration(Folder.path(), GroundTable, *conf));
         Object = Fixture.NewObject();
     }
 
