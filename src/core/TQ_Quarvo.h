@@ -474,7 +474,7 @@ public:
 
     // The clipboard holds an object as its class stream node (without class-file header) under the format
     // "CFQuarvoClass".
-    void CopyToClipboard();
+    virtual void CopyToClipboard();
     // The class of the object on the clipboard; none when there is none, the content is no node or the class number
     // is not registered. Never raises.
     static TQ_QuarvoClass GetClipboardQuarvoClass();

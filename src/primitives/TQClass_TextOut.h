@@ -132,7 +132,7 @@ public:
     // The base class's operations, with tclpo_PasteClass when the clipboard holds an object of the element's class.
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Copies the enclosing element; nothing without one.
-    void CopyToClipboard();
+    void CopyToClipboard() override;
     // Only tclpo_PasteClass of an object of the enclosing element's class: the element pastes it. Anything else,
     // and any paste outside an element, does nothing.
     void ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) override;

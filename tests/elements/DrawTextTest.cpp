@@ -95,6 +95,14 @@ TEST_F(DrawTextTest, IsClass166OfKind24WithRenderOptionsAsChild5AndItsNames) {
     EXPECT_EQ(text->GetUserClassName(), QStringLiteral("Title"));
 }
 
+TEST_F(DrawTextTest, CopyingTheTextOutputCopiesItsTextElement) {
+    // The property frame copies its selected node through the base class: a text output stands for its element.
+    TQClass_DrawText* text = Place(QStringLiteral("Clay"), 100, 100);
+    TQ_Quarvo* output = text->GetTextOut();
+    output->CopyToClipboard();
+    EXPECT_EQ(TQ_Quarvo::GetClipboardQuarvoClass(), TQClass_DrawText::Class());
+}
+
 TEST_F(DrawTextTest, OnlyAWrappedHorizontalTextScalesAndNoneVertically) {
     auto text = CreateRoot<TQClass_DrawText>();
     text->AddStyle(16);
