@@ -223,7 +223,7 @@ void TQClass_MeasurementInvTypes::UpdateInvTypes(const QString& DataTypeDescript
         if (!source.HasDataType(DataTypeDescriptor)) continue;
         TQClass_MeasurementInvType* own = nullptr;
         for (int o = 0; o < Count() && !own; ++o)
-            if (InvType(o)->Descriptor() == source.Descriptor()) own = InvType(o);
+            if (SameText(InvType(o)->Descriptor(), source.Descriptor())) own = InvType(o);
         if (!own) own = static_cast<TQClass_MeasurementInvType*>(AddClassCopyToCollection(&source));
         if (!own->HasDataType(DataTypeDescriptor)) own->DataTypes()->AddString(DataTypeDescriptor);
         own->RemoveUselessDataTypes();

@@ -275,14 +275,21 @@ TEST_F(MeasurementDataTypeTest, DuplicateGroupsAndFieldsOfTheComplex) {
         EXPECT_EQ(E.Message, GetTextFmt(6843, {QStringLiteral("LAB"), QStringLiteral("Laboratory")}));
     }
     second->SetDescriptor(QStringLiteral("OTHER"));
-    // a parameter named like a system field is a second field of that name
-    Param(second, QStringLiteral("smpname"));
-    try {
-        root->COMPLEX_CheckBasicDataTypeDefs();
-        FAIL() << "no exception";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.Message, GetTextFmt(8331, {QStringLiteral("smpname")}));
-    }
+    // the first field in order that has a namesake is named, in its own spelling: a parameter named like a system
+    // field names the system field
+    const auto expectDuplicate = [&](const QString& AName) {
+        try {
+            root->COMPLEX_CheckBasicDataTypeDefs();
+            ADD_FAILURE() << "no exception";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.Message, GetTextFmt(8331, {AName}));
+        }
+    };
+    TQClass_FieldDef* shadow = Param(second, QStringLiteral("smpname"));
+    expectDuplicate(QStringLiteral("SMPNAME"));
+    shadow->SetField_Name(QStringLiteral("QX"));
+    for (const char* name : {"QY", "qy", "qx"}) Param(second, QLatin1String(name));
+    expectDuplicate(QStringLiteral("QX"));
 }
 
 TEST_F(MeasurementDataTypeTest, OptionsAndDescriptorRules) {
