@@ -611,16 +611,21 @@ TEST_F(MeasurementComplexTest, UnknownUnitsAreListedUnderTheirDataType) {
     Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"))->SetField_Unit(QStringLiteral("qq1"));
     Param(Group(X, QStringLiteral("G")), QStringLiteral("NA"));
     Param(Group(W, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("qq2"));
-    TStringList protocol;
-    protocol.Add(QStringLiteral("before"));
-    Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
     const QString crlf = QStringLiteral("\r\n");
     const QString line = crlf + QString(80, QLatin1Char('_')) + crlf + GetText(6420) + QLatin1Char(':') + crlf;
-    ASSERT_EQ(protocol.Count(), 5);
-    EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
-    EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
-    EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
-    EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+    // the data type lists its complex; the description hands every root data type the same protocol
+    for (bool throughDescription : {false, true}) {
+        SCOPED_TRACE(throughDescription);
+        TStringList protocol;
+        protocol.Add(QStringLiteral("before"));
+        if (throughDescription) Description->DATATYPE_COMPLEX_DetectUnknownUnitSymbols(protocol);
+        else Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
+        ASSERT_EQ(protocol.Count(), 5);
+        EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
+        EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
+        EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
+        EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+    }
 }
 
 TEST_F(MeasurementComplexTest, TheSystemUpdateMatchesDataTypesByDescriptorAndParametersByName) {
