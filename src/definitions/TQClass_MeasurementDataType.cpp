@@ -18,7 +18,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Plausibilities.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace quarvo {
 
@@ -649,14 +649,13 @@ void TQClass_MeasurementDataType::COMPLEX_CheckBasicDataTypeDefs() {
                                                      TQuarvoErrorCategorie::EC_DataStructureError);
         TStringList names;
         type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(names, TDataTypeFieldListType::dtfltp_CompleteTable);
-        QSet<QString> seen;
-        seen.reserve(names.Count());
-        for (int i = 0; i < names.Count(); ++i) {
-            const QString key = UpperCase(names[i]);
-            if (seen.contains(key))
+        // the first field in order that has a namesake anywhere in the list is named, in its own spelling
+        QHash<QString, int> occurrences;
+        occurrences.reserve(names.Count());
+        for (int i = 0; i < names.Count(); ++i) ++occurrences[UpperCase(names[i])];
+        for (int i = 0; i < names.Count(); ++i)
+            if (occurrences.value(UpperCase(names[i])) > 1)
                 throw EQuarvoError::CreateResFmt(8331, {names[i]}, TQuarvoErrorCategorie::EC_DataStructureError);
-            seen.insert(key);
-        }
     }
 }
 

@@ -114,6 +114,10 @@ bool TQClass_MesProgram::CollectionCompareItemID(QString& ID) const {
     return true;
 }
 
+const ClassInfo* TQClass_MesProgram::GetDisplayCompareFrame() const {
+    return Compare_GetCompareState() == TClassCompareState::ccmpst_SameClassChildsDifferent ? ClassType() : nullptr;
+}
+
 bool TQClass_MesProgram::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidInfo) {
     if (Name().isEmpty()) return Invalid(ValidInfo, 1643);
     if (const auto* programs = dynamic_cast<const TQClass_MesPrograms*>(ParentQuarvo))

@@ -53,6 +53,8 @@ public:
     void InitHelp() override;
     // The name as stored: programs of two descriptions are paired by it exactly.
     bool CollectionCompareItemID(QString& ID) const override;
+    // Its own class, when a comparison found its field lists different; none otherwise.
+    const ClassInfo* GetDisplayCompareFrame() const override;
     // In order: 1643 no name, 5670 another program of the list has the name (without regard to case), 7632 the
     // standard program has no parameters.
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;

@@ -223,7 +223,7 @@ void TQClass_MeasurementInvTypes::UpdateInvTypes(const QString& DataTypeDescript
         if (!source.HasDataType(DataTypeDescriptor)) continue;
         TQClass_MeasurementInvType* own = nullptr;
         for (int o = 0; o < Count() && !own; ++o)
-            if (InvType(o)->Descriptor() == source.Descriptor()) own = InvType(o);
+            if (SameText(InvType(o)->Descriptor(), source.Descriptor())) own = InvType(o);
         if (!own) own = static_cast<TQClass_MeasurementInvType*>(AddClassCopyToCollection(&source));
         if (!own->HasDataType(DataTypeDescriptor)) own->DataTypes()->AddString(DataTypeDescriptor);
         own->RemoveUselessDataTypes();
@@ -522,16 +522,11 @@ void TQClass_MeasurementDescription::DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSys
 }
 
 int TQClass_MeasurementDescription::DATATYPE_COMPLEX_DetectUnknownUnitSymbols(TStringList& AProtokoll) const {
-    std::vector<TQClass_MeasurementDataType*> complex;
-    COMPLEX_GetPointer(complex);
-    int count = 0;
-    for (const TQClass_MeasurementDataType* type : complex) {
-        const TQClass_MeasurementParameterGroups& groups = *type->MeasurementParameterGroups();
-        for (int g = 0; g < groups.Count(); ++g)
-            if (const TQClass_FieldDefs* params = groups.Group(g)->ParamDefs())
-                count += params->DetectUnknownUnitSymbols(AProtokoll);
-    }
-    return count;
+    // every root data type lists its complex, each data type's lines under its own header entry
+    const int start = AProtokoll.Count();
+    const TQClass_MeasurementDataTypes& types = *DataTypes();
+    for (int i = 0; i < types.Count(); ++i) types.DataType(i)->COMPLEX_DetectUnknownUnitSymbols(AProtokoll);
+    return AProtokoll.Count() - start;
 }
 
 TQDO_SQLClause TQClass_MeasurementDescription::SQL_GetClauselSMPIDList(const QList<int>& SMPIDList) {
@@ -562,6 +557,11 @@ void TQClass_MESEditInvType::InitProperties() {
 void TQClass_MESEditInvTypes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_MESEditInvType::Class());
+}
+
+void TQClass_MESEditInvTypes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_MESEditInvType::Class();
 }
 
 void TQClass_DataEditNodeInfo::InitProperties() {

@@ -369,6 +369,7 @@ public:
     void DESCRIPTION_ROOT_ResetRecordCount();
     bool DATATYPE_ROOT_WithoutRecordCount() const;
     void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+    // The protocol entries added: a header entry per data type with unknown unit symbols, then its lines.
     int DATATYPE_COMPLEX_DetectUnknownUnitSymbols(TStringList& AProtokoll) const;
 
     // ---- SQL
@@ -489,6 +490,8 @@ class TQClass_MESEditInvTypes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_MESEditInvTypes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // The item class only.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_MESEditInvType* Entry(int AIndex) const;
     // Fills the list (cleared first) with InvTypeName, + " : " + SampleTypeName when there is one, the entry as
     // object, and answers the position to preselect from the user's last choice (registry ChildWindows\MesEdit,

@@ -523,9 +523,10 @@ void TDlgSearchCode::BauListAuf() {
         }
         for (int i = 0; i < visible.Count(); ++i)
             AddCodeItem(*LBKlar, visible.Strings(i), static_cast<TQClass_DictionaryCode*>(visible.Objects(i)));
-        // The lines in the order of their texts, as the list always showed them.
-        LBKlar->NodeModel()->SortChildren(
-            nullptr, [](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) { return A->Texts(0) < B->Texts(0); });
+        // The lines in the order of their texts by the locale, without regard to case, as a sorted list shows them.
+        LBKlar->NodeModel()->SortChildren(nullptr, [](const TQuarvoTreeNode* A, const TQuarvoTreeNode* B) {
+            return AnsiCompareText(A->Texts(0), B->Texts(0)) < 0;
+        });
         FInSetup = wasInSetup;
     }
     if (selected) SelectCode(selected);
@@ -637,9 +638,7 @@ void TDlgSearchCode::ButtonOKClick() {
 void TDlgSearchCode::SetHelpCtrlClassMode() {
     FInSetup = true;
     LBKlar->Clear();
-    LBKlar->AddSimpleItem(GetText(1160));
-    LBKlar->AddSimpleItem(QString());
-    for (int i = 1; i <= 8; ++i) LBKlar->AddSimpleItem(QString::number(i));
+    for (int i = 1; i <= 8; ++i) LBKlar->AddSimpleItem(GetText(1160) + QLatin1Char(' ') + QString::number(i));
     RBKlar->setChecked(true);
     PN1->setVisible(true);
     LabelCode->setText(QStringLiteral("CODE2"));

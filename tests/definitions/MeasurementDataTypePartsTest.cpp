@@ -1,6 +1,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoCompareResult.h"
 #include "core/TQClass_StringList.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/StringList.h"
@@ -102,6 +103,25 @@ TEST_F(MeasurementDataTypePartsTest, StandardProgramAndFieldLists) {
     auto loose = CreateRoot<TQClass_MesProgram>();
     loose->SetStandardProgram(true);
     EXPECT_FALSE(loose->Standard());
+}
+
+TEST_F(MeasurementDataTypePartsTest, AProgramShowsItsCompareFrameWhenTheFieldListsDiffer) {
+    const auto compareFieldLists = [](const QStringList& ALeft, const QStringList& ARight) {
+        auto left = CreateRoot<TQClass_MesProgram>();
+        auto right = CreateRoot<TQClass_MesProgram>();
+        for (auto [program, fields] : {std::pair{left.get(), ALeft}, std::pair{right.get(), ARight}}) {
+            program->SetName(QStringLiteral("P"));
+            for (const QString& field : fields) program->FieldList()->AddString(field);
+        }
+        auto leftResult = CreateRoot<TQClass_QuarvoCompareResult>();
+        auto rightResult = CreateRoot<TQClass_QuarvoCompareResult>();
+        left->Compare_CompareClasses(right.get(), leftResult.get(), rightResult.get());
+        auto* result = dynamic_cast<TQ_Quarvo*>(leftResult->Items().at(0));
+        return result ? result->GetDisplayCompareFrame() : nullptr;
+    };
+    EXPECT_EQ(compareFieldLists({"PH", "NA"}, {"PH", "CL"}), TQClass_MesProgram::Class());
+    EXPECT_EQ(compareFieldLists({"PH", "NA"}, {"PH", "NA"}), nullptr);
+    EXPECT_EQ(CreateRoot<TQClass_MesProgram>()->GetDisplayCompareFrame(), nullptr);
 }
 
 TEST_F(MeasurementDataTypePartsTest, ProgramValidity) {

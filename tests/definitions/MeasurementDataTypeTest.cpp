@@ -275,14 +275,21 @@ TEST_F(MeasurementDataTypeTest, DuplicateGroupsAndFieldsOfTheComplex) {
         EXPECT_EQ(E.Message, GetTextFmt(6843, {QStringLiteral("LAB"), QStringLiteral("Laboratory")}));
     }
     second->SetDescriptor(QStringLiteral("OTHER"));
-    // a parameter named like a system field is a second field of that name
-    Param(second, QStringLiteral("smpname"));
-    try {
-        root->COMPLEX_CheckBasicDataTypeDefs();
-        FAIL() << "no exception";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.Message, GetTextFmt(8331, {QStringLiteral("smpname")}));
-    }
+    // the first field in order that has a namesake is named, in its own spelling: a parameter named like a system
+    // field names the system field
+    const auto expectDuplicate = [&](const QString& AName) {
+        try {
+            root->COMPLEX_CheckBasicDataTypeDefs();
+            ADD_FAILURE() << "no exception";
+        } catch (const EQuarvoError& E) {
+            EXPECT_EQ(E.Message, GetTextFmt(8331, {AName}));
+        }
+    };
+    TQClass_FieldDef* shadow = Param(second, QStringLiteral("smpname"));
+    expectDuplicate(QStringLiteral("SMPNAME"));
+    shadow->SetField_Name(QStringLiteral("QX"));
+    for (const char* name : {"QY", "qy", "qx"}) Param(second, QLatin1String(name));
+    expectDuplicate(QStringLiteral("QX"));
 }
 
 TEST_F(MeasurementDataTypeTest, OptionsAndDescriptorRules) {
@@ -604,16 +611,21 @@ TEST_F(MeasurementComplexTest, UnknownUnitsAreListedUnderTheirDataType) {
     Param(Group(Root, QStringLiteral("G")), QStringLiteral("PH"))->SetField_Unit(QStringLiteral("qq1"));
     Param(Group(X, QStringLiteral("G")), QStringLiteral("NA"));
     Param(Group(W, QStringLiteral("G")), QStringLiteral("CL"))->SetField_Unit(QStringLiteral("qq2"));
-    TStringList protocol;
-    protocol.Add(QStringLiteral("before"));
-    Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
     const QString crlf = QStringLiteral("\r\n");
     const QString line = crlf + QString(80, QLatin1Char('_')) + crlf + GetText(6420) + QLatin1Char(':') + crlf;
-    ASSERT_EQ(protocol.Count(), 5);
-    EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
-    EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
-    EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
-    EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+    // the data type lists its complex; the description hands every root data type the same protocol
+    for (bool throughDescription : {false, true}) {
+        SCOPED_TRACE(throughDescription);
+        TStringList protocol;
+        protocol.Add(QStringLiteral("before"));
+        if (throughDescription) Description->DATATYPE_COMPLEX_DetectUnknownUnitSymbols(protocol);
+        else Root->COMPLEX_DetectUnknownUnitSymbols(protocol);
+        ASSERT_EQ(protocol.Count(), 5);
+        EXPECT_EQ(protocol.Strings(1), line + QStringLiteral("R01") + crlf);
+        EXPECT_EQ(protocol.Strings(2), QStringLiteral("PH: qq1"));
+        EXPECT_EQ(protocol.Strings(3), line + QStringLiteral("W01") + crlf);
+        EXPECT_EQ(protocol.Strings(4), QStringLiteral("CL: qq2"));
+    }
 }
 
 TEST_F(MeasurementComplexTest, TheSystemUpdateMatchesDataTypesByDescriptorAndParametersByName) {

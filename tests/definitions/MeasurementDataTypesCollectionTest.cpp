@@ -139,6 +139,9 @@ TEST_F(MeasurementDataTypesCollectionTest, RootChildConflictsAtTheFirstEntryOfEi
 
 TEST_F(MeasurementDataTypesCollectionTest, EditorPreselectsTheLastInvestigationType) {
     auto entries = CreateRoot<TQClass_MESEditInvTypes>();
+    TCollectionOptions options;
+    entries->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, TQClass_MESEditInvType::Class());
     TStringList list;
     EXPECT_EQ(entries->BuildList(list), -1);
 

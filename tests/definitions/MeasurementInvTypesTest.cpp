@@ -152,10 +152,17 @@ TEST_F(InvestigationTypeTest, UpdatesFromASourceDescription) {
     fresh->SetDescriptor(QStringLiteral("NEW"));
     fresh->DataTypes()->AddString(QStringLiteral("X99"));
     fresh->DataTypes()->AddString(QStringLiteral("W01"));
+    auto* otherCase = source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    otherCase->SetDescriptor(QStringLiteral("def"));
+    otherCase->DataTypes()->AddString(QStringLiteral("W01"));
     TQClass_MeasurementInvType* own = InvType(QStringLiteral("ABC"), TMesPointRegType::mprt_LocReg, {QStringLiteral("G12")});
+    TQClass_MeasurementInvType* ownDef = InvType(QStringLiteral("DEF"), TMesPointRegType::mprt_LocReg, {});
 
     Description->InvTypes()->UpdateInvTypes(QStringLiteral("W01"), *source->InvTypes());
     EXPECT_EQ(Strings(*own->DataTypes()), (QStringList{"G12", "W01"}));
+    // investigation types match without regard to case: "def" extends the own "DEF" instead of a second one
+    EXPECT_EQ(Strings(*ownDef->DataTypes()), QStringList{QStringLiteral("W01")});
+    EXPECT_EQ(Description->InvTypes()->Count(), 3);
     const TQClass_MeasurementInvType* copy = Description->InvTypes()->FindInvType(QStringLiteral("NEW"));
     ASSERT_NE(copy, nullptr);
     // the copy drops what this description does not hold

@@ -25,7 +25,10 @@ protected:
                                        QLatin1String(SiteObjectFixture::ObjectType));
         Object->GENDATA_SetLongName(QStringLiteral("B 12"));
         Folder = Dir.path() + QLatin1Char('/');
+        // the file is written in the system's ANSI code page
+        qputenv("QUARVO_ANSI_CODEPAGE", "1252");
     }
+    ~DataSeqExportTest() override { qunsetenv("QUARVO_ANSI_CODEPAGE"); }
 
     // A sequence with "depth=value" points.
     QString Sequence(const QString& AName, const QStringList& APoints) {
@@ -47,12 +50,12 @@ protected:
     }
 
     // The rows of the file in the test folder as Python's csv module reads them (delimiter ";", encoding
-    // "utf-8-sig", the system's Python that ./dev installs); the script's error output on failure.
+    // "cp1252", the system's Python that ./dev installs); the script's error output on failure.
     QList<QStringList> ReadBack(const QString& AFileName, QString& AError) const {
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/read_csv.py"), Folder + AFileName,
-                      QStringLiteral(";"), QStringLiteral("utf-8-sig")});
+                      QStringLiteral(";"), QStringLiteral("cp1252")});
         QList<QStringList> rows;
         if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
             AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
@@ -96,18 +99,18 @@ TEST_F(DataSeqExportTest, TheFileHoldsNamesHeaderAndOneLinePerRecord) {
     };
     const Case cases[] = {
         {QLatin1Char('.'), QLatin1Char(';'),
-         "\xEF\xBB\xBF" "LONGNAME;B 12\r\nSNDNAME;CPT/1\r\nDEPTH [m];Value [MPa];SNDDATA [MPa];QC [MPa]\r\n"
+         "LONGNAME;B 12\r\nSNDNAME;CPT/1\r\nDEPTH [m];Value [MPa];SNDDATA [MPa];QC [MPa]\r\n"
          "1;2.5;;\r\n2.5;;;\r\n3;0.0015;;\r\n",
-         "\xEF\xBB\xBF" "LONGNAME;B 12\r\nSNDNAME;Note\r\nDEPTH [m];Value;SNDDATA;QC\r\n0.5;2.50;;\r\n"},
+         "LONGNAME;B 12\r\nSNDNAME;Note\r\nDEPTH [m];Value;SNDDATA;QC\r\n0.5;2.50;;\r\n"},
         // German settings: the numbers, and only they, take the decimal comma
         {QLatin1Char(','), QLatin1Char(';'),
-         "\xEF\xBB\xBF" "LONGNAME;B 12\r\nSNDNAME;CPT/1\r\nDEPTH [m];Value [MPa];SNDDATA [MPa];QC [MPa]\r\n"
+         "LONGNAME;B 12\r\nSNDNAME;CPT/1\r\nDEPTH [m];Value [MPa];SNDDATA [MPa];QC [MPa]\r\n"
          "1;2,5;;\r\n2,5;;;\r\n3;0,0015;;\r\n",
-         "\xEF\xBB\xBF" "LONGNAME;B 12\r\nSNDNAME;Note\r\nDEPTH [m];Value;SNDDATA;QC\r\n0,5;2.50;;\r\n"},
+         "LONGNAME;B 12\r\nSNDNAME;Note\r\nDEPTH [m];Value;SNDDATA;QC\r\n0,5;2.50;;\r\n"},
         {QLatin1Char('.'), QLatin1Char(','),
-         "\xEF\xBB\xBF" "LONGNAME,B 12\r\nSNDNAME,CPT/1\r\nDEPTH [m],Value [MPa],SNDDATA [MPa],QC [MPa]\r\n"
+         "LONGNAME,B 12\r\nSNDNAME,CPT/1\r\nDEPTH [m],Value [MPa],SNDDATA [MPa],QC [MPa]\r\n"
          "1,2.5,,\r\n2.5,,,\r\n3,0.0015,,\r\n",
-         "\xEF\xBB\xBF" "LONGNAME,B 12\r\nSNDNAME,Note\r\nDEPTH [m],Value,SNDDATA,QC\r\n0.5,2.50,,\r\n"},
+         "LONGNAME,B 12\r\nSNDNAME,Note\r\nDEPTH [m],Value,SNDDATA,QC\r\n0.5,2.50,,\r\n"},
     };
     for (const Case& c : cases) {
         FormatSettings.DecimalSeparator = c.Decimal;
@@ -123,8 +126,9 @@ TEST_F(DataSeqExportTest, TheFileHoldsNamesHeaderAndOneLinePerRecord) {
     EXPECT_EQ(own->TableStructure()->GetFieldDefs()->FieldDef(4)->FieldTypeType(), ownType);
 }
 
+// The file is in the system's ANSI code page, without byte-order mark.
 TEST_F(DataSeqExportTest, CellsHoldingTheSeparatorAQuoteOrALineBreakAreQuoted) {
-    Object->GENDATA_SetLongName(QStringLiteral("B \"12\"; N"));
+    Object->GENDATA_SetLongName(QStringLiteral("B \"12\"; N\u00FC"));
     // the line break of a value is written as the file's CR LF, inside the quotes
     const QString descriptor = Sequence(QStringLiteral("S"), {"1=a;b", "2=x\ny", "3=2,5"});
     FormatSettings.ListSeparator = QLatin1Char(';');
@@ -132,7 +136,7 @@ TEST_F(DataSeqExportTest, CellsHoldingTheSeparatorAQuoteOrALineBreakAreQuoted) {
     const QStringList files = QDir(Folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(Written(files.first()),
-              QByteArray("\xEF\xBB\xBF" "LONGNAME;\"B \"\"12\"\"; N\"\r\nSNDNAME;S\r\nDEPTH;Value;SNDDATA;QC\r\n"
+              QByteArray("LONGNAME;\"B \"\"12\"\"; N\xFC\"\r\nSNDNAME;S\r\nDEPTH;Value;SNDDATA;QC\r\n"
                          "1;\"a;b\";;\r\n2;\"x\r\ny\";;\r\n3;2,5;;\r\n"));
 }
 
@@ -143,7 +147,7 @@ TEST_F(DataSeqExportTest, AnEmptySequenceReplacesTheFileWithTheHeaderLines) {
     Object->DATASEQ_GetTable(descriptor)->ClearRecords();
     Object->DATASEQ_ExportCsv(TSVO_SndListType::sndlt_all, descriptor, QStringLiteral("A:B"), Folder);
     EXPECT_EQ(Written(QStringLiteral("B 12_A_B.CSV")),
-              QByteArray("\xEF\xBB\xBF" "LONGNAME;B 12\r\nSNDNAME;A:B\r\nDEPTH;Value;SNDDATA;QC\r\n"));
+              QByteArray("LONGNAME;B 12\r\nSNDNAME;A:B\r\nDEPTH;Value;SNDDATA;QC\r\n"));
 }
 
 TEST_F(DataSeqExportTest, NoTableWritesNothingAndFileErrorsPassToTheCaller) {

@@ -103,6 +103,23 @@ TEST_F(SearchCodeTest, SingleInputTypesWriteCodeOrLongText) {
     }
 }
 
+// The plain texts stand in the order of the locale, without regard to case; the help capture's sample holds the
+// eight lines "Text 1" to "Text 8".
+TEST_F(SearchCodeTest, TheListIsSortedByTheLocaleAndTheSampleHoldsEightLines) {
+    AddCode("D", "apple", "V");
+    SearchCodeListMode = 0;
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVAL_InpFldType::TVQK_Single;
+    Answer = [&](TDlgSearchCode& D) {
+        EXPECT_EQ(Lines(*D.LBKlar), (QStringList{"apple", "Clay", "Sand", "Silt"}));
+        D.SetHelpCtrlClassMode();
+        ASSERT_EQ(D.LBKlar->ItemCount(), 8);
+        EXPECT_EQ(D.LBKlar->Item(0)->Texts(0), QStringLiteral("Text 1"));
+        EXPECT_EQ(D.LBKlar->Item(7)->Texts(0), QStringLiteral("Text 8"));
+    };
+    EXPECT_FALSE(ExecuteSearchDicCode(Dictionary.get(), query));
+}
+
 // A choice list holds one value: the chosen code (type 6) or its long text (types 7 and 8) replaces what the field
 // held, in every list mode; the control shows the long text.
 TEST_F(SearchCodeTest, AChoiceListTakesTheOneValueItStores) {
@@ -143,7 +160,7 @@ TEST_F(SearchCodeTest, TypedSearchFollowsTheFullTextSwitch) {
     QStringList withFullText, withoutFullText;
     Answer = [&](TDlgSearchCode& D) {
         EXPECT_EQ(Lines(*D.LBKlar), (QStringList{QStringLiteral("Clay"), QStringLiteral("Sand"), QStringLiteral("Silt")}));
-        EXPECT_EQ(D.StatBar->currentMessage(), QStringLiteral(": 3"));
+        EXPECT_EQ(D.StatBar->currentMessage(), QStringLiteral("Count: 3"));
         EXPECT_TRUE(D.CBFull->isChecked());
         QTest::keyClicks(D.LBEdit, QStringLiteral("la"));
         withFullText = Lines(*D.LBKlar);

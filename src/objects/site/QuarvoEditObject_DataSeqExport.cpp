@@ -4,7 +4,10 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoStrings.h"
 #include "objects/site/QuarvoDataSequenceFields.h"
+#include "platform/CodePages.h"
 #include "platform/FormatSettings.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -80,9 +83,12 @@ void TQClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListType, 
         }
         addLine(line);
     }
-    SaveTextFileUTF8(AFolderName + ValidFileName(GENDATA_GetLongName() + QLatin1Char('_') + ADataSeqName) +
-                         QLatin1String(".CSV"),
-                     text);
+    // in the system's ANSI code page, every line break of a value a CR LF as well
+    TStringList lines;
+    lines.SetText(text);
+    SaveFileReplacing(AFolderName + ValidFileName(GENDATA_GetLongName() + QLatin1Char('_') + ADataSeqName) +
+                          QLatin1String(".CSV"),
+                      EncodeAnsi(lines.Text(), SystemAnsiCodePage()));
 }
 
 } // namespace quarvo
