@@ -274,6 +274,9 @@ TEST_F(ObjectTypeTablesTest, DataSequenceParametersShowTheFieldsInTheUnitOfTheSe
         units << dynamic_cast<const TQClass_TreeNodeData*>(fields->Node(i)->ExtData())->MesUnit();
     EXPECT_EQ(units, QStringList({QStringLiteral("m"), QString(), QStringLiteral("MPa")}));
     EXPECT_EQ(values->GetFieldDefs()->FieldDef(0)->Field_Unit(), QStringLiteral("kPa"));
+    // the nodes name the structure's own fields, which outlive the tree
+    EXPECT_EQ(fields->Node(2)->Data(), values->GetFieldDefs()->FieldDef(0));
+    EXPECT_EQ(fields->Node(0)->Data(), values->GetFieldDefs()->FieldDef(1));
 }
 
 } // namespace
