@@ -5,6 +5,13 @@
 
 namespace quarvo {
 
+class TStringList;
+
+// The temporary folders to remove at program end: created empty by CreateGlobalRoots; FreeGlobalRoots removes
+// every listed folder with its content (a folder that cannot be removed is skipped without a message) before it
+// frees the list.
+inline TStringList* TempFolderList = nullptr;
+
 // Creates the global roots, in order: the translation types, the application object, the structure definition,
 // the system structures, the list of temporary folders, the list of temporary files (TempFilesToDelete), the HTTP
 // client, the quick-view layouts and their lock, and the default colour, pen-style and brush-style palettes. A root

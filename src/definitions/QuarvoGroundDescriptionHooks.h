@@ -24,6 +24,9 @@ struct TGroundDescriptionHooks {
     std::function<void(const QString& ADescriptor, TStringList& AList, QList<int>* AUGLLanguages)> GetDictionaryList;
     std::function<void(const QString& ADescriptor, TQClass_FieldDefs& AFieldDefs)> AddSpecialTranslationStyleFields;
     std::function<void(const QString& ADescriptor, TStringList& AList)> AddSpecialTranslationStyleFieldNames;
+    // The full names of the configuration's description types, each followed by " [" + descriptor + ":" + its
+    // data-source macro + "]".
+    std::function<void(const QString& ADescriptor, TStringList& AList)> AddDescriptionTypesNames;
     // The layer-query variables of the configuration's layer table, qualified with APrefix.
     std::function<void(const QString& ADescriptor, TStringList& AList, const QString& APrefix)> GetVUVVarNames;
 };

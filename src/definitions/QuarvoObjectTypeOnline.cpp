@@ -239,18 +239,19 @@ void ApplyObjectTypeUpdates(const TQClass_ObjectTypeUpdates& AUpdates) {
     for (int i = 0; i < AUpdates.Count(); ++i) {
         const TQClass_ObjectTypeUpdate* update = AUpdates.Update(i);
         if (!update) continue;
-        if (!IsPackageName(update->URLFile)) RaiseTransferError(PackageArea + update->URLFile);
-        const QString folder = root + ChangeFileExt(update->URLFile, QString());
+        if (!IsPackageName(update->URLFile())) RaiseTransferError(PackageArea + update->URLFile());
+        const QString folder = root + ChangeFileExt(update->URLFile(), QString());
         if (QFileInfo(folder).isDir()) continue;
         QByteArray bytes;
-        if (!downloads.Fetch(1982, update->URLFile, bytes)) return;
+        if (!downloads.Fetch(1982, update->URLFile(), bytes)) return;
         Unpack(bytes, folder);
     }
     for (int i = 0; i < AUpdates.Count(); ++i) {
         const TQClass_ObjectTypeUpdate* update = AUpdates.Update(i);
-        if (!update || !update->SourceObjectType() || !IsPackageName(update->URLFile)) continue;
+        if (!update || update->SourceObjectType()->Descriptor().isEmpty() || !IsPackageName(update->URLFile()))
+            continue;
         TStringList found;
-        FindFilesByMasks(root + ChangeFileExt(update->URLFile, QString()), QStringLiteral("LTPDEF.SYS"), found, true);
+        FindFilesByMasks(root + ChangeFileExt(update->URLFile(), QString()), QStringLiteral("LTPDEF.SYS"), found, true);
         if (found.Count() == 0) continue;
         InstallObjectTypeIntoSystemLibrary(ExtractFilePath(found[0]), update->SourceObjectType()->Descriptor(), false);
     }
@@ -287,7 +288,7 @@ bool CheckObjectTypeUpdates(bool ASilent, bool ARefreshOnly) {
     if (ARefreshOnly) {
         for (int i = 0; i < updates->Count(); ++i) {
             TQClass_ObjectTypeUpdate* update = updates->Update(i);
-            if (!update || !update->SourceObjectType()) continue;
+            if (!update || update->SourceObjectType()->Descriptor().isEmpty()) continue;
             if (const TQClass_OnlineObjectTypeVersion* online =
                     versions.GetByDescriptor(update->SourceObjectType()->Descriptor()))
                 update->SetDestObjectType(online->ObjectType());
@@ -313,7 +314,7 @@ bool CheckObjectTypeUpdates(bool ASilent, bool ARefreshOnly) {
         if (!installed || !online) continue;
         if (installed->VersionIsLower(online->ObjectType()->VersionStr())) {
             TQClass_ObjectTypeUpdate* update = updates->AddUpdate(*installed, *online->ObjectType());
-            update->URLFile = versions.GetURLFile(descriptor);
+            update->SetURLFile(versions.GetURLFile(descriptor));
         }
         updates->FireAddDownloadUpdate();
     }

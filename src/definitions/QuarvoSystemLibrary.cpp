@@ -1,4 +1,5 @@
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/QuarvoObjectTypeInstallation.h"
 
@@ -30,6 +31,7 @@
 #include "tables/TQClass_StructureDefinition.h"
 #include "tables/TQClass_SystemStructures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -111,10 +113,17 @@ void BindGlobalRoots(TSystemLibraryHooks& Hooks) {
     };
     Hooks[slh_CreateStructureDefinition] = CreateStructureDefinition;
     Hooks[slh_CreateSystemStructures] = CreateSystemStructures;
+    Hooks[slh_CreateTempFolderList] = [] { ReplaceGlobal(TempFolderList, std::make_unique<TStringList>()); };
     Hooks[slh_CreateTempFilesToDelete] = [] { ReplaceGlobal(TempFilesToDelete, std::make_unique<TStringList>()); };
     Hooks[slh_CreateHTTPClient] = [] { ReplaceGlobal(QuarvoHTTP, std::make_unique<TQuarvoHTTP>()); };
     Hooks[slh_FreeStructureDefinition] = FreeStructureDefinition;
     Hooks[slh_FreeSystemStructures] = FreeSystemStructures;
+    Hooks[slh_FreeTempFolderList] = [] {
+        if (TempFolderList)
+            for (const QString& folder : *TempFolderList)
+                if (!folder.isEmpty()) QDir(folder).removeRecursively();
+        FreeGlobal(TempFolderList);
+    };
     Hooks[slh_FreeTempFilesToDelete] = [] {
         if (TempFilesToDelete)
             for (const QString& fileName : *TempFilesToDelete) TryDeleteFile(fileName);

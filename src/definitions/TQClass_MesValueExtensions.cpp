@@ -9,6 +9,7 @@
 #include "core/legacy/QL3_SClasses.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TExcelAdapter.h"
+#include "platform/Paths.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -319,8 +320,10 @@ TQClass_MesValueLaboratories* TQClass_MesValueExtensions::Laboratories() const {
 }
 
 void TQClass_MesValueExtensions::Initialize(const QString& AFolder) {
-    if (QFile::exists(AFolder + CatalogueFile)) LoadQuarvoClassFromFile(AFolder + CatalogueFile, true);
-    const QString older = AFolder + OlderMethodsFile;
+    // The file names are found without regard to case.
+    const QString catalogue = ResolveFileCase(AFolder + CatalogueFile);
+    if (QFile::exists(catalogue)) LoadQuarvoClassFromFile(catalogue, true);
+    const QString older = ResolveFileCase(AFolder + OlderMethodsFile);
     if (!QFile::exists(older)) return;
     std::unique_ptr<TSObject> root;
     {
@@ -354,7 +357,7 @@ void TQClass_MesValueExtensions::Initialize(const QString& AFolder) {
 }
 
 void TQClass_MesValueExtensions::SaveStandard(const QString& AFolder) {
-    SaveQuarvoClassToFile(AFolder + CatalogueFile);
+    SaveQuarvoClassToFile(ResolveFileCase(AFolder + CatalogueFile));
 }
 
 QString TQClass_MesValueExtensions::GetMethodNameByID(const QString& AMethodNumber) {

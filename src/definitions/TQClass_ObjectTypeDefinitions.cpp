@@ -5,6 +5,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/StringList.h"
@@ -322,9 +323,17 @@ void TQClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc
                            : (AOptions.Contains(lbtlo_LocalizeIPName) ? description->DisplayNameIPLocalized()
                                                                       : description->DisplayNameCLDefault()) +
                                  QStringLiteral(" [") + descriptor + QLatin1Char(']');
-        if (AOptions.Contains(lbtlo_AddImageIndex))
-            line = QString::number(structure->GetImageIndex()) + QLatin1Char('\t') + line;
-        AList.AddObject(line, structure);
+        const QString imagePrefix = AOptions.Contains(lbtlo_AddImageIndex)
+                                        ? QString::number(structure->GetImageIndex()) + QLatin1Char('\t')
+                                        : QString();
+        AList.AddObject(imagePrefix + line, structure);
+        // A ground-description table is followed by the description types of its configuration.
+        if (!AOptions.Contains(lbtlo_UGL_AddDescriptionTypes) || !description->IsObjectGroundDescription()) continue;
+        const auto& descriptionTypes = GroundDescriptionHooks().AddDescriptionTypesNames;
+        if (!descriptionTypes) continue;
+        TStringList names;
+        descriptionTypes(descriptor, names);
+        for (int i = 0; i < names.Count(); ++i) AList.AddObject(imagePrefix + names[i], structure);
     }
     AList.EndUpdate();
 }

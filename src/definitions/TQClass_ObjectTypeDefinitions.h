@@ -318,7 +318,9 @@ public:
     // structures; invisible ones left out with lbtlo_ExcludeUnvisible, only calculated ones with
     // lbtlo_OnlyCalculatedTables. The line is the descriptor (lbtlo_Descriptor) or the name (DisplayNameIPLocalized
     // with lbtlo_LocalizeIPName, else DisplayNameCLDefault) + " [" + descriptor + "]", after the image index and a
-    // tab with lbtlo_AddImageIndex; the structure is the line's object. The list is not cleared.
+    // tab with lbtlo_AddImageIndex; the structure is the line's object. With lbtlo_UGL_AddDescriptionTypes a
+    // ground-description table (IsObjectGroundDescription) is followed by a line per description type of its
+    // configuration (name [descriptor:macro]), with the same image prefix and object. The list is not cleared.
     void AddTableNames(const QString& AObjectTypeDesc, TStringList& AList, const TLTO_TabSet& ATableTypes,
                        TLTO_BuildTableListOptions AOptions) const;
 
@@ -570,8 +572,10 @@ public:
     TQClass_DataSequenceTypesHolder* GetDataSequenceTypesHolder(const QString& AObjectTypeDesc) const;
     // The object type's holder holds at least one type.
     bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
-    // The parameter tree of a data sequence for an object type with data-sequence types; nothing for the others,
-    // which all object types are until the holders exist.
+    // The parameter tree of a data sequence, for an object type with data-sequence types (nothing for the others):
+    // a root node with the structure's display name and descriptor, and below it the structure's fields, sorted
+    // by name (image 110), the data-sequence value fields in the unit that the object type's holder gives for the
+    // sequence name and unit system (their stored unit when it gives none). The structure stays as it is.
     void BuildDataSequenceParameters(TQClass_QuarvoTree* ATree, const QString& ADataSequenceName,
                                      const QString& AObjectTypeDesc, const QString& AUnitSystemGUID,
                                      const TQClass_TableStructure* AStructure) const;
@@ -712,22 +716,26 @@ public:
     void AddObjectTypeDef(const TQClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
     // Frees the object type, then every core structure that no remaining object type names.
     void RemoveObjectType(const QString& AObjectTypeDesc);
-    // Removes the object type with the dictionaries that only it needed: their registration items are removed from
-    // ADictionaryRegistration when given, and their files (descriptor + ".QSD") are appended to AFiles when given.
-    // Ground-description configurations are not held by the program yet, so none of them is freed or listed. The
-    // input masks are left alone.
+    // Removes the object type with the dictionaries and ground-description configurations that only it needed
+    // (BuildDictionaryList; what a remaining object type needs stays): the dictionaries' registration items are
+    // removed from ADictionaryRegistration when given, and their files (descriptor + ".QSD"), then the
+    // configurations' files (descriptor + ".UGL"), are appended to AFiles when given. The input masks are left
+    // alone.
     void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc, TStringList* AFiles,
                                          TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr);
     // The same, and the input masks that only the object type needed: the masks that AInputMaskRegistration lists
     // under the object type's core structures and its own descriptor, unless NeedMask still needs them, lose their
     // registration items and their files (descriptor + ".QBM") are appended to AFiles; then every mask list of the
     // registration whose descriptor names neither an object type nor a core structure of these definitions is
-    // freed.
+    // freed. With AFreeGroundDescriptions each freed configuration is also deleted from the program's loaded
+    // configurations (the DeleteUGL hook).
     void DeleteObjectTypeFromDefinitions(const QString& AObjectTypeDesc,
                                          TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles,
-                                         TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr);
-    // DeleteObjectTypeFromDefinitions with the global input-mask and dictionary registrations, then the definitions
-    // saved into the system library folder (SaveUpdates) and both registrations with them (MSKREG.SYS, DICREG.SYS);
+                                         TQClass_DictionaryRegistration* ADictionaryRegistration = nullptr,
+                                         bool AFreeGroundDescriptions = false);
+    // DeleteObjectTypeFromDefinitions with the global input-mask and dictionary registrations and the loaded
+    // ground-description configurations, then the definitions saved into the system library folder (SaveUpdates),
+    // the dictionary registration (DICREG.SYS) and the input-mask registration (MSKREG.SYS) with them, in this order;
     // the errors of the saves pass on. With ADeleteFiles each freed file is deleted from that folder. Only plain
     // file names are deleted: a name with "/", "\" or ".." is skipped and logged (LogMsg); a file that cannot be
     // deleted is skipped silently.
@@ -821,10 +829,9 @@ public:
     bool DICT_DictionaryIsEPSG(const QString& ADictionaryDesc) const;
     // Appends the EPSG codes of the geographic, then of the projected coordinate systems (ListEPSGCodes).
     void VYRAGetAllEPGSCodes(QList<int>& AList) const;
-    // The dictionary belongs to the ground-description configuration of a data structure of class data
-    // (IsClassData): the configurations register their dictionaries with their own descriptor
-    // (Dic_UGLConfigDescriptor of the global registration's item; descriptors without regard to case). False
-    // without the registration, the item, or such a structure.
+    // The dictionary list of the ground-description configuration of some data structure of class data
+    // (IsClassData, in data-structure order) holds the dictionary (without regard to case). False while no such
+    // configuration is loaded.
     bool IsUGLDictionary(const QString& ADictionaryDesc) const;
 
     // The global definitions have the object type: true. Otherwise false under SilentAutomation or without the
@@ -841,7 +848,8 @@ public:
     // global core structure of it is missing here, has another Tab_Opt, or has a field that is missing here or
     // not identical.
     bool ObjectType_StructureNeedsUpdate(const QString& AObjectTypeDesc) const;
-    // False when a core structure of the object type has not been checked against its database table.
+    // False when a core structure of the object type has not been checked against its database table, and for a
+    // missing object type.
     bool ObjectTypeStructuresPhysicalChecked(const QString& AObjectTypeDesc) const;
 
     QString ObjectTypeDisplayNameIPLocalized(const QString& AObjectTypeDesc) const;

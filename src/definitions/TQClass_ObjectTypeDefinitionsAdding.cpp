@@ -188,22 +188,28 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
 
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
     const QString& AObjectTypeDesc, TQClass_InputMaskRegistration* AInputMaskRegistration, TStringList* AFiles,
-    TQClass_DictionaryRegistration* ADictionaryRegistration) {
+    TQClass_DictionaryRegistration* ADictionaryRegistration, bool AFreeGroundDescriptions) {
     const TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType) return;
     TStringList dictionaries;
-    dictionaries.SetSorted(true);
-    dictionaries.SetDuplicates(TDuplicates::dupIgnore);
-    BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    MakeSortedSet(dictionaries);
+    TStringList groundDescriptions;
+    MakeSortedSet(groundDescriptions);
+    BuildDictionaryList(AObjectTypeDesc, false, {}, {}, dictionaries, &groundDescriptions, nullptr);
     TStringList masks;
     MakeSortedSet(masks);
     if (AInputMaskRegistration) CollectObjectTypeMasks(AObjectTypeDesc, masks, *AInputMaskRegistration, nullptr);
     RemoveObjectType(AObjectTypeDesc);
-    RemoveNeededDictionariesFromList(dictionaries);
+    RemoveNeededDictionariesFromList(&dictionaries, &groundDescriptions);
     RemoveNeededInputMasksFromList(masks);
     for (int i = 0; i < dictionaries.Count(); ++i) {
         if (ADictionaryRegistration) ADictionaryRegistration->RemoveRegistrationItemByDescriptor(dictionaries[i]);
         if (AFiles) AFiles->Add(dictionaries[i] + QStringLiteral(".QSD"));
+    }
+    const auto& deleteUGL = GroundDescriptionHooks().DeleteUGL;
+    for (int i = 0; i < groundDescriptions.Count(); ++i) {
+        if (AFreeGroundDescriptions && deleteUGL) deleteUGL(groundDescriptions[i]);
+        if (AFiles) AFiles->Add(groundDescriptions[i] + QStringLiteral(".UGL"));
     }
     if (!AInputMaskRegistration) return;
     for (int i = 0; i < masks.Count(); ++i) {
@@ -220,18 +226,12 @@ void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromDefinitions(
 void TQClass_ObjectTypeDefinitions::DeleteObjectTypeFromConfiguration(const QString& AObjectTypeDesc,
                                                                       bool ADeleteFiles) {
     TStringList files;
-    QStringList groundDescriptions;
-    for (TQClass_TableStructure* structure : ObjectTypeCoreStructures(AObjectTypeDesc, 2))
-        if (structure->GetDescription()->IsObjectGroundDescription())
-            groundDescriptions.append(structure->GetStructureDescriptor());
-    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files,
-                                    QuarvoDictionaryRegistration);
-    if (const auto& deleteUGL = GroundDescriptionHooks().DeleteUGL)
-        for (const QString& descriptor : groundDescriptions) deleteUGL(descriptor);
+    DeleteObjectTypeFromDefinitions(AObjectTypeDesc, QuarvoInputMaskRegistration, &files, QuarvoDictionaryRegistration,
+                                    true);
     const QString folder = SystemLibraryFolder();
     SaveUpdates(folder);
-    if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->SaveInputMaskRegistration(folder);
     if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->SaveDictionaryRegistration(folder);
+    if (QuarvoInputMaskRegistration) QuarvoInputMaskRegistration->SaveInputMaskRegistration(folder);
     if (!ADeleteFiles) return;
     for (int i = 0; i < files.Count(); ++i) {
         if (!IsPlainFileName(files[i])) {
@@ -333,6 +333,8 @@ bool TQClass_ObjectTypeDefinitions::ObjectType_StructureNeedsUpdate(const QStrin
 }
 
 bool TQClass_ObjectTypeDefinitions::ObjectTypeStructuresPhysicalChecked(const QString& AObjectTypeDesc) const {
+    // a missing object type has nothing checked
+    if (!FindObjectType(AObjectTypeDesc, false)) return false;
     for (const TQClass_TableStructure* structure : Collect(ObjectTypeCoreStructures(AObjectTypeDesc, -1)))
         if (!structure->StructurePhysicalChecked) return false;
     return true;

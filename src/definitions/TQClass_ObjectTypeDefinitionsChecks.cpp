@@ -5,6 +5,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -19,10 +20,14 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+#include "tables/TQClass_TreeNodeDatas.h"
 
 namespace quarvo {
 
 namespace {
+
+// The image of the field nodes of a data sequence's parameter tree.
+constexpr int DataSequenceFieldImage = 110;
 
 // The built-in structure against which a core structure of the table type is checked (the second name when the
 // layers have components); empty for types that are not checked.
@@ -352,11 +357,31 @@ bool TQClass_ObjectTypeDefinitions::HasObjectTypeDataSequenceTypes(const QString
     return holder && holder->CountTypes() > 0;
 }
 
-void TQClass_ObjectTypeDefinitions::BuildDataSequenceParameters(TQClass_QuarvoTree*, const QString&,
-                                                                const QString& AObjectTypeDesc, const QString&,
-                                                                const TQClass_TableStructure*) const {
-    if (!HasObjectTypeDataSequenceTypes(AObjectTypeDesc)) return;
-    // an object type gets its data-sequence types holder, and this tree, with the data-sequence types
+void TQClass_ObjectTypeDefinitions::BuildDataSequenceParameters(TQClass_QuarvoTree* ATree,
+                                                                const QString& ADataSequenceName,
+                                                                const QString& AObjectTypeDesc,
+                                                                const QString& AUnitSystemGUID,
+                                                                const TQClass_TableStructure* AStructure) const {
+    if (!ATree || !AStructure || !HasObjectTypeDataSequenceTypes(AObjectTypeDesc)) return;
+    // The values show the unit of the sequence's type in the unit system; the structure itself stays as it is.
+    auto copy = CreateRoot<TQClass_TableStructure>();
+    copy->AssignClass(AStructure);
+    const QString unit = GetDataSequenceTypesHolder(AObjectTypeDesc)->GetUnitSymbol(ADataSequenceName, AUnitSystemGUID);
+    TQClass_FieldDefs& fields = *copy->GetFieldDefs();
+    for (int i = 0; i < fields.Count() && !unit.isEmpty(); ++i)
+        if (TQClass_FieldDef* field = fields.FieldDef(i); field && field->IsDataSequenceValueField())
+            field->SetField_Unit(unit);
+    auto items = CreateRoot<TQClass_TreeNodeDatas>();
+    fields.GetFieldNamesExt(*items, {}, QString(), -1, -1, DataSequenceFieldImage);
+    // The nodes outlive the copy: each names the structure's own field of its place.
+    for (int i = 0; i < items->Count(); ++i)
+        if (TQClass_TreeNodeData* item = items->Item(i))
+            item->SetFieldDef(AStructure->GetFieldDefs()->FieldDef(fields.IndexOf(item->FieldDef())));
+    TQClass_QuarvoTreeNode* root =
+        ATree->AddNameDescriptorNode(nullptr, AStructure->GetDescription()->DisplayNameCLDefault(),
+                                     AStructure->GetStructureDescriptor(), AStructure->GetImageIndex(), nullptr);
+    items->SortUp(true);
+    items->AddToTree(ATree, root);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

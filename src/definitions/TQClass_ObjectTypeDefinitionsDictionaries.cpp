@@ -147,15 +147,14 @@ void TQClass_ObjectTypeDefinitions::VYRAGetAllEPGSCodes(QList<int>& AList) const
 }
 
 bool TQClass_ObjectTypeDefinitions::IsUGLDictionary(const QString& ADictionaryDesc) const {
-    // The configurations name their dictionaries in the registration items they register (Dic_UGLConfigDescriptor).
-    const TQClass_DictionaryRegistration* registration = QuarvoDictionaryRegistration;
-    const TQClass_DictionaryRegistrationItem* item =
-        registration ? registration->GetRegistrationItemByDescriptor(ADictionaryDesc) : nullptr;
-    if (!item || !item->Dic_UGLDict()) return false;
-    for (const TQClass_TableStructure* structure : DefinitionsDataStructures())
-        if (structure->GetDescription()->IsClassData() &&
-            SameText(structure->GetStructureDescriptor(), item->Dic_UGLConfigDescriptor))
-            return true;
+    const auto& dictionaryList = GroundDescriptionHooks().GetDictionaryList;
+    if (!dictionaryList) return false;
+    for (const TQClass_TableStructure* structure : StructuresOf(DefinitionsDataStructures())) {
+        if (!structure->GetDescription()->IsClassData()) continue;
+        TStringList dictionaries;
+        dictionaryList(structure->GetStructureDescriptor(), dictionaries, nullptr);
+        if (dictionaries.IndexOf(ADictionaryDesc) >= 0) return true;
+    }
     return false;
 }
 

@@ -247,11 +247,12 @@ void TQClass_ObjectTypeDefinitions::GetLayerQueryFields(TStringList& AList) cons
             const QString objectTypeDesc = LineDescriptor(objectTypes[i]);
             const TQClass_TableStructure* structure = GetLayerQueryTableStructure(objectTypeDesc);
             if (!structure) continue;
-            // The layer-query variables of a ground-description table come from its configuration.
+            // The layer-query variables of a ground-description table come from its configuration, named as the
+            // configuration names them.
             if (GroundDescription_HasObjectStructure() &&
                 SameText(structure->GetStructureDescriptor(), GroundDescription_GetObjectStructureDescriptor())) {
                 if (const auto& hook = GroundDescriptionHooks().GetVUVVarNames)
-                    hook(structure->GetStructureDescriptor(), AList, objectTypeDesc);
+                    hook(structure->GetStructureDescriptor(), AList, QString());
                 continue;
             }
             structure->GetFieldDefs()->GetFieldNamesExt(AList, {TLTO_BuildFieldListOption::lbtvo_DictionaryFieldsOnly},

@@ -13,39 +13,58 @@ QUARVO_CLASS_IMPL(TQClass_ObjectTypeUpdates)
 
 namespace {
 
-std::unique_ptr<TQClass_ObjectType> CopyOf(const TQClass_ObjectType* ASource) {
-    if (!ASource) return nullptr;
-    auto copy = CreateRoot<TQClass_ObjectType>();
-    copy->AssignClass(ASource);
-    return copy;
+// The object type becomes a copy of the source; an empty one without source.
+void AssignObjectType(TQClass_ObjectType* ATarget, const TQClass_ObjectType* ASource) {
+    if (!ATarget) return;
+    if (ASource) {
+        ATarget->AssignClass(ASource);
+        return;
+    }
+    ATarget->AssignClass(CreateRoot<TQClass_ObjectType>().get());
 }
 
 } // namespace
 
+void TQClass_ObjectTypeUpdate::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_ObjectType::Class(), 1);
+    InitQuarvoClass(TQClass_ObjectType::Class(), 2);
+    InitProperty<TQ_PropertyString>(3);
+}
+
+void TQClass_ObjectTypeUpdate::AssignRuntime(TQ_Quarvo* ASource) {
+    inherited::AssignRuntime(ASource);
+    if (const auto* source = dynamic_cast<const TQClass_ObjectTypeUpdate*>(ASource)) {
+        WasUpdated = source->WasUpdated;
+        NeedSndConvert = source->NeedSndConvert;
+    }
+}
+
+TQClass_ObjectType* TQClass_ObjectTypeUpdate::SourceObjectType() const {
+    return GetObjectAs<TQClass_ObjectType>(1);
+}
+
+TQClass_ObjectType* TQClass_ObjectTypeUpdate::DestObjectType() const {
+    return GetObjectAs<TQClass_ObjectType>(2);
+}
+
 void TQClass_ObjectTypeUpdate::SetObjectTypes(const TQClass_ObjectType& ASource, const TQClass_ObjectType& ADest) {
-    FSourceObjectType = CopyOf(&ASource);
-    FDestObjectType = CopyOf(&ADest);
+    AssignObjectType(SourceObjectType(), &ASource);
+    AssignObjectType(DestObjectType(), &ADest);
 }
 
 void TQClass_ObjectTypeUpdate::SetSourceObjectType(const TQClass_ObjectType* ASource) {
-    FSourceObjectType = CopyOf(ASource);
+    AssignObjectType(SourceObjectType(), ASource);
 }
 
 void TQClass_ObjectTypeUpdate::SetDestObjectType(const TQClass_ObjectType* ADest) {
-    FDestObjectType = CopyOf(ADest);
-}
-
-void TQClass_ObjectTypeUpdate::AssignClass(const TQClass_ObjectTypeUpdate& ASource) {
-    FSourceObjectType = CopyOf(ASource.SourceObjectType());
-    FDestObjectType = CopyOf(ASource.DestObjectType());
-    URLFile = ASource.URLFile;
-    WasUpdated = ASource.WasUpdated;
-    NeedSndConvert = ASource.NeedSndConvert;
+    AssignObjectType(DestObjectType(), ADest);
 }
 
 bool TQClass_ObjectTypeUpdate::HasError() const {
-    if (!FSourceObjectType || !FDestObjectType) return false;
-    return FDestObjectType->ObjectTypeVersionOptionSets()->HasError(FSourceObjectType->VersionStr());
+    const TQClass_ObjectType* source = SourceObjectType();
+    const TQClass_ObjectType* dest = DestObjectType();
+    return source && dest && dest->ObjectTypeVersionOptionSets()->HasError(source->VersionStr());
 }
 
 std::vector<TCriticalObjectType> CriticalObjectTypes() {
@@ -97,7 +116,7 @@ bool TQClass_ObjectTypeUpdates::CheckCriticalObjectTypes(const std::vector<TCrit
         if (!installed || !installed->VersionIsLower(row.MinVersionStr)) continue;
         UpdateList.Add(row.Descriptor);
         TQClass_ObjectTypeUpdate* update = AddEmptyUpdate();
-        update->URLFile = row.URLFile;
+        update->SetURLFile(row.URLFile);
         update->SetSourceObjectType(installed);
     }
     return UpdateList.Count() > 0;

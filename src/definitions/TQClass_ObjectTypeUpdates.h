@@ -10,37 +10,37 @@
 #include "platform/ClassInfo.h"
 #include "platform/StringList.h"
 
-#include <memory>
 #include <vector>
 
 namespace quarvo {
 
-// One pending update. The two object types are owned copies, none until assigned.
+// One pending update: 1 SourceObjectType (child), 2 DestObjectType (child), 3 URLFile (text). Both object types
+// are there from the start, empty until assigned.
 class TQClass_ObjectTypeUpdate : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ObjectTypeUpdate, TQ_Quarvo)
 public:
-    TQClass_ObjectType* SourceObjectType() const { return FSourceObjectType.get(); }
-    TQClass_ObjectType* DestObjectType() const { return FDestObjectType.get(); }
+    void InitProperties() override;
+    // Copies WasUpdated and NeedSndConvert of the source (AssignClass).
+    void AssignRuntime(TQ_Quarvo* ASource) override;
+    TQClass_ObjectType* SourceObjectType() const;
+    TQClass_ObjectType* DestObjectType() const;
     // Copies of the database's and of the system library's object type replace the held ones.
     void SetObjectTypes(const TQClass_ObjectType& ASource, const TQClass_ObjectType& ADest);
-    // A copy of the object type replaces the held source / destination (none: none).
+    // A copy of the object type replaces the held source / destination (none: an empty object type).
     void SetSourceObjectType(const TQClass_ObjectType* ASource);
     void SetDestObjectType(const TQClass_ObjectType* ADest);
     // The package file on the update server.
-    QString URLFile;
+    QString URLFile() const { return GetPVString(3); }
+    void SetURLFile(const QString& Value) { SetPVString(3, Value); }
     // Set and read by the update window of the system administration.
     bool WasUpdated = false;
     bool NeedSndConvert = false;
     using TQ_Quarvo::AssignClass;
-    // Copies the source's two object types (none stays none), its package file and both flags.
-    void AssignClass(const TQClass_ObjectTypeUpdate& ASource);
+    // Copies the source's two object types, its package file and both flags.
+    void AssignClass(const TQClass_ObjectTypeUpdate& ASource) { TQ_Quarvo::AssignClass(&ASource); }
     // The version option sets of the destination report an error for the source's version: the update would
-    // cross a version marked as an error. False while either object type is missing.
+    // cross a version marked as an error. False while the destination has no version option sets.
     bool HasError() const;
-
-private:
-    std::unique_ptr<TQClass_ObjectType> FSourceObjectType;
-    std::unique_ptr<TQClass_ObjectType> FDestObjectType;
 };
 
 // A row of the critical object types: an installed object type below the version must be updated from the package.

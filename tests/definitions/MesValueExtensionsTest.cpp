@@ -9,6 +9,7 @@
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -148,6 +149,22 @@ TEST_F(MesValueExtensionsTest, AFailedImportLeavesTheMethods) {
     old.close();
     EXPECT_THROW(methods->ImportMethods(old.fileName()), EExcelAdapterError);
     EXPECT_EQ(methods->Count(), 1);
+}
+
+// The catalogue's file name is found without regard to case, and saving writes that same file.
+TEST_F(MesValueExtensionsTest, TheCatalogueIsFoundAndSavedWhateverTheCaseOfItsFileName) {
+    const QString folder = Dir.path() + QLatin1Char('/');
+    {
+        auto catalogue = CreateRoot<TQClass_MesValueExtensions>();
+        AddMethod(*catalogue->Methods(), 3, QStringLiteral("Sieve"));
+        catalogue->SaveStandard(folder);
+    }
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("MESVALEXT.SYS"), folder + QStringLiteral("mesvalext.sys")));
+    auto catalogue = CreateRoot<TQClass_MesValueExtensions>();
+    catalogue->Initialize(folder);
+    EXPECT_EQ(catalogue->Methods()->Count(), 1);
+    catalogue->SaveStandard(folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("mesvalext.sys")});
 }
 
 TEST_F(MesValueExtensionsTest, TheCatalogueTakesOverTheOlderMethodsFileOnce) {

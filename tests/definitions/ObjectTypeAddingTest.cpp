@@ -5,7 +5,10 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeInputCategories.h"
@@ -21,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -47,6 +51,15 @@ protected:
     static void SetName(TQClass_ObjectType* AObjectType, const QString& AName) {
         AObjectType->DisplayName_LocalizeStrings()->SetUIString(AName);
     }
+    // An empty system library folder below Temp that the configuration names; ends with "/".
+    QString UseEmptySystemLibraryFolder() {
+        const QString folder = Temp.path() + QStringLiteral("/SYSLIB/");
+        QDir().mkpath(folder);
+        test::UseSystemLibraryFolder(folder);
+        return folder;
+    }
+
+    QTemporaryDir Temp;
 };
 
 // The source: BORE with a general table (two fields, a formula and a rule) and a sounding register that is no
@@ -238,17 +251,14 @@ TEST_F(ObjectTypeAddingTest, InstallingIsOfferedOnlyWhenTheSystemLibraryLacksThe
 
 // Deleting from the system library saves the definitions there and deletes the freed files of that folder only.
 TEST_F(ObjectTypeAddingTest, DeletingFromTheSystemLibraryDeletesOnlyPlainFilesOfItsFolder) {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QString folder = temp.path() + QStringLiteral("/SYSLIB/");
-    QDir().mkpath(folder);
-    test::UseSystemLibraryFolder(folder);
+    ASSERT_TRUE(Temp.isValid());
+    const QString folder = UseEmptySystemLibraryFolder();
     const auto touch = [](const QString& AFile) {
         QFile file(AFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     };
     touch(folder + QStringLiteral("DICOWN.QSD"));
-    touch(temp.path() + QStringLiteral("/X.QSD"));
+    touch(Temp.path() + QStringLiteral("/X.QSD"));
 
     DefinitionsBuilder b;
     TQClass_ObjectType* bore = b.ObjectType(QStringLiteral("BORE"));
@@ -262,8 +272,74 @@ TEST_F(ObjectTypeAddingTest, DeletingFromTheSystemLibraryDeletesOnlyPlainFilesOf
     EXPECT_FALSE(b.Definitions->HasObjectType(QStringLiteral("BORE"), false));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("LTPDEF.SYS")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("DICOWN.QSD")));
-    EXPECT_TRUE(QFile::exists(temp.path() + QStringLiteral("/X.QSD")));
+    EXPECT_TRUE(QFile::exists(Temp.path() + QStringLiteral("/X.QSD")));
     EXPECT_EQ(logged.size(), 1);
+}
+
+// A ground-description configuration (the configuration of a class-data table) goes with the last object type
+// that needs it: listed as its ".UGL" file, deleted from the loaded configurations and from the folder; one that
+// another object type still uses stays loaded and on disk.
+TEST_F(ObjectTypeAddingTest, DeletingFreesOnlyTheGroundDescriptionConfigurationsNoOtherObjectTypeUses) {
+    ASSERT_TRUE(Temp.isValid());
+    const QString folder = UseEmptySystemLibraryFolder();
+    for (const char* name : {"OWNDESC.UGL", "SHAREDDESC.UGL"}) {
+        QFile file(folder + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const TGroundDescriptionHooks saved = GroundDescriptionHooks();
+    const auto restore = qScopeGuard([&] { GroundDescriptionHooks() = saved; });
+    QStringList deleted;
+    GroundDescriptionHooks().DeleteUGL = [&](const QString& ADescriptor) { deleted << ADescriptor; };
+
+    const auto build = [](DefinitionsBuilder& b) {
+        TQClass_ObjectType* first = b.ObjectType(QStringLiteral("FIRST"));
+        TQClass_ObjectType* second = b.ObjectType(QStringLiteral("SECOND"));
+        b.Table(first, QStringLiteral("OWNDESC"), 2, 1u << 10);
+        b.Table(first, QStringLiteral("SHAREDDESC"), 2, 1u << 10);
+        second->AddCoreTableDescriptor(QStringLiteral("SHAREDDESC"));
+        b.Table(first, QStringLiteral("PLAIN"), 2);
+    };
+    {
+        SCOPED_TRACE("from the definitions, without configurations");
+        DefinitionsBuilder b;
+        build(b);
+        TStringList files;
+        b.Definitions->DeleteObjectTypeFromDefinitions(QStringLiteral("FIRST"), &files);
+        EXPECT_EQ(files.ToQStringList(), QStringList({QStringLiteral("OWNDESC.UGL")}));
+        EXPECT_TRUE(deleted.isEmpty());
+    }
+    {
+        SCOPED_TRACE("from the system library");
+        DefinitionsBuilder b;
+        build(b);
+        b.Definitions->DeleteObjectTypeFromConfiguration(QStringLiteral("FIRST"), true);
+        EXPECT_EQ(deleted, QStringList({QStringLiteral("OWNDESC")}));
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("OWNDESC.UGL")));
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("SHAREDDESC.UGL")));
+    }
+}
+
+// The dictionary registration is written before the input-mask registration: when the second cannot be written,
+// the first is already saved.
+TEST_F(ObjectTypeAddingTest, DeletingFromTheSystemLibrarySavesTheDictionariesBeforeTheMasks) {
+    ASSERT_TRUE(Temp.isValid());
+    const QString folder = UseEmptySystemLibraryFolder();
+    // a folder in the place of the mask registration's file cannot be written over
+    QDir().mkpath(folder + QStringLiteral("MSKREG.SYS"));
+    const auto dictionaries = CreateRoot<TQClass_DictionaryRegistration>();
+    const auto masks = CreateRoot<TQClass_InputMaskRegistration>();
+    QuarvoDictionaryRegistration = dictionaries.get();
+    QuarvoInputMaskRegistration = masks.get();
+    const auto release = qScopeGuard([] {
+        QuarvoDictionaryRegistration = nullptr;
+        QuarvoInputMaskRegistration = nullptr;
+    });
+    DefinitionsBuilder b;
+    b.ObjectType(QStringLiteral("BORE"));
+
+    EXPECT_ANY_THROW(b.Definitions->DeleteObjectTypeFromConfiguration(QStringLiteral("BORE"), false));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("LTPDEF.SYS")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("DICREG.SYS")));
 }
 
 // The structure needs an update only when the database's object type is older and a system structure differs.
@@ -376,6 +452,7 @@ TEST_F(ObjectTypeAddingTest, QuestionsAboutOneObjectTypeAnswerNothingForAMissing
     EXPECT_EQ(invType, QStringLiteral("unchanged"));
     EXPECT_TRUE(b.Definitions->FindObjectTypeDescriptorForInvType(QStringLiteral("NONE")).isEmpty());
     EXPECT_FALSE(b.Definitions->ObjectTypeHasNoDeleteRecordFlags(QStringLiteral("NONE")));
+    EXPECT_FALSE(b.Definitions->ObjectTypeStructuresPhysicalChecked(QStringLiteral("NONE")));
     QString code = QStringLiteral("x");
     QString name = QStringLiteral("y");
     b.Definitions->ObjectTypeInputCategoryInfo(QStringLiteral("NONE"), code, name);

@@ -5,6 +5,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -305,17 +306,24 @@ TEST_F(ObjectTypeDictionariesTest, CopyingCarriesDictionariesAndMasksAndRefusesN
     EXPECT_FALSE(QFile::exists(nested + QStringLiteral("MASKA.QBM"))) << "nothing is copied";
 }
 
+// A ground-description dictionary is one that the configuration of a class-data structure lists, whatever the
+// registration says of it.
 TEST_F(ObjectTypeDictionariesTest, AGroundDescriptionDictionaryBelongsToTheConfigurationOfAClassDataStructure) {
-    EXPECT_FALSE(Definitions().IsUGLDictionary(QStringLiteral("D3"))) << "no registration";
-    TQClass_DictionaryRegistration& registration = *NewRegistration();
-    const auto add = [&](const char* ADescriptor, const char* AConfiguration) {
-        registration.AddRegistrationItem(QLatin1String(ADescriptor), QLatin1String(ADescriptor), QStringLiteral(","),
-                                         0, 5, QLatin1String(AConfiguration));
+    const TGroundDescriptionHooks saved = GroundDescriptionHooks();
+    const auto restore = qScopeGuard([&] { GroundDescriptionHooks() = saved; });
+    // the configurations and their dictionaries: BOREUGL holds class data, BORELAY does not, NOTABLE is the
+    // configuration of no structure
+    GroundDescriptionHooks().GetDictionaryList = [](const QString& ADescriptor, TStringList& AList, QList<int>*) {
+        if (ADescriptor == QLatin1String("BOREUGL")) AList.Add(QStringLiteral("D3"));
+        if (ADescriptor == QLatin1String("BORELAY")) AList.Add(QStringLiteral("D2"));
+        if (ADescriptor == QLatin1String("NOTABLE")) AList.Add(QStringLiteral("D4"));
     };
-    add("D3", "boreugl");  // BOREUGL holds class data
-    add("D2", "BORELAY");  // a structure without class data
-    add("D1", "");         // no configuration
-    add("D4", "NOTABLE");  // the configuration of no structure
+    EXPECT_TRUE(Definitions().IsUGLDictionary(QStringLiteral("D3"))) << "without a registration item";
+    TQClass_DictionaryRegistration& registration = *NewRegistration();
+    // registration items that name other configurations or none do not decide it
+    registration.AddRegistrationItem(QStringLiteral("D3"), QStringLiteral("D3"), QStringLiteral(","), 0, 5, QString());
+    registration.AddRegistrationItem(QStringLiteral("D1"), QStringLiteral("D1"), QStringLiteral(","), 0, 5,
+                                     QStringLiteral("BOREUGL"));
     const struct {
         const char* Dictionary;
         bool Expected;

@@ -4,6 +4,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/MaskTestSupport.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TObjectTypeEntries.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,18 @@ TEST_F(ObjectTypeNamesTest, GeometryTablesAndLayerQueryTables) {
     EXPECT_EQ(definitions.GetLayerQueryTableDescriptor(QStringLiteral("A")), QStringLiteral("GROUND"));
     EXPECT_EQ(definitions.GetLayerQueryTableDescriptor(QStringLiteral("D")), QStringLiteral("GROUND"));
     EXPECT_EQ(definitions.GetLayerQueryTableStructure(QStringLiteral("ABDBSEP3")), ground);
+    // and its configuration's variables are listed as the configuration names them, not qualified by an object type
+    const TGroundDescriptionHooks saved = GroundDescriptionHooks();
+    const auto restore = qScopeGuard([&] { GroundDescriptionHooks() = saved; });
+    GroundDescriptionHooks().GetVUVVarNames = [](const QString& ADescriptor, TStringList& AList,
+                                                 const QString& APrefix) {
+        AList.Add(ADescriptor + QLatin1Char(':') + (APrefix.isEmpty() ? QString() : APrefix + QLatin1Char('.')) +
+                  QStringLiteral("UGLVAR"));
+    };
+    TStringList variables;
+    definitions.GetLayerQueryFields(variables);
+    ASSERT_GT(variables.Count(), 0);
+    for (int i = 0; i < variables.Count(); ++i) EXPECT_EQ(variables[i], QStringLiteral("GROUND:UGLVAR"));
 }
 
 TEST_F(ObjectTypeNamesTest, MasksGiveTheDictionaryInputOfMaskTablesOnly) {

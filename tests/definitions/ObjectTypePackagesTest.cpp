@@ -164,10 +164,21 @@ TEST_F(ObjectTypeUpdatesTest, CriticalObjectTypesAppendAnUpdateForEachOutdatedIn
     EXPECT_EQ(Updates->UpdateList.CommaText(), QStringLiteral("oldtype"));
     ASSERT_EQ(Updates->Count(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Updates->Update(i)->URLFile, QStringLiteral("OLD.zip"));
+        EXPECT_EQ(Updates->Update(i)->URLFile(), QStringLiteral("OLD.zip"));
         EXPECT_EQ(Updates->Update(i)->SourceObjectType()->VersionStr(), QStringLiteral("1.5.0"));
-        EXPECT_EQ(Updates->Update(i)->DestObjectType(), nullptr);
+        // the destination is there, empty, until the update check fills it
+        ASSERT_NE(Updates->Update(i)->DestObjectType(), nullptr);
+        EXPECT_TRUE(Updates->Update(i)->DestObjectType()->Descriptor().isEmpty());
     }
+    // a new update holds two empty object types as its children, which a copy copies
+    TQClass_ObjectTypeUpdate* fresh = Updates->AddEmptyUpdate();
+    ASSERT_NE(fresh->SourceObjectType(), nullptr);
+    ASSERT_NE(fresh->DestObjectType(), nullptr);
+    EXPECT_EQ(fresh->DestObjectType()->ParentQuarvo, fresh);
+    auto copy = CreateRoot<TQClass_ObjectTypeUpdate>();
+    copy->AssignClass(static_cast<const TQ_Quarvo*>(Updates->Update(0)));
+    ASSERT_NE(copy->SourceObjectType(), nullptr);
+    EXPECT_EQ(copy->SourceObjectType()->Descriptor(), QStringLiteral("OLDTYPE"));
     // the installation publishes no critical object types yet
     EXPECT_TRUE(CriticalObjectTypes().empty());
 }
@@ -176,12 +187,12 @@ TEST_F(ObjectTypeUpdatesTest, CopiesKeepFlagsAndTheNotificationNamesTheList) {
     TQClass_ObjectTypeUpdate* update =
         Updates->AddUpdate(*QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("OLDTYPE"), false),
                            *QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("NEWTYPE"), false));
-    update->URLFile = QStringLiteral("NEW.zip");
+    update->SetURLFile(QStringLiteral("NEW.zip"));
     update->WasUpdated = true;
     update->NeedSndConvert = true;
     auto copy = CreateRoot<TQClass_ObjectTypeUpdate>();
     copy->AssignClass(*update);
-    EXPECT_EQ(copy->URLFile, QStringLiteral("NEW.zip"));
+    EXPECT_EQ(copy->URLFile(), QStringLiteral("NEW.zip"));
     EXPECT_TRUE(copy->WasUpdated);
     EXPECT_TRUE(copy->NeedSndConvert);
     EXPECT_EQ(copy->DestObjectType()->Descriptor(), QStringLiteral("NEWTYPE"));

@@ -4,13 +4,17 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "definitions/QuarvoGroundDescriptionHooks.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_TreeNodeDatas.h"
 
+#include <QScopeGuard>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -141,6 +145,32 @@ TEST_F(ObjectTypeTablesTest, QueryTablesAndEditors) {
     EXPECT_EQ(B.Definitions->CountGeneralDataCoreTables(QStringLiteral("BORE")), 1);
 }
 
+// A ground-description table is followed by the description types of its configuration, each line with the
+// table as its object and the table's image in front; other tables and the lists without the option are plain.
+TEST_F(ObjectTypeTablesTest, TableNamesListTheDescriptionTypesOfAGroundDescriptionTable) {
+    TQClass_ObjectType* type = B.ObjectType(QStringLiteral("BORE"));
+    TQClass_TableStructure* ground = B.Table(type, QStringLiteral("GROUND"), 2, 1u << 10);
+    ground->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Layers"));
+    TQClass_TableStructure* plain = B.Table(type, QStringLiteral("PLAIN"), 2);
+    plain->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Plain"));
+    const TGroundDescriptionHooks saved = GroundDescriptionHooks();
+    const auto restore = qScopeGuard([&] { GroundDescriptionHooks() = saved; });
+    GroundDescriptionHooks().AddDescriptionTypesNames = [](const QString& ADescriptor, TStringList& AList) {
+        AList.Add(QStringLiteral("Soil [") + ADescriptor + QStringLiteral(":S]"));
+        AList.Add(QStringLiteral("Colour [") + ADescriptor + QStringLiteral(":C]"));
+    };
+    using enum TLTO_BuildTableListOption;
+    const QString image = QString::number(ground->GetImageIndex()) + QLatin1Char('\t');
+    TStringList list;
+    B.Definitions->AddTableNames(QString(), list, TLTO_TabSet{2}, {lbtlo_UGL_AddDescriptionTypes, lbtlo_AddImageIndex});
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.ToQStringList(),
+              QStringList({image + "Layers [GROUND]", image + "Soil [GROUND:S]", image + "Colour [GROUND:C]",
+                           QString::number(plain->GetImageIndex()) + "\tPlain [PLAIN]"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Objects(i), ground) << i;
+    EXPECT_EQ(B.Definitions->CountTables(QString(), TLTO_TabSet{2}, {}), 2);
+}
+
 TEST_F(ObjectTypeTablesTest, FieldNamesOfTheTablesOfSomeTypesSortedOnce) {
     TQClass_ObjectType* type = B.ObjectType(QStringLiteral("BORE"));
     TQClass_TableStructure* head = B.Table(type, QStringLiteral("BHEAD"), 1, 1);
@@ -209,6 +239,44 @@ TEST_F(ObjectTypeTablesTest, ParameterTreesOfTablesSummaryAndVariables) {
     EXPECT_EQ(TreeTexts(*variables),
               QStringList({GetText(3318) + QStringLiteral("   [LOCREGHD]"), "  NAME   [NAME]",
                            GetText(3308) + QStringLiteral("   [CALCPARS]"), "  DEPTHVAR   [%DEPTHVAR]"}));
+}
+
+// The parameter tree of a data sequence: the structure's fields below its node, sorted, the values in the unit of
+// the sequence's type; nothing for an object type without data-sequence types.
+TEST_F(ObjectTypeTablesTest, DataSequenceParametersShowTheFieldsInTheUnitOfTheSequence) {
+    TQClass_ObjectType* type = B.ObjectType(QStringLiteral("BORE"));
+    TQClass_TableStructure* values = B.Table(type, QStringLiteral("BSEQ"), 11);
+    values->GetDescription()->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Sequences"));
+    B.Field(values, QStringLiteral("SNDVALUE"), "N", 10, 2)->SetField_Unit(QStringLiteral("kPa"));
+    B.Field(values, QStringLiteral("DEPTH"), "N", 10, 2)->SetField_Unit(QStringLiteral("m"));
+    B.Field(values, QStringLiteral("LOCID"), "N", 10, 0);
+
+    auto empty = CreateRoot<TQClass_QuarvoTree>();
+    B.Definitions->BuildDataSequenceParameters(empty.get(), QStringLiteral("qc"), QStringLiteral("BORE"), QString(),
+                                               values);
+    EXPECT_EQ(empty->Items()->Count(), 0);
+
+    auto* sequenceType =
+        type->DataSequenceTypesHolder()->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+    sequenceType->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>()->SetSNDName(
+        QStringLiteral("qc"));
+    sequenceType->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    B.Definitions->BuildDataSequenceParameters(tree.get(), QStringLiteral("qc"), QStringLiteral("BORE"), QString(),
+                                               values);
+    EXPECT_EQ(TreeTexts(*tree),
+              QStringList({"Sequences   [BSEQ]", "  DEPTH   [DEPTH]", "  LOCID   [LOCID]", "  SNDVALUE   [SNDVALUE]"}));
+    ASSERT_EQ(tree->Items()->Count(), 1);
+    const TQClass_QuarvoTreeNodes* fields = tree->Items()->Node(0)->Items();
+    ASSERT_EQ(fields->Count(), 3);
+    QStringList units;
+    for (int i = 0; i < fields->Count(); ++i)
+        units << dynamic_cast<const TQClass_TreeNodeData*>(fields->Node(i)->ExtData())->MesUnit();
+    EXPECT_EQ(units, QStringList({QStringLiteral("m"), QString(), QStringLiteral("MPa")}));
+    EXPECT_EQ(values->GetFieldDefs()->FieldDef(0)->Field_Unit(), QStringLiteral("kPa"));
+    // the nodes name the structure's own fields, which outlive the tree
+    EXPECT_EQ(fields->Node(2)->Data(), values->GetFieldDefs()->FieldDef(0));
+    EXPECT_EQ(fields->Node(0)->Data(), values->GetFieldDefs()->FieldDef(1));
 }
 
 } // namespace

@@ -147,14 +147,14 @@ TEST_F(ObjectTypeUpdateCheckTest, TheCheckFindsNewerVersionsAndTheUpdatesInstall
     QuarvoObjectTypeUpdates->AddDownloadUpdate = [&](TObject*) { ++notified; };
     ASSERT_TRUE(CheckObjectTypeUpdates(false, false));
     ASSERT_EQ(QuarvoObjectTypeUpdates->Count(), 1);
-    EXPECT_EQ(QuarvoObjectTypeUpdates->Update(0)->URLFile, QStringLiteral("QVTESTPK.zip"));
+    EXPECT_EQ(QuarvoObjectTypeUpdates->Update(0)->URLFile(), QStringLiteral("QVTESTPK.zip"));
     EXPECT_EQ(QuarvoObjectTypeUpdates->Update(0)->DestObjectType()->VersionStr(), QStringLiteral("2.0.0"));
     EXPECT_EQ(notified, 1);
 
     auto updates = CreateRoot<TQClass_ObjectTypeUpdates>();
     updates->AddUpdate(*QuarvoObjectTypeUpdates->Update(0)->SourceObjectType(),
                        *QuarvoObjectTypeUpdates->Update(0)->DestObjectType())
-        ->URLFile = QStringLiteral("QVTESTPK.zip");
+        ->SetURLFile(QStringLiteral("QVTESTPK.zip"));
     ApplyObjectTypeUpdates(*updates);
     EXPECT_EQ(QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVTESTPK"), false)->VersionStr(),
               QStringLiteral("2.0.0"));
@@ -214,7 +214,7 @@ TEST_F(ObjectTypeUpdateCheckTest, ArchivesThatDoNotMatchTheirLineAreRefused) {
     auto updates = CreateRoot<TQClass_ObjectTypeUpdates>();
     updates->AddUpdate(*QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false),
                        *QuarvoObjectTypeDefinitions->FindObjectType(QStringLiteral("QVBORE"), false))
-        ->URLFile = QStringLiteral("../x.zip");
+        ->SetURLFile(QStringLiteral("../x.zip"));
     Server->Requests.clear();
     EXPECT_THROW(ApplyObjectTypeUpdates(*updates), EQuarvoError);
     EXPECT_TRUE(Server->Requests.isEmpty());

@@ -73,6 +73,7 @@
 #include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/QuarvoSecretStore.h"
+#include "definitions/QuarvoGlobalRoots.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/io/TQClass_HTTP_ProxyConfig.h"
@@ -276,6 +277,8 @@ void ResetGlobalState() {
     GlobalTranslationTypes = nullptr;
     delete TempFilesToDelete;
     TempFilesToDelete = nullptr;
+    delete TempFolderList;
+    TempFolderList = nullptr;
     delete QuarvoHTTP;
     QuarvoHTTP = nullptr;
     MaxZipEntrySize = 2LL * 1024 * 1024 * 1024;

@@ -55,7 +55,7 @@ constexpr WPARAM MQ3_CloseCurrentDatabase = 81;
 constexpr int ColumnShares[] = {120, 75, 75, 200, 60, 10};
 
 QString VersionOf(const TQClass_ObjectType* AObjectType) {
-    return AObjectType ? AObjectType->VersionStr() : QString();
+    return AObjectType && !AObjectType->Descriptor().isEmpty() ? AObjectType->VersionStr() : QString();
 }
 
 QLabel* ImageLabel(QWidget* AParent, const QString& AName, int AImage) {

@@ -44,7 +44,7 @@ private:
 };
 
 QString VersionOf(const TQClass_ObjectType* AObjectType) {
-    return AObjectType ? AObjectType->VersionStr() : QString();
+    return AObjectType && !AObjectType->Descriptor().isEmpty() ? AObjectType->VersionStr() : QString();
 }
 
 } // namespace

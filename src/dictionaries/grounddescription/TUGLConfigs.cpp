@@ -244,6 +244,10 @@ void BindGroundDescriptionHooks() {
     hooks.AddSpecialTranslationStyleFieldNames = [](const QString& ADescriptor, TStringList& AList) {
         if (QuarvoUGLConfigs) QuarvoUGLConfigs->AddSpecialTranslationStyleFieldNames(ADescriptor, AList);
     };
+    hooks.AddDescriptionTypesNames = [](const QString& ADescriptor, TStringList& AList) {
+        if (const TQClass_UGL_Conf* conf = QuarvoUGLConfigs ? QuarvoUGLConfigs->FindUGL(ADescriptor) : nullptr)
+            conf->AddDescriptionTypesNames(AList, true);
+    };
     hooks.GetVUVVarNames = [](const QString& ADescriptor, TStringList& AList, const QString& APrefix) {
         if (const TQClass_UGL_Conf* conf = QuarvoUGLConfigs ? QuarvoUGLConfigs->FindUGL(ADescriptor) : nullptr)
             conf->GetVUVVarNames(AList, APrefix);
