@@ -19,6 +19,7 @@
 #include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -184,9 +185,11 @@ TQFRM_BasicRectPos::TQFRM_BasicRectPos(QWidget* AOwner) : TQ3PropertyFrame(AOwne
     Column->addStretch(1);
 
     for (QWidget* Field : {static_cast<QWidget*>(REX1), static_cast<QWidget*>(REY1), static_cast<QWidget*>(REX2),
-                           static_cast<QWidget*>(REY2), static_cast<QWidget*>(REXAxis),
-                           static_cast<QWidget*>(REYAxis)})
+                           static_cast<QWidget*>(REY2)})
         Field->installEventFilter(this);
+    // the focus that returns to an axis field when its number dialog closes opens no second dialog
+    OnFocusEnter(this, REXAxis, FInSetup, [this] { AxisEnter(REXAxis, LBXAxis); });
+    OnFocusEnter(this, REYAxis, FInSetup, [this] { AxisEnter(REYAxis, LBYAxis); });
     for (TQuarvoSpinEdit* Field : {REXAxis, REYAxis})
         connect(Field, &QLineEdit::textChanged, this, [this] {
             if (!FInSetup) GuardedCall([&] { REAxisChange(); });
@@ -284,6 +287,7 @@ void TQFRM_BasicRectPos::SetStatus() {
 
 void TQFRM_BasicRectPos::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     TQ3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
     const ScopedValue<bool> Setup(FInSetup, true);
     REX1->SetValue(10.1);
     REY1->SetValue(8.34);
@@ -305,8 +309,6 @@ bool TQFRM_BasicRectPos::eventFilter(QObject* Watched, QEvent* Event) {
                     this, [this, i] { GuardedCall([&] { CoordinateEnter(i + 1); }); }, Qt::QueuedConnection);
                 break;
             }
-        if (Watched == REXAxis) AxisEnter(REXAxis, LBXAxis);
-        if (Watched == REYAxis) AxisEnter(REYAxis, LBYAxis);
     }
     return TQ3PropertyFrame::eventFilter(Watched, Event);
 }
