@@ -372,6 +372,31 @@ TEST_F(PositionPageTest, AnObjectFramePageHasNoAxesAndLocksItsElements) {
     EXPECT_EQ(Posted(), (QList<int>{264, 265}));
 }
 
+TEST_F(PositionPageTest, ACoordinateDialogOpensWhenTheUserEntersAFieldNotWhenTheWindowIsActivated) {
+    TQClass_GraphicElementar* Box = Document->OBJECTS_AddRectangle(Document->GraphicObjects(), 300, 400, 1000, 700,
+                                                                   1, nullptr);
+    Box->GetBasic()->SetStyle(31);   // movable and scalable both ways
+    auto* Page = OpenPosition(Box);
+    ASSERT_NE(Page, nullptr);
+    QList<int> Fields;
+    ExecModalHandler = [&](QDialog& D) {
+        Fields << dynamic_cast<TGRF_BasicRectPos&>(D).DefField;
+        return 2;
+    };
+    QFocusEvent Activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(Page->REX1, &Activated);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Fields.isEmpty()) << "the focus of an activated window opened the dialog";
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Page->REY1->clearFocus();
+    QTest::mouseClick(Page->REY1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fields, QList<int>{2});
+    Window.hide();
+}
+
 TEST_F(PositionPageTest, OnlyTheHelpModeFillsInSampleValues) {
     TQClass_GraphicElementar* Box = Document->OBJECTS_AddRectangle(Document->GraphicObjects(), 300, 400, 1000, 700,
                                                                    1, nullptr);

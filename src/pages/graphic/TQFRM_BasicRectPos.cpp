@@ -184,10 +184,10 @@ TQFRM_BasicRectPos::TQFRM_BasicRectPos(QWidget* AOwner) : TQ3PropertyFrame(AOwne
     Column->addWidget(GBAnchors);
     Column->addStretch(1);
 
-    for (QWidget* Field : {static_cast<QWidget*>(REX1), static_cast<QWidget*>(REY1), static_cast<QWidget*>(REX2),
-                           static_cast<QWidget*>(REY2)})
-        Field->installEventFilter(this);
-    // the focus that returns to an axis field when its number dialog closes opens no second dialog
+    // entering a field opens its dialog; the focus that a closed dialog or an activated window gives back does not
+    const std::array<TQuarvoNumericEdit*, 4> Coordinates = {REX1, REY1, REX2, REY2};
+    for (int i = 0; i < 4; ++i)
+        OnFocusEnter(this, Coordinates[size_t(i)], FInSetup, [this, i] { CoordinateEnter(i + 1); });
     OnFocusEnter(this, REXAxis, FInSetup, [this] { AxisEnter(REXAxis, LBXAxis); });
     OnFocusEnter(this, REYAxis, FInSetup, [this] { AxisEnter(REYAxis, LBYAxis); });
     for (TQuarvoSpinEdit* Field : {REXAxis, REYAxis})
@@ -297,20 +297,6 @@ void TQFRM_BasicRectPos::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     REXAxis->SetValue(10);
     REYAxis->SetValue(10);
     RBNo->setChecked(true);
-}
-
-bool TQFRM_BasicRectPos::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::FocusIn && !FInSetup) {
-        const std::array<QObject*, 4> Fields = {REX1, REY1, REX2, REY2};
-        for (int i = 0; i < 4; ++i)
-            if (Watched == Fields[size_t(i)]) {
-                // the dialog opens after the focus has settled
-                QMetaObject::invokeMethod(
-                    this, [this, i] { GuardedCall([&] { CoordinateEnter(i + 1); }); }, Qt::QueuedConnection);
-                break;
-            }
-    }
-    return TQ3PropertyFrame::eventFilter(Watched, Event);
 }
 
 void TQFRM_BasicRectPos::CoordinateEnter(int AField) {
