@@ -504,7 +504,6 @@ void TQDODatabase::QDO_CheckTable(TQDO_DF_DDLCommand& ACommand) {
 
 bool TQDODatabase::QDO_AppendExtFields(TQDO_DF_DDLCommand& ACommand) {
     if (!ACommand.CommandOptions.Contains(ctopt_AppendExtendedFields)) return true;
-    const bool raise = ACommand.CommandOptions.Contains(ctopt_RaiseException);
     int added = 0;
     for (const TQDO_DF_FldEntry* entry : ACommand.TabDefExt) {
         if (ACommand.TabDef.FindField(entry->FldName)) continue;
@@ -514,13 +513,11 @@ bool TQDODatabase::QDO_AppendExtFields(TQDO_DF_DDLCommand& ACommand) {
         add.CommandOptions = ACommand.CommandOptions;
         add.TabDef.Add(std::make_unique<TQDO_DF_FldEntry>(*entry));
         try {
-            // QDO_AddField logs its failure; a failure that is not raised must leave the transaction usable.
-            if (raise)
-                QDO_AddField(add);
-            else
-                QDO_RunUnderSavepoint([&] { QDO_AddField(add); });
+            // QDO_AddField logs its failure. The failure ends the step without an error, also for a command that
+            // asks to raise (a system table is then used without the extension column), and it must leave the
+            // caller's transaction usable.
+            QDO_RunUnderSavepoint([&] { QDO_AddField(add); });
         } catch (const std::exception&) {
-            if (raise) throw;
             return false;
         }
         ++added;

@@ -451,8 +451,8 @@ public:
     // TabDefExt) against the columns. IQDO3.
     void QDO_CheckTable(TQDO_DF_DDLCommand& ACommand);
     // With ctopt_AppendExtendedFields: adds each entry of TabDefExt that TabDef lacks to the table, then checks the
-    // table again. The first failure ends the step; it is logged, and raised when the command carries
-    // ctopt_RaiseException. True when nothing failed.
+    // table again. The first failure ends the step without an error, also under ctopt_RaiseException: it is logged
+    // and taken back to a savepoint. True when nothing failed.
     bool QDO_AppendExtFields(TQDO_DF_DDLCommand& ACommand);
 
     // ---- properties

@@ -10,6 +10,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
@@ -1281,6 +1282,8 @@ void TQuarvoOM::FormDestroy() {
     QuarvoMethodHandler = nullptr;
     FMethodHandler.reset();
     StartUpFinished = false;
+    // A running command log ends with the program, without a file.
+    QDO_StopLog(QString());
     FreeSystemLibrary();
     FreeGlobalRoots();
     DoneQuarvoConfig();

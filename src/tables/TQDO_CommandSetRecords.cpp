@@ -27,12 +27,9 @@ void AppendDigits(QString& AOut, unsigned AValue, int ADigits) {
     while (count > 0) AOut += QLatin1Char(digits[--count]);
 }
 
-} // namespace
-
 // The text of the date format "dd.mm.yyyy hh:nn:ss" with the invariant settings, written directly: every date and
-// time value that a table read gives passes through here.
-QString QDO_TimeStampText(TDateTime Value) {
-    if (Value == 0 || std::isnan(Value)) return {};
+// time value that a table read gives passes through here. 0 is 30.12.1899 00:00:00.
+QString TimeStampText(TDateTime Value) {
     quint16 year, month, day, hour, minute, second, msec;
     DecodeDateTime(Value, year, month, day, hour, minute, second, msec);
     QString text;
@@ -49,6 +46,13 @@ QString QDO_TimeStampText(TDateTime Value) {
     text += QLatin1Char(':');
     AppendDigits(text, second, 2);
     return text;
+}
+
+} // namespace
+
+QString QDO_TimeStampText(TDateTime Value) {
+    if (Value == 0 || std::isnan(Value)) return {};
+    return TimeStampText(Value);
 }
 
 // ---- TQDO_DF_DataRecord
@@ -91,7 +95,8 @@ TDateTime TQDO_DF_DataRecord::GetDateValue(int FieldNr) const {
 }
 
 void TQDO_DF_DataRecord::SetTimeStamp(int FieldNr, TDateTime Value) {
-    SetStringValue(FieldNr, QDO_TimeStampText(Value));
+    // Unlike a date, the time stamp 0 is a value (30.12.1899 00:00:00); only NaN, no date at all, is none.
+    SetStringValue(FieldNr, std::isnan(Value) ? QString() : TimeStampText(Value));
 }
 
 TDateTime TQDO_DF_DataRecord::GetTimeStamp(int FieldNr) const {

@@ -108,7 +108,7 @@ public:
     void SetDateValue(int FieldNr, TDateTime Value);
     // The date of a dd.mm.yyyy text; 0 when there is none.
     TDateTime GetDateValue(int FieldNr) const;
-    // dd.mm.yyyy hh:nn:ss; 0 and NaN remove the entry.
+    // dd.mm.yyyy hh:nn:ss, also for 0 (30.12.1899 00:00:00); NaN removes the entry.
     void SetTimeStamp(int FieldNr, TDateTime Value);
     // The date and time of the text; 0 for an empty text; EConvertError for a text that is no date and time.
     TDateTime GetTimeStamp(int FieldNr) const;

@@ -353,7 +353,7 @@ TEST_P(TableCheckTest, ExtensionFieldsAreAddedToAnExistingTable) {
     EXPECT_EQ(check.TabDef.At(1)->FldBDETyp, qdoft_Integer);
 }
 
-TEST_P(TableCheckTest, AFailingExtensionFieldIsLoggedAndRaisedOnlyWhenAsked) {
+TEST_P(TableCheckTest, AFailingExtensionFieldIsLoggedAndEndsTheStepWithoutError) {
     TQDO_DF_TabDef def;
     AddEntry(def, "A", quarft_Text, 10);
     CreateTable(QStringLiteral("QUARVO_X"), def);
@@ -363,37 +363,44 @@ TEST_P(TableCheckTest, AFailingExtensionFieldIsLoggedAndRaisedOnlyWhenAsked) {
         AddEntry(ACommand.TabDefExt, "SELECT", quarft_Int);
         AddEntry(ACommand.TabDefExt, "E2", quarft_Int);
     };
+    // Even a command that asks to raise goes on: a system table whose extension cannot be added is used as it is.
     {
         TQDO_DF_DDLCommand command;
         command.TableName = QStringLiteral("QUARVO_X");
         command.CommandOptions = {ctopt_AppendExtendedFields, ctopt_RaiseException};
         fill(command);
-        const auto e = QuarvoErrorOf([&] { Db->QDO_AppendExtFields(command); });
-        ASSERT_TRUE(e);
-        EXPECT_EQ(LastLine(*e).left(12), GetText(5164).left(12));
+        bool appended = true;
+        EXPECT_FALSE(QuarvoErrorOf([&] { appended = Db->QDO_AppendExtFields(command); }).has_value());
+        EXPECT_FALSE(appended);
     }
     const qsizetype exceptions = LogLinesStartingWith(QStringLiteral("Exception:"));
     EXPECT_EQ(exceptions, 1);
 
-    // Inside a transaction, without ctopt_RaiseException: logged, the step ends (E2 is not added), the command
-    // reports no success, and the transaction stays usable. (MariaDB refuses DDL inside a transaction: there the
-    // step runs by itself.)
-    const bool inTransaction = !MySQL();
-    if (inTransaction) Db->QDO_BeginTransaction();
-    TQDO_DF_DDLCommandSet set;
-    TQDO_DF_DDLCommand& check = Command(set, TDDLAction::tddl_Check, {ctopt_AppendExtendedFields});
-    fill(check);
-    TQDO_DF_DDLCommand& exists = Command(set, TDDLAction::tddl_Exists, {});
-    Db->QDO_DDLCommandSet(set);
-    EXPECT_TRUE(check.TabExists);
-    EXPECT_FALSE(check.StrCheckOK);
-    EXPECT_TRUE(exists.TabExists);
-    EXPECT_EQ(LogLinesStartingWith(QStringLiteral("Exception:")), exceptions + 1);
-    EXPECT_FALSE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("E2")));
-    Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_X")) +
-                       QStringLiteral(" (A) VALUES ('in')"));
-    if (inTransaction) Db->QDO_CommitTransaction();
-    EXPECT_EQ(Column(QStringLiteral("SELECT A FROM ") + Table(QStringLiteral("QUARVO_X"))), QStringList({"in"}));
+    // Inside a transaction, with or without ctopt_RaiseException: logged, the step ends (E2 is not added), the
+    // command reports no success, and the transaction stays usable. (MariaDB refuses DDL inside a transaction: there
+    // the step runs by itself.)
+    for (const bool raise : {false, true}) {
+        SCOPED_TRACE(raise);
+        const qsizetype logged = LogLinesStartingWith(QStringLiteral("Exception:"));
+        const bool inTransaction = !MySQL();
+        if (inTransaction) Db->QDO_BeginTransaction();
+        TQDO_DF_DDLCommandSet set;
+        TQDO_DF_DDLCommand& check = Command(set, TDDLAction::tddl_Check,
+                                            raise ? TCheckTableOptions{ctopt_AppendExtendedFields, ctopt_RaiseException}
+                                                  : TCheckTableOptions{ctopt_AppendExtendedFields});
+        fill(check);
+        TQDO_DF_DDLCommand& exists = Command(set, TDDLAction::tddl_Exists, {});
+        Db->QDO_DDLCommandSet(set);
+        EXPECT_TRUE(check.TabExists);
+        EXPECT_FALSE(check.StrCheckOK);
+        EXPECT_TRUE(exists.TabExists);
+        EXPECT_EQ(LogLinesStartingWith(QStringLiteral("Exception:")), logged + 1);
+        EXPECT_FALSE(Db->QDO_FieldExists(QStringLiteral("QUARVO_X"), QStringLiteral("E2")));
+        Db->QDO_ExecDirect(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_X")) +
+                           QStringLiteral(" (A) VALUES ('in')"));
+        if (inTransaction) Db->QDO_CommitTransaction();
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT A FROM ") + Table(QStringLiteral("QUARVO_X"))), QStringList({"in", "in"}));
 }
 
 TEST_P(TableCheckTest, FailingCommandsStopTheSetOnlyWithRaiseException) {

@@ -704,6 +704,14 @@ TEST_F(ObjectManagerTest, TheInfoMenuStartsTheCommandLogOnConfirmationAndShowsIt
     EXPECT_EQ(QDOLogger, nullptr);
     EXPECT_EQ(Caption, GetText(6634));
     EXPECT_TRUE(Protocol.contains(QStringLiteral("SELECT 1"))) << Protocol.join(QLatin1Char('|')).toStdString();
+
+    // Closing the main window stops a running log without showing it.
+    Window->InfoMenuLogClick();
+    ASSERT_NE(QDOLogger, nullptr);
+    Protocol.clear();
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(QDOLogger, nullptr);
+    EXPECT_TRUE(Protocol.isEmpty());
 }
 
 TEST_F(ObjectManagerTest, ACommandWindowThatMayNotLeaveItsNodeKeepsThePageAndTheUnitSystem) {

@@ -146,12 +146,18 @@ TEST(CommandSetRecordsTest, DataRecordValueTexts) {
     EXPECT_EQ(r.GetStringValue(4), QStringLiteral("31.05.2024 14:05:00"));
     EXPECT_DOUBLE_EQ(r.GetTimeStamp(4), EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 0, 0));
     EXPECT_EQ(r.GetTimeStamp(9), 0);
+    // The time stamp 0 is a value, unlike the empty date.
+    r.SetTimeStamp(5, 0);
+    EXPECT_EQ(r.GetStringValue(5), QStringLiteral("30.12.1899 00:00:00"));
+    EXPECT_EQ(r.GetTimeStamp(5), 0);
 
     // Empty values are no entries (NULL).
     r.SetStringValue(0, QString());
     r.SetDateValue(3, 0);
     r.SetTimeStamp(4, NAN);
-    EXPECT_FALSE(r.ColEntries.contains(0) || r.ColEntries.contains(3) || r.ColEntries.contains(4));
+    r.SetTimeStamp(5, NAN);
+    EXPECT_FALSE(r.ColEntries.contains(0) || r.ColEntries.contains(3) || r.ColEntries.contains(4) ||
+                 r.ColEntries.contains(5));
     EXPECT_EQ(r.GetStringValue(0), QString());
 
     TQDO_DF_DataRecords rows;

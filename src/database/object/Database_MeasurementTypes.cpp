@@ -706,6 +706,34 @@ void TQClass_Database::MEASUREMENTS_ExtendDataTypeFrom(const TQClass_Measurement
     FMeasurementDescription->DESCRIPTION_AddSystemDataTypeParameters(FObjectTypeDefinitions.get());
 }
 
+namespace {
+
+// Each investigation type of the list that lists the data type in the source's description lists it in ADescription
+// too; one that ADescription lacks is copied from the source without its data types. Answers the copies.
+std::vector<TQClass_MeasurementInvType*> ListInInvTypesOfSource(TQClass_MeasurementDescription& ADescription,
+                                                                const TQClass_MeasurementDataType& ASourceType,
+                                                                const TStringList& AInvTypes) {
+    std::vector<TQClass_MeasurementInvType*> copies;
+    const auto* source = dynamic_cast<const TQClass_MeasurementDescription*>(
+        ASourceType.GetParentClass(TQClass_MeasurementDescription::Class()));
+    if (!source) return copies;
+    TQClass_MeasurementInvTypes& own = *ADescription.InvTypes();
+    for (int i = 0; i < AInvTypes.Count(); ++i) {
+        const TQClass_MeasurementInvType* sourceInvType = source->InvTypes()->FindInvType(AInvTypes[i]);
+        if (!sourceInvType || !sourceInvType->HasDataType(ASourceType.Descriptor())) continue;
+        TQClass_MeasurementInvType* invType = own.FindInvType(AInvTypes[i]);
+        if (!invType) {
+            invType = static_cast<TQClass_MeasurementInvType*>(own.AddClassCopyToCollection(sourceInvType));
+            invType->DataTypes()->FreeAll();
+            copies.push_back(invType);
+        }
+        if (!invType->HasDataType(ASourceType.Descriptor())) invType->DataTypes()->AddString(ASourceType.Descriptor());
+    }
+    return copies;
+}
+
+} // namespace
+
 bool TQClass_Database::MEASUREMENTS_ExtendDataTypeWalk(const TQClass_MeasurementDataType& ASource,
                                                        TQClass_MeasurementDataType& ADataType,
                                                        const TStringList& AInvTypes, TAddObjectOptions AOptions) {
@@ -734,11 +762,15 @@ bool TQClass_Database::MEASUREMENTS_ExtendDataTypeWalk(const TQClass_Measurement
             if (!type) {
                 type = static_cast<TQClass_MeasurementDataType*>(types.AddClassCopyToCollection(&sourceType));
                 type->MeasurementDataTypeGroups()->FreeAll();
+                const std::vector<TQClass_MeasurementInvType*> newInvTypes =
+                    ListInInvTypesOfSource(*FMeasurementDescription, sourceType, AInvTypes);
                 FMeasurementDescription->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(*ADataType.INFO_GetRootDataType());
                 try {
                     MEASUREMENTS_AddDataTypeToDatabase(*type, {});
                 } catch (...) {
                     types.FreeCollectionItem(type);
+                    for (TQClass_MeasurementInvType* invType : newInvTypes)
+                        FMeasurementDescription->InvTypes()->FreeCollectionItem(invType);
                     FMeasurementDescription->INVTYPES_RemoveUselessDataTypes();
                     throw;
                 }

@@ -8,6 +8,8 @@
 #include "core/TQClass_StringList.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
@@ -359,6 +361,24 @@ void TQClass_Database::MEASUREMENTS_CheckTimeStampVersion(const TQClass_Measurem
     if (DataType.INFO_UseTimeStamp() || DataType.INFO_HasTimeStampParameter()) SYSINFO_WriteDBVersion(4);
 }
 
+namespace {
+
+// The dictionary of the first primary sign field of the object type's sample table (type 9), loaded; none without
+// table, field or dictionary.
+const TQClass_Dictionary* SampleTypesDictionary(TQClass_Database& ADatabase, const QString& AObjectTypeDesc) {
+    const TQClass_TableStructure* samples =
+        ADatabase.ObjectTypeDefinitions()->FindObjectTypeDataStructure(AObjectTypeDesc, 9, false, -1);
+    if (!samples) return nullptr;
+    const TQClass_FieldDefs& fields = *samples->GetFieldDefs();
+    const int sign = fields.GetFirstPrimarySignField();
+    const QString dictionary = sign >= 0 ? fields.GetFieldDictionaryDesc(sign) : QString();
+    if (dictionary.isEmpty()) return nullptr;
+    // a dictionary that cannot be loaded leaves the sample types out
+    return ADatabase.DICTIONARY_LoadDictionary(dictionary, {TDictionaryLoadOption::dilopt_IgnoreException});
+}
+
+} // namespace
+
 void TQClass_Database::MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc,
                                                 TQClass_MESEditInvTypes& MESEditInvTypes) {
     TStringList invTypes;
@@ -366,15 +386,28 @@ void TQClass_Database::MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc,
     invTypes.SetDuplicates(TDuplicates::dupIgnore);
     ObjectTypeDefinitions()->GetObjectTypeInvTypes(ObjectTypeDesc, invTypes);
     const TQClass_MeasurementDescription& description = *MeasurementDescription();
+    const auto addEntry = [&](const QString& ADescriptor, const QString& AName, TMesPointRegType ARegType) {
+        auto* entry = MESEditInvTypes.AddClassToCollection<TQClass_MESEditInvType>();
+        entry->SetInvTypeDesc(ADescriptor);
+        entry->SetInvTypeName(AName);
+        entry->SetInvTypeRegType(ARegType);
+        return entry;
+    };
     for (const QString& descriptor : invTypes) {
         const QString name = description.GetInvTypeName(descriptor);
         if (name.isEmpty()) continue;
-        auto* entry = MESEditInvTypes.AddClassToCollection<TQClass_MESEditInvType>();
-        entry->SetInvTypeDesc(descriptor);
-        entry->SetInvTypeName(name);
-        entry->SetInvTypeRegType(description.GetRegType(descriptor));
-        // The entries of the sample types need the names of the code types of the sample dictionary, which come
-        // with the code dictionaries; until then a sample investigation type has its one entry.
+        const TMesPointRegType regType = description.GetRegType(descriptor);
+        addEntry(descriptor, name, regType);
+        if (regType != TMesPointRegType::mprt_PrbReg) continue;
+        // One more entry for each named code type (1 to 20) of the sample dictionary.
+        const TQClass_Dictionary* samples = SampleTypesDictionary(*this, ObjectTypeDesc);
+        for (quint32 number = 1; samples && number <= 20; ++number) {
+            const QString sampleType = samples->TYPES_GetCodeTypeName(number);
+            if (sampleType.isEmpty()) continue;
+            TQClass_MESEditInvType* entry = addEntry(descriptor, name, regType);
+            entry->SetSampleTypeName(sampleType);
+            entry->SetSampleTypeNumber(qint32(number));
+        }
     }
 }
 

@@ -283,7 +283,6 @@ bool TQClass_Database::OBJECTTYPE_CheckUpdates() {
 }
 
 TQClass_ObjectTypeUpdates* TQClass_Database::ObjectTypeUpdates() {
-    if (!FObjectTypeUpdates) FObjectTypeUpdates = CreateRuntime<TQClass_ObjectTypeUpdates>(this);
     return FObjectTypeUpdates.get();
 }
 

@@ -423,11 +423,12 @@ bool UserSwitchOn(const QString& ADatabaseName, const QString& AIdent) {
     return UserRegReadInteger(QStringLiteral("Database"), ADatabaseName, AIdent, 1) != 0;
 }
 
-// The measuring-point type in the database's measurement description. The program's own description is looked in
-// when it exists; until then it finds nothing.
+// The measuring-point type in the database's measurement description, else in the program's own description when
+// it is loaded.
 const TQClass_MeasurementInvType* FindInvTypeOf(const TQClass_MeasurementDescription& ADescription,
                                                 const QString& AInvTypeDesc) {
-    return ADescription.InvTypes()->FindInvType(AInvTypeDesc);
+    if (const TQClass_MeasurementInvType* type = ADescription.InvTypes()->FindInvType(AInvTypeDesc)) return type;
+    return QuarvoMeasurementDescription ? QuarvoMeasurementDescription->InvTypes()->FindInvType(AInvTypeDesc) : nullptr;
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void TQClass_Database::INIT_CreateDefinitions() {
     FIsInitializedSysInfo = false;
     FDatDictObjectTypes = std::make_unique<TStringList>();
     FDocumentAliasNames = std::make_unique<TADCAliasNames>();
+    FObjectTypeUpdates = CreateRuntime<TQClass_ObjectTypeUpdates>(this);
     INIT_FollowRollbacks();
 }
 
@@ -142,6 +143,7 @@ void TQClass_Database::INIT_FreeDefinitions() {
     FSysInfo.reset();
     FDatDictObjectTypes.reset();
     FDocumentAliasNames.reset();
+    FObjectTypeUpdates.reset();
 }
 
 void TQClass_Database::INIT_ResetDefinitions() {
@@ -223,6 +225,9 @@ void TQClass_Database::TABLE_ForgetTableNames() {
 
 void TQClass_Database::TABLE_DropInDB(const QString& APrefixTableName) {
     Connection().DoNotUse_DropTableInDB(APrefixTableName);
+    // Every cached spelling of the name goes: the lookup compares without regard to case, so an entry left in
+    // another case would still answer for the dropped table. A table whose name differs only in case is found again
+    // by the refresh of its next lookup.
     QMutexLocker lock(&FTableNameCacheLock);
     for (int i = FTableNameCache->Count() - 1; i >= 0; --i)
         if (SameText((*FTableNameCache)[i], APrefixTableName)) FTableNameCache->Delete(i);
@@ -238,6 +243,15 @@ bool TQClass_Database::TABLE_HasRecords(const QString& ATableName, const QString
 
 void TQClass_Database::SYSINFO_PrepareTable() {
     TABLE_SetStructureFromDatabaseStructure(SysInfoDescriptor, *FSysInfo);
+    // The check takes every further column so that a class-data blob column is seen; of those only that one is
+    // used, so that the rows are read and rewritten over the four built-in columns and the blob alone.
+    if (const TQClass_TableStructure* builtIn = GetSystemStructure(SysInfoDescriptor)) {
+        TStringList keep;
+        const TQClass_FieldDefs& fields = *builtIn->GetFieldDefs();
+        for (int i = 0; i < fields.Count(); ++i) keep.Add(fields.FieldDef(i)->Field_Name());
+        keep.Add(ClassDataField);
+        FSysInfo->TableStructure()->FieldDefs()->DeleteByNotInFieldList(keep);
+    }
     FCheckedDBVersion = 1;
 }
 
@@ -311,6 +325,8 @@ void TQClass_Database::SYSINFO_WriteDBVersion(int Version) {
         bool isNew = false;
         TQClass_Record* record = SysInfoRowForWrite(InfoTypeDatabaseVersion, QStringLiteral("Database version"), isNew);
         if (!isNew && StrToIntDef(Trim(record->GetValue(InfoValField)), 0) >= Version) return;
+        record->SetValue(InfoTypeField, QString::number(InfoTypeDatabaseVersion));
+        record->SetValue(InfoDefField, QStringLiteral("Database version"));
         record->SetValue(InfoValField, QString::number(Version));
         connection.IDCMD_RecordActionExecute(isNew ? TExeCmdAction::tecmd_insert : TExeCmdAction::tecmd_update,
                                              *record, table, InfoIdField, *FSysInfo->TableStructure()->FieldDefs(),

@@ -208,7 +208,8 @@ public:
     // SYSINFO_Initialize unless done, keeping CheckedDBVersion; outside a transaction only (a table made inside
     // one would not be seen on Firebird, and MariaDB would end the transaction).
     void SYSINFO_InitializeOutsideTransaction();
-    // FSysInfo takes the registered structure SYSINFO; CheckedDBVersion becomes 1.
+    // FSysInfo takes the registered structure SYSINFO, of its further columns only the class-data blob QCLASSDATA;
+    // CheckedDBVersion becomes 1.
     void SYSINFO_PrepareTable();
     // Checks SYS_SYSINFO (recording its columns) and reads it whole into FSysInfo. Errors are ignored: FSysInfo then
     // holds what could be read.
@@ -1120,7 +1121,9 @@ public:
     // Database version 4 when the data type uses a time stamp or has a time-stamp parameter.
     void MEASUREMENTS_CheckTimeStampVersion(const TQClass_MeasurementDataType& DataType);
     // Appends an entry per investigation type of the object type (sorted, each once) that the description names:
-    // descriptor, display name and register.
+    // descriptor, display name and register. A sample-register type is followed by one entry more per code type 1
+    // to 20 that the dictionary of the first primary sign field of the object type's sample table (type 9) names,
+    // with that name and number as sample type; without that table, field or a loadable dictionary there are none.
     void MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc, TQClass_MESEditInvTypes& MESEditInvTypes);
     // MESREGField_PARSMPID and MESREGField_QUARVOGUID: the positions of the two fields in the registered MESREG
     // structure; -1 when it lacks them or there is none.
@@ -1415,7 +1418,9 @@ private:
     void MEASUREMENTS_UpdateDataType(TQClass_MeasurementDataType& ADataType,
                                      const TQClass_MeasurementDataType& ASystemDataType);
     // The walk of MEASUREMENTS_ExtendDataTypeFrom over a source data type and its counterpart here; true when a
-    // sub data type was added.
+    // sub data type was added. An added sub data type joins the investigation types of AInvTypes that list it in the
+    // source's description (copied from there without data types where this description lacks them) and those that
+    // list its root here.
     bool MEASUREMENTS_ExtendDataTypeWalk(const TQClass_MeasurementDataType& ASource,
                                          TQClass_MeasurementDataType& ADataType, const TStringList& AInvTypes,
                                          TAddObjectOptions AOptions);

@@ -7,6 +7,10 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QSqlRecord>
 
@@ -54,13 +58,35 @@ void TQuarvoProjectManager::BuildObjectTypeProjectQueries(const QString&,
                                    .arg(l + QStringLiteral(".LOCTYPE"), m, l, m + QStringLiteral(".QUARVOGUID"),
                                         l + QStringLiteral(".ProjectGUID")),
                                descriptors);
+    const auto field = [](const QString& ATable, const char* AField) {
+        return ATable + QLatin1Char('.') + QLatin1String(AField);
+    };
     for (const QString& descriptor : descriptors) {
         const TQClass_ObjectType* objectType = AOTDefinitions.FindObjectType(descriptor, false);
-        if (!objectType || !AOTDefinitions.FindObjectTypeDataStructure(descriptor, 1, false, -1)) continue;
+        const TQClass_TableStructure* mainTable =
+            objectType ? AOTDefinitions.FindObjectTypeDataStructure(descriptor, 1, false, -1) : nullptr;
+        if (!mainTable) continue;
         auto query = CreateRoot<TQClass_QQQuery>();
         query->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
         query->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_sqlselect);
         query->SetQueryName(objectType->DisplayNameCLDefault());
+        // The objects of the type in the projects of the project manager: its main table T with the register and
+        // LOCPRMGR.
+        const QString t =
+            FDatabase->QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + mainTable->GetStructureDescriptor());
+        TQClass_QQSingleQuery* single = query->Queries()->SingleQueries()->AddSingleQuery();
+        single->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+        for (const QString& table : {t, l, m}) single->Tables()->AddTable(table);
+        TQClass_QQTemplateDef& templateDef = *single->TemplateDef();
+        templateDef.TemplateJoin()->SetFrom(
+            t + QStringLiteral(" INNER JOIN (") + l + QStringLiteral(" INNER JOIN ") + m + QStringLiteral(" ON ") +
+            field(l, "ProjectGUID") + QStringLiteral(" = ") + field(m, "QUARVOGUID") + QStringLiteral(") ON (") +
+            field(t, "PRJ_ID") + QStringLiteral(" = ") + field(l, "PRJ_ID") + QStringLiteral(") AND (") +
+            field(t, "LOCID") + QStringLiteral(" = ") + field(l, "LOCID") + QLatin1Char(')'));
+        single->SetDefaultTemplateFieldsToTable(l, TWhatFields::templateFields_Dest);
+        single->Visuals()->AddVisual(field(l, "LONGNAME"));
+        for (const char* result : {"INVID", "LONGNAME", "SHORTNAME"})
+            single->ResultFields()->AddResultField(field(l, result));
         AQueryList.push_back(std::move(query));
     }
 }

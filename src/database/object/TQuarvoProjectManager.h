@@ -46,9 +46,9 @@ public:
     TQuarvoProjectItem* GetProjectItemByIndex(int AIndex) const;
     // AQueryList gets one object query per object type that has objects in any project of LOCPRMGR (in the order
     // the database lists them) and a main table in the definitions: result type objects, execute type SQL select,
-    // named by the object type's display name. The queries do not depend on the project GUID. Their single query
-    // (the object type's main table joined with LOC_LOCREG and LOCPRMGR) joins them with the query model, which
-    // holds single queries; until then the queries have none.
+    // named by the object type's display name. The queries do not depend on the project GUID. Each has one
+    // template single query: the object type's main table T joined with LOC_LOCREG (L) and LOCPRMGR, destination
+    // fields of L, display column L.LONGNAME, result fields L.INVID, L.LONGNAME and L.SHORTNAME.
     void BuildObjectTypeProjectQueries(const QString& AProjectGUID,
                                        std::vector<std::unique_ptr<TQClass_QQQuery>>& AQueryList,
                                        const TQClass_ObjectTypeDefinitions& AOTDefinitions) const;

@@ -459,6 +459,44 @@ TEST_P(MeasurementDataTypesTest, ObjectsFromAnotherDatabaseBringTheirDataTypes) 
     EXPECT_EQ(Rows("DATRELAT", "RELAT_NAME"), QStringList({"Parts", "R01", "S01", "S02"}));
 }
 
+TEST_P(MeasurementDataTypesTest, ASubDataTypeFromAnotherDatabaseJoinsTheInvestigationTypesThatListItThere) {
+    TQClass_MeasurementDataType* root = AddComplexRoot();
+    ASSERT_TRUE(Add(*root));
+    // The other database's complex R01 has the sub data type S03 more, which its investigation type BH2 (of the
+    // copied object type, unknown here) lists on its own; BH3 lists it too but belongs to no copied object type.
+    auto other = CreateRoot<TQClass_Database>();
+    TQClass_ObjectTypeDefinitions& definitions = *other->ObjectTypeDefinitions();
+    auto* objectType = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    for (const char* invType : {"BH1", "BH2"}) {
+        const QString table = QStringLiteral("OT1") + QLatin1String(invType);
+        definitions.AddCoreTableStructure(table)->GetDescription()->SetTab_InvestigationType(QLatin1String(invType));
+        objectType->AddCoreTableDescriptor(table);
+    }
+    TQClass_MeasurementDescription& description = *other->MeasurementDescription();
+    TStringList invTypes;
+    invTypes.Add(QStringLiteral("BH1"));
+    TQClass_MeasurementDataType* otherRoot = description.DATATYPE_COMPLEX_AddDataType(*root, invTypes, nullptr);
+    AddType(*otherRoot->MeasurementDataTypeGroups()->Group(0)->MeasurementDataTypes(), "S03");
+    for (const char* invType : {"BH2", "BH3"}) {
+        auto* type = description.InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+        type->SetDescriptor(QLatin1String(invType));
+        type->DataTypes()->AddString(QStringLiteral("S03"));
+    }
+
+    Database->MEASUREMENTS_ExtendObjectsDataTypes(QStringLiteral("OT1"), *other,
+                                                  {TAddObjectOption::MeasurementOption_AddMissingDataTypes});
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"R01", "S01", "S02", "S03"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT INV_TYPE FROM %1 WHERE DAT_TYPE = 'S03' ORDER BY 1")
+                         .arg(Table(QStringLiteral("QUARVO_SYS_INVTABS")))),
+              QStringList({"BH1", "BH2"}));
+    const TQClass_MeasurementInvType* bh2 =
+        Database->MeasurementDescription()->InvTypes()->FindInvType(QStringLiteral("BH2"));
+    ASSERT_NE(bh2, nullptr);
+    EXPECT_EQ(bh2->DataTypes()->Count(), 1);
+    EXPECT_EQ(Database->MeasurementDescription()->InvTypes()->FindInvType(QStringLiteral("BH3")), nullptr);
+}
+
 // The system description is the fixture's source while a test runs.
 class SystemDescription {
 public:

@@ -1,11 +1,14 @@
 #include "DatabaseObjectTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
-#include "tables/TQClass_TableDescription.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +326,57 @@ TEST(MeasurementEditorInvestigationTypes, OneEntryPerNamedTypeOfTheObjectTypeInD
         lines << entries->Entry(i)->InvTypeDesc() + QLatin1Char('/') + entries->Entry(i)->InvTypeName() +
                      QLatin1Char('/') + QString::number(int(entries->Entry(i)->InvTypeRegType()));
     EXPECT_EQ(lines, QStringList({"BOH/Borehole/1", "PRB/Sample/3"}));
+}
+
+// A sample-register type has one more entry for each named code type of the dictionary of the sample table's first
+// primary sign field; without that dictionary it keeps its one entry.
+TEST(MeasurementEditorInvestigationTypes, ASampleTypeHasAnEntryPerNamedCodeTypeOfTheSampleDictionary) {
+    auto database = CreateRoot<TQClass_Database>();
+    TQClass_ObjectTypeDefinitions& definitions = *database->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BORE"));
+    definitions.AddCoreTableStructure(QStringLiteral("BOREPRB"))
+        ->GetDescription()
+        ->SetTab_InvestigationType(QStringLiteral("PRB"));
+    type->AddCoreTableDescriptor(QStringLiteral("BOREPRB"));
+    TQClass_TableStructure* samples = definitions.AddCoreTableStructure(QStringLiteral("BORESMP"));
+    samples->GetDescription()->SetTab_Type(9);
+    TQClass_FieldDefs& fields = *samples->GetFieldDefs();
+    fields.AddTextFieldDef(QStringLiteral("SMPNAME"), 20, QString());
+    TQClass_FieldDef* sign = fields.AddTextFieldDef(QStringLiteral("SMPKIND"), 10, QString());
+    sign->SetField_Dic(QStringLiteral("SMPKINDS"));
+    sign->SetOptionBit(2, true); // primary sign
+    type->AddCoreTableDescriptor(QStringLiteral("BORESMP"));
+    auto* invType = database->MeasurementDescription()->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>();
+    invType->SetDescriptor(QStringLiteral("PRB"));
+    invType->SetLegacyDisplayName(QStringLiteral("Sample"));
+    invType->SetOptions(3);
+
+    auto registration = CreateRoot<TQClass_DictionaryRegistration>();
+    const ScopedValue<TQClass_DictionaryRegistration*> installed(QuarvoDictionaryRegistration, registration.get());
+    auto entries = [&] {
+        auto list = CreateRoot<TQClass_MESEditInvTypes>();
+        database->MEASUREMENTS_GetInvTypes(QStringLiteral("BORE"), *list);
+        QStringList lines;
+        for (int i = 0; i < list->Count(); ++i)
+            lines << list->Entry(i)->InvTypeDesc() + QLatin1Char('/') + list->Entry(i)->InvTypeName() +
+                         QLatin1Char('/') + QString::number(int(list->Entry(i)->InvTypeRegType())) + QLatin1Char('/') +
+                         list->Entry(i)->SampleTypeName() + QLatin1Char('/') +
+                         QString::number(list->Entry(i)->SampleTypeNumber());
+        return lines;
+    };
+    EXPECT_EQ(entries(), QStringList({"PRB/Sample/3//0"}));
+
+    auto dictionary = CreateRoot<TQClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("SMPKINDS"));
+    for (const auto& [id, name] :
+         {std::pair{1u, "Core"}, std::pair{3u, "Disturbed"}, std::pair{21u, "Too far"}, std::pair{5u, ""}}) {
+        auto* param = dictionary->TypeParams()->AddClassToCollection<TQClass_DictionaryTypeParam>();
+        param->SetTypeID(id);
+        param->SetTypeName(QLatin1String(name));
+    }
+    registration->AddLoadedDictionary(std::move(dictionary));
+    EXPECT_EQ(entries(), QStringList({"PRB/Sample/3//0", "PRB/Sample/3/Core/1", "PRB/Sample/3/Disturbed/3"}));
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_ObjectType.h"
-#include "queries/objectqueries/TQClass_QQQuery.h"
-#include "runtime/text/TQClass_LocalizeStrings.h"
-#include "tables/TQClass_TableDescription.h"
 #include "platform/DateTime.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_TableDescription.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -306,6 +309,33 @@ TEST_P(ProjectManagerTest, TheCustomerManagerGetsOneQueryPerObjectTypeInUse) {
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_EQ(queries[0]->QueryName(), QStringLiteral("BORE type"));
     EXPECT_EQ(queries[0]->QueryResultType(), TQQ_QueryResultType::qqqrt_loc);
+    EXPECT_EQ(queries[0]->QueryExecuteType(), TQQ_QueryExecuteType::qqqet_sqlselect);
+
+    // One template over the object type's main table, the object register and the project manager.
+    const TQDOBASDatabase& connection = Database->Connection();
+    const QString t = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_BORELOC"));
+    const QString l = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const QString m = connection.QDO_GetSchemaTabName(QStringLiteral("LOCPRMGR"));
+    ASSERT_EQ(queries[0]->Queries()->SingleQueries()->Count(), 1);
+    const TQClass_QQSingleQuery& single = *queries[0]->FirstSingleQuery();
+    EXPECT_EQ(single.QueryType(), TQQ_SingleQueryType::qqsqt_UserTemplate);
+    QStringList tables;
+    for (int i = 0; i < single.Tables()->Count(); ++i) tables << single.Tables()->Table(i)->TableName();
+    EXPECT_EQ(tables, QStringList({t, l, m}));
+    EXPECT_EQ(single.TemplateDef()->TemplateJoin()->From(),
+              t + " INNER JOIN (" + l + " INNER JOIN " + m + " ON " + l + ".ProjectGUID = " + m + ".QUARVOGUID) ON (" +
+                  t + ".PRJ_ID = " + l + ".PRJ_ID) AND (" + t + ".LOCID = " + l + ".LOCID)");
+    const TQClass_QQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
+    EXPECT_EQ(QStringList({dest.DestPRJIDField(), dest.DestLOCIDField(), dest.DestINVIDField(), dest.DestXCOORDField(),
+                           dest.DestYCOORDField(), dest.DestOIDField(), dest.DestEPSGField()}),
+              QStringList({l + ".PRJ_ID", l + ".LOCID", l + ".INVID", l + ".XCOORD", l + ".YCOORD", l + ".INVID",
+                           l + ".EPSG"}));
+    ASSERT_EQ(single.Visuals()->Count(), 1);
+    EXPECT_EQ(single.Visuals()->Visual(0)->FieldName(), l + ".LONGNAME");
+    QStringList results;
+    for (int i = 0; i < single.ResultFields()->Count(); ++i)
+        results << single.ResultFields()->ResultField(i)->FieldName();
+    EXPECT_EQ(results, QStringList({l + ".INVID", l + ".LONGNAME", l + ".SHORTNAME"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(ProjectManagerTest);

@@ -102,6 +102,30 @@ TEST_P(DatabaseObjectTest, VersionAboveTheHighestRefusesTheDatabaseAndNoRowLeave
     }
 }
 
+TEST_P(DatabaseObjectTest, VersionRowIsRewrittenWholeOverTheTablesOwnColumnsOnly) {
+    TQDO_DF_TabDef definition;
+    AddEntry(definition, "INFO_ID", TQuarvoFieldType::quarft_Int);
+    AddEntry(definition, "INFO_TYPE", TQuarvoFieldType::quarft_Int);
+    AddEntry(definition, "INFO_DEF", TQuarvoFieldType::quarft_Text, 254);
+    AddEntry(definition, "INFO_VAL", TQuarvoFieldType::quarft_Text, 254);
+    AddEntry(definition, "FOO", TQuarvoFieldType::quarft_Text, 20);
+    CreateTable(QStringLiteral("QUARVO_SYS_SYSINFO"), definition);
+    Db->QDO_ExecDirect(
+        QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
+        QStringLiteral(" (INFO_ID, INFO_TYPE, INFO_DEF, INFO_VAL, FOO) VALUES (1, 1, 'x', '2', 'kept')"));
+    auto database = NewDatabase();
+    database->SYSINFO_Read();
+    EXPECT_LT(database->SysInfo()->FindFieldIndex(QStringLiteral("FOO")), 0);
+    database->SYSINFO_WriteDBVersion(3);
+    EXPECT_LT(database->SysInfo()->FindFieldIndex(QStringLiteral("FOO")), 0);
+    EXPECT_EQ(Column(QStringLiteral("SELECT INFO_DEF FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
+                     QStringLiteral(" WHERE INFO_ID = 1")),
+              QStringList({QStringLiteral("Database version")}));
+    EXPECT_EQ(SysInfoRows(1), QStringList({QStringLiteral("3")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT FOO FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO"))),
+              QStringList({QStringLiteral("kept")}));
+}
+
 TEST_P(DatabaseObjectTest, TwoProgramsWritingTheVersionAtOnceLeaveOneRow) {
     NewDatabase()->SYSINFO_Initialize();
     const QString connectionString = ConnectionString();
