@@ -516,3 +516,18 @@ TEST_F(SEP3LayerConversionTest, SubLayersAreFoundInEachDirection) {
         EXPECT_EQ(Subs, Case.Subs) << Case.In;
     }
 }
+
+// A depth range whose end carries an attribute of several elements: the range joins the first element in an
+// enumeration that keeps that element's place, so the elements keep their order in the sub-layer.
+TEST_F(SEP3LayerConversionTest, ARangeWithAnAttributeKeepsTheOrderOfTheAttributeElements) {
+    Build("S3PETRO", "S,2-4,G");
+    TQClass_QuarvoTreeNode* Four = Find("4");
+    TQClass_QuarvoTreeNode* Attribute = Four->Items()->AddChild(Four, QString(sep3::AttribChar));
+    Attribute->Items()->AddChild(Attribute, QStringLiteral("x"));
+    Attribute->Items()->AddChild(Attribute, QStringLiteral("y"));
+    Converter->FindSubLayers();
+    EXPECT_EQ(Shape(), QStringLiteral("R[E[S,G]]"));
+    ASSERT_EQ(Converter->SubLayerCount(), 1);
+    EXPECT_EQ(Converter->GetSubLayer(0)->SARTKey(), QStringLiteral("lg"));
+    EXPECT_EQ(Converter->GetSubLayer(0)->Schicht(), QStringLiteral("2-4,x,y"));
+}
