@@ -363,6 +363,8 @@ TEST_F(SEP3LayerConversionTest, ThePetrographyIsDerivedFromTheGenesis) {
         {"u", "fl,H", true, "G:fl;u", "H", "fl"},
         {"S", "g", false, "S", "g", ""},
         {"S;u", "g", false, "S;u", "g", ""},
+        // a lone quote is a quoted passage too: it goes to the clear texts and leaves no petrography behind
+        {"'", "g", true, "G:g", "", "g"},
     };
     for (const auto& Case : Cases) {
         QString PetroText = QString::fromUtf8(Case.Petro);
