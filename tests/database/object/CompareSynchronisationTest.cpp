@@ -661,4 +661,18 @@ TEST_P(CompareSynchronisationTest, AFailureInTheMiddleLeavesTheDestinationDataba
     EXPECT_EQ(ReadBack(1)->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "Two");
 }
 
+// A side takes the database of the objects in its list: a first object that cannot be added binds nothing.
+TEST_P(CompareSynchronisationTest, AFirstObjectThatFailsLeavesItsSideFreeForAnotherDatabase) {
+    Store([](auto&) {}, [](auto&) {});
+    EXPECT_NE(ErrorText([&] {
+                  Engine->AddObjectToList(Side::aot_Source, *Other, QStringLiteral("Lost"), Project, 99);
+              }),
+              "no error");
+    EXPECT_EQ(Engine->SourceDatabase(), nullptr);
+    EXPECT_TRUE(Engine->AddObjectToList(Side::aot_Source, *Database, QStringLiteral("Two"), Project, 2));
+    EXPECT_EQ(Engine->SourceDatabase(), Database.get());
+    EXPECT_EQ(Engine->ObjectList(Side::aot_Source)->Count(), 1);
+    EXPECT_EQ(Engine->LoadObjectsMessages().Count(), 0);
+}
+
 QUARVO_INSTANTIATE_DATABASES(CompareSynchronisationTest);
