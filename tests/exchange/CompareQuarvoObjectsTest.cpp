@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -108,6 +109,23 @@ protected:
                                                              TLTO_TabSet{2}, {});
         const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("QVBLAYER"));
         return Layers ? Layers->RecordCount() : 0;
+    }
+
+    // The source object moved from the target list onto the source list, linked by its long name and compared with
+    // its twin: the one compare object.
+    TQClass_QuarvoCompareObject* CompareWithTwin(TMethCompareQuarvoObjects& AForm, int ASource) {
+        for (TQuarvoCxTreeListNode* Node : AForm.FDestinationObjects->AllNodes()) {
+            auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+            Node->SetSelected(int(Loaded->LoadedObject->ObjectID()) == ASource);
+        }
+        AForm.BtnDeleteDestination->click();
+        DropNode(AForm, *Query().GetLocationNode(EditorProjectID, ASource), Side::aot_Source);
+        AForm.BtnAutoConnect->click();
+        AForm.BtnCompare->click();
+        EXPECT_EQ(AForm.FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+        return AForm.FQuarvoCompareProcessing->CompareObjects()->Count() == 1
+                   ? AForm.FQuarvoCompareProcessing->CompareObjects()->CompareObject(0)
+                   : nullptr;
     }
 
     int Answer = mrOk;
@@ -271,16 +289,8 @@ TEST_F(CompareQuarvoObjectsTest, TheDetailsOfATableAndOfItsRecordOpenOnTheirPage
     const int Source = AddWithLayer(QStringLiteral("L1"), false);
     TMethCompareQuarvoObjects* Form = Open();
     ASSERT_NE(Form, nullptr);
-    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
-        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
-        Node->SetSelected(int(Loaded->LoadedObject->ObjectID()) == Source);
-    }
-    Form->BtnDeleteDestination->click();
-    DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Source), Side::aot_Source);
-    Form->BtnAutoConnect->click();
-    Form->BtnCompare->click();
-    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
-    TQClass_QuarvoCompareObject* Pair = Form->FQuarvoCompareProcessing->CompareObjects()->CompareObject(0);
+    TQClass_QuarvoCompareObject* Pair = CompareWithTwin(*Form, Source);
+    ASSERT_NE(Pair, nullptr);
     ASSERT_EQ(Pair->DestObjectID(), Target);
     TQClass_QuarvoCompareElementTable* Layers = nullptr;
     // the layer table lies below the element of the layer data
@@ -319,6 +329,43 @@ TEST_F(CompareQuarvoObjectsTest, TheDetailsOfATableAndOfItsRecordOpenOnTheirPage
     EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
     EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
     EXPECT_EQ(LayerCount(Target), 1) << "looking at the details writes nothing";
+}
+
+// A double click on the general data of a pair opens their values on the record page; taking all values over writes
+// the source's client into the target object.
+TEST_F(CompareQuarvoObjectsTest, TheGeneralDataOpenOnTheRecordPageAndTakeTheSourceValues) {
+    const int Twin = AddNamed(QStringLiteral("BH 1"), QStringLiteral("NEW"));
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    TQClass_QuarvoCompareObject* Pair = CompareWithTwin(*Form, Twin);
+    ASSERT_NE(Pair, nullptr);
+    auto* General = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(Pair->Element(0));
+    ASSERT_NE(General, nullptr);
+    ASSERT_EQ(General->RecordType(), TCompareElementRecordType::CmpRecType_GeneralData);
+    const TQuarvoCxTreeListNode* Row = nullptr;
+    for (const TQuarvoCxTreeListNode* Node : Form->FMainCompareView->TreeList()->AllNodes())
+        if (Node->Data() == General) Row = Node;
+    ASSERT_NE(Row, nullptr);
+    Form->FMainCompareView->Expand();
+    TQuarvoCxTreeList* Tree = Form->FMainCompareView->TreeList();
+    const QPoint At = Tree->visualRect(Tree->IndexOfNode(Row)).center();
+    QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, At);
+    QTest::mouseDClick(Tree->viewport(), Qt::LeftButton, {}, At);
+    ASSERT_EQ(Form->VisiblePage(), Form->PNRecordCompareView);
+    QStringList Values;
+    for (const TQuarvoCxTreeListNode* Node : Form->FRecordCompareView->TreeList()->AllNodes())
+        if (auto* Value = dynamic_cast<TQClass_QuarvoCompareElementRecordValue*>(Node->Data());
+            Value && Value->FieldName() == QLatin1String("CLIENT"))
+            Values << Value->DestValue() << Value->SourceValue();
+    ASSERT_EQ(Values.size(), 2);
+    EXPECT_NE(Values[0], "NEW");
+    EXPECT_EQ(Values[1], "NEW");
+
+    ASSERT_TRUE(Form->FRecordCompareView->ToolEnabled(5));
+    Form->FRecordCompareView->ToolClick(Form->FRecordCompareView->ToolButton(5));
+    EXPECT_EQ(Client(1), "NEW");
+    Form->FRecordCompareView->ToolClick(Form->FRecordCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
 }
 
 // What the processor refuses reaches the user as a protocol after the drop: objects of a second database on a side

@@ -313,6 +313,21 @@ TEST_F(CompareViewTest, TheDetailsCellOfAChangedRowShowsItsStateImage) {
     EXPECT_TRUE(HoldsImage(picture, cell("missing"), 453));
 }
 
+// The stripes alternate down the rows shown, whatever their level: a first child follows its parent's colour.
+TEST_F(CompareViewTest, RowsAreStripedByTheirPlaceDownTheView) {
+    BuildElements();
+    View->show();
+    QCoreApplication::processEvents();
+    const QImage picture = View->TreeList()->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList striped;
+    for (const char* name : {"root", "same", "props", "new", "missing", "order", "outer", "group", "a", "b"}) {
+        const QRect cell =
+            View->TreeList()->visualRect(View->TreeList()->IndexOfNode(Row(QLatin1String(name))).siblingAtColumn(1));
+        if (picture.pixel(cell.left() + 3, cell.top() + 1) == qRgb(0xF4, 0xF4, 0xF4)) striped << name;
+    }
+    EXPECT_EQ(striped, QStringList({"same", "new", "order", "group", "b"}));
+}
+
 namespace {
 
 class RecordViewTest : public QuarvoTest {

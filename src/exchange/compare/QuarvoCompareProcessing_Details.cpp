@@ -88,7 +88,8 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareElementDetails(TQClass_Quarvo
                                                                   TQClass_QuarvoCompareElement* AQuarvoCompareElement) {
     if (!AQuarvoCompareObject || !AQuarvoCompareElement || !FDestinationDatabase || !FSourceDatabase) return nullptr;
     if (auto* record = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(AQuarvoCompareElement)) {
-        if (record->RecordType() == TCompareElementRecordType::CmpRecType_GeneralData) return nullptr;
+        if (record->RecordType() == TCompareElementRecordType::CmpRecType_GeneralData)
+            return PrepareGeneralDataDetails(*AQuarvoCompareObject, *record);
         return PrepareRecordDetails(*AQuarvoCompareObject, *record);
     }
     if (auto* table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(AQuarvoCompareElement)) {
@@ -186,12 +187,32 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoC
     TQClass_Record* sourceRecord = nullptr;
     FindRecords(*destination, *source, ARecord, *destinationTable, *sourceTable, destinationRecord, sourceRecord,
                 false);
+    BuildValueElements(ARecord, *destination, *destinationTable, destinationRecord, sourceRecord);
+    return &ARecord;
+}
 
+TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareGeneralDataDetails(TQClass_QuarvoCompareObject& ACompareObject,
+                                                                      TQClass_QuarvoCompareElementRecord& ARecord) {
+    std::unique_ptr<TQClass_QuarvoObject> destination = TQClass_QuarvoObject::Database_Create(FDestinationDatabase);
+    std::unique_ptr<TQClass_QuarvoObject> source = TQClass_QuarvoObject::Database_Create(FSourceDatabase);
+    TLTO_TabSet types;
+    types.Include(1);
+    LoadCompareObjects(ACompareObject, *destination, *source, types);
+    const std::unique_ptr<TQClass_Table> table = COMPARE_GeneralDataTable(*destination, *source);
+    BuildValueElements(ARecord, *destination, *table, table->GetRecord(0), table->GetRecord(1));
+    return &ARecord;
+}
+
+void TQClass_QuarvoCompareProcessing::BuildValueElements(TQClass_QuarvoCompareElementRecord& ARecord,
+                                                         TQClass_QuarvoObject& ADestination,
+                                                         TQClass_Table& ADestinationTable,
+                                                         const TQClass_Record* ADestinationRecord,
+                                                         const TQClass_Record* ASourceRecord) {
     ARecord.RemoveChildCompareElements(TQClass_QuarvoCompareElementRecordValue::Class());
-    TQClass_TableStructure& structure = *destinationTable->TableStructure();
+    TQClass_TableStructure& structure = *ADestinationTable.TableStructure();
     const std::vector<int> exclusions = COMPARE_GetExclusions(
         structure, ARecord.RecordType() == TCompareElementRecordType::CmpRecType_ComponentSubLayer);
-    destination->QuarvoObjectDefinitions()->PrepareMaskDictionaryDisplayType(structure);
+    ADestination.QuarvoObjectDefinitions()->PrepareMaskDictionaryDisplayType(structure);
     // the fields by their listing text, "long name (FIELDNAME)", in alphabetical order
     const TQClass_FieldDefs& fields = *structure.GetFieldDefs();
     std::vector<std::pair<QString, int>> listed;
@@ -211,12 +232,12 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoC
         value->SetFieldIndex(qint16(index));
         value->SetFieldName(field->Field_Name());
         value->SetFieldLong(field->Field_Long());
-        const QString destinationStored = destinationRecord ? destinationRecord->GetValue(index) : QString();
-        const QString sourceStored = sourceRecord ? sourceRecord->GetValue(index) : QString();
+        const QString destinationStored = ADestinationRecord ? ADestinationRecord->GetValue(index) : QString();
+        const QString sourceStored = ASourceRecord ? ASourceRecord->GetValue(index) : QString();
         if (!destinationStored.isEmpty())
-            value->SetDestValue(destinationTable->Edit_ContentToEditControl(destinationRecord, index));
+            value->SetDestValue(ADestinationTable.Edit_ContentToEditControl(ADestinationRecord, index));
         if (!sourceStored.isEmpty())
-            value->SetSourceValue(destinationTable->Edit_ContentToEditControl(sourceRecord, index));
+            value->SetSourceValue(ADestinationTable.Edit_ContentToEditControl(ASourceRecord, index));
         if (destinationStored.isEmpty() && sourceStored.isEmpty())
             value->SetCompareStates(ccmpst_SameClass, ccmpst_SameClass);
         else if (destinationStored.isEmpty())
@@ -228,7 +249,6 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoC
         else
             value->SetCompareStates(ccmpst_SameClass, ccmpst_SameClass);
     }
-    return &ARecord;
 }
 
 TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareTableDetails(TQClass_QuarvoCompareObject& ACompareObject,

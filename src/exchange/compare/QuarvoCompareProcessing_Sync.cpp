@@ -167,15 +167,10 @@ void TQClass_QuarvoCompareProcessing::UpdateCompareObject(TQClass_QuarvoCompareO
 
 void TQClass_QuarvoCompareProcessing::UpdateGeneralData(TSyncObjects& AObjects,
                                                         TQClass_QuarvoCompareElementRecord& ARecord) {
-    auto table = CreateRoot<TQClass_Table>();
-    AObjects.Destination->GENDATA_BuildTableStructure(table->TableStructure());
-    TQClass_Record* destination = table->AppendRecord();
-    AObjects.Destination->GENDATA_BuildRecord(table.get(), destination);
-    TQClass_Record* source = table->AppendRecord();
-    AObjects.Source->GENDATA_BuildRecord(table.get(), source);
+    const std::unique_ptr<TQClass_Table> table = COMPARE_GeneralDataTable(*AObjects.Destination, *AObjects.Source);
     // the temporary table is no object table: a deletion would remove the destination's general data record
     if (ARecord.ElementAction() == CmpElAction_DeleteDest) return;
-    ApplyRecordAction(ARecord, *table, destination, source);
+    ApplyRecordAction(ARecord, *table, table->GetRecord(0), table->GetRecord(1));
     AObjects.Destination->GENDATA_UpdateRecord(table.get(), nullptr);
 }
 

@@ -65,14 +65,9 @@ void CompareTablePair(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& 
 
 void CompareGeneralData(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
                         TQClass_QuarvoCompareObject& ACompareObject) {
-    auto table = CreateRoot<TQClass_Table>();
-    ADestination.GENDATA_BuildTableStructure(table->TableStructure());
-    TQClass_Record* destination = table->AppendRecord();
-    ADestination.GENDATA_BuildRecord(table.get(), destination);
-    TQClass_Record* source = table->AppendRecord();
-    ASource.GENDATA_BuildRecord(table.get(), source);
+    const std::unique_ptr<TQClass_Table> table = COMPARE_GeneralDataTable(ADestination, ASource);
     const TQClass_TableStructure& structure = *table->TableStructure();
-    if (COMPARE_RecordsEqual(*destination, *source, structure.GetFieldDefs()->Count(),
+    if (COMPARE_RecordsEqual(*table->GetRecord(0), *table->GetRecord(1), structure.GetFieldDefs()->Count(),
                              COMPARE_GetExclusions(structure, false)))
         return;
     auto* element = ACompareObject.AddElement<TQClass_QuarvoCompareElementRecord>();

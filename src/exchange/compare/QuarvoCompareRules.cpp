@@ -308,6 +308,15 @@ TQClass_QuarvoCompareElement* COMPARE_ParentElement(const TQClass_QuarvoCompareE
     return list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
 }
 
+std::unique_ptr<TQClass_Table> COMPARE_GeneralDataTable(TQClass_QuarvoObject& ADestination,
+                                                        TQClass_QuarvoObject& ASource) {
+    std::unique_ptr<TQClass_Table> table = CreateRoot<TQClass_Table>();
+    ADestination.GENDATA_BuildTableStructure(table->TableStructure());
+    ADestination.GENDATA_BuildRecord(table.get(), table->AppendRecord());
+    ASource.GENDATA_BuildRecord(table.get(), table->AppendRecord());
+    return table;
+}
+
 TQClass_QuarvoCompareElementTable* COMPARE_TableAbove(const TQClass_QuarvoCompareElement& AElement) {
     for (TQClass_QuarvoCompareElement* element = COMPARE_ParentElement(AElement); element;
          element = COMPARE_ParentElement(*element)) {

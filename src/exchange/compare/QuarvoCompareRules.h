@@ -7,6 +7,7 @@
 #include "base/Q3_TC.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace quarvo {
@@ -62,6 +63,10 @@ TQClass_QuarvoCompareElementRecord* COMPARE_AddRecordElement(TQClass_QuarvoCompa
                                                              const TQClass_Record* ADestinationRecord,
                                                              const TQClass_Record* ASourceRecord, int AFieldCount,
                                                              const std::vector<int>& AExclusions);
+
+// The temporary general-data table of the two objects: the destination's record first, the source's second.
+std::unique_ptr<TQClass_Table> COMPARE_GeneralDataTable(TQClass_QuarvoObject& ADestination,
+                                                        TQClass_QuarvoObject& ASource);
 
 // The table element above an element: its parent, or for a sub-layer the parent of its main layer; none when a
 // record element is not below a table.

@@ -119,7 +119,8 @@ void TQClass_QuarvoCompareProcessing::AddObjectsFromQOM(TQOM_Elementar* AQOMElem
     }
     auto* queryNode = dynamic_cast<TQOMDB_ObjectQuery*>(AQOMElementar);
     if (!queryNode) return;
-    // the side binds (or refuses) before the query runs
+    // a side bound to another database refuses the query before it runs; an unbound side binds with the first
+    // result object it takes
     TQClass_Database*& side = SideDatabase(ATarget);
     if (side && side != &database) {
         FLoadObjectsMessages->Add(Format(GetText(6239), {side->DatabaseName()}));
@@ -151,10 +152,16 @@ bool TQClass_QuarvoCompareProcessing::AddObjectToList(TAddObjectsTarget ATarget,
                                               ? TAddObjectsTarget::aot_Source
                                               : TAddObjectsTarget::aot_Destination;
     TQClass_Database* other = SideDatabase(otherTarget);
-    if (!side) {
+    const bool binds = !side;
+    if (binds) {
         side = &ADatabase;
         if (ADatabase.ObjectTypeDefinitions()) ADatabase.ObjectTypeDefinitions()->PreLoadInputMasks();
     }
+    // A side holds the database of the objects in its list: a first object that is refused or fails to load
+    // leaves it unbound, so that the empty list takes objects of any database.
+    auto unbind = qScopeGuard([&] {
+        if (binds && ObjectList(ATarget)->Count() == 0) side = nullptr;
+    });
     if (side != &ADatabase) {
         FLoadObjectsMessages->Add(Format(GetText(6239), {side->DatabaseName()}));
         FLoadObjectsMessages->Add(GetText(6240));

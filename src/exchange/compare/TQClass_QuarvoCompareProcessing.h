@@ -112,6 +112,14 @@ private:
                             TQClass_QuarvoObject& ASource, const TLTO_TabSet& ATableTypes);
     TQ_Quarvo* PrepareRecordDetails(TQClass_QuarvoCompareObject& ACompareObject,
                                     TQClass_QuarvoCompareElementRecord& ARecord);
+    // The value elements of the general data: both objects' general data in one temporary table.
+    TQ_Quarvo* PrepareGeneralDataDetails(TQClass_QuarvoCompareObject& ACompareObject,
+                                         TQClass_QuarvoCompareElementRecord& ARecord);
+    // The record's value elements afresh: one per compared field of the destination table's structure, by listing
+    // text, with the two records' values (a missing record has none) and the states they give.
+    static void BuildValueElements(TQClass_QuarvoCompareElementRecord& ARecord, TQClass_QuarvoObject& ADestination,
+                                   TQClass_Table& ADestinationTable, const TQClass_Record* ADestinationRecord,
+                                   const TQClass_Record* ASourceRecord);
     TQ_Quarvo* PrepareTableDetails(TQClass_QuarvoCompareObject& ACompareObject,
                                    TQClass_QuarvoCompareElementTable& ATable);
     TQ_Quarvo* PrepareClassDetails(TQClass_QuarvoCompareObject& ACompareObject,

@@ -236,7 +236,7 @@ public:
             return;
         }
         const int column = Index.column();
-        TColor background = Index.row() % 2 == 1 ? ColorOddRow : 0xFFFFFF;
+        TColor background = ShownRow(Index) % 2 == 1 ? ColorOddRow : 0xFFFFFF;
         if (Option.state & QStyle::State_Selected) background = ColorSelectedRow;
         if (dynamic_cast<TQClass_QuarvoCompareObject*>(object)) background = ColorCompareObjectRow;
         Painter->save();
@@ -275,6 +275,16 @@ public:
     }
 
 private:
+    // The row's place among the rows shown from the top of the tree (collapsed and hidden rows do not count), so
+    // that the stripes alternate down the view whatever the level of the rows.
+    int ShownRow(const QModelIndex& Index) const {
+        int row = 0;
+        for (QModelIndex above = FView->FTreeList->indexAbove(Index.siblingAtColumn(0)); above.isValid();
+             above = FView->FTreeList->indexAbove(above))
+            ++row;
+        return row;
+    }
+
     TQuarvoClassCompareView* FView;
 };
 

@@ -136,8 +136,7 @@ bool TSEP3TreeConverter::ExtractPetroFromGenese(QString& APetro, QString& AGenes
         QuarvoTree->Items()->Clear();
         return false;
     }
-    if (!APetro.isEmpty() && APetro.size() > 1 && APetro.startsWith(QLatin1Char('\'')) &&
-        APetro.endsWith(QLatin1Char('\'')))
+    if (!APetro.isEmpty() && APetro.startsWith(QLatin1Char('\'')) && APetro.endsWith(QLatin1Char('\'')))
         ExtractQuotedTexts(APetro);
     MaskQuotedText(AGenese);
     CleanDelimiters(AGenese);

@@ -147,7 +147,8 @@ void TSEP3TreeConverter::WrapRangeAsLayer(TQClass_QuarvoTreeNode*& R, bool& AWra
             AddLastChild(Attribute, Group);
             Node* First = Attribute->GetFirstChild();
             if (!IsEnumeration(First)) {
-                Node* Enumeration = NewChild(Attribute, EnumText);
+                // the enumeration takes the first child's place among the attribute's elements
+                Node* Enumeration = First ? NewBefore(First, EnumText) : NewChild(Attribute, EnumText);
                 if (First) AddLastChild(First, Enumeration);
                 First = Enumeration;
             }

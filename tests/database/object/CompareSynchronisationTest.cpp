@@ -661,4 +661,48 @@ TEST_P(CompareSynchronisationTest, AFailureInTheMiddleLeavesTheDestinationDataba
     EXPECT_EQ(ReadBack(1)->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "Two");
 }
 
+TEST_P(CompareSynchronisationTest, TheGeneralDataDetailsListTheValuesAndUpdateOnlyTheMarkedOnes) {
+    Store([](auto&) {},
+          [](auto& S) { S.GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("T2"), true); });
+    TQClass_QuarvoCompareObject* compare = Compare();
+    ASSERT_NE(compare, nullptr);
+    auto* general = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(compare->Element(0));
+    ASSERT_NE(general, nullptr);
+    ASSERT_EQ(general->RecordType(), TCompareElementRecordType::CmpRecType_GeneralData);
+    EXPECT_EQ(Engine->PrepareElementDetails(compare, general), general);
+    TQClass_QuarvoCompareElementRecordValue* longName = Value(*general, "LONGNAME");
+    TQClass_QuarvoCompareElementRecordValue* shortName = Value(*general, "SHORTNAME");
+    ASSERT_NE(longName, nullptr);
+    ASSERT_NE(shortName, nullptr);
+    EXPECT_EQ(longName->DestValue(), "One");
+    EXPECT_EQ(longName->SourceValue(), "Two");
+    EXPECT_EQ(longName->DestinationCompareState(), ccmpst_SameClassPropsDifferent);
+    EXPECT_EQ(shortName->SourceValue(), "T2");
+    EXPECT_EQ(shortName->DestinationCompareState(), ccmpst_MissingClass);
+    EXPECT_EQ(shortName->SourceCompareState(), ccmpst_NewClass);
+    // the long name comes over, the short name is left out
+    general->SetElementAction(CmpElAction_UpdateDetails);
+    longName->SetElementAction(CmpElAction_Source2Dest);
+    Engine->UpdateCompareElement(general);
+    auto object = ReadBack(1);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), "Two");
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")), "");
+    EXPECT_EQ(longName->DestinationCompareState(), ccmpst_SameClass);
+    EXPECT_FALSE(general->SameClassState()) << "the short name still differs";
+}
+
+// A side takes the database of the objects in its list: a first object that cannot be added binds nothing.
+TEST_P(CompareSynchronisationTest, AFirstObjectThatFailsLeavesItsSideFreeForAnotherDatabase) {
+    Store([](auto&) {}, [](auto&) {});
+    EXPECT_NE(ErrorText([&] {
+                  Engine->AddObjectToList(Side::aot_Source, *Other, QStringLiteral("Lost"), Project, 99);
+              }),
+              "no error");
+    EXPECT_EQ(Engine->SourceDatabase(), nullptr);
+    EXPECT_TRUE(Engine->AddObjectToList(Side::aot_Source, *Database, QStringLiteral("Two"), Project, 2));
+    EXPECT_EQ(Engine->SourceDatabase(), Database.get());
+    EXPECT_EQ(Engine->ObjectList(Side::aot_Source)->Count(), 1);
+    EXPECT_EQ(Engine->LoadObjectsMessages().Count(), 0);
+}
+
 QUARVO_INSTANTIATE_DATABASES(CompareSynchronisationTest);

@@ -68,6 +68,10 @@ TEST_F(SEP3ConverterTest, CodesSwapJoinAndMoveWithTheirAttributes) {
     Converter->MakeAttributeOfNext(AddNode(Tree->RootNode(), QStringLiteral("u"))->GetPrevSibling());
     EXPECT_EQ(Tree->Items()->Count(), 1);
     EXPECT_EQ(Shape(), QStringLiteral("R[u[A[fS]]]"));
+    // a code whose next node is its own attribute cannot move into it; it is not given up for that node either
+    Build("S3PETRO", "u(fS),G");
+    Converter->MakeAttributeOfNext(Find("u"));
+    EXPECT_EQ(Text(), QStringLiteral("u(fS),G"));
 
     Build("S3PETRO", "fS-mS");
     TSEP3TreeConverter::TransitionParentToEnumeration(Find("fS"));

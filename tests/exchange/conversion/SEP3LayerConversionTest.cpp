@@ -363,6 +363,8 @@ TEST_F(SEP3LayerConversionTest, ThePetrographyIsDerivedFromTheGenesis) {
         {"u", "fl,H", true, "G:fl;u", "H", "fl"},
         {"S", "g", false, "S", "g", ""},
         {"S;u", "g", false, "S;u", "g", ""},
+        // a lone quote is a quoted passage too: it goes to the clear texts and leaves no petrography behind
+        {"'", "g", true, "G:g", "", "g"},
     };
     for (const auto& Case : Cases) {
         QString PetroText = QString::fromUtf8(Case.Petro);
@@ -515,4 +517,19 @@ TEST_F(SEP3LayerConversionTest, SubLayersAreFoundInEachDirection) {
         }
         EXPECT_EQ(Subs, Case.Subs) << Case.In;
     }
+}
+
+// A depth range whose end carries an attribute of several elements: the range joins the first element in an
+// enumeration that keeps that element's place, so the elements keep their order in the sub-layer.
+TEST_F(SEP3LayerConversionTest, ARangeWithAnAttributeKeepsTheOrderOfTheAttributeElements) {
+    Build("S3PETRO", "S,2-4,G");
+    TQClass_QuarvoTreeNode* Four = Find("4");
+    TQClass_QuarvoTreeNode* Attribute = Four->Items()->AddChild(Four, QString(sep3::AttribChar));
+    Attribute->Items()->AddChild(Attribute, QStringLiteral("x"));
+    Attribute->Items()->AddChild(Attribute, QStringLiteral("y"));
+    Converter->FindSubLayers();
+    EXPECT_EQ(Shape(), QStringLiteral("R[E[S,G]]"));
+    ASSERT_EQ(Converter->SubLayerCount(), 1);
+    EXPECT_EQ(Converter->GetSubLayer(0)->SARTKey(), QStringLiteral("lg"));
+    EXPECT_EQ(Converter->GetSubLayer(0)->Schicht(), QStringLiteral("2-4,x,y"));
 }
