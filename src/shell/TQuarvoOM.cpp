@@ -1105,8 +1105,17 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
     const TQuarvoTreeView* Tree = ActiveTree();
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_DB) Tree = DB_TreeView;
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
-    return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
-                                            OnCreate, MethodParams);
+    // the command list is built again in every case, also when the start fails or opens nothing
+    TQuarvoMethodForm* Form = nullptr;
+    try {
+        Form = FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
+                                                OnCreate, MethodParams);
+    } catch (...) {
+        QOM_ShowMethods();
+        throw;
+    }
+    QOM_ShowMethods();
+    return Form;
 }
 
 void TQuarvoOM::QOM_MarkUnbuiltMethod(QListWidgetItem& AItem, TMethodIdent AMethod) const {
