@@ -310,8 +310,10 @@ void TQClass_Graphic::UngenerateImport(TQClass_GraphicObjects* ElementList, cons
             points->AddPoint(0, 0, x, y, false);
             ++UngResult.PntC;
         } else {
-            const double id = numbers.isEmpty() ? 0 : c.toDouble(numbers[0]);
-            polygonID = std::isfinite(id) && std::fabs(id) < 2147483647.0 ? int(id) : 0;
+            // the polyline's number is the first token as a whole number; "5.0" or "1E1" is none and gives 0
+            bool ok = false;
+            const int id = numbers.isEmpty() ? 0 : numbers[0].toInt(&ok, 10);
+            polygonID = ok ? id : 0;
         }
     }
     if (cancelled) ElementList->FreeAll();

@@ -161,6 +161,7 @@ void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName) {
     DropPoints();
     FName = AFileName;
     FWorldPoints3D = CreateRoot<TQClass_WorldPoints3D>();
+    bool Cancelled = false;
     {
         TQAction* Busy = QAction;
         if (Busy) Busy->Start(quint16(1496), 1000, TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel});
@@ -169,14 +170,16 @@ void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName) {
         });
         try {
             FWorldPoints3D->LoadFromUngenerateTin(AFileName, UngResult);
+            Cancelled = ProgressCancelled;
         } catch (...) {
             DropPoints();
             FName.clear();
             throw;
         }
     }
-    // a read cancelled in the busy window keeps no point
-    if (FWorldPoints3D->PointCount() == 0) {
+    // a read cancelled in the busy window keeps no point and ends silently; a file without a point goes on to the
+    // projection, which finds nothing and says so
+    if (Cancelled) {
         DropPoints();
         FName.clear();
         return;

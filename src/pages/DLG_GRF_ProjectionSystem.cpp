@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,14 +69,10 @@ QTableWidget* UnitGrid(const char* AName, QWidget* AParent, int X, int Y) {
     return G;
 }
 
-// The factor as the grid shows it: a decimal point, no exponent, no trailing zeros.
+// The factor as the grid shows it: a decimal point, no exponent, the fewest digits that read back as the same
+// factor (a fixed number of decimals would round small factors to 0 and long ones to other values).
 QString FactorText(double AFactor) {
-    QString Text = QString::number(AFactor, 'f', 10);
-    if (Text.contains(QLatin1Char('.'))) {
-        while (Text.endsWith(QLatin1Char('0'))) Text.chop(1);
-        if (Text.endsWith(QLatin1Char('.'))) Text.chop(1);
-    }
-    return Text;
+    return QString::number(AFactor, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace

@@ -20,8 +20,10 @@ bool IsTokenChar(QChar C) {
     return IsTokenStart(C) || C == QLatin1Char('+') || C == QLatin1Char('D') || C == QLatin1Char('E');
 }
 
+// What may stand before a line's first number; an exponent letter may not.
 bool IsLeadChar(QChar C) {
-    return C == QLatin1Char(' ') || C == QLatin1Char('\t') || C == QLatin1Char(';') || IsTokenChar(C);
+    return C == QLatin1Char(' ') || C == QLatin1Char('\t') || C == QLatin1Char(';') || C == QLatin1Char('+') ||
+           IsTokenStart(C);
 }
 
 // One line of the text, with the open polyline (none when none is open).

@@ -128,12 +128,19 @@ TEST_F(BuildByCallTest, PolygonIdsChooseTheSignRecords) {
     bitmap.SignTab = QStringLiteral("bitmap");
     bitmap.SignID = 5;
     bitmap.BkCol = -1;
-    // a header of three numbers sets the polygon id from the first
+    // a header of three numbers sets the polygon id from the first; a first number that is no integer gives 0,
+    // and a line that starts with an exponent letter is no point but a header without numbers
     const QString file = WriteFile(QStringLiteral("signs.lin"), "7 100.0 200.0\n0 0\n1 1\nEND\n8\n0 0\n1 0\nEND\n"
-                                                                "9\n0 0\n2 2\nEND\nEND\n");
+                                                                "9\n0 0\n2 2\nEND\nEND\n"
+                                                                "8.0 1 2\n0 0\nEND\n8\nE 10 20\n0 0\nEND\n");
     TQL_ELM_UngResult result;
     TQClass_Graphic::UngenerateImport(Elements(), file, 1, {vector, bitmap}, result);
-    ASSERT_EQ(Elements()->Count(), 3);
+    ASSERT_EQ(Elements()->Count(), 5);
+    EXPECT_EQ(Elements()->ElementAt(3)->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 0)
+        << "8.0 is no polygon number";
+    EXPECT_EQ(PointsOf(Elements()->ElementAt(4))->Count(), 1);
+    EXPECT_EQ(Elements()->ElementAt(4)->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 0)
+        << "the line \"E 10 20\" set the number to 0";
     EXPECT_TRUE(result.HasSignDefs);
 
     const TQClass_GraphicSign* sign = Elements()->ElementAt(0)->GetSignOutLine()->Sign();

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -172,14 +173,23 @@ TEST_F(SnippetPagesTest, ANewSnippetIsActiveAndPrintedAndNamedByNameOrFile) {
     EXPECT_FALSE(Layer->CBQV->isChecked());
     EXPECT_EQ(Snippet->GetUserClassName(), QStringLiteral("Layout snippet"));
 
-    // an unsaved host refuses a file
+    // an unsaved host refuses a file; entering the field asks as its "..." button does
+    EXPECT_EQ(Page->EDFile->ButtonGlyph(), TQuarvoButtonEditGlyph::btglyph_3Dots);
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
     QString Shown;
+    int Asked = 0;
     ExecModalHandler = [&](QDialog& D) {
         Shown = DialogText(D);
+        ++Asked;
         return 1;
     };
-    Page->EDFileButtonClick();
+    QTest::mouseClick(Page->EDFile, Qt::LeftButton, {}, QPoint(4, Page->EDFile->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Asked, 1);
     EXPECT_TRUE(Shown.contains(QStringLiteral("Save the current layout"))) << Shown.toStdString();
+    Window.hide();
     EXPECT_TRUE(Snippet->LayoutFileName().isEmpty());
 
     // a file in the host's folder is stored bare, its full path as hint

@@ -3,6 +3,9 @@
 // built layout, with the codes the graphics window would receive.
 #include "pages/GraphicPagesTestSupport.h"
 
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_MultiSelectedObjects.h"
@@ -19,6 +22,9 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -364,6 +370,79 @@ TEST_F(PositionPageTest, AnObjectFramePageHasNoAxesAndLocksItsElements) {
     Page.GrpFrame->Btn_Lock->click();
     Page.GrpFrame->Btn_UnLock->click();
     EXPECT_EQ(Posted(), (QList<int>{264, 265}));
+}
+
+TEST_F(PositionPageTest, ACoordinateDialogOpensWhenTheUserEntersAFieldNotWhenTheWindowIsActivated) {
+    TQClass_GraphicElementar* Box = Document->OBJECTS_AddRectangle(Document->GraphicObjects(), 300, 400, 1000, 700,
+                                                                   1, nullptr);
+    Box->GetBasic()->SetStyle(31);   // movable and scalable both ways
+    auto* Page = OpenPosition(Box);
+    ASSERT_NE(Page, nullptr);
+    QList<int> Fields;
+    ExecModalHandler = [&](QDialog& D) {
+        Fields << dynamic_cast<TGRF_BasicRectPos&>(D).DefField;
+        return 2;
+    };
+    QFocusEvent Activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(Page->REX1, &Activated);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Fields.isEmpty()) << "the focus of an activated window opened the dialog";
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Page->REY1->clearFocus();
+    QTest::mouseClick(Page->REY1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fields, QList<int>{2});
+    Window.hide();
+}
+
+TEST_F(PositionPageTest, OnlyTheHelpModeFillsInSampleValues) {
+    TQClass_GraphicElementar* Box = Document->OBJECTS_AddRectangle(Document->GraphicObjects(), 300, 400, 1000, 700,
+                                                                   1, nullptr);
+    auto* Page = OpenPosition(Box);
+    ASSERT_NE(Page, nullptr);
+    Page->SetHelpCtrlClassMode(false);
+    EXPECT_DOUBLE_EQ(Page->REX1->Value(), 3.0);
+    Page->SetHelpCtrlClassMode(true);
+    EXPECT_DOUBLE_EQ(Page->REX1->Value(), 10.1);
+    EXPECT_DOUBLE_EQ(Page->REY2->Value(), 16.44);
+    EXPECT_TRUE(Posted().isEmpty());
+}
+
+TEST_F(PositionPageTest, EnteringAnAxisFieldOpensTheNumberDialogOnceAndTakesItsValue) {
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Document->GraphicObjects());
+    Chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtXY);
+    Chart->GetBasic()->SetXPos(100);
+    Chart->GetBasic()->SetYPos(100);
+    Chart->GetBasic()->SetXWide(1000);
+    Chart->GetBasic()->SetYWide(800);
+    auto* Page = OpenPosition(Chart);
+    ASSERT_NE(Page, nullptr);
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    ASSERT_TRUE(Page->PNAxis->isVisible());
+    int Opened = 0;
+    ExecModalHandler = [&](QDialog& D) {
+        ++Opened;
+        auto* Field = D.findChild<QLineEdit*>();
+        if (Field) Field->setText(QStringLiteral("6"));
+        return 1;
+    };
+    // the activated window may have given the field the focus already
+    Page->REXAxis->clearFocus();
+    QTest::mouseClick(Page->REXAxis, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Opened, 1);
+    EXPECT_DOUBLE_EQ(Page->REXAxis->Value(), 6.0);
+    // the focus given back when the dialog's window closes is no new entry
+    QFocusEvent Back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(Page->REXAxis, &Back);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Opened, 1) << "the dialog reopened on the returning focus";
+    EXPECT_TRUE(Posted().contains(250)) << "the new axis length is shown on the page";
+    Window.hide();
 }
 
 TEST_F(PositionPageTest, WithoutAnElementThePageStaysAsCreated) {

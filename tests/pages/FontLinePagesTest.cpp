@@ -177,6 +177,13 @@ TEST_F(FontLinePagesTest, TickLinesAndAxes) {
     EXPECT_EQ(Page->AxisFrame->objectName(), QStringLiteral("SubFrameAxis"));
     EXPECT_EQ(Page->MainTickFrame->objectName(), QStringLiteral("SubFrameMain"));
     EXPECT_EQ(Page->HelpTickFrame->objectName(), QStringLiteral("SubFrameHelp"));
+    // each tick length field is followed by its unit
+    for (auto [Name, Tick] : {std::pair{"LBMM1", Page->MainTickFrame}, std::pair{"LBMM2", Page->HelpTickFrame}}) {
+        auto* Unit = Page->findChild<TQuarvoLabel*>(QLatin1String(Name));
+        ASSERT_NE(Unit, nullptr) << Name;
+        EXPECT_EQ(Unit->Caption(), QStringLiteral("mm"));
+        EXPECT_TRUE(Tick->isAncestorOf(Unit)) << Name;
+    }
     EXPECT_EQ(Page->HelpTickFrame->EDTickLen->text(), QStringLiteral("0.0")) << "new minor ticks have no length";
     EXPECT_FALSE(Page->MainTickFrame->grp_Align->isVisibleTo(Page)) << "no anchors outside diagrams";
     ASSERT_NE(Page->MainTickFrame->LineFrame, nullptr);

@@ -10,6 +10,7 @@
 #include "pages/DLG_GRF_ImportGOK.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionParams.h"
 #include "support/QuarvoTest.h"
@@ -82,6 +83,26 @@ TEST_F(ImportGOKDialogTest, AFileThatCannotBeReadOrCutLeavesNothingPending) {
     EXPECT_TRUE(Messages[0].contains(GetText(1499)));
     EXPECT_FALSE(Pending());
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
+}
+
+TEST_F(ImportGOKDialogTest, AFileWithoutAPointWarnsUnlessTheReadWasCancelled) {
+    Line();
+    // three numbers are no point line; a lone "END" holds none either
+    for (const QByteArray& Text : {QByteArray("3500000 5800000 100\nEND\n"), QByteArray("END\n")}) {
+        Messages.clear();
+        Dialog->LoadFile(Write(Text));
+        ASSERT_EQ(Messages.size(), 1) << Text.constData();
+        EXPECT_TRUE(Messages[0].contains(GetText(1499)) && Messages[0].contains(GetText(10518)))
+            << Messages[0].toStdString();
+        EXPECT_FALSE(Pending());
+        EXPECT_TRUE(Dialog->LBFName->text().isEmpty());
+    }
+    Messages.clear();
+    ProgressCancelled = true;
+    Dialog->LoadFile(Write("1 10 0 50\nEND\n"));
+    ProgressCancelled = false;
+    EXPECT_TRUE(Messages.isEmpty()) << "a cancelled read ends silently";
+    EXPECT_FALSE(Pending());
 }
 
 TEST_F(ImportGOKDialogTest, PointsBeyondTheLimitAreDroppedWithAWarning) {

@@ -20,6 +20,7 @@
 #include "pages/graphic/TQFRM_PageParams.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -27,6 +28,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +153,33 @@ TEST_F(LayerPagesTest, OrdinaryLayersComeFirstByNameThenTheSpecialOnesWithCounts
     EXPECT_TRUE(Page->TreeLayers->isColumnHidden(TQFRM_Layers::ColQuickSetting));
     EXPECT_FALSE(Page->SB_Advanced->isChecked());
     EXPECT_EQ(Host.Posted(), TPageMessages{});
+    delete Page;
+}
+
+TEST_F(LayerPagesTest, TheOptionColumnsShowTheirImagesInTheHeader) {
+    GLOBAL_Images = new TGLOBAL_Images;   // freed by the reset after each test
+    auto* Page = Host.Open<TQFRM_Layers>(Settings());
+    ASSERT_NE(Page, nullptr);
+    Page->SB_Advanced->click();
+    Host.Window.show();
+    QCoreApplication::processEvents();
+    QHeaderView* Header = Page->TreeLayers->header();
+    const QImage Shot = Header->grab().toImage();
+    const auto PixelColumn = [&](int X) {
+        QList<QRgb> Pixels;
+        for (int Y = 3; Y < Shot.height() - 3; ++Y) Pixels << Shot.pixel(X, Y);
+        return Pixels;
+    };
+    // the right end of the name column shows the header's bare face
+    const QList<QRgb> Bare =
+        PixelColumn(Header->sectionPosition(TQFRM_Layers::ColName) + Header->sectionSize(TQFRM_Layers::ColName) - 8);
+    for (const int Column : {TQFRM_Layers::ColPrinter, TQFRM_Layers::ColScreen, TQFRM_Layers::ColQuickSetting}) {
+        bool Drawn = false;
+        for (int X = Header->sectionPosition(Column) + 4; X < Header->sectionPosition(Column) + 21; ++X)
+            Drawn = Drawn || PixelColumn(X) != Bare;
+        EXPECT_TRUE(Drawn) << "no image in the header of column " << Column;
+    }
+    Host.Window.hide();
     delete Page;
 }
 

@@ -12,6 +12,7 @@
 #include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -224,6 +226,25 @@ TEST_F(LinkPagesTest, EnteringAMacroFieldOpensTheEditorOnlyWhenTheUserEntersIt) 
     EXPECT_EQ(Shown[0], QStringLiteral("quarvo::TQFRM_DLG_EditMakro"));
     EXPECT_EQ(Url->URLMacro(), QStringLiteral("http://x/$ID$")) << "a cancelled editor changes nothing";
     EXPECT_TRUE(Posted().isEmpty());
+}
+
+TEST_F(LinkPagesTest, TheParameterEditorsStartFromTheStoredParameter) {
+    auto Param = CreateRoot<TQClass_QLQueryParam>();
+    auto SettingParam = CreateRoot<TQClass_QLQLSettingParam>();
+    for (TQuarvoButtonEdit* Edit : {Open<TQFRM_QLQueryParam>(Param.get())->EDParam,
+                                    Open<TQFRM_QLQLSettingParam>(SettingParam.get())->EDParam}) {
+        Edit->setText(QStringLiteral(" p "));
+        QString Started;
+        ExecModalHandler = [&](QDialog& D) {
+            if (auto* Editor = dynamic_cast<TQFRM_DLG_EditMakro*>(&D)) Started = Editor->Macro();
+            return int(mrCancel);
+        };
+        Window.show();
+        QTest::mouseClick(Edit->Button(), Qt::LeftButton);
+        EXPECT_EQ(Started, QStringLiteral("p")) << "the editor starts from the stored (trimmed) parameter";
+    }
+    EXPECT_EQ(Param->Param(), QStringLiteral("p"));
+    Window.hide();
 }
 
 TEST_F(LinkPagesTest, RadioTargetsStoreTheirValues) {

@@ -109,6 +109,18 @@ TEST_F(ProjectionSystemDialogTest, TheUnitGridsAreReadBackOnRefreshSortedAndWith
         << "the size grid as it was filled";
 }
 
+TEST_F(ProjectionSystemDialogTest, AUnitFactorSurvivesTheGridUnchanged) {
+    TQClass_ProjectionUnits* Units = Page->PositionUnits();
+    Units->FreeAll();
+    for (const double Factor : {0.3048006096012192, 3e-11, 1234567.125}) Units->AddUnit(Factor, QStringLiteral("u"));
+    Dialog->InitEdits();
+    Dialog->BTAktu->click();
+    QList<double> Read;
+    for (int i = 0; i < Units->Count(); ++i) Read << Units->UnitAt(i)->ProjectionUnitFactor();
+    EXPECT_EQ(Read, (QList<double>{1234567.125, 0.3048006096012192, 3e-11}));
+    EXPECT_EQ(Dialog->SGPosUnits->item(2, 0)->text(), QStringLiteral("0.00000000003")) << "a point, no exponent";
+}
+
 TEST_F(ProjectionSystemDialogTest, TheCornerLabelsFollowTheProjectionAndTheChosenUnits) {
     Page->PageParams()->SetPageSizeX(2100);
     Params().SetWorldPosX(3500000);

@@ -59,9 +59,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quarvo::test {
 namespace {
@@ -760,6 +763,28 @@ TEST_F(QuickViewReportPagesTest, AllParametersStoresAnEmptyProgramAndANewDataTyp
     EXPECT_EQ(page->CBx_Mesprog->currentText(), page->AllParameters);
     EXPECT_FALSE(page->CBx_DatType->isEnabled());
     delete page;
+}
+
+// A selector whose list of tables cannot be built while Fail is set.
+class TFailingSelector : public TQClass_Selector {
+    QUARVO_CLASS(TFailingSelector, TQClass_Selector)
+public:
+    bool Fail = true;
+    TObject* GetFrameInfoHandler() override { return this; }
+    void TabList_AddListItems(TQ_Quarvo*, int, TStringList&) override {
+        if (Fail) throw std::runtime_error("no table list");
+    }
+};
+QUARVO_CLASS_IMPL(TFailingSelector)
+
+TEST_F(QuickViewPagesTest, ASelectorPageWhoseSetupFailedStillStoresWhatIsTyped) {
+    auto Selector = CreateRoot<TFailingSelector>();
+    TQFRM_GraphicSelector Page(&Host.Window);
+    Page.SetPropertyClassObject(Selector.get(), &Host.Handler);
+    EXPECT_THROW(Page.SetupEdits(), std::runtime_error);
+    Selector->Fail = false;
+    QTest::keyClicks(Page.EDName, QStringLiteral("Sulfate"));
+    EXPECT_EQ(Selector->SelectorName(), QStringLiteral("Sulfate")) << "the page was left in its set-up";
 }
 
 } // namespace

@@ -322,6 +322,8 @@ TEST_F(PolyPointsTest, UngenerateReaderLines) {
         {"", 0, {}},
         {";+ 7 8", 5, {{7, 8}}},
         {"x 1 2", 0, {}},         // another character before the first number: no numbers at all
+        {"E 10 20", 0, {}},       // nor an exponent letter
+        {"D 10 20", 0, {}},
         {"12,5 3", 12, {}},       // three numbers
         {"1-2 3", 5, {}},         // a vertex that is no number is left out
         {"\t-4.25;5.", 5, {{-4.25, 5}}},

@@ -6,6 +6,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCIdentifiers.h"
@@ -158,6 +159,7 @@ TQFRM_GraphicSelector::TQFRM_GraphicSelector(QWidget* AOwner)
                 Selector()->SetAllowQuickConfig(CBAllowQV->isChecked());
                 PropertyChange(293);
             }));
+    FInSetup = false;
 }
 
 TQClass_Selector* TQFRM_GraphicSelector::Selector() const {
@@ -175,7 +177,7 @@ void TQFRM_GraphicSelector::SetupEdits() {
     if (!selector) return;
     const auto* source = selector->GetParentClass<TQClass_ReportDataSource>();
     ShowTableRow(!source || source->HasMessReportDesc());
-    FInSetup = true;
+    const ScopedValue<bool> Setup(FInSetup, true);
     EDName->setText(selector->SelectorName());
     SetupTableListEntry(selector->SelectionObject(), quint16(CPR_PropertiesImages::PR_TreeLine), EDObject, Leg1, 2, {});
     TextMemo->setPlainText(selector->ExpressionMacro());
@@ -183,7 +185,6 @@ void TQFRM_GraphicSelector::SetupEdits() {
     CBAllowQV->setChecked(selector->AllowQuickConfig());
     CBUseDict->setChecked(!selector->SelectorDictionary().isEmpty());
     EnableParameter();
-    FInSetup = false;
 }
 
 void TQFRM_GraphicSelector::EnableParameter() {
@@ -217,9 +218,10 @@ void TQFRM_GraphicSelector::EDDefaultEnter() {
     TQClass_Selector* selector = Selector();
     if (!selector || !selector->HasParam()) return;
     if (EditSelectorParameter(*selector, GetTextColon(3664), EDDefault->mapToGlobal(QPoint(0, 0)))) {
-        FInSetup = true;
-        EDDefault->setText(selector->GetParamFrameText());
-        FInSetup = false;
+        {
+            const ScopedValue<bool> Setup(FInSetup, true);
+            EDDefault->setText(selector->GetParamFrameText());
+        }
         PropertyChange(204);
     }
     SetFocusToTreeView();
@@ -233,9 +235,8 @@ void TQFRM_GraphicSelector::CBUseDictClick() {
         QString desc = selector->SelectorDictionary();
         bool changed = false;
         if (!ExecuteSelectDescDialog(list, 1781, desc, changed)) {
-            FInSetup = true;
+            const ScopedValue<bool> Setup(FInSetup, true);
             CBUseDict->setChecked(false);
-            FInSetup = false;
         } else if (changed) {
             selector->SetSelectorDictionary(desc);
             PropertyChange(205);
@@ -250,11 +251,10 @@ void TQFRM_GraphicSelector::CBUseDictClick() {
 void TQFRM_GraphicSelector::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
     if (!HelpCtrlClassMode) return;
-    FInSetup = true;
+    const ScopedValue<bool> Setup(FInSetup, true);
     EDName->setText(GetText(3551) + QStringLiteral(" $NO3$ > 10"));
     EDObject->setText(GetText(3551) + QStringLiteral(" [WAS]"));
     TextMemo->setPlainText(QStringLiteral("$NO3$ > 10"));
-    FInSetup = false;
 }
 
 } // namespace quarvo

@@ -19,6 +19,7 @@
 #include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,10 +184,12 @@ TQFRM_BasicRectPos::TQFRM_BasicRectPos(QWidget* AOwner) : TQ3PropertyFrame(AOwne
     Column->addWidget(GBAnchors);
     Column->addStretch(1);
 
-    for (QWidget* Field : {static_cast<QWidget*>(REX1), static_cast<QWidget*>(REY1), static_cast<QWidget*>(REX2),
-                           static_cast<QWidget*>(REY2), static_cast<QWidget*>(REXAxis),
-                           static_cast<QWidget*>(REYAxis)})
-        Field->installEventFilter(this);
+    // entering a field opens its dialog; the focus that a closed dialog or an activated window gives back does not
+    const std::array<TQuarvoNumericEdit*, 4> Coordinates = {REX1, REY1, REX2, REY2};
+    for (int i = 0; i < 4; ++i)
+        OnFocusEnter(this, Coordinates[size_t(i)], FInSetup, [this, i] { CoordinateEnter(i + 1); });
+    OnFocusEnter(this, REXAxis, FInSetup, [this] { AxisEnter(REXAxis, LBXAxis); });
+    OnFocusEnter(this, REYAxis, FInSetup, [this] { AxisEnter(REYAxis, LBYAxis); });
     for (TQuarvoSpinEdit* Field : {REXAxis, REYAxis})
         connect(Field, &QLineEdit::textChanged, this, [this] {
             if (!FInSetup) GuardedCall([&] { REAxisChange(); });
@@ -284,6 +287,7 @@ void TQFRM_BasicRectPos::SetStatus() {
 
 void TQFRM_BasicRectPos::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     TQ3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (!HelpCtrlClassMode) return;
     const ScopedValue<bool> Setup(FInSetup, true);
     REX1->SetValue(10.1);
     REY1->SetValue(8.34);
@@ -293,22 +297,6 @@ void TQFRM_BasicRectPos::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     REXAxis->SetValue(10);
     REYAxis->SetValue(10);
     RBNo->setChecked(true);
-}
-
-bool TQFRM_BasicRectPos::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::FocusIn && !FInSetup) {
-        const std::array<QObject*, 4> Fields = {REX1, REY1, REX2, REY2};
-        for (int i = 0; i < 4; ++i)
-            if (Watched == Fields[size_t(i)]) {
-                // the dialog opens after the focus has settled
-                QMetaObject::invokeMethod(
-                    this, [this, i] { GuardedCall([&] { CoordinateEnter(i + 1); }); }, Qt::QueuedConnection);
-                break;
-            }
-        if (Watched == REXAxis) AxisEnter(REXAxis, LBXAxis);
-        if (Watched == REYAxis) AxisEnter(REYAxis, LBYAxis);
-    }
-    return TQ3PropertyFrame::eventFilter(Watched, Event);
 }
 
 void TQFRM_BasicRectPos::CoordinateEnter(int AField) {

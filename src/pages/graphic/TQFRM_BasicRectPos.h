@@ -93,8 +93,6 @@ public:
     TQuarvoSpeedButton* btn_HorizontalDummy = nullptr;
     QCheckBox* cbx_dynamic = nullptr;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 // The coordinate dialog: four fields in centimetres within ±1.5 page sizes (sizes from 0.01 cm, a line's second

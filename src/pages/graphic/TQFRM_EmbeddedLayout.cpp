@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -54,6 +55,7 @@ TQFRM_EmbeddedLayout::TQFRM_EmbeddedLayout(QWidget* AOwner) : TQ3PropertyFrame(A
     LBFile = Caption(GetTextColon(5921), this);
     EDFile = new TQuarvoButtonEdit(this);
     EDFile->setObjectName(QStringLiteral("EDFile"));
+    EDFile->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
     LBOptions = Caption(GetTextColon(1367), this);
     for (QWidget* W : std::initializer_list<QWidget*>{LBName, EDName, LBFile, EDFile, LBOptions}) Column->addWidget(W);
     CBActive = CheckBox(2000, this, Column);
@@ -70,6 +72,7 @@ TQFRM_EmbeddedLayout::TQFRM_EmbeddedLayout(QWidget* AOwner) : TQ3PropertyFrame(A
         if (!FInSetup) GuardedCall([&] { EDNameChange(); });
     });
     connect(EDFile, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { EDFileButtonClick(); }); });
+    OnFocusEnter(this, EDFile, FInSetup, [this] { EDFileButtonClick(); });
     const std::array<std::pair<QCheckBox*, void (TQClass_EmbeddedLayout::*)(bool)>, 4> Options = {
         std::pair{CBActive, &TQClass_EmbeddedLayout::SetIsActive},
         std::pair{CBQueries, &TQClass_EmbeddedLayout::SetAddFrameQueries},

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,23 @@ TQClass_Layer* LayerOf(const TQuarvoCxTreeListNode* ANode) {
 
 const TMsgDlgButtons YesNo{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
 
+// The layer list's header: the printer, screen and quick-setting columns show their option's image as caption.
+class TLayerListHeader : public QHeaderView {
+public:
+    explicit TLayerListHeader(QWidget* AParent) : QHeaderView(Qt::Horizontal, AParent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* AOption, int ALogicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(AOption, ALogicalIndex);
+        const int Option = ALogicalIndex - TQFRM_Layers::ColPrinter;
+        if (Option < 0 || Option >= int(OptionImages.size()) || !PropertyImages) return;
+        const int Image = OptionImages[size_t(Option)];
+        if (Image >= PropertyImages->size()) return;
+        AOption->icon = PropertyImages->at(Image);
+        AOption->iconAlignment = Qt::AlignCenter;
+    }
+};
+
 } // namespace
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_Layers)
@@ -55,6 +73,7 @@ TQFRM_Layers::TQFRM_Layers(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     Row->setSpacing(6);
     TreeLayers = new TQuarvoCxTreeList(PNTop);
     TreeLayers->setObjectName(QStringLiteral("TreeLayers"));
+    TreeLayers->setHeader(new TLayerListHeader(TreeLayers));
     TreeLayers->SimpleView();
     TreeLayers->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TreeLayers->setRootIsDecorated(false);

@@ -138,8 +138,10 @@ TQFRM_BasicTickLineHorz::TQFRM_BasicTickLineHorz(QWidget* AOwner) : TQ3PropertyF
     CBAuto = new QCheckBox(GetText(1139), this);
     Row->addWidget(LBL, 0, 0);
     Row->addWidget(EDTickLen, 0, 1);
-    Row->addWidget(CBAuto, 0, 2);
+    // column 2 is kept for a host's unit label
+    Row->addWidget(CBAuto, 0, 3);
     Column->addLayout(Row);
+    LengthRow = Row;
     grp_Align = new QGroupBox(GetText(1168), this);
     auto* Align = new QVBoxLayout(grp_Align);
     rbt_Top = new QRadioButton(GetText(1020), grp_Align);
@@ -238,14 +240,18 @@ TQFRM_Axis::TQFRM_Axis(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     AxisFrame = static_cast<TQFRM_BasicLineHorz*>(
         CreateSubFrame(TQFRM_BasicLineHorz::Class(), this, QStringLiteral("SubFrameAxis"), 0, 0));
     Column->addWidget(AxisFrame);
-    Column->addWidget(new TQuarvoBevel(this));
+    auto* BV1 = new TQuarvoBevel(this);
+    BV1->setObjectName(QStringLiteral("BV1"));
+    Column->addWidget(BV1);
     Column->addSpacing(12);
     LBM = Caption(3056);
     Column->addWidget(LBM);
     MainTickFrame = static_cast<TQFRM_BasicTickLineHorz*>(
         CreateSubFrame(TQFRM_BasicTickLineHorz::Class(), this, QStringLiteral("SubFrameMain"), 0, 0));
     Column->addWidget(MainTickFrame);
-    Column->addWidget(new TQuarvoBevel(this));
+    auto* BV2 = new TQuarvoBevel(this);
+    BV2->setObjectName(QStringLiteral("BV2"));
+    Column->addWidget(BV2);
     Column->addSpacing(12);
     LBH = Caption(3057);
     Column->addWidget(LBH);
@@ -253,6 +259,15 @@ TQFRM_Axis::TQFRM_Axis(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
         CreateSubFrame(TQFRM_BasicTickLineHorz::Class(), this, QStringLiteral("SubFrameHelp"), 0, 0));
     Column->addWidget(HelpTickFrame);
     Column->addStretch(1);
+    auto Unit = [](TQFRM_BasicTickLineHorz* ATick, const char* AName) {
+        auto* L = new TQuarvoLabel(ATick);
+        L->setObjectName(QLatin1String(AName));
+        L->SetCaption(QStringLiteral("mm"));
+        ATick->LengthRow->addWidget(L, 0, 2);
+        return L;
+    };
+    LBMM1 = Unit(MainTickFrame, "LBMM1");
+    LBMM2 = Unit(HelpTickFrame, "LBMM2");
     FInSetup = false;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 
@@ -58,6 +59,8 @@ public:
     QRadioButton* rbt_Top = nullptr;
     QRadioButton* rbt_Center = nullptr;
     QRadioButton* rbt_Bottom = nullptr;
+    // Label, length field, column 2 free for a unit label of the host, "automatic".
+    QGridLayout* LengthRow = nullptr;
     // Created when the tick line is set: its place depends on whether the alignment group is shown.
     TQFRM_BasicLineHorz* LineFrame = nullptr;
 };
@@ -72,6 +75,9 @@ public:
     TQuarvoLabel* LBA = nullptr;
     TQuarvoLabel* LBM = nullptr;
     TQuarvoLabel* LBH = nullptr;
+    // "mm" beside the main and the minor ticks' length fields.
+    TQuarvoLabel* LBMM1 = nullptr;
+    TQuarvoLabel* LBMM2 = nullptr;
     TQFRM_BasicLineHorz* AxisFrame = nullptr;
     TQFRM_BasicTickLineHorz* MainTickFrame = nullptr;
     TQFRM_BasicTickLineHorz* HelpTickFrame = nullptr;

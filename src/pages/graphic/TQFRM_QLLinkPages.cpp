@@ -513,7 +513,7 @@ void TQFRM_QLTextFieldPage::OpenEditor() {
     TQ_Quarvo* Object = GetPropertyClassObject();
     if (FInSetup || !Object) return;
     const TFieldRules R = Rules();
-    QString Text = R.MacroType == 2 ? Edit->text() : Object->GetPVString(R.PropID);
+    QString Text = R.StartFromEdit ? Edit->text() : Object->GetPVString(R.PropID);
     const bool Confirmed =
         R.InfoText.isEmpty()
             ? ExecuteMacroDialog(Object, R.PropID, R.Caption, MacroType(R.MacroType), Text, GetCenterPos())
@@ -537,7 +537,7 @@ TQFRM_QLGoToURL::TQFRM_QLGoToURL(QWidget* AOwner) : TQFRM_QLTextFieldPage(AOwner
 }
 
 TQFRM_QLTextFieldPage::TFieldRules TQFRM_QLGoToURL::Rules() const {
-    return {1, false, true, true, 2, GetText(5935), {}};
+    return {1, false, true, true, 2, GetText(5935), {}, true};
 }
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QLShowDocument)
@@ -549,7 +549,7 @@ TQFRM_QLShowDocument::TQFRM_QLShowDocument(QWidget* AOwner)
 }
 
 TQFRM_QLTextFieldPage::TFieldRules TQFRM_QLShowDocument::Rules() const {
-    return {1, false, true, true, 2, GetText(5935), {}};
+    return {1, false, true, true, 2, GetText(5935), {}, true};
 }
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QLObjectID)

@@ -174,6 +174,8 @@ protected:
         int MacroType = 2;
         QString Caption;
         QString InfoText;
+        // the editor starts from the edit's text, else from the stored value
+        bool StartFromEdit = false;
     };
     virtual TFieldRules Rules() const = 0;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
