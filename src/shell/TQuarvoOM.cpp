@@ -939,6 +939,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         if (TQOM_Elementar* Node = FSystem ? FSystem->GetSystemClass(TQOMSY_Dictionaries::Class()) : nullptr)
             Node->Refresh(false, false);
         break;
+    case MQ3_RefreshObjectTypes:
+        for (TQ_QuarvoClass Class :
+             {TQOMSY_Dictionaries::Class(), TQOMSY_DataTypes::Class(), TQOMSY_ObjectTypes::Class()})
+            if (TQOM_Elementar* Node = FSystem ? FSystem->GetSystemClass(Class) : nullptr) Node->Refresh(false, false);
+        break;
     case MQ3_MethodToFront:
         QOM_HighlightActiveMethod(MethodOf(Message.LParam));
         break;
