@@ -50,6 +50,9 @@ inline constexpr WPARAM MQ3_ToggleHelpWindow = 42;
 inline constexpr WPARAM MQ3_MethodToFront = 49;
 // Refreshes the dictionaries node of the system tree (after a dictionary was created).
 inline constexpr WPARAM MQ3_RefreshDictionaries = 66;
+// Refreshes the dictionaries, data types and object types nodes of the system tree, in this order (after object types
+// were installed or updated).
+inline constexpr WPARAM MQ3_RefreshObjectTypes = 70;
 
 // The registered message "Quarvo-MQ3" through which every layer drives the main window.
 QEvent::Type QuarvoMQ3Message();

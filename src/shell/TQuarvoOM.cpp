@@ -940,6 +940,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         if (TQOM_Elementar* Node = FSystem ? FSystem->GetSystemClass(TQOMSY_Dictionaries::Class()) : nullptr)
             Node->Refresh(false, false);
         break;
+    case MQ3_RefreshObjectTypes:
+        for (TQ_QuarvoClass Class :
+             {TQOMSY_Dictionaries::Class(), TQOMSY_DataTypes::Class(), TQOMSY_ObjectTypes::Class()})
+            if (TQOM_Elementar* Node = FSystem ? FSystem->GetSystemClass(Class) : nullptr) Node->Refresh(false, false);
+        break;
     case MQ3_MethodToFront:
         QOM_HighlightActiveMethod(MethodOf(Message.LParam));
         break;
@@ -1106,8 +1111,17 @@ TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGl
     const TQuarvoTreeView* Tree = ActiveTree();
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_DB) Tree = DB_TreeView;
     if (Ref && Ref->MethodTree == TQ3MethodTree::MTT_SYS) Tree = SY_TreeView;
-    return FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
-                                            OnCreate, MethodParams);
+    // the command list is built again in every case, also when the start fails or opens nothing
+    TQuarvoMethodForm* Form = nullptr;
+    try {
+        Form = FMethodHandler->ShowQuarvoMethod(AMethodIdent, AGlbIndex, APos, APosType, QOM_GetSelectedNode(Tree),
+                                                OnCreate, MethodParams);
+    } catch (...) {
+        QOM_ShowMethods();
+        throw;
+    }
+    QOM_ShowMethods();
+    return Form;
 }
 
 void TQuarvoOM::QOM_MarkUnbuiltMethod(QListWidgetItem& AItem, TMethodIdent AMethod) const {

@@ -277,7 +277,6 @@ void TQuarvoOM::QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& AP
     const int GlobalIndex = AMethod.GlobalMethodIndex;
     auto* Params = dynamic_cast<TQ_Quarvo*>(AMethod.MethodParams.get());
     QOM_StartMethod(Ident, GlobalIndex, APos, TEW_PosType::ewpt_TopLeft, {}, Params);
-    QOM_ShowMethods();
 }
 
 void TQuarvoOM::QOM_MethodListDblClick(QListWidgetItem* Item) {

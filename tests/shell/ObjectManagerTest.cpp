@@ -465,9 +465,12 @@ TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatus
     const int Publication = int(TMethodIdent::CWT_Publication);
     const int Properties = int(TMethodIdent::CWT_ObjectTypeUpdatesDB);
 
+    // every start builds the command list again, also one through the command message that opens nothing
+    Window->MethodList()->addItem(QStringLiteral("stale"));
     PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, Publication);
     Process();
     EXPECT_EQ(Reported(), GetTextFmt(2469, {Publication})) << "the command message";
+    EXPECT_TRUE(Window->MethodList()->findItems(QStringLiteral("stale"), Qt::MatchExactly).isEmpty());
 
     UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ExecuteMethod"),
                        QString::number(Properties) + QStringLiteral(",[Params]"));
@@ -479,10 +482,12 @@ TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatus
     EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
 
     Window->statusBar()->clearMessage();
+    Window->MethodList()->addItem(QStringLiteral("stale"));
     PostMessage(Window.get(), MQ3_Message, MQ3_StartMethod, int(TMethodIdent::CWT_OpenDatabase));
     Process();
     EXPECT_EQ(CreatedForms().size(), 1) << "the built command runs";
     EXPECT_EQ(Reported(), QString());
+    EXPECT_TRUE(Window->MethodList()->findItems(QStringLiteral("stale"), Qt::MatchExactly).isEmpty());
 }
 
 // Every node of both trees, every command of their command lists and every button of the window shows a picture of

@@ -6,7 +6,12 @@
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -203,4 +208,37 @@ TEST_F(CommandMessageTest, Code66RefreshesTheDictionariesNode) {
     Dictionaries->TreeViewUI_ExpandNode(false);
     EXPECT_EQ(Dictionaries->Count(), Before + 1);
     if (Registration) QuarvoDictionaryRegistration = nullptr;
+}
+
+// Code 70, posted after object types were installed or updated: the dictionaries, data types and object types nodes
+// of the system tree read their lists again.
+TEST_F(CommandMessageTest, Code70RefreshesTheDictionariesDataTypesAndObjectTypesNodes) {
+    auto Registration = CreateRoot<TQClass_DictionaryRegistration>();
+    auto Description = CreateRoot<TQClass_MeasurementDescription>();
+    auto Definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    const ScopedValue<TQClass_DictionaryRegistration*> UseRegistration(QuarvoDictionaryRegistration,
+                                                                       Registration.get());
+    const ScopedValue<TQClass_MeasurementDescription*> UseDescription(QuarvoMeasurementDescription, Description.get());
+    const ScopedValue<TQClass_ObjectTypeDefinitions*> UseDefinitions(QuarvoObjectTypeDefinitions, Definitions.get());
+    const auto AddEntries = [&](const QString& ASuffix) {
+        Registration->AddRegistrationItem(QStringLiteral("DICT") + ASuffix, QStringLiteral("Dictionary"), QString(), 0,
+                                          2, QString());
+        Description->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>()->SetDescriptor(
+            QStringLiteral("W0") + ASuffix);
+        Definitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>()->SetDescriptor(QStringLiteral("TYPE") +
+                                                                                              ASuffix);
+    };
+    AddEntries(QStringLiteral("1"));
+    Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
+    std::vector<TQOM_Elementar*> Nodes;
+    for (TQ_QuarvoClass Class : {TQOMSY_Dictionaries::Class(), TQOMSY_DataTypes::Class(), TQOMSY_ObjectTypes::Class()}) {
+        Nodes.push_back(Window->SystemRoot()->GetSystemClass(Class));
+        ASSERT_NE(Nodes.back(), nullptr);
+        Nodes.back()->TreeViewUI_ExpandNode(false);
+        ASSERT_EQ(Nodes.back()->Count(), 1);
+    }
+    AddEntries(QStringLiteral("2"));
+    Post(MQ3_RefreshObjectTypes, 0);
+    // the expanded nodes show the new lists at once
+    for (TQOM_Elementar* Node : Nodes) EXPECT_EQ(Node->Count(), 2) << Node->GetUserClassName().toStdString();
 }

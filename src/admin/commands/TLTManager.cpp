@@ -57,7 +57,6 @@ const QString RegistrySection = QStringLiteral("LoctypeInstall");
 const QString RegistryIdent = QStringLiteral("LoctypeInstallPath");
 const QString CatalogueFile = QStringLiteral("ObjectTypesAll.zip");
 const QString CatalogueFolder = QStringLiteral("ObjectTypesAll");
-constexpr WPARAM MQ3_RefreshObjectTypes = 70;
 constexpr int BuildOptionSelect = 1;
 constexpr int BuildOptionOnlySelected = 2;
 constexpr int BuildOptionCatalogue = 8;
