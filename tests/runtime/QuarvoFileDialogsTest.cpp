@@ -156,6 +156,21 @@ TEST_F(QuarvoFileDialogsTest, TheFixedFolderCannotBeLeft) {
     EXPECT_EQ(History(QStringLiteral("Docs")), Root + "fixed/");
 }
 
+// A filter line without "|" has no name and no mask: the dialog lists every file, not only files named like the line.
+TEST_F(QuarvoFileDialogsTest, AFilterLineWithoutABarListsEveryFile) {
+    QStringList filters;
+    FileAnswer = [&](QFileDialog& fd) {
+        filters = fd.nameFilters();
+        return QString();
+    };
+    TStringList names;
+    QString name = Root;
+    EXPECT_FALSE(ExecuteOpenFilesDialog(QStringLiteral("foo"), name, QString(), 1, &names));
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_FALSE(filters[0].contains(QStringLiteral("foo"))) << filters[0].toStdString();
+    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("(*)"))) << filters[0].toStdString();
+}
+
 TEST_F(QuarvoFileDialogsTest, SeveralFilesMustShareTheirType) {
     for (const char* n : {"a.jpg", "b.JPG", "c.txt"}) Touch(QString::fromLatin1(n));
     QString pair;
