@@ -156,7 +156,7 @@ TEST_F(QuarvoFileDialogsTest, TheFixedFolderCannotBeLeft) {
     EXPECT_EQ(History(QStringLiteral("Docs")), Root + "fixed/");
 }
 
-// A filter line without "|" has no name and no mask: the dialog lists every file, not only files named like the line.
+// A filter line without "|" has no mask: the dialog shows the line and lists every file, not only files named like it.
 TEST_F(QuarvoFileDialogsTest, AFilterLineWithoutABarListsEveryFile) {
     QStringList filters;
     FileAnswer = [&](QFileDialog& fd) {
@@ -166,9 +166,7 @@ TEST_F(QuarvoFileDialogsTest, AFilterLineWithoutABarListsEveryFile) {
     TStringList names;
     QString name = Root;
     EXPECT_FALSE(ExecuteOpenFilesDialog(QStringLiteral("foo"), name, QString(), 1, &names));
-    ASSERT_EQ(filters.size(), 1);
-    EXPECT_FALSE(filters[0].contains(QStringLiteral("foo"))) << filters[0].toStdString();
-    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("(*)"))) << filters[0].toStdString();
+    EXPECT_EQ(filters, QStringList{QStringLiteral("foo (*)")});
 }
 
 TEST_F(QuarvoFileDialogsTest, SeveralFilesMustShareTheirType) {

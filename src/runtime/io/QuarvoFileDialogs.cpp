@@ -30,11 +30,11 @@ void WriteHistory(const QString& Key, const QString& Folder) {
 }
 
 // "Text (*.txt)|*.txt" as a Qt name filter whose patterns match without case: "Text (*.txt) (*.[Tt][Xx][Tt])". The
-// dialog hides the patterns (HideNameFilterDetails), so the line shows as its description. A line without "|" has
-// neither a description nor a mask: it lists every file.
+// dialog hides the patterns (HideNameFilterDetails), so the line shows as its description. A line without "|" has no
+// mask: it shows as it is and lists every file (callers pass such lines, "*.*" or "Tables (*.csv)").
 QString QtNameFilter(const QString& Line) {
     const qsizetype bar = Line.indexOf(u'|');
-    const QString description = bar < 0 ? QString() : Line.left(bar);
+    const QString description = bar < 0 ? Line : Line.left(bar);
     const QString mask = bar < 0 ? QString() : Line.mid(bar + 1);
     QStringList patterns;
     for (const QString& pattern : mask.split(u';')) {
