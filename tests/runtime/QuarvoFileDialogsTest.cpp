@@ -156,6 +156,19 @@ TEST_F(QuarvoFileDialogsTest, TheFixedFolderCannotBeLeft) {
     EXPECT_EQ(History(QStringLiteral("Docs")), Root + "fixed/");
 }
 
+// A filter line without "|" has no mask: the dialog shows the line and lists every file, not only files named like it.
+TEST_F(QuarvoFileDialogsTest, AFilterLineWithoutABarListsEveryFile) {
+    QStringList filters;
+    FileAnswer = [&](QFileDialog& fd) {
+        filters = fd.nameFilters();
+        return QString();
+    };
+    TStringList names;
+    QString name = Root;
+    EXPECT_FALSE(ExecuteOpenFilesDialog(QStringLiteral("foo"), name, QString(), 1, &names));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("foo (*)")});
+}
+
 TEST_F(QuarvoFileDialogsTest, SeveralFilesMustShareTheirType) {
     for (const char* n : {"a.jpg", "b.JPG", "c.txt"}) Touch(QString::fromLatin1(n));
     QString pair;

@@ -124,6 +124,45 @@ TEST_F(QuarvoRichEditCommandsTest, ColourImagesAndMargins) {
     EXPECT_EQ(root.bottomMargin(), 40.0);
 }
 
+// The paragraphs of the root frame as texts, a frame as "[frame]".
+static QStringList RootParagraphs(const QTextDocument& ADocument) {
+    QStringList result;
+    for (auto it = ADocument.rootFrame()->begin(); !it.atEnd(); ++it)
+        result << (it.currentFrame() ? QStringLiteral("[frame]") : it.currentBlock().text());
+    return result;
+}
+
+// A floating picture stands before the paragraph of its anchor and leaves that paragraph whole; only before the
+// document's first paragraph is an empty one needed, as a frame never opens a document.
+TEST_F(QuarvoRichEditCommandsTest, AFloatingPictureLeavesTheParagraphOfItsAnchorWhole) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const auto images = std::make_shared<TdxInsertImage>(&Edit);
+    const TShapeRelativePos left = TShapeRelativePos::Create(TRelativeHorizontalPosition::Column,
+                                                             TRelativeVerticalPosition::Paragraph);
+    struct Case {
+        int Anchor;
+        QStringList Paragraphs;
+    };
+    for (const Case& c : {Case{4, {"ab", "[frame]", "cd"}}, Case{1, {"", "[frame]", "ab", "cd"}},
+                          Case{5, {"ab", "[frame]", "cd"}}}) {
+        Edit.setPlainText(QStringLiteral("ab\ncd"));
+        Manager.InsertFloatingImage(images, c.Anchor, image, left);
+        EXPECT_EQ(RootParagraphs(*Edit.document()), c.Paragraphs) << c.Anchor;
+        const QList<QTextFrame*> frames = Edit.document()->rootFrame()->childFrames();
+        ASSERT_EQ(frames.size(), 1) << c.Anchor;
+        EXPECT_EQ(frames.first()->frameFormat().position(), QTextFrameFormat::FloatLeft);
+        QTextCursor inside(Edit.document());
+        inside.setPosition(frames.first()->firstPosition() + 1);
+        EXPECT_TRUE(inside.charFormat().isImageFormat()) << c.Anchor;
+    }
+    // after another floating picture: the two frames stay apart
+    Edit.setPlainText(QStringLiteral("ab\ncd\nef"));
+    Manager.InsertFloatingImage(images, 4, image, left);
+    Manager.InsertFloatingImage(images, Edit.document()->characterCount() - 2, image, left);
+    EXPECT_EQ(RootParagraphs(*Edit.document()), (QStringList{"ab", "[frame]", "cd", "[frame]", "ef"}));
+}
+
 TEST_F(QuarvoRichEditCommandsTest, PrintsThroughThePrintDialogIntoPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -23,9 +23,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -492,4 +494,29 @@ TEST_F(TQuarvoHTTPTest, TheProgramWideClientAndTheBusyWindowsCancel) {
     EXPECT_TRUE(ProgressCancelled);
     FreeGlobalRoots();
     EXPECT_EQ(QuarvoHTTP, nullptr);
+}
+
+// Escape closes the busy window in the middle of a download of the program-wide client. The download stops only
+// when the window shows its download panel; behind the operation's own panel only the operation is cancelled.
+TEST_F(TQuarvoHTTPTest, ClosingTheBusyWindowStopsTheDownloadOnlyWhileItsPanelShows) {
+    CreateGlobalRoots();
+    const auto free = qScopeGuard([] { FreeGlobalRoots(); });
+    quarvo::QAction = new TQAction;
+    ProgressWindowEnabled = true;
+    Body = QByteArray(400000, 'x'); // seven blocks, 20 ms apart
+    for (const bool panelShown : {false, true}) {
+        ProgressCancelled = false;
+        quarvo::QAction->Start(QStringLiteral("Import"), 10,
+                               {TQDActionOption::qdaOpt_ForceShow, TQDActionOption::qdaOpt_AllowCancel});
+        if (panelShown) quarvo::QAction->SetWebStandAlone();
+        ASSERT_TRUE(quarvo::QAction->Visible());
+        QTimer::singleShot(30, [] { QTest::keyClick(quarvo::QAction->Window(), Qt::Key_Escape); });
+        TQuarvoStream stream;
+        EXPECT_EQ(QuarvoHTTP->Get(5445, Server.Url(QStringLiteral("/slow")), stream), !panelShown) << panelShown;
+        EXPECT_EQ(stream.Size() == Body.size(), !panelShown) << panelShown;
+        EXPECT_TRUE(ProgressCancelled) << panelShown;
+        quarvo::QAction->Stop();
+        quarvo::QAction->ResetWebStandAlone();
+    }
+    ProgressCancelled = false;
 }

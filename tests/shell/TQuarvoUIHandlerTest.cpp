@@ -18,6 +18,7 @@
 #include "shell/TQuarvoOM.h"
 #include "support/QuarvoTest.h"
 #include "ui/QuarvoKitTexts.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,7 +56,7 @@ protected:
         auto* CommandLayout = new QVBoxLayout(Command);
         CommandEdit = new QLineEdit(Command);
         CommandLayout->addWidget(CommandEdit);
-        Frame = new QFrame(Command);
+        Frame = new TBasicQuarvoFrame(Command);
         Frame->setFixedSize(200, 100);
         auto* FrameLayout = new QVBoxLayout(Frame);
         FrameEdit = new QLineEdit(Frame);
@@ -73,7 +74,7 @@ protected:
     QStackedWidget* Area = nullptr;
     TQuarvoMethodForm* Command = nullptr;
     QLineEdit* CommandEdit = nullptr;
-    QFrame* Frame = nullptr;
+    TBasicQuarvoFrame* Frame = nullptr;
     QLineEdit* FrameEdit = nullptr;
 };
 

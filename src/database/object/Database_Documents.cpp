@@ -105,6 +105,8 @@ void TQClass_Database::DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction AAction)
     for (const auto& [structure, command] : commands)
         FDatabaseStructures->AddDatabaseStructure(structure, command->TabDef, false);
     FHasDocumentTables = true;
+    // Stored paths resolve, and new ones take their alias, from the moment the archive is there.
+    DOCUMENTS_GetAliasNames();
 }
 
 void TQClass_Database::DOCUMENTS_CheckTablesOnOpen(bool AIsEmptyDatabase) {
@@ -235,6 +237,9 @@ TQClass_TableStructure* DescriptionStructure(const TQClass_ObjectTypeDefinitions
 } // namespace
 
 void TQClass_Database::DOCUMENTS_HandleDescription(TExeCmdAction AAction, TQClass_DocumentItem& AItem) {
+    // The ADC_ tables are checked only for a type with a description table: those of a type without one are never
+    // read or written, and making them here would put DDL into the write unit of a delete or an update (MySQL
+    // ends the unit's transaction on DDL).
     const TQClass_TableStructure* structure = DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC());
     if (!structure) return;
     OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());

@@ -253,6 +253,8 @@ bool TQClass_Database::OBJECTTYPE_Register(const QString& AObjectTypeDesc, const
                 OBJECTTYPE_WriteStructures(AObjectTypeDesc, *source);
                 definitions.AddObjectType(*source, AObjectTypeDesc, false, false);
                 definitions.AddSystemObjectTypeParameters();
+                // Only now does the object type have its investigation types in this database.
+                MEASUREMENTS_AddObjectTypeSystemDataTypes(AObjectTypeDesc);
             }
         } catch (const std::exception& E) {
             ReRaiseWithMessageRes(E, 2, 2010, {AObjectTypeDesc}, TQuarvoErrorCategorie::EC_DataStructureError, -1);
@@ -327,8 +329,6 @@ void TQClass_Database::OBJECTTYPE_WriteStructures(const QString& AObjectTypeDesc
             ReRaiseWithMessageRes(E, 2, 1909, {AObjectTypeDesc}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
         }
     }
-    // The system data types of the object type join the database with the measurement description of the system
-    // library and the adding of a root data type; until both exist an object type brings no data types.
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -342,6 +342,7 @@ void TQClass_Database::OBJECTTYPE_LOCSTRS(TExeCmdAction AAction, const TQClass_T
     copy->AssignClass(AStructure.GetFieldDefs());
     copy->AddFieldPrjID();
     copy->SetIsNegativeAllowedFlag(false);
+    // Equality, not LIKE: a "_" in the descriptor must not take the field rows of another structure with it.
     if (AAction == TExeCmdAction::tecmd_update || AAction == TExeCmdAction::tecmd_delete)
         connection.DeleteTableData(table, QDO_ClauseWithValue({}, QStringLiteral("TAB_DESC = %1"), descriptor));
     if (AAction != TExeCmdAction::tecmd_insert && AAction != TExeCmdAction::tecmd_update) return;

@@ -30,11 +30,12 @@ void WriteHistory(const QString& Key, const QString& Folder) {
 }
 
 // "Text (*.txt)|*.txt" as a Qt name filter whose patterns match without case: "Text (*.txt) (*.[Tt][Xx][Tt])". The
-// dialog hides the patterns (HideNameFilterDetails), so the line shows as its description.
+// dialog hides the patterns (HideNameFilterDetails), so the line shows as its description. A line without "|" has no
+// mask: it shows as it is and lists every file (callers pass such lines, "*.*" or "Tables (*.csv)").
 QString QtNameFilter(const QString& Line) {
     const qsizetype bar = Line.indexOf(u'|');
     const QString description = bar < 0 ? Line : Line.left(bar);
-    const QString mask = bar < 0 ? Line : Line.mid(bar + 1);
+    const QString mask = bar < 0 ? QString() : Line.mid(bar + 1);
     QStringList patterns;
     for (const QString& pattern : mask.split(u';')) {
         const QString p = Trim(pattern);
@@ -130,6 +131,8 @@ bool TEIO_SaveName::Execute(QWidget* Owner) {
         FileName = chosen.first();
         if (const int index = SelectedFilterIndex(dialog, filters); index > 0) FilterIndex = index;
         WriteHistory(QuarvoRegKey, ExtractFilePath(FileName));
+        // Without a default extension (no filter line with "|" chosen) every name would differ from "." alone, and
+        // the dialog could only be cancelled: any name is taken then.
         if (ExtensionDifferent || FDefaultExt.isEmpty() ||
             SameText(ExtractFileExt(FileName), QStringLiteral(".") + FDefaultExt))
             return true;

@@ -17,7 +17,8 @@ QString Underline(QChar LineChar, const QString& Entry) {
     return QString(std::min<qsizetype>(Entry.length(), MaxUnderlineLength), LineChar);
 }
 
-// Every LF that no CR precedes becomes CR LF; a CR LF stays as it is.
+// Every LF that no CR precedes becomes CR LF; a CR LF stays as it is (a CR CR LF would show as a stray CR or an
+// extra empty line in the protocol window and the saved file).
 QString WithCRLF(const QString& Line) {
     QString result;
     result.reserve(Line.length());
@@ -79,6 +80,9 @@ void TPTO_Protokoll::Clear() {
     ConvCRLF = false;
 }
 
+// UTF-8 with a byte-order mark, the text encoding of this platform: names of any script survive, where the ANSI
+// code page would turn those outside it into "?". The automatic import's report, the protocol that other programs
+// read, is committed in the same form.
 void TPTO_Protokoll::SaveToFile() {
     ChangeCRLF();
     SaveTextFileUTF8(SaveName, FProtokolllist.Text());

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -169,12 +170,23 @@ void TdxInsertImage::InsertFloatingImage(int aCaretPosition, const QImage& aImag
     QTextCursor cursor(fDocument);
     TEditBlock block(cursor);
     cursor.setPosition(ClampedPos(*fDocument, aCaretPosition));
-    QTextFrameFormat frame;
+    // A frame is a block of its own and would split the paragraph at the anchor: it goes before that paragraph.
+    cursor.setPosition(cursor.block().position());
+    QTextFrameFormat format;
     const TRelativeHorizontalPosition h = aShapePosition.RelativeHorizontalPosition;
     const bool right = h == TRelativeHorizontalPosition::RightMargin || h == TRelativeHorizontalPosition::OutsideMargin;
-    frame.setPosition(right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft);
-    cursor.insertFrame(frame);
+    format.setPosition(right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft);
+    const QTextFrame* frame = cursor.insertFrame(format);
     cursor.insertImage(ImageResource(*fDocument, aImage));
+    // The empty paragraph left before the frame goes, unless it opens the document or follows another frame.
+    const QTextBlock empty = fDocument->findBlock(frame->firstPosition() - 1);
+    const QTextBlock previous = empty.previous();
+    if (empty.length() == 1 && previous.isValid() &&
+        QTextCursor(previous).currentFrame() == QTextCursor(empty).currentFrame()) {
+        QTextCursor merge(fDocument);
+        merge.setPosition(empty.position());
+        merge.deletePreviousChar();
+    }
 }
 
 struct TdxPrint::TReportLink {

@@ -8,7 +8,7 @@
 // A document has one section: SetMargin sets the root frame's four margins in the document's layout unit (pixels).
 // A floating picture is a frame floating left or right in the text: the horizontal relations RightMargin and
 // OutsideMargin float right, every other relation floats left; the vertical relation has no counterpart here (the
-// frame stands at its anchor's line). This is an approximation of anchored shapes.
+// frame stands before the paragraph of its anchor, which stays whole). This is an approximation of anchored shapes.
 //
 // Texts given to the commands may hold CR LF, CR or LF, each of which ends a paragraph. Every update bracket
 // (QTextCursor::beginEditBlock / endEditBlock) is closed on every exit. Errors of the printing system (an output file

@@ -659,8 +659,8 @@ void TQAction::BtCancelClick() {
     ProgressCancelled = true;
 }
 
-// Cancels through the program's HTTP client when there is one (its Abort sets the cancel flag; the running
-// transfer itself goes on to its end).
+// Cancels through the program's HTTP client when there is one (its Abort sets the cancel flag and stops the
+// running transfer at its next data block).
 void TQAction::BtWebCancelClick() {
     if (QuarvoHTTP)
         QuarvoHTTP->Abort();
@@ -668,9 +668,11 @@ void TQAction::BtWebCancelClick() {
         ProgressCancelled = true;
 }
 
-// Closing the window cancels as the download cancel button does.
+// Closing the window cancels the operation; a download is stopped only while its panel shows, so that a transfer
+// inside an operation with its own panel runs to its end.
 void TQAction::FormClose() {
-    BtWebCancelClick();
+    ProgressCancelled = true;
+    if (!d->WebPanel->isHidden()) BtWebCancelClick();
 }
 
 // ---- state and controls ----

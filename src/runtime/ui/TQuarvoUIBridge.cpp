@@ -3,9 +3,9 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "platform/Messages.h"
+#include "runtime/ui/QuarvoFrameMark.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QScreen>
 #include <QWidget>
 
@@ -81,7 +81,7 @@ QWidget* GetModalOrMainForm() {
 
 QWidget* FindParentFrame(QWidget* Control) {
     for (QWidget* w = Control ? Control->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (qobject_cast<QFrame*>(w) && !w->isWindow()) return w;
+        if (w->property(QuarvoFrameMark).toBool()) return w;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoFrameMark.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -130,7 +131,9 @@ QHash<QString, TQ3PropertyFrameClass>& FrameClassesByName() {
 
 } // namespace
 
-TBasicQuarvoFrame::TBasicQuarvoFrame(QWidget* AOwner) : QFrame(AOwner) {}
+TBasicQuarvoFrame::TBasicQuarvoFrame(QWidget* AOwner) : QFrame(AOwner) {
+    setProperty(QuarvoFrameMark, true);
+}
 
 TQ3PropertyFrame::TQ3PropertyFrame(QWidget* AOwner) : TBasicQuarvoFrame(AOwner) {}
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -282,6 +284,23 @@ TEST_P(DocumentReadingTest, StoredPathsTakeAnAliasOnlyForTheWholeLeadingFolder) 
     EXPECT_EQ(fresh[0], QStringLiteral("/data/docs/b.pdf"));
     EXPECT_EQ(already.Count(), 1);
     EXPECT_EQ(already[0], QStringLiteral("7"));
+}
+
+// A database opened anew knows its alias names at once: stored paths resolve, new paths take the alias.
+TEST_P(DocumentReadingTest, OpeningADatabaseReadsItsAliasNames) {
+    Database->Connection().QDO_ExecuteBound(
+        QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_ADC_ADCALIAS")) +
+                        QStringLiteral(" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:W0, :W1, :W2)"),
+                    {1, QStringLiteral("DOCS"), QStringLiteral("/data/docs")}));
+    auto fresh = CreateRoot<TQClass_Database>();
+    fresh->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+    OpenSecondConnection(fresh->Connection(), SecondConnectionString());
+    const auto close = qScopeGuard([&] { fresh->Connection().QDO_CloseDataBase(); });
+    fresh->DOCUMENTS_CheckTablesOnOpen(false);
+    ASSERT_TRUE(fresh->HasDocumentTables());
+    EXPECT_EQ(fresh->DOCUMENTS_GetDocumentFileName(QStringLiteral("$DOCS$/a.pdf")), QStringLiteral("/data/docs/a.pdf"));
+    EXPECT_EQ(fresh->DOCUMENTS_GetAliasFileName(QStringLiteral("/data/docs/b.pdf")), QStringLiteral("$DOCS$/b.pdf"));
+    EXPECT_EQ(fresh->DocumentAliasNames()->Count(), Sqlite() ? 2 : 1); // a file database adds $%DBROOT$
 }
 
 TEST_P(DocumentReadingTest, AliasPathsExpandTheProgramDataFolderWithOneDelimiter) {

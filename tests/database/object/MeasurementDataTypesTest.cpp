@@ -622,6 +622,33 @@ TEST_P(MeasurementDataTypesTest, TheSystemDataTypesOfAnObjectTypeAreAddedOnce) {
     EXPECT_EQ(InDatabase("S02")->INFO_GetRootDataType()->Descriptor(), QStringLiteral("R01"));
 }
 
+// Registering an object type of the system library brings its system data types, for the investigation type of its
+// core table; one the database has already is left alone.
+TEST_P(MeasurementDataTypesTest, RegisteringAnObjectTypeAddsItsSystemDataTypes) {
+    CreateObjectTypeSystemTables();
+    const SystemDescription system(Source.get());
+    AddRoot("XYZ");
+    ASSERT_TRUE(Add(*AddRoot("OLD")));
+    QuarvoObjectTypeDefinitions = CreateRoot<TQClass_ObjectTypeDefinitions>().release();
+    auto* objectType = QuarvoObjectTypeDefinitions->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    objectType->SetDescriptor(QStringLiteral("OT1"));
+    TQClass_TableStructure* head = QuarvoObjectTypeDefinitions->AddCoreTableStructure(QStringLiteral("OT1HEAD"));
+    head->GetDescription()->SetTab_Type(20);
+    head->GetDescription()->SetTab_InvestigationType(QStringLiteral("BH1"));
+    head->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+    head->GetFieldDefs()->AddField(QStringLiteral("RATE"), QStringLiteral("N"), 6, 1);
+    objectType->AddCoreTableDescriptor(QStringLiteral("OT1HEAD"));
+    for (const char* descriptor : {"XYZ", "OLD"}) objectType->SystemDataTypes()->AddString(QLatin1String(descriptor));
+
+    EXPECT_TRUE(Database->OBJECTTYPE_Register(QStringLiteral("OT1"), nullptr,
+                                              {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries}));
+    EXPECT_EQ(Rows("DATTYPES", "DAT_TYPE"), QStringList({"OLD", "XYZ"}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT INV_TYPE FROM ") + Table(QStringLiteral("QUARVO_SYS_INVTABS")) +
+                     QStringLiteral(" WHERE DAT_TYPE = 'XYZ'")),
+              QStringList({"BH1"}));
+    EXPECT_NE(InDatabase("XYZ"), nullptr);
+}
+
 // Older EN ISO data types in the database, their successors only in the system description.
 class EnisoRenamingTest : public MeasurementDataTypesTest {
 protected:

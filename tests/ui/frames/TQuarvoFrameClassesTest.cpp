@@ -5,7 +5,9 @@
 #include "base/EQuarvoError.h"
 #include "platform/StringList.h"
 #include "platform/Variants.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "FrameTestClasses.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace quarvo;
@@ -61,6 +65,26 @@ TEST(TQuarvoFrameClassesTest, TheObjectChoosesItsKeyByTheRootOfTheEditing) {
     EXPECT_EQ(Classes.FindClass(Child, Root.get()), HintFrame::Class());
     // Without a root the object answers its key for "not the root".
     EXPECT_EQ(Classes.FindClass(Root.get(), nullptr), HintFrame::Class());
+}
+
+// The centre of the active form's focus lies in the nearest property frame: panels, labels and lists on the way
+// are QFrames too, but no frames.
+TEST(TQuarvoFrameClassesTest, TheParentFrameOfAControlIsTheNearestPropertyFrameNotAPanel) {
+    QWidget window;
+    auto* outer = new TBasicQuarvoFrame(&window);
+    auto* panel = new TQuarvoPanel(outer);
+    auto* edit = new QLineEdit(panel);
+    auto* list = new QListWidget(panel);
+    auto* inner = new TBasicQuarvoFrame(panel);
+    auto* label = new QLabel(inner);
+    auto* innerEdit = new QLineEdit(label);
+    EXPECT_EQ(FindParentFrame(edit), outer);
+    EXPECT_EQ(FindParentFrame(list->viewport()), outer);
+    EXPECT_EQ(FindParentFrame(innerEdit), inner);
+    EXPECT_EQ(FindParentFrame(inner), outer); // never the control itself
+    EXPECT_EQ(FindParentFrame(outer), nullptr);
+    QFrame plain;
+    EXPECT_EQ(FindParentFrame(new QLineEdit(new TQuarvoPanel(&plain))), nullptr);
 }
 
 TEST(TQuarvoFrameClassesTest, ClassReferencesCreateTheMostDerivedFrame) {
