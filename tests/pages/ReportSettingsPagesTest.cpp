@@ -36,6 +36,7 @@
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QTest>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -459,8 +460,19 @@ TEST_F(ReportSettingsPagesTest, TheLayoutsContinuationPosts201AndTheMarginsAreHe
     page->EDBottom->setText(QStringLiteral("75"));
     EXPECT_EQ(layout.BottomMargin(), 500);
     EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(202)});
-    // the heading switches each post 202
     delete page;
+    // a margin edit writes its own margin only: a stored margin above the edits' range stays as it was
+    layout.SetMargins(20, 600, 20, 20);
+    page = Host.Open<TQFRM_ReportLayout>(&layout);
+    ASSERT_TRUE(page);
+    page->EDLeft->selectAll();
+    QTest::keyClicks(page->EDLeft, QStringLiteral("3.0"));
+    EXPECT_EQ(layout.LeftMargin(), 30);
+    EXPECT_EQ(layout.TopMargin(), 600);
+    EXPECT_EQ(layout.BottomMargin(), 20);
+    Host.Posted();
+    delete page;
+    // the heading switches each post 202
     auto* header = Host.Open<TQFRM_QReportHeader>(Report().GetReportHeader());
     ASSERT_TRUE(header);
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(header->CBDraw),

@@ -67,7 +67,7 @@ TQFRM_ReportLayout::TQFRM_ReportLayout(QWidget* AOwner)
         chartpages::SetupTenthsSpin(edit, 0, 50);
         grid->addWidget(label, row, 1);
         grid->addWidget(edit, row, 2);
-        OnText(this, edit, FInSetup, [this] { MarginChange(); });
+        OnText(this, edit, FInSetup, [this, edit] { MarginChange(edit); });
         ++row;
     }
     grid->setColumnMinimumWidth(0, 20);
@@ -98,10 +98,14 @@ void TQFRM_ReportLayout::SetupEdits() {
     });
 }
 
-void TQFRM_ReportLayout::MarginChange() {
+void TQFRM_ReportLayout::MarginChange(const TQuarvoSpinEdit* AEdit) {
     TQClass_ReportLayout* layout = Layout();
     if (!layout) return;
-    layout->SetMargins(MarginTenths(EDLeft), MarginTenths(EDTop), MarginTenths(EDRight), MarginTenths(EDBottom));
+    // only the changed edit's margin: the others keep what is stored, also beyond the edits' range
+    const quint16 value = MarginTenths(AEdit);
+    layout->SetMargins(AEdit == EDLeft ? value : layout->LeftMargin(), AEdit == EDTop ? value : layout->TopMargin(),
+                       AEdit == EDRight ? value : layout->RightMargin(),
+                       AEdit == EDBottom ? value : layout->BottomMargin());
     PropertyChange(202);
 }
 

@@ -43,7 +43,8 @@ public:
     TQuarvoSpinEdit* EDRight;
 
 private:
-    void MarginChange();
+    // Writes the margin of that edit, held to 0 to 50 mm, and posts 202.
+    void MarginChange(const TQuarvoSpinEdit* AEdit);
 };
 
 class TQFRM_QReportHeader : public TQ3PropertyFrame {
