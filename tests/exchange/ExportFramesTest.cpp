@@ -130,6 +130,10 @@ TEST_F(ExportFramesTest, TheAGSFrameShowsTheEditionAtOnceListsTheGroupsAndACance
         detl->SetChecked(false);
         frame->OnNodeCheckChangedTreeList(detl);
         EXPECT_EQ(method->BlockList()->ToQStringList(), (QStringList{"GEOL", "LOCA", "TRAN"}));
+        // reading the method into the frame again keeps the user's choice
+        frame->SetupEdits();
+        EXPECT_EQ(method->BlockList()->ToQStringList(), (QStringList{"GEOL", "LOCA", "TRAN"}));
+        EXPECT_EQ(Groups(*frame->FQuarvoCxTreeList), (QStringList{"DETL-", "GEOL+", "LOCA+", "TRAN+"}));
 
         method->FExportProgressBegin = [&](int) { ran = true; };
         QCoreApplication::processEvents();

@@ -237,6 +237,13 @@ TEST_F(ObjectQueryBuilderTest, TheConditionTreeTakesDropsByTheirRulesAndEditsWri
             Form.S3TV_WhereDragDrop(*QueryNodeMimeData(), WhereNode(Form, First));
             EXPECT_EQ(Visuals.Visual(0), &Visual);
             for (int i = 0; i < Visuals.Count(); ++i) EXPECT_EQ(Visuals.Visual(i)->SortID, i + 1);
+            // moved downwards, the column lands in front of its target as well
+            TQClass_QQVisual* Last = Visuals.Visual(Visuals.Count() - 1);
+            Form.S3TV_Where->SetCurrentNode(WhereNode(Form, &Visual));
+            Form.S3TV_WhereDragDrop(*QueryNodeMimeData(), WhereNode(Form, Last));
+            EXPECT_EQ(Visuals.Visual(Visuals.Count() - 2), &Visual);
+            EXPECT_EQ(Visuals.Visual(Visuals.Count() - 1), Last);
+            for (int i = 0; i < Visuals.Count(); ++i) EXPECT_EQ(Visuals.Visual(i)->SortID, i + 1);
             EXPECT_FALSE(Form.S3TV_WhereDragOver(*QueryNodeMimeData(), WhereNode(Form, Single.Orders())))
                 << "a display column only onto a display column";
         }

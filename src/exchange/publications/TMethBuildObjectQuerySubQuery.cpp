@@ -659,7 +659,10 @@ void TMethBuildObjectQuery::S3TV_WhereDragDrop(const QMimeData& AData, TQuarvoTr
         TQ_Quarvo* source = NodeObject(S3TV_Where->CurrentNode());
         TQ_Quarvo* list = source->ParentQuarvo;
         if (!list || target->ParentQuarvo != list) return;
-        list->MoveItem(list->IndexOf(source), list->IndexOf(target));
+        // in front of the target, also when moved downwards (the target moves up once the source is taken out)
+        const int from = list->IndexOf(source);
+        const int to = list->IndexOf(target);
+        list->MoveItem(from, from < to ? to - 1 : to);
         RenumberSiblings(*list);
         SelectWhereObject(source);
         return;

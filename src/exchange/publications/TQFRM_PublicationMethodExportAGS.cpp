@@ -176,7 +176,7 @@ void TQFRM_PublicationMethodExportAGS::SetupEdits() {
     CBSingleFiles->setChecked(method->FUseSingleFiles);
     ddl_DescriptionTypes->setCurrentIndex(method->FDescriptionItemIndex);
     cbx_UseBlockList->setChecked(method->FUseBlockList);
-    if (method->FUseBlockList) FillBlockTree();
+    if (method->FUseBlockList) FillBlockTree(true);
     FInSetup = false;
     UpdateVisibility();
 }
@@ -199,7 +199,7 @@ void TQFRM_PublicationMethodExportAGS::Edit_AGSConfigFileChange() {
             FQuarvoCxGrid->QuarvoRootLevelView()->DataChanged();
             break;
         }
-    if (method->FUseBlockList) FillBlockTree();
+    if (method->FUseBlockList) FillBlockTree(false);
     UpdateVisibility();
 }
 
@@ -217,7 +217,7 @@ void TQFRM_PublicationMethodExportAGS::cbx_UseBlockListClick() {
     TQClass_PublicationMethodExportAGS* method = Method();
     if (!method) return;
     method->FUseBlockList = cbx_UseBlockList->isChecked();
-    if (method->FUseBlockList) FillBlockTree();
+    if (method->FUseBlockList) FillBlockTree(false);
     UpdateVisibility();
 }
 
@@ -232,20 +232,27 @@ void TQFRM_PublicationMethodExportAGS::OnNodeCheckChangedTreeList(TQuarvoCxTreeL
     }
 }
 
-void TQFRM_PublicationMethodExportAGS::FillBlockTree() {
+void TQFRM_PublicationMethodExportAGS::FillBlockTree(bool AKeepChoice) {
     TQClass_PublicationMethodExportAGS* method = Method();
     if (!method) return;
     FInFillBlockTree = true;
+    TStringList chosen;
+    chosen.Assign(*method->BlockList());
+    TStringList groups;
     try {
         method->PrepareBlockList();
+        groups.Assign(*method->BlockList());
+        // reading the method in again shows the groups the user chose; filling anew checks every group
+        if (AKeepChoice) method->BlockList()->Assign(chosen);
     } catch (...) {
+        if (AKeepChoice) method->BlockList()->Assign(chosen);
         FInFillBlockTree = false;
         throw;
     }
     FQuarvoCxTreeList->Clear();
-    for (int i = 0; i < method->BlockList()->Count(); ++i) {
-        TQuarvoCxTreeListNode* node = FQuarvoCxTreeList->AddListBoxText(method->BlockList()->Strings(i));
-        if (node) node->SetChecked(true);
+    for (int i = 0; i < groups.Count(); ++i) {
+        TQuarvoCxTreeListNode* node = FQuarvoCxTreeList->AddListBoxText(groups.Strings(i));
+        if (node) node->SetChecked(!AKeepChoice || chosen.IndexOf(groups.Strings(i)) >= 0);
     }
     FInFillBlockTree = false;
 }

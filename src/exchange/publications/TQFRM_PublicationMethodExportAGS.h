@@ -44,7 +44,9 @@ public:
     void cbx_UseBlockListClick();
     void OnNodeCheckChangedTreeList(TQuarvoCxTreeListNode* ANode);
     // The method's group list as checked rows.
-    void FillBlockTree();
+    // The groups of the configuration, checked; with AKeepChoice the method keeps its block list and the groups on
+    // it are the checked ones.
+    void FillBlockTree(bool AKeepChoice);
     // The group list shows with the block list; PropertyChange(340).
     void UpdateVisibility();
     // The before-run check of the TRAN row and the choice of the target.
