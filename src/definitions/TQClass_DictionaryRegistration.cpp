@@ -4,12 +4,10 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
-#include "core/TQClass_TranslationTypes.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyDictionaries.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "definitions/TSGN_SgnReg.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -765,37 +763,6 @@ bool TQClass_DictionaryRegistration::HasRegistrationItem(const QString& ADescrip
     return GetRegistrationItemByDescriptor(ADescriptor) != nullptr;
 }
 
-namespace {
-
-// The sign and symbol libraries that draw the codes of a dictionary just read: those of its default standard with
-// their errors raised (its symbol library only when its codes have symbols in that standard), those of the other
-// standards its codes use as far as they load.
-void LoadDictionaryLibraries(const TQClass_Dictionary& ADictionary) {
-    if (!GlobalTranslationTypes) return;
-    const quint16 standard = ADictionary.Description()->DefaultStandard();
-    if (QuarvoSignRegistry) {
-        if (const QString table = GlobalTranslationTypes->GetSignTable(standard); !table.isEmpty())
-            QuarvoSignRegistry->LoadSignLib(table, false);
-    }
-    if (QuarvoSymbolRegistry && ADictionary.HasSymbol(standard)) {
-        if (const QString table = GlobalTranslationTypes->GetSymbTable(standard); !table.isEmpty())
-            QuarvoSymbolRegistry->LoadSymbolLib(table, false);
-    }
-    for (const quint16 language : ADictionary.Codes()->Languages) {
-        if (language == standard) continue;
-        try {
-            const QString signTable = GlobalTranslationTypes->GetSignTable(language);
-            if (QuarvoSignRegistry && !signTable.isEmpty()) QuarvoSignRegistry->LoadSignLib(signTable, true);
-            const QString symbolTable = GlobalTranslationTypes->GetSymbTable(language);
-            if (QuarvoSymbolRegistry && !symbolTable.isEmpty()) QuarvoSymbolRegistry->LoadSymbolLib(symbolTable, true);
-        } catch (const std::exception&) {
-            // a standard whose libraries do not load draws without them; the others are still loaded
-        }
-    }
-}
-
-} // namespace
-
 TQClass_Dictionary* TQClass_DictionaryRegistration::LoadStreamDictionary(const QString& ADescriptor) {
     if (Trim(ADescriptor).isEmpty()) return nullptr;
     if (TQClass_Dictionary* loaded = GetDictionaryByDescriptor(ADescriptor)) return loaded;
@@ -825,7 +792,7 @@ TQClass_Dictionary* TQClass_DictionaryRegistration::LoadStreamDictionary(const Q
             description.SetSystemOptions(item->Options());
             if (item->Dic_UGLDict()) description.SetDelimiters(item->Delimiters());
         }
-        LoadDictionaryLibraries(*dictionary);
+        // The sign and symbol libraries of the dictionary's standards are loaded with the sign registry.
     } catch (const std::exception& E) {
         ReRaiseWithMessageRes(E, 2, 1745, {ADescriptor}, TQuarvoErrorCategorie::EC_Unknown, -1);
     }

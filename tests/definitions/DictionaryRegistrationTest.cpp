@@ -2,12 +2,10 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
-#include "core/TQClass_TranslationTypes.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
-#include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -96,66 +94,6 @@ TEST_F(DictionaryRegistrationTest, AMissingOrBrokenFileRaisesAndLeavesTheCacheEm
         }
         EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("ABC")), nullptr);
     }
-}
-
-// Registries that note the libraries asked for ("!" errors raised, "?" ignored) and fail for the library named
-// Missing.
-class TNotingSignRegistry : public IQuarvoSignRegistry {
-public:
-    void LoadSignLib(const QString& ASignTable, bool IgnoreException) override {
-        Loaded << ASignTable + (IgnoreException ? QStringLiteral("?") : QStringLiteral("!"));
-        if (ASignTable == Missing && !IgnoreException) throw EQuarvoError::CreateResFmt(1614, {ASignTable});
-    }
-    QStringList Loaded;
-    QString Missing;
-};
-
-class TNotingSymbolRegistry : public IQuarvoSymbolRegistry {
-public:
-    using IQuarvoSymbolRegistry::LoadSymbolLib;
-    void LoadSymbolLib(const QString& ASymbolTable, bool IgnoreException) override {
-        Loaded << ASymbolTable + (IgnoreException ? QStringLiteral("?") : QStringLiteral("!"));
-        if (ASymbolTable == Missing) throw EQuarvoError::CreateResFmt(1614, {ASymbolTable});
-    }
-    QStringList Loaded;
-    QString Missing;
-};
-
-// A dictionary read from its file brings the sign library of its default standard (errors raised), its symbol
-// library when its codes have symbols there, and the libraries of its codes' other standards (errors ignored).
-TEST_F(DictionaryRegistrationTest, ADictionaryFileLoadsTheLibrariesOfItsStandards) {
-    if (!GlobalTranslationTypes) GlobalTranslationTypes = CreateRoot<TQClass_TranslationTypes>().release();
-    auto* signs = new TNotingSignRegistry;
-    QuarvoSignRegistry = signs;
-    auto* symbols = new TNotingSymbolRegistry;
-    QuarvoSymbolRegistry = symbols;
-    for (const char* descriptor : {"ABC", "ABD"}) {
-        auto dictionary = CreateRoot<TQClass_Dictionary>();
-        dictionary->Description()->SetDefaultStandard(5);
-        dictionary->Codes()->CODE_Add(QStringLiteral("a"), QStringLiteral("Alpha"), QString());
-        dictionary->CopyLanguage(5, 1);
-        dictionary->REFRESH_CodesRuntimes();
-        dictionary->SaveQuarvoClassToFile(Folder + QLatin1String(descriptor) + QStringLiteral(".QSD"));
-    }
-    ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("ABC")), nullptr);
-    const QString english = GlobalTranslationTypes->GetSignTable(5), german = GlobalTranslationTypes->GetSignTable(1);
-    EXPECT_EQ(signs->Loaded, QStringList({english + QStringLiteral("!"), german + QStringLiteral("?")}));
-    EXPECT_EQ(symbols->Loaded, QStringList({GlobalTranslationTypes->GetSymbTable(1) + QStringLiteral("?")}));
-
-    // A missing library of another standard is passed over; one of the default standard fails the load.
-    signs->Loaded.clear();
-    symbols->Missing = GlobalTranslationTypes->GetSymbTable(1);
-    signs->Missing = english;
-    try {
-        Registration->LoadStreamDictionary(QStringLiteral("ABD"));
-        ADD_FAILURE() << "no error";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(LastLine(E), GetTextFmt(1745, {QStringLiteral("ABD")}));
-    }
-    EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("ABD")), nullptr);
-    signs->Missing.clear();
-    ASSERT_NE(Registration->LoadStreamDictionary(QStringLiteral("ABD")), nullptr);
-    EXPECT_EQ(signs->Loaded.last(), german + QStringLiteral("?"));
 }
 
 TEST_F(DictionaryRegistrationTest, AClassXMLDictionaryThatDoesNotParseIsReadAsBinaryFile) {
