@@ -49,10 +49,12 @@ bool TQClass_DictionaryRegistration::ValidateCode(TDictionaryParseHelper& AParse
     const QString piece = AParser.CutTeil;
     bool valid = false;
     if (dictionary.Description()->AllowConcatCode()) {
+        // A colour piece may be a colour notation; else it is checked as any other concatenation.
         if (AParser.CutCode == 7 || AParser.FinalDictionaryDesc.compare(QLatin1String("S3FARBE"), Qt::CaseInsensitive) == 0) {
             bool complete = false;
             valid = ParseMunsellColour(piece, complete);
-        } else {
+        }
+        if (!valid) {
             TStringList parts;
             dictionary.SEARCH_ConcatCodes(piece, &restriction, parts);
             valid = parts.Count() > 0;
@@ -152,6 +154,7 @@ bool TQClass_DictionaryRegistration::ValidateMultiCodeContent(const TQClass_Dict
             return Fail(ValidInfo, 1854, cutCharPosition, 1);
         }
     }
+    // A code that demands a number after ":" and ends the content with its ":" lacks that number.
     if (expectNumber) return Fail(ValidInfo, 1849, last, 1);
     if (openBrackets > 0) return Fail(ValidInfo, 1851, openPosition, 1);
     ValidInfo.ErrorStart = 0;
@@ -180,7 +183,8 @@ bool TQClass_DictionaryRegistration::ValidateDictionary(int AInputType, const QS
             dictionary->SEARCH_CodeStringByInputLong(AContent, restriction.ClassNodes, code, emptyClass))
             return true;
         restriction.EmptyClass = emptyClass;
-        return failWith(GetText(1636) + GetEditHintText(true));
+        // the list's sentence, then the F-key hint
+        return failWith(GetEditHintText(true));
     }
     if (!dictionary) return true;
     if (AInputType == 2) {
@@ -318,7 +322,12 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
         const QChar cut = parser.CutChar;
         if (cut.isNull() || cut == QLatin1Char('=')) continue;
         if (cut == QLatin1Char('-') || cut == QLatin1Char('+') || cut == QLatin1Char('/')) {
-            result += cut;
+            // the dictionary's word for the sign in this translation, else the sign itself
+            const bool longText = ATranslateType != 0;
+            const QString word = cut == QLatin1Char('-')   ? dictionary.PARAMS_GetMinusTranslation(language, longText)
+                                 : cut == QLatin1Char('+') ? dictionary.PARAMS_GetPlusTranslation(language, longText)
+                                                           : dictionary.PARAMS_GetSlashTranslation(language, longText);
+            result += word.isEmpty() ? QString(cut) : word;
         } else if (parser.CutCode == 13) {
             appendDelimiter(cut);
         } else if (cut == QLatin1Char('(')) {
@@ -384,14 +393,16 @@ bool TQClass_DictionaryRegistration::TRANSLATE_GroundWater(quint16 AStandard, TD
 }
 
 void TQClass_DictionaryRegistration::ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
+                                                       const TTQ_ValidInfo& AValidInfo,
                                                        TQuarvoEditSpellChecker& ASpellChecker) const {
     if (!GetDictionaryByDescriptor(ADictionaryDesc)) return;
-    TTQ_ValidInfo info;
+    // The field's restriction and SEP1 settings; the code checks write their flags into this copy only.
+    TTQ_ValidInfo info = AValidInfo;
     info.InFieldDictionary = ADictionaryDesc;
     info.InFieldMaxLen = int(AContent.size());
     const bool wordBeingTyped = UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"),
                                                    QStringLiteral("SpellCheckerWord"), 0) == 1;
-    TDictionaryParseHelper parser(*this, AContent, ADictionaryDesc, false, 0);
+    TDictionaryParseHelper parser(*this, AContent, ADictionaryDesc, info.InFieldLayerSEP1, info.InFieldLayerSEP1Dict);
     for (;;) {
         parser.NextCut();
         if (parser.CutCode <= 1) return;

@@ -205,14 +205,15 @@ public:
     // Coded content as text of the dictionary: ALanguage 0 is the dictionary's default standard, ATranslateType 0
     // the standard texts and 2 the long texts; option bits 0x800 spaces after punctuation, 0x1000 plain texts only.
     // A dictionary that is not loaded leaves the content unchanged; a code it lacks is written as it stands; a SEP3
-    // dictionary's content stays unchanged (its syntax tree is not available; empty with 0x1000).
+    // dictionary's content is translated by its syntax tree (empty with 0x1000).
     QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                               int ATranslateType, quint32 AOptions, bool AUseSEP, int ASEPCommandIndex) const override;
-    // The in-field marks: every code of the content that ValidateCode refuses gets an error mark, a code outside
-    // the restriction's input category a warning; the rest of a code demanding a depth is skipped up to its ")".
-    // With the user's edit option SpellCheckerWord a refused code that ends at the cursor at the end of the content
-    // (the word being typed) is not marked. Nothing for a dictionary that is not loaded.
-    void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
+    // The in-field marks: every code of the content that ValidateCode refuses under AValidInfo's restriction gets
+    // an error mark, a code outside the restriction's input category a warning; the rest of a code demanding a
+    // depth is skipped up to its ")". The content is cut with AValidInfo's SEP1 settings. With the user's edit
+    // option SpellCheckerWord a refused code that ends at the cursor at the end of the content (the word being
+    // typed) is not marked. Nothing for a dictionary that is not loaded.
+    void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc, const TTQ_ValidInfo& AValidInfo,
                            TQuarvoEditSpellChecker& ASpellChecker) const override;
     // AContent with the database codes of its codes (TQClass_Dictionary::SEARCH_GetRecodeDB), SEP prefixes,
     // extensions and quoted texts as they stand. A field dictionary that is not loaded leaves the content unchanged.
@@ -235,10 +236,11 @@ public:
     // Checks AContent against ValidInfo.InFieldDictionary within its restriction: input types 3 and 4 take a long
     // text, type 2 several codes (the multi-code check), others one code. Empty content and a dictionary that is
     // not loaded are valid (but for types 3 and 4). A failure sets IsValid false, ErrorNumber, ErrorStart,
-    // ErrorLength and ErrorMessage. The content of a SEP3 dictionary is refused: its syntax check is not available.
+    // ErrorLength and ErrorMessage. Several codes of a SEP3 dictionary are checked by its syntax tree.
     bool ValidateDictionary(int AInputType, const QString& AContent, TTQ_ValidInfo& ValidInfo) const override;
     // The check of the parser's current piece: codes of kinds 3 to 12 must be codes of their dictionary (within the
-    // restriction) or plain numbers (error 1857); with UniqueCodeInput a code met twice fails (text 3492). Takes over
+    // restriction) or plain numbers (error 1857); a colour piece (kind 7 or "S3FARBE") of a concatenating
+    // dictionary may also be a colour notation. With UniqueCodeInput a code met twice fails (text 3492). Takes over
     // the code's SyntaxOptionColon and SyntaxOptionParenthesis into the parser.
     bool ValidateCode(TDictionaryParseHelper& AParser, TTQ_ValidInfo& ValidInfo) const;
     // ValidateDictionary for several codes of the dictionary with at most 254 characters; AMessage is the failure's

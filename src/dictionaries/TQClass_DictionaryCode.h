@@ -220,7 +220,7 @@ public:
     void SetCodeCategories(const QString& Value) { SetPVString(9, Value); }
     // True when AInputCategory or the code's categories are empty, else whether AInputCategory is one of them
     // (trimmed, without regard to case).
-    bool CodeHasInputCategory(const QString& AInputCategory) const;
+    bool CodeHasInputCategory(const QString& AInputCategory) const override;
     quint32 CodeBaseOptions() const { return GetPVWord32(3); }
     void SetCodeBaseOptions(quint32 Value) { SetPVWord32(3, Value); }
     TQClass_DictionaryCodeDefs* CodeDefs() const { return GetObjectAs<TQClass_DictionaryCodeDefs>(4); }

@@ -52,6 +52,8 @@ public:
     virtual QString DefaultLongText() const = 0;
     // The standard text of the dictionary's default standard; empty when the code has none.
     virtual QString Norm() const = 0;
+    // True when AInputCategory or the code's categories are empty, else whether AInputCategory is one of them.
+    virtual bool CodeHasInputCategory(const QString& AInputCategory) const = 0;
 
 protected:
     ~IQuarvoDictionaryCode() = default;
@@ -80,9 +82,10 @@ public:
     virtual QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint16 ALanguage,
                                       int ATranslateType, quint32 AOptions, bool AUseSEP,
                                       int ASEPCommandIndex) const = 0;
-    // Marks the codes of AContent that the dictionary does not know in the spell checker's elements.
+    // Marks the codes of AContent that the dictionary does not know in the spell checker's elements, under the
+    // field's validity information (its dictionary restriction and SEP1 settings).
     virtual void ValidateCodeSpell(const QString& AContent, const QString& ADictionaryDesc,
-                                   TQuarvoEditSpellChecker& ASpellChecker) const = 0;
+                                   const TTQ_ValidInfo& AValidInfo, TQuarvoEditSpellChecker& ASpellChecker) const = 0;
     // AContent with its codes replaced by the codes the dictionary recodes them to; codes without a recoding stay.
     virtual QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, bool AUseSEP,
                                      int ASEPDefault) const = 0;

@@ -983,6 +983,18 @@ void TQClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value) {
 
 namespace {
 
+// A value text of the unit conversions, trimmed and with "," as ".": the number text as the conversions read it.
+QString NumberTextWithPoint(const QString& AText) {
+    QString text = AText.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
+// A value text of the unit conversions as a number.
+double ReadValueText(const QString& AText, bool& AOk) {
+    return NumberTextWithPoint(AText).toDouble(&AOk);
+}
+
 // The description of a dictionary input type: the way of input and the way of display, joined with ", ".
 QString InputTypeDescription(TVAL_InpFldType AType) {
     switch (AType) {
@@ -1268,12 +1280,17 @@ double TQClass_FieldDef::UnitConvertToBasic(double AValue, TFieldUnitType AUnitT
 QString TQClass_FieldDef::UnitConvertFromBasic(const QString& AValue, TFieldUnitType AUnitType,
                                                const QString& AUnitSystem, bool AUseDisplayDecimals) const {
     if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
-    std::unique_ptr<TAffineConstant> factor;
-    if (!NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
-    QString text = AValue.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Only a double has a unit; the text of any other field stays as it is.
+    if (!IsDouble()) return AValue;
     bool ok = false;
-    double value = text.toDouble(&ok);
+    double value = ReadValueText(AValue, ok);
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedFromBasicUnitConvert(AUnitType, AUnitSystem, factor)) {
+        // Without conversion the stored text stays as it is (every digit, and the form the control texts of the
+        // table show), unless a number takes the display decimals, which hold in every unit system.
+        if (!ok || !AUseDisplayDecimals) return AValue;
+        return FloatToStrFixedPoint(value, GetNumericDisplayDecimals(AUnitType, AUnitSystem));
+    }
     if (!ok) value = qQNaN();
     return UnitConvertFromBasicValue(value, AUnitType, AUnitSystem, AUseDisplayDecimals);
 }
@@ -1288,12 +1305,11 @@ QString TQClass_FieldDef::UnitConvertFromBasicValue(double AValue, TFieldUnitTyp
 QString TQClass_FieldDef::UnitConvertToBasic(const QString& AValue, TFieldUnitType AUnitType,
                                              const QString& AUnitSystem) const {
     if (AValue.isEmpty() || (!MesParamNegativeAllowed() && IsNoValueMarkerText(AValue))) return AValue;
-    std::unique_ptr<TAffineConstant> factor;
-    if (!NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor)) return AValue;
-    QString text = AValue.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!IsDouble()) return AValue;
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = ReadValueText(AValue, ok);
+    std::unique_ptr<TAffineConstant> factor;
+    if (!NeedToBasicUnitConvert(AUnitType, AUnitSystem, factor)) return ok ? NumberTextWithPoint(AValue) : AValue;
     return FloatToStrPoint(ok ? factor->Transform(value) : qQNaN());
 }
 
@@ -1398,8 +1414,10 @@ bool TQClass_FieldDef::DictionaryContentValidate(const QString& AContent, TTQ_Va
     const QString before = AValidInfo.ErrorMessage;
     if (registration->ValidateDictionary(checkedType, AContent, AValidInfo)) return true;
     AValidInfo.ErrorMessage = before + AValidInfo.ErrorMessage;
-    if ((checkedType == int(TVQK_Single) || checkedType == int(TVQK_SingleNorm)) && dictionary) {
-        const IQuarvoDictionaryCode* code = checkedType == int(TVQK_SingleNorm)
+    // By the field's type, also when stored content was checked as codes: a stored standard text of a type-4 field
+    // names its code as well.
+    if ((type == TVQK_Single || type == TVQK_SingleNorm) && dictionary) {
+        const IQuarvoDictionaryCode* code = type == TVQK_SingleNorm
                                                 ? dictionary->SEARCH_CodeByNormText(AContent)
                                                 : dictionary->FindCodeByCode(AContent);
         if (code) {

@@ -466,13 +466,21 @@ void TQClass_Table::Edit_SpellFieldContent(TQuarvoEditSpellChecker& AEditSpellCh
     case TVAL_VType::VDictV:
         if (input == TVAL_InpFldType::TVQC_Single || input == TVAL_InpFldType::TVQC_Multi)
             if (const IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration())
-                registration->ValidateCodeSpell(content, field->Field_Dic(), AEditSpellChecker);
+                registration->ValidateCodeSpell(content, field->Field_Dic(), AValidInfo, AEditSpellChecker);
         break;
     case TVAL_VType::VDictComboV:
         if (input == TVAL_InpFldType::TVKK_NoEditC || input == TVAL_InpFldType::TVKK_NoEditK) {
-            // A known entry whose code lacks the restricted input category gets mispct_InputCategoryWarning once
-            // the dictionary model gives codes their input categories.
-            if (options->DictionaryLongItems().IndexOf(content) < 0) mark(TSpellErrorType::mispct_Error);
+            const TStringList& entries = options->DictionaryLongItems();
+            const int entry = entries.IndexOf(content);
+            if (entry < 0) {
+                mark(TSpellErrorType::mispct_Error);
+                break;
+            }
+            // A known entry whose code lacks the input category that the field's restriction asks for.
+            const QString& category = AValidInfo.InFieldDictionaryRestriction.InputCategory;
+            const auto* code = dynamic_cast<const IQuarvoDictionaryCode*>(entries.Objects(entry));
+            if (!category.isEmpty() && code && !code->CodeHasInputCategory(category))
+                mark(TSpellErrorType::mispct_InputCategoryWarning);
         }
         break;
     default: break;

@@ -85,16 +85,6 @@ QByteArray LinesAsBytes(const TStringList& ALines) {
     return text.toUtf8();
 }
 
-// The header name of a field: cut at its last "[" and followed by " [unit]" when the field has a unit.
-QString NameWithUnit(const TQClass_FieldDef* AField, const QString& AName) {
-    if (!AField->HasUnit()) return AName;
-    QString name = AName;
-    const qsizetype bracket = name.lastIndexOf(QLatin1Char('['));
-    if (bracket >= 0) name = name.left(bracket);
-    while (!name.isEmpty() && name.back().isSpace()) name.chop(1);
-    return name + QStringLiteral(" [") + AField->Field_Unit() + QLatin1Char(']');
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -193,6 +183,9 @@ void TQClass_Table::RecodeInputCodes() {
             const TQClass_FieldDef* field = fields->FieldDef(f);
             const QString value = record->GetValue(f);
             if (!field || value.isEmpty() || field->Field_Dic().isEmpty()) continue;
+            // a field of a dictionary without recoding keeps its content as entered
+            const IQuarvoDictionary* dictionary = registration->GetDictionaryByDescriptor(field->Field_Dic());
+            if (!dictionary || !dictionary->UseRecode()) continue;
             record->SetValue(f, registration->EDIT_RecodeCodes(value, field->Field_Dic(),
                                                                structure->IsSEPCompatible(f),
                                                                structure->GetSEPDefWB(f)));
@@ -307,7 +300,6 @@ void TQClass_Table::ReadFromASCII(const QString& AFileName, QChar ADelimiter, bo
 
 void TQClass_Table::CreateASCII(TStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
                                 const QString& AUnitSystem) const {
-    Q_UNUSED(AUnitSystem);   // the header shows the stored unit until fields carry units per unit system
     const TQClass_FieldDefs* fields = FieldDefs();
     if (AHeaderType != TExportHeaderType::meh_None) {
         QStringList header;
@@ -318,7 +310,9 @@ void TQClass_Table::CreateASCII(TStringList& ADestination, QChar ADelimiter, TEx
             QString name = shortName ? field->Field_Name() : field->Field_Long();
             if (AHeaderType == TExportHeaderType::meh_ShortWithUnit ||
                 AHeaderType == TExportHeaderType::meh_LongWithUnit)
-                name = NameWithUnit(field, name);
+                name = field->CheckAddFieldUnit(name, TFieldUnitType::FieldUnitSystemUnit, AUnitSystem,
+                                                TBuildLocalizeStringType::BuildLocalizeUIString,
+                                                TResourceLanguage::gstr_automatic);
             header << name;
         }
         const QString line = header.join(ADelimiter);

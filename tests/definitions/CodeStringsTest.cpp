@@ -172,6 +172,26 @@ TEST_F(CodeStringsTest, TheMultiCodeCheckGivesErrorNumbersAndPositions) {
     EXPECT_EQ(message, QStringLiteral("The length of the data field exceeds the maximum length of 254 characters."));
 }
 
+// A colour piece of a concatenating dictionary is valid as a colour notation, else as a concatenation of its codes,
+// else as a plain number.
+TEST_F(CodeStringsTest, ColourPiecesAreColourNotationsOrConcatenatedCodes) {
+    AddCodeDictionary(*Registration, QStringLiteral("S3FARBE"), {"gr\tgrey", "bn\tbrown"}, QStringLiteral(","),
+                      1u << 6);
+    const struct {
+        const char* Content;
+        int ErrorNumber;   // 0: valid
+    } cases[] = {
+        {"10YR5.4", 0}, {"gr=bn", 0}, {"bn", 0}, {"grbn,N5", 0}, {"5", 0}, {"zz", 1857}, {"gr=zz", 1857},
+    };
+    for (const auto& c : cases) {
+        const TTQ_ValidInfo info = Check(QLatin1String(c.Content), QStringLiteral("S3FARBE"));
+        EXPECT_EQ(info.IsValid, c.ErrorNumber == 0) << c.Content;
+        if (c.ErrorNumber != 0) {
+            EXPECT_EQ(info.ErrorNumber, c.ErrorNumber) << c.Content;
+        }
+    }
+}
+
 TEST_F(CodeStringsTest, UniqueCodesSingleCodesAndLongTexts) {
     Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"))->Description()->SetOptions((1u << 5) | (1u << 12));
     TTQ_ValidInfo info = Check(QStringLiteral("sa,gs,sa"));
@@ -191,7 +211,7 @@ TEST_F(CodeStringsTest, UniqueCodesSingleCodesAndLongTexts) {
     info.InFieldDictionary = QStringLiteral("SOIL");
     EXPECT_TRUE(Registration->ValidateDictionary(3, QStringLiteral("Fine sand"), info));
     EXPECT_FALSE(Registration->ValidateDictionary(3, QStringLiteral("Rock"), info));
-    EXPECT_TRUE(info.ErrorMessage.startsWith(GetText(1636)));
+    EXPECT_EQ(info.ErrorMessage, GetEditHintText(true)) << "the list's sentence once, then the F-key hint";
 
     // A dictionary that is not loaded checks nothing.
     info.Clear();
@@ -248,6 +268,25 @@ TEST_F(CodeStringsTest, AnIntensityIsTranslatedByTheDictionarysNumberParameters)
         EXPECT_EQ(Registration->TRANSLATE_Content(QString::fromUtf8(c.Content), QStringLiteral("SOIL"), 0, c.Type, 0),
                   QString::fromUtf8(c.Expected))
             << c.Content << " " << c.Type;
+}
+
+// The signs between codes read as the dictionary's words for them, in the long or the standard texts; a sign without
+// a word stays as it is.
+TEST_F(CodeStringsTest, SignsBetweenCodesTakeTheDictionarysWords) {
+    TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    const auto translate = [&](const char* AContent, int AType) {
+        return Registration->TRANSLATE_Content(QLatin1String(AContent), QStringLiteral("SOIL"), 0, AType, 0);
+    };
+    EXPECT_EQ(translate("sa-gs", 2), QStringLiteral("Sand-Gravel"));
+    auto* minus = soil->Params()->AddClassToCollection<TQClass_DictionaryParam>();
+    minus->SetParamName(QStringLiteral("$TRMINUS"));
+    minus->SetDefaultContent(QStringLiteral(" to "));
+    EXPECT_EQ(translate("sa-gs", 2), QStringLiteral("Sand to Gravel"));
+    EXPECT_EQ(translate("sa-gs", 0), QStringLiteral("S-G"));   // no standard text for the sign
+    TQClass_DictionaryParamDef* definition = minus->ParamDefs()->FindParamDef(5);
+    ASSERT_NE(definition, nullptr);
+    definition->SetNorm(QStringLiteral("~"));
+    EXPECT_EQ(translate("sa-gs", 0), QStringLiteral("S~G"));
 }
 
 TEST_F(CodeStringsTest, RecodingWritesDatabaseCodesAndKeepsEverythingElse) {
@@ -350,11 +389,12 @@ TEST_F(CodeStringsTest, GroundwaterStatementsGiveTheirLevelAndSign) {
 }
 
 TEST_F(CodeStringsTest, InFieldMarksOfWrongCodes) {
+    TTQ_ValidInfo Info;
     const auto marks = [&](const QString& AContent, int ACursor) {
         TQuarvoEditSpellChecker checker;
         checker.SetContent(AContent);
         checker.SetCursorPos(ACursor);
-        Registration->ValidateCodeSpell(AContent, QStringLiteral("SOIL"), checker);
+        Registration->ValidateCodeSpell(AContent, QStringLiteral("SOIL"), Info, checker);
         QStringList found;
         for (const auto& element : checker.SpellElements())
             found << QString::number(element->ErrorPosition) + QLatin1Char(':') + element->ErrorString +
@@ -369,6 +409,21 @@ TEST_F(CodeStringsTest, InFieldMarksOfWrongCodes) {
                         QStringLiteral("SpellCheckerWord"), 1);
     EXPECT_EQ(marks(QStringLiteral("sa,zz"), 5), QStringList());
     EXPECT_EQ(marks(QStringLiteral("zz,sa"), 5), QStringList({QStringLiteral("0:zz")}));
+
+    // Under the field's validity information: a code without the restricted input category is a warning, a code
+    // outside the restriction an error, and a SEP1 field cuts its commands.
+    TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    soil->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeCategories(QStringLiteral("X, Y"));
+    soil->Codes()->FindCode(QStringLiteral("gs"), false)->SetCodeCategories(QStringLiteral("Y"));
+    Info.InFieldDictionaryRestriction.InputCategory = QStringLiteral("x");
+    EXPECT_EQ(marks(QStringLiteral("sa,gs,fs"), 0), QStringList({QStringLiteral("3:gs?")}));
+    Info.InFieldDictionaryRestriction.InputCategory.clear();
+    Info.InFieldDictionaryRestriction.CodeStartsWith = QStringLiteral("s");
+    EXPECT_EQ(marks(QStringLiteral("sa,gs"), 0), QStringList({QStringLiteral("3:gs")}));
+    Info.InFieldDictionaryRestriction.CodeStartsWith.clear();
+    EXPECT_EQ(marks(QStringLiteral("S:U,sa"), 0), QStringList({QStringLiteral("0:S"), QStringLiteral("2:U")}));
+    Info.InFieldLayerSEP1 = true;
+    EXPECT_EQ(marks(QStringLiteral("S:U,sa"), 0), QStringList());
 }
 
 } // namespace

@@ -104,6 +104,22 @@ TEST_F(FieldDictionaryInputTest, SeveralSoilCodesTranslateIntoTheirLongTexts) {
     EXPECT_TRUE(soil->DictionaryContentValidate(QStringLiteral("GR"), info, false, editContent));
     EXPECT_EQ(editContent, QStringLiteral("gravel"));
     EXPECT_FALSE(soil->DictionaryContentValidate(QStringLiteral("rock"), info, false, editContent));
+
+    // One code shown as its standard text: stored content that is the standard text of a code, not a code itself,
+    // names that code; the control shows its long text.
+    QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("QSOIL"))
+        ->Codes()
+        ->FindCode(QStringLiteral("GR"), false)
+        ->SetDefaultNormText(QStringLiteral("Gr-norm"));
+    soil->SetDictionaryInputType(TVAL_InpFldType::TVQK_SingleNorm);
+    for (const bool record : {true, false}) {
+        info.Clear();
+        editContent.clear();
+        EXPECT_TRUE(soil->DictionaryContentValidate(QStringLiteral("Gr-norm"), info, record, editContent)) << record;
+        EXPECT_TRUE(info.IsValid);
+        EXPECT_EQ(editContent, QStringLiteral("gravel")) << record;
+    }
+    EXPECT_FALSE(soil->DictionaryContentValidate(QStringLiteral("no-norm"), info, true, editContent));
 }
 
 TEST_F(FieldDictionaryInputTest, TheLayerDepthShowsInFeetInTheUSCustomaryUnitSystem) {

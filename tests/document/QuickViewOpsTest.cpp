@@ -121,7 +121,8 @@ public:
         EXPECT_EQ(AOptions, 2048u);
         return QStringLiteral("T%1:").arg(AType) + AContent;
     }
-    void ValidateCodeSpell(const QString&, const QString&, TQuarvoEditSpellChecker&) const override {}
+    void ValidateCodeSpell(const QString&, const QString&, const TTQ_ValidInfo&,
+                           TQuarvoEditSpellChecker&) const override {}
     QString EDIT_RecodeCodes(const QString& AContent, const QString&, bool, int) const override { return AContent; }
     int TYPES_GetSampleTypeNumber(const QString&, const QString&, bool&) const override { return 0; }
 };

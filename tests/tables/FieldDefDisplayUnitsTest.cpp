@@ -57,8 +57,38 @@ TEST_F(FieldDefDisplayUnitsTest, ValuesConvertBetweenTheStoredAndTheDisplayUnit)
     EXPECT_EQ(Depth->UnitConvertFromBasic(QStringLiteral("1"), SystemUnit, USCustomary, true), QStringLiteral("3.28"));
     EXPECT_NEAR(Depth->UnitConvertToBasic(3.28, SystemUnit, USCustomary), 1.0, 0.005);
     EXPECT_NEAR(Depth->UnitConvertToBasic(QStringLiteral("3,28"), SystemUnit, USCustomary).toDouble(), 1.0, 0.005);
-    EXPECT_EQ(Depth->UnitConvertFromBasic(QStringLiteral("2"), SystemUnit, QString(), true), QStringLiteral("2"));
     EXPECT_TRUE(Depth->UnitConvertFromBasic(QString(), SystemUnit, USCustomary, true).isEmpty());
+
+    // Without a conversion the number is still read and written back: the display decimals of the field's format
+    // hold in a unit system without view too, and "," reads as ".". A text that is no number stays, and so does
+    // the text of a field that is no double. Without display decimals the stored text keeps every digit.
+    auto count = CreateRoot<TQClass_FieldDef>();
+    count->SetField_Type(QStringLiteral("N"));
+    count->SetField_Len(10);
+    count->SetField_Unit(QStringLiteral("m"));
+    const struct {
+        const TQClass_FieldDef* Field;
+        const char* Value;
+        const char* FromBasic;   // with the display decimals
+        const char* ToBasic;
+    } unconverted[] = {
+        {Depth.get(), "2", "2.000", "2"},
+        {Depth.get(), "1,5", "1.500", "1.5"},
+        {Depth.get(), " 0.12345 ", "0.123", "0.12345"},
+        {Depth.get(), "0.12345678901234567", "0.123", "0.12345678901234567"},   // every digit kept
+        {Depth.get(), "n/a", "n/a", "n/a"},
+        {count.get(), "007", "007", "007"},
+    };
+    for (const QString& system : {QString(), QStringLiteral("{OTHER}")})
+        for (const auto& c : unconverted) {
+            SCOPED_TRACE(std::string(c.Value) + " in " + system.toStdString());
+            EXPECT_EQ(c.Field->UnitConvertFromBasic(QLatin1String(c.Value), SystemUnit, system, true),
+                      QLatin1String(c.FromBasic));
+            EXPECT_EQ(c.Field->UnitConvertToBasic(QLatin1String(c.Value), SystemUnit, system),
+                      QLatin1String(c.ToBasic));
+        }
+    EXPECT_EQ(Depth->UnitConvertFromBasic(QStringLiteral("0.12345678901234567"), SystemUnit, QString(), false),
+              QStringLiteral("0.12345678901234567"));
 
     // The no-value codes stay codes in every unit system, unless the field takes negative values.
     for (const QString& system : {USCustomary, QString(), QStringLiteral("{OTHER}")}) {
@@ -166,7 +196,7 @@ TEST_F(FieldDefDisplayUnitsTest, AFormulaResultShowsInTheDisplayUnitOfTheCurrent
     auto formula = CreateRoot<TQClass_CalcFormula>();
     formula->DestinationField()->AssignClass(Depth.get());
     formula->SetCalculationResult(QStringLiteral("1"));
-    EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("1 m"));
+    EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("1.000 m"));   // the display decimals of the format
     ScopedValue<QString (*)()> reader(QuarvoCurrentUnitSystemReader, &ReadUSCustomary);
     EXPECT_EQ(formula->UICalculationResult(), QStringLiteral("3.28 ft"));
     formula->SetCalculationResult(QString());

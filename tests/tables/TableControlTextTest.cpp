@@ -26,6 +26,7 @@ public:
     QString TranslationInputLong() const override { return FLong; }
     QString DefaultLongText() const override { return FLong; }
     QString Norm() const override { return QString(); }
+    bool CodeHasInputCategory(const QString&) const override { return true; }
 
 private:
     QString FCode, FLong;
@@ -71,7 +72,8 @@ public:
                               int) const override {
         return AContent;
     }
-    void ValidateCodeSpell(const QString&, const QString&, TQuarvoEditSpellChecker&) const override {}
+    void ValidateCodeSpell(const QString&, const QString&, const TTQ_ValidInfo&,
+                           TQuarvoEditSpellChecker&) const override {}
     QString EDIT_RecodeCodes(const QString& AContent, const QString&, bool, int) const override { return AContent; }
     int TYPES_GetSampleTypeNumber(const QString&, const QString&, bool&) const override { return 0; }
     static TSoilDictionary& Dictionary() {

@@ -6,6 +6,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoEditSpellChecker.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/CodeStringsTestSupport.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
@@ -212,7 +213,8 @@ public:
                               int) const override {
         return AContent;
     }
-    void ValidateCodeSpell(const QString&, const QString&, TQuarvoEditSpellChecker&) const override {}
+    void ValidateCodeSpell(const QString&, const QString&, const TTQ_ValidInfo&,
+                           TQuarvoEditSpellChecker&) const override {}
     QString EDIT_RecodeCodes(const QString& AContent, const QString&, bool, int) const override { return AContent; }
     int TYPES_GetSampleTypeNumber(const QString&, const QString& ATestType, bool& AUseSubNumbering) const override {
         AUseSubNumbering = ATestType != QLatin1String("B1");
@@ -441,6 +443,50 @@ TEST_F(TableEditTest, SpellCheckerMarksWrongNumbersAndEntries) {
             EXPECT_EQ(checker.SpellElements()[0]->ErrorPosition, 0);
             EXPECT_EQ(checker.SpellElements()[0]->ErrorType, TSpellErrorType::mispct_Error);
             EXPECT_EQ(checker.SpellElements()[0]->ErrorString, QLatin1String(c.Content));
+        }
+    }
+}
+
+// A choice-list entry whose code lacks the input category that the field's restriction asks for is marked with a
+// warning; an entry that is not in the list with an error.
+TEST_F(TableEditTest, SpellCheckerWarnsOfChoicesOutsideTheInputCategory) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    AddCodeStringDictionaries(*QuarvoDictionaryRegistration);
+    QuarvoDictionaryRegistration->AddRegistrationItem(QStringLiteral("SOIL"), QStringLiteral("Soil"),
+                                                      QStringLiteral(",;()-"), 0, 5, QString());
+    TQClass_Dictionary* soil = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    soil->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeCategories(QStringLiteral("X"));
+    soil->Codes()->FindCode(QStringLiteral("gs"), false)->SetCodeCategories(QStringLiteral("Y, Z"));
+    auto table = MakeTable({{"SOIL", "C", 10, 0}});
+    TQClass_FieldDef* field = table->TableStructure()->FieldDefs()->FieldDef(0);
+    field->SetField_Dic(QStringLiteral("SOIL"));
+    for (const bool storesCode : {true, false}) {
+        field->SetOptionBit(6, true);          // a choice list
+        field->SetOptionBit(17, storesCode);   // of the code or the long text stored
+        table->TableStructure()->PrepareValidationOptions();
+        ASSERT_EQ(field->ValidateOptions()->ValidateType(), TVAL_VType::VDictComboV);
+        const struct {
+            const char* Content;
+            const char* Category;
+            int Marked;   // -1 none, else the error kind
+        } cases[] = {
+            {"Sand", "x", -1},   {"Gravel", "x", int(TSpellErrorType::mispct_InputCategoryWarning)},
+            {"Gravel", "", -1},  {"Fine sand", "x", -1},   // a code without categories has every one
+            {"Rock", "x", int(TSpellErrorType::mispct_Error)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Content) + " / " + c.Category + (storesCode ? " code" : " long text"));
+            TQuarvoEditSpellChecker checker;
+            checker.SetContent(QString::fromUtf8(c.Content));
+            TTQ_ValidInfo info;
+            info.InFieldIndex = 0;
+            info.InFieldDictionaryRestriction.InputCategory = QLatin1String(c.Category);
+            table->Edit_SpellFieldContent(checker, info);
+            ASSERT_EQ(checker.SpellElements().size(), c.Marked < 0 ? 0u : 1u);
+            if (c.Marked < 0) continue;
+            EXPECT_EQ(int(checker.SpellElements()[0]->ErrorType), c.Marked);
+            EXPECT_EQ(checker.SpellElements()[0]->ErrorPosition, 0);
+            EXPECT_EQ(checker.SpellElements()[0]->ErrorString, QString::fromUtf8(c.Content));
         }
     }
 }

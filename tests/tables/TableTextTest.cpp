@@ -5,9 +5,11 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/CodeStringsTestSupport.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_MesValueExtension.h"
+#include "tables/TQClass_ParameterViews.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 
 #include <QDir>
@@ -86,6 +88,59 @@ TEST_F(TableTextTest, WritingDelimitedLines) {
     bare->CreateASCII(wide, QLatin1Char(','), TExportHeaderType::meh_Shortname, QString());
     ASSERT_EQ(wide.Count(), 1);
     EXPECT_EQ(wide[0], QStringLiteral("v") + QString(254, QLatin1Char(',')));
+}
+
+// The unit in the header is the unit of the asked unit system, the stored one in a unit system without view.
+TEST_F(TableTextTest, TheHeaderShowsTheUnitOfTheUnitSystem) {
+    InstallMetreFootUnits();
+    auto table = MakeTable({{"DEPTH", "N", 20, 4}, {"NAME", "C", 10, 0}});
+    TQClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FieldDef(0);
+    depth->SetField_Unit(QStringLiteral("m"));
+    depth->SetField_Long(QStringLiteral("Depth [m]"));
+    auto* view = depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    view->SetUnitSymbol(QStringLiteral("ft"));
+    view->UnitSystems()->AddString(USCustomaryUnitSystem);
+    const struct {
+        TExportHeaderType Header;
+        QString UnitSystem;
+        const char* Expected;
+    } cases[] = {
+        {TExportHeaderType::meh_ShortWithUnit, USCustomaryUnitSystem, "DEPTH [ft];NAME"},
+        {TExportHeaderType::meh_LongWithUnit, USCustomaryUnitSystem, "Depth [ft];NAME"},
+        {TExportHeaderType::meh_ShortWithUnit, QString(), "DEPTH [m];NAME"},
+        {TExportHeaderType::meh_Shortname, USCustomaryUnitSystem, "DEPTH;NAME"},
+    };
+    for (const auto& c : cases) {
+        TStringList lines;
+        table->CreateASCII(lines, QLatin1Char(';'), c.Header, c.UnitSystem);
+        ASSERT_EQ(lines.Count(), 1);
+        EXPECT_EQ(lines[0], QLatin1String(c.Expected)) << int(c.Header) << c.UnitSystem.toStdString();
+    }
+}
+
+// Only the fields whose dictionary recodes are rewritten: the content of a field of another dictionary stays as it
+// was entered, also where the code parser would write it otherwise.
+TEST_F(TableTextTest, RecodingRewritesOnlyFieldsOfRecodingDictionaries) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    AddCodeStringDictionaries(*QuarvoDictionaryRegistration);
+    TQClass_Dictionary* soil = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    soil->Description()->SetOptions(soil->Description()->Options() | (1u << 7));   // writes database codes
+    soil->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeDB(QStringLiteral("SA"));
+    TQClass_Dictionary* plain = QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QStringLiteral("MAIN"));
+    plain->Codes()->FindCode(QStringLiteral("sa"), false)->SetCodeDB(QStringLiteral("SA"));
+    auto table = MakeTable({{"ID", "N", 10, 0}, {"NR", "N", 10, 0}, {"PETRO", "C", 50, 0}, {"NOTE", "C", 50, 0}});
+    table->TableStructure()->FieldDefs()->FieldDef(2)->SetField_Dic(QStringLiteral("SOIL"));
+    table->TableStructure()->FieldDefs()->FieldDef(3)->SetField_Dic(QStringLiteral("MAIN"));
+    TQClass_Record* changed = table->AppendRecord();
+    changed->SetValue(2, QStringLiteral("sa , gs"));
+    changed->SetValue(3, QStringLiteral("sa , gs"));
+    changed->SetRecordState(TRecordState::trst_update);
+    TQClass_Record* untouched = table->AppendRecord();
+    untouched->SetValue(2, QStringLiteral("sa"));
+    table->RecodeInputCodes();
+    EXPECT_EQ(changed->GetValue(2), QStringLiteral("SA,gs"));
+    EXPECT_EQ(changed->GetValue(3), QStringLiteral("sa , gs"));
+    EXPECT_EQ(untouched->GetValue(2), QStringLiteral("sa"));
 }
 
 TEST_F(TableTextTest, MatrixAndCsvFiles) {

@@ -197,7 +197,7 @@ TEST_F(LayerPreviewTest, DescriptionsAreEvaluatedOnOneConvertedCopyPerChange) {
     CurrentSystem = QString();
     readAll();
     EXPECT_EQ(source.ConvertedCopyCount(), 3);
-    EXPECT_EQ(Cell(*grid, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(*grid, 0, 0), QStringLiteral("1.0000"));   // the depth with its display decimals
     EXPECT_EQ(Object->TABLES_GetRecord(Layers, 0, -1)->GetValue(QStringLiteral("DEPTHTO")), QStringLiteral("1"))
         << "the object's table keeps its values";
 }

@@ -233,7 +233,7 @@ TEST_F(MaskRecordsTest, VariableLabelsShowTheTokensAndOtherTextsGoToTheRecordTem
                           {"$GEOLUNIT$", "Sand", "Clay"},
                           // words around a token make it a template, which knows no field of that name
                           {"Layer $RecIdx$", "Layer $RecIdx$", "Layer $RecIdx$"},
-                          {"$Next$", "3", ""},
+                          {"$Next$", "3.00", ""},   // the depth with its display decimals
                           {"$SubCount$", "", ""}};
     TQClass_MaskPage* Page = Mask->MaskPages()->Page(0);
     QList<TQClass_MaskItem_Label*> Labels;
