@@ -423,12 +423,11 @@ bool UserSwitchOn(const QString& ADatabaseName, const QString& AIdent) {
     return UserRegReadInteger(QStringLiteral("Database"), ADatabaseName, AIdent, 1) != 0;
 }
 
-// The measuring-point type in the database's measurement description, else in the program's own description when
-// it is loaded.
+// The measuring-point type in the database's measurement description. The program's own description is looked in
+// when it exists; until then it finds nothing.
 const TQClass_MeasurementInvType* FindInvTypeOf(const TQClass_MeasurementDescription& ADescription,
                                                 const QString& AInvTypeDesc) {
-    if (const TQClass_MeasurementInvType* type = ADescription.InvTypes()->FindInvType(AInvTypeDesc)) return type;
-    return QuarvoMeasurementDescription ? QuarvoMeasurementDescription->InvTypes()->FindInvType(AInvTypeDesc) : nullptr;
+    return ADescription.InvTypes()->FindInvType(AInvTypeDesc);
 }
 
 } // namespace

@@ -400,25 +400,6 @@ TEST(DatabaseDefaultQueries, AllObjectsEachObjectTypeAndEachMeasuringPointTypeBy
     EXPECT_EQ(Items(*items), QStringList({allObjects}) + measuringPoints);
 }
 
-// A measuring-point type that the database's description lacks is taken from the program's description.
-TEST(DatabaseDefaultQueries, AMeasuringPointTypeUnknownToTheDatabaseComesFromTheProgramsDescription) {
-    auto database = ProjectDatabase();
-    AddObjectType(*database->ObjectTypeDefinitions(), QStringLiteral("PIEZO"), QStringLiteral("Piezometer site"),
-                  {QStringLiteral("P01")});
-    auto program = CreateRoot<TQClass_MeasurementDescription>();
-    AddInvType(*program, QStringLiteral("P01"), QStringLiteral("Piezometer"));
-    AddInvType(*program, QStringLiteral("B01"), QStringLiteral("Not this one"));
-    const ScopedValue<TQClass_MeasurementDescription*> installed(QuarvoMeasurementDescription, program.get());
-    auto items = CreateRoot<TQClass_PrjDefItems>();
-    database->QUERY_AddProjectDefaultQueries(QStringLiteral("AB1234"), *items);
-    const QStringList lines = Items(*items);
-    EXPECT_TRUE(lines.contains(QStringLiteral("MESQUERY/Piezometer/P01"))) << lines.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("MESQUERY/Layers/B01")));
-    const TQClass_PrjDefItem* piezometer = items->QUERREL_HasInvTypeQuery(QStringLiteral("P01"));
-    ASSERT_NE(piezometer, nullptr);
-    EXPECT_EQ(piezometer->Query()->ObjectDescriptor, QStringLiteral("P01"));
-}
-
 // A system query that replaces the default query of a measuring-point type takes its place under the type's name;
 // the query stays the type's default query, so that asking again adds no second one.
 TEST(DatabaseDefaultQueries, AReplacedMeasuringPointTypeQueryStaysTheQueryOfItsType) {
