@@ -161,7 +161,9 @@ TEST_F(MeasurementDescriptionUpdateTest, SystemUpdateMergesOnlyWhatTheUserAllows
     EXPECT_EQ(Params(*water), (QStringList{"A", "B"}));
     EXPECT_EQ(water->GUID(), sourceWater->GUID());
     ASSERT_NE(Self->DATATYPE_COMPLEX_FindDataType(QStringLiteral("S01")), nullptr);
-    EXPECT_EQ(Listed(*Self, QStringLiteral("BRG")), (QStringList{"W01", "S01"}));
+    // the source's "brg" is the own "BRG": investigation types match without regard to case
+    EXPECT_EQ(Listed(*Self, QStringLiteral("BRG")), (QStringList{"W01", "N01", "S01"}));
+    EXPECT_EQ(Self->InvTypes()->Count(), 2);
     EXPECT_EQ(Self->DataTypes()->Count(), 2);
 }
 
