@@ -67,7 +67,8 @@ TQFRM_ReportLayout::TQFRM_ReportLayout(QWidget* AOwner)
         chartpages::SetupTenthsSpin(edit, 0, 50);
         grid->addWidget(label, row, 1);
         grid->addWidget(edit, row, 2);
-        OnText(this, edit, FInSetup, [this, edit] { MarginChange(edit); });
+        TQuarvoSpinEdit* const margin = edit;  // the clang in use captures no structured binding
+        OnText(this, margin, FInSetup, [this, margin] { MarginChange(margin); });
         ++row;
     }
     grid->setColumnMinimumWidth(0, 20);
