@@ -60,6 +60,16 @@ protected:
         return Column(QStringLiteral("SELECT INFO_VAL FROM ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
                       QStringLiteral(" WHERE INFO_TYPE = ") + QString::number(AType));
     }
+    // SYS_SYSINFO made by hand with its four columns and one more.
+    void CreateSysInfoTable(const char* AExtraField, TQuarvoFieldType AExtraType, quint8 AExtraLength) {
+        TQDO_DF_TabDef definition;
+        AddEntry(definition, "INFO_ID", TQuarvoFieldType::quarft_Int);
+        AddEntry(definition, "INFO_TYPE", TQuarvoFieldType::quarft_Int);
+        AddEntry(definition, "INFO_DEF", TQuarvoFieldType::quarft_Text, 254);
+        AddEntry(definition, "INFO_VAL", TQuarvoFieldType::quarft_Text, 254);
+        AddEntry(definition, AExtraField, AExtraType, AExtraLength);
+        CreateTable(QStringLiteral("QUARVO_SYS_SYSINFO"), definition);
+    }
 };
 
 TEST_P(DatabaseObjectTest, DatabaseVersionIsRaisedNeverLoweredAndReadBackAfterReopening) {
@@ -103,13 +113,7 @@ TEST_P(DatabaseObjectTest, VersionAboveTheHighestRefusesTheDatabaseAndNoRowLeave
 }
 
 TEST_P(DatabaseObjectTest, VersionRowIsRewrittenWholeOverTheTablesOwnColumnsOnly) {
-    TQDO_DF_TabDef definition;
-    AddEntry(definition, "INFO_ID", TQuarvoFieldType::quarft_Int);
-    AddEntry(definition, "INFO_TYPE", TQuarvoFieldType::quarft_Int);
-    AddEntry(definition, "INFO_DEF", TQuarvoFieldType::quarft_Text, 254);
-    AddEntry(definition, "INFO_VAL", TQuarvoFieldType::quarft_Text, 254);
-    AddEntry(definition, "FOO", TQuarvoFieldType::quarft_Text, 20);
-    CreateTable(QStringLiteral("QUARVO_SYS_SYSINFO"), definition);
+    CreateSysInfoTable("FOO", TQuarvoFieldType::quarft_Text, 20);
     Db->QDO_ExecDirect(
         QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_SYS_SYSINFO")) +
         QStringLiteral(" (INFO_ID, INFO_TYPE, INFO_DEF, INFO_VAL, FOO) VALUES (1, 1, 'x', '2', 'kept')"));
@@ -155,13 +159,7 @@ TEST_P(DatabaseObjectTest, ProjectStructureExtensionIsStoredWhereTheTableHasItsB
         database->Connection().DoNotUse_DropTableInDB(QStringLiteral("QUARVO_SYS_SYSINFO"));
     }
 
-    TQDO_DF_TabDef definition;
-    AddEntry(definition, "INFO_ID", TQuarvoFieldType::quarft_Int);
-    AddEntry(definition, "INFO_TYPE", TQuarvoFieldType::quarft_Int);
-    AddEntry(definition, "INFO_DEF", TQuarvoFieldType::quarft_Text, 254);
-    AddEntry(definition, "INFO_VAL", TQuarvoFieldType::quarft_Text, 254);
-    AddEntry(definition, "QCLASSDATA", TQuarvoFieldType::quarft_Blob, 0);
-    CreateTable(QStringLiteral("QUARVO_SYS_SYSINFO"), definition);
+    CreateSysInfoTable("QCLASSDATA", TQuarvoFieldType::quarft_Blob, 0);
     auto database = NewDatabase();
     database->SYSINFO_WriteProjectStructureExt(fields.get());
     database->SYSINFO_WriteProjectStructureExt(fields.get());
