@@ -506,13 +506,15 @@ TEST_F(TimeLinePagesTest, TheGraphicPageStoresLengthsInTenthsAndEnablesByWhatIsD
                    {page->EDBarWide, "150", 1000},
                    {page->EDBarWide, "2.5", 25},
                    {page->tbx_BarXOffset, "-1.5", -15},
-                   {page->tbx_BarXOffset, "0.35", 4}};
+                   {page->tbx_BarXOffset, "0.35", 4},
+                   {page->tbx_BarXOffset, "4000", 40000},
+                   {page->tbx_BarXOffset, "-5000.5", -50005}};
     for (const auto& c : lengths) {
         c.Edit->setText(QLatin1String(c.Text));
         EXPECT_EQ(c.Edit == page->EDBarWide ? int(graphic.BarWide()) : graphic.BarXOffset(), c.Stored) << c.Text;
     }
     TPageMessages posted(2, TPageHost::Change(203));
-    posted << TPageMessages(5, TPageHost::Change(201));
+    posted << TPageMessages(7, TPageHost::Change(201));
     EXPECT_EQ(Host.Posted(), posted);
 
     // curve off: its break controls disabled with their values kept; the symbols' break-only switch follows

@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,8 +44,9 @@ QHBoxLayout* BoxWithLabel(TQuarvoCheckBox* ABox, TQuarvoLabel* ALabel, int AInde
     return row;
 }
 
+// A length in tenths of a millimetre for a 32-bit property (StoredTenths holds a 16-bit one).
 qint32 StoredLength(const TQuarvoSpinEdit* AEdit) {
-    return StoredTenths(AEdit);
+    return ScaledRound(AEdit->CheckedValue(), 10);
 }
 
 // The stack kinds of the percent group and of the value group.
