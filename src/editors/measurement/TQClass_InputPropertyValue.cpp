@@ -809,16 +809,17 @@ void TQClass_InputPropertyValue::BuildParameterGroupInputTable(TQClass_Table* In
             InputTable->AppendRecord()->SetValue(0, QString::number(i + 1));
     } else if (Type == ipnt_increment) {
         for (const char* Label : {"Min", "Max", "Inc"}) InputTable->AppendRecord()->SetValue(0, QLatin1String(Label));
-    } else {
-        return;
     }
+    // the members take the leader's kind whatever it is; only the three kinds with rows fill fields
     std::vector<TQClass_InputPropertyValue*> Group{this};
     GetParameterGroupValues(Group);
     for (int j = 0; j < int(Group.size()); ++j) {
         TQClass_InputPropertyValue* Item = Group[j];
         if (j > 0) Item->SetVariationType(Type);
         const int Field = j + 1;
-        if (Type == ipnt_constant) {
+        if (InputTable->RecordCount() == 0) {
+            continue;
+        } else if (Type == ipnt_constant) {
             const double Value = TextToFloatOrNaN(Item->InputValue());
             InputTable->GetRecord(0)->SetValueReal(Field, std::isnan(Value) ? 0.0 : Value);
         } else if (Type == ipnt_list) {

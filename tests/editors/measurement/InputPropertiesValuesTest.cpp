@@ -358,6 +358,14 @@ TEST_F(InputPropertiesValuesTest, AGroupSharesItsLeadersKindAndKeepsItsCountsInS
     EXPECT_EQ(Mv->Increment(), 0.5);
     // the members count once; the leader's range counts its steps
     EXPECT_EQ(Set->VariationCount(), 5);
+
+    // a leader of another kind makes no rows, yet its members take its kind all the same
+    L->SetVariationType(ipnt_novalue);
+    Mv->SetVariationType(ipnt_constant);
+    L->BuildParameterGroupInputTable(Table.get());
+    EXPECT_EQ(Table->RecordCount(), 0);
+    EXPECT_EQ(Mv->VariationType(), ipnt_novalue);
+    EXPECT_EQ(Nv->VariationType(), ipnt_novalue);
 }
 
 // ---- value sets
