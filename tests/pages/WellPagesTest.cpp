@@ -497,8 +497,9 @@ TEST_F(WellPagesTest, TheSampleFieldsOfferTheObjectsFieldsAndTheDefaultFieldIsSt
     page->CBFields->setEditText(QStringLiteral("OTHER"));
     EXPECT_EQ(SampleSource().ProbenartenField(), QStringLiteral("OTHER"));
     Host.Posted();
-    // the object number: no number stores 1, a number beyond the edit's range its largest number, never a wrap
-    const std::pair<const char*, int> numbers[] = {{"abc", 1}, {"3", 3}, {"70000", 65000}};
+    // the object number: no number stores 1, a number beyond the edit's range as typed, one beyond 16 bits the
+    // largest 16-bit number, never a wrap
+    const std::pair<const char*, int> numbers[] = {{"abc", 1}, {"3", 3}, {"65200", 65200}, {"70000", 65535}};
     for (const auto& [typed, stored] : numbers) {
         SCOPED_TRACE(typed);
         page->EDIndex->setText(QLatin1String(typed));

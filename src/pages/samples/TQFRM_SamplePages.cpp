@@ -23,6 +23,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quarvo {
 
 using namespace dictionaryframes;
@@ -137,8 +140,10 @@ TQFRM_SampleSourceOptions::TQFRM_SampleSourceOptions(QWidget* AOwner)
     OnText(this, EDIndex, FInSetup, [this] {
         TQClass_SampleSourceOptions* source = Source();
         if (!source) return;
-        // within the edit's range, so that the 16-bit number never wraps; no number gives the minimum, 1
-        source->SetMFrameObjIndex(quint16(EDIndex->CheckedIntValue()));
+        // the typed number, not held to the edit's range; held to 16 bits so that it never wraps; no number gives
+        // the minimum, 1
+        const double typed = EDIndex->Value();
+        source->SetMFrameObjIndex(quint16(DelphiRound(std::isnan(typed) ? 1.0 : std::clamp(typed, 0.0, 65535.0))));
         SetHints();
         PropertyChange(203);
     });
