@@ -285,7 +285,8 @@ void TQFRM_TextParamsPage::PlaceObject(TQ_Quarvo* AProperty) {
 }
 
 void TQFRM_TextParamsPage::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
-    // the sub-page stores the formatted text of the object given to the page itself
+    // the sub-page stores the formatted text of the text parameters the page edits: given a report column or a
+    // laboratory text line, their text parameters, never the column itself, whose own formatted text is its title
     PlaceObject(AProperty);
     inherited::SetPropertyClassObject(FTextParams ? FTextParams : AProperty, AParentFrameHandler);
     if (SubFrameRTF) SubFrameRTF->SetPropertyClassObject(FTextParams ? FTextParams : AProperty, AParentFrameHandler);
