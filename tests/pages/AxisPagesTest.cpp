@@ -325,7 +325,10 @@ TEST_F(AxisPagesTest, OneAxisPerSeriesEnablesTheNoteAndDisablesTheCommonDecimals
     auto* page = Host.Open<TQFRM_ValueAxis>(&ValueAxis());
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->LBHint->isEnabled());
-    EXPECT_TRUE(page->LBHint->text().startsWith(GetText(3189) + QStringLiteral(":\n")));
+    EXPECT_EQ(page->LBHint->text(),
+              QStringLiteral("Note:\nWhen selecting this option please note that the presentation area must be defined "
+                             "for each series individually In this case it depends on your settings, whether the "
+                             "axis title corresponds to the values shown."));
     page->RB2->click();
     EXPECT_FALSE(ValueAxis().UseMasterSkala());
     EXPECT_TRUE(page->LBHint->isEnabled());

@@ -24,7 +24,8 @@ TQFRM_ValueAxis::TQFRM_ValueAxis(QWidget* AOwner)
       CBAllowQV(NamedWidget<TQuarvoCheckBox>(this, "CBAllowQV")) {
     RB1->setText(GetText(3173));
     RB2->setText(GetText(3174));
-    LBHint->setText(GetText(3189) + QStringLiteral(":\n") + GetText(3187) + QLatin1Char(' ') + GetText(3188));
+    // 3188 holds the first sentence of the note, 3187 the second
+    LBHint->setText(GetText(3189) + QStringLiteral(":\n") + GetText(3188) + QLatin1Char(' ') + GetText(3187));
     LBHint->setWordWrap(true);
     CBAllowQV->setText(GetText(3623));
     auto* axes = new QButtonGroup(this);
