@@ -593,11 +593,14 @@ TEST_F(LogColumnPagesTest, TheGeothermalDisplayEnablesOnlyTheFieldsOfItsChoice) 
     EXPECT_EQ(enabled(), QList<bool>({true, true, false, false}));
     page->RB_Single->click();
     EXPECT_EQ(enabled(), QList<bool>({false, false, true, true}));
-    page->EDMaxDepth->setText(QStringLiteral("250.5"));
-    EXPECT_DOUBLE_EQ(geothermic.EndDepth(), 250.5);
+    // the depth as typed, beyond the arrows' range too; no number gives the minimum
+    for (const auto& [typed, stored] : {std::pair{"150000", 150000.0}, {"abc", 0.0}, {"250.5", 250.5}}) {
+        page->EDMaxDepth->setText(QLatin1String(typed));
+        EXPECT_DOUBLE_EQ(geothermic.EndDepth(), stored) << typed;
+    }
     page->RBSum->click();
     EXPECT_EQ(geothermic.GeothermicText(), TLayerQueryGeothermicText::lqgtv_sum);
-    EXPECT_EQ(Host.Posted().size(), 4);
+    EXPECT_EQ(Host.Posted().size(), 6);
     delete page;
 }
 

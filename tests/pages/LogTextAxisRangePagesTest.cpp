@@ -8,6 +8,7 @@
 #include "logs/DataSeqColumnFixture.h"
 #include "pages/PageHost.h"
 
+#include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQClass_ScaleParams.h"
 #include "logs/TQClass_DrawGWater.h"
@@ -208,6 +209,12 @@ TEST_F(LogTextAxisRangePagesTest, TheDepthGroupAndTheAlignmentFollowTheDrawingTy
     page->CBData->click();
     EXPECT_FALSE(page->CBComp->isEnabled());
     delete page;
+
+    // the help display shows "Automatic" in the standard list
+    auto* help = new TQFRM_LogTextOptions(&Host.Window);
+    help->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(help->CBL_TRC->currentText(), GetText(1038));
+    delete help;
 }
 
 TEST_F(LogTextAxisRangePagesTest, TheTextKindsTakeTheLogsDefaultMacroAndTheUserMacroKeepsItsLineBreaks) {

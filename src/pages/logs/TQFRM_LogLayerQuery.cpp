@@ -424,7 +424,7 @@ TQFRM_LogLayerQueryGeothermic::TQFRM_LogLayerQueryGeothermic(QWidget* AOwner)
     OnText(this, EDMaxDepth, FInSetup, [this] {
         TQClass_LogLayerQueryGeothermic* geothermic = Geothermic();
         if (!geothermic) return;
-        geothermic->SetEndDepth(EDMaxDepth->CheckedValue());
+        geothermic->SetEndDepth(EDMaxDepth->Value()); // as typed, beyond the arrows' range too
         PropertyChange(203);
     });
     for (TQuarvoRadioButton* button : {RBSpec, RBSum})

@@ -235,7 +235,7 @@ void TQFRM_LogTextOptions::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     InSetup(FInSetup, [&] {
         CBDepth->setChecked(true);
         CBData->setChecked(true);
-        CBL_TRC->setToolTip(GetText(1038));
+        CBL_TRC->SetQuarvoHelpText(GetText(1038));
         LBSelNorm->setVisible(false);
         RBAlignAuto->setChecked(true);
     });
