@@ -217,7 +217,7 @@ void TQClass_OstrelO_AnalyseExecute::QObjectClassData_PrepareForGraphic(TQ_Quarv
     for (int i = 0; Analyses && i < Analyses->Count(); ++i) {
         const TQClass_OstrelO_Analyse* A = Analyses->Analyse(i);
         if (!A) continue;
-        Fields.Text(QStringLiteral("%ANALYSISTYPENAME"), QStringLiteral("Analysis type name"), A->Name());
+        Fields.Text(QStringLiteral("%ANALYSISTYPENAME"), QStringLiteral("Analysis type name"), A->GetUserClassName());
         const TQClass_OstrelO_ModelNorms* Norms = A->ModelNorms();
         for (int n = 0; Norms && n < Norms->Count(); ++n)
             if (const TQClass_OstrelO_ModelNorm* Norm = Norms->ModelNorm(n))

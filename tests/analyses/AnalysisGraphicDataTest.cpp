@@ -9,6 +9,7 @@
 #include "analyses/TQClass_Ostrel_Analyse_Models.h"
 #include "analyses/TQClass_Ostrel_Analyses.h"
 #include "analyses/TQClass_Ostrel_Config.h"
+#include "base/QuarvoTexts.h"
 #include "editors/ServerEditorTestSupport.h"
 #include "editors/measurement/OstrelConfigAccess.h"
 #include "editors/measurement/TQClass_InputPropertiesValues.h"
@@ -110,11 +111,18 @@ protected:
         });
     }
     // The generator of the ground models and foundations, loaded whole.
-    TQClass_QuarvoObject* Generator(const QString& AGroundModels, const QString& AFoundations) {
+    // AUnknownAnalysis adds, after the configured one, an analysis whose type the configuration does not hold.
+    TQClass_QuarvoObject* Generator(const QString& AGroundModels, const QString& AFoundations,
+                                    bool AUnknownAnalysis = false) {
         const QString GUID = AddKernelObject<TQClass_OstrelO_AnalyseExecute>(
             "Q1GRANLY", [&](TQClass_OstrelO_AnalyseExecute& AExecution) {
                 AExecution.SetName(QStringLiteral("Run"));
                 ChooseB(AExecution);
+                if (AUnknownAnalysis) {
+                    auto* Unknown = AExecution.OstrelO_Analyses()->AddClassToCollection<TQClass_OstrelO_Analyse>();
+                    Unknown->SetGUID(QStringLiteral("{NO-SUCH-ANALYSIS}"));
+                    AExecution.PrepareProperties();
+                }
                 AExecution.SetGroundMassGUIDs(AGroundModels);
                 AExecution.SetActionGUIDs(AFoundations);
             });
@@ -144,6 +152,11 @@ TEST_F(AnalysisGraphicDataTest, NamesKernelDataAndAFoundationWithoutTypeOrGround
                   ->Field_Long(),
               QStringLiteral("Analysis tree name"));
     EXPECT_EQ(Field(*Object, "%ANALYSISTYPENAME"), QStringLiteral("Bearing")) << "the last analysis";
+    // an analysis whose type the configuration lacks is named as the tree names it
+    TQClass_QuarvoObject* Unknown = Generator(QStringLiteral("{NO-SUCH-MODEL}"), AddFoundation(QString(), 0), true);
+    ASSERT_NE(Unknown, nullptr);
+    ExecutionOf(*Unknown)->QObjectClassData_PrepareForGraphic(&Database(), QString());
+    EXPECT_EQ(Field(*Unknown, "%ANALYSISTYPENAME"), GetText(4974));
     EXPECT_EQ(Field(*Object, "%Bearing"), QStringLiteral("NBearing")) << "the norms of the model";
     EXPECT_TRUE(HasField(*Object, "%LOAD")) << "the input value";
     EXPECT_TRUE(HasField(*Object, "%KERNELRUN"));
