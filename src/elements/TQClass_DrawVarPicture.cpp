@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/IQuarvoVYRAMapObjectLink.h"
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -25,6 +26,7 @@
 #include "primitives/TQ_RenderCanvas.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +40,20 @@ namespace {
 constexpr quint16 PictureSourceClassNumber = 203;
 constexpr quint16 MapLayoutExtentClassNumber = 782;
 constexpr quint16 PortalSettingClassNumber = 524;
+constexpr quint16 PortalObjectIDClassNumber = 610;
+constexpr quint16 ConditionLinkClassNumber = 572;
+constexpr quint16 MapObjectLinkClassNumber = 1239;
 constexpr quint16 NoPreviewMessage = 2861;
 constexpr quint16 MapClassNumber = 684;
 const QString ObjectManagerQuery = QStringLiteral("->UTQREP");
+
+// The map's portal link that holds an object id or a condition link; none for other objects.
+IQuarvoVYRAMapObjectLink* EnclosingMapObjectLink(const TQ_Quarvo* PropQuarvo) {
+    if (!PropQuarvo ||
+        (!PropQuarvo->IsClassType(PortalObjectIDClassNumber) && !PropQuarvo->IsClassType(ConditionLinkClassNumber)))
+        return nullptr;
+    return dynamic_cast<IQuarvoVYRAMapObjectLink*>(PropQuarvo->GetParentClass(MapObjectLinkClassNumber));
+}
 
 } // namespace
 
@@ -125,6 +138,12 @@ bool TQClass_DrawVarPicture::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropI
     const TQClass_PictureDataSource* source = GetDataSource();
     if (!Tree || !source) return true;
     const TQClass_LoadedQuarvoObject* object = GetDATA_FirstObject();
+    // the object ids and conditions of a map's portal link name the fields of the linked layer's shapes
+    if (IQuarvoVYRAMapObjectLink* link = ShownMapInfo() ? EnclosingMapObjectLink(PropQuarvo) : nullptr) {
+        if (const TQClass_TableStructure* structure = link->MapObjectLink_SourceLayerTabStruct())
+            structure->AddFieldDefsParams(Tree, true);
+        return true;
+    }
     if (!PropQuarvo ||
         (!PropQuarvo->IsClassType(PictureSourceClassNumber) && !PropQuarvo->IsClassType(MapLayoutExtentClassNumber))) {
         PORTAL_BuildLinkParameters(object, source->MacroDataSource(), PropQuarvo, PropID, Tree);

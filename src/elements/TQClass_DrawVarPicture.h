@@ -75,8 +75,10 @@ public:
     // the quick-view names of the portal link's layout.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
     // Hint 2715. For a picture source (203) or a map extent (782): the parameters of the data-source query when
-    // one is set or no object is shown, else all variables of the shown object's type; for anything else the
-    // portal link's parameters over the data-source query.
+    // one is set or no object is shown, else all variables of the shown object's type. While a map is shown, for
+    // an object id (610) or a condition link (572) inside one of the map layout's portal links (1239): the fields
+    // of that link's layer as "$" macros (none before the map was prepared). For anything else the portal link's
+    // parameters over the data-source query.
     bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     // The picture's link areas, only while the portal is on for the element.
     void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;

@@ -13,6 +13,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "window/QV_ThumbView.h"
 #include "window/TQGPaintForm.h"
 
 #include <QApplication>
@@ -20,12 +21,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QStandardItemModel>
 
 namespace quarvo {
 
@@ -34,8 +33,6 @@ namespace {
 constexpr int PaintBoxInset = 10;
 constexpr int ThumbnailSize = 240;
 constexpr int HelpTopic = 1907;
-// The object a thumbnail item stands for.
-constexpr int ThumbObjectRole = Qt::UserRole + 1;
 
 // The inner paint box: its paint event and double click belong to the panel.
 class TPaintBoxArea : public QWidget {
@@ -191,16 +188,9 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     // The thumbnail view and the paint box both fill the border; one of them shows at a time.
     auto* Stack = new QStackedLayout(QVThumbsBorder);
     Stack->setStackingMode(QStackedLayout::StackAll);
-    FThumbModel = new QStandardItemModel(this);
-    QVThumbView = new QListView(QVThumbsBorder);
+    QVThumbView = new TQV_ThumbView(QVThumbsBorder);
     QVThumbView->setObjectName(QStringLiteral("QVThumbView"));
-    QVThumbView->setViewMode(QListView::IconMode);
-    QVThumbView->setIconSize(QSize(ThumbnailSize, ThumbnailSize));
-    QVThumbView->setResizeMode(QListView::Adjust);
-    QVThumbView->setMovement(QListView::Static);
-    QVThumbView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QVThumbView->setSpacing(8);
-    QVThumbView->setModel(FThumbModel);
+    QVThumbView->SetThumbSize(ThumbnailSize);
     Stack->addWidget(QVThumbView);
     GraphicBox = new TQL_GraphicPaintBox(QVThumbsBorder);
     GraphicBox->setObjectName(QStringLiteral("GraphicBox"));
@@ -212,7 +202,8 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
 
     connect(LLTV, &TQuarvoNodeView::NodeSelectionChanged, this, [this] { GuardedCall([&] { LLTVChange(); }); });
     connect(LLTV, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
-    connect(QVThumbView, &QListView::doubleClicked, this, [this] { GuardedCall([&] { ThumbsDblClick(); }); });
+    connect(QVThumbView, &TQV_ThumbView::ItemDoubleClicked, this,
+            [this] { GuardedCall([&] { ThumbsDblClick(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([&] { CallHelp(); }); });
@@ -236,7 +227,8 @@ void TDlg_Grf_SelectLayoutFromLayoutList::showEvent(QShowEvent* Event) {
 
 bool TDlg_Grf_SelectLayoutFromLayoutList::eventFilter(QObject* Watched, QEvent* Event) {
     // The thumbnails arrange themselves again in a resized border.
-    if (Watched == QVThumbsBorder && Event->type() == QEvent::Resize) QVThumbView->doItemsLayout();
+    if (Watched == QVThumbsBorder && Event->type() == QEvent::Resize)
+        GuardedCall([&] { QVThumbView->ArangeItems(); });
     return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
@@ -283,37 +275,16 @@ void TDlg_Grf_SelectLayoutFromLayoutList::LLTVChange() {
 }
 
 void TDlg_Grf_SelectLayoutFromLayoutList::SetThumbsObject(TQ_Quarvo* AObject) {
-    FThumbsObject = AObject;
-    FThumbModel->clear();
-    auto* Folder = dynamic_cast<TQClass_QVLayoutFolder*>(AObject);
-    if (!Folder || !Folder->FolderObjects()) return;
-    for (TQ_Object* Entry : Folder->FolderObjects()->Items()) {
-        auto* Object = dynamic_cast<TQ_Quarvo*>(Entry);
-        if (!Object) continue;
-        auto* Item = new QStandardItem(Object->GetUserClassName());
-        QImage Thumb;
-        if (auto* Layout = dynamic_cast<TQClass_QVLayout*>(Object)) Thumb = Layout->ThumbNeeded();
-        if (!Thumb.isNull()) {
-            // Every thumbnail stands on a cell of the same size, so that the names line up.
-            QImage Cell(ThumbnailSize, ThumbnailSize, QImage::Format_ARGB32_Premultiplied);
-            Cell.fill(Qt::transparent);
-            const QImage Scaled =
-                Thumb.scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QPainter(&Cell).drawImage((ThumbnailSize - Scaled.width()) / 2, (ThumbnailSize - Scaled.height()) / 2,
-                                      Scaled);
-            Item->setIcon(QIcon(QPixmap::fromImage(Cell)));
-        } else if (PropertyImages && Object->GetImageIndex() >= 0 && Object->GetImageIndex() < PropertyImages->size()) {
-            Item->setIcon(PropertyImages->at(Object->GetImageIndex()));
-        }
-        Item->setData(QVariant::fromValue(quintptr(Object)), ThumbObjectRole);
-        FThumbModel->appendRow(Item);
-    }
+    QVThumbView->SetQVObject(AObject);
+}
+
+TQ_Quarvo* TDlg_Grf_SelectLayoutFromLayoutList::ThumbsObject() const {
+    return QVThumbView->QVObject();
 }
 
 void TDlg_Grf_SelectLayoutFromLayoutList::ThumbsDblClick() {
     const QModelIndex Index = QVThumbView->currentIndex();
-    if (!Index.isValid()) return;
-    auto* Object = reinterpret_cast<TQ_Quarvo*>(Index.data(ThumbObjectRole).value<quintptr>());
+    TQ_Quarvo* Object = Index.isValid() ? QVThumbView->Entry(Index.row()) : nullptr;
     if (!Object || !LLTV->SearchNodeByData(Object, true)) return;
     if (dynamic_cast<TQClass_QVLayout*>(Object)) ButtonOKClick();
 }

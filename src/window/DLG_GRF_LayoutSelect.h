@@ -12,9 +12,7 @@
 #include <functional>
 #include <memory>
 
-class QListView;
 class QPushButton;
-class QStandardItemModel;
 class QLabel;
 class QSplitter;
 
@@ -28,6 +26,7 @@ class TQClass_QVLayout;
 class TQClass_QVLayouts;
 class TQClass_QVLayoutsConfig;
 class TQ_Quarvo;
+class TQV_ThumbView;
 
 // A panel that draws QuarvoGraphic (not owned) fitted into its area with a 10-pixel inset; without a document the
 // area stays white (nothing is drawn with TransparentDrawing). A double click anywhere on it runs OnDblClick.
@@ -78,7 +77,7 @@ public:
     void GraphicBoxDblClick() { ButtonOKClick(); }
     // The thumbnail view shows the entries of that object (a folder); none empties it.
     void SetThumbsObject(TQ_Quarvo* AObject);
-    TQ_Quarvo* ThumbsObject() const { return FThumbsObject; }
+    TQ_Quarvo* ThumbsObject() const;
     // The quick-view layout of the selected tree node; none.
     TQClass_QVLayout* SelectedLayout() const;
 
@@ -93,7 +92,8 @@ public:
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonCancel = nullptr;
-    QListView* QVThumbView = nullptr;
+    // The thumbnail view of the quick view, with cells of 240 pixels.
+    TQV_ThumbView* QVThumbView = nullptr;
     TQL_GraphicPaintBox* GraphicBox = nullptr;
 
     std::unique_ptr<TQClass_QVLayouts> QVLayouts;
@@ -108,8 +108,6 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    QStandardItemModel* FThumbModel = nullptr;
-    TQ_Quarvo* FThumbsObject = nullptr;
     TQ_Quarvo* FListAllFolder = nullptr;
 };
 

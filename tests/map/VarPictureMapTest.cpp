@@ -7,7 +7,11 @@
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
@@ -19,6 +23,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
+#include "platform/StringList.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 
 #include <QTemporaryDir>
@@ -253,6 +258,46 @@ TEST_F(VarPictureMapTest, ThePropertyTreeShowsTheMapLayoutUnderThePictureWhileAM
     EXPECT_EQ(Picture->TreeViewUI_PictureOptions(*picture, *source), picture->PictureDrawOptions());
     source->SetVarPictureSource(TGraphVarPictureSource::gvps_BarCode);
     EXPECT_EQ(Picture->TreeViewUI_PictureOptions(*picture, *source), picture->PictureBarCodeOptions());
+}
+
+// The object ids and conditions of a map's portal link offer the fields of its layer's shapes, taken when the map is
+// prepared and when another layer is chosen.
+TEST_F(VarPictureMapTest, APortalLinkOfTheMapOffersItsLayersFieldsAsMacros) {
+    auto* link = dynamic_cast<TQClass_VYRA_MapObjectLink*>(
+        Shown.Layout->MapObjectLinks()->AddClassToCollection(TQClass_VYRA_MapObjectLink::ClassNumber));
+    ASSERT_NE(link, nullptr);
+    // as a stored layout reads it: the layer is named, its fields are not known yet
+    link->SetPVString(1, QStringLiteral("Boreholes"));
+    TQClass_QLConditionLink* condition =
+        link->QLConditionLinks()->AddConditionLink(Tcltype::tcl_recordcondition, QStringLiteral("$KIND$ = 'BH'"));
+    TQClass_QLObjectID* objectID =
+        condition->QLLink()->LinkGetPortalPage()->ObjectIDs()->AddObjectID(QStringLiteral("$ID$"));
+    ASSERT_NE(objectID, nullptr);
+    auto offered = [&](TQ_Quarvo* AEdited) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(Picture->BuildParameterTree(AEdited, 1, tree.get(), hint));
+        QStringList texts;
+        for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+            texts << node->Text();
+        return texts.join(u'|');
+    };
+    const QString fields = QStringLiteral("Data fields|ID   [$ID$]|NAME   [$NAME$]|KIND   [$KIND$]|NOTE   [$NOTE$]");
+
+    ASSERT_TRUE(Picture->VYRA_RefreshMap(BoreholeMap(Package, WriteSiteAreas(Folder.path())).get(), MapID, false));
+    EXPECT_EQ(offered(objectID), fields);
+    EXPECT_EQ(offered(condition), fields);
+    TStringList layers;
+    link->GetMapLayerNames(layers);
+    EXPECT_EQ(layers.Text(), QStringLiteral("Site areas\r\nBoreholes\r\n"));
+
+    // another layer chosen on the link's page
+    link->SetConnectionLayer(QStringLiteral("Site areas"));
+    EXPECT_EQ(offered(objectID), QStringLiteral("Data fields|ID   [$ID$]"));
+    link->SetConnectionLayer(QStringLiteral("No such layer"));
+    EXPECT_EQ(offered(objectID), QString());
+    link->SetConnectionLayer(QStringLiteral("boreholes"));
+    EXPECT_EQ(offered(objectID), fields);
 }
 
 TEST_F(VarPictureMapTest, TheQuickViewsMapRotationIsTheNorthArrowsAngle) {

@@ -1,5 +1,5 @@
 // The dialogs of the graphics window for layout lists and the small dialogs: the layout selection with the preview
-// of a report's layout, the editor of a layout collection, the fill-pattern dialog, the choice of a replacement for
+// of a report's layout and with the thumbnails of a folder, the editor of a layout collection, the fill-pattern dialog, the choice of a replacement for
 // a missing linked database, and the media player without a medium.
 #include "ShotScenes.h"
 
@@ -13,6 +13,7 @@
 #include "window/DLG_GRF_LayoutSelect.h"
 #include "window/DLG_GRF_Raster.h"
 #include "window/TGRF_MAIN.h"
+#include "window/QV_ThumbView.h"
 #include "window/TGraphMPlay.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,23 @@ QImage LayoutSelectionDialogScene(TShotSession& Session) {
                               if (!Print) throw std::runtime_error("no report folder in the tree");
                               Dialog.LLTV->SetCurrentNode(Print->Items(0));
                               Dialog.LLTVChange();
+                          });
+}
+
+QImage LayoutSelectionThumbnailsScene(TShotSession& Session) {
+    Session.MainWindow();
+    auto List = SheetList();
+    int Id = -1;
+    int Report = -1;
+    return PictureOfModal([&] { SelectLayoutFromLayoutList(*List, Id, Report, QPoint(0, 0)); },
+                          [](QDialog& ADialog) {
+                              auto& Dialog = static_cast<TDlg_Grf_SelectLayoutFromLayoutList&>(ADialog);
+                              TQuarvoTreeNode* All = Dialog.LLTV->FindNodeByCaption(GetText(3514), true, false);
+                              if (!All) throw std::runtime_error("no folder of all layouts in the tree");
+                              Dialog.LLTV->SetCurrentNode(All);
+                              Dialog.LLTVChange();
+                              // the second sheet chosen in the thumbnails
+                              Dialog.QVThumbView->setCurrentIndex(Dialog.QVThumbView->model()->index(1, 0));
                           });
 }
 

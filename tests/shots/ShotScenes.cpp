@@ -324,6 +324,7 @@ constexpr TShotScene Scenes[] = {
     {"map-window-demo-map", &DemoMapWindowScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
+    {"layout-selection-thumbnails", &LayoutSelectionThumbnailsScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},
     {"fill-pattern-dialog", &FillPatternDialogScene},
     {"link-database-choice", &LinkDatabaseChoiceScene},

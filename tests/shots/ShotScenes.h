@@ -541,6 +541,7 @@ QImage MapsManagerScene(TShotSession& Session);
 QImage DemoMapWindowScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
+QImage LayoutSelectionThumbnailsScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
 QImage FillPatternDialogScene(TShotSession& Session);
 QImage LinkDatabaseChoiceScene(TShotSession& Session);

@@ -9,6 +9,7 @@
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "support/QuarvoTest.h"
 #include "window/DLG_GRF_LayoutSelect.h"
+#include "window/QV_ThumbView.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -132,6 +133,55 @@ TEST_F(LayoutSelectDialogTest, CancelKeepsTheCallersValuesAndOkTakesTheChosenOne
     EXPECT_EQ(id, 2);
     EXPECT_EQ(report, 0);
     EXPECT_EQ(List->PAllQVLayoutsFolder, nullptr) << "the list forgets the dialog's folder";
+}
+
+// A folder's layouts stand in the quick view's thumbnail cells of 240 pixels, two columns in the right panel: framed
+// cells on the light blue, the current one on the darker blue; a double click on a layout's cell accepts it.
+TEST_F(LayoutSelectDialogTest, AFoldersLayoutsShowAsThumbnailCellsChosenByMouseAndKeys) {
+    TDlg_Grf_SelectLayoutFromLayoutList dialog;
+    dialog.LayoutList = List.get();
+    dialog.show();
+    QCoreApplication::processEvents();
+    TQuarvoTreeNode* all = Node(dialog, GetText(3514), -1);
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(dialog.LLTV->viewport(), Qt::LeftButton, {},
+                      dialog.LLTV->visualRect(dialog.LLTV->IndexOfNode(all)).center());
+    ASSERT_EQ(dialog.LLTV->Selected(), all);
+    ASSERT_EQ(dialog.ThumbsObject(), all->Data());
+    QListView* view = dialog.QVThumbView;
+    EXPECT_FALSE(view->isHidden());
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    QCoreApplication::processEvents();
+    const auto cell = [&](int ARow) { return view->visualRect(view->model()->index(ARow, 0)).topLeft(); };
+    EXPECT_EQ(cell(0), QPoint(0, 0));
+    EXPECT_EQ(cell(1), QPoint(240, 0));
+    EXPECT_EQ(cell(2), QPoint(0, 240));
+    // the pixel 3 inside the cell is its black frame, 5 inside its background
+    const auto pixels = [&](int ARow) {
+        const QImage shown = view->viewport()->grab().toImage();
+        const QPoint corner = cell(ARow);
+        return std::pair{shown.pixelColor(corner + QPoint(3, 120)).rgb() & 0xFFFFFF,
+                         shown.pixelColor(corner + QPoint(5, 120)).rgb() & 0xFFFFFF};
+    };
+    const QRgb light = qRgb(206, 239, 255) & 0xFFFFFF;
+    const QRgb dark = qRgb(99, 156, 206) & 0xFFFFFF;
+    EXPECT_EQ(pixels(2), std::pair(0u, light));
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(pixels(2).second, dark);
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(pixels(2).second, light);
+    EXPECT_EQ(pixels(0).second, dark);
+    EXPECT_EQ(dialog.result(), int(mrNone)) << "choosing a thumbnail does not accept";
+
+    // "Plan" is the third
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell(2) + QPoint(120, 120));
+    EXPECT_EQ(dialog.result(), int(mrOk));
+    EXPECT_EQ(dialog.ActLListID, 3);
+    EXPECT_EQ(dialog.LLTV->Selected(), Node(dialog, GetText(3514), 2)) << "the tree follows the thumbnail";
 }
 
 // Records the help requests (code 83 of "Quarvo-MQ3") that reach the main window.

@@ -115,8 +115,8 @@ public:
     // ---- printing and drawing into layouts (TQClass_VYRA_MapPrint.cpp) ----
     // Only for a document item: the map becomes the document's, switches to layout mode and, the first time,
     // builds its layers completely into its off-screen viewer (a layer that fails raises 4957); then it connects to
-    // the document's map information, turns its view for the layout's north arrow and hides the shapes that were
-    // not selected when printing started.
+    // the document's map information, gives the layout's portal links its vector layers' names and fields, turns
+    // its view for the layout's north arrow and hides the shapes that were not selected when printing started.
     void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) override;
     // Only for map information: draws the part of the displayed extent inside the clip rectangle, from its last
     // picture while neither the clip's size nor its extent changed, then rebuilds the legend snapshot when the

@@ -12,11 +12,15 @@
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/convert/TVYRAFormatConverter.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
@@ -50,6 +54,28 @@ void WriteExtent(TQ_Quarvo& AOwner, int AFirst, const TGIS_Extent& AValue) {
     AOwner.SetPVReal(AFirst + 1, AValue.YMin);
     AOwner.SetPVReal(AFirst + 2, AValue.XMax);
     AOwner.SetPVReal(AFirst + 3, AValue.YMax);
+}
+
+TQuarvoFieldType QuarvoFieldTypeOf(TGIS_FieldType AType) {
+    switch (AType) {
+    case TGIS_FieldType::Number:
+    case TGIS_FieldType::Boolean:
+        return TQuarvoFieldType::quarft_Int;
+    case TGIS_FieldType::Float:
+        return TQuarvoFieldType::quarft_Double;
+    case TGIS_FieldType::Date:
+        return TQuarvoFieldType::quarft_Date;
+    case TGIS_FieldType::String:
+        break;
+    }
+    return TQuarvoFieldType::quarft_Text;
+}
+
+// The map the picture element around the layout shows; none while it shows none.
+const TQClass_VYRA_Map* ShownMap(const TQ_Quarvo& ALayoutPart) {
+    auto* element = dynamic_cast<TQClass_GraphicElementar*>(ALayoutPart.GetParentGraphicElementar());
+    const auto* info = element ? dynamic_cast<TADC_VYRAMapInfo*>(element->VYRA_GetMapInfo()) : nullptr;
+    return info ? dynamic_cast<const TQClass_VYRA_Map*>(info->Map()) : nullptr;
 }
 
 } // namespace
@@ -203,6 +229,28 @@ void TQClass_VYRA_MapObjectLink::SetSourceLayerTabStruct(std::unique_ptr<TQClass
     FSourceLayerTabStruct = std::move(AValue);
 }
 
+void TQClass_VYRA_MapObjectLink::SetConnectionLayer(const QString& AValue) {
+    SetPVString(1, AValue);
+    RefreshSourceLayerTabStruct(ShownMap(*this));
+}
+
+void TQClass_VYRA_MapObjectLink::RefreshSourceLayerTabStruct(const TQClass_VYRA_Map* AMap) {
+    const TQClass_VYRA_LayerElementarVector* layer = AMap ? AMap->GetQuarvoLayerVector(ConnectionLayer()) : nullptr;
+    const TGIS_LayerVector* shapes = layer ? layer->TatukVectorLayer() : nullptr;
+    if (!shapes) {
+        FSourceLayerTabStruct.reset();
+        return;
+    }
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    TQClass_FieldDefs* fields = structure->GetFieldDefs();
+    for (int i = 0; i < shapes->FieldCount(); ++i) {
+        const TGIS_FieldInfo field = shapes->FieldInfo(i);
+        fields->AddTypedFieldDef(field.Name, QString(), QuarvoFieldTypeOf(field.FieldType),
+                                 field.Width > 0 ? field.Width : 254);
+    }
+    FSourceLayerTabStruct = std::move(structure);
+}
+
 // ---- north arrow ----
 
 void TQClass_VYRA_MapNorthArrow::InitProperties() {
@@ -303,6 +351,20 @@ TQClass_SitePlanFrame* TQClass_VYRA_MapLayout::AddSingleFrame() {
         texts->SetRightGridText(false);
     }
     return frame;
+}
+
+void TQClass_VYRA_MapLayout::RefreshPortalLinkLayers(const TQClass_VYRA_Map& AMap) {
+    if (TStringList* names = FMapRuntimeInformation ? FMapRuntimeInformation->PossiblePortalLinkLayers() : nullptr) {
+        names->Clear();
+        for (int i = 0; i < AMap.LayerCount(); ++i)
+            if (const auto* layer = dynamic_cast<const TQClass_VYRA_LayerElementarVector*>(AMap.GetLayer(i));
+                layer && layer->IsVectorLayer())
+                names->Add(layer->DisplayName());
+    }
+    if (const TQ_Quarvo* links = MapObjectLinks())
+        for (int i = 0; i < links->Count(); ++i)
+            if (auto* link = dynamic_cast<TQClass_VYRA_MapObjectLink*>(links->CollectionItemClass(i)))
+                link->RefreshSourceLayerTabStruct(&AMap);
 }
 
 void VYRA_PrepareFormatMapLayout(TQ_Quarvo& AMapLayout, bool AUseUserCenter) {

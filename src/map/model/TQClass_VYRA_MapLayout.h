@@ -12,6 +12,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "database/object/IQuarvoVYRAMapLayout.h"
+#include "database/object/IQuarvoVYRAMapObjectLink.h"
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "platform/Types.h"
@@ -27,6 +28,7 @@ class TADC_VYRAMapInfo;
 class TQClass_GraphicElementar;
 class TQClass_QLConditionLinks;
 class TQClass_SitePlanFrame;
+class TQClass_VYRA_Map;
 class TStringList;
 
 // The shown part of the map: 1–4 UserExtent, 5 UseUserExtent, 6 RoundMapLimits, 7 RoundStep, 8 KeepScale,
@@ -83,7 +85,7 @@ private:
 };
 
 // A portal link of layout objects to the shapes of one map layer: 1 ConnectionLayer, 2 QLConditionLinks.
-class TQClass_VYRA_MapObjectLink : public TQ_Quarvo {
+class TQClass_VYRA_MapObjectLink : public TQ_Quarvo, public IQuarvoVYRAMapObjectLink {
     QUARVO_CLASS(TQClass_VYRA_MapObjectLink, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 1239;
@@ -94,13 +96,18 @@ public:
     int GetImageIndex() const override { return 249; }
 
     QString ConnectionLayer() const { return GetPVString(1); }
-    void SetConnectionLayer(const QString& AValue) { SetPVString(1, AValue); }
+    // The layer's fields are taken again from the map the enclosing picture element shows (none without one).
+    void SetConnectionLayer(const QString& AValue);
     TQClass_QLConditionLinks* QLConditionLinks() const;
     // Empties the list, then adds the layer names of the enclosing map layout's run-time information.
     void GetMapLayerNames(TStringList& AList) const;
     // The field structure of the source layer (owned once set).
     TQClass_TableStructure* SourceLayerTabStruct() const { return FSourceLayerTabStruct.get(); }
     void SetSourceLayerTabStruct(std::unique_ptr<TQClass_TableStructure> AValue);
+    // The fields of the map's vector layer named ConnectionLayer (display name, without regard to case) become the
+    // source structure, one field definition per layer field of its kind; none without the map or that layer.
+    void RefreshSourceLayerTabStruct(const TQClass_VYRA_Map* AMap);
+    TQClass_TableStructure* MapObjectLink_SourceLayerTabStruct() override { return SourceLayerTabStruct(); }
 
 private:
     std::unique_ptr<TQClass_TableStructure> FSourceLayerTabStruct;
@@ -176,6 +183,9 @@ public:
     // Appends one map frame with its horizontal and vertical grids and its four grid texts off; none without the
     // frames.
     TQClass_SitePlanFrame* AddSingleFrame();
+    // For the map being prepared: the run-time layer names that may carry portal links become the display names
+    // of its vector layers in their order, and every object link takes its layer's fields.
+    void RefreshPortalLinkLayers(const TQClass_VYRA_Map& AMap);
 
     // ---- IQuarvoVYRAMapLayout ----
     bool SCALEBAR_DrawScaleBar() override;

@@ -119,6 +119,8 @@ void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
     FConnectedMapInfoAlive = info->Alive();
     info->PrintExtent = PrintExtent;
     auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(info->VYRA_MapLayout());
+    // the layout's portal links offer the fields of this map's layers
+    if (layout) layout->RefreshPortalLinkLayers(*this);
     if (MapMode != TVYRAMapMode::vmm_Layout || !layout || !FGISView) return;
     if (const TQClass_VYRA_MapNorthArrow* arrow = layout->NorthArrow()) {
         const QPointF point = arrow->GetRotationPoint(info->DisplayExtent());
