@@ -204,6 +204,12 @@ TEST_F(GraphicsWindowCommandsTest, TheSystemLayoutListDisablesSavingAndItsConfig
         EXPECT_EQ(Enabled, R.Enabled) << (R.Status ? "button " : "menu ") << R.Tag;
     }
     EXPECT_FALSE(Window->ToolButton(1003)->isEnabled());
+    // the layout list's sub-menu names its commands
+    for (const auto& [Tag, Caption] : {std::pair{232, "Configure layout list..."},
+                                       {233, "Convert to layout collection..."},
+                                       {234, "Edit layout collection..."},
+                                       {235, "New layout collection..."}})
+        EXPECT_EQ(Window->CommandAction(Tag)->text().remove(QLatin1Char('&')), QLatin1String(Caption)) << Tag;
 }
 
 TEST_F(GraphicsWindowCommandsTest, DrawingToolsReleaseTheirGroups) {
