@@ -1,7 +1,8 @@
 // The text pages of B1's log, the graphic options of a groundwater element, the interval page of the "Cone" series'
 // axis, the own axis of a second series and the extended range of the sequence's parameter axis, one below the other;
 // and in a second scene the line, plasticity, filter and document-picture pages of the log and the data-source and
-// text pages of a groundwater column in B1's frame.
+// text pages of a groundwater column in B1's frame; in a third the document-picture page as the property panel
+// shows it, in its caption panel with the button that runs it as a dialog.
 #include "ShotScenes.h"
 
 #include "logs/DataSeqColumnFixture.h"
@@ -13,6 +14,8 @@
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QWidget>
@@ -106,6 +109,38 @@ QImage LogLinesDocumentsAndGroundwaterPagesScene(TShotSession& Session) {
              groundwater.GWaterDataSource(), groundwater.TextOptions()})
         pictures << PagePicture(handler, object);
     return StackedPictures(pictures);
+}
+
+QImage LogDocumentsPageInThePropertyPanelScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    test::TB1Fixture fixture;
+    test::AddDataSequenceStructures(fixture.Definitions());
+    test::TB1DataSeqLayout layout{fixture};
+    TQClass_LogBoreholeDocuments& documents = *layout.Base.Log->LogParams()->LogBoreholeDocuments();
+    documents.SetDisplayStatic(true);
+    QWidget form;
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.resize(640, 420);
+    auto* tree = new TQuarvoTreeView(&form);
+    tree->setGeometry(0, 0, 200, 420);
+    auto* panel = new TQuarvoPanel(&form);
+    panel->setGeometry(200, 0, 440, 420);
+    auto* box = new TQuarvoScrollBox(panel);
+    box->setGeometry(0, 0, 440, 420);
+    form.show();
+    TQuarvoFrameHandler handler;
+    handler.InitTreeViewLink(tree, tree->TreeViewHandler(), panel, box);
+    handler.SetPropertyObject(&documents);
+    Settle();
+    if (handler.ActivePropertyFrames().empty() ||
+        !handler.ActivePropertyFrames().front()->findChild<QWidget*>(QStringLiteral("PropExecAsDialogBt")))
+        throw std::runtime_error("the page shows no run-as-dialog button");
+    QImage picture = Picture(form);
+    handler.SetPropertyObject(nullptr);
+    handler.DoneTreeViewLink();
+    form.hide();
+    return picture;
 }
 
 } // namespace quarvo::shots

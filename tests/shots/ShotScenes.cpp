@@ -486,6 +486,7 @@ constexpr TShotScene Scenes[] = {
     // the text pages of a log and the interval pages of series and time-line axes
     {"log-text-groundwater-and-axis-pages", &LogTextAndAxisRangePagesScene},
     {"log-lines-documents-and-groundwater-pages", &LogLinesDocumentsAndGroundwaterPagesScene},
+    {"log-documents-page-in-the-property-panel", &LogDocumentsPageInThePropertyPanelScene},
     {"angle-parameter-pages", &AngleParameterPagesScene},
     {"chart-parameter-pages", &ChartParameterPagesScene},
     {"chart-annotation-pages", &ChartAnnotationPagesScene},

@@ -701,6 +701,7 @@ QImage AnalysisResultSelectionDialogScene(TShotSession& Session);
 // (LogTextAxisRangeScenes.cpp)
 QImage LogTextAndAxisRangePagesScene(TShotSession& Session);
 QImage LogLinesDocumentsAndGroundwaterPagesScene(TShotSession& Session);
+QImage LogDocumentsPageInThePropertyPanelScene(TShotSession& Session);
 // ChartItemPageScenes.cpp
 QImage AngleParameterPagesScene(TShotSession& Session);
 QImage ChartParameterPagesScene(TShotSession& Session);

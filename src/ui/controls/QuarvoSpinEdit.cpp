@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -348,9 +349,51 @@ void TQuarvoSpinEdit::keyReleaseEvent(QKeyEvent* Event) {
 
 void TQuarvoSpinEdit::mouseReleaseEvent(QMouseEvent* Event) {
     GuardedCall([&] {
+        // the middle button pastes the selection
+        if (Event->button() == Qt::MiddleButton && !FEditorEnabled) {
+            Event->accept();
+            return;
+        }
         QLineEdit::mouseReleaseEvent(Event);
         if (FUseAutoSpinIncrement) SetAutoSpinIncrement();
     });
+}
+
+void TQuarvoSpinEdit::contextMenuEvent(QContextMenuEvent* Event) {
+    GuardedCall([&] {
+        // The menu offers what a read-only edit offers: no Cut, Paste, Delete, Undo or Redo.
+        const bool readOnly = isReadOnly();
+        if (!FEditorEnabled) setReadOnly(true);
+        QMenu* menu = createStandardContextMenu();
+        setReadOnly(readOnly);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Event->globalPos());
+        Event->accept();
+    });
+}
+
+void TQuarvoSpinEdit::dragEnterEvent(QDragEnterEvent* Event) {
+    if (!FEditorEnabled) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(Event);
+}
+
+void TQuarvoSpinEdit::dragMoveEvent(QDragMoveEvent* Event) {
+    if (!FEditorEnabled) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(Event);
+}
+
+void TQuarvoSpinEdit::dropEvent(QDropEvent* Event) {
+    if (!FEditorEnabled) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(Event);
 }
 
 // The place value of the digit right of the caret: for "123.45" 100 before the "1", 1 before the "3" or the

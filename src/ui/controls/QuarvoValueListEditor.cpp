@@ -11,6 +11,7 @@
 #include <QMetaProperty>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -231,7 +232,8 @@ void TQuarvoValueListEditor::CreateButtons() {
         auto* button = new QPushButton(QStringLiteral("..."), this);
         SetTag(button, i + 1);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::pressed, this, [this, button] { emit EditorButtonClick(ShownRow(button)); });
+        // any mouse button going down on it counts (eventFilter); a push button itself answers the left one only
+        button->installEventFilter(this);
         PlaceButton(button);
         button->show();
         FButtonList.push_back(button);
@@ -308,11 +310,12 @@ void TQuarvoValueListEditor::keyPressEvent(QKeyEvent* Event) {
             AddRow();
             return;
         }
+        // Delete, with Ctrl too, clears the current row's value first.
+        if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
         if (Event->key() == Qt::Key_Delete && Control) {
             if (FKeyOptions.Contains(TKeyOption::keyDelete)) DeleteCurrentRow();
             return;
         }
-        if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
         QTableWidget::keyPressEvent(Event);
     });
 }
@@ -326,6 +329,16 @@ void TQuarvoValueListEditor::resizeEvent(QResizeEvent* Event) {
 
 // A click on a delete picture clears the value of the row shown beside it.
 bool TQuarvoValueListEditor::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) {
+        for (QPushButton* button : FButtonList)
+            if (button == Watched) {
+                const QPointer<QPushButton> pressed(button);
+                GuardedCall([&] { emit EditorButtonClick(ShownRow(button)); });
+                // a handler that took the buttons away leaves no press to deliver
+                if (!pressed) return true;
+                break;
+            }
+    }
     if (Event->type() == QEvent::MouseButtonRelease) {
         for (QLabel* image : FDeleteImages)
             if (image == Watched) {

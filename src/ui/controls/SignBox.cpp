@@ -1,6 +1,7 @@
 #include "ui/controls/SignBox.h"
 
 #include "base/QuarvoTexts.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QAbstractTableModel>
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace quarvo {
 
@@ -212,6 +214,28 @@ void TSgnDrawGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
         Event->accept();
         emit CellDoubleClicked(cell.x(), cell.y());
     });
+}
+
+void TSgnDrawGrid::keyPressEvent(QKeyEvent* Event) {
+    GuardedCall([&] {
+        const QPoint before = Selection();
+        {
+            const ScopedValue keyMove(FKeyMove, true);
+            TQuarvoDrawGrid::keyPressEvent(Event);
+        }
+        const QPoint after = Selection();
+        if (after != before && after.x() >= 0) emit CellSelected(after.x(), after.y());
+    });
+}
+
+// A key's move to a cell that OnSelectCell refuses keeps the current one. (The item view's own moves, such as the
+// current cell it makes on taking the focus, are no picks and are not asked.)
+QModelIndex TSgnDrawGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) {
+    const QModelIndex target = TQuarvoDrawGrid::moveCursor(Action, Modifiers);
+    if (FKeyMove && target.isValid() && target != currentIndex() && OnSelectCell &&
+        !OnSelectCell(target.column(), target.row()))
+        return currentIndex();
+    return target;
 }
 
 // ---- TSignBox ----
@@ -659,10 +683,17 @@ bool TQuarvoGDIComboBox::ChooseCustomColor() {
     return true;
 }
 
-// The user chose an item: the free colour goes through the colour dialog, and a cancelled dialog reports nothing.
+// The user chose an item: the free colour chosen in the list goes through the colour dialog, and a cancelled dialog
+// reports nothing. Moved onto with a key or the wheel on the closed box, it is reported as any other item.
 void TQuarvoGDIComboBox::Activated(int Index) {
-    if (HasCustomEntry() && Index == 0 && !ChooseCustomColor()) return;
+    const bool fromList = std::exchange(FListSelected, false);
+    if (fromList && HasCustomEntry() && Index == 0 && !ChooseCustomColor()) return;
     emit Change();
+}
+
+void TQuarvoGDIComboBox::hidePopup() {
+    FListSelected = true;
+    QComboBox::hidePopup();
 }
 
 void TQuarvoGDIComboBox::paintEvent(QPaintEvent* Event) {
@@ -682,6 +713,7 @@ void TQuarvoGDIComboBox::paintEvent(QPaintEvent* Event) {
 
 void TQuarvoGDIComboBox::keyPressEvent(QKeyEvent* Event) {
     GuardedCall([&] {
+        FListSelected = false;
         if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && HasCustomEntry() &&
             currentIndex() == 0) {
             ChooseCustomColor();

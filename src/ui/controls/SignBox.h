@@ -104,12 +104,17 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // The keys move the selection as a click does: asked through OnSelectCell, reported by CellSelected.
+    void keyPressEvent(QKeyEvent* Event) override;
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
 
 private:
     class Model;
     Model* FModel;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
+    // A key is moving the selection.
+    bool FKeyMove = false;
 };
 
 // A group-box panel: the caption label, the sorted name list (while ShowNames) and the grid below them.
@@ -238,6 +243,10 @@ signals:
     // OnChange: the user chose an item (not reported when the colour dialog of the free colour was cancelled).
     void Change();
 
+public:
+    // The list closes: a choice reported next was made in it (FListSelected).
+    void hidePopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     // The closed box shows its current entry as the list draws it (a colour, a style, a sign), not its number.
@@ -252,6 +261,8 @@ private:
     TSignStyle FGDIStyle = TSignStyle::sbsNone;
     bool FCustomColorStyle = true;
     TColor FCustomColor = 0;
+    // The list was just closed; a key pressed on the box clears it.
+    bool FListSelected = false;
     QString FColTab;
     QString FCharSetFontName = QStringLiteral("Arial");
 };

@@ -13,6 +13,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/SignBox.h"
@@ -58,6 +59,8 @@ void EditModeWalk(QObject* Parent, bool EditMode) {
             Frame->SetFrameEditMode(EditMode);
         else if (auto* TreeList = dynamic_cast<TQuarvoCxTreeList*>(C))
             TreeList->SetFrameEditMode(EditMode);
+        else if (auto* Grid = dynamic_cast<TQuarvoCxGrid*>(C))
+            Grid->SetFrameEditMode(EditMode);
         else if (IsEditModeControl(C))
             static_cast<QWidget*>(C)->setEnabled(EditMode);
         else
@@ -76,12 +79,20 @@ void HelpModeWalk(QObject* Parent, bool HelpCtrlClassMode) {
     }
 }
 
+// The edits of the grid kit, the in-place editors of the grids also used on their own.
+bool IsGridKitEdit(const QObject* C) {
+    return dynamic_cast<const TQuarvoCxTextEdit*>(C) || dynamic_cast<const TQuarvoCxNumericEdit*>(C) ||
+           dynamic_cast<const TQuarvoCxDateEdit*>(C) || dynamic_cast<const TQuarvoCxBlobEdit*>(C) ||
+           dynamic_cast<const TQuarvoCxTimeEdit*>(C) || dynamic_cast<const TQuarvoCxMaskEdit*>(C) ||
+           dynamic_cast<const TQuarvoPxButtonEdit*>(C) || dynamic_cast<const TQuarvoPxComboBox*>(C);
+}
+
 // The controls that HighlightProperties colours.
 bool IsHighlightControl(const QObject* C) {
     return dynamic_cast<const TQuarvoCheckBox*>(C) || dynamic_cast<const TQuarvoRadioButton*>(C) ||
            dynamic_cast<const TQuarvoSpinEdit*>(C) || dynamic_cast<const TQuarvoCustomEdit*>(C) ||
            dynamic_cast<const TQuarvoLabel*>(C) || dynamic_cast<const TQuarvoComboBox*>(C) ||
-           dynamic_cast<const TQuarvoMemo*>(C);
+           dynamic_cast<const TQuarvoMemo*>(C) || IsGridKitEdit(C);
 }
 
 void HighlightWalk(QObject* Parent, const TStringList& Properties) {
@@ -301,8 +312,10 @@ void TQ3PropertyFrame::SetFocusToTreeView() {
 }
 
 bool TQ3PropertyFrame::event(QEvent* Event) {
-    // A Tab that reaches the frame itself (not one of its controls) is discarded: it moves no focus.
-    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Tab) {
+    // A Tab that reaches the frame itself (not one of its controls) is discarded, with Shift (Backtab) too: it
+    // moves no focus.
+    if (Event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Tab ||
+                                              static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Backtab)) {
         Event->accept();
         return true;
     }
@@ -331,13 +344,14 @@ TQuarvoPanel* TQ3PropertyFrame::FindFramePanel() const {
     return nullptr;
 }
 
+// At each level the panel of that name among the children first, then the search goes into each child in turn.
 TQuarvoPanel* TQ3PropertyFrame::FindPanel(const QString& PanelName) const {
     const std::function<TQuarvoPanel*(const QObject*)> Search = [&](const QObject* Parent) -> TQuarvoPanel* {
-        for (QObject* C : Parent->children()) {
+        for (QObject* C : Parent->children())
             if (C->objectName() == PanelName)
                 if (auto* Panel = dynamic_cast<TQuarvoPanel*>(C)) return Panel;
+        for (QObject* C : Parent->children())
             if (TQuarvoPanel* Found = Search(C)) return Found;
-        }
         return nullptr;
     };
     return Search(this);
@@ -384,6 +398,7 @@ void TQ3PropertyFrame::SetNewWidth(int NewWidth) {
     resize(NewWidth, height());
 }
 
+// The frame's own centre: the dialogs placed here stand over the middle of the frame.
 QPoint TQ3PropertyFrame::GetCenterPos() const {
     return mapToGlobal(QPoint(width() / 2, height() / 2));
 }

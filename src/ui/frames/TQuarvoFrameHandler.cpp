@@ -42,6 +42,28 @@ private:
     QObject* FViewport;
 };
 
+// Keeps a widget at a fixed gap from its parent's right edge while the parent is resized; a child of the widget.
+class TRightEdgeAnchor : public QObject {
+public:
+    TRightEdgeAnchor(QWidget* AWidget, int AGap) : QObject(AWidget), FWidget(AWidget), FGap(AGap) {
+        AWidget->parentWidget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Resize && Watched == FWidget->parentWidget())
+            FWidget->move(FWidget->parentWidget()->width() - FWidget->width() - FGap, FWidget->y());
+        return false;
+    }
+
+private:
+    QWidget* FWidget;
+    int FGap;
+};
+
+// The button on a caption panel that runs its page as a dialog: at the top right, image 33.
+constexpr int ExecAsDialogButtonSize = 22;
+constexpr int ExecAsDialogButtonGap = 12;
+constexpr int ExecAsDialogButtonImage = 33;
+
 // The place of a page in its caption panel: below the caption, 6 pixels from the other edges.
 constexpr QMargins PageMargins(6, 26, 6, 6);
 constexpr int PageSideMargins = PageMargins.left() + PageMargins.right();
@@ -279,6 +301,18 @@ int TQuarvoFrameHandler::AddPropertyFrame(QWidget* AOwner, TQ_Quarvo* Object, TQ
     Frame->setParent(Panel);
     Frame->setObjectName(QStringLiteral("PropFrame"));
     Frame->setGeometry(PageMargins.left(), PageMargins.top(), Panel->width() - PageSideMargins, Frame->height());
+    if (Frame->ExecAsDialogMsg() > 0) {
+        auto* Button = new TQuarvoSpeedButton(Panel);
+        Button->setObjectName(QStringLiteral("PropExecAsDialogBt"));
+        Button->setGeometry(Panel->width() - ExecAsDialogButtonSize - ExecAsDialogButtonGap, 2,
+                            ExecAsDialogButtonSize, ExecAsDialogButtonSize);
+        new TRightEdgeAnchor(Button, ExecAsDialogButtonGap);
+        Button->SetImageIndex(ExecAsDialogButtonImage);
+        Button->setToolTip(GetText(3059));
+        Button->setEnabled(!FShowDisabled);
+        QObject::connect(Button, &QToolButton::clicked, Frame,
+                         [Frame] { GuardedCall([&] { Frame->ExecAsDialogButtonClick(); }); });
+    }
     Frame->SetPropertyClassObject(Object, this);
     if (FShowDisabled) Frame->SetFrameEditMode(false);
     Frame->SetupEdits();

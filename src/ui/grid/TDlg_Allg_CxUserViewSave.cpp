@@ -62,7 +62,7 @@ void TDlg_Allg_CxUserViewSave::ButtonOKClick() {
         return;
     }
     const QString reserved = QLatin1Char('<') + GetText(8808) + QLatin1Char('>');
-    if (SameText(name, reserved)) {
+    if (AnsiSameText(name, reserved)) {
         MsgDlg(Format(GetText(5148), {reserved}), GetText(5147), TMsgDlgType::mtError);
         DropD->setFocus();
         return;

@@ -241,10 +241,9 @@ void TQuarvoCxChartView::RecordValueCange(TQClass_Record* ARecord, TQClass_Field
         // Only the drawn field's value belongs to the series.
         if (AFieldIndex != FFieldIndex || FDataRowIndex < 0 || FDataRowIndex >= ValueCount()) return;
         FValues[size_t(FDataRowIndex)] = point;
+        // Custom bounds are widened to take in the new value; an automatic axis follows every value as it is.
         if (!rejected && point && !FAxisAutomatic && (*point < FAxisMin || *point > FAxisMax))
             SetAxisRange(std::min(FAxisMin, *point), std::max(FAxisMax, *point), FNegativeAllowed);
-        else if (!rejected && point && FAxisAutomatic)
-            SetAxisRange(*point, *point, FNegativeAllowed);
     }
     update();
 }

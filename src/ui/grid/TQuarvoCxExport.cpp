@@ -453,46 +453,54 @@ void TQuarvoCxExport::DoExport() {
 
 TSpreadSheetExport::TSpreadSheetExport(TQuarvoCxGrid* ACxGrid) : FGrid(ACxGrid) {}
 
+namespace {
+
+// The rows of a view's own level as it shows them, in display order: AOnRow(record, filtered row) for a data row,
+// AOnRow(nullptr, -1) for a group row; the detail rows of expanded masters are not rows of the view's level.
+template <class TOnRow>
+void ForEachShownRow(const TQuarvoCxTableView& AView, TOnRow&& AOnRow) {
+    const TQuarvoCxDetailProxy* shown = AView.DetailProxy();
+    for (int viewRow = 0; viewRow < shown->rowCount(); ++viewRow) {
+        if (shown->MasterOfDetailRow(viewRow) >= 0) continue;
+        if (shown->GroupOfRow(viewRow) >= 0) {
+            AOnRow(nullptr, -1);
+            continue;
+        }
+        const int row = shown->mapToSource(shown->index(viewRow, 0)).row();
+        AOnRow(row >= 0 ? FilteredRecord(AView, row) : nullptr, row);
+    }
+}
+
+} // namespace
+
 bool TSpreadSheetExport::BuildSheet() {
     FSheet = TQuarvoCxSheet();
     TQuarvoCxTableView* master = FGrid ? FGrid->QuarvoRootLevelView() : nullptr;
     if (!master || !master->QuarvoCxDataSource()) return false;
     const TQuarvoCxDataSource& source = *master->QuarvoCxDataSource();
-    TQuarvoCxTableView* pattern = master->DetailPatternView();
-    const TQuarvoCxDataSource* patternSource = pattern ? pattern->QuarvoCxDataSource() : nullptr;
-    // The rows as the view shows them: a group row takes a sheet row and leaves it empty; the detail rows of
-    // expanded masters are not rows of the first level.
-    const TQuarvoCxDetailProxy* shown = master->DetailProxy();
+    // A group row takes a sheet row and leaves it empty. A master row is followed by the rows of the detail view
+    // open below it, as that view filters and sorts them; a master row without one by an empty sheet row.
     int counter = -1;
     bool firstRow = true;
-    for (int viewRow = 0; viewRow < shown->rowCount(); ++viewRow) {
-        if (shown->MasterOfDetailRow(viewRow) >= 0) continue;
+    ForEachShownRow(*master, [&](const TQClass_Record* ARecord, int ARow) {
         ++counter;
-        const bool groupRow = shown->GroupOfRow(viewRow) >= 0;
         if (firstRow) {
             firstRow = false;
-            if (!groupRow) WriteHeaderLine(*master, FSheet, counter);
+            if (ARow >= 0) WriteHeaderLine(*master, FSheet, counter);
             ++counter;
         }
-        if (groupRow) continue;
-        const int row = shown->mapToSource(shown->index(viewRow, 0)).row();
-        const TQClass_Record* record = row >= 0 ? FilteredRecord(*master, row) : nullptr;
-        if (!record) continue;
-        WriteTextLine(source, source.ColumnFields(), record, FSheet, counter);
+        if (!ARecord) return;
+        WriteTextLine(source, source.ColumnFields(), ARecord, FSheet, counter);
         ++counter;
-        if (!patternSource) continue;
-        // The detail rows of this master record, read through a data source of the detail level of its own.
-        TQuarvoCxDataSource details(patternSource->QuarvoTable(), patternSource->MasterKeyIndex(),
-                                    patternSource->DetailKeyIndex());
-        details.SetColumnFields(patternSource->ColumnFields());
-        details.SetMaster(const_cast<TQuarvoCxDataSource*>(&source), source.RecordIndexOf(record));
-        WriteHeaderLine(*pattern, FSheet, counter);
-        for (int d = 0; d < details.GetRecordCount(); ++d) {
+        const TQuarvoCxTableView* detail = master->DetailViewOfRow(ARow);
+        if (!detail || !detail->QuarvoCxDataSource()) return;
+        const TQuarvoCxDataSource& details = *detail->QuarvoCxDataSource();
+        WriteHeaderLine(*detail, FSheet, counter);
+        ForEachShownRow(*detail, [&](const TQClass_Record* ADetail, int) {
             ++counter;
-            if (const TQClass_Record* detail = details.GetRecordHandle(d))
-                WriteTextLine(details, details.ColumnFields(), detail, FSheet, counter);
-        }
-    }
+            if (ADetail) WriteTextLine(details, details.ColumnFields(), ADetail, FSheet, counter);
+        });
+    });
     FSheet.InsertFirstColumn();
     for (int r = 0; r < FSheet.RowCount(); ++r) {
         FSheet.Cell(r, 0);

@@ -2,7 +2,7 @@
 // captions of the shown columns in their shown order, then the filtered rows in display order; integer and real
 // columns go to spreadsheets (XLSX, XLS, XML) as numbers, every other cell as its display text, so a date before 30
 // December 1899 arrives as its text too. TSpreadSheetExport writes a grid with detail levels into one sheet: each
-// master row with a header line and the rows of its details (see ExportToExcel).
+// master row with a header line and the rows of the detail view open below it (see ExportToExcel).
 #pragma once
 
 #include "ui/grid/TQuarvoCxSheet.h"
@@ -55,8 +55,9 @@ public:
     // False for an empty file name (nothing touched), for a grid without a level or a table, and when writing
     // raised. Else the sheet is built (the root view's rows in display order: before the first one a header line of
     // every column, hidden ones included, in column order; each row's display texts; after a master row the header
-    // line and the rows of its detail level, or an empty row when it has none; header cells silver with thin borders;
-    // then a first column with "-" beside each master row followed by a detail header, the first two cells of the
+    // line and the rows of the detail view open below it, as that view filters and sorts them, or an empty row when
+    // none is open; header cells silver with thin borders; then a first column with "-" beside each master row
+    // followed by a detail header, down to the first row without a second cell; the first two cells of the
     // first row merged, silver and bordered, and the first column 20 wide) and written in the format of the name's
     // extension (an extension that names no format writes nothing and answers false).
     bool ExportToExcel(const QString& AFileName, QChar ASeparator = QLatin1Char('\t'));

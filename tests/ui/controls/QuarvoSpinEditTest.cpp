@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +170,73 @@ TEST_F(SpinEditTest, EditorOffAndReadOnly) {
     Spin->SetUseAutoSpinIncrement(true);
     QTest::mouseClick(Spin->Button()->UpButton(), Qt::LeftButton);
     EXPECT_EQ(Spin->text(), QStringLiteral("6")) << "the automatic step ignores read-only";
+}
+
+// The edit's own menu, opened with a right click: its Cut, Paste and Delete entries that it offers enabled, and the
+// text after Paste was chosen; each entry is chosen with all text selected and "7" on the clipboard.
+struct TMenuEntries {
+    QStringList Enabled;
+    QString TextAfterPaste;
+};
+
+TMenuEntries ChooseEditMenuEntries(TQuarvoSpinEdit* ASpin) {
+    TMenuEntries entries;
+    const QString before = ASpin->text();
+    for (const QString& name : {QStringLiteral("Paste"), QStringLiteral("Cut"), QStringLiteral("Delete")}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        ASpin->selectAll();
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                ADD_FAILURE() << "no menu";
+                return;
+            }
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().remove(QLatin1Char('&')).startsWith(name)) entry = action;
+            if (entry && entry->isEnabled()) entries.Enabled << name;
+            if (entry) entry->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), ASpin->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(ASpin, &event);
+        QCoreApplication::processEvents();
+        if (name == QLatin1String("Paste")) entries.TextAfterPaste = ASpin->text();
+        ASpin->setText(before);
+    }
+    return entries;
+}
+
+TEST_F(SpinEditTest, WithTheEditorOffNoMenuDropOrMiddleClickChangesTheText) {
+    Spin->setText(QStringLiteral("5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    const TMenuEntries on = ChooseEditMenuEntries(Spin);
+    EXPECT_EQ(on.TextAfterPaste, QStringLiteral("7"));
+    EXPECT_EQ(on.Enabled, (QStringList{QStringLiteral("Paste"), QStringLiteral("Cut"), QStringLiteral("Delete")}));
+
+    Spin->SetEditorEnabled(false);
+    const TMenuEntries off = ChooseEditMenuEntries(Spin);
+    EXPECT_EQ(off.TextAfterPaste, QStringLiteral("5"));
+    EXPECT_EQ(off.Enabled, QStringList());
+    EXPECT_EQ(Spin->text(), QStringLiteral("5"));
+
+    // A text dropped on the edit, and the selection pasted with the middle button.
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("8"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Spin, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Spin, &drop);
+    EXPECT_EQ(Spin->text(), QStringLiteral("5"));
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"), QClipboard::Selection);
+        QTest::mouseClick(Spin, Qt::MiddleButton, {}, QPoint(5, 5));
+        EXPECT_EQ(Spin->text(), QStringLiteral("5"));
+    }
+    Spin->SetEditorEnabled(true);
+    QApplication::sendEvent(Spin, &enter);
+    QApplication::sendEvent(Spin, &drop);
+    EXPECT_TRUE(Spin->text().contains(QLatin1Char('8'))) << Spin->text().toStdString();
 }
 
 TEST_F(SpinEditTest, AutomaticStepIsThePlaceValueRightOfTheCaret) {

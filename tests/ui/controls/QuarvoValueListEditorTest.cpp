@@ -71,6 +71,14 @@ TEST_F(ValueListEditorTest, ButtonsStandForTheRowShownBesideThem) {
     ASSERT_EQ(clicks.count(), 2);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
     EXPECT_EQ(clicks[1][0].toInt(), 3) << "two rows scrolled down";
+    // Any mouse button counts, once, as it goes down.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(Editor->ButtonList()[1], button);
+        EXPECT_EQ(clicks.count(), button == Qt::RightButton ? 3 : 4) << button;
+        QTest::mouseRelease(Editor->ButtonList()[1], button);
+        EXPECT_EQ(clicks.count(), button == Qt::RightButton ? 3 : 4) << button;
+        EXPECT_EQ(clicks.last()[0].toInt(), 4) << button;
+    }
 
     Editor->SetStrings({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                         QStringLiteral("e"), QStringLiteral("f")});
@@ -112,6 +120,12 @@ TEST_F(ValueListEditorTest, DeleteKeyAndClearValues) {
     EXPECT_EQ(Editor->Values(2), QString());
     EXPECT_EQ(Editor->Values(1), QStringLiteral("TIEFE"));
     EXPECT_EQ(Editor->Keys(3), QStringLiteral("Soil"));
+    // With Ctrl too, where rows may not be deleted: the value goes, the row stays.
+    Editor->setCurrentCell(3, 1);
+    QTest::keyClick(Editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Editor->Values(4), QString());
+    EXPECT_EQ(Editor->Keys(4), QStringLiteral("Colour"));
+    EXPECT_EQ(Editor->RowCount(), 6);
     Editor->ClearValues();
     EXPECT_EQ(Editor->Strings(), (QStringList{QStringLiteral("Depth="), QStringLiteral("Name="), QStringLiteral("Soil="),
                                               QStringLiteral("Colour="), QStringLiteral("Water=")}));
@@ -129,14 +143,15 @@ TEST_F(ValueListEditorTest, WithoutKeyOptionsTheKeysAndRowsStayAsSet) {
     QTest::keyClick(Editor, Qt::Key_Down);
     QTest::keyClick(Editor, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Editor->RowCount(), 6);
-    EXPECT_EQ(Editor->Values(5), QStringLiteral("WASSER")) << "Ctrl+Delete clears nothing either";
+    EXPECT_EQ(Editor->Keys(5), QStringLiteral("Water")) << "Ctrl+Delete deletes no row";
+    EXPECT_EQ(Editor->Values(5), QString()) << "it clears the value as Delete does";
     EXPECT_FALSE(Type(1, 0, QStringLiteral("Top")));
     EXPECT_EQ(Editor->Keys(1), QStringLiteral("Depth"));
     EXPECT_TRUE(Type(1, 1, QStringLiteral("TOP")));
     EXPECT_EQ(Editor->Values(1), QStringLiteral("TOP"));
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), 2);
     Editor->SetStrings({QStringLiteral("a=1")});
-    EXPECT_EQ(changes.count(), 1) << "setting the rows is no change of the user";
+    EXPECT_EQ(changes.count(), 2) << "setting the rows is no change of the user";
 }
 
 TEST_F(ValueListEditorTest, KeysMayBeEditedAddedAndDeleted) {

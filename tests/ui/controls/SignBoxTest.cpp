@@ -4,6 +4,8 @@
 #include "support/ModelTester.h"
 #include "support/QuarvoTest.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QSignalSpy>
@@ -144,6 +146,32 @@ TEST_F(SignBoxTest, PickingInTheGridAndTheNameList) {
     EXPECT_EQ(box->SgnIndex(), 0) << "the rebuilt name list resets the entry";
 }
 
+TEST_F(SignBoxTest, TheArrowKeysPickInTheGridOnlyWithinTheEntries) {
+    QWidget form;
+    TSignBox* box = SignBox(form, QStringLiteral("Signs"));
+    QApplication::setActiveWindow(&form);
+    QSignalSpy changes(box, &TSignBox::SgnChange);
+    box->SgnGrid()->setFocus();
+    ASSERT_EQ(box->SgnGrid()->Selection(), QPoint(0, 0));
+    QTest::keyClick(box->SgnGrid(), Qt::Key_Right);
+    EXPECT_EQ(box->SgnIndex(), 1);
+    EXPECT_EQ(box->SgnCBN()->currentText(), QStringLiteral("S1"));
+    EXPECT_EQ(changes.count(), 1);
+    QTest::keyClick(box->SgnGrid(), Qt::Key_Down);
+    QTest::keyClick(box->SgnGrid(), Qt::Key_Down);
+    EXPECT_EQ(box->SgnIndex(), 9);
+    EXPECT_EQ(changes.count(), 3);
+    // Entry 9 is the last one: the cells right of it hold none.
+    QTest::keyClick(box->SgnGrid(), Qt::Key_Right);
+    QTest::keyClick(box->SgnGrid(), Qt::Key_End);
+    EXPECT_EQ(box->SgnIndex(), 9);
+    EXPECT_EQ(box->SgnGrid()->Selection(), QPoint(1, 2));
+    EXPECT_EQ(changes.count(), 3);
+    QTest::keyClick(box->SgnGrid(), Qt::Key_Up);
+    EXPECT_EQ(box->SgnIndex(), 5);
+    EXPECT_EQ(changes.count(), 4);
+}
+
 TEST_F(SignBoxTest, CellsAreDrawnByTheHook) {
     QWidget form;
     TSignBox* box = SignBox(form, QStringLiteral("Signs"));
@@ -181,27 +209,52 @@ TEST_F(SignBoxTest, ColourComboWithAFreeColour) {
     combo->SetGDIIndex(-1);
     EXPECT_EQ(combo->currentIndex(), 0);
 
-    // Choosing the free colour: a cancelled dialog changes nothing and reports nothing.
+    // An arrow key on the closed box moves onto the free colour as onto any entry: no dialog, one change.
     QSignalSpy changes(combo, &TQuarvoGDIComboBox::Change);
+    QApplication::setActiveWindow(&form);
     combo->setFocus();
     combo->setCurrentIndex(1);
     QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(Source.DialogCalls, 0);
+    EXPECT_EQ(changes.count(), 1);
+    // Chosen from the list, the free colour goes through the dialog: a cancelled dialog changes nothing and
+    // reports nothing.
+    const auto chooseFromList = [&](int AItem) {
+        combo->showPopup();
+        ASSERT_TRUE(combo->view()->isVisible());
+        combo->view()->setCurrentIndex(combo->model()->index(AItem, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    combo->setCurrentIndex(1);
+    chooseFromList(0);
     EXPECT_EQ(Source.DialogCalls, 1);
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(combo->CustomColor(), 0x0A0B0CU);
     Source.Confirm = true;
     combo->setCurrentIndex(1);
-    QTest::keyClick(combo, Qt::Key_Up);
-    EXPECT_EQ(changes.count(), 1);
+    chooseFromList(0);
+    EXPECT_EQ(Source.DialogCalls, 2);
+    EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(combo->GDIColor(), 0x123456U);
+    // Another entry from the list opens no dialog; nor does a key after the list was closed.
+    chooseFromList(2);
+    EXPECT_EQ(Source.DialogCalls, 2);
+    EXPECT_EQ(changes.count(), 3);
+    QTest::keyClick(combo, Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(Source.DialogCalls, 2);
+    EXPECT_EQ(changes.count(), 5);
     // Enter on the free colour opens the dialog and reports no change.
     Source.Answer = 0x654321;
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(Source.DialogCalls, 3);
     EXPECT_EQ(combo->CustomColor(), 0x654321U);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), 5);
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), 6);
 
     // The items are drawn: the free colour with its caption, the others by the hook.
     DrawCalls.clear();

@@ -165,6 +165,13 @@ public:
     TQuarvoEdit* Edit;
 };
 
+// The name frame that also runs as a dialog, reporting code 203 after the dialog's OK.
+class DialogNameFrame : public NameFrame {
+    QUARVO_FRAME_CLASS(DialogNameFrame, NameFrame)
+public:
+    explicit DialogNameFrame(QWidget* AOwner) : NameFrame(AOwner) { SetExecAsDialogMsg(203); }
+};
+
 // Shows only a label.
 class HintFrame : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(HintFrame, TQ3PropertyFrame)
@@ -180,6 +187,7 @@ inline QUARVO_CLASS_IMPL(FrameHintUser)
 inline QUARVO_CLASS_IMPL(TestCollection)
 inline QUARVO_CLASS_IMPL(NamedThing)
 inline QUARVO_FRAME_CLASS_IMPL(NameFrame)
+inline QUARVO_FRAME_CLASS_IMPL(DialogNameFrame)
 inline QUARVO_FRAME_CLASS_IMPL(HintFrame)
 
 // Registers the numbers of the test classes once per test binary.

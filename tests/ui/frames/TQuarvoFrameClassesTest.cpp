@@ -9,7 +9,13 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
+#include "tables/RecordTableFixture.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 #include "FrameTestClasses.h"
 
 #include <QApplication>
@@ -209,10 +215,33 @@ TEST_F(PropertyFrameTest, EditModeWalkReachesControlsAndSubFrames) {
     EXPECT_TRUE(Sub->Edit->isEnabled());
 }
 
+TEST_F(PropertyFrameTest, AGridInTheFrameTakesTheEditModeAsItsDataEditMode) {
+    auto Table = MakeTable({{"CODE", "C", 10, 0}});
+    Table->AppendRecord()->SetValue(0, QStringLiteral("B1"));
+    auto* Grid = new TQuarvoCxGrid(Frame->FindFramePanel());
+    Grid->QuarvoRootLevelView()->Initialize(Table.get(), false);
+    Frame->SetFrameEditMode(true);
+    EXPECT_TRUE(Grid->DataEditMode());
+    EXPECT_TRUE(Grid->QuarvoRootLevelView()->DataEditMode());
+    Frame->SetFrameEditMode(false);
+    EXPECT_FALSE(Grid->DataEditMode());
+    EXPECT_FALSE(Grid->QuarvoRootLevelView()->DataEditMode());
+    Grid->ReleaseViews();
+    delete Grid;
+}
+
 TEST_F(PropertyFrameTest, HighlightColoursOnlyListedControlsOutsideUntaggedContainers) {
     auto* Direct = new TQuarvoEdit(Frame);
     SetTag(Direct, 3);
     SetTag(Frame->Edit, 3);   // inside "FramePanel", whose Tag is 0
+    // the grid kit's edits, listed or not
+    QWidget* const Kit[] = {new TQuarvoCxTextEdit(Frame), new TQuarvoCxNumericEdit(Frame),
+                            new TQuarvoCxDateEdit(Frame), new TQuarvoCxTimeEdit(Frame),
+                            new TQuarvoCxMaskEdit(Frame), new TQuarvoCxBlobEdit(Frame),
+                            new TQuarvoPxComboBox(Frame)};
+    for (QWidget* Edit : Kit) SetTag(Edit, 3);
+    auto* Unlisted = new TQuarvoCxTextEdit(Frame);
+    SetTag(Unlisted, 4);
     const QColor Before = Direct->palette().color(QPalette::Text);
     TStringList Properties;
     Frame->HighlightProperties(Properties);
@@ -221,6 +250,32 @@ TEST_F(PropertyFrameTest, HighlightColoursOnlyListedControlsOutsideUntaggedConta
     Frame->HighlightProperties(Properties);
     EXPECT_EQ(Direct->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(Frame->Edit->palette().color(QPalette::Text), Before);
+    for (QWidget* Edit : Kit)
+        EXPECT_EQ(Edit->palette().color(QPalette::Text), QColor(255, 0, 0)) << Edit->metaObject()->className();
+    EXPECT_EQ(Unlisted->palette().color(QPalette::Text), Before);
+}
+
+TEST_F(PropertyFrameTest, FindPanelLooksAtTheFramesOwnPanelsBeforeThoseInsideThem) {
+    auto* Outer = new TQuarvoPanel(Frame);
+    Outer->setObjectName(QStringLiteral("A"));
+    auto* Nested = new TQuarvoPanel(Outer);
+    Nested->setObjectName(QStringLiteral("P"));
+    auto* Direct = new TQuarvoPanel(Frame);
+    Direct->setObjectName(QStringLiteral("P"));
+    auto* Deeper = new TQuarvoPanel(Nested);
+    Deeper->setObjectName(QStringLiteral("Q"));
+    auto* NotAPanel = new QWidget(Frame);
+    NotAPanel->setObjectName(QStringLiteral("Q"));
+    EXPECT_EQ(Frame->FindPanel(QStringLiteral("P")), Direct);
+    // A component of the name that is no panel is passed over.
+    EXPECT_EQ(Frame->FindPanel(QStringLiteral("Q")), Deeper);
+    EXPECT_EQ(Frame->FindPanel(QStringLiteral("R")), nullptr);
+}
+
+TEST_F(PropertyFrameTest, DialogsArePlacedAtTheCentreOfTheFrameOnTheScreen) {
+    Frame->setGeometry(6, 26, 200, 100);
+    Owner.show();
+    EXPECT_EQ(Frame->GetCenterPos(), Owner.mapToGlobal(QPoint(106, 76)));
 }
 
 TEST_F(PropertyFrameTest, ManagedBindingsWriteTextAndStateIntoTheNamedProperty) {
@@ -254,6 +309,10 @@ TEST_F(PropertyFrameTest, ATabThatReachesTheFrameItselfMovesNoFocus) {
     Frame->setFocusPolicy(Qt::StrongFocus);
     Frame->setFocus();
     QTest::keyClick(Frame, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Frame);
+    QTest::keyClick(Frame, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Frame);
+    QTest::keyClick(Frame, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), Frame);
     // From a control the Tab moves on as usual.
     auto* Next = new TQuarvoEdit(Frame->FindFramePanel());

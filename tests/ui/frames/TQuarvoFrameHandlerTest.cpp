@@ -8,6 +8,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
+#include "ui/frames/QuarvoFrameDialogs.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 #include "FrameTestClasses.h"
 
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 using namespace quarvo;
@@ -166,6 +168,63 @@ TEST_F(FrameHandlerTest, ARootWithoutFrameShowsItsChildrensFramesFirstItemOnTop)
     Handler->SetPropertyObject(Root.get());
     QCoreApplication::processEvents();
     EXPECT_EQ(Owner.Codes.size(), 1u);
+}
+
+TEST_F(FrameHandlerTest, AFrameThatRunsAsADialogGetsItsButtonOnTheCaptionPanel) {
+    Classes.RegisterClass(FrameNode::Class(), DialogNameFrame::Class());
+    // The frame dialog, answered here: it renames the object and confirms.
+    struct TDialogBack {
+        decltype(QuarvoFrameDialogs().FrameDialog) Saved = QuarvoFrameDialogs().FrameDialog;
+        ~TDialogBack() { QuarvoFrameDialogs().FrameDialog = Saved; }
+    } DialogBack;
+    int Runs = 0;
+    bool ButtonShownMeanwhile = true;
+    QPointer<TQuarvoSpeedButton> Button;
+    QuarvoFrameDialogs().FrameDialog = [&](TQ_Quarvo* Object, const QPoint&, int, TPropertyDlgEditOptions Options,
+                                           const QString&) {
+        ++Runs;
+        EXPECT_EQ(Object, B);
+        EXPECT_TRUE(Options.Contains(TPropertyDlgEditOption::pdeop_ShowHint));
+        ButtonShownMeanwhile = Button && Button->isVisible();
+        Object->SetPVString(1, QStringLiteral("b2"));
+        return true;
+    };
+    ShowRoot();
+    Select(B);
+    ASSERT_EQ(ShownObjects(), std::vector<TQ_Quarvo*>{B});
+    TQuarvoCaptionPanel* P = Handler->ActivePropertyFrames().at(0);
+    Button = P->findChild<TQuarvoSpeedButton*>(QStringLiteral("PropExecAsDialogBt"));
+    ASSERT_NE(Button, nullptr);
+    EXPECT_EQ(Button->parent(), P);
+    EXPECT_EQ(Button->geometry(), QRect(P->width() - 22 - 12, 2, 22, 22));
+    EXPECT_EQ(Button->toolTip(), GetText(3059));
+    EXPECT_EQ(Button->ListImageIndex(), 2 * 33);
+    EXPECT_TRUE(Button->isVisible());
+    EXPECT_TRUE(Button->isEnabled());
+    // It keeps its place at the right edge when the panel grows.
+    Box->resize(560, 400);
+    QCoreApplication::processEvents();
+    ASSERT_GT(P->width(), 400);
+    EXPECT_EQ(Button->geometry(), QRect(P->width() - 22 - 12, 2, 22, 22));
+
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Runs, 1);
+    EXPECT_FALSE(ButtonShownMeanwhile);
+    EXPECT_TRUE(Button->isVisible());
+    EXPECT_EQ(ShownFrame()->Edit->text(), QStringLiteral("b2"));
+    EXPECT_EQ(Owner.Codes, (std::vector<Received>{{100, 203, B}}));
+
+    // Shown read-only, the button is there but disabled; frames that do not run as dialogs have none.
+    Handler->SetShowDisabled(true);
+    Handler->ReCreatePropertyFrame();
+    QCoreApplication::processEvents();
+    Button = Handler->ActivePropertyFrames().at(0)->findChild<TQuarvoSpeedButton*>(QStringLiteral("PropExecAsDialogBt"));
+    ASSERT_NE(Button, nullptr);
+    EXPECT_FALSE(Button->isEnabled());
+    Handler->SetShowDisabled(false);
+    Select(A);
+    EXPECT_EQ(Handler->ActivePropertyFrames().at(0)->findChild<QWidget*>(QStringLiteral("PropExecAsDialogBt")), nullptr);
 }
 
 TEST_F(FrameHandlerTest, AnEditChangesTheObjectAtOnceAndReportsAfterTheKeyEvent) {

@@ -154,6 +154,21 @@ TEST_F(ChartTest, TheValueAxisLiesOneIntervalOutsideTheValuesAndNotBelowZeroWith
     Grid->ChartsValueChanged(Table->GetRecord(2), Field(CNT), CNT);
     EXPECT_EQ(Col()->Value(2), std::optional<double>(40));
     EXPECT_GT(Col()->AxisMax(), 40);
+
+    // A column of empty values keeps its automatic axis when one value is given: the automatic range takes in every
+    // value drawn, so nothing needs widening.
+    Table->ClearRecords();
+    for (int i = 0; i < 3; ++i) AddRecord(QString(), i);
+    Root->SetFocusedFieldIndex(VAL);
+    Grid->DataChanged();
+    ASSERT_EQ(Col()->ValueCount(), 3);
+    ASSERT_TRUE(Col()->AxisAutomatic());
+    Root->GotoRow(1);
+    Table->GetRecord(1)->SetValueReal(VAL, 5);
+    Grid->ChartsValueChanged(Table->GetRecord(1), Field(VAL), VAL);
+    EXPECT_EQ(Col()->Value(1), std::optional<double>(5));
+    EXPECT_TRUE(Col()->AxisAutomatic());
+    EXPECT_TRUE(Col()->rect().contains(Col()->ValuePosition(1)));
 }
 
 TEST_F(ChartTest, MarkersBelowOneHundredRecordsAndAFrameAroundTheFocusedValueFromThenOn) {

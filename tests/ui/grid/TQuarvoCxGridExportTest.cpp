@@ -573,12 +573,15 @@ TEST_F(GridExportTest, UnknownExtensionsWriteNothing) {
 
 TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachMaster) {
     AddDetails();
+    // B1 and B3 show their details; a;b, whose details are closed, is followed by an empty row.
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    ASSERT_TRUE(Root->SetMasterRowExpanded(2, true));
     Root->ExportView(Path("OUT.XLSX"), true);
     const XlsxSheet sheet = ReadXlsx(Path("OUT.XLSX"));
-    // Row 1 the header; B1 with its detail header and two details (rows 4 and 5); a;b with a detail header alone;
-    // B3 with one detail.
-    const QStringList columnA = {QString(), QStringLiteral("-"), QString(), QString(), QString(),
-                                 QStringLiteral("-"), QString(), QStringLiteral("-")};
+    // Row 1 the header; B1 with its detail header and two details (rows 4 and 5); a;b with an empty row; B3 with
+    // one detail. The marks stop at the empty row: B3 has none.
+    const QStringList columnA = {QString(), QStringLiteral("-"), QString(), QString(),
+                                 QString(), QString(),           QString(), QString()};
     for (int r = 0; r < columnA.size(); ++r)
         EXPECT_EQ(sheet.Text(QStringLiteral("A%1").arg(r + 1)), columnA[r]) << r + 1;
     // A1:B1 merged show A1, which is empty: the first caption is covered.
@@ -587,6 +590,7 @@ TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachM
     EXPECT_EQ(sheet.Text(QStringLiteral("B3")), QStringLiteral("Master"));
     EXPECT_EQ(sheet.Text(QStringLiteral("C5")), QStringLiteral("v2"));
     EXPECT_EQ(sheet.Text(QStringLiteral("B6")), QStringLiteral("a;b \"c\""));
+    for (const char* ref : {"B7", "C7"}) EXPECT_EQ(sheet.Text(QLatin1String(ref)), QString()) << ref;
     EXPECT_EQ(sheet.Text(QStringLiteral("B8")), QStringLiteral("B3"));
     EXPECT_EQ(sheet.Text(QStringLiteral("C9")), QStringLiteral("Value"));
     EXPECT_EQ(sheet.Text(QStringLiteral("C10")), QStringLiteral("v3"));
@@ -626,14 +630,46 @@ TEST_F(GridExportTest, AMasterDetailGridGoesIntoOneSheetWithItsDetailsUnderEachM
     EXPECT_EQ(html[7][1], QStringLiteral("B3"));
 }
 
+TEST_F(GridExportTest, TheDetailLinesAreTheRowsOfTheOpenDetailViewAsItFiltersAndSortsThem) {
+    AddDetails();
+    TQClass_Record* third = Detail->AppendRecord();
+    third->SetValue(0, QStringLiteral("B1"));
+    third->SetValue(1, QStringLiteral("v0"));
+    ASSERT_TRUE(Root->SetMasterRowExpanded(0, true));
+    TQuarvoCxTableView* open = Root->DetailViewOfRow(0);
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(open->FilteredRowCount(), 3);
+    open->SetFilter(QStringLiteral("VAL"), TQuarvoCxFilterOperator::fo_NotEqual, QStringLiteral("v1"),
+                    QStringLiteral("v1"));
+    open->SortFilterProxy()->SetSortKeys({{1, Qt::DescendingOrder}});
+    ASSERT_EQ(open->FilteredRowCount(), 2);
+    // B3's details were opened and closed again: none remain.
+    ASSERT_TRUE(Root->SetMasterRowExpanded(2, true));
+    Root->SetMasterRowExpanded(2, false);
+    Root->ExportView(Path("out.xlsx"), true);
+    const XlsxSheet sheet = ReadXlsx(Path("out.xlsx"));
+    const QStringList columnB = {QString(),          QStringLiteral("B1"), QStringLiteral("Master"),
+                                 QStringLiteral("B1"), QStringLiteral("B1"), QStringLiteral("a;b \"c\""),
+                                 QString(),          QStringLiteral("B3"), QString()};
+    const QStringList columnC = {QStringLiteral("Depth"), QStringLiteral("1.50"), QStringLiteral("Value"),
+                                 QStringLiteral("v2"),    QStringLiteral("v0"),   QStringLiteral("3.00"),
+                                 QString(),               QStringLiteral("4.50"), QString()};
+    for (int r = 0; r < columnB.size(); ++r) {
+        EXPECT_EQ(sheet.Text(QStringLiteral("B%1").arg(r + 1)), r == 0 ? QString() : columnB[r]) << r + 1;
+        EXPECT_EQ(sheet.Text(QStringLiteral("C%1").arg(r + 1)), columnC[r]) << r + 1;
+        EXPECT_EQ(sheet.Text(QStringLiteral("A%1").arg(r + 1)), r == 1 ? QStringLiteral("-") : QString()) << r + 1;
+    }
+}
+
 TEST_F(GridExportTest, AGroupRowOfAMasterDetailGridTakesAnEmptySheetRow) {
     AddDetails();
     Root->SetColumnGroupIndex(Root->ColumnByFieldName(QStringLiteral("COUNT")), 0);
     Root->DetailProxy()->SetAllGroupsExpanded(true);
+    for (int row = 0; row < 3; ++row) ASSERT_TRUE(Root->SetMasterRowExpanded(row, true)) << row;
     Root->ExportView(Path("out.html"), true);
     const QList<QStringList> html = ReadXmlRows(Path("out.html"), "tr", "td");
     // The first row is a group row: no header line, its row and the header's row stay empty; each master follows
-    // the empty row of its group.
+    // the empty row of its group, with its open details below it (a;b has none).
     const QStringList columnB = {QString(), QString(), QStringLiteral("B1"), QStringLiteral("Master"),
                                  QStringLiteral("B1"), QStringLiteral("B1"), QString(), QStringLiteral("a;b \"c\""),
                                  QStringLiteral("Master"), QString(), QStringLiteral("B3"), QStringLiteral("Master"),

@@ -4,6 +4,7 @@
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "platform/StringList.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "tables/RecordTableFixture.h"
@@ -29,12 +30,28 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <map>
+
 using namespace quarvo;
 using quarvo::test::MakeTable;
 
 namespace {
 
 const QString SettingsName = QStringLiteral("ChildWindows\\Test|ViewSettings|T1");
+
+// The loaded texts, with the default view's name as a translation might give it, in letters beyond A to Z.
+std::map<quint16, QString>& LoadedTexts() {
+    static std::map<quint16, QString> texts;
+    return texts;
+}
+QString TextsWithOwnViewName(quint16 AIdent) {
+    if (AIdent == 8808) return QStringLiteral("Ansicht-Ä");
+    const auto found = LoadedTexts().find(AIdent);
+    return found == LoadedTexts().end() ? QString() : found->second;
+}
+QString TextsWithOwnViewNameOfLanguage(quint16 AIdent, TResourceLanguage) {
+    return TextsWithOwnViewName(AIdent);
+}
 
 class ViewSettingsTest : public QuarvoTest {
 protected:
@@ -277,6 +294,21 @@ TEST_F(ViewSettingsTest, TheSaveDialogRefusesEmptyAndReservedNamesAndAsksBeforeR
     EXPECT_FALSE(ExecuteCxUserViewSaveDialog(User(), none, QPoint(0, 0)));
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(User()->Views()->Count(), 2);
+}
+
+TEST_F(ViewSettingsTest, TheSaveDialogRefusesTheReservedNameInAnyCaseOfLettersBeyondAToZ) {
+    for (quint16 n = 1; n < 12000; ++n) LoadedTexts()[n] = GetText(n);
+    SetTextSource({&TextsWithOwnViewName, &TextsWithOwnViewNameOfLanguage});
+    struct TLoadedTextsBack {
+        ~TLoadedTextsBack() { LoadStringResources(); }
+    } textsBack;
+    const int views = User()->Views()->Count();
+    AnswerDialogs(QStringLiteral("<ANSICHT-ä>"), mrOk);
+    TQClass_QuarvoCxView* result = nullptr;
+    EXPECT_FALSE(ExecuteCxUserViewSaveDialog(User(), result, QPoint(0, 0)));
+    ASSERT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Messages[0], QStringLiteral("Save view as|The name '<Ansicht-Ä>' is reserved and can not be used."));
+    EXPECT_EQ(User()->Views()->Count(), views);
 }
 
 TEST_F(ViewSettingsTest, AnAppliedViewSkipsGoneFieldsAndDropsUnitsThatDoNotConvert) {
