@@ -4,17 +4,24 @@
 // keeping of present documents; the rules file fetched from a local HTTPS server.
 #include "exchange/import/TMethImportDocuments.h"
 
+#include "editors/SystemLibraryOverlay.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettingsDocuments.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/measurement/MesEditorFixture.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "support/LoopbackHttpsServer.h"
 
@@ -23,12 +30,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 
 using namespace quarvo;
@@ -53,8 +62,12 @@ protected:
                 Protocols << Protocol->MemoLines->toPlainText();
                 return int(mrOk);
             }
+            if (auto* Input = dynamic_cast<TFRM_Dlg_String*>(&Dialog)) return OnInput ? OnInput(*Input) : int(mrCancel);
             if (Dialog.objectName() == QLatin1String("DlgRegisterDocumentTypes")) {
                 auto* List = Dialog.findChild<TQuarvoListView*>();
+                Offered.clear();
+                for (int i = 0; List && i < List->ItemCount(); ++i)
+                    Offered << TQuarvoListView::SubItem(List->Item(i), 0);
                 for (int i = 0; List && i < List->ItemCount(); ++i)
                     if (TQuarvoListView::SubItem(List->Item(i), 0) == Description)
                         List->Item(i)->SetCheckState(Qt::Checked);
@@ -115,6 +128,18 @@ protected:
         Suffix->SetIsDefault(true);
         Rules->SaveQuarvoClassToFile(TMethImportDocuments::RegExConfigFileName());
     }
+    // The database's settings of the type "JPG", which allow the fixture's description only.
+    TQClass_DatabaseSettingsDocType* JpgDocumentType() {
+        auto* Type = Database()
+                         .QDODatabase()
+                         ->DatabaseSettings()
+                         .DocumentSettings()
+                         ->DatabaseSettingsDocTypes()
+                         ->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
+        Type->SetDocExtension(QStringLiteral("JPG"));
+        Type->SetPossibleDescriptors(Description);
+        return Type;
+    }
     QStringList DocumentNames(int ANumber) {
         QStringList Names;
         auto Set = Documents(ANumber);
@@ -129,6 +154,10 @@ protected:
     int AnswerDownload = mrNo;
     QStringList Protocols;
     std::function<void(TMethImportDocuments&)> OnWindow;
+    // The one-line input dialog's answer; cancelled without one.
+    std::function<int(TFRM_Dlg_String&)> OnInput;
+    // The descriptions the register dialog offered last.
+    QStringList Offered;
 };
 
 // A borehole's key finds its file without regard to case ("bh 1.JPG"), "BH 2.jpeg" is no file of the extension,
@@ -159,6 +188,51 @@ TEST_F(ImportDocumentsWindowTest, AKeyFindsItsFileByNameWithoutRegardToCase) {
     EXPECT_TRUE(Set->HasDocumentFullPath(QStringLiteral("\\photos\\DOCUMENT")));
     EXPECT_FALSE(Set->HasDocumentFullPath(QStringLiteral("Document")));
     EXPECT_TRUE(DocumentNames(2).isEmpty());
+}
+
+// The extension comes from the one-line dialog that the box's button or entering the box opens, labelled 4400, at
+// the box with its length; OK takes the text, finds its files and remembers it; Cancel changes nothing.
+TEST_F(ImportDocumentsWindowTest, TheExtensionBoxAsksForTheExtensionInItsDialog) {
+    Write(QStringLiteral("BH 1.png"));
+    Write(QStringLiteral("BH 2.jpg"));
+    int Asked = 0;
+    OnWindow = [&](TMethImportDocuments& Form) {
+        Form.SetSourceFolder(Folder.path());
+        OnInput = [&](TFRM_Dlg_String& Input) {
+            ++Asked;
+            EXPECT_EQ(Input.LB1->text(), GetText(4400));
+            EXPECT_EQ(Input.EDString->maxLength(), Form.tbx_FileType->maxLength());
+            Input.EDString->setText(QStringLiteral("png"));
+            return int(mrOk);
+        };
+        auto* Button = Form.tbx_FileType->findChild<QToolButton*>();
+        ASSERT_NE(Button, nullptr) << "the box has its button";
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_EQ(Asked, 1);
+        EXPECT_EQ(Form.tbx_FileType->text(), QStringLiteral("png"));
+        EXPECT_EQ(Form.FFileList.Count(), 1);
+        EXPECT_EQ(UserRegReadString(QStringLiteral("Folders"), QStringLiteral("Recent"),
+                                    QStringLiteral("ImportDocumentsFileType"), QString()),
+                  QStringLiteral("png"));
+        // entering the box by the keyboard asks again; Cancel keeps what there is
+        OnInput = [&](TFRM_Dlg_String& Input) {
+            ++Asked;
+            Input.EDString->setText(QStringLiteral("jpg"));
+            return int(mrCancel);
+        };
+        QFocusEvent Enter(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(Form.tbx_FileType, &Enter);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Asked, 2);
+        EXPECT_EQ(Form.tbx_FileType->text(), QStringLiteral("png"));
+        // the focus that comes back to the box asks nothing
+        QFocusEvent Back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(Form.tbx_FileType, &Back);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Asked, 2);
+    };
+    StartAt(Query(), TMethodIdent::CWT_DocumentImport);
+    ASSERT_TRUE(Opened);
 }
 
 // A click on a header of the field list sorts the fields by that column, without regard to case.
@@ -226,15 +300,7 @@ TEST_F(ImportDocumentsWindowTest, APresentDocumentIsKeptOrReplacedWithinTheSizeL
     ASSERT_EQ(Documents(1)->GetDocumentItems()->Count(), 1);
     const int FirstID = Documents(1)->GetDocumentItems()->Item(0)->ADC_ID();
 
-    auto* Type = Database()
-                     .QDODatabase()
-                     ->DatabaseSettings()
-                     .DocumentSettings()
-                     ->DatabaseSettingsDocTypes()
-                     ->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
-    Type->SetDocExtension(QStringLiteral("JPG"));
-    Type->SetPossibleDescriptors(Description);
-    Type->SetMaxDBSize(1);
+    JpgDocumentType()->SetMaxDBSize(1);
     Write(QStringLiteral("BH 1.jpg"), 2000);
     struct Case {
         bool Overwrite;
@@ -374,6 +440,74 @@ TEST_F(ImportDocumentsWindowTest, ACorePhotoWithoutATopNumberIsStoredWithoutATop
     EXPECT_EQ(QString::fromUtf8(Shell.readAllStandardOutput() + Shell.readAllStandardError()).trimmed(),
               QStringLiteral("-:3.5\n1.5:3.0"))
         << Protocol.Text().toStdString();
+}
+
+// A library with a second document description "QVDOCPHO" and the object type "QVPILE", whose general data have the
+// field PILETYPE that the boreholes lack.
+class ImportDocumentsMoreTypesTest : public ImportDocumentsWindowTest {
+protected:
+    QString SystemLibrarySources() override {
+        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("docimports"))});
+        GenerateSystemLibrary(FSources.path(), SyslibFolder);
+        return FSources.path();
+    }
+    // The field names of the object type's general-data table, from the third field on.
+    QStringList GeneralDataFields(const QString& AObjectType) {
+        TQuarvoListView List;
+        TLTO_TabSet Tables;
+        Tables.Include(1);
+        Database().ObjectTypeDefinitions()->ListViewUI_GetFieldNamesExt(*List.ListViewHandler(), AObjectType, Tables,
+                                                                       {}, 2);
+        QStringList Names;
+        for (int i = 0; i < List.ItemCount(); ++i) Names << TQuarvoListView::SubItem(List.Item(i), 0);
+        Names.sort();
+        return Names;
+    }
+    QTemporaryDir FSources;
+};
+
+// With the piles registered next to the boreholes, the field list at the borehole query holds the general-data
+// fields of the boreholes only.
+TEST_F(ImportDocumentsMoreTypesTest, TheFieldListHoldsTheFieldsOfTheQuerysObjectType) {
+    Database().OBJECT_PrepareLinkedObjectTypes(QStringLiteral("QVPILE"), nullptr, QString(), {}, nullptr, nullptr);
+    ASSERT_TRUE(GeneralDataFields(QStringLiteral("QVPILE")).contains(QStringLiteral("PILETYPE")));
+    const QStringList Own = GeneralDataFields(QStringLiteral("QVBORE"));
+    ASSERT_FALSE(Own.isEmpty());
+    OnWindow = [&](TMethImportDocuments& Form) {
+        QStringList Listed;
+        for (int i = 0; i < Form.DestFields->ItemCount(); ++i)
+            Listed << TQuarvoListView::SubItem(Form.DestFields->Item(i), 0);
+        Listed.sort();
+        EXPECT_EQ(Listed, Own);
+    };
+    StartAt(Query(), TMethodIdent::CWT_DocumentImport);
+    ASSERT_TRUE(Opened);
+}
+
+// Without core photos the register button offers every description the database lacks, also beyond those the
+// document type allows; with core photos only the core-photo descriptions.
+TEST_F(ImportDocumentsMoreTypesTest, TheRegisterButtonNarrowsItsOfferOnlyForCorePhotos) {
+    JpgDocumentType();
+    Write(QStringLiteral("BH 1.jpg"));
+    Run([&](TMethImportDocuments& Form) {
+        QStringList All;
+        const TQClass_ObjectTypes& Kinds = *QuarvoObjectTypeDefinitions->ObjectTypes();
+        for (int i = 0; i < Kinds.Count(); ++i)
+            if (const TQClass_ObjectType* Kind = Kinds.ObjectType(i);
+                Kind && Kind->IsDocumentDescription() &&
+                !Database().ObjectTypeDefinitions()->FindObjectType(Kind->Descriptor(), false))
+                All << Kind->Descriptor();
+        ASSERT_FALSE(All.isEmpty());
+        Form.btn_RegisterDocDescr->click();
+        Offered.sort();
+        All.sort();
+        EXPECT_EQ(Offered, All);
+        Form.cbx_MultipleFiles->setChecked(true);
+        Form.cbx_depth->setChecked(true);
+        Form.btn_RegisterDocDescr->click();
+        for (const QString& Offer : Offered)
+            EXPECT_TRUE(QStringList({"AD_DEPTH", "ED_DEPTH", "DOC_DEPT"}).contains(Offer)) << Offer.toStdString();
+    });
 }
 
 // At the filter query of the measurement editor fixture the documents go to the measuring points: the key is the

@@ -225,6 +225,7 @@ protected:
 
 TEST_F(DataSourceOptionsTest, OkWithoutChangeIsNoChangeAndRefusalsKeepTheDialogOpen) {
     EXPECT_FALSE(Execute([](TDlg_QuarvoImport_DataSourceOptions& D) {
+        EXPECT_EQ(D.GetHelpID(), 8823);
         EXPECT_FALSE(D.RBOCT->isEnabled());
         EXPECT_TRUE(D.RBLDM->isChecked());
         D.BtnOK->click();

@@ -9,10 +9,12 @@
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_ImportObjectGroup.h"
+#include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Table.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -123,6 +125,29 @@ TEST_F(ImportObjectGroupWindowTest, FiveNamesFindThreeObjectsThatBecomeAGroup) {
     EXPECT_TRUE(Shown[1].contains(GetText(8932))) << Shown[1].toStdString();
     EXPECT_EQ(GroupMembers(Node, [](const QString& ACaption) { return ACaption == QStringLiteral("Found"); }),
               (QStringList{"BH 1", "BH 2", "BH 3"}));
+}
+
+// A number of the preview shows every decimal it has, not only the four of the field XCOORD.
+TEST_F(ImportObjectGroupWindowTest, ThePreviewShowsEveryDecimalOfItsNumbers) {
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        ReadAndLink(Form, Folder.filePath(QStringLiteral("names.txt")));
+        if (HasFatalFailure()) return;
+        Form.ImportObjectGroup().ObjectLink()->AddLink(QStringLiteral("XCOORD"), QStringLiteral("DEPTH"));
+        Form.Btn_Execute->click();
+        ASSERT_NE(Form.ExecutePreview(), nullptr);
+        TQuarvoCxTableView& View = *Form.ExecutePreview()->QuarvoRootLevelView();
+        TQClass_Table& Data = *Form.ImportObjectGroup().ImportData();
+        const int Field = Data.FindFieldIndex(QStringLiteral("XCOORD"));
+        const int Column = View.ColumnByFieldName(QStringLiteral("XCOORD"));
+        ASSERT_GE(Field, 0);
+        ASSERT_GE(Column, 0);
+        View.RecordOfViewRow(0)->SetValue(Field, QStringLiteral("1.234567"));
+        View.DataChanged();
+        EXPECT_EQ(View.MainView()->model()->index(0, Column).data().toString(),
+                  QStringLiteral("1") + FormatSettings.DecimalSeparator + QStringLiteral("234567"));
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
 }
 
 // Without links every row finds nothing: Perform import only says so (4505); automatic linking without a match

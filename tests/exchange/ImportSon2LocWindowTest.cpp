@@ -10,6 +10,7 @@
 #include "editors/EditorTestSupport.h"
 #include "editors/objectdata/TDlgDizeBL.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "support/NodeViewSupport.h"
 
@@ -208,6 +209,37 @@ TEST_F(ImportSon2LocWindowTest, ThePileDrivingFilterChoosesPIDFilesAndAsksForThe
     EXPECT_EQ(BaseLineAsked, 1);
     EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ObjectNames().size(), Before);
+}
+
+// Import into the query's objects while the cancel flag of a cancelled run is still set: the query is not taken, so
+// the filter is left as it was (no reduction written, no base-line question) and the choice stays.
+TEST_F(ImportSon2LocWindowTest, AnImportWhoseQueryIsNotTakenLeavesTheFilterUntouched) {
+    Write(QStringLiteral("bh 1.pid"));
+    Write(QStringLiteral("bh 1.txt"));
+    TQClass_DataSeqImportFilter* Filter =
+        QuarvoDataSeqImportFilters->GetFilterByDescriptor(QStringLiteral("SONDUSER"));
+    ASSERT_NE(Filter, nullptr);
+    const qint16 Reduction = Filter->Reduction();
+    const qint16 Used = Filter->UsedReduction;
+    Run(Query(), [&](TMethImportSon2Loc& Form) {
+        Select(*Form.ObjectLinkVarList, QStringLiteral("LONGNAME"));
+        for (const QString& Desc : {QStringLiteral("SONDUSER"), QStringLiteral("ROSTSOND")}) {
+            SCOPED_TRACE(Desc.toStdString());
+            Select(*Form.FilterView, Desc);
+            Form.ChooseFolderFiles(Folder.path() + QLatin1Char('/'));
+            Form.SEReduction->setValue(7);
+            ASSERT_TRUE(Form.ButtonOK->isEnabled());
+            ProgressCancelled = true;
+            QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
+            ProgressCancelled = false;
+            EXPECT_EQ(Form.Choose, TMethImportSon2Loc::ChooseFolder);
+        }
+    });
+    ProgressCancelled = false;
+    EXPECT_EQ(BaseLineAsked, 0);
+    EXPECT_EQ(Filter->Reduction(), Reduction);
+    EXPECT_EQ(Filter->UsedReduction, Used);
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
 }
 
 // The help picture without a node: the sample folder and the filters in either layout; help mode 1 shows the

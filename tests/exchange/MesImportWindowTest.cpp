@@ -6,6 +6,7 @@
 #include "support/PropertiesDialogRunner.h"
 #include "support/WindowStacking.h"
 
+#include "core/QuarvoRegistry.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -35,13 +36,19 @@
 
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace quarvo::test {
 namespace {
@@ -134,6 +141,16 @@ protected:
         return Object;
     }
 
+    // A message answered as Enter answers it, by its default button; -1 for a window without one.
+    static int PressDefault(QDialog& D) {
+        for (QPushButton* Button : D.findChildren<QPushButton*>())
+            if (Button->isDefault()) {
+                Button->click();
+                return D.result();
+            }
+        return -1;
+    }
+
     // The file dialog answered with AFile, or cancelled for an empty name.
     void ChooseFileInDialog(const QString& AFile) {
         Answer = [AFile](QDialog& D) {
@@ -220,7 +237,7 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         EXPECT_EQ(View.FilteredRowCount(), 2);
 
         PerformImport(W);
-        EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
+        EXPECT_TRUE(W.MemoProtocol->isVisibleTo(W.PCExecute));
         EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
         EXPECT_FALSE(W.BTExecuteNow->isEnabled());
     });
@@ -543,6 +560,19 @@ TEST_F(MesImportWindowTest, LinkFilesReplaceTheLinksWithThoseOfTheirSection) {
         ASSERT_EQ(Points.LinkField(), QStringLiteral("SMPDATE"));
         Points.AddLink(Filters[0], QStringLiteral("01.05.2025"));
 
+        // Enter on the question keeps the links: No is its default, and no file is asked for
+        int FileDialogs = 0;
+        Answer = [&](QDialog& D) {
+            if (qobject_cast<QFileDialog*>(&D)) {
+                ++FileDialogs;
+                return int(QDialog::Rejected);
+            }
+            return PressDefault(D);
+        };
+        W.BTMesPointImport->click();
+        EXPECT_EQ(FileDialogs, 0);
+        EXPECT_EQ(Points.GetINVID(QStringLiteral("01.05.2025")), Filters[0]);
+
         ChooseFileInDialog(QString());
         Messages.clear();
         W.BTMesPointImport->click();
@@ -621,7 +651,7 @@ TEST_F(MesImportWindowTest, TheLinkTableShowsTheMeasuringPointsByName) {
 
 // A click on the factor cell of a numeric link edits the factor in the real-number dialog at the cell: it starts
 // from the cell's value (a comma read as well) and writes the number back in general form with a point; a click on
-// another cell opens nothing.
+// another cell opens nothing. The grid shows each database side before its source side.
 TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
     const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
@@ -629,6 +659,14 @@ TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
         ASSERT_NE(W.FParameterLinks, nullptr);
         TQuarvoCxTableView& View = *W.FParameterLinks->QuarvoRootLevelView();
         QTableView& Table = *View.MainView();
+        const QStringList Order = {QStringLiteral("$%PARAMETERLINKLONG"),   QStringLiteral("$%PARAMETERLINKSHORT"),
+                                   QStringLiteral("$%PARAMETERLINKUNIT"),   QStringLiteral("$%PARAMETERLINKSOURCE"),
+                                   QStringLiteral("$%PARAMETERLINKSOURCEUNIT"), QStringLiteral("$%PARAMETERLINKFACTOR")};
+        QStringList Shown = Order;
+        std::ranges::sort(Shown, {}, [&](const QString& AField) {
+            return Table.horizontalHeader()->visualIndex(View.ColumnByFieldName(AField));
+        });
+        EXPECT_EQ(Shown, Order);
         TQClass_Table& Links = *W.MesImport().ParameterLink()->LinkItems();
         const int FactorField = Links.FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
         int Row = -1;
@@ -681,7 +719,7 @@ TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
 // After a run at a measuring point the point's details are read again: a detail mark taken away before the run is
 // back after it.
 TEST_F(MesImportWindowTest, ARunAtAMeasuringPointRefreshesItsDetails) {
-    const QString File = WriteFile(QStringLiteral("one.csv"), "SMPDATE;DEPTHW\r\n07.05.2025;1,25\r\n");
+    const QString File = WriteFile(QStringLiteral("one.csv"), "SMPDATE;DEPTHW\r\n07.05.2025;1,234567\r\n");
     TQOMDB_MesPoint& Point = FilterNode(0);
     Database().ObjectDetailsMeasurements()->DeleteINVID(Filters[0]);
     ASSERT_FALSE(Point.ObjectDetailsMeasurements());
@@ -692,6 +730,23 @@ TEST_F(MesImportWindowTest, ARunAtAMeasuringPointRefreshesItsDetails) {
         if (HasFatalFailure()) return;
         W.TB_Execute->click();
         ASSERT_EQ(W.MesImport().CountNewRecords, 1);
+        // the preview shows the value as read, with all its decimals
+        ASSERT_NE(W.FExecutePreview, nullptr);
+        TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+        EXPECT_EQ(View.MainView()->model()->index(0, View.ColumnByFieldName(QStringLiteral("DEPTHW"))).data(),
+                  QStringLiteral("1") + FormatSettings.DecimalSeparator + QStringLiteral("234567"));
+        // Enter on the question answers No: nothing is imported
+        int Questions = 0;
+        Answer = [&](QDialog& D) {
+            ++Questions;
+            return PressDefault(D);
+        };
+        W.BTExecuteNow->click();
+        Answer = nullptr;
+        EXPECT_EQ(Questions, 1);
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNExecute);
+        EXPECT_EQ(W.MesImport().CountNewRecords, 1);
+        EXPECT_FALSE(Point.ObjectDetailsMeasurements());
         PerformImport(W);
     });
     ASSERT_TRUE(Opened);
@@ -873,6 +928,17 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
         W.CBMesPointLinkDBField->setCurrentIndex(LongName);
         EXPECT_EQ(W.MesImport().MesPointLink()->GenDataField(), QStringLiteral("LONGNAME"));
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("NAME"));
+        // the lists only show what there is: neither takes a drag from the other
+        for (const auto& [List, Partner] : {std::pair{W.FMesPointListDB, W.FMesPointListData},
+                                            std::pair{W.FMesPointListData, W.FMesPointListDB}}) {
+            ASSERT_GT(List->Root()->Count(), 0);
+            EXPECT_FALSE(List->viewport()->acceptDrops());
+            const std::unique_ptr<QMimeData> Data(TImportLinkDragDrop::NewDragData(Partner));
+            const QPoint OnFirst = List->visualRect(List->model()->index(0, 0)).center();
+            QDragEnterEvent Enter(OnFirst, Qt::LinkAction, Data.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(List->viewport(), &Enter);
+            EXPECT_FALSE(Enter.isAccepted());
+        }
         // the first rows as they find their objects: the second "BH 1" finds none
         const TQClass_Table& Links = *W.MesImport().MesPointLink()->LinkItems();
         ASSERT_EQ(Links.RecordCount(), 3);
@@ -972,8 +1038,15 @@ TEST_F(MesImportWindowTest, TheDataTypeBoxNamesItsDataTypes) {
 
 // The help-capture modes fill the window without a database: each mode shows its step with the sample links, lists
 // and, on the execution step, seven new rows with a calculated value, a missing date and a text for a number.
+// The legend a help picture shows is not the user's choice: a hidden legend stays hidden in the registry.
 TEST(MesImportHelpCaptureTest, EachModeShowsItsStepWithSampleContent) {
     if (!QuarvoSystemStructures) CreateSystemStructures(); // as the program's start makes them
+    const auto ShowLegend = [] {
+        return UserRegReadInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
+                                  -1);
+    };
+    const int Before = ShowLegend();
+    UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"), 0);
     for (int Mode = 1; Mode <= 8; ++Mode) {
         SCOPED_TRACE(Mode);
         TMeth_Import_MeasurementData W;
@@ -999,6 +1072,15 @@ TEST(MesImportHelpCaptureTest, EachModeShowsItsStepWithSampleContent) {
             EXPECT_EQ(W.FParameterListData->Root()->Count(), 1);
         }
         if (Step != 3) continue;
+        // the execution step in its frame, with its option groups and the protocol page's label
+        QStringList Groups;
+        for (const QGroupBox* Box : W.PNExecute->findChildren<QGroupBox*>()) Groups << Box->title();
+        for (const QString& Title :
+             {GetText(2303), GetText(8903), GetText(3675), GetText(4899) + QLatin1Char('/') + GetText(5963)})
+            EXPECT_TRUE(Groups.contains(Title)) << Title.toStdString();
+        QStringList Labels;
+        for (const QLabel* Label : W.PCExecute->findChildren<QLabel*>()) Labels << Label->text();
+        EXPECT_TRUE(Labels.contains(GetTextColon(6634))) << Labels.join(QLatin1Char('|')).toStdString();
         ASSERT_NE(W.FExecutePreview, nullptr);
         EXPECT_TRUE(W.PNLegend->isVisibleTo(&W));
         EXPECT_EQ(W.LBCountNew->Caption(), GetText(8926) + QStringLiteral(": 7"));
@@ -1016,7 +1098,10 @@ TEST(MesImportHelpCaptureTest, EachModeShowsItsStepWithSampleContent) {
         EXPECT_NE(Background(1, Par + 2), Background(0, Par + 2));      // calculated
         EXPECT_EQ(Background(3, Date), QColor(217, 151, 149));          // the missing sample date
         EXPECT_EQ(Background(5, Par + 1), QColor(192, 80, 77));         // a text where a number belongs
+        EXPECT_EQ(ShowLegend(), 0);
     }
+    UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
+                        Before < 0 ? 1 : Before);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ class TDlg_QuarvoImport_DataSourceOptions : public TQuarvoDlgForm {
     Q_OBJECT
 public:
     explicit TDlg_QuarvoImport_DataSourceOptions(QWidget* AOwner = nullptr);
+    int GetHelpID() override { return 8823; }
 
     TQuarvoLabel* LBHint;
     TQuarvoPanel* PNSDM;

@@ -29,16 +29,19 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,6 +64,25 @@ const QString RegistrySection = QStringLiteral("Recent");
 const QString RegistryValue = QStringLiteral("ImportDocumentsFileType");
 constexpr int GeneralDataTable = 1;
 constexpr int FirstListedField = 2;
+
+// Runs AOnEnter (queued, guarded) when the user enters the watched edit by mouse or keyboard; the focus that comes
+// back when a dialog closes or the window is activated again runs nothing.
+class TEnterByUserFilter : public QObject {
+public:
+    TEnterByUserFilter(QWidget* AEdit, std::function<void()> AOnEnter) : QObject(AEdit), FOnEnter(std::move(AOnEnter)) {
+        AEdit->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason Reason = static_cast<QFocusEvent*>(AEvent)->reason();
+        if (Reason == Qt::MouseFocusReason || Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)
+            QMetaObject::invokeMethod(this, [this] { GuardedCall(FOnEnter); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> FOnEnter;
+};
 
 TQuarvoListView* NewList(QWidget* AParent, const QString& AName, quint16 AFirst, quint16 ASecond) {
     auto* View = new TQuarvoListView(AParent);
@@ -349,9 +371,11 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
     GBFilesLayout->addWidget(lbl_FileCount, 2, 0, 1, 2);
     FilesLayout->addWidget(GBFiles, 0, 0, 1, 2);
     FilesLayout->addWidget(new QLabel(GetText(3859), Files), 1, 0);
-    tbx_FileType = new QLineEdit(Files);
+    tbx_FileType = new TQuarvoButtonEdit(Files);
     tbx_FileType->setObjectName(QStringLiteral("tbx_FileType"));
     tbx_FileType->setMaxLength(20);
+    tbx_FileType->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    new TEnterByUserFilter(tbx_FileType, [this] { FileTypeButtonClick(); });
     FilesLayout->addWidget(tbx_FileType, 1, 1);
     lbl_FileTypeError = new QLabel(GetText(8328), Files);
     lbl_FileTypeError->setObjectName(QStringLiteral("lbl_FileTypeError"));
@@ -366,6 +390,7 @@ TMethImportDocuments::TMethImportDocuments(QWidget* AOwner)
     connect(tbx_FileType, &QLineEdit::textEdited, this, [this](const QString& AText) {
         if (!FInCreate) GuardedCall([&] { SetFileType(AText); });
     });
+    connect(tbx_FileType, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { FileTypeButtonClick(); }); });
 
     // Mapping
     auto* Mapping = new QWidget(Pages);
@@ -516,8 +541,9 @@ bool TMethImportDocuments::PrepareNode() {
         if (const TQClass_ObjectTypeDefinitions* Definitions = FCurrentDatabase->ObjectTypeDefinitions()) {
             TLTO_TabSet Tables;
             Tables.Include(GeneralDataTable);
-            Definitions->ListViewUI_GetFieldNamesExt(*DestFields->ListViewHandler(), QString(), Tables, {},
-                                                     FirstListedField);
+            // the general-data fields of the query's own object type
+            Definitions->ListViewUI_GetFieldNamesExt(*DestFields->ListViewHandler(), Query->QueryObjectDescriptor(),
+                                                     Tables, {}, FirstListedField);
         }
         if (DestFields->ItemCount() == 0) {
             MsgDlgRes(8327, 2330, TMsgDlgType::mtInformation);
@@ -588,6 +614,13 @@ void TMethImportDocuments::SetFileType(const QString& AExtension) {
     SetControlStatus();
 }
 
+void TMethImportDocuments::FileTypeButtonClick() {
+    QString Extension = tbx_FileType->text();
+    if (ExecuteStringDialog(Extension, GetText(4400), false, tbx_FileType->mapToGlobal(QPoint(0, 0)),
+                            tbx_FileType->maxLength()))
+        SetFileType(Extension);
+}
+
 void TMethImportDocuments::SetSourceFolder(const QString& AFolder) {
     FSourceDir = AFolder;
     lbl_Chose->setText(AFolder.isEmpty() ? GetText(2491) : AFolder);
@@ -652,8 +685,8 @@ void TMethImportDocuments::DepthClick() {
 
 void TMethImportDocuments::RegisterDocDescrClick() {
     if (!FCurrentDatabase) return;
-    const QString Restriction = cbx_depth->isChecked() ? CorePhotoDescriptors : FAddInfo->Descriptors;
-    ShowRegisterDocumentTypesDialog(*FCurrentDatabase, Restriction.isEmpty() ? nullptr : &Restriction);
+    // only core photos narrow the offer; otherwise every description the database lacks is offered
+    ShowRegisterDocumentTypesDialog(*FCurrentDatabase, cbx_depth->isChecked() ? &CorePhotoDescriptors : nullptr);
     EvaluateFileType();
     SetControlStatus();
 }

@@ -31,6 +31,7 @@ class TQClass_Database;
 class TQClass_DocImportDepths;
 class TQClass_QQQuery;
 class TQOMDB_ObjectQuery;
+class TQuarvoButtonEdit;
 class TQuarvoListView;
 struct TADCAddObjectInfo;
 
@@ -73,6 +74,9 @@ public:
 
     // The extension taken as typed or chosen: the type evaluated, the files searched, the extension remembered.
     void SetFileType(const QString& AExtension);
+    // The extension box's button, and entering the box by mouse or keyboard: the one-line dialog (4400) at the
+    // box, with the box's maximum length; OK with another text takes it as SetFileType does.
+    void FileTypeButtonClick();
     // The folder taken: shown and searched.
     void SetSourceFolder(const QString& AFolder);
     // The folder dialog (1658, "ImportDocuments").
@@ -112,7 +116,7 @@ public:
     QLabel* lbl_Chose = nullptr;
     QLabel* lbl_FileCount = nullptr;
     QCheckBox* cbx_SubFolders = nullptr;
-    QLineEdit* tbx_FileType = nullptr;
+    TQuarvoButtonEdit* tbx_FileType = nullptr;
     QLabel* lbl_FileTypeError = nullptr;
     // Mapping
     QCheckBox* cbx_MultipleFiles = nullptr;

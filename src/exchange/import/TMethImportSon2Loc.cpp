@@ -308,12 +308,15 @@ void TMethImportSon2Loc::ButtonOKClick() {
         ImportNewObjects();
         return;
     }
+    // the query first: the filter is prepared (base line asked, reduction written) only for a run that reads
+    TQClass_QQQuery* Query = ExecutedLinkQuery();
+    if (!Query) return;
     TQClass_DataSeqImportFilter* Filter = PrepareFilter();
     if (!Filter) return;
     Filter->ImportDataSeqMode =
         RBKeep->isChecked() ? TImportDataSeqMode::idsqm_KeepExisting : TImportDataSeqMode::idsqm_OverwriteExisting;
     TStringList Protocol;
-    if (!UpdateObjects(Filter, Protocol)) return;
+    UpdateObjects(*Query, Filter, Protocol);
     MsgDlgRes(2456, 4035, TMsgDlgType::mtInformation);
     ResetChoice();
 }
@@ -338,19 +341,25 @@ void TMethImportSon2Loc::ImportNewObjects() {
     ResetChoice();
 }
 
-bool TMethImportSon2Loc::UpdateObjects(TQClass_DataSeqImportFilter* AFilter, TStringList& AProtocol) {
-    if (!CurrentQuery) return false;
+TQClass_QQQuery* TMethImportSon2Loc::ExecutedLinkQuery() {
+    if (!CurrentQuery) return nullptr;
     TQClass_QQQuery* Query = CurrentQuery->ExecutedObjectQueryNeeded();
-    if (!Query || !Query->IsExecuted() || ProgressCancelled) return false;
-    TQClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(*CurrentDatabase, *Query, FList, AFilter, AProtocol,
+    if (!Query || !Query->IsExecuted() || ProgressCancelled) return nullptr;
+    return Query;
+}
+
+void TMethImportSon2Loc::UpdateObjects(TQClass_QQQuery& AQuery, TQClass_DataSeqImportFilter* AFilter,
+                                       TStringList& AProtocol) {
+    TQClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(*CurrentDatabase, AQuery, FList, AFilter, AProtocol,
                                                                   ObjectLinkFieldName);
-    return true;
 }
 
 void TMethImportSon2Loc::BTCheckLinksClick() {
     if (!CurrentDatabase || Choose == ChooseNothing || ObjectLinkFieldName.isEmpty()) return;
+    TQClass_QQQuery* Query = ExecutedLinkQuery();
+    if (!Query) return;
     TStringList Protocol;
-    if (!UpdateObjects(nullptr, Protocol)) return;
+    UpdateObjects(*Query, nullptr, Protocol);
     ShowProtokoll(Protocol, GetText(6634), GetTextColon(6634));
 }
 

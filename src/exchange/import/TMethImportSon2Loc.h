@@ -23,6 +23,7 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_DataSeqImportFilter;
+class TQClass_QQQuery;
 class TQOMDB_ObjectQuery;
 class TQuarvoListView;
 
@@ -94,8 +95,11 @@ private:
     // Null without a filter or when the base-line dialog was cancelled.
     TQClass_DataSeqImportFilter* PrepareFilter();
     void ImportNewObjects();
-    // The links worked out (with a filter: imported); false when the query gave nothing to work on.
-    bool UpdateObjects(TQClass_DataSeqImportFilter* AFilter, TStringList& AProtocol);
+    // The node's query, executed first when needed; null without one, when it is not executed or while the busy
+    // window's cancel flag is still set, so that nothing is prepared or read then.
+    TQClass_QQQuery* ExecutedLinkQuery();
+    // The links of AQuery's objects worked out (with a filter: imported).
+    void UpdateObjects(TQClass_QQQuery& AQuery, TQClass_DataSeqImportFilter* AFilter, TStringList& AProtocol);
     void ResetChoice();
 };
 

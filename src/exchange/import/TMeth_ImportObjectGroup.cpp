@@ -25,6 +25,7 @@
 #include "shell/tree/TQOMDB_Objects.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -586,6 +587,10 @@ void TMeth_ImportObjectGroup::ShowPreviewGrid() {
         }
     };
     TQuarvoCxTableView* View = FExecutePreview->QuarvoRootLevelView();
+    // the values as read, with every decimal, not rounded to the fields' display decimals
+    if (TQClass_Table* Data = FImportObjectGroup->ImportData())
+        if (TQClass_TableDescription* Description = Data->TableStructure()->GetDescription())
+            Description->AllwaysShowContentDecimals = true;
     View->Initialize(FImportObjectGroup->ImportData(), false);
     if (View->GroupByBox()) View->GroupByBox()->hide();
     if (View->FilterBox()) View->FilterBox()->hide();

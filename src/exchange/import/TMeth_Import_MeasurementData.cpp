@@ -60,6 +60,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -89,6 +90,15 @@ constexpr TColor clNotPlausible = 0x4D50C0; // #C0504D
 
 void ProcessPendingMessages() {
     QCoreApplication::processEvents();
+}
+
+// The columns of the named fields placed first, in the order given; a name without column is passed over.
+void MoveColumnsToFront(TQuarvoCxTableView& AView, const QStringList& AFields) {
+    QHeaderView* Header = AView.MainView()->horizontalHeader();
+    int Place = 0;
+    for (const QString& Field : AFields)
+        if (const int Column = AView.ColumnByFieldName(Field); Column >= 0)
+            Header->moveSection(Header->visualIndex(Column), Place++);
 }
 
 TQuarvoButton* NewButton(QWidget* AParent, quint16 AText, const std::function<void()>& AClick) {
@@ -300,8 +310,9 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
         connect(List, &QAbstractItemView::doubleClicked, this,
                 [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
-    new TImportLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); });
-    new TImportLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); });
+    FMesPointPairing = {
+        new TImportLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); }),
+        new TImportLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); })};
     for (TQuarvoEdit* Edit : {EDMesPointDBSearch, EDMesPointDataSearch})
         connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshMesPointLinkStep(true); }); });
     return PNMesPointLink;
@@ -414,25 +425,43 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     LBCountKeep = NewLabel(PNExecute, QString());
     LBCountNoImport = NewLabel(PNExecute, QString());
     LBBuildPreview = NewLabel(PNExecute, GetText(8919));
+    QFont Bold = LBBuildPreview->font();
+    Bold.setBold(true);
+    LBBuildPreview->setFont(Bold);
+    LBBuildPreview->setAlignment(Qt::AlignCenter);
     LBBuildPreview->hide();
     BTCancelPreview = NewButton(PNExecute, 1652, [] { ProgressCancelled = true; });
+    BTCancelPreview->setFixedWidth(200);
     BTCancelPreview->hide();
     BTProtokoll = NewButton(PNExecute, 8946, [this] { Execute_ProtocolClick(); });
     BTExecuteNow = NewButton(PNExecute, 8930, [this] { Execute_ExecuteNowClick(); });
     PCExecute = new QStackedWidget(PNExecute);
-    PNExecutePreview = new TQuarvoPanel(PCExecute);
+    PNExecuteGrid = new TQuarvoPanel(PCExecute);
+    PNExecutePreview = new TQuarvoPanel(PNExecuteGrid);
     auto* PreviewLayout = new QVBoxLayout(PNExecutePreview);
     PreviewLayout->setContentsMargins(8, 3, 5, 5);
-    MemoProtocol = new TQuarvoMemo(PCExecute);
+    // shown in the middle of the area while the preview is built; the grid follows them
+    PreviewLayout->addWidget(LBBuildPreview, 0, Qt::AlignCenter);
+    PreviewLayout->addWidget(BTCancelPreview, 0, Qt::AlignCenter);
+    PNExecuteProtocol = new TQuarvoPanel(PCExecute);
+    LBProtocol = NewLabel(PNExecuteProtocol, GetTextColon(6634));
+    MemoProtocol = new TQuarvoMemo(PNExecuteProtocol);
     MemoProtocol->setReadOnly(true);
-    PCExecute->addWidget(PNExecutePreview);
-    PCExecute->addWidget(MemoProtocol);
+    auto* ProtocolPage = new QVBoxLayout(PNExecuteProtocol);
+    ProtocolPage->addWidget(LBProtocol);
+    ProtocolPage->addWidget(MemoProtocol, 1);
+    auto* SaveRow = new QHBoxLayout;
+    SaveRow->addStretch(1);
+    SaveRow->addWidget(BTSaveProtocol);
+    ProtocolPage->addLayout(SaveRow);
+    PCExecute->addWidget(PNExecuteGrid);
+    PCExecute->addWidget(PNExecuteProtocol);
 
     CBShowLegend = new TQuarvoCheckBox(PNExecute);
     CBShowLegend->setText(GetText(4879));
     CBShowLegend->setChecked(UserRegReadInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"),
                                                 QStringLiteral("ShowLegend"), 1) == 1);
-    PNLegend = new TQuarvoPanel(PNExecute);
+    PNLegend = new TQuarvoPanel(PNExecuteGrid);
     auto* Legend = new QGridLayout(PNLegend);
     Legend->setContentsMargins(8, 2, 5, 2);
     struct TSwatch {
@@ -464,44 +493,61 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     FillParent(pan_OptionsValidation, FOptionsValidationFrame);
     FOptionsValidationFrame->SetPropertyClassObject(FMesImport->Options()->Validation(), nullptr);
 
-    auto* Options = new QVBoxLayout;
-    auto* Records = new QHBoxLayout;
-    Records->addWidget(CBAddRecords);
-    Records->addWidget(CBUpdateRecords);
-    Records->addWidget(LBSearchField);
-    Records->addWidget(CBSearchField);
-    Records->addStretch(1);
-    auto* Update = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore, SB_Work_RecordOptions,
+    // the preview page: its title row, the preview area and the legend
+    auto* GridPage = new QVBoxLayout(PNExecuteGrid);
+    auto* Title = new QHBoxLayout;
+    Title->addWidget(NewLabel(PNExecuteGrid, GetText(8923) + QLatin1Char(':')));
+    Title->addWidget(CBPreviewFilter);
+    Title->addSpacing(15);
+    Title->addWidget(CBShowLegend);
+    Title->addSpacing(15);
+    Title->addWidget(CBShowAllParams);
+    Title->addStretch(1);
+    GridPage->addLayout(Title);
+    GridPage->addWidget(PNExecutePreview, 1);
+    GridPage->addWidget(PNLegend);
+
+    GBExecute = new QGroupBox(GetText(2303), PNExecute);
+    auto* ExecuteLayout = new QVBoxLayout(GBExecute);
+    ExecuteLayout->addWidget(PCExecute);
+
+    GBRecordOptions = new QGroupBox(GetText(8903), PNExecute);
+    auto* RecordLayout = new QVBoxLayout(GBRecordOptions);
+    auto* AddRow = new QHBoxLayout;
+    AddRow->addWidget(CBAddRecords);
+    AddRow->addStretch(1);
+    AddRow->addWidget(SB_Work_RecordOptions);
+    RecordLayout->addLayout(AddRow);
+    RecordLayout->addWidget(CBUpdateRecords);
+    auto* SearchRow = new QHBoxLayout;
+    SearchRow->addWidget(LBSearchField);
+    SearchRow->addWidget(CBSearchField, 1);
+    RecordLayout->addLayout(SearchRow);
+    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore}) RecordLayout->addWidget(W);
+    RecordLayout->addStretch(1);
+
+    GBFieldOptions = new QGroupBox(GetText(3675), PNExecute);
+    auto* FieldLayout = new QVBoxLayout(GBFieldOptions);
+    FieldLayout->addWidget(pan_OptionsValidation);
+
+    GBExecuteNow = new QGroupBox(GetText(4899) + QLatin1Char('/') + GetText(5963), PNExecute);
+    auto* NowLayout = new QVBoxLayout(GBExecuteNow);
+    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport,
                                                       CBOptionsDetailProtocol})
-        Update->addWidget(W);
-    Update->addStretch(1);
-    auto* View = new QHBoxLayout;
-    View->addWidget(CBShowAllParams);
-    View->addWidget(CBShowLegend);
-    View->addStretch(1);
-    View->addWidget(NewLabel(PNExecute, GetText(8923) + QLatin1Char(':')));
-    View->addWidget(CBPreviewFilter);
-    Options->addLayout(Records);
-    Options->addLayout(Update);
-    Options->addLayout(View);
-    auto* Counters = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport})
-        Counters->addWidget(W);
-    Counters->addStretch(1);
-    Counters->addWidget(LBBuildPreview);
-    Counters->addWidget(BTCancelPreview);
-    Counters->addWidget(BTSaveProtocol);
-    Counters->addWidget(BTProtokoll);
-    Counters->addWidget(BTExecuteNow);
+        NowLayout->addWidget(W);
+    NowLayout->addStretch(1);
+    auto* NowButtons = new QHBoxLayout;
+    NowButtons->addWidget(BTProtokoll);
+    NowButtons->addWidget(BTExecuteNow);
+    NowLayout->addLayout(NowButtons);
+
     auto* Column = new QVBoxLayout(PNExecute);
-    auto* Top = new QHBoxLayout;
-    Top->addLayout(Options, 1);
-    Top->addWidget(pan_OptionsValidation);
-    Column->addLayout(Top);
-    Column->addWidget(PCExecute, 1);
-    Column->addWidget(PNLegend);
-    Column->addLayout(Counters);
+    Column->addWidget(GBExecute, 1);
+    auto* OptionsRow = new QHBoxLayout;
+    OptionsRow->addWidget(GBRecordOptions);
+    OptionsRow->addWidget(GBFieldOptions);
+    OptionsRow->addWidget(GBExecuteNow, 1);
+    Column->addLayout(OptionsRow);
 
     connect(CBAddRecords, &QCheckBox::toggled, this, [this](bool AOn) {
         if (FInSetup) return;
@@ -544,8 +590,10 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     });
     connect(CBShowLegend, &QCheckBox::toggled, this, [this](bool AOn) {
         PNLegend->setVisible(AOn);
-        UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
-                            AOn ? 1 : 0);
+        // a help picture shows the legend without changing the user's choice
+        if (!FHelpCapture)
+            UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
+                                AOn ? 1 : 0);
     });
     connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
             [this] { GuardedCall([&] { Execute_CBPreviewFilterChange(); }); });
@@ -752,8 +800,15 @@ bool TMeth_Import_MeasurementData::PrepareMesDataNode(TQOM_Elementar& ANode) {
 
 bool TMeth_Import_MeasurementData::PrepareGenDataNode(TQOM_Elementar& ANode) {
     FImportFilePreview->SetFormatOptionsVisible(false);
-    // the link step only shows the assignment of the first rows: its lists cannot be paired
-    for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData}) List->unsetCursor();
+    // the link step only shows the assignment of the first rows: its lists cannot be paired, neither by a drag
+    // nor by a double click
+    for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData}) {
+        List->unsetCursor();
+        List->viewport()->setAcceptDrops(false);
+        disconnect(List, &QAbstractItemView::doubleClicked, this, nullptr);
+    }
+    qDeleteAll(FMesPointPairing);
+    FMesPointPairing.clear();
     const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
     FMesImport->Options()->Records()->SetAddRecords(New);
     FMesImport->Options()->Records()->SetUpdateRecords(!New);
@@ -960,7 +1015,7 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
         TB_Execute->setChecked(true);
         LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
                            QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
-        for (QWidget* W : std::initializer_list<QWidget*>{pan_OptionsValidation, CBShowAllParams, LBSearchField,
+        for (QWidget* W : std::initializer_list<QWidget*>{GBFieldOptions, CBShowAllParams, LBSearchField,
                                                           CBSearchField, RBIgnore, SB_Work_RecordOptions})
             W->setVisible(!GenData);
         if (GenData) {
@@ -1231,7 +1286,7 @@ void TMeth_Import_MeasurementData::MesPointLink_ImportClick() {
 
 bool TMeth_Import_MeasurementData::ReadLinkFile(int ARows, const QString& ASection, TStringList& ALines) {
     if (ARows > 0 && MsgDlgButtons(GetText(8959) + QStringLiteral("\n\n") + GetText(5839), GetText(2303),
-                                   TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                                   TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                                    TMsgDlgType::mtConfirmation) != mrYes)
         return false;
     TEIO_OpenName Dialog;
@@ -1366,6 +1421,11 @@ void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
     } else {
         delete FParameterLinks;
         FParameterLinks = NewLinkGrid(PNParameterLinks, Params.LinkItems(), QStringLiteral("$%PARAMETERLINKLONG"));
+        // the database side of a link before its source side, whatever the order of the stored link table
+        MoveColumnsToFront(*FParameterLinks->QuarvoRootLevelView(),
+                           {QStringLiteral("$%PARAMETERLINKLONG"), QStringLiteral("$%PARAMETERLINKSHORT"),
+                            QStringLiteral("$%PARAMETERLINKUNIT"), QStringLiteral("$%PARAMETERLINKSOURCE"),
+                            QStringLiteral("$%PARAMETERLINKSOURCEUNIT"), QStringLiteral("$%PARAMETERLINKFACTOR")});
         FParameterLinks->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef* F,
                                                           int, bool, TColor& Background, TColor& Text, QString&,
                                                           TQuarvoCxFontStyles& Style) {
@@ -1474,7 +1534,7 @@ void TMeth_Import_MeasurementData::ParameterLink_DeleteInvalid() {
 // ---- execution
 
 void TMeth_Import_MeasurementData::ShowPreviewPage(bool AProtocol) {
-    PCExecute->setCurrentWidget(AProtocol ? static_cast<QWidget*>(MemoProtocol) : PNExecutePreview);
+    PCExecute->setCurrentWidget(AProtocol ? PNExecuteProtocol : PNExecuteGrid);
 }
 
 void TMeth_Import_MeasurementData::SetupExecuteOptions() {
@@ -1503,7 +1563,7 @@ void TMeth_Import_MeasurementData::SetupExecuteOptions() {
 
 void TMeth_Import_MeasurementData::SB_Work_RecordOptionsClick() {
     if (ExecutePropertiesDialog(FMesImport->Options()->Records(), GetText(8903), nullptr,
-                                CBAddRecords->mapToGlobal(QPoint(0, 0)), TEW_PosType::ewpt_TopLeft, {}, -1, -1, -1,
+                                GBRecordOptions->mapToGlobal(QPoint(0, 0)), TEW_PosType::ewpt_TopLeft, {}, -1, -1, -1,
                                 nullptr, QEvent::None))
         SetupExecuteOptions();
 }
@@ -1530,6 +1590,9 @@ void TMeth_Import_MeasurementData::BuildPreview() {
         else
             FMesImport->BuildDataTypeImportData(FDatabase, Table);
         if (TQClass_Table* Preview = PreviewTable()) {
+            // the values as read, with every decimal, not rounded to the fields' display decimals
+            if (TQClass_TableDescription* Description = Preview->TableStructure()->GetDescription())
+                Description->AllwaysShowContentDecimals = true;
             FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
             FExecutePreview->hide();
             PNExecutePreview->layout()->addWidget(FExecutePreview);
@@ -1574,10 +1637,8 @@ void TMeth_Import_MeasurementData::BuildPreview() {
                 if (Visible && Parameter && !CBShowAllParams->isChecked()) Visible = Field.ValueCount == 1;
                 View->SetColumnVisible(Name, Visible);
             }
+            MoveColumnsToFront(*View, Front);
             QHeaderView* Header = View->MainView()->horizontalHeader();
-            for (int Place = 0; Place < Front.size(); ++Place)
-                if (const int Column = View->ColumnByFieldName(Front[Place]); Column >= 0)
-                    Header->moveSection(Header->visualIndex(Column), Place);
             if (Fields.Count() < 100) {
                 // fitted to the first rows: measuring every row of a long file costs more than building it
                 Header->setResizeContentsPrecision(50);
@@ -1601,7 +1662,7 @@ void TMeth_Import_MeasurementData::BuildPreview() {
 }
 
 void TMeth_Import_MeasurementData::UpdateExecuteControls() {
-    const bool Protocol = PCExecute->currentWidget() == MemoProtocol;
+    const bool Protocol = PCExecute->currentWidget() == PNExecuteProtocol;
     CBAddRecords->setEnabled(!Protocol && !IsGenDataImport());
     CBUpdateRecords->setEnabled(!Protocol && !IsGenDataImport() && !IsSampleImport());
     const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
@@ -1687,7 +1748,7 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
         return;
     }
     if (MsgDlgButtons(GetText(8932) + QStringLiteral("\n\n") + GetText(5839), JobCaption(),
-                      TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                      TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                       TMsgDlgType::mtConfirmation) != mrYes)
         return;
     QString Closing;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QColor;
+class QGroupBox;
 class QLabel;
 class QPoint;
 class QStackedWidget;
@@ -210,8 +211,17 @@ public:
     TQuarvoButton* BTCancelPreview = nullptr;
     TQuarvoButton* BTProtokoll = nullptr;
     TQuarvoButton* BTExecuteNow = nullptr;
+    // The step's frame "Import" around its two pages, and the three option groups below it.
+    QGroupBox* GBExecute = nullptr;
+    QGroupBox* GBRecordOptions = nullptr;
+    QGroupBox* GBFieldOptions = nullptr;
+    QGroupBox* GBExecuteNow = nullptr;
+    // The pages: the preview (title row, preview area, legend) and the protocol (label, memo, save button).
     QStackedWidget* PCExecute = nullptr;
+    TQuarvoPanel* PNExecuteGrid = nullptr;
     TQuarvoPanel* PNExecutePreview = nullptr;
+    TQuarvoPanel* PNExecuteProtocol = nullptr;
+    TQuarvoLabel* LBProtocol = nullptr;
     TQuarvoMemo* MemoProtocol = nullptr;
     TQuarvoCxGrid* FExecutePreview = nullptr;
 
@@ -285,6 +295,8 @@ private:
     std::vector<std::pair<TQuarvoCxTreeListNode*, QString>> FMesPointCodes;
     // The names of the node's measuring points by code.
     QHash<QString, QString> FMesPointNames;
+    // The pairing by hand of the link step's two lists (owned by the lists); taken away in the general-data modes.
+    std::vector<QObject*> FMesPointPairing;
 };
 
 void RegisterMeasurementImportWindowClass();
