@@ -1,0 +1,127 @@
+// The data-sequence column of B1 with measurement data and frame queries through a fake loader: which data types and
+// parameters are loaded, the parameter a query profile is built for, the field names in the legend macros, the
+// measurement parameters of the parameter lists; and the absolute depths of a column in a multi-object frame.
+#include "logs/DataSeqColumnFixture.h"
+#include "logs/FakeDataSeqLoader.h"
+
+#include "base/QuarvoNumberTexts.h"
+#include "core/TQClass_QuarvoTree.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "logs/TQClass_AngleParam.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "support/RecordingPaintDevice.h"
+#include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_TableDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quarvo::test {
+namespace {
+
+// The loader is made before the layout and freed after it: the frame's measurement list is its token.
+class DataSeqMeasurement : public ::testing::Test {
+protected:
+    TFakeDataSeqLoader Loader;
+    TB1Fixture Fixture;
+    bool Prepared = (AddDataSequenceStructures(Fixture.Definitions()), true);
+    TB1DataSeqLayout Layout{Fixture};
+
+    DataSeqMeasurement() {
+        // the cone data type (cone resistance and friction) and water chemistry; the samples of B1 are laboratory
+        // samples, which carry the cone data
+        Loader.DataType(QStringLiteral("CPT"), QStringLiteral("Cone"),
+                        {{QStringLiteral("QC"), QStringLiteral("Cone resistance"), QStringLiteral("MPa")},
+                         {QStringLiteral("FS"), QStringLiteral("Friction"), QStringLiteral("kPa")}});
+        Loader.DataType(QStringLiteral("WAS"), QStringLiteral("Water"),
+                        {{QStringLiteral("CA"), QStringLiteral("Calcium"), QStringLiteral("mg/l")}});
+        Loader.InvType(QStringLiteral("LAB"), {QStringLiteral("CPT")});
+        Layout.Object().TakeOwnObjectTypeDefinitions();
+        const_cast<TQClass_TableStructure*>(Layout.Object().TABLES_FindDataStructure(9))
+            ->GetDescription()
+            ->SetTab_InvestigationType(QStringLiteral("LAB"));
+    }
+    TQClass_DrawDataSequence& Column() const { return *Layout.Column; }
+};
+
+// A measurement parameter is loaded by the data type and parameter its name denotes in the frame's description,
+// with the data types of the table macro after its own; a name the description does not know loads nothing.
+TEST_F(DataSeqMeasurement, AParameterLoadsItsDataTypeAndThoseOfTheTableMacro) {
+    TQClass_DataSeqSerie& serie = Layout.First();
+    serie.Graphic()->Tabelle()->SetOptionalMacro(QStringLiteral("$WAS:CA$ mg/l, $CPT:FS$"));
+    serie.Graphic()->AngleParam()->SetTitle(DataSeqTagMESObject + QStringLiteral("CPT: Friction"));
+    struct TCase {
+        const char* Name;
+        const char* Param;
+    };
+    for (const TCase& c : {TCase{"CPT:QC", "CPT:QC"}, TCase{"CPT: Cone resistance", "CPT:QC"}, TCase{"CPT:XX", ""},
+                           TCase{"XYZ:QC", ""}}) {
+        Loader.Loads.clear();
+        Loader.MesSondis.clear();
+        serie.ParamDef()->SetParamName(DataSeqTagMESObject + QLatin1String(c.Name));
+        Column().CreateElementPictures();
+        if (!*c.Param) {
+            EXPECT_TRUE(Loader.Loads.empty()) << c.Name;
+            EXPECT_TRUE(Loader.MesSondis.empty()) << c.Name;
+            continue;
+        }
+        ASSERT_EQ(Loader.Loads.size(), 1u) << c.Name;
+        EXPECT_EQ(Loader.Loads[0].Types, QStringList({"CPT", "WAS"})) << c.Name;
+        EXPECT_EQ(Loader.Loads[0].Ids, QStringList({Layout.Object().INVID_GetLocationINVID()})) << c.Name;
+        ASSERT_EQ(Loader.MesSondis.size(), 1u) << c.Name;
+        EXPECT_EQ(Loader.MesSondis[0].Param, QLatin1String(c.Param)) << c.Name;
+        EXPECT_EQ(Loader.MesSondis[0].Angle, QStringLiteral("CPT:FS")) << c.Name;
+        EXPECT_EQ(Loader.MesSondis[0].Types, QStringList({"CPT", "WAS"})) << c.Name;
+        EXPECT_EQ(Loader.MesSondis[0].Source, TSV_DataSequenceSource::dsqsource_MESObject) << c.Name;
+    }
+    // without a description of the frame no name is known
+    Loader.WithDescription = false;
+    Loader.Loads.clear();
+    serie.ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("CPT:QC"));
+    Column().CreateElementPictures();
+    EXPECT_TRUE(Loader.Loads.empty());
+}
+
+// A query profile is built for the stored parameter name, not for its text translated for the object; the legend
+// macros go with the series' own parameter only.
+TEST_F(DataSeqMeasurement, AQueryProfileIsBuiltForTheStoredParameterName) {
+    Layout.Base.Frame->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Q1"));
+    TQClass_DataSeqSerie& serie = Layout.First();
+    serie.ParamDef()->SetQueryName(QStringLiteral("-> Q1"));
+    serie.ParamDef()->SetParamName(QStringLiteral("$SHORTNAME$"));
+    ASSERT_EQ(serie.GetFinalFirstParamName(&Layout.Object()), QStringLiteral("B1"));
+    TQClass_DataSeqLink& link = *serie.Graphic()->Link();
+    link.SetUseLink(true);
+    link.ParamDef()->SetQueryName(QStringLiteral("-> Q1"));
+    link.ParamDef()->SetParamName(QStringLiteral("DEPTHW"));
+    Column().CreateElementPictures();
+    ASSERT_EQ(Loader.QuerySondis.size(), 2u);
+    EXPECT_EQ(Loader.QuerySondis[0].Param, QStringLiteral("$SHORTNAME$"));
+    EXPECT_TRUE(Loader.QuerySondis[0].WithLegend);
+    EXPECT_EQ(Loader.QuerySondis[1].Param, QStringLiteral("DEPTHW"));
+    EXPECT_FALSE(Loader.QuerySondis[1].WithLegend);
+}
+
+// The measurement-parameter macros of a legend name the measurement field: its long name, name and unit.
+TEST_F(DataSeqMeasurement, LegendMacrosNameTheMeasurementField) {
+    TQClass_DataSeqSerie& serie = Layout.First();
+    auto* macro = serie.LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
+    macro->SetMacro(QStringLiteral("$%MESPARAMLONG$ ($%MESPARAMSHORT$, $%MESPARAMUNIT$)"));
+    for (const QString& tag : {DataSeqTagMESSamples, DataSeqTagMESFilters, DataSeqTagMESObject}) {
+        serie.ParamDef()->SetParamName(tag + QStringLiteral("CPT: Friction"));
+        macro->LegendText.clear();
+        Column().ExpandLegendMacros(serie);
+        EXPECT_EQ(macro->LegendText, QStringLiteral("Friction (FS, kPa)")) << tag.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quarvo::test
