@@ -27,6 +27,23 @@
 namespace quarvo::test {
 namespace {
 
+// The texts of a tree in depth-first order.
+QStringList TreeTexts(const TQClass_QuarvoTree& ATree) {
+    QStringList texts;
+    std::function<void(const TQClass_QuarvoTreeNode*)> walk = [&](const TQClass_QuarvoTreeNode* AFirst) {
+        for (const TQClass_QuarvoTreeNode* node = AFirst; node; node = node->GetNextSibling()) {
+            texts << node->Text();
+            walk(node->GetFirstChild());
+        }
+    };
+    walk(ATree.RootNode());
+    return texts;
+}
+
+bool AnyContains(const QStringList& ATexts, const QString& APart) {
+    return std::any_of(ATexts.begin(), ATexts.end(), [&](const QString& AText) { return AText.contains(APart); });
+}
+
 // The loader is made before the layout and freed after it: the frame's measurement list is its token.
 class DataSeqMeasurement : public ::testing::Test {
 protected:
@@ -50,6 +67,12 @@ protected:
             ->SetTab_InvestigationType(QStringLiteral("LAB"));
     }
     TQClass_DrawDataSequence& Column() const { return *Layout.Column; }
+    QStringList Tree(TQ_Quarvo* AEdited, int APropID = 1) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(Column().BuildParameterTree(AEdited, APropID, tree.get(), hint));
+        return TreeTexts(*tree);
+    }
 };
 
 // A measurement parameter is loaded by the data type and parameter its name denotes in the frame's description,
@@ -121,6 +144,47 @@ TEST_F(DataSeqMeasurement, LegendMacrosNameTheMeasurementField) {
         Column().ExpandLegendMacros(serie);
         EXPECT_EQ(macro->LegendText, QStringLiteral("Friction (FS, kPa)")) << tag.toStdString();
     }
+}
+
+// A series' parameter offers the measurement parameters of the object's inventory types with their tags, its angle
+// those of its data type, a selector those of its data type; without a description none of them.
+TEST_F(DataSeqMeasurement, TheParameterListsOfferTheMeasurementParameters) {
+    TQClass_DataSeqSerie& serie = Layout.First();
+    serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("CPT:QC"));
+    const QStringList own = Tree(serie.ParamDef());
+    EXPECT_TRUE(AnyContains(own, DataSeqTagMESSamples + QStringLiteral("CPT:QC"))) << own.join('|').toStdString();
+    EXPECT_TRUE(AnyContains(Tree(serie.ParamDef(), 10), DataSeqTagMESSamples + QStringLiteral("CPT:FS")));
+    // the filters and the location of B1 have no investigation type: no other tag, and no data type of another one
+    EXPECT_FALSE(AnyContains(own, DataSeqTagMESFilters + QStringLiteral("CPT")));
+    EXPECT_FALSE(AnyContains(own, QStringLiteral("WAS:CA")));
+
+    const QStringList angle = Tree(serie.Graphic()->AngleParam());
+    EXPECT_TRUE(AnyContains(angle, DataSeqTagMESSamples + QStringLiteral("CPT:FS"))) << angle.join('|').toStdString();
+
+    auto* selector = serie.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
+    selector->SetSelectionObject(QStringLiteral("WAS"));
+    const QStringList selection = Tree(selector);
+    EXPECT_TRUE(AnyContains(selection, QStringLiteral("CA"))) << selection.join('|').toStdString();
+
+    Loader.WithDescription = false;
+    EXPECT_FALSE(AnyContains(Tree(serie.ParamDef()), QStringLiteral("CPT:QC")));
+    EXPECT_TRUE(Tree(serie.Graphic()->AngleParam()).isEmpty());
+}
+
+// The table macro offers the measurement parameters of the sample inventory type beside its fields; without a
+// description the fields stay.
+TEST_F(DataSeqMeasurement, TheTableMacroOffersTheMeasurementParametersOfTheSamples) {
+    TQClass_DataSeqSerie& serie = Layout.First();
+    serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("CPT:QC"));
+    TQClass_DataSeqTable* table = serie.Graphic()->Tabelle();
+    ASSERT_TRUE(table->OptionalMacroAllowed());
+    const QStringList with = Tree(table);
+    EXPECT_TRUE(AnyContains(with, QStringLiteral("SMPKIND"))) << with.join('|').toStdString();
+    EXPECT_TRUE(AnyContains(with, QStringLiteral("CPT:QC"))) << with.join('|').toStdString();
+    Loader.WithDescription = false;
+    const QStringList without = Tree(table);
+    EXPECT_TRUE(AnyContains(without, QStringLiteral("SMPKIND"))) << without.join('|').toStdString();
+    EXPECT_FALSE(AnyContains(without, QStringLiteral("CPT:QC")));
 }
 
 } // namespace
