@@ -187,5 +187,63 @@ TEST_F(DataSeqMeasurement, TheTableMacroOffersTheMeasurementParametersOfTheSampl
     EXPECT_FALSE(AnyContains(without, QStringLiteral("CPT:QC")));
 }
 
+// Absolute depths of a column in a multi-object frame count from the elevation of the object its series shows, not
+// from that of the frame's first object.
+TEST(DataSeqInAMultiObjectFrame, AbsoluteDepthsCountFromTheElevationOfTheSeriesObject) {
+    TB1Fixture fixture;
+    AddDataSequenceStructures(fixture.Definitions());
+    if (!SignRegistry()) QuarvoSignRegistry = new TSGN_SgnReg;
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    PlaceB1Frame(*frame);
+    for (const auto& [number, elevation] : {std::pair{1, 50.0}, std::pair{2, 100.0}}) {
+        std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewB1(true, number);
+        object->TABLES_TableNeeded(QStringLiteral("GENMAIN"))
+            ->GetRecord(0)
+            ->SetValue(QStringLiteral("ZCOORDB"), QString::number(elevation, 'f', 2));
+        if (number == 2) AddDataSequence(*object, QStringLiteral("Cone"), ConeValues());
+        frame->FrameParams()->FrameElements()->Objects()->AddLocationObject(QStringLiteral("P00001"), number,
+                                                                            QStringLiteral("B%1").arg(number));
+        frame->QuarvoObjectsCache()->QuarvoObjects()->AddEntry(std::move(object));
+    }
+    ASSERT_EQ(frame->GetDATA_ObjectCount(), 2);
+    ASSERT_NE(frame->DATA_GetObject(1), nullptr);
+    ASSERT_DOUBLE_EQ(frame->DATA_GetObject(1)->Elevation(), 100);
+    auto* column = frame->GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+    column->SetElementPosition(TB1DataSeqLayout::ColumnX, TB1Fixture::LogYPos, TB1DataSeqLayout::ColumnWide,
+                               TB1Fixture::LogYWide);
+    column->GetBasic()->SetLayer(1);
+    TQClass_DataSeqSerie& serie = *column->Series()->Serie(0);
+    serie.ParamDef()->SetParamName(QStringLiteral("Cone"));
+    serie.ParamDef()->SetMFrameObjIndex(2);
+    serie.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
+    column->SOParams()->TiefenAchse()->Skala()->SetStep(1);
+    column->SOParams()->TiefenAchse()->Beschriftung()->SetAbsTiefe(true);
+    column->SOParams()->TiefenAchse()->Beschriftung()->SetAnzKomma(1);
+    {
+        frame->CALC_CreateAllPictures();
+        QImage canvas(8, 8, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        TQuarvoDC dc(&painter);
+        frame->CalcDraw(&dc);
+    }
+    ASSERT_TRUE(column->HasPict());
+    ASSERT_TRUE(column->CalcOK) << int(column->CalcError);
+    layout->GraphicPage()->PageInformation.CurrentPage = 1;
+    TRecordingPaintDevice device(2100, 2970);
+    {
+        QPainter painter(&device);
+        TQuarvoDC dc(&painter);
+        TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+        column->IntDrawToDevice(&dc, nullptr, &world, TB1Layout<TFixedPictureLog>::DefaultOptions());
+    }
+    const QString lines = device.Lines().join(QLatin1Char('\n'));
+    // 1 m below the top of the page lies 1 m below the elevation 100 of B2
+    EXPECT_TRUE(lines.contains(QLatin1Char('"') + FloatToStrFixedLocal(99, 1) + QLatin1Char('"')))
+        << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1Char('"') + FloatToStrFixedLocal(49, 1) + QLatin1Char('"')));
+}
+
 } // namespace
 } // namespace quarvo::test
