@@ -139,8 +139,13 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
             queryStructures(serieQuery);
         } else {
             list(TDataSeqParamList::dspl_MesSelector, 16640, QString(), selector->SelectionObject());
-            if (!selector->IsDataTypeSelection())
-                list(TDataSeqParamList::dspl_ObjectTypeParameters, 33554433, QString(), selector->SelectionObject());
+            if (!selector->IsDataTypeSelection()) {
+                // a selection of the ground description lists the ground-description table
+                const TQClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions();
+                list(TDataSeqParamList::dspl_ObjectTypeParameters, 33554433, QString(),
+                     definitions ? definitions->GroundDescription_GetSelection(selector->SelectionObject())
+                                 : selector->SelectionObject());
+            }
         }
     } else if (dynamic_cast<TQClass_DataSeqCurveLegend*>(PropQuarvo)) {
         list(TDataSeqParamList::dspl_DataSequences, 0);
