@@ -3,6 +3,7 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -21,6 +22,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -382,7 +384,6 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
     const TQClass_DataSeqParam* param = &AParam;
     if (!loader) return;
     const TSV_DataSequenceSource source = param->DataSequenceSource(AFinalName);
-    const QString field = TQClass_DataSeqParam::RemoveKennung(AFinalName);
     // the frame object the series shows
     int index = 0;
     while (index < GetDATA_ObjectCount() && LoadedObjectOf(DATA_GetObject(index)) != &AObject) ++index;
@@ -396,11 +397,20 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
         const TQQResultObjectType kind = objectType.toInt() == int(TQQResultObjectType::tmofot_mespoint)
                                              ? TQQResultObjectType::tmofot_mespoint
                                              : TQQResultObjectType::tmofot_location;
-        loader->MakeQuerySondi(&AObject, query, kind, objectID, field, param->DepthFieldName(),
+        // the stored name: a macro name is resolved by the loader against the query result
+        loader->MakeQuerySondi(&AObject, query, kind, objectID, param->ParamName(), param->DepthFieldName(),
                                param->INVZBEGFieldName(), AMacro, param->PreSelection(),
                                param == ASerie.ParamDef() ? ASerie.LegendMacros() : nullptr, ADest);
         return;
     }
+    // the data type and field the name denotes in the frame's description; nothing for a name it does not know
+    const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    QString field;
+    const TQClass_MeasurementDataType* dataType =
+        description ? description->COMPLEX_HasSndMesParam(AFinalName, field) : nullptr;
+    if (!dataType) return;
+    QString angleField;
+    if (!AAngleName.isEmpty()) description->COMPLEX_HasSndMesParam(AAngleName, angleField);
     // the object's own id, or those of its samples or filters: all of them, or the one measuring point the frame
     // shows
     TStringList ids;
@@ -408,18 +418,18 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
         ids.Add(AObject.INVID_GetLocationINVID());
     else
         AObject.INVID_PrepareINVIDs(source == TSV_DataSequenceSource::dsqsource_MESSamples ? SampleTableType
-                                                                                          : MesFilterINVIDType,
+                                                                                           : MesFilterINVIDType,
                                     DATA_GetMesPointINVID(index), param->Probenarten(), param->ProbenartenField(),
                                     param->ProbenartenExl(), QString(), ids);
-    // the parameter's data type is the part of its name before the ":"
+    // the parameter's data type, then those the table macro's measurement macros name
     TStringList types;
-    if (const qsizetype colon = field.indexOf(QLatin1Char(':')); colon > 0) types.Add(field.left(colon));
+    types.Add(dataType->Descriptor());
+    ExtractMacroPrefixes(AMacro, types);
     if (ids.Count() == 0) return;
     DATA_LoadMessData(ids, types);
     const TQClass_DataSeqGraphic* graphic = ASerie.Graphic();
-    loader->MakeMesSondi(&AObject, field, param->DepthFieldName(), param->INVZBEGFieldName(),
-                         TQClass_DataSeqParam::RemoveKennung(AAngleName), AMacro, source, ids, types,
-                         param->PreSelection(), param->PunktDarstellung(), ADest,
+    loader->MakeMesSondi(&AObject, field, param->DepthFieldName(), param->INVZBEGFieldName(), angleField, AMacro,
+                         source, ids, types, param->PreSelection(), param->PunktDarstellung(), ADest,
                          graphic ? graphic->DrawType() : TDataSeqDrawType::dsqdt_bar);
 }
 
@@ -598,8 +608,17 @@ void TQClass_DrawDataSequence::ExpandLegendMacros(TQClass_DataSeqSerie& ASerie) 
                     field = layers->GetFieldDefs()->FindFieldDef(name.section(QLatin1Char(':'), 1).trimmed());
                 break;
             }
+            case TSV_DataSequenceSource::dsqsource_MESSamples:
+            case TSV_DataSequenceSource::dsqsource_MESFilters:
+            case TSV_DataSequenceSource::dsqsource_MESObject:
+                // the parameter of the measurement data type in the frame's description
+                if (const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription()) {
+                    QString fieldName;
+                    if (description->COMPLEX_HasSndMesParam(name, fieldName))
+                        field = description->COMPLEX_FindGraphicParam(fieldName);
+                }
+                break;
             default:
-                // the fields of measurement parameters come with the frame's measurement loader
                 break;
             }
         }

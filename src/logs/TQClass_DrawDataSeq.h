@@ -32,9 +32,13 @@ class TDataSequenceObjectData;
 // One point of a series drawing: device x and y, the linked value's x and the difference to it, the gap and link
 // flags, the value text, the picture colour and the angle.
 // The parameter lists the property pages are offered, each built with its builder options.
+// dspl_Measurement: the measurement parameters of the object's inventory type of a table type; dspl_MesSelector
+// those of a selector's selection; dspl_MesDataType those of one data type.
 enum class TDataSeqParamList : quint8 {
     dspl_QueryStructures,
     dspl_Measurement,
+    dspl_MesSelector,
+    dspl_MesDataType,
     dspl_ObjectTypeParameters,
     dspl_GeneralData,
     dspl_InvTypeParameters,

@@ -554,8 +554,14 @@ void TQClass_DrawDataSequence::TDrawPass::DrawDepthAxis(const TColumn& AColumn, 
     if (last - first + 1 > MaxDepthTicksPerPage) return;
     double g = 0;
     if (text->AbsTiefe()) {
-        TQClass_LoadedQuarvoObject* entry = El.DATA_GetObject(0);
-        g = entry && entry->LoadedObject ? entry->LoadedObject->GENDATA_GetElevation() : 0;
+        // in a multi-object frame the elevation of the object the first series shows (drawn by elevation that is
+        // the frame's reference elevation less the series' difference to it), else that of the frame's object
+        if (El.INFO_IsPartOfMFrame()) {
+            g = El.Series()->FirstSeriesElevation();
+        } else {
+            TQClass_LoadedQuarvoObject* entry = El.DATA_GetObject(0);
+            g = entry && entry->LoadedObject ? entry->LoadedObject->GENDATA_GetElevation() : 0;
+        }
     }
     const double h = std::trunc(g / d) * d;
     const double spacing = d / S * f / (skala->AnzahlTeil() + 1);

@@ -5,6 +5,7 @@
 #include "logs/TQClass_DrawDataSeq.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "elements/TQClass_QReportCells.h"
@@ -61,6 +62,7 @@ void TQClass_DrawDataSequence::AddParameterList(TQClass_QuarvoObject& AObject, T
     const auto options = TLTO_BuildFieldListOptions::FromUInt64(AOptions);
     const TQClass_ObjectTypeDefinitions* definitions = AObject.QuarvoObjectDefinitions();
     const QString type = AObject.ObjectDescriptor();
+    const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
     switch (AList) {
     case TDataSeqParamList::dspl_DataSequences:
         AObject.DATASEQ_BuildParameters(ATree, nullptr, options, INFO_UnitSystem());
@@ -77,15 +79,33 @@ void TQClass_DrawDataSequence::AddParameterList(TQClass_QuarvoObject& AObject, T
     case TDataSeqParamList::dspl_GeneralData:
         if (definitions) definitions->BuildObjectTypeParameters(ATree, nullptr, type, ATable, -1, -1, options, APrefix);
         break;
-    case TDataSeqParamList::dspl_InvTypeParameters:
-        if (definitions) definitions->BuildInvTypeParameters(ATree, type, ATable.toInt(), options);
+    case TDataSeqParamList::dspl_InvTypeParameters: {
+        // the object type's lists also without a measurement description; with one, and asked for, the measurement
+        // parameters of the inventory type follow
+        const QString invType =
+            definitions ? definitions->BuildInvTypeParameters(ATree, type, ATable.toInt(), options) : QString();
+        if (description && !invType.isEmpty() && (AOptions & 0x80))
+            description->GUI_COMPLEX_BuildParameters(
+                ATree, nullptr, invType, QString(),
+                TLTO_BuildFieldListOptions::FromUInt64((AOptions & 0x100) ? 0x4100u : 0x4000u));
         break;
+    }
     case TDataSeqParamList::dspl_QueryStructures:
         // ATable names the frame's source query
         AddQueryTemplateStructures(ATable, ATree, int(AOptions));
         break;
     case TDataSeqParamList::dspl_Measurement:
-        // the parameters of measurement descriptions are not offered yet
+        // ATable is the table type; an object without an inventory type of that table has no such parameters
+        if (const QString invType = AObject.INVID_GetTableInvType(ATable.toInt()); description && !invType.isEmpty())
+            description->GUI_COMPLEX_BuildParameters(ATree, nullptr, invType, APrefix, options);
+        break;
+    case TDataSeqParamList::dspl_MesSelector:
+        if (description) description->GUI_BuildSelectorParameters(ATree, nullptr, ATable);
+        break;
+    case TDataSeqParamList::dspl_MesDataType:
+        if (const TQClass_MeasurementDataType* dataType =
+                description ? description->DATATYPE_COMPLEX_FindDataType(ATable) : nullptr)
+            dataType->BuildParameters(ATree, nullptr, APrefix, options);
         break;
     }
 }
@@ -118,15 +138,20 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
         if (fromQuery) {
             queryStructures(serieQuery);
         } else {
-            list(TDataSeqParamList::dspl_Measurement, 16640, QString(), selector->SelectionObject());
-            if (!selector->IsDataTypeSelection())
-                list(TDataSeqParamList::dspl_ObjectTypeParameters, 33554433, QString(), selector->SelectionObject());
+            list(TDataSeqParamList::dspl_MesSelector, 16640, QString(), selector->SelectionObject());
+            if (!selector->IsDataTypeSelection()) {
+                // a selection of the ground description lists the ground-description table
+                const TQClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions();
+                list(TDataSeqParamList::dspl_ObjectTypeParameters, 33554433, QString(),
+                     definitions ? definitions->GroundDescription_GetSelection(selector->SelectionObject())
+                                 : selector->SelectionObject());
+            }
         }
     } else if (dynamic_cast<TQClass_DataSeqCurveLegend*>(PropQuarvo)) {
         list(TDataSeqParamList::dspl_DataSequences, 0);
     } else if (dynamic_cast<TQClass_AngleParam*>(PropQuarvo)) {
         if (!serieParam.isEmpty())
-            list(TDataSeqParamList::dspl_Measurement, 16640, serieParam.left(4), serieParam.mid(4, 3));
+            list(TDataSeqParamList::dspl_MesDataType, 16640, serieParam.left(4), serieParam.mid(4, 3));
     } else if (auto* param = dynamic_cast<TQClass_DataSeqParam*>(PropQuarvo)) {
         if (PropID == 10 || PropID == 13) {
             if (fromQuery) {

@@ -9,6 +9,7 @@
 #include "elements/TQClass_QReportCells.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_TableDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,26 @@ TEST_F(DataSeqParameterLists, MacrosAndSelectorsOfferTheMeasurementEntries) {
     Layout.Column->TabList_AddListItems(selector, 2, list);
     ASSERT_GE(list.Count(), 1);
     EXPECT_TRUE(list[0].endsWith(QLatin1Char('(') + GetText(3325) + QLatin1Char(')'))) << list[0].toStdString();
+}
+
+// A selector of the ground description lists the parameters of the ground-description table, whatever follows its
+// descriptor in the selection; another selection is passed on as it is.
+TEST_F(DataSeqParameterLists, ASelectorOfTheGroundDescriptionListsItsTable) {
+    // the layers of B1 become its ground description
+    Layout.Object().TakeOwnObjectTypeDefinitions();
+    TQClass_TableDescription* layers =
+        const_cast<TQClass_TableStructure*>(Layout.Object().TABLES_FindDataStructure(QStringLiteral("LAYERS")))
+            ->GetDescription();
+    layers->SetTab_Opt(layers->Tab_Opt() | (1u << 10));
+    ASSERT_EQ(Layout.Object().QuarvoObjectDefinitions()->GroundDescription_GetObjectStructureDescriptor(),
+              QStringLiteral("LAYERS"));
+    auto* selector = SpySerie().ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
+    const TCalls calls{{L::dspl_MesSelector, 16640}, {L::dspl_ObjectTypeParameters, 33554433}};
+    for (const auto& [selection, table] : {std::pair{"LAYERS.PETRO", "LAYERS"}, std::pair{"SAMPLES", "SAMPLES"}}) {
+        selector->SetSelectionObject(QLatin1String(selection));
+        EXPECT_EQ(Calls(selector), calls) << selection;
+        EXPECT_EQ(Spy->Tables, QStringList({QLatin1String(selection), QLatin1String(table)})) << selection;
+    }
 }
 
 TEST_F(DataSeqParameterLists, WithoutObjectTheListsStayEmpty) {

@@ -173,10 +173,11 @@ public:
 
     TQClass_ObjectTypeDefinitions& Definitions() const { return *FBuilder.Definitions; }
 
-    // B1 with its layers and samples; without layers when AWithLayers is false.
-    std::unique_ptr<TQClass_QuarvoObject> NewB1(bool AWithLayers = true) const {
+    // B1 with its layers and samples; without layers when AWithLayers is false; with another object number of
+    // project P00001 when one is given.
+    std::unique_ptr<TQClass_QuarvoObject> NewB1(bool AWithLayers = true, int ANumber = 1) const {
         auto object = TQClass_QuarvoObject::Empty_Create();
-        object->RUNTIME_Initialisation(QStringLiteral("P00001"), 1, &Definitions(), FObjectType);
+        object->RUNTIME_Initialisation(QStringLiteral("P00001"), ANumber, &Definitions(), FObjectType);
         TQClass_Table* general = object->TABLES_TableNeeded(QStringLiteral("GENMAIN"));
         AddRecord(general, {{"SHORTNAME", QStringLiteral("B1")}});
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
@@ -219,8 +220,8 @@ private:
     DefinitionsBuilder FBuilder;
 };
 
-// The frame of the fixture's layout: its bounds, at 1:25 with a user break of 5 m a page.
-inline void PlaceB1Frame(TQClass_SObjectFrame& AFrame) {
+// The frame of the fixture's layout (or another object frame): its bounds, at 1:25 with a user break of 5 m a page.
+inline void PlaceB1Frame(TQClass_GraphicElementar& AFrame) {
     AFrame.SetElementPosition(TB1Fixture::FrameBounds);
     AFrame.GetBasic()->SetLayer(1);
     TQClass_ScaleParams* scale = AFrame.INFO_GetScaleParams();
