@@ -270,6 +270,10 @@ public:
     // nothing is copied when neither a child nor the group passes.
     void DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) override;
 
+    // The list's description becomes the measurement description of the frame's database, for the document's unit
+    // system; nothing without list, database or description.
+    void DATA_PrepareMesData();
+
 protected:
     // Keeps a copy of the object-manager query that came with the connection; none for none.
     void KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery);
@@ -278,9 +282,6 @@ protected:
     TQ_Quarvo* DATA_FrameSourceQuery(const QString& SourceName);
     // The frame's measurement-data list, made once on first use; none while no subsystem makes lists.
     TQClass_MesdataInvidList* FrameMesData();
-    // The list's description becomes the measurement description of the frame's database, for the document's unit
-    // system; nothing without list, database or description.
-    void DATA_PrepareMesData();
     // Frees what the list has loaded; the next drawing loads again.
     void DATA_UnloadMesData();
     // The children in list order, each with a copy of the options, with ParentClass as export parent.

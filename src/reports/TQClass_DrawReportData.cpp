@@ -54,17 +54,26 @@ using enum TSVO_InterpretationType;
 // A progress section that is stopped on every path.
 class TProgressSection {
 public:
-    TProgressSection(quint16 ACaption, int AMax) : FActive(QAction != nullptr) {
-        if (FActive) QAction->Start(ACaption, AMax);
+    // With ACaptureMain the section drives the bar and writes the second action line.
+    TProgressSection(quint16 ACaption, int AMax, bool ACaptureMain = false)
+        : FActive(QAction != nullptr), FCaptureMain(ACaptureMain) {
+        if (FActive && FCaptureMain)
+            QAction->StartCaptureMain(ACaption, AMax);
+        else if (FActive)
+            QAction->Start(ACaption, AMax);
     }
     ~TProgressSection() {
-        if (FActive) QAction->Stop();
+        if (FActive && FCaptureMain)
+            QAction->StopCaptureMain();
+        else if (FActive)
+            QAction->Stop();
     }
     TProgressSection(const TProgressSection&) = delete;
     TProgressSection& operator=(const TProgressSection&) = delete;
 
 private:
     bool FActive;
+    bool FCaptureMain;
 };
 
 TQQResultObjectType ResultObjectType(const QString& AObjectType) {
@@ -194,6 +203,8 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
         if (labor) labor->DoneObjectData();
         const int count = GetDATA_ObjectCount();
         const int only = build.Source.MFrameObjIndex();
+        // the objects' own line: one step with each object's name
+        TProgressSection progress(TextRecalculation, count, true);
         for (int i = 0; i < count; ++i) {
             if (only != 0 && only != i + 1) continue;
             TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "sections/IQuarvoSceneSettingsSigns.h"
 #include "tables/TQClass_Plausibilities.h"
 
 #include <QString>
@@ -135,7 +136,7 @@ private:
 };
 
 // Class 251, the parameters of a report element or of a section's report scene: child 1 Report (sort id 1).
-class TQClass_ReportParams : public TQ_Quarvo {
+class TQClass_ReportParams : public TQ_Quarvo, public IQuarvoSceneSettingsSigns {
     QUARVO_CLASS(TQClass_ReportParams, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 251;
@@ -147,7 +148,7 @@ public:
 
     TQClass_Report* GetReport() const;
     // Passes the replacement sign table on to the columns, the layout, the header and the laboratory lines.
-    void LoadSgnSymTabs(const QString& AChangeDefaultTable = QString());
+    void LoadSgnSymTabs(const QString& AChangeDefaultTable = QString()) override;
 };
 
 } // namespace quarvo

@@ -232,6 +232,9 @@ bool TQClass_MesdataInvidList::PrepareSummaryStructure(TQClass_QuarvoObject* Qua
     if (!objectStructure) return success;
     Linker.GenDataStart = fields.Count();
     if (tableType == 1) {
+        // The object's location data: every structure of table type 1, one after the other. The structures of the
+        // other types (layers, samples, filters) hold many rows per object: their first row would stand in every
+        // location row, and a sample's INVZEND would become the field of the depth selection.
         for (TQClass_TableStructure* general :
              QuarvoObject->QuarvoObjectDefinitions()->ObjectTypeDataStructures(QuarvoObject->ObjectDescriptor(), 1))
             fields.AddCollectionClassItems(general->GetFieldDefs());

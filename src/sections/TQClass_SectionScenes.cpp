@@ -23,6 +23,7 @@
 #include "platform/ScopedValue.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_TextOut.h"
+#include "sections/IQuarvoSceneSettingsSigns.h"
 #include "sections/TQClass_SectionSceneSettings.h"
 
 #include <algorithm>
@@ -330,7 +331,8 @@ void TQClass_SectionScene::LoadSgnSymTabs() {
         static_cast<TQClass_Well*>(settings)->LoadSgnSymTabs();
         break;
     default:
-        // the report and chart settings belong to folders above this one and load their tables with their elements
+        // the report and chart settings belong to folders above this one and answer through the interface
+        if (auto* signs = dynamic_cast<IQuarvoSceneSettingsSigns*>(settings)) signs->LoadSgnSymTabs(QString());
         break;
     }
 }

@@ -330,6 +330,7 @@ void TQClass_Section::ConnectFrameData(TQClass_SectionObject& AObject, TSectionO
             preloaded
                 ? cache->AddLoadedGraphicQuarvoObjectOfRun(*database, std::move(object), unitSystem, FFrameObjects->Run)
                 : cache->AddLoadedGraphicQuarvoObject(*database, std::move(object), unitSystem);
+        frame->DATA_PrepareMesData();
         if (ChangeFlag == TSectionObjectsChangeFlag::socfl_RefreshObjectData && entry && entry->LoadedObject)
             UpdateObjectLocationFromData(AObject, *entry->LoadedObject);
     } catch (const std::exception& E) {

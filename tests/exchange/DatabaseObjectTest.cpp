@@ -153,6 +153,52 @@ TEST_F(DatabaseObjectTest, ReducedSnapshotsDifferOnlyInTheirContent) {
     EXPECT_EQ(Mine->DataTables()->Count(), 3);
 }
 
+// The layers of a layer-description register (type 18) are compared record by record, so that a save writes the
+// edited and added layers and deletes the removed one; a register row whose layers are the same keeps them as read.
+TEST_F(DatabaseObjectTest, TheNestedTablesOfARegisterTakeOverTheirChangesRecordByRecord) {
+    const auto Snapshot = [](bool AChanged) {
+        auto Object = CreateRoot<TQClass_DatabaseObject>();
+        TQClass_Table* Register = AddTable(*Object, QStringLiteral("GEOREG"), 18, {"DESCNAME"});
+        for (const char* Name : {"GD1", "GD2"}) {
+            auto Nested = CreateRoot<TQClass_Table>();
+            for (const char* Field : {"DEPTH", "PETRO"})
+                DefinitionsBuilder::Field(Nested->TableStructure(), QLatin1String(Field), "C", 20, 0);
+            const bool Edited = AChanged && QLatin1String(Name) == QLatin1String("GD1");
+            AddRow(Nested.get(), {"1.0", "S"});
+            AddRow(Nested.get(), {"2.0", Edited ? "mG" : "G"});
+            if (!Edited) AddRow(Nested.get(), {"3.0", "U"});
+            if (Edited) AddRow(Nested.get(), {"4.0", "fS"});
+            AddRow(Register, {Name})->SetRecordClassData(std::move(Nested));
+        }
+        return Object;
+    };
+    auto Mine = Snapshot(false);
+    auto Changed = Snapshot(true);
+    Mine->Compare_Reduce();
+    Changed->Compare_Reduce();
+    const TQClass_Table* Register = Mine->DataTables()->FindTableByDescriptor(QStringLiteral("GEOREG"));
+    const TQClass_Table* Unchanged = dynamic_cast<TQClass_Table*>(Register->GetRecord(1)->RecordClassData());
+
+    Mine->Compare_HandleAllChanges(*Changed);
+    const auto* Layers = dynamic_cast<TQClass_Table*>(Register->GetRecord(0)->RecordClassData());
+    ASSERT_NE(Layers, nullptr);
+    const struct {
+        QStringList Values;
+        TRecordState State;
+    } Expected[] = {{{"1.0", "S"}, TRecordState::trst_read},
+                    {{"2.0", "mG"}, TRecordState::trst_update},
+                    {{"4.0", "fS"}, TRecordState::trst_update}};
+    ASSERT_EQ(Layers->RecordCount(), 3) << "the layer at 3.0 is removed";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Row(Layers->GetRecord(i), 2), Expected[i].Values) << i;
+        EXPECT_EQ(Layers->GetRecord(i)->RecordState(), Expected[i].State) << i;
+    }
+    EXPECT_TRUE(Layers->TableData()->WasUpdateC);
+    EXPECT_EQ(Register->GetRecord(0)->RecordState(), TRecordState::trst_update);
+    EXPECT_EQ(Register->GetRecord(1)->RecordClassData(), Unchanged) << "equal layers stay as they are";
+    EXPECT_FALSE(Unchanged->TableData()->WasUpdateC);
+}
+
 TEST_F(DatabaseObjectTest, LoadedMeasurementTablesMoveIntoTheRecordOfTheirInventoryId) {
     SiteObjectFixture Fixture;
     const auto Site = Fixture.NewObject();

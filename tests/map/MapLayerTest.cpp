@@ -190,6 +190,39 @@ TEST_F(MapLayerTest, FieldValuesLeaveOutEmptyTextsAndKeepToTheirMaximum) {
     EXPECT_FALSE(missing->HasField(QStringLiteral("ID")));
 }
 
+// A value list can carry each value's shape (the quick search's list always does), so that a chosen line leads to
+// its shape: the list owns the shapes, each editable, and they stay usable after the kernel's loop.
+TEST_F(MapLayerTest, FieldValuesWithObjectsCarryTheirShapes) {
+    BuildMap();
+    TStringList values;
+    Layer->GetFieldValues(QStringLiteral("ID"), {}, values, false, -1, true);
+    ASSERT_EQ(Lines(values), QStringList({QStringLiteral("B1"), QStringLiteral("B2")}));
+    EXPECT_TRUE(values.OwnsObjects());
+    const auto shapeOf = [](const TStringList& AList, int AIndex) {
+        const auto* listed = dynamic_cast<const TVYRAListedShape*>(AList.Objects(AIndex));
+        return listed ? listed->Shape.get() : nullptr;
+    };
+    for (int i = 0; i < values.Count(); ++i) {
+        const TGIS_Shape* shape = shapeOf(values, i);
+        ASSERT_NE(shape, nullptr) << i;
+        EXPECT_EQ(shape->Uid(), ShapeOf(values[i])) << i;
+        EXPECT_EQ(shape->GetField(QStringLiteral("ID")).toString(), values[i]) << i;
+        EXPECT_TRUE(shape->IsEditable()) << i;
+    }
+    // without objects wanted the lines stay bare
+    TStringList bare;
+    Layer->GetFieldValues(QStringLiteral("ID"), {}, bare, false, -1);
+    EXPECT_EQ(bare.Objects(0), nullptr);
+
+    TQClass_VYRA_QuickSearchParams* search = Layer->LayerBasic()->QuickSearchParams();
+    search->SetSearchField(QStringLiteral("KIND"));
+    TStringList prefetched;
+    search->UpdatePrefetchedFieldValues(prefetched);
+    ASSERT_EQ(Lines(prefetched), QStringList({QStringLiteral("core"), QStringLiteral("core")}));
+    EXPECT_EQ(shapeOf(prefetched, 0)->Uid(), ShapeOf(QStringLiteral("B1")));
+    EXPECT_EQ(shapeOf(prefetched, 1)->Uid(), ShapeOf(QStringLiteral("B2")));
+}
+
 TEST_F(MapLayerTest, ShapesTouchingAGivenShapeGiveTheirValuesJoined) {
     BuildMap();
     TGIS_LayerVector areas;

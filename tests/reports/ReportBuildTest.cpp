@@ -20,6 +20,9 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 
+#include <QScopeGuard>
+#include <map>
+#include <set>
 #include <tuple>
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -28,6 +31,7 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_TextOut.h"
 #include "reports/TQClass_DrawReport.h"
@@ -39,6 +43,7 @@
 #include "reports/TQClass_ReportStat.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
@@ -157,6 +162,24 @@ TEST_F(ReportBuildTest, FrameObjectsBuildOneAfterTheOtherOrOnlyTheChosenOne) {
         element.CreateElementPictures();
         EXPECT_EQ(Lines(element), c.Lines);
     }
+}
+
+// The objects of a multi-object frame advance a progress line of their own, one step and the object's name each.
+TEST_F(ReportBuildTest, TheFrameObjectsAdvanceAProgressLineOfTheirOwn) {
+    for (quint32 number : {1u, 2u, 3u}) AddObject(number, {"A"});
+    ScopedValue progress(ProgressWindowEnabled, true);
+    const auto busy = std::make_unique<TQAction>();
+    quarvo::QAction = busy.get();
+    const auto noBusy = qScopeGuard([] { quarvo::QAction = nullptr; });
+    TFrameReportElement& element = NewElement(true);
+    SampleReport(element, QStringLiteral("$SMPKIND$"));
+    std::map<int, std::set<std::pair<int, int>>> seen;
+    element.OnObject = [&](int AIndex) { seen[AIndex].emplace(busy->Max(), busy->Position()); };
+    element.CreateElementPictures();
+    element.OnObject = nullptr;
+    EXPECT_EQ(Lines(element), QStringList({"A", "A", "A"}));
+    // each object is taken on a line of three steps, before its own step
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(seen[i].contains({3, i})) << i;
 }
 
 // Row numbers and footer groups are made before the layout is measured: the page break between two boreholes is

@@ -11,6 +11,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "reports/TQClass_DrawReport.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,11 +29,14 @@ public:
     TQClass_Database* Database = nullptr;
     std::map<QString, TQClass_LoadedQuarvoObject*> Locations;
     TQClass_QuarvoObjectGraphics* Graphics = nullptr;
+    // Called with the index whenever an object of the frame is asked for by index.
+    std::function<void(int)> OnObject;
 
     TQClass_MesdataInvidList* GetDATA_MesData() override { return MesData; }
     TQClass_ScaleParams* INFO_GetScaleParams() override { return Scale; }
     int GetDATA_ObjectCount() override { return int(Objects.size()); }
     TQClass_LoadedQuarvoObject* DATA_GetObject(int AIndex) override {
+        if (OnObject && AIndex >= 0) OnObject(AIndex);
         if (Objects.empty()) return nullptr;
         if (AIndex < 0) return Objects.front();
         return AIndex < int(Objects.size()) ? Objects[size_t(AIndex)] : nullptr;

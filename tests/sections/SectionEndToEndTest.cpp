@@ -11,7 +11,10 @@
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -41,6 +44,7 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
+#include "reports/TQ_MesdataInvidList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
@@ -387,6 +391,8 @@ class SectionDrawingTest : public SectionDrawingFixture<SectionTest> {};
 class SectionDrawingOnSystems : public SectionDrawingFixture<SectionServerTest> {};
 
 TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThePage) {
+    Database().MeasurementDescription()->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>()->SetDescriptor(
+        QStringLiteral("GW1"));
     Section->SectionStart();
     const std::vector<const char*> names{"BH 1", "BH 2", "BH 3"};
     TQClass_SectionObjects* objects = Section->GetSectionObjects();
@@ -398,6 +404,10 @@ TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThe
         EXPECT_EQ(Document->LAYER_GetName(object->GraphicLayerID()),
                   GetText(2382) + QStringLiteral(": ") + QLatin1String(names[i]));
         ASSERT_NE(object->ObjectFrame->GetDATA_FirstObject(), nullptr) << "the frame holds the loaded borehole";
+        // the frame's measurement data know the data types of the borehole's database
+        const TQClass_MesdataInvidList* mesData = object->ObjectFrame->GetDATA_MesData();
+        ASSERT_NE(mesData, nullptr);
+        EXPECT_NE(mesData->MesDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GW1")), nullptr);
         EXPECT_EQ(Count<TQClass_DrawLog>(*object->ObjectFrame), 1);
         EXPECT_EQ(Count<TQClass_DrawVarText>(*object->ObjectFrame), 1);
         EXPECT_EQ(Count<TQClass_DrawDepthScale>(*object->ObjectFrame), i == 1 ? 0 : 1)

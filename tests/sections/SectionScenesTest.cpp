@@ -5,6 +5,8 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "core/TQ_ClassRegistry.h"
@@ -22,9 +24,12 @@
 #include "logs/TQClass_WellParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "reports/TQClass_QReportHeader.h"
+#include "reports/TQClass_Report.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -355,6 +360,31 @@ TEST_F(SectionScenesTest, SamplesAndWellScenesLoadTheSignLibraryOfTheirStandard)
         loads.clear();
         scene->LoadSgnSymTabs();
         EXPECT_EQ(loads, QStringList{signTable});
+    }
+
+    // a chart's design areas and a report's header have their own sign tables
+    TQClass_SectionScene* chart = Add(TQL_OType::QLOT_DrawQDChart);
+    static_cast<TQClass_QDChartParams*>(chart->SceneObject())
+        ->ChartDesign()
+        ->UserPolyLines()
+        ->AddClassToCollection<TQClass_UserPolyLine>()
+        ->SignOutLine()
+        ->Sign()
+        ->SignDefs()
+        ->SetSignTab(QStringLiteral("CHARTSGN"));
+    TQClass_SectionScene* report = Add(TQL_OType::QLOT_DrawReport);
+    static_cast<TQClass_ReportParams*>(report->SceneObject())
+        ->GetReport()
+        ->GetReportHeader()
+        ->Design()
+        ->Sign()
+        ->SignDefs()
+        ->SetSignTab(QStringLiteral("REPORTSGN"));
+    for (auto [scene, table] : {std::pair{chart, "CHARTSGN"}, std::pair{report, "REPORTSGN"}}) {
+        SCOPED_TRACE(table);
+        loads.clear();
+        scene->LoadSgnSymTabs();
+        EXPECT_TRUE(loads.contains(QLatin1String(table))) << loads.join(u',').toStdString();
     }
 }
 

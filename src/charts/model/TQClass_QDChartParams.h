@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "sections/IQuarvoSceneSettingsSigns.h"
 
 namespace quarvo {
 
@@ -33,7 +34,7 @@ public:
 
 // Class 310: 1 DrawSeries, 2 QDChart, 3 ChartTemplate, 4 TimeLineDrawSeries, 5 ChartDesign. Text 2494 "Properties",
 // image 33, change 203.
-class TQClass_QDChartParams : public TQ_Quarvo {
+class TQClass_QDChartParams : public TQ_Quarvo, public IQuarvoSceneSettingsSigns {
     QUARVO_CLASS(TQClass_QDChartParams, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 310;
@@ -62,7 +63,7 @@ public:
     // For every design area: a replacement name not empty becomes the sign table of its fill first; then the sign
     // library of its table is loaded, and for every design symbol the symbol library of its table. A library that
     // is loaded already is not read again, one that cannot be loaded is skipped without an error.
-    void LoadSgnSymTabs(const QString& AChangeDefaultTable);
+    void LoadSgnSymTabs(const QString& AChangeDefaultTable) override;
     // A time line's value axes switched to (or, with ARestore, back from) stacked percentages; other kinds nothing.
     void SetTimeLineYAxisScaleForStackPercent(bool ARestore);
 

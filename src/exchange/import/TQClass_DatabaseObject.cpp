@@ -21,6 +21,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace quarvo {
@@ -214,8 +215,32 @@ void TQClass_DatabaseObject::Compare_HandleAllChanges(TQClass_DatabaseObject& My
         TQClass_Table* ChangedTable = Changed->Table(t);
         if (!ChangedTable) continue;
         TQClass_Table* OwnTable = Own->FindTableByDescriptor(ChangedTable->TableDescriptor());
-        if (OwnTable && IsSimpleTableType(TableType(*ChangedTable)))
+        if (!OwnTable || !IsSimpleTableType(TableType(*ChangedTable))) continue;
+        if (!IsCategoryMasterType(TableType(*ChangedTable))) {
             Compare_HandleSimpleTable(*OwnTable, *ChangedTable);
+            continue;
+        }
+        // The master table takes a differing nested table over as a copy of the changed one, whose records all
+        // read as unchanged. So each nested table as it was is kept aside and takes the changes of the new one
+        // record by record: edited and added records become trst_update and removed ones go, which is what a
+        // save writes.
+        std::map<int, std::unique_ptr<TQ_Quarvo>> Before;
+        for (int r = 0; r < OwnTable->RecordCount(); ++r)
+            if (const TQClass_Table* Nested = NestedTable(*OwnTable->GetRecord(r)))
+                Before.emplace(OwnTable->GetRecord(r)->RecordID, Nested->CreateCopy());
+        Compare_HandleSimpleTable(*OwnTable, *ChangedTable);
+        for (int r = 0; r < OwnTable->RecordCount(); ++r) {
+            TQClass_Record& Record = *OwnTable->GetRecord(r);
+            TQClass_Table* Taken = NestedTable(Record);
+            const auto Previous = Before.find(Record.RecordID);
+            if (!Taken || Previous == Before.end() || Taken->Compare_ClassIdenticalWith(Previous->second.get()))
+                continue;
+            auto& Table = static_cast<TQClass_Table&>(*Previous->second);
+            Compare_HandleSimpleTable(Table, *Taken);
+            Table.TableData()->WasUpdateC = true;
+            Record.SetRecordClassData(std::move(Previous->second));
+            Before.erase(Previous);
+        }
     }
 }
 

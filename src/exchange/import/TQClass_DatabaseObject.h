@@ -66,7 +66,9 @@ public:
     // those of the nested tables of types 10 and 18) becomes trst_read.
     void Compare_Reduce();
     // Takes over the changes of the other snapshot: every simple table of it with a counterpart here (same
-    // descriptor) through Compare_HandleSimpleTable; tables without counterpart are passed over.
+    // descriptor) through Compare_HandleSimpleTable; tables without counterpart are passed over. A nested table of
+    // a data-sequence or layer-description register (types 10, 18) that differs takes the changes record by record
+    // as well, so its edited and added records are trst_update and its removed ones are gone.
     void Compare_HandleAllChanges(TQClass_DatabaseObject& MyChangedVersion);
     // The modified table wins over the target: changed records take the modified values of the fields both tables
     // have (or, with class data, a copy of a differing nested table) and become trst_update; records only in the

@@ -19,12 +19,31 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_VYRA_QuickSearchParams)
+
 QUARVO_CLASS_IMPL_EX(TQClass_VYRA_LayerBasic, {},
                      {{"RequestVisibleDataOnly", TTypeKind::tkEnumeration, "Boolean",
                        [](const TObject* o) {
                            return QVariant(static_cast<const TQClass_VYRA_LayerBasic*>(o)->RequestVisibleDataOnly());
                        },
                        nullptr, [](TObject*, const QVariant&) {}}})
+
+TVYRAListedShape::TVYRAListedShape(qint64 AUid) : Uid(AUid) {}
+TVYRAListedShape::~TVYRAListedShape() = default;
+
+void AddListedShape(TStringList& AList, const QString& AValue, qint64 AUid) {
+    AList.SetOwnsObjects(true);
+    auto listed = std::make_unique<TVYRAListedShape>(AUid);
+    if (AList.Objects(AList.AddObject(AValue, listed.get())) == listed.get()) listed.release();
+}
+
+void FetchListedShapes(const TGIS_LayerVector& ALayer, const TStringList& AList) {
+    for (int i = 0; i < AList.Count(); ++i) {
+        auto* listed = dynamic_cast<TVYRAListedShape*>(AList.Objects(i));
+        if (!listed || listed->Shape) continue;
+        listed->Shape = ALayer.GetShape(listed->Uid);
+        if (listed->Shape && !listed->Shape->IsEditable()) listed->Shape->SetIsEditable(true);
+    }
+}
 
 namespace {
 
@@ -206,9 +225,10 @@ void TQClass_VYRA_QuickSearchParams::UpdatePrefetchedFieldValues(TStringList& AL
     if (!vector) return;
     const QString field = SearchField();
     vector->Loop(nullptr, {}, [&](TGIS_Shape& shape) {
-        AList.Add(shape.GetField(field).toString());
+        AddListedShape(AList, shape.GetField(field).toString(), shape.Uid());
         return true;
     });
+    FetchListedShapes(*vector, AList);
 }
 
 void TQClass_VYRA_QuickSearchParams::DoQuickSearch(TGIS_Shape* AShape) {

@@ -10,11 +10,30 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace quarvo {
 
 class TStringList;
 class TGIS_Shape;
+class TGIS_LayerVector;
 class TQClass_VYRA_LayerElementarVector;
+
+// What a list of field values attaches to a value when the shapes are wanted: the shape's id and its own copy of
+// the shape, valid while the shape's layer lives. A list that carries them owns them.
+class TVYRAListedShape : public TObject {
+public:
+    explicit TVYRAListedShape(qint64 AUid);
+    ~TVYRAListedShape() override;
+    qint64 Uid;
+    std::unique_ptr<TGIS_Shape> Shape;
+};
+// Adds the value with a TVYRAListedShape of the id (not yet fetched); the list owns it from then on. A sorted list
+// that ignores the repeated value keeps no object of it.
+void AddListedShape(TStringList& AList, const QString& AValue, qint64 AUid);
+// Fetches the shape of every TVYRAListedShape of the list from the layer, made editable. Run after the kernel's
+// loop over the layer that listed them: fetching a shape inside it would break off its reading.
+void FetchListedShapes(const TGIS_LayerVector& ALayer, const TStringList& AList);
 
 // What the lists of field names attach to each name.
 enum class TConnectedObject : quint8 { lo_TatukLayer, lo_ElementarLayer, lo_TatukField, lo_None };
@@ -49,7 +68,8 @@ public:
     // The owning layer's field names, each with its field information.
     void GetFieldNames(TStringList& AList) const;
     bool CanQuickSearch() const;
-    // The SearchField values of all shapes, duplicates kept.
+    // The SearchField values of all shapes, duplicates kept, each with its shape (TVYRAListedShape, owned by the
+    // list).
     void UpdatePrefetchedFieldValues(TStringList& AList) const;
     // Runs the map's quick-search behaviour on the shape; nothing without a map, its user settings or a shape.
     void DoQuickSearch(TGIS_Shape* AShape);

@@ -315,7 +315,8 @@ bool TQClass_VYRA_LayerElementarVector::HasField(const QString& AName) const {
 }
 
 void TQClass_VYRA_LayerElementarVector::GetFieldValues(const QString& AFieldName, const QString& ACondition,
-                                                       TStringList& AList, bool ANoDuplicates, int AMaximum) const {
+                                                       TStringList& AList, bool ANoDuplicates, int AMaximum,
+                                                       bool AWithObjects) const {
     AList.Clear();
     const TGIS_LayerVector* vector = TatukVectorLayer();
     if (!vector || AMaximum == 0) return;
@@ -326,9 +327,14 @@ void TQClass_VYRA_LayerElementarVector::GetFieldValues(const QString& AFieldName
     } endUpdate{AList};
     vector->Loop(&WholeWorld, ACondition, [&](TGIS_Shape& shape) {
         const QString value = shape.GetField(AFieldName).toString();
-        if (!value.isEmpty() && !(ANoDuplicates && AList.IndexOf(value) >= 0)) AList.Add(value);
+        const bool listed = !value.isEmpty() && !(ANoDuplicates && AList.IndexOf(value) >= 0);
+        if (listed && AWithObjects)
+            AddListedShape(AList, value, shape.Uid());
+        else if (listed)
+            AList.Add(value);
         return AMaximum < 0 || AList.Count() < AMaximum;
     });
+    if (AWithObjects) FetchListedShapes(*vector, AList);
 }
 
 QString TQClass_VYRA_LayerElementarVector::GetFieldValuesAtPoint(const QPointF& APoint,

@@ -164,9 +164,10 @@ public:
 
     // ---- values ----
     // The field's texts of the shapes that match the condition (all for empty), in id order; empty texts left out,
-    // repetitions too with ANoDuplicates; at most AMaximum entries (-1: no limit).
+    // repetitions too with ANoDuplicates; at most AMaximum entries (-1: no limit). With AWithObjects each line
+    // carries its shape (TVYRAListedShape), and the list owns them.
     void GetFieldValues(const QString& AFieldName, const QString& ACondition, TStringList& AList, bool ANoDuplicates,
-                        int AMaximum) const;
+                        int AMaximum, bool AWithObjects = false) const;
     void GetFieldValues(const QString& AFieldName, TStringList& AList) const {
         GetFieldValues(AFieldName, {}, AList, false, -1);
     }
