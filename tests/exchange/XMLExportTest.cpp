@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -368,12 +369,19 @@ TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
             EXPECT_EQ(AFrame.ResultList->Root()->Items(1)->Texts(1), QStringLiteral("BH 2"));
             EXPECT_EQ(AFrame.StatusFields[0]->text(), QStringLiteral("3 Objects done"));
             EXPECT_FALSE(AFrame.Button_Stop->isEnabled());
-            // selecting the faulty row shows its report and stops the list from following new rows
-            AFrame.ResultList->setCurrentIndex(AFrame.ResultList->model()->index(1, 0));
-            AFrame.ResultRowSelected();
+            // selecting the faulty row by the keyboard shows its report and stops the list from following new rows;
+            // End selects the last row, which has no report, and lets the list follow again
+            QTest::keyClick(AFrame.ResultList, Qt::Key_Home);
+            EXPECT_EQ(AFrame.ResultList->currentIndex().row(), 0);
+            EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().isEmpty());
+            QTest::keyClick(AFrame.ResultList, Qt::Key_Down);
             EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().startsWith(QStringLiteral("PRJ_ID=TST001\nLOCID=2\n")))
                 << AFrame.Memo_ItemInfo->toPlainText().toStdString();
             EXPECT_FALSE(AFrame.AutoScroll());
+            QTest::keyClick(AFrame.ResultList, Qt::Key_End);
+            EXPECT_EQ(AFrame.ResultList->currentIndex().row(), 2);
+            EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().isEmpty());
+            EXPECT_TRUE(AFrame.AutoScroll());
         });
     EXPECT_TRUE(QFile::exists(Out(QStringLiteral("BH 1 (1).xml"))));
 
