@@ -3,6 +3,7 @@
 // xsltproc), the ZIP target (listed by 7zz), a file that may not be overwritten, and an object whose export fails.
 #include "exchange/publications/TQClass_PublicationMethodExportXML.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
@@ -395,6 +396,27 @@ TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
             EXPECT_FALSE(AMethod.GetExecuteEnabled());
         },
         {});
+}
+
+// The template editor prepares the document when it connects its page: the generators' table types are registered,
+// and a key list whose file is missing raises nothing there (the export raises it).
+TEST_F(XMLExportTest, TheTemplateEditorPreparesTheDocumentWithoutRaising) {
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetDatabase(&Database());
+    Document->KeyListConfig()->SetDBFileName(Folder.path() + QStringLiteral("/gone.sqlite"));
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("borehole"));
+    Root.XML_TransformItem()->SetTransformType(Transform_Simple);
+    TQClass_XML_TransformItem_Simple& Codes = *Root.XML_TransformItem()->XML_TransformItem_Simple();
+    Codes.SetItemListType(TItemListType::ilt_LinkedDBTable);
+    Codes.SetKeyListDescriptor(QStringLiteral("List"));
+    AddNode(Root, "layer", Transform_LayerGenerator);
+    ASSERT_FALSE(Document->TabsetToLoad.Contains(19));
+    Document->BeforeConnectFrame();
+    EXPECT_TRUE(Document->TabsetToLoad.Contains(19));
+    EXPECT_TRUE(Document->TabsetToLoad.Contains(2));
+    EXPECT_EQ(Document->Database(), &Database());
+    EXPECT_THROW(Document->PrepareDocument(true, &Database()), EQuarvoError);
 }
 
 // The command messages that reach a stand-in main window.
