@@ -128,9 +128,11 @@ TQFRM_PublicationMethodExportMES::TQFRM_PublicationMethodExportMES(QWidget* AOwn
     format->addWidget(lbl_UnitSystem, 1, 0, 1, 2);
     format->addWidget(cbUnitSystem, 1, 2, 1, 4);
 
+    // the column right of the boxes holds the file boxes' check marks
     const auto fileRow = [](QGridLayout* AGrid, int ARow, QWidget* ALabel, QWidget* AEdit) {
         AGrid->addWidget(ALabel, ARow, 0);
         AGrid->addWidget(AEdit, ARow, 1);
+        AGrid->setColumnMinimumWidth(2, 21);
     };
     auto* excel = new QGridLayout(gbOptionsExcel);
     fileRow(excel, 0, lbOptEDestFile, bteOptDestFile_Excel);
