@@ -3,6 +3,8 @@
 // options and the registry settings, and the runs write a workbook (read back by openpyxl) and a CSV file.
 #include "editors/measurement/MesEditorFixture.h"
 
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_PublicationMethodExportMES.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,42 @@ TEST_F(MeasurementExportTest, ACSVRunReportsItsCountAndTheBoxesChangeTheColumns)
     EXPECT_FALSE(UserRegReadBool(QStringLiteral("ChildWindows\\MesExport"), QString(), QStringLiteral("ExportObjectFields"),
                                  true))
         << "the settings are written after the run";
+}
+
+// The file boxes check their names with the edit's own rule; entering the Access box opens the database dialog
+// (coming back to the window does not open it again); the parameter dialog is captioned with the data type's name.
+TEST_F(MeasurementExportTest, TheFileBoxesCheckTheirNamesAndEnteringTheAccessBoxOpensItsDialog) {
+    const QString file = QDir::tempPath() + QStringLiteral("/mes/checked.csv");
+    const TQClass_MeasurementDataType* levels =
+        Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    ASSERT_NE(levels, nullptr);
+    const auto dialogsCaptioned = [&](const QString& ACaption) {
+        return Messages.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(ACaption) +
+                                                  QStringLiteral("\\|"))).size();
+    };
+    Export(*FilterQuery, [&](TQClass_PublicationMethodExportMES&, TQFRM_PublicationMethodExportMES& AFrame) {
+        const std::pair<TQuarvoButtonEdit*, TSimpleCheckMethod> rules[] = {
+            {AFrame.bteOptDestFile_Excel, TSimpleCheckMethod::scm_FileNameNotExists},
+            {AFrame.bteOptDestFile_CSV, TSimpleCheckMethod::scm_FileNameNotExists},
+            {AFrame.bteOptDestFile_Access, TSimpleCheckMethod::scm_FileName}};
+        for (const auto& [edit, rule] : rules) {
+            EXPECT_TRUE(edit->HasNotify() && edit->Notify()->CheckMethod() == rule) << edit->objectName().toStdString();
+        }
+        AFrame.RB_Access->click();
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(AFrame.bteOptDestFile_Access, &tabbedIn);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogsCaptioned(GetText(7206)), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+        QFocusEvent windowBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(AFrame.bteOptDestFile_Access, &windowBack);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogsCaptioned(GetText(7206)), 1);
+
+        Choose(AFrame, AFrame.RB_CSV, AFrame.bteOptDestFile_CSV, file);
+        QTest::mouseClick(AFrame.btn_SelectParameters, Qt::LeftButton);
+        EXPECT_EQ(dialogsCaptioned(levels->DisplayNameCLDefault()), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+    });
+    QFile::remove(file);
 }
 
 } // namespace

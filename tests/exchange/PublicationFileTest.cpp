@@ -79,6 +79,20 @@ TEST_F(PublicationFileTest, AFullPublicationStoresTheSameBytesAfterTwoLoadsAndHo
     EXPECT_EQ(third->SQLParamsDef()->SQLParams()->Param(0)->EnumerationValues()->Count(), 3);
     EXPECT_EQ(third->GetUserClassName(), QStringLiteral("Depth export"));
     EXPECT_TRUE(third->CloseDatabaseAfterExecute());
+
+    // an SQL element's help reaches its SQL, table list, tables and command list, also when read from the file
+    for (const TQClass_PublicationElements* list :
+         {static_cast<const TQClass_PublicationElements*>(publication->Elements()), elements}) {
+        const auto* sql = dynamic_cast<const TQClass_PublicationElementSQLExecute*>(list->Element(0));
+        ASSERT_TRUE(sql);
+        const TQClass_SQLExecute& execute = *sql->SQLExecute();
+        ASSERT_GT(execute.TableNames()->Count(), 0);
+        for (const TQ_Quarvo* part : {static_cast<const TQ_Quarvo*>(sql), static_cast<const TQ_Quarvo*>(&execute),
+                                      static_cast<const TQ_Quarvo*>(execute.TableNames()),
+                                      static_cast<const TQ_Quarvo*>(execute.TableNames()->Table(0)),
+                                      static_cast<const TQ_Quarvo*>(execute.SQLCommands())})
+            EXPECT_EQ(part->HelpClassID(), 10614) << part->GetUserClassName().toStdString();
+    }
 }
 
 TEST_F(PublicationFileTest, NamesAndDefaultsOfTheElementKinds) {

@@ -124,10 +124,10 @@ TEST_F(PublicationFramesTest, ThePublicationAndAvailabilityFramesWriteEachContro
 
 TEST_F(PublicationFramesTest, AnIconIsTakenOnlyAt48PixelsAndStoredAsThePictureWrittenAgain) {
     QTemporaryDir folder;
-    const auto write = [&](const QString& AName, int ASize) {
+    const auto write = [&](const QString& AName, int ASize, const char* AFormat = "PNG") {
         QImage image(ASize, ASize, QImage::Format_ARGB32);
         image.fill(Qt::red);
-        QImageWriter writer(folder.filePath(AName), "PNG");
+        QImageWriter writer(folder.filePath(AName), AFormat);
         writer.setText(QStringLiteral("Comment"), QStringLiteral("written by another program"));
         writer.setQuality(0);
         EXPECT_TRUE(writer.write(image));
@@ -146,6 +146,15 @@ TEST_F(PublicationFramesTest, AnIconIsTakenOnlyAt48PixelsAndStoredAsThePictureWr
     notAnImage.close();
     EXPECT_THROW(frame->LoadSymbolFromFile(notAnImage.fileName()), Exception);
     EXPECT_EQ(publication->MethodIconDataNeeded()->Size(), 0);
+    // a picture of another format is no icon, whatever its name says
+    QStringList others{QStringLiteral("bmp")};
+    if (QImageWriter::supportedImageFormats().contains("jpeg")) others << QStringLiteral("jpeg");
+    for (const QString& format : others) {
+        SCOPED_TRACE(format.toStdString());
+        const QString named = write(format + QStringLiteral(".png"), 48, format.toLatin1().constData());
+        EXPECT_THROW(frame->LoadSymbolFromFile(named), Exception);
+        EXPECT_EQ(publication->MethodIconDataNeeded()->Size(), 0);
+    }
 
     const QString icon = write(QStringLiteral("icon.png"), 48);
     EXPECT_TRUE(frame->LoadSymbolFromFile(icon));

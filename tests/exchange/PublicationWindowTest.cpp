@@ -6,6 +6,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "core/TQClass_StringList.h"
 #include "exchange/TQClass_SQLParam.h"
 #include "exchange/publications/PublicationCommands.h"
@@ -16,11 +17,15 @@
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "exchange/publications/TQFRM_SQLCommand.h"
+#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "exchange/PublicationSupport.h"
 #include "support/PropertiesDialogRunner.h"
 #include "support/RaisedErrorText.h"
@@ -32,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
@@ -241,6 +247,50 @@ TEST_F(PublicationWindowTest, AnAutomationStartWithoutItsMethodRunsNothingAndClo
     EXPECT_EQ(automation, params->Text());
     EXPECT_TRUE(closed);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The AGS export lets messages through while it runs (its progress window): the window closes only after the run.
+TEST_F(PublicationWindowTest, AnAutomationStartClosesTheWindowOnlyAfterItsMethodHasRun) {
+    // the layer structure of a ground description: the object query offers the AGS export
+    TQClass_TableStructure* descriptions =
+        Database().ObjectTypeDefinitions()->AddCoreTableStructure(QStringLiteral("UGLDESC"));
+    descriptions->GetDescription()->SetTab_Type(2);
+    descriptions->GetDescription()->SetTab_Opt(1u << 10);
+    ASSERT_TRUE(Query().Publication_CanAGSExport());
+    const ScopedValue progress(ProgressWindowEnabled, true);
+    const auto busy = std::make_unique<TQAction>();
+    quarvo::QAction = busy.get();
+    const auto noBusy = qScopeGuard([] { quarvo::QAction = nullptr; });
+    auto params = CreateRoot<TQClass_StringList>();
+    params->SetText(QStringLiteral("Method=AGSExport\r\nFileName=") + ConfigFolder + QStringLiteral("site.ags"));
+    bool running = false;
+    QStringList closes;
+    QString ran;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* form = dynamic_cast<TMeth_Publication*>(&D);
+        if (!form) {
+            Messages << MessageRecord(D);
+            return mrOk;
+        }
+        QObject::connect(form, &QDialog::finished, form,
+                         [&] { closes << (running ? QStringLiteral("while running") : QStringLiteral("after")); });
+        // the window's first activation starts the method
+        running = true;
+        form->show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form, &activate);
+        running = false;
+        if (form->SelectedMethod()) ran = form->SelectedMethod()->GetUserClassName();
+        QCoreApplication::processEvents();
+        form->hide();
+        return form->result() == mrOk ? mrOk : mrCancel;
+    };
+    Query().TreeViewUI_SelectNode();
+    Window->QOM_StartMethod(TMethodIdent::CWT_Publication, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                            params.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, GetText(5416));
+    EXPECT_EQ(closes, QStringList{QStringLiteral("after")});
 }
 
 TEST_F(PublicationWindowTest, ANewPublicationIsWrittenSelectedAndOpenedAndAReplacedFileKeepsOneEntry) {

@@ -6,6 +6,8 @@
 #include "core/TQ_Quarvo.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -34,11 +36,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -89,12 +93,16 @@ protected:
         auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
         group->SetDescriptor(QStringLiteral("G1"));
         quint32 id = 0;
-        for (const auto& [name, letter] : {std::pair{"NAME", "C"}, {"DEPTH", "N"}, {"SMPDATE", "D"}}) {
+        for (const auto& [name, letter] : {std::pair{"NAME", "C"}, {"DEPTH", "N"}, {"SMPDATE", "D"}, {"SOIL", "C"}}) {
             TQClass_FieldDef* field = group->ParamDefs()->AddField(QLatin1String(name), QLatin1String(letter), 10, 2);
             field->SetField_Grp(QStringLiteral("G1"));
             field->SetField_Cnt(quint16(group->ParamDefs()->Count()));
             field->SetParam_ID(++id);
         }
+        // SOIL is chosen from the long texts of a list of codes
+        TQClass_FieldDef* soil = group->ParamDefs()->FindFieldDef(QStringLiteral("SOIL"));
+        soil->SetField_Dic(QStringLiteral("%IMDSOIL"));
+        soil->SetDictionaryInputType(TVAL_InpFldType::TVKK_NoEditC);
         TQClass_FieldDef* depth = group->ParamDefs()->FindFieldDef(QStringLiteral("DEPTH"));
         depth->SetField_Unit(QStringLiteral("m"));
         auto* view = depth->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
@@ -239,6 +247,40 @@ TEST_F(QueryParamsDialogTest, OKGivesEveryValueTypedSoNoValueBecomesStatementTex
         if (c.Shown) {
             EXPECT_EQ(condition.FinalCondition, QLatin1String(c.Shown));
         }
+    }
+}
+
+// A long text chosen from the dictionary stays the condition's value, shown again next time; the condition searches
+// its code. A text that is no long text of the dictionary is searched as typed.
+TEST_F(QueryParamsDialogTest, AChosenLongTextIsKeptAsTheValueAndItsCodeIsSearched) {
+    delete QuarvoDictionaryRegistration;
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    auto soils = CreateRoot<TQClass_Dictionary>();
+    soils->Description()->SetDescriptor(QStringLiteral("%IMDSOIL"));
+    soils->Codes()->CODE_Add(QStringLiteral("T"), QStringLiteral("Clay"), QString());
+    soils->Codes()->CODE_Add(QStringLiteral("S"), QStringLiteral("Sand"), QString());
+    soils->REFRESH_CodesRuntimes();
+    QuarvoDictionaryRegistration->AddLoadedDictionary(std::move(soils));
+    const struct {
+        const char* Typed;
+        const char* Searched;
+    } cases[] = {{"Clay", "T"}, {"Silt", "Silt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Single.Where()->FreeAll();
+        TQClass_QQAnd& condition = Condition("SOIL", "= :?");
+        auto dialog = Dialog();
+        EXPECT_EQ(dialog->ECFld()[0].InputType, TVAL_InpFldType::TVKK_NoEditC);
+        auto* box = qobject_cast<QComboBox*>(dialog->EditHolder()[0]);
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->lineEdit());
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), QLatin1String(c.Typed));
+        dialog->ButtonOKClick();
+        EXPECT_EQ(dialog->result(), mrOk);
+        EXPECT_EQ(condition.RuntimeParam, QLatin1String(c.Typed));
+        EXPECT_EQ(condition.LastParamValue(), QLatin1String(c.Typed));
+        EXPECT_EQ(condition.FinalValue, QVariant(QString::fromLatin1(c.Searched)));
     }
 }
 

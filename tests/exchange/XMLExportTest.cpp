@@ -3,6 +3,7 @@
 // xsltproc), the ZIP target (listed by 7zz), a file that may not be overwritten, and an object whose export fails.
 #include "exchange/publications/TQClass_PublicationMethodExportXML.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
@@ -35,6 +36,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -368,12 +370,19 @@ TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
             EXPECT_EQ(AFrame.ResultList->Root()->Items(1)->Texts(1), QStringLiteral("BH 2"));
             EXPECT_EQ(AFrame.StatusFields[0]->text(), QStringLiteral("3 Objects done"));
             EXPECT_FALSE(AFrame.Button_Stop->isEnabled());
-            // selecting the faulty row shows its report and stops the list from following new rows
-            AFrame.ResultList->setCurrentIndex(AFrame.ResultList->model()->index(1, 0));
-            AFrame.ResultRowSelected();
+            // selecting the faulty row by the keyboard shows its report and stops the list from following new rows;
+            // End selects the last row, which has no report, and lets the list follow again
+            QTest::keyClick(AFrame.ResultList, Qt::Key_Home);
+            EXPECT_EQ(AFrame.ResultList->currentIndex().row(), 0);
+            EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().isEmpty());
+            QTest::keyClick(AFrame.ResultList, Qt::Key_Down);
             EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().startsWith(QStringLiteral("PRJ_ID=TST001\nLOCID=2\n")))
                 << AFrame.Memo_ItemInfo->toPlainText().toStdString();
             EXPECT_FALSE(AFrame.AutoScroll());
+            QTest::keyClick(AFrame.ResultList, Qt::Key_End);
+            EXPECT_EQ(AFrame.ResultList->currentIndex().row(), 2);
+            EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().isEmpty());
+            EXPECT_TRUE(AFrame.AutoScroll());
         });
     EXPECT_TRUE(QFile::exists(Out(QStringLiteral("BH 1 (1).xml"))));
 
@@ -387,6 +396,27 @@ TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
             EXPECT_FALSE(AMethod.GetExecuteEnabled());
         },
         {});
+}
+
+// The template editor prepares the document when it connects its page: the generators' table types are registered,
+// and a key list whose file is missing raises nothing there (the export raises it).
+TEST_F(XMLExportTest, TheTemplateEditorPreparesTheDocumentWithoutRaising) {
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetDatabase(&Database());
+    Document->KeyListConfig()->SetDBFileName(Folder.path() + QStringLiteral("/gone.sqlite"));
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("borehole"));
+    Root.XML_TransformItem()->SetTransformType(Transform_Simple);
+    TQClass_XML_TransformItem_Simple& Codes = *Root.XML_TransformItem()->XML_TransformItem_Simple();
+    Codes.SetItemListType(TItemListType::ilt_LinkedDBTable);
+    Codes.SetKeyListDescriptor(QStringLiteral("List"));
+    AddNode(Root, "layer", Transform_LayerGenerator);
+    ASSERT_FALSE(Document->TabsetToLoad.Contains(19));
+    Document->BeforeConnectFrame();
+    EXPECT_TRUE(Document->TabsetToLoad.Contains(19));
+    EXPECT_TRUE(Document->TabsetToLoad.Contains(2));
+    EXPECT_EQ(Document->Database(), &Database());
+    EXPECT_THROW(Document->PrepareDocument(true, &Database()), EQuarvoError);
 }
 
 // The command messages that reach a stand-in main window.

@@ -91,15 +91,18 @@ TEST_F(XMLLayerGeneratorTest, LayersFollowTheirSiblingsAndCarryTheirComponents) 
 }
 
 // Over the versioned layer table (type 19) the generator takes the layer table of the version that the record of
-// the enclosing version node names.
+// the enclosing version node names; only -1 (no version) stands for version 0, so a version -2 finds no table and
+// its generator node stays as it is.
 TEST_F(XMLLayerGeneratorTest, AVersionedLayerTableGivesTheLayersOfEachVersion) {
     SiteObjectFixture Fixture;
     auto Object = Fixture.NewObject();
     using Cat = TCategorieTableType;
     for (const auto& [Version, Depths] :
-         {std::pair{1, QStringList{QStringLiteral("2"), QStringLiteral("4")}}, std::pair{2, QStringList{QStringLiteral("3")}}}) {
+         {std::pair{1, QStringList{QStringLiteral("2"), QStringLiteral("4")}}, std::pair{2, QStringList{QStringLiteral("3")}},
+          std::pair{-2, QStringList{}}, std::pair{0, QStringList{QStringLiteral("9")}}}) {
         SiteObjectFixture::AddRecord(Object->CATTABS_MasterTableNeeded(Cat::CatT_LayerDescription),
                                      {{"INTV", QString::number(Version)}});
+        if (Depths.isEmpty()) continue;
         TQClass_Table* Layers = Object->TTABS_AddTempTable(Cat::CatT_LayerDescription, Version, QString());
         for (const QString& Depth : Depths)
             SiteObjectFixture::AddRecord(Layers, {{"INTV", QString::number(Version)}, {"DEPTHTO", Depth}});
@@ -118,6 +121,9 @@ TEST_F(XMLLayerGeneratorTest, AVersionedLayerTableGivesTheLayersOfEachVersion) {
     EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <version>\n    <layer>\n      <depth>2.0000</depth>\n    </layer>\n"
                                               "    <layer>\n      <depth>4.0000</depth>\n    </layer>\n  </version>\n"
                                               "  <version>\n    <layer>\n      <depth>3.0000</depth>\n    </layer>\n"
+                                              "  </version>\n"
+                                              "  <version>\n    <layer/>\n  </version>\n"
+                                              "  <version>\n    <layer>\n      <depth>9.0000</depth>\n    </layer>\n"
                                               "  </version>\n</bh>\n"));
 }
 

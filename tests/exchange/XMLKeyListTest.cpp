@@ -109,21 +109,22 @@ TEST_F(XMLKeyListTest, BrokenSettingsRaiseOnlyWhenAskedAndLeaveTheListEmpty) {
         std::function<void(TQClass_XML_KeyListConfig&)> Break;
         QString ListName;
         const char* Expected;
+        bool Opened; // the connection is opened on an existing file before the settings are tested
     } Cases[] = {
         {"missing file", [](TQClass_XML_KeyListConfig& C) { C.SetDBFileName(C.DBFileName() + ".gone"); },
-         QStringLiteral("List"), "does not exist."},
+         QStringLiteral("List"), "does not exist.", false},
         {"source field", [](TQClass_XML_KeyListConfig& C) { C.SetFld_SourceKey({}); }, QStringLiteral("List"),
-         "No Field name (Source code) selected. Please check the XML configuration!"},
+         "No Field name (Source code) selected. Please check the XML configuration!", true},
         {"target field", [](TQClass_XML_KeyListConfig& C) { C.SetFld_DestKey({}); }, QStringLiteral("List"),
-         "No Field name (Target code) selected."},
+         "No Field name (Target code) selected.", true},
         {"list field", [](TQClass_XML_KeyListConfig& C) { C.SetFld_ListDescriptor({}); }, QStringLiteral("List"),
-         "No Field name (List name) selected."},
-        {"list name", [](TQClass_XML_KeyListConfig&) {}, QString(), "No Code list selected."},
+         "No Field name (List name) selected.", true},
+        {"list name", [](TQClass_XML_KeyListConfig&) {}, QString(), "No Code list selected.", true},
         {"unknown table", [](TQClass_XML_KeyListConfig& C) { C.SetKeyTableName(QStringLiteral("NOKEYS")); },
-         QStringLiteral("List"), "error in the connection options for the code list database"},
+         QStringLiteral("List"), "error in the connection options for the code list database", true},
         // a name that is no plain name never reaches a statement
         {"quoted field", [](TQClass_XML_KeyListConfig& C) { C.SetFld_SourceKey(QStringLiteral("SRC\" FROM x --")); },
-         QStringLiteral("List"), "error in the connection options for the code list database"},
+         QStringLiteral("List"), "error in the connection options for the code list database", true},
     };
     for (const auto& Case : Cases) {
         NewDocument();
@@ -134,9 +135,13 @@ TEST_F(XMLKeyListTest, BrokenSettingsRaiseOnlyWhenAskedAndLeaveTheListEmpty) {
         EXPECT_TRUE(Text.contains(QLatin1String(Case.Expected))) << Case.What << ": " << Text.toStdString();
         EXPECT_EQ(List->Count(), 0) << Case.What;
         List->AddTransformNode(QStringLiteral("old"), QStringLiteral("pair"));
+        EXPECT_EQ(Config().KeyListDatabaseOpen(), Case.Opened) << Case.What;
+        NewDocument();
+        Case.Break(Config());
         EXPECT_EQ(ErrorText([&] { Config().PrepareRuntimeNodes(*List, Case.ListName, false); }), QString())
             << Case.What;
         EXPECT_EQ(List->Count(), 0) << Case.What;
+        EXPECT_EQ(Config().KeyListDatabaseOpen(), Case.Opened) << Case.What << ", quietly";
     }
     // the missing file is named with its path
     Config().SetDBFileName(KeyFile + QStringLiteral(".gone"));

@@ -393,6 +393,8 @@ bool TDlgGetQueryPars::WriteRow(int ARow) {
 
     // The value as the condition keeps it, and typed as it is bound.
     QString value;
+    // a text as the row shows it, kept for the next dialog, where its dictionary code is only searched
+    QString rowText;
     QVariant typed;
     TQuarvoFieldType literalType = type;
     if (letter == QLatin1Char('D') || letter == QLatin1Char('S')) {
@@ -426,6 +428,7 @@ bool TDlgGetQueryPars::WriteRow(int ARow) {
         }
     } else {
         value = EditorText(editor);
+        rowText = value;
         literalType = TQuarvoFieldType::quarft_Text;
         const TParamDictionary* entry = ARow < QueryParamDictionaryRows ? &FECFld[row] : nullptr;
         IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
@@ -440,8 +443,8 @@ bool TDlgGetQueryPars::WriteRow(int ARow) {
             }
         if (!value.isEmpty()) typed = value;
     }
-    condition.RuntimeParam = value;
-    condition.SetLastParamValue(value);
+    condition.RuntimeParam = rowText.isNull() ? value : rowText;
+    condition.SetLastParamValue(condition.RuntimeParam);
 
     const bool like = op.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0;
     condition.SetFinalOperatorParam(like ? op + QLatin1Char(' ') : op);

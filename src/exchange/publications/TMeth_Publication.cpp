@@ -20,6 +20,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -252,8 +253,9 @@ void TMeth_Publication::RunAutomation() {
                 found = method;
         break;
     }
-    // The window closes with OK once the application is idle, whether a method ran or not.
-    QTimer::singleShot(0, this, [this] { done(mrOk); });
+    // The window closes with OK once the application is idle after the run, whether a method ran or not (or
+    // failed); the method lets messages through while it runs, so the close is armed only when it has returned.
+    const auto closeWhenIdle = qScopeGuard([this] { QTimer::singleShot(0, this, [this] { done(mrOk); }); });
     if (!found) return;
     FMethods->FAutomationParams = FAutomationText;
     MethodListView->SelectItemByCaption(found->QOMName());

@@ -154,6 +154,8 @@ void TQClass_SQLExecute::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyString>(1)) SetPVString(1, QString());
     InitQuarvoClass(TQClass_QQTables::Class(), 2);
+    // the table list is the one of a query elsewhere: here it takes the element's help
+    TableNames()->SetHelpClassID(10614);
     InitQuarvoClass(TQClass_SQLCommands::Class(), 3);
     if (InitProperty<TQ_PropertyByte>(4)) SetPVBoolean(4, false);
     InitQuarvoClass(TQClass_SQLParamsDef::Class(), 5);

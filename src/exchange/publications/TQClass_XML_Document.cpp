@@ -376,6 +376,11 @@ void TQClass_XML_Document::TreeViewUI_CreateChildNodes() {
     TreeViewUI_AddChildClass(RootNode());
 }
 
+void TQClass_XML_Document::BeforeConnectFrame() {
+    inherited::BeforeConnectFrame();
+    PrepareDocument(false, FDatabase);
+}
+
 TSTMIdf TQClass_XML_Document::GetStmIdf(quint16& OldStreamClassID) const {
     return StreamIdentifierRecord(TStreamIdentifier::stmid_XMLDocumentTemplate, OldStreamClassID);
 }

@@ -227,6 +227,9 @@ public:
     TXmlNode* TQStoreXML(TXmlNode* ParentNode) override;
     // The key-list configuration, then the root node.
     void TreeViewUI_CreateChildNodes() override;
+    // The template editor's page: the document prepared for its database (PrepareDocument) without raising the
+    // errors of its configuration, which the export and the preview raise.
+    void BeforeConnectFrame() override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
 
     TQClass_XML_Node* RootNode() const;

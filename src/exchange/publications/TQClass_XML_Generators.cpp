@@ -128,7 +128,8 @@ void TQClass_XML_Node::GenerateLayers(TCallParam AParam) {
     if (Type == 19) {
         bool Ok = false;
         int Version = XML_TransformItem()->InternalTransform_Macro(QStringLiteral("$INTV$"), QString(), AParam).toInt(&Ok);
-        if (!Ok || Version < 0) Version = 0;
+        // -1 (or no number) stands for the unversioned table 0; any other version is looked up as it is
+        if (!Ok || Version == -1) Version = 0;
         Table = Object->TABLES_FindTable(
             TQClass_QuarvoObject::CATTABS_GetTableDescriptor(TCategorieTableType::CatT_LayerDescription, Version));
         if (!Table) return;

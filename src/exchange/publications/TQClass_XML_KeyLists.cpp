@@ -166,6 +166,19 @@ void TQClass_XML_KeyListConfig::PrepareRuntimeNodes(TQClass_XML_TransformNodes& 
         if (DoRaiseExceptions) throw EQuarvoError::CreateResFmt(3692, {File}, TQuarvoErrorCategorie::EC_IOError);
         return;
     }
+    // a failure to open the file or to read the pairs names the connection options
+    const auto Failed = [&](const std::exception& E) {
+        AKeyList.FreeAll();
+        if (DoRaiseExceptions) ReRaiseWithMessageRes(E, 1, 8289, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    };
+    // the connection is opened first and stays open for later lists, whatever the settings hold
+    try {
+        if (!FKeyListDB) FKeyListDB.reset(new TQDOBASDatabase(TQDO_DataBaseType::FDC_DataBase, KeyListConnectionName));
+        if (!FKeyListDB->IsOpen()) OpenKeyListFile(*FKeyListDB, File);
+    } catch (const std::exception& E) {
+        Failed(E);
+        return;
+    }
     const struct {
         QString Value;
         quint16 Caption;
@@ -176,12 +189,9 @@ void TQClass_XML_KeyListConfig::PrepareRuntimeNodes(TQClass_XML_TransformNodes& 
         return;
     }
     try {
-        if (!FKeyListDB) FKeyListDB.reset(new TQDOBASDatabase(TQDO_DataBaseType::FDC_DataBase, KeyListConnectionName));
-        if (!FKeyListDB->IsOpen()) OpenKeyListFile(*FKeyListDB, File);
         ReadKeyPairs(AKeyList, AListName);
     } catch (const std::exception& E) {
-        AKeyList.FreeAll();
-        if (DoRaiseExceptions) ReRaiseWithMessageRes(E, 1, 8289, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+        Failed(E);
         return;
     }
     AKeyList.SortUp(false);

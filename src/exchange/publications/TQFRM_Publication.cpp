@@ -194,7 +194,9 @@ void TQFRM_Publication::BTLoadSymbolClick() {
 bool TQFRM_Publication::LoadSymbolFromFile(const QString& AFileName) {
     TQClass_Publication* publication = Publication();
     if (!publication) return false;
-    QImageReader reader(AFileName);
+    // an icon is a PNG image: a picture of another format is refused whatever the file's name
+    QImageReader reader(AFileName, "png");
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull()) throw Exception(reader.errorString());
     if (image.width() != 48 || image.height() != 48) {

@@ -23,10 +23,11 @@
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
-#include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -62,12 +63,6 @@ TQuarvoLabel* Label(QWidget* AParent, const char* AName, quint16 AText) {
     auto* label = Named(new TQuarvoLabel(AParent), AName);
     label->setText(WithColon(AText));
     return label;
-}
-
-// A file box whose named file must not exist yet: a name of an existing file is shown red.
-void MarkExistingFile(TQuarvoButtonEdit* AEdit) {
-    const bool exists = !AEdit->text().isEmpty() && QFileInfo::exists(AEdit->text());
-    AEdit->setStyleSheet(exists ? QStringLiteral("color: red") : QString());
 }
 
 } // namespace
@@ -133,9 +128,11 @@ TQFRM_PublicationMethodExportMES::TQFRM_PublicationMethodExportMES(QWidget* AOwn
     format->addWidget(lbl_UnitSystem, 1, 0, 1, 2);
     format->addWidget(cbUnitSystem, 1, 2, 1, 4);
 
+    // the column right of the boxes holds the file boxes' check marks
     const auto fileRow = [](QGridLayout* AGrid, int ARow, QWidget* ALabel, QWidget* AEdit) {
         AGrid->addWidget(ALabel, ARow, 0);
         AGrid->addWidget(AEdit, ARow, 1);
+        AGrid->setColumnMinimumWidth(2, 21);
     };
     auto* excel = new QGridLayout(gbOptionsExcel);
     fileRow(excel, 0, lbOptEDestFile, bteOptDestFile_Excel);
@@ -160,6 +157,11 @@ TQFRM_PublicationMethodExportMES::TQFRM_PublicationMethodExportMES(QWidget* AOwn
     cbCSVHeader->SetupEnumerationItems(HeaderItems, -1);
     for (TQuarvoButtonEdit* edit : {bteOptDestFile_Excel, bteOptDestFile_Access, bteOptDestFile_CSV})
         edit->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    // the workbook and the text file are written new; the database must exist (its dialog creates a new one)
+    bteOptDestFile_Excel->Notify()->SetCheckMethod(TSimpleCheckMethod::scm_FileNameNotExists);
+    bteOptDestFile_CSV->Notify()->SetCheckMethod(TSimpleCheckMethod::scm_FileNameNotExists);
+    bteOptDestFile_Access->Notify()->SetCheckMethod(TSimpleCheckMethod::scm_FileName);
+    bteOptDestFile_Access->installEventFilter(this);
 
     connect(cbDataTypes, &QComboBox::currentIndexChanged, this, Guarded(FInSetup, [this] { cbDataTypesChange(); }));
     for (TQuarvoRadioButton* button : {RB_Excel, RB_Access, RB_CSV})
@@ -178,8 +180,6 @@ TQFRM_PublicationMethodExportMES::TQFRM_PublicationMethodExportMES(QWidget* AOwn
     connect(bteOptDestFile_Excel, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([this] { bteOptDestFile_ExcelButtonClick(); }); });
     connect(bteOptDestFile_CSV, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([this] { bteOptDestFile_CSVButtonClick(); }); });
     connect(bteOptDestFile_Access, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([this] { bteOptDestFile_AccessButtonClick(); }); });
-    connect(bteOptDestFile_Excel, &QLineEdit::textChanged, this, [this] { MarkExistingFile(bteOptDestFile_Excel); });
-    connect(bteOptDestFile_CSV, &QLineEdit::textChanged, this, [this] { MarkExistingFile(bteOptDestFile_CSV); });
     connect(bteOptDestFile_Excel, &QLineEdit::textChanged, this, Guarded(FInSetup, [this] {
                 if (!Method()) return;
                 Method()->GetExportOptions_Excel()->SetOutFileName(bteOptDestFile_Excel->text());
@@ -217,6 +217,17 @@ TQFRM_PublicationMethodExportMES::TQFRM_PublicationMethodExportMES(QWidget* AOwn
             }));
     connect(btn_SelectParameters, &QPushButton::clicked, this, Guarded(FInSetup, [this] { btn_SelectParametersClick(); }));
     FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
+}
+
+bool TQFRM_PublicationMethodExportMES::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    // Entering the database box opens its dialog, once the event is done; the focus that comes back when a window
+    // (that dialog among them) closes does not open it again.
+    if (AWatched == bteOptDestFile_Access && AEvent->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(AEvent)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] { GuardedCall([this] { bteOptDestFile_AccessButtonClick(); }); });
+    }
+    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
 }
 
 TQClass_PublicationMethodExportMES* TQFRM_PublicationMethodExportMES::Method() const {
@@ -360,7 +371,7 @@ void TQFRM_PublicationMethodExportMES::btn_SelectParametersClick() {
         previous->AssignClass(selection);
     }
     selection->AssignClass(dataType);
-    if (ExecuteSelectParametersDataType(dataType->DisplayNameUIWithDescriptor(), GetText(8347), *selection,
+    if (ExecuteSelectParametersDataType(dataType->DisplayNameCLDefault(), GetText(8347), *selection,
                                         previous.get(), true))
         return;
     if (previous)

@@ -84,6 +84,10 @@ public:
     TQuarvoCheckBox* cbOpObjFields_CSV;
     TQuarvoCheckBox* cbOpVisName_CSV;
 
+protected:
+    // Entering the database box opens its dialog.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     // The descriptors of the data-type list, by line.
     QStringList FDataTypeDescriptors;

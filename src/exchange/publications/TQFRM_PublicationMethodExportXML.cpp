@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -151,7 +152,10 @@ TQFRM_PublicationMethodExportXML::TQFRM_PublicationMethodExportXML(QWidget* AOwn
         connect(button, &QRadioButton::clicked, this, Guarded(FInSetup, [this] { RB_SetExportOutput(); }));
     connect(CategoryPanel1, &QGroupBox::toggled, this, Guarded(FInSetup, [this] { CategoryPanelFlip(); }));
     connect(Button_Stop, &QPushButton::clicked, this, [this] { GuardedCall([this] { Button_StopClick(); }); });
+    // a row is selected by the mouse (also the current one again) or by the keyboard
     connect(ResultList, &QTreeView::clicked, this, [this] { GuardedCall([this] { ResultRowSelected(); }); });
+    connect(ResultList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { GuardedCall([this] { ResultRowSelected(); }); });
     resize(460, 420);
 }
 
@@ -418,8 +422,16 @@ void TQFRM_PublicationMethodExportXML::ResultRowSelected() {
 
 bool TQFRM_PublicationMethodExportXML::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AWatched == ResultList && AEvent->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_End)
-        FAutoScroll = true;
+        static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_End) {
+        // End selects the last row, which switches the following off, and then switches it on again
+        GuardedCall([this] {
+            if (const int count = ResultList->Root()->Count(); count > 0)
+                ResultList->setCurrentIndex(ResultList->model()->index(count - 1, 0));
+            FAutoScroll = true;
+            ResultList->scrollToBottom();
+        });
+        return true;
+    }
     return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
 }
 
