@@ -544,10 +544,9 @@ void TDlgAddADC::FillDescView() {
 
 void TDlgAddADC::GoToStep2() {
     FillDescView();
-    if (DescView->ItemCount() == 0) {
+    // without an allowed description type step 2 still opens after the message: its button registers one
+    if (DescView->ItemCount() == 0)
         MsgDlg(GetTextFmt(2918, {FTypeInfo.Descriptors}), GetText(2877), TMsgDlgType::mtInformation);
-        return;
-    }
     GBStep1->hide();
     GBStep2->show();
     GBStep3->show();

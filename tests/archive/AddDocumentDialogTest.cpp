@@ -162,6 +162,29 @@ TEST_F(AddDocumentDialogTest, StepTwoRunsTheRulesOfTheDescriptionTypeBeforeWriti
     EXPECT_DOUBLE_EQ(added->ADC_DESCRecord->GetValueReal(DepthToField), 5.0);
 }
 
+// Without a registered description type step 2 still opens after the message, so that one can be registered there.
+TEST_F(AddDocumentDialogTest, WithoutAnAllowedDescriptionTypeStepTwoOpensAfterTheMessage) {
+    AddDocuments(false);
+    std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
+    const QString file = WriteFile(FTempFolder.path(), QStringLiteral("memo.txt"), "memo");
+    Run(
+        [&](TDlgAddADC& ADialog) {
+            ADialog.AddFiles({file});
+            ADialog.CBZip->setChecked(false);
+            Shown.clear();
+            ADialog.ButtonOK->click();
+            EXPECT_EQ(Shown.size(), 1);
+            EXPECT_TRUE(Shown.join(QString()).contains(QLatin1String("For this document type only")))
+                << Shown.join(u'|').toStdString();
+            EXPECT_FALSE(ADialog.GBStep2->isHidden());
+            EXPECT_TRUE(ADialog.GBStep1->isHidden());
+            EXPECT_FALSE(ADialog.ButtonOK->isEnabled());
+            EXPECT_EQ(ADialog.ButtonOK->text(), GetText(1651));
+            return int(mrCancel);
+        },
+        *set);
+}
+
 TEST_F(AddDocumentDialogTest, StepThreeShowsTheFieldsOfTheSystemsDescriptionTypeForAPdfAndARichText) {
     AddDocuments();
     std::unique_ptr<TQClass_DocumentsOfObject> set = StoredBoreholeSet();
