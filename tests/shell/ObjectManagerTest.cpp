@@ -27,6 +27,7 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -1023,6 +1024,24 @@ TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesW
     Harbour.Close();
     EXPECT_EQ(Harbour.GetLocationsNode(), nullptr);
     EXPECT_EQ(Harbour.GetMesPointsNode(), nullptr);
+}
+
+// The SEP import at a project's objects node follows the object types of the system library (options 1 and 2), not
+// those the database holds.
+TEST_F(ObjectManagerTest, TheSEPImportIsOfferedWhenTheSystemLibraryHasSEPObjectTypes) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    auto* Objects = dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    ASSERT_NE(Objects, nullptr);
+    ASSERT_TRUE(Site().FDatabase->PROJECT_CanImportObjects(QStringLiteral("PRJ001")));
+    ASSERT_EQ(Site().FDatabase->ObjectTypeDefinitions()->CountObjectTypes(1, 2), 0);
+    auto System = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    const ScopedValue<TQClass_ObjectTypeDefinitions*> UseSystem(QuarvoObjectTypeDefinitions, System.get());
+    auto* Type = System->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Type->SetDescriptor(QStringLiteral("SEPTYPE"));
+    for (const quint32 Options : {quint32(2), quint32(6)}) {
+        Type->SetOptions(Options);
+        EXPECT_EQ(Commands(*Objects).contains(GetText(2450)), Options == 6) << Options;
+    }
 }
 
 // The objects of the all-objects query are the register rows of the project, ordered by their long names; the
