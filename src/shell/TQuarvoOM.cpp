@@ -704,6 +704,33 @@ void TQuarvoOM::Init_ReadRegConfig() {
     }
 }
 
+bool OnlineUpdateUnfinished(const QString& AListFile, bool AShowSaveError) {
+    auto Updates = CreateRoot<TQClass_Updates>();
+    TQClass_BuildUpdate* Build = nullptr;
+    bool ShouldSave = false;
+    bool Done = true;
+    try {
+        Build = Updates->GetLastUpdateFromFileByUpdateFile(AListFile, QStringLiteral("ferrix.exe"), 0, 0);
+        if (!Build) return false;
+        Done = Build->IsDone(true, ShouldSave);
+    } catch (const Exception& E) {
+        qWarning("The build list of the online update is skipped: %s", E.what());
+        return false;
+    }
+    if (ShouldSave) {
+        try {
+            Updates->SaveQuarvoClassToFile(AListFile);
+        } catch (const Exception& E) {
+            // the flags the check repaired are lost: the user must learn that the list was not written
+            if (AShowSaveError && QuarvoUIBridge().UIOnShowException)
+                QuarvoUIBridge().UIOnShowException(E);
+            else
+                qWarning("The build list of the online update could not be saved: %s", E.what());
+        }
+    }
+    return !Done;
+}
+
 void TQuarvoOM::Init_FinishActivate() {
     if (FFinalInitDone) return;
     setEnabled(true);
@@ -714,22 +741,11 @@ void TQuarvoOM::Init_FinishActivate() {
             // list's first group that places the program file, with its flags repaired against the files and the
             // update folder deleted when the build is complete. A list that cannot be read queues nothing: it is
             // named in the log, and the start goes on.
-            if (QuarvoConfig->GetConfigSystem()->SystemEdit) {
-                try {
-                    const QString ListFile =
-                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol");
-                    auto Updates = CreateRoot<TQClass_Updates>();
-                    if (TQClass_BuildUpdate* Build = Updates->GetLastUpdateFromFileByUpdateFile(
-                            ListFile, QStringLiteral("ferrix.exe"), 0, 0)) {
-                        bool ShouldSave = false;
-                        const bool Done = Build->IsDone(true, ShouldSave);
-                        if (ShouldSave) Updates->SaveQuarvoClassToFile(ListFile);
-                        if (!Done) Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
-                    }
-                } catch (const Exception& E) {
-                    qWarning("The build list of the online update is skipped: %s", E.what());
-                }
-            }
+            if (QuarvoConfig->GetConfigSystem()->SystemEdit &&
+                OnlineUpdateUnfinished(
+                    QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
+                    FVisibleForm))
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
             if (CheckCriticalObjectTypes() && CheckObjectTypeUpdates())
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_InstallLoctypes, LoctypeStartUpdate));
         }
