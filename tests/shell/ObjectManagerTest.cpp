@@ -1976,6 +1976,44 @@ TEST_F(ObjectTypeQueryTest, ANewObjectAppearsSelectedAndTheDataEditorIsAskedToOp
     EXPECT_NE(Site().FDatabase->OBJECT_LOCRegistryItemNeeded(QStringLiteral("PRJ001"), Created->LOC_ID()), nullptr);
 }
 
+// Code 21 from the object data editor: the project's query of the selected object's type makes the new object, also
+// when the object is shown in another query; with object numbers unique over all projects the database node is
+// selected and the creation command starts there.
+TEST_F(ObjectTypeQueryTest, Code21MakesTheNewObjectThroughTheProjectsQueryOfTheSelectedObjectsType) {
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    const auto SelectWellInAllObjects = [&] {
+        TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+        AllObjects.TreeViewUI_ExpandNode(false);
+        TQOMDB_Object* Well = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 5);
+        ASSERT_NE(Well, nullptr);
+        Well->TreeViewUI_SelectNode();
+        ASSERT_EQ(Window->QOM_GetSelectedNode(Window->DatabaseTree()), Well);
+    };
+    const auto Post21 = [&] {
+        PostMessage(Window.get(), MQ3_Message, 21, 0);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    SelectWellInAllObjects();
+    Post21();
+    auto* Created = dynamic_cast<TQOMDB_Object*>(Window->QOM_GetSelectedNode(Window->DatabaseTree()));
+    ASSERT_NE(Created, nullptr);
+    EXPECT_EQ(Created->ParentKnoten(), &Wells);
+    EXPECT_NE(Created->LOC_ID(), 5);
+    EXPECT_EQ(Created->ObjectTypeDecriptor(), QStringLiteral("WELL"));
+
+    const TScopedMethodWindowClasses CreateClass({"TMethLocationCreate"}, &NewTestMethodForm);
+    RebuildCommands();
+    MethodLog().clear();
+    Site().FDatabase->Connection().SetUniqueLocationID(true);
+    SelectWellInAllObjects();
+    Post21();
+    EXPECT_EQ(Window->QOM_GetSelectedNode(Window->DatabaseTree()), &Site());
+    // the modal window is freed after its run: its start is read from the log
+    EXPECT_TRUE(MethodLog().contains(QStringLiteral("%1:TreeViewChange").arg(int(TMethodIdent::CWT_CreateLoc))))
+        << MethodLog().join(QLatin1Char(' ')).toStdString();
+}
+
 // Deleting: one object at once from the tree and the results; all objects except the protected one, which is
 // counted and kept.
 TEST_F(ObjectTypeQueryTest, DeletingObjectsTakesThemOutAtOnceAndKeepsTheProtectedOne) {
