@@ -263,7 +263,8 @@ void TQuarvoMethodForm::ShowEffectForm(const TQuarvoTransitionEffect* AEffect) {
         show();
         return;
     }
-    DockedFormContainer::ShowForm(this, AEffect);
+    // a window whose placement is not stored whole keeps its size and is centred in the area
+    DockedFormContainer::ShowForm(this, AEffect, MPositionType != TMethodPosSaveType::MPS_All);
 }
 
 void TQuarvoMethodForm::ObjDataChanged() {

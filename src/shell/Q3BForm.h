@@ -232,8 +232,9 @@ public:
     // Makes a hidden docked window the visible one and posts code 49 with MIdent to the main window; a node that
     // arrived while the window was hidden is displayed now. Nothing when the window is visible.
     void BringMeToFront();
-    // Shows the window as the current page of the docked area (MainFormContainer), which it fills, with the
-    // transition (none: at once); without a docked area the window is shown on its own.
+    // Shows the window as the current page of the docked area (MainFormContainer), with the transition (none: at
+    // once): it fills the area when MPositionType is MPS_All, else it keeps its size and is centred in it. Without a
+    // docked area the window is shown on its own.
     void ShowEffectForm(const TQuarvoTransitionEffect* AEffect = nullptr);
     // Frees the window after the current event: from now on it is no longer among ScreenMethodForms, and it is
     // hidden at once.

@@ -67,8 +67,8 @@ void ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QSt
     Dialog.setWindowTitle(ACaption);
     Dialog.LBComment->setText(AComment);
     Dialog.SetLines(ALines);
-    if (QWidget* Parent = Dialog.parentWidget())
-        Dialog.move(Parent->geometry().center() - QPoint(Dialog.width() / 2, Dialog.height() / 2));
+    // centred on the form or frame the user works in, not on the owner window
+    Dialog.MoveToParentCenter();
     ExecModal(Dialog);
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPointer>
@@ -126,17 +127,17 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     HelpTV->setObjectName(QStringLiteral("HelpTV"));
     HelpTV->setHeaderHidden(true);
 
-    // The right panel: the control picture above the viewer.
+    // The right panel: the control picture beside or above the viewer, with the splitter between them.
     RightPanel = new QWidget(MainSplitter);
-    auto* RightBox = new QBoxLayout(QBoxLayout::TopToBottom, RightPanel);
+    auto* RightBox = new QVBoxLayout(RightPanel);
     RightBox->setContentsMargins(0, 0, 0, 0);
-    CtlClassPanel = new QLabel(RightPanel);
+    ImageSplitter = new QSplitter(Qt::Vertical, RightPanel);
+    ImageSplitter->setObjectName(QStringLiteral("ImageSplitter"));
+    ImageSplitter->setChildrenCollapsible(false);
+    CtlClassPanel = new TClassImageBox(ImageSplitter);
     CtlClassPanel->setObjectName(QStringLiteral("CtlClassPanel"));
-    CtlClassPanel->setAlignment(Qt::AlignCenter);
-    CtlClassPanel->setBackgroundRole(QPalette::Highlight);
-    CtlClassPanel->setAutoFillBackground(true);
     CtlClassPanel->hide();
-    FdxREC = new QTextBrowser(RightPanel);
+    FdxREC = new QTextBrowser(ImageSplitter);
     FdxREC->setObjectName(QStringLiteral("FdxREC"));
     FdxREC->setReadOnly(true);
     FdxREC->setFrameShape(QFrame::NoFrame);
@@ -146,8 +147,10 @@ TDlg_QuarvoHelp::TDlg_QuarvoHelp(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     ViewerFont.setPointSize(8);
     FdxREC->document()->setDefaultFont(ViewerFont);
     FdxREC->setForegroundRole(QPalette::WindowText);
-    RightBox->addWidget(CtlClassPanel);
-    RightBox->addWidget(FdxREC, 1);
+    ImageSplitter->addWidget(CtlClassPanel);
+    ImageSplitter->addWidget(FdxREC);
+    ImageSplitter->setStretchFactor(1, 1);
+    RightBox->addWidget(ImageSplitter);
 
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(TopPanel);
@@ -228,8 +231,23 @@ void TDlg_QuarvoHelp::SetIndexFilterText(const QString& AText) {
 
 // ---- showing a topic ----
 
-QBoxLayout* TDlg_QuarvoHelp::RightLayout() const {
-    return static_cast<QBoxLayout*>(RightPanel->layout());
+void TClassImageBox::SetImage(const QImage& AImage) {
+    FImage = AImage;
+    update();
+}
+
+void TClassImageBox::paintEvent(QPaintEvent*) {
+    GuardedPaintCall([this] {
+        QPainter Painter(this);
+        Painter.fillRect(rect(), palette().color(QPalette::Highlight));
+        const QRect Inner = rect().adjusted(4, 4, -4, -4);
+        if (FImage.isNull() || Inner.isEmpty()) return;
+        const QSize Fitted = FImage.size().scaled(Inner.size(), Qt::KeepAspectRatio);
+        const QRect Target(Inner.x() + (Inner.width() - Fitted.width()) / 2,
+                           Inner.y() + (Inner.height() - Fitted.height()) / 2, Fitted.width(), Fitted.height());
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Painter.drawImage(Target, FImage);
+    });
 }
 
 QTreeWidgetItem* TDlg_QuarvoHelp::FindNode(const TQ_QuarvoHelp* ATopic) const {
@@ -267,29 +285,25 @@ void TDlg_QuarvoHelp::HelpTVChange(QTreeWidgetItem* Node) {
     FCurrentTopic = Topic;
     CurrentClassImage = Topic->GetControlClassImage();
     if (!CurrentClassImage.isNull()) {
-        // A tall picture stands left of the text, a wide one above it; each takes at most half the panel, and the
-        // picture is drawn fitted to its proportions, 4 pixels inside the highlighted box.
-        QSize Box;
-        if (CurrentClassImage.height() > CurrentClassImage.width()) {
-            RightLayout()->setDirection(QBoxLayout::LeftToRight);
-            Box = QSize(qMin(CurrentClassImage.width() + 16, RightPanel->width() / 2), RightPanel->height());
-            CtlClassPanel->setFixedWidth(qMax(1, Box.width()));
-            CtlClassPanel->setMinimumHeight(0);
-            CtlClassPanel->setMaximumHeight(QWIDGETSIZE_MAX);
-            MaxSplitterSize = Box.width();
+        // A tall picture stands left of the text, a wide one above it, as large as the picture and its edge but at
+        // most half the panel; the splitter then sizes the box between a third of that and that.
+        const bool Tall = CurrentClassImage.height() > CurrentClassImage.width();
+        ImageSplitter->setOrientation(Tall ? Qt::Horizontal : Qt::Vertical);
+        const int Panel = Tall ? RightPanel->width() : RightPanel->height();
+        MaxSplitterSize = qMax(1, qMin((Tall ? CurrentClassImage.width() : CurrentClassImage.height()) + 16, Panel / 2));
+        const int Least = qMax(1, (MaxSplitterSize + 2) / 3);
+        if (Tall) {
+            CtlClassPanel->setMinimumSize(Least, 0);
+            CtlClassPanel->setMaximumSize(MaxSplitterSize, QWIDGETSIZE_MAX);
         } else {
-            RightLayout()->setDirection(QBoxLayout::TopToBottom);
-            Box = QSize(RightPanel->width(), qMin(CurrentClassImage.height() + 16, RightPanel->height() / 2));
-            CtlClassPanel->setFixedHeight(qMax(1, Box.height()));
-            CtlClassPanel->setMinimumWidth(0);
-            CtlClassPanel->setMaximumWidth(QWIDGETSIZE_MAX);
-            MaxSplitterSize = Box.height();
+            CtlClassPanel->setMinimumSize(0, Least);
+            CtlClassPanel->setMaximumSize(QWIDGETSIZE_MAX, MaxSplitterSize);
         }
-        const QSize Inner = (Box - QSize(8, 8)).expandedTo(QSize(1, 1));
-        CtlClassPanel->setPixmap(QPixmap::fromImage(CurrentClassImage.scaled(Inner, Qt::KeepAspectRatio)));
+        CtlClassPanel->SetImage(CurrentClassImage);
         CtlClassPanel->setVisible(!InPrintChapter);
+        ImageSplitter->setSizes({MaxSplitterSize, qMax(1, Panel - MaxSplitterSize)});
     } else {
-        CtlClassPanel->clear();
+        CtlClassPanel->SetImage(QImage());
         CtlClassPanel->hide();
     }
     ShowRTF(Topic);

@@ -13,7 +13,6 @@
 
 #include <QImage>
 
-class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -36,6 +35,20 @@ class TQuarvoButton;
 
 // The code of "Quarvo-MQ3" that the help window handles: go to the topic of the argument, with history.
 inline constexpr WPARAM MQ3_HelpGoToTopic = 76;
+
+// The picture of the documented control: the box in the highlight colour with the picture fitted to its proportions
+// 4 pixels inside its edges, drawn again at every size of the box.
+class TClassImageBox : public QWidget {
+public:
+    using QWidget::QWidget;
+    void SetImage(const QImage& AImage);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QImage FImage;
+};
 
 class TDlg_QuarvoHelp : public TQuarvoDlgForm {
     Q_OBJECT
@@ -81,7 +94,6 @@ private:
     void HelpTVChange(QTreeWidgetItem* Node);
     void ShowRTF(TQ_QuarvoHelp* AHelpClass);
     QTreeWidgetItem* FindNode(const TQ_QuarvoHelp* ATopic) const;
-    QBoxLayout* RightLayout() const;
     void SelectNode(QTreeWidgetItem* Node);
     void HandleActiveMethodSubForms(bool AShow);
     void ResultListClick(QListWidgetItem* Item);
@@ -107,7 +119,9 @@ private:
     QListWidget* LVRTF;
     QTreeWidget* HelpTV;
     QWidget* RightPanel;
-    QLabel* CtlClassPanel;
+    // the picture box and the viewer, side by side for a tall picture, one above the other for a wide one
+    QSplitter* ImageSplitter;
+    TClassImageBox* CtlClassPanel;
     QTextBrowser* FdxREC;
     TQuarvoButton* btn_Prev;
     TQuarvoButton* btn_Next;

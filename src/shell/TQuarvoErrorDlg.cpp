@@ -66,9 +66,12 @@ TQuarvoErrorDlg::TQuarvoErrorDlg(QWidget* AOwner) : QDialog(AOwner) {
     resize(381, 264);
     setWindowTitle(GetText(1653));
 
-    // The handler in place before: the bound one, else the plain error message.
-    FPrevOnException = QuarvoUIBridge().UIOnShowException;
-    if (!FPrevOnException) FPrevOnException = ShowErrorLinesMessage;
+    // The handler in place before: the bound one, else the plain error message. A slot that already leads to the
+    // error dialog counts as none, so that an error never travels in a circle between two dialogs.
+    using THandler = void (*)(const std::exception&);
+    const THandler* Bound = QuarvoUIBridge().UIOnShowException.target<THandler>();
+    FHasPrevOnException = QuarvoUIBridge().UIOnShowException && !(Bound && *Bound == &ShowErrorDialogException);
+    FPrevOnException = FHasPrevOnException ? QuarvoUIBridge().UIOnShowException : ShowErrorLinesMessage;
     QuarvoErrorDlg = this;
     QuarvoUIBridge().UIOnShowException = ShowErrorDialogException;
 }
@@ -161,7 +164,7 @@ TQuarvoErrorDlg::~TQuarvoErrorDlg() {
 
 void TQuarvoErrorDlg::ShowException(const std::exception& E) {
     if (SilentAutomation) return;
-    if (!dynamic_cast<const Exception*>(&E)) {
+    if (FHasPrevOnException && !dynamic_cast<const EQuarvoError*>(&E)) {
         FPrevOnException(E);
         return;
     }

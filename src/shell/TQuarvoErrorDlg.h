@@ -33,8 +33,8 @@ public:
     explicit TQuarvoErrorDlg(QWidget* AOwner = nullptr);
     ~TQuarvoErrorDlg() override;
 
-    // The application's error handler: nothing in silent mode; an error of the class library's exception class
-    // (EQuarvoError included) is shown modally; any other goes to the handler that was in place before.
+    // The application's error handler: nothing in silent mode; an EQuarvoError is shown modally, and so is every
+    // other error when no handler was in place before the dialog; else that handler gets it.
     void ShowException(const std::exception& E);
     // The captions in the interface language (again after a language change).
     void SetControlText();
@@ -70,6 +70,7 @@ private:
     int FCurItem = 0;
     const std::exception* FException = nullptr;   // while it is shown; the dialog does not own it
     std::function<void(const std::exception&)> FPrevOnException;
+    bool FHasPrevOnException = false; // a handler of its own was bound before the dialog
 
     QPushButton* OKBtn = nullptr;
     QLabel* Label1 = nullptr;

@@ -518,6 +518,22 @@ void TQuarvoMethodHandler::ShowModalMethod(TMethodIdent MethodIdent, int AGlbInd
     Finish();
 }
 
+int NearestScreenIndex(const QPoint& AP, const QList<QRect>& AScreens) {
+    int Nearest = -1;
+    qint64 Shortest = 0;
+    for (int i = 0; i < AScreens.size(); ++i) {
+        const QRect& Screen = AScreens[i];
+        const qint64 Dx = AP.x() < Screen.left() ? Screen.left() - AP.x() : qMax(0, AP.x() - Screen.right());
+        const qint64 Dy = AP.y() < Screen.top() ? Screen.top() - AP.y() : qMax(0, AP.y() - Screen.bottom());
+        const qint64 Distance = Dx * Dx + Dy * Dy;
+        if (Nearest < 0 || Distance < Shortest) {
+            Nearest = i;
+            Shortest = Distance;
+        }
+    }
+    return Nearest;
+}
+
 void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& ARef, QPoint APos, TEW_PosType APosType) {
     if (ARef.MPosSaveType == TMethodPosSaveType::MPS_All && ARef.DefaultHeight != -1 && ARef.DefaultWidth != -1)
         AForm.resize(ARef.DefaultWidth, ARef.DefaultHeight);
@@ -526,9 +542,11 @@ void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& AR
         APosType = TEW_PosType::ewpt_TopLeft;
     }
     if (APosType == TEW_PosType::ewpt_TopLeft) {
-        QScreen* Screen = QGuiApplication::screenAt(APos);
-        if (!Screen) Screen = QGuiApplication::primaryScreen();
-        if (Screen) {
+        const QList<QScreen*> Screens = QGuiApplication::screens();
+        QList<QRect> Geometries;
+        for (const QScreen* Screen : Screens) Geometries << Screen->geometry();
+        const int Nearest = NearestScreenIndex(APos, Geometries);
+        if (const QScreen* Screen = Nearest < 0 ? nullptr : Screens[Nearest]) {
             const QRect Area = Screen->availableGeometry();
             const int Bottom = Area.y() + Area.height();
             const int Right = Area.x() + Area.width();

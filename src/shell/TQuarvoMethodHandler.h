@@ -26,7 +26,9 @@
 #include "runtime/Q3_TCIdentifiers.h"
 #include "shell/Q3BForm.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -186,9 +188,13 @@ inline TQuarvoMethodHandler* QuarvoMethodHandler = nullptr;
 inline TQOMDB_Databases* QOMDB_DatabasesRoot = nullptr;
 inline TQOMSY_System* QOMSY_SystemRoot = nullptr;
 
+// The index in AScreens (screen geometries) of the screen that holds AP, else of the one nearest to it (the
+// shortest distance to its rectangle; the first of equal ones); -1 for no screens.
+int NearestScreenIndex(const QPoint& AP, const QList<QRect>& AScreens);
+
 // Places a modal command window as the command's reference asks: its saved size (MPS_All), its saved corner in
-// place of APos (then top-left), kept inside the work area of the screen at the point but never at a negative
-// coordinate; then MoveToPosition.
+// place of APos (then top-left), kept inside the work area of the screen nearest to the point but never at a
+// negative coordinate; then MoveToPosition.
 void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& ARef, QPoint APos, TEW_PosType APosType);
 
 // Starts a command by a short number: 1 the object data editor (code 2 with 41), 3 the measurement editor (109), 8

@@ -50,6 +50,8 @@
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
 
 #include <QApplication>
@@ -152,6 +154,8 @@ constexpr WPARAM MQ3_FinishOnlineUpdate = 68;
 constexpr WPARAM MQ3_RefreshSelectedNode = 69;
 constexpr WPARAM MQ3_RunOnlineUpdate = 74;
 constexpr WPARAM MQ3_InstallLoctypes = 82;
+// The shut-down command on the selected node.
+constexpr WPARAM MQ3_DoShutDown = 35;
 // The start type ltst_Update of the object-type manager, the argument of code 82.
 constexpr int LoctypeStartUpdate = 2;
 constexpr WPARAM MQ3_CloseMainWindow = 19;
@@ -704,6 +708,33 @@ void TQuarvoOM::Init_ReadRegConfig() {
     }
 }
 
+bool OnlineUpdateUnfinished(const QString& AListFile, bool AShowSaveError) {
+    auto Updates = CreateRoot<TQClass_Updates>();
+    TQClass_BuildUpdate* Build = nullptr;
+    bool ShouldSave = false;
+    bool Done = true;
+    try {
+        Build = Updates->GetLastUpdateFromFileByUpdateFile(AListFile, QStringLiteral("ferrix.exe"), 0, 0);
+        if (!Build) return false;
+        Done = Build->IsDone(true, ShouldSave);
+    } catch (const Exception& E) {
+        qWarning("The build list of the online update is skipped: %s", E.what());
+        return false;
+    }
+    if (ShouldSave) {
+        try {
+            Updates->SaveQuarvoClassToFile(AListFile);
+        } catch (const Exception& E) {
+            // the flags the check repaired are lost: the user must learn that the list was not written
+            if (AShowSaveError && QuarvoUIBridge().UIOnShowException)
+                QuarvoUIBridge().UIOnShowException(E);
+            else
+                qWarning("The build list of the online update could not be saved: %s", E.what());
+        }
+    }
+    return !Done;
+}
+
 void TQuarvoOM::Init_FinishActivate() {
     if (FFinalInitDone) return;
     setEnabled(true);
@@ -714,22 +745,11 @@ void TQuarvoOM::Init_FinishActivate() {
             // list's first group that places the program file, with its flags repaired against the files and the
             // update folder deleted when the build is complete. A list that cannot be read queues nothing: it is
             // named in the log, and the start goes on.
-            if (QuarvoConfig->GetConfigSystem()->SystemEdit) {
-                try {
-                    const QString ListFile =
-                        QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol");
-                    auto Updates = CreateRoot<TQClass_Updates>();
-                    if (TQClass_BuildUpdate* Build = Updates->GetLastUpdateFromFileByUpdateFile(
-                            ListFile, QStringLiteral("ferrix.exe"), 0, 0)) {
-                        bool ShouldSave = false;
-                        const bool Done = Build->IsDone(true, ShouldSave);
-                        if (ShouldSave) Updates->SaveQuarvoClassToFile(ListFile);
-                        if (!Done) Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
-                    }
-                } catch (const Exception& E) {
-                    qWarning("The build list of the online update is skipped: %s", E.what());
-                }
-            }
+            if (QuarvoConfig->GetConfigSystem()->SystemEdit &&
+                OnlineUpdateUnfinished(
+                    QuarvoConfig->GetConfigSystem()->ProgramDataFolder() + QStringLiteral("builds.qol"),
+                    FVisibleForm))
+                Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_FinishOnlineUpdate, 0));
             if (CheckCriticalObjectTypes() && CheckObjectTypeUpdates())
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_InstallLoctypes, LoctypeStartUpdate));
         }
@@ -831,20 +851,46 @@ void TQuarvoOM::QOM_OnStartMesImport(TQuarvoMethodForm* AForm) {
 
 void TQuarvoOM::QOM_NewObjectThroughEditor() {
     if (PageControl->currentIndex() != 0) return;
+    QCoreApplication::processEvents();
     TQOM_Elementar* Node = QOM_GetSelectedNode(DB_TreeView);
-    if (!Node) return;
+    TQOMDB_Database* DatabaseNode = Node ? Node->GetDataBaseKnoten() : nullptr;
+    if (!DatabaseNode) return;
     const TQClass_Database* Database = Node->GetDatabase();
     if (Database && Database->Connection().UniqueLocationID()) {
-        QOM_StartMethod(TMethodIdent::CWT_CreateLoc, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        // object numbers unique over all projects: the new object is made at the database node
+        DatabaseNode->TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        if (QOM_GetSelectedNode(DB_TreeView) == DatabaseNode)
+            PostMessage(this, MQ3_Message, MQ3_StartMethod, LPARAM(TMethodIdent::CWT_CreateLoc));
         return;
     }
-    // the object query of the node's object type in its project creates the object and asks for the editor
+    // the project's query of the object's type creates the object (else its all-objects query), whatever query or
+    // group the selected object is shown in
     const auto* Object = dynamic_cast<const TQOMDB_Object*>(Node);
-    TQOM_Elementar* Parent = Node->ParentKnoten();
-    while (Parent && !dynamic_cast<TQOMDB_ObjectQuery*>(Parent)) Parent = Parent->ParentKnoten();
-    if (auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(Parent); Query && Object)
-        Query->CreateNewLocation(Object->ObjectTypeDecriptor());
+    const QString Descriptor = Object ? Object->ObjectTypeDecriptor() : QString();
+    const TQOMDB_Project* Project = Node->GetProjektKnoten();
+    const auto* Objects = Project ? dynamic_cast<const TQOMDB_Objects*>(Project->GetLocationsNode()) : nullptr;
+    if (!Objects || Descriptor.isEmpty()) return;
+    TQOMDB_ObjectQuery* Query = Objects->GetDescLocQuery(Descriptor);
+    if (!Query) Query = Objects->GetDescLocQuery(QString());
+    if (!Query) return;
+    Query->TreeViewUI_SelectNode();
+    Query->CreateNewLocation(Descriptor);
 }
+
+namespace {
+
+// A queued start-up step (online update, object-type installation, database actions) must not stop the start with
+// an error dialog: its error is named in the log and the step is dropped.
+void RunStartUpStep(WPARAM ACode, const std::function<void()>& AStep) {
+    try {
+        AStep();
+    } catch (const std::exception& E) {
+        qWarning("The start-up step %d is skipped: %s", int(ACode), E.what());
+    }
+}
+
+} // namespace
 
 void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     switch (Message.WParam) {
@@ -982,32 +1028,40 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_FinishOnlineUpdate:
     case MQ3_RunOnlineUpdate: {
         const bool Finish = Message.WParam == MQ3_FinishOnlineUpdate;
-        QOM_StartMethod(
-            TMethodIdent::CWT_OnlineUpdate, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft,
-            [Finish](TQuarvoMethodForm* Form) {
-                if (auto* Update = dynamic_cast<IQuarvoOnlineUpdate*>(Form)) {
-                    if (Finish)
-                        Update->SetDoFinishOnlineUpdate(true);
-                    else
-                        Update->SetDoOnlineUpdate(true);
-                }
-            },
-            nullptr);
+        RunStartUpStep(Message.WParam, [&] {
+            ActiveTree()->setFocus();
+            QOM_StartMethod(
+                TMethodIdent::CWT_OnlineUpdate, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft,
+                [Finish](TQuarvoMethodForm* Form) {
+                    if (auto* Update = dynamic_cast<IQuarvoOnlineUpdate*>(Form)) {
+                        if (Finish)
+                            Update->SetDoFinishOnlineUpdate(true);
+                        else
+                            Update->SetDoOnlineUpdate(true);
+                    }
+                },
+                nullptr);
+        });
         break;
     }
-    case MQ3_InstallLoctypes: {
+    case MQ3_InstallLoctypes:
         // the start-up step for critical object-type updates: on the object-types node of the system page
-        PageControl->setCurrentIndex(PageControl->indexOf(SY_TreeView->parentWidget()));
-        FSystem->TreeViewUI_ExpandNode(false);
-        TQOM_Elementar* ObjectTypes = FSystem->GetSystemClass(TQOMSY_ObjectTypes::Class());
-        if (!ObjectTypes) break;
-        ObjectTypes->TreeViewUI_SelectNode();
-        SY_TreeView->setFocus();
-        QOM_StartMethod(Message.LParam == LoctypeStartUpdate ? TMethodIdent::CWT_OnlineObjectTypeUpdateForce
-                                                             : TMethodIdent::CWT_ManagLT,
-                        -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        RunStartUpStep(Message.WParam, [&] {
+            PageControl->setCurrentIndex(PageControl->indexOf(SY_TreeView->parentWidget()));
+            FSystem->TreeViewUI_ExpandNode(false);
+            TQOM_Elementar* ObjectTypes = FSystem->GetSystemClass(TQOMSY_ObjectTypes::Class());
+            if (!ObjectTypes) return;
+            ObjectTypes->TreeViewUI_SelectNode();
+            SY_TreeView->setFocus();
+            QOM_StartMethod(Message.LParam == LoctypeStartUpdate ? TMethodIdent::CWT_OnlineObjectTypeUpdateForce
+                                                                 : TMethodIdent::CWT_ManagLT,
+                            -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        });
         break;
-    }
+    case MQ3_DoShutDown:
+        // the errors of the shut-down are shown
+        QOM_StartMethod(TMethodIdent::CWT_Shutdown, -1, QOM_GetSelNodePos(), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        break;
     case MQ3_ObjectTypeUpdatesDB: {
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
         const QString DatabaseName = COMMethodParams;
@@ -1021,9 +1075,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     }
     case MQ3_DatabaseActions:
-        ActiveTree()->setFocus();
-        QOM_StartMethod(TMethodIdent::CWT_DatabaseActions, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
-                        nullptr);
+        RunStartUpStep(Message.WParam, [&] {
+            ActiveTree()->setFocus();
+            QOM_StartMethod(TMethodIdent::CWT_DatabaseActions, -1, geometry().center(), TEW_PosType::ewpt_Center, {},
+                            nullptr);
+        });
         break;
     case MQ3_ShowInstance:
         BringApplicationToFront();
@@ -1168,16 +1224,13 @@ void TQuarvoOM::QOM_StartGraphicSection(bool SitePlan) {
         else
             AGraphic.DoGeoProfil(true);
     };
-    if (auto* Graphic =
-            dynamic_cast<IQuarvoGraphicsWindow*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
-        Start(*Graphic);
-        return;
-    }
-    // A window opened for the section starts without the quick view.
+    // An open window is brought to the front first, so that a hidden docked one shows the section; a window opened
+    // for the section starts without the quick view.
     const TQ3OnCreateProc OnCreate = [](TQuarvoMethodForm* TheChild) {
         if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Graphic->SetStartWithQV(false);
     };
-    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, OnCreate, nullptr);
+    if (!QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, OnCreate, nullptr))
+        return;
     if (auto* Graphic =
             dynamic_cast<IQuarvoGraphicsWindow*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain)))
         Start(*Graphic);

@@ -89,6 +89,12 @@ void LoadWindowPlacement(const QString& AKey, const QString& ASection, const QSt
 // of other layouts.
 void SaveWindowPlacement(const QString& AKey, const QString& ASection, const QString& AValueName, QWidget* AWindow);
 
+// The last build of the local build list AListFile that places the program file is not completely placed yet: its
+// flags are repaired against the files (the list is saved back when that changed them) and the update folder is
+// deleted once the build is complete. A list that cannot be read counts as finished and is named in the log; a
+// failed save is shown in the error dialog when AShowSaveError is set, else logged.
+bool OnlineUpdateUnfinished(const QString& AListFile, bool AShowSaveError);
+
 // Runs AOnClick when the left mouse button is pressed on AWidget: the labels and pictures of the main window that
 // act as buttons.
 void OnLeftClick(QWidget* AWidget, std::function<void()> AOnClick);

@@ -117,10 +117,6 @@ void TQuarvoUIHandler::ShowProtokoll(const TStringList& ALines, const QString& A
     quarvo::ShowProtokoll(ALines, ACaption, AComment);
 }
 
-void TQuarvoUIHandler::ShowException(const std::exception& E) {
-    ShowErrorDialogException(E);
-}
-
 bool TQuarvoUIHandler::AskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType) {
     const auto& Question = QuarvoUIHandlerHooks().DatatypeModelChangeQuestion;
     return Question ? Question(AAction, ADataType) : true;
@@ -189,7 +185,8 @@ void BindUIHandler(TQuarvoUIBridge& ABridge) {
     ABridge.UIOnDatabaseOpen = H::DatabaseOpen;
     ABridge.UIOnProjectOpen = H::ProjectOpen;
     ABridge.UIOnShowProtokoll = H::ShowProtokoll;
-    ABridge.UIOnShowException = H::ShowException;
+    // the error dialog's own entry, by which a dialog made later knows the slot as its own route
+    ABridge.UIOnShowException = ShowErrorDialogException;
     ABridge.UIOnAskDatatypeModelChange = H::AskDatatypeModelChange;
     ABridge.UIOnShowObjectTypeVersion = H::ShowObjectTypeVersion;
     ABridge.UIOnDisplayDocument = H::DisplayDocument;

@@ -85,8 +85,6 @@ public:
     static void ProjectOpen(const QString& ProjectID);
     // The protocol window (TDlgShowProtokoll).
     static void ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment);
-    // The error dialog (ShowErrorDialogException).
-    static void ShowException(const std::exception& E);
     // Empty hook: true, as the empty slot.
     static bool AskDatatypeModelChange(int AAction, TQ_Quarvo* ADataType);
     static void ShowObjectTypeVersion(TQ_Quarvo* AObjectTypeVersionOptionSets);

@@ -27,6 +27,7 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -1025,6 +1026,24 @@ TEST_F(ObjectManagerTest, AnOpenedProjectShowsItsObjectsAndMeasuringPointsNodesW
     EXPECT_EQ(Harbour.GetMesPointsNode(), nullptr);
 }
 
+// The SEP import at a project's objects node follows the object types of the system library (options 1 and 2), not
+// those the database holds.
+TEST_F(ObjectManagerTest, TheSEPImportIsOfferedWhenTheSystemLibraryHasSEPObjectTypes) {
+    OpenWithProjects({QStringLiteral("Harbour")});
+    auto* Objects = dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    ASSERT_NE(Objects, nullptr);
+    ASSERT_TRUE(Site().FDatabase->PROJECT_CanImportObjects(QStringLiteral("PRJ001")));
+    ASSERT_EQ(Site().FDatabase->ObjectTypeDefinitions()->CountObjectTypes(1, 2), 0);
+    auto System = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    const ScopedValue<TQClass_ObjectTypeDefinitions*> UseSystem(QuarvoObjectTypeDefinitions, System.get());
+    auto* Type = System->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Type->SetDescriptor(QStringLiteral("SEPTYPE"));
+    for (const quint32 Options : {quint32(2), quint32(6)}) {
+        Type->SetOptions(Options);
+        EXPECT_EQ(Commands(*Objects).contains(GetText(2450)), Options == 6) << Options;
+    }
+}
+
 // The objects of the all-objects query are the register rows of the project, ordered by their long names; the
 // images follow the database's object-details sets.
 TEST_F(ObjectManagerTest, ExpandingTheAllObjectsQueryShowsTheProjectsObjectsWithTheirDetailImages) {
@@ -1955,6 +1974,44 @@ TEST_F(ObjectTypeQueryTest, ANewObjectAppearsSelectedAndTheDataEditorIsAskedToOp
     ASSERT_NE(Created, nullptr);
     EXPECT_TRUE(Created->TreeViewUI_NodeIsSelected());
     EXPECT_NE(Site().FDatabase->OBJECT_LOCRegistryItemNeeded(QStringLiteral("PRJ001"), Created->LOC_ID()), nullptr);
+}
+
+// Code 21 from the object data editor: the project's query of the selected object's type makes the new object, also
+// when the object is shown in another query; with object numbers unique over all projects the database node is
+// selected and the creation command starts there.
+TEST_F(ObjectTypeQueryTest, Code21MakesTheNewObjectThroughTheProjectsQueryOfTheSelectedObjectsType) {
+    TQOMDB_ObjectQuery& Wells = TypeQuery(QStringLiteral("WELL"));
+    auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Project(QStringLiteral("PRJ001")).GetLocationsNode());
+    const auto SelectWellInAllObjects = [&] {
+        TQOMDB_ObjectQuery& AllObjects = *Objects.GetDescLocQuery({});
+        AllObjects.TreeViewUI_ExpandNode(false);
+        TQOMDB_Object* Well = AllObjects.GetLocationNode(QStringLiteral("PRJ001"), 5);
+        ASSERT_NE(Well, nullptr);
+        Well->TreeViewUI_SelectNode();
+        ASSERT_EQ(Window->QOM_GetSelectedNode(Window->DatabaseTree()), Well);
+    };
+    const auto Post21 = [&] {
+        PostMessage(Window.get(), MQ3_Message, 21, 0);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    SelectWellInAllObjects();
+    Post21();
+    auto* Created = dynamic_cast<TQOMDB_Object*>(Window->QOM_GetSelectedNode(Window->DatabaseTree()));
+    ASSERT_NE(Created, nullptr);
+    EXPECT_EQ(Created->ParentKnoten(), &Wells);
+    EXPECT_NE(Created->LOC_ID(), 5);
+    EXPECT_EQ(Created->ObjectTypeDecriptor(), QStringLiteral("WELL"));
+
+    const TScopedMethodWindowClasses CreateClass({"TMethLocationCreate"}, &NewTestMethodForm);
+    RebuildCommands();
+    MethodLog().clear();
+    Site().FDatabase->Connection().SetUniqueLocationID(true);
+    SelectWellInAllObjects();
+    Post21();
+    EXPECT_EQ(Window->QOM_GetSelectedNode(Window->DatabaseTree()), &Site());
+    // the modal window is freed after its run: its start is read from the log
+    EXPECT_TRUE(MethodLog().contains(QStringLiteral("%1:TreeViewChange").arg(int(TMethodIdent::CWT_CreateLoc))))
+        << MethodLog().join(QLatin1Char(' ')).toStdString();
 }
 
 // Deleting: one object at once from the tree and the results; all objects except the protected one, which is

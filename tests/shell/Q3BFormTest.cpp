@@ -201,6 +201,38 @@ TEST_F(FormTest, AHiddenDockedWindowDisplaysItsNodeOnceWhenBroughtToTheFront) {
     EXPECT_EQ(Back->Displayed, 1);
 }
 
+// A docked window whose placement is stored whole fills the docked area; any other keeps its size and stands in the
+// middle of the area, also after the area changed its size, bounded by it.
+TEST_F(FormTest, ADockedWindowIsCentredInTheAreaUnlessItsPlacementIsStoredWhole) {
+    QStackedWidget Area;
+    Area.resize(1000, 700);
+    MainFormContainer = &Area;
+    Area.show();
+    auto* Centred = new TQuarvoMethodForm;
+    Centred->resize(300, 200);
+    auto* Filling = new TQuarvoMethodForm;
+    Filling->MPositionType = TMethodPosSaveType::MPS_All;
+    Centred->ShowEffectForm();
+    QApplication::processEvents();
+    EXPECT_EQ(Centred->geometry(), QRect(350, 250, 300, 200));
+    const struct {
+        QSize Area;
+        QRect Expected;
+    } Sizes[] = {{QSize(600, 400), QRect(150, 100, 300, 200)}, {QSize(200, 500), QRect(0, 150, 200, 200)}};
+    for (const auto& C : Sizes) {
+        Area.resize(C.Area);
+        QApplication::processEvents();
+        EXPECT_EQ(Centred->geometry(), C.Expected) << C.Area.width() << "x" << C.Area.height();
+    }
+    Area.resize(1000, 700);
+    Filling->ShowEffectForm();
+    QApplication::processEvents();
+    EXPECT_EQ(Filling->geometry(), QRect(0, 0, 1000, 700));
+    Centred->ShowEffectForm();
+    QApplication::processEvents();
+    EXPECT_EQ(Centred->geometry(), QRect(350, 250, 300, 200));
+}
+
 TEST_F(FormTest, AToolDialogClosedBeforeItsWindowHidStaysClosedWhenTheWindowShowsAgain) {
     TCountingMethod Window;
     Window.show();

@@ -17,7 +17,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -72,6 +74,65 @@ TEST_F(HelpWindowTest, TopicFiftySixShowsTheLastTopicOrTheFirstWithAnEmptyHistor
     OpenHelpWindow(56);
     EXPECT_EQ(Shown(), 3);
     EXPECT_EQ(Window().Viewer()->toPlainText(), QStringLiteral("Borehole logs"));
+}
+
+// The control picture of a topic stands beside the text when it is tall and above it when it is wide; the splitter
+// between them sizes the picture box between a third of its largest size and that size, and the picture is drawn
+// fitted into the box at every size.
+TEST_F(HelpWindowTest, TheControlPictureSplitterKeepsThePictureBoxBetweenAThirdAndItsLargestSize) {
+    QImage Tall(100, 300, QImage::Format_RGB32);
+    Tall.fill(Qt::red);
+    Helper.Root.Topic(2).Image = Tall;
+    QImage Wide(300, 60, QImage::Format_RGB32);
+    Wide.fill(Qt::red);
+    Helper.Root.Topic(3).Image = Wide;
+    OpenHelpWindow(1);
+    Window().show();
+    auto* Splitter = Window().findChild<QSplitter*>(QStringLiteral("ImageSplitter"));
+    auto* Box = Window().findChild<QWidget*>(QStringLiteral("CtlClassPanel"));
+    ASSERT_NE(Splitter, nullptr);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_FALSE(Box->isVisible()) << "topic 1 has no picture";
+
+    const auto Drag = [&](int ABy) {
+        QSplitterHandle* Handle = Splitter->handle(1);
+        const QPoint Start = Handle->rect().center();
+        const QPoint End = Start + (Splitter->orientation() == Qt::Horizontal ? QPoint(ABy, 0) : QPoint(0, ABy));
+        QMouseEvent Press(QEvent::MouseButtonPress, Start, Handle->mapToGlobal(Start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Handle, &Press);
+        QMouseEvent Move(QEvent::MouseMove, End, Handle->mapToGlobal(End), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Handle, &Move);
+        QMouseEvent Release(QEvent::MouseButtonRelease, End, Handle->mapToGlobal(End), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(Handle, &Release);
+        QApplication::processEvents();
+    };
+    struct Case {
+        int Topic;
+        Qt::Orientation Orientation;
+        int Largest;
+    };
+    for (const Case C : {Case{2, Qt::Horizontal, 116}, Case{3, Qt::Vertical, 76}}) {
+        SCOPED_TRACE(C.Topic);
+        Window().TryGoToHelpID(C.Topic, true);
+        QApplication::processEvents();
+        ASSERT_TRUE(Box->isVisible());
+        EXPECT_EQ(Splitter->orientation(), C.Orientation);
+        const auto Size = [&] { return C.Orientation == Qt::Horizontal ? Box->width() : Box->height(); };
+        EXPECT_EQ(Size(), C.Largest);
+        Drag(-C.Largest / 2);
+        EXPECT_EQ(Size(), C.Largest - C.Largest / 2) << "a drag inside the range is taken";
+        Drag(-C.Largest);
+        EXPECT_EQ(Size(), (C.Largest + 2) / 3) << "not below a third";
+        Drag(3 * C.Largest);
+        EXPECT_EQ(Size(), C.Largest) << "not beyond the largest size";
+        Drag(-C.Largest / 2);
+        const QImage Drawn = Box->grab().toImage();
+        EXPECT_EQ(QColor(Drawn.pixel(1, 1)), Box->palette().color(QPalette::Highlight));
+        EXPECT_EQ(QColor(Drawn.pixel(Drawn.width() / 2, Drawn.height() / 2)), QColor(Qt::red));
+    }
 }
 
 TEST_F(HelpWindowTest, ATopicWithoutTopicOpensOnTheFirstAndIsIgnoredFromALink) {

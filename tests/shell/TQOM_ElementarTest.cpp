@@ -17,7 +17,9 @@
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TreeNodeTestSupport.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "support/QuarvoTest.h"
 
 #include <QDialog>
@@ -310,6 +312,30 @@ TEST_F(TreeNodeTest, IconAndPopupEntriesCarryTheirFieldsInTheOrderAdded) {
 
     Node->GetMethodList();
     EXPECT_EQ(Node->MethodList()->Methods.Count(), 0);
+}
+
+// A measuring-point query over a group definition offers the refresh of its objects' names beside the plain
+// refresh; a plain query only the refresh.
+TEST_F(TreeNodeTest, AMeasuringPointQueryOfAGroupOffersTheRefreshOfItsObjectsNames) {
+    for (const char* Kind : {"MESQUERY", "MESGROUP", "MESEXGRP"}) {
+        SCOPED_TRACE(Kind);
+        auto Query = CreateRuntime<TQOMDB_MesQuery>();
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->SetObj_Desc(QLatin1String(Kind));
+        Query->TakePrjDefItem(std::move(Definition));
+        Query->GetMethodList();
+        QList<TMethodIdent> Popup;
+        for (int i = 0; i < Query->MethodList()->Methods.Count(); ++i)
+            Popup << static_cast<const TQ3_Method*>(Query->MethodList()->Methods.At(i))->MethodIdent;
+        const bool Group = QLatin1String(Kind) != QLatin1String("MESQUERY");
+        EXPECT_EQ(Popup, Group ? QList<TMethodIdent>({TMethodIdent::CWT_Refresh, TMethodIdent::CWT_RefreshQONames})
+                               : QList<TMethodIdent>({TMethodIdent::CWT_Refresh}));
+        if (Group) {
+            TStringList Names;
+            Query->GetMethodNames(Names);
+            EXPECT_EQ(Names.ToQStringList().value(1), GetText(4626));
+        }
+    }
 }
 
 // A restriction switched on that names nobody leaves its command, and the commands judged by it, out of the icon

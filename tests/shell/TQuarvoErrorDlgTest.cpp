@@ -211,12 +211,37 @@ TEST_F(ErrorDlgTest, AnErrorOfTheFirstActivationEndsInTheDialog) {
     EXPECT_EQ(Messages, 0);
 }
 
-TEST_F(ErrorDlgTest, ForeignErrorsGoToTheHandlerBeforeAndSilentModeShowsNothing) {
-    Answer(nullptr);
-    GuardedCall([] { throw std::runtime_error("foreign"); });
-    EXPECT_EQ(Shown.Dialogs, 0);
-    EXPECT_EQ(Messages, 1);
+// Without a handler before it the dialog shows every error; with one, only the program's own EQuarvoError and the
+// rest goes to that handler. A slot that already leads to the dialog counts as none.
+TEST_F(ErrorDlgTest, WithoutAHandlerBeforeItEveryErrorShowsInTheDialogElseOnlyTheProgramsOwn) {
+    QStringList Before;
+    const auto Record = [&Before](const std::exception& E) { Before << QString::fromUtf8(E.what()); };
+    struct Case {
+        const char* Name;
+        std::function<void(const std::exception&)> Bound;
+        bool PlainInDialog;
+    };
+    const std::vector<Case> Cases = {{"no handler before", nullptr, true},
+                                     {"a handler before", Record, false},
+                                     {"the dialog's own route before", ShowErrorDialogException, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Dialog.reset();
+        QuarvoUIBridge().UIOnShowException = C.Bound;
+        Dialog = std::make_unique<TQuarvoErrorDlg>();
+        Answer(nullptr);
+        Before.clear();
+        Shown = {};
+        GuardedCall([] { throw std::runtime_error("foreign"); });
+        Dialog->ShowException(Exception(QStringLiteral("plain")));
+        Dialog->ShowException(EQuarvoError::CreateStr(QStringLiteral("own")));
+        EXPECT_EQ(Shown.Dialogs, C.PlainInDialog ? 3 : 1);
+        EXPECT_EQ(Shown.Memo, QStringLiteral("own"));
+        EXPECT_EQ(Before, C.PlainInDialog ? QStringList() : QStringList({"foreign", "plain"}));
+        EXPECT_EQ(Messages, 0);
+    }
 
+    Shown = {};
     SilentAutomation = true;
     Dialog->ShowException(EQuarvoError::CreateStr(QStringLiteral("silent")));
     EXPECT_EQ(Shown.Dialogs, 0);

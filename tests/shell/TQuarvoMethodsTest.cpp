@@ -287,6 +287,22 @@ TEST_F(MethodsTest, AStoredPositionBeyondTheWorkAreaIsMovedInsideItButNeverToANe
     EXPECT_EQ(Form.y(), 0);
 }
 
+// Two screens side by side, the primary on the left: a point beside either one clamps against the nearer one.
+TEST(NearestScreenTest, APointOnNoScreenTakesTheNearestOne) {
+    const QList<QRect> Screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        QPoint P;
+        int Expected;
+    } Cases[] = {
+        {QPoint(100, 100), 0},    {QPoint(2000, 100), 1},   {QPoint(1919, 500), 0}, {QPoint(1920, 500), 1},
+        {QPoint(3210, 500), 1},   {QPoint(2500, 1050), 1},  {QPoint(-40, 1200), 0}, {QPoint(1930, -5000), 1},
+        {QPoint(2500, 1100), 1},  {QPoint(1000, 1100), 0},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(NearestScreenIndex(C.P, Screens), C.Expected) << C.P.x() << "," << C.P.y();
+    EXPECT_EQ(NearestScreenIndex(QPoint(5, 5), {}), -1);
+}
+
 TEST_F(MethodsTest, StartingAnyCommandWhileExclusiveWindowsAreOpenShowsOneMessageEachAndOpensNothing) {
     TTestMethodForm* First = OpenDocked(TMethodIdent::CWT_WebMap);
     TTestMethodForm* Second = OpenDocked(TMethodIdent::CWT_CompareQuarvoObjects);

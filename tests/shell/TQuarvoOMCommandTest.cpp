@@ -15,6 +15,8 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/TMethodPlaceHolder.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -25,6 +27,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -76,6 +79,11 @@ protected:
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
     QWidget* Docked() const { return MainFormContainer->currentWidget(); }
+    // The commands registered again, so that they take the window classes registered since the set-up.
+    static void Rebuild() {
+        QuarvoMethodHandler->UnRegisterMethodClasses();
+        QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+    }
 
     QTemporaryDir Folder;
     std::unique_ptr<TQOM_Elementar> NodeOwner = CreateRuntime<TQOM_Elementar>();
@@ -165,6 +173,106 @@ TEST_F(CommandMessageTest, ANodeWithADefaultCommandDroppedOnThePlaceholderStarts
     ASSERT_EQ(CreatedForms().size(), 1);
     EXPECT_EQ(CreatedForms()[0]->LastNode, &Node);
     EXPECT_EQ(Holder->windowTitle(), QStringLiteral("MethodPlaceHolder"));
+}
+
+// A graphics window of the tests: it records each section it starts and whether it was the docked window in front.
+class TTestGraphicForm : public TTestMethodForm, public IQuarvoGraphicsWindow {
+public:
+    using TTestMethodForm::TTestMethodForm;
+    QStringList Sections;
+    void SetStartWithQV(bool) override {}
+    void SetLoadOnStartFile(const QString&) override {}
+    void QuickView_Off(bool) override {}
+    void QuickView_On() override {}
+    void LoadFile(const QString&, bool, bool, bool) override {}
+    void COM_OpenGraphicFile(TExtMemIniFile&) override {}
+    void QuickView_COMLayoutNeeded(const QString&) override {}
+    void DoGeoProfil(bool) override { Record(QStringLiteral("profile")); }
+    void DoLageplan(bool) override { Record(QStringLiteral("plan")); }
+    void MsgFromPalette(WPARAM, LPARAM) override {}
+    void ChangeQUARDEFSign() override {}
+
+private:
+    void Record(const QString& ASection) {
+        Sections << ASection + (MainFormContainer->currentWidget() == this ? QStringLiteral(" in front")
+                                                                           : QStringLiteral(" behind"));
+    }
+};
+
+// Codes 11 and 12 on an open graphics window behind another docked window: it comes to the front before its section
+// starts.
+TEST_F(CommandMessageTest, Codes11And12BringAnOpenGraphicsWindowToTheFrontBeforeItsSectionStarts) {
+    TTestGraphicForm* Graphic = nullptr;
+    const TScopedMethodWindowClasses GraphicClass({"TGRF_MAIN"}, [&Graphic](QWidget* AOwner) {
+        Graphic = new TTestGraphicForm(AOwner);
+        return Graphic;
+    });
+    Rebuild();
+    Post(11, 0);
+    ASSERT_NE(Graphic, nullptr);
+    EXPECT_EQ(Graphic->Sections, QStringList(QStringLiteral("profile in front"))) << "a new window";
+    for (const WPARAM Code : {WPARAM(11), WPARAM(12)}) {
+        Post(2, LPARAM(TMethodIdent::CWT_WebMap));
+        ASSERT_NE(Docked(), Graphic);
+        Graphic->Sections.clear();
+        Post(Code, 0);
+        EXPECT_EQ(Docked(), Graphic) << Code;
+        EXPECT_EQ(Graphic->Sections, QStringList(Code == 11 ? QStringLiteral("profile in front")
+                                                            : QStringLiteral("plan in front")));
+    }
+}
+
+// The queued start-up steps (codes 68, 74, 82, 87) focus their tree first and drop their own errors; the shut-down
+// (code 35) starts command 63 and its errors are shown.
+TEST_F(CommandMessageTest, StartUpStepsFocusTheTreeAndDropTheirErrorsWhileTheShutDownShowsItsOwn) {
+    QStringList Errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
+    QStringList Started;
+    QWidget* Focused = nullptr;
+    const auto Failing = [&](QWidget*) -> TQuarvoMethodForm* {
+        Focused = Window->focusWidget();
+        Started << QStringLiteral("started");
+        throw Exception(QStringLiteral("the window failed"));
+    };
+    const TScopedMethodWindowClasses FailingClasses(
+        {"TMethOnlineUpdate", "TMethDatabaseActions", "TLTManager", "TFunc_OnlineObjectTypeUpdateForce"}, Failing);
+    Rebuild();
+    struct Case {
+        WPARAM Code;
+        LPARAM Argument;
+        QWidget* Tree;
+    };
+    for (const Case C : {Case{68, 0, Window->DatabaseTree()}, Case{74, 0, Window->DatabaseTree()},
+                         Case{87, 0, Window->DatabaseTree()}, Case{82, 1, Window->SystemTree()},
+                         Case{82, 2, Window->SystemTree()}}) {
+        SCOPED_TRACE(testing::Message() << C.Code << " " << C.Argument);
+        Window->findChild<QTabWidget*>(QStringLiteral("MainPageControl"))->setCurrentIndex(0);
+        Window->SystemTree()->setFocus();
+        if (C.Tree == Window->SystemTree()) Window->DatabaseTree()->setFocus();
+        Started.clear();
+        Focused = nullptr;
+        Post(C.Code, C.Argument);
+        EXPECT_EQ(Started.size(), 1);
+        EXPECT_EQ(Focused, C.Tree);
+        EXPECT_EQ(Errors, QStringList());
+    }
+
+    const TScopedMethodWindowClasses ShutDownClass({"TFunc_System_Shutdown"}, [&](QWidget*) -> TQuarvoMethodForm* {
+        throw Exception(QStringLiteral("the shut-down failed"));
+    });
+    Rebuild();
+    Post(35, 0);
+    EXPECT_EQ(Errors, QStringList(QStringLiteral("the shut-down failed")));
+
+    Errors.clear();
+    const TScopedMethodWindowClasses ShutDownWindow({"TFunc_System_Shutdown"}, &NewTestMethodForm);
+    Rebuild();
+    MethodLog().clear();
+    Post(35, 0);
+    // the function's window is freed after its run: its start is read from the log
+    EXPECT_TRUE(MethodLog().contains(QStringLiteral("%1:TreeViewChange").arg(int(TMethodIdent::CWT_Shutdown))))
+        << MethodLog().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Errors.isEmpty());
 }
 
 TEST_F(CommandMessageTest, CodesWithoutTheirWindowOrValueDoNothingAndCode28KeepsTheBuiltInCommandsOnly) {

@@ -1,12 +1,15 @@
 #include "shell/TQuarvoOM.h"
 
 #include "base/EQuarvoError.h"
+#include "config/TQClass_Updates.h"
 #include "core/QuarvoRegistry.h"
 #include "platform/Exceptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuarvoTest.h"
 
 #include <QAbstractButton>
@@ -84,6 +87,55 @@ TEST_F(QuarvoTest, AMinimisedWindowStaysMinimisedOverItsPlacementAndTakesItOnWhe
             EXPECT_EQ(Window.geometry(), QRect(60, 50, 300, 200));
         }
     }
+}
+
+// The start's check of the local build list: an older build whose program file is placed but whose second file is
+// not is unfinished, and the check marks the program file done, which must be saved back.
+TEST_F(QuarvoTest, AnUnfinishedOnlineUpdateIsFoundAndAFailedSaveOfItsRepairedListIsShownOnAVisibleStart) {
+    QTemporaryDir Folder;
+    const QString ListFile = Folder.filePath(QStringLiteral("builds.qol"));
+    const auto WriteList = [&] {
+        auto List = CreateRoot<TQClass_Updates>();
+        auto* Update = List->AddClassToCollection<TQClass_Update>();
+        Update->SetMajorVersion(10);
+        auto* Build = Update->GetBuildUpdates()->AddClassToCollection<TQClass_BuildUpdate>();
+        Build->SetVersion(QStringLiteral("10.1"));
+        Build->SetBuildNr(QStringLiteral("0000"));
+        for (const char* File : {"BIN\\ferrix.exe", "README.TXT"})
+            Build->GetUpdateActions()->AddClassToCollection<TQClass_UpdateAction>()->SetFileName(QLatin1String(File));
+        List->SaveQuarvoClassToFile(ListFile);
+    };
+    const auto ProgramFileDone = [&] {
+        auto List = CreateRoot<TQClass_Updates>();
+        TQClass_BuildUpdate* Build =
+            List->GetLastUpdateFromFileByUpdateFile(ListFile, QStringLiteral("ferrix.exe"), 0, 0);
+        return Build && Build->GetUpdateActions()->Action(0)->Done();
+    };
+    QStringList Shown;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
+
+    WriteList();
+    EXPECT_TRUE(OnlineUpdateUnfinished(ListFile, true));
+    EXPECT_TRUE(ProgramFileDone()) << "the repaired flag is saved";
+    EXPECT_TRUE(Shown.isEmpty());
+
+    for (const bool Visible : {true, false}) {
+        SCOPED_TRACE(Visible ? "visible start" : "hidden start");
+        WriteList();
+        Shown.clear();
+        bool Unfinished = false;
+        {
+            const FileSizeLimit Limit(8);
+            ASSERT_TRUE(Limit.IsSet());
+            Unfinished = OnlineUpdateUnfinished(ListFile, Visible);
+        }
+        EXPECT_TRUE(Unfinished) << "the update is still finished after a failed save";
+        EXPECT_FALSE(ProgramFileDone());
+        EXPECT_EQ(Shown.size(), Visible ? 1 : 0) << Shown.join(QLatin1Char('|')).toStdString();
+    }
+
+    EXPECT_FALSE(OnlineUpdateUnfinished(Folder.filePath(QStringLiteral("none.qol")), true));
+    EXPECT_TRUE(Shown.isEmpty());
 }
 
 TEST_F(QuarvoTest, AFolderWithoutConfigurationFileShowsText1044AndEndsTheStart) {

@@ -88,6 +88,25 @@ TEST_F(UIHandlerTest, TheDockedCommandWindowOrTheFrameWithTheFocusIsTheCentre) {
     EXPECT_NE(Frame->mapToGlobal(QPoint(100, 50)), Command->GetCenterPos());
 }
 
+// The protocol window stands over the centre of the frame the user works in, not over the main window.
+TEST_F(UIHandlerTest, TheProtocolWindowIsCentredOnTheActiveCentre) {
+    BindUIHandler(QuarvoUIBridge());
+    // far enough from the screen's corner that the 800 x 600 window's corner stays on the screen
+    MainWindow.move(300, 100);
+    QApplication::processEvents();
+    FrameEdit->setFocus();
+    const QPoint Expected = Frame->mapToGlobal(QPoint(100, 50));
+    ASSERT_TRUE(QGuiApplication::screenAt(Expected - QPoint(400, 300)));
+    ASSERT_NE(Expected, Centre(MainWindow.geometry()));
+    QPoint Shown;
+    ExecModalHandler = [&](QDialog& D) {
+        Shown = D.pos() + QPoint(D.width() / 2, D.height() / 2);
+        return mrOk;
+    };
+    QuarvoUIBridge().UIOnShowProtokoll(TStringList(), QStringLiteral("Import"), QString());
+    EXPECT_EQ(Shown, Expected);
+}
+
 TEST_F(UIHandlerTest, AModalDialogOverTheCommandWindowIsTheCentreButNeverTheErrorDialog) {
     QDialog Modal(&MainWindow);
     Modal.setWindowModality(Qt::ApplicationModal);

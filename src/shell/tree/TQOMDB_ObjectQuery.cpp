@@ -461,8 +461,8 @@ void TQOMDB_MesQuery::GetMethodList() {
             AddIconMethod(TMethodIdent::CWT_DocumentImport, 157, 8324, -1, -1);
         }
     }
-    // The object-name refresh of groups has no registered command yet.
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+    if (IsGroupDefinition()) AddPopupMethod(TMethodIdent::CWT_RefreshQONames, 4626);
 }
 
 void TQOMDB_MesQuery::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,

@@ -4,7 +4,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "database/object/TQClass_PrjDefItems.h"
-#include "definitions/TQClass_ObjectType.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -23,17 +23,6 @@ namespace {
 QString OpenProjectID(const TQOM_Elementar& ANode) {
     const TQOMDB_Project* Project = ANode.GetProjektKnoten();
     return Project && ANode.GetProjekt() ? Project->PRJ_ID() : QString();
-}
-
-// Object types whose options hold both bits (bit 0 the lowest).
-bool HasObjectTypesWithOptions(const TQClass_Database& ADatabase, int ABit1, int ABit2) {
-    const TQClass_ObjectTypes* Types = ADatabase.ObjectTypeDefinitions()->ObjectTypes();
-    const quint32 Mask = (1u << ABit1) | (1u << ABit2);
-    for (int i = 0; i < Types->Count(); ++i)
-        if (const auto* Type = dynamic_cast<const TQClass_ObjectType*>(Types->CollectionItemClass(i));
-            Type && (Type->Options() & Mask) == Mask)
-            return true;
-    return false;
 }
 
 // The first direct child query node of the class whose loaded query matches.
@@ -80,7 +69,9 @@ void TQOMDB_Objects::GetMethodList() {
     if (ImportObjects) {
         AddIconMethod(TMethodIdent::CWT_ImportGeneralData, 121, 4143, -1, -1);
         AddIconMethod(TMethodIdent::CWT_ImportSondis, 67, 2586, -1, -1);
-        if (HasObjectTypesWithOptions(*Database, 1, 2)) AddIconMethod(TMethodIdent::CWT_ImportSEP, 32, 2450, -1, -1);
+        // the object types of the system library decide, not those the database holds
+        if (QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->CountObjectTypes(1, 2) > 0)
+            AddIconMethod(TMethodIdent::CWT_ImportSEP, 32, 2450, -1, -1);
     }
     if (Database->HasLayerQueryTables() && EditQueries) AddIconMethod(TMethodIdent::CWT_QLQManager, 84, 1145, -1, -1);
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
