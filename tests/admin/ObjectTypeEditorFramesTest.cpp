@@ -326,10 +326,20 @@ TEST_F(ObjectTypeVarsEditorTest, InsertingAddsAVariableAtOnceAndMovesWriteTheRow
     F->Grid->SetFocusedQuarvoRecordIndex(0);
     F->Btn_MoveUpClick();
     EXPECT_EQ(Descriptors(), (QStringList{"CALC", "TEXT", "MACRO", "NEW"}).mid(0, Vars->Count()));
+    // the translations box edits the focused row's variable, never one the write-back freed
+    const auto TranslationsOfFocused = [&]() -> const TQ_Quarvo* {
+        const TQClass_Record* Focused = F->Grid->FocusedQuarvoRecord();
+        const auto* Var = Focused ? dynamic_cast<const TQClass_ObjectTypeVar*>(
+                                        static_cast<const TQ_Quarvo*>(Focused->QuarvoTag))
+                                  : nullptr;
+        return Var ? Var->DisplayName_LocalizeStrings() : nullptr;
+    };
     F->Grid->SetFocusedQuarvoRecordIndex(0);
     F->Btn_MoveDownClick();
     EXPECT_EQ(Descriptors().mid(0, 3), (QStringList{"TEXT", "CALC", "MACRO"}));
     EXPECT_EQ(F->Grid->FocusedQuarvoRecordIndex(), 1);
+    ASSERT_NE(F->SubFrameLoc, nullptr);
+    EXPECT_EQ(F->SubFrameLoc->GetPropertyClassObject(), TranslationsOfFocused());
     const int Last = F->VarsTable()->RecordCount() - 1;
     const QStringList Before = Descriptors();
     F->Grid->SetFocusedQuarvoRecordIndex(Last);
@@ -343,6 +353,8 @@ TEST_F(ObjectTypeVarsEditorTest, InsertingAddsAVariableAtOnceAndMovesWriteTheRow
     F->Grid->SetFocusedQuarvoRecordIndex(0);
     F->Btn_DeleteClick();
     EXPECT_EQ(Descriptors().mid(0, 2), (QStringList{"CALC", "MACRO"}));
+    ASSERT_NE(F->SubFrameLoc, nullptr);
+    EXPECT_EQ(F->SubFrameLoc->GetPropertyClassObject(), TranslationsOfFocused());
     EXPECT_EQ(Vars->Count(), F->VarsTable()->RecordCount());
 }
 

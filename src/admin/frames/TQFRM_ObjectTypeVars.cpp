@@ -301,6 +301,14 @@ void TQFRM_ObjectTypeVars::WriteTableBack() {
     if (FTable && ObjectTypeVars()) FTable->CollectionTableToClass(ObjectTypeVars(), VarProperties);
 }
 
+void TQFRM_ObjectTypeVars::WriteTableBackAndRebind() {
+    // the write-back frees every variable and tags the rows with copies: the translations box must not keep the
+    // translations of a freed one, so it is made again for the focused row's copy
+    FreeSubFrameLoc();
+    WriteTableBack();
+    if (Grid) FocusedRecordChanged(Grid->FocusedQuarvoRecord());
+}
+
 void TQFRM_ObjectTypeVars::Btn_DeleteClick() {
     if (!Grid || !FTable) return;
     if (const TQClass_Record* record = Grid->FocusedQuarvoRecord()) {
@@ -308,7 +316,7 @@ void TQFRM_ObjectTypeVars::Btn_DeleteClick() {
         FTable->DeleteRecord(record->RecordIndex());
         Grid->QuarvoRootLevelView()->DataChanged();
     }
-    WriteTableBack();
+    WriteTableBackAndRebind();
 }
 
 void TQFRM_ObjectTypeVars::MoveFocusedRecord(int ADelta) {
@@ -323,7 +331,7 @@ void TQFRM_ObjectTypeVars::MoveFocusedRecord(int ADelta) {
             Grid->SetFocusedQuarvoRecordIndex(target);
         }
     }
-    WriteTableBack();
+    WriteTableBackAndRebind();
 }
 
 bool TQFRM_ObjectTypeVars::FrameIsValid(bool) {

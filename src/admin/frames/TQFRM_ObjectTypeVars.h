@@ -82,6 +82,7 @@ public:
 
     // The table's records back into the collection, in table order (each variable a copy of its record's tag).
     void WriteTableBack();
+    void WriteTableBackAndRebind();
     // Deletes the focused record, then writes back; without a focused record only writes back.
     void Btn_DeleteClick();
     // Moves the focused record one place up or down (nothing at the first or last), keeps the focus on it and
