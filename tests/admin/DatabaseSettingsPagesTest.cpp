@@ -70,6 +70,7 @@ TEST_F(DatabaseSettingsPagesTest, TheAccountEditsFollowTheStoredAccountSwitchAnd
                          Case{Page->Check_HideDBSysQueries, &TQClass_DatabaseSettings::HideDBSysQueries}}) {
         const bool Before = ((*Settings).*c.Get)();
         EXPECT_EQ(c.Check->isChecked(), Before) << c.Check->objectName().toStdString();
+        EXPECT_FALSE(c.Check->text().isEmpty()) << c.Check->objectName().toStdString();
         c.Check->click();
         EXPECT_EQ(((*Settings).*c.Get)(), !Before) << c.Check->objectName().toStdString();
     }

@@ -69,8 +69,8 @@ TEST_F(UserPagesTest, ANewUserIsUntitledAndTheDisplayNameGivesTheCaption) {
     TQClass_User* User = AddUser(QString(), QString());
     EXPECT_EQ(User->GetUserClassName(), GetText(1042));
     auto Page = PageOn<TQFRM_User>(*User);
-    EXPECT_TRUE(Page->LB_LoginName->text().startsWith(GetText(3001) + QLatin1Char(' ') + GetTextColon(4209)));
-    EXPECT_TRUE(Page->LB_LoginName->text().endsWith(QLatin1Char(' ') + GetWindowsUserName() + QLatin1Char(')')));
+    EXPECT_EQ(Page->LB_LoginName->text(),
+              QStringLiteral("Username Workstation: (Sample: ") + GetWindowsUserName() + QLatin1Char(')'));
     Page->Edit_LoginName->setText(QStringLiteral("jdoe"));
     EXPECT_EQ(User->GetUserClassName(), QStringLiteral("jdoe"));
     Page->Edit_DisplayName->setText(QStringLiteral("Jane Doe"));
