@@ -36,11 +36,14 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/dialogs/TQFRM_LocalizeStrings.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -104,6 +107,37 @@ TEST_F(ObjectTypeEditorTest, TheEditorOpensInTheDefinitionsTreeAndTheOverviewEls
                             300, nullptr, QEvent::None);
     EXPECT_EQ(Shown, QStringList{QStringLiteral("9/1")});
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}
+
+// A double click on a row of the tables list (checked and disabled) selects its table structure in the tree.
+TEST_F(ObjectTypeEditorTest, ADoubleClickOnADisabledTableRowSelectsItsStructure) {
+    QStringList Messages;
+    int Answer = mrOk;
+    const TQ_Quarvo* Wanted = nullptr;
+    const TQ_Quarvo* Selected = nullptr;
+    ExecModalHandler = PropertiesDialogHandler(
+        [&](TDlg_TGProp& Form) {
+            for (QFrame* Child : Form.findChildren<QFrame*>())
+                if (auto* Frame = dynamic_cast<TQFRM_ObjectType*>(Child);
+                    Frame && Frame->isVisible() && Frame->GetPropertyClassObject() == Existing) {
+                    const std::vector<TQuarvoCxTreeListNode*> Rows = Frame->TablesList->AllNodes();
+                    if (Rows.empty()) break;
+                    TQuarvoCxTreeListNode* Row = Rows.front();
+                    EXPECT_FALSE(Row->Enabled());
+                    Wanted = static_cast<const TQ_Quarvo*>(Row->Data());
+                    const QRect Cell = Frame->TablesList->visualRect(Frame->TablesList->IndexOfNode(Row));
+                    QTest::mouseDClick(Frame->TablesList->viewport(), Qt::LeftButton, {}, Cell.center());
+                    QCoreApplication::processEvents();
+                    Selected = Form.ClassEditPanel->FrameHandler()->FrameSelectedClass();
+                    break;
+                }
+            Form.done(mrCancel);
+        },
+        Messages, Answer);
+    ExecutePropertiesDialog(Holder.get(), QString(), Existing, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 900, 600,
+                            300, nullptr, QEvent::None);
+    ASSERT_NE(Wanted, nullptr);
+    EXPECT_EQ(Selected, Wanted);
 }
 
 TEST_F(ObjectTypeEditorTest, ControlsWriteTheirPropertiesAtOnce) {

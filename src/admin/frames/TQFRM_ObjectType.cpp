@@ -27,6 +27,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -173,9 +174,21 @@ TQFRM_ObjectType::TQFRM_ObjectType(QWidget* AOwner)
     onCheck(OptionsList, &TQFRM_ObjectType::OptionCheckChanged);
     onCheck(LinkedObjectTypesList, &TQFRM_ObjectType::LinkCheckChanged);
     onCheck(SystemDataTypesList, &TQFRM_ObjectType::SystemDataTypeCheckChanged);
-    for (TQuarvoCxTreeList* list : {TablesList, InputMasksList})
-        connect(list, &QAbstractItemView::doubleClicked, this,
-                [this, list] { GuardedCall([&] { ObjectListDblClick(list); }); });
+    // the rows of these lists are disabled, and a view reports no double click on a disabled row: the viewport's
+    // own double clicks are taken instead, for the row under the mouse
+    for (TQuarvoCxTreeList* list : {TablesList, InputMasksList}) list->viewport()->installEventFilter(this);
+}
+
+bool TQFRM_ObjectType::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::MouseButtonDblClick)
+        for (TQuarvoCxTreeList* list : {TablesList, InputMasksList})
+            if (AWatched == list->viewport()) {
+                const QPoint at = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+                if (TQuarvoCxTreeListNode* node = list->NodeOfIndex(list->indexAt(at)))
+                    GuardedCall([&] { ObjectListDblClick(node); });
+                return true;
+            }
+    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
 }
 
 TQClass_ObjectType* TQFRM_ObjectType::ObjectType() const {
@@ -376,9 +389,8 @@ void TQFRM_ObjectType::SystemDataTypeCheckChanged(TQuarvoCxTreeListNode* ANode) 
         objectType->SystemDataTypes()->DeleteString(descriptor, false);
 }
 
-void TQFRM_ObjectType::ObjectListDblClick(TQuarvoCxTreeList* AList) {
-    const TQuarvoCxTreeListNode* node = AList ? AList->Selected() : nullptr;
-    if (auto* object = node ? dynamic_cast<TQ_Quarvo*>(node->Data()) : nullptr) SelectTVNode(object, false);
+void TQFRM_ObjectType::ObjectListDblClick(const TQuarvoCxTreeListNode* ANode) {
+    if (auto* object = ANode ? dynamic_cast<TQ_Quarvo*>(ANode->Data()) : nullptr) SelectTVNode(object, false);
 }
 
 } // namespace quarvo

@@ -54,8 +54,8 @@ public:
     void OptionCheckChanged(TQuarvoCxTreeListNode* ANode);
     void LinkCheckChanged(TQuarvoCxTreeListNode* ANode);
     void SystemDataTypeCheckChanged(TQuarvoCxTreeListNode* ANode);
-    // A table or mask node that carries an object selects that object's node.
-    void ObjectListDblClick(TQuarvoCxTreeList* AList);
+    // A table or mask row that carries an object selects that object's node.
+    void ObjectListDblClick(const TQuarvoCxTreeListNode* ANode);
 
     TQuarvoPanel* pan_Top;
     TQuarvoLabel* lbl_Desc;
@@ -78,6 +78,10 @@ public:
     TQuarvoCxTreeList* LinkedObjectTypesList;
     TQuarvoLabel* lbl_SystemDataTypes;
     TQuarvoCxTreeList* SystemDataTypesList;
+
+protected:
+    // The double clicks on the viewports of the table and mask lists.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void UpdateDictionariesButton();
