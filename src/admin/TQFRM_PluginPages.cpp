@@ -26,12 +26,14 @@ bool IsProgramPlugin(const TQClass_PluginConfiguration& AConfig) {
     return AConfig.PluginType() == TPluginType::pt_ExePlugin;
 }
 
-// Only digits, "." and backspace reach a version edit.
+// Of the keys that type a character only the digits 0 to 9, "." and backspace reach a version edit; keys that type
+// nothing (the arrows, Tab, Return, Escape) pass, shortcuts with Ctrl do not.
 bool VersionKeyAllowed(const QKeyEvent& AKey) {
     if (AKey.key() == Qt::Key_Backspace) return true;
     const QString Text = AKey.text();
-    if (Text.isEmpty() || !Text.at(0).isPrint()) return Text.isEmpty();
-    return Text.size() == 1 && (Text.at(0).isDigit() || Text.at(0) == QLatin1Char('.'));
+    if (Text.isEmpty() || !Text.at(0).isPrint()) return !(AKey.modifiers() & Qt::ControlModifier);
+    const QChar C = Text.at(0);
+    return Text.size() == 1 && ((C >= QLatin1Char('0') && C <= QLatin1Char('9')) || C == QLatin1Char('.'));
 }
 
 TQuarvoCheckBox* NewCheck(QWidget* AParent, const char* AName, quint16 ACaption) {

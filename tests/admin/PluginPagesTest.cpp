@@ -9,9 +9,11 @@
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace quarvo;
@@ -90,6 +92,20 @@ TEST_F(PluginPagesTest, VersionEditsTakeOnlyDigitsAndPoints) {
     EXPECT_EQ(Config->PluginVersion(), QStringLiteral("1.10."));
     QTest::keyClicks(Page->Edit_RequiredQuarvoVersion, QStringLiteral("x"));
     EXPECT_EQ(Config->RequiredQuarvoVersion(), QStringLiteral("9.0"));
+    // digits of other scripts are no version digits
+    for (const char16_t Digit : {u'\u0663', u'\uFF11'}) {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(Digit)));
+        QApplication::sendEvent(Page->Edit_DLLVersion, &Press);
+    }
+    EXPECT_EQ(Config->PluginVersion(), QStringLiteral("1.10."));
+    // Tab still moves on: only the keys that type a character are filtered
+    QWidget* Window = Page->window();
+    Window->show();
+    QApplication::setActiveWindow(Window);
+    (void)QTest::qWaitForWindowActive(Window);
+    Page->Edit_DLLVersion->setFocus();
+    QTest::keyClick(Page->Edit_DLLVersion, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Page->Edit_DLLVersion);
 }
 
 TEST_F(PluginPagesTest, CtrlCInTheTypeListCopiesTheConfigurationAsClassJSON) {
