@@ -266,8 +266,7 @@ public:
     // ---- the node's query (the definitions and queries belong to their lists; see TQOM_ElementarQueries.cpp)
     // The loaded query of the node's definition; null without definition or while the query is not loaded. Its
     // TemplateObjID becomes that of the nearest measuring-point node above the node, else of the nearest object
-    // node above, else of the nearest project node above (empty without any): a system query below an object
-    // finds what belongs to that object.
+    // node above (empty without either): a system query below an object finds what belongs to that object.
     TQClass_QQQuery* GetObjectQuery() const;
     // Loads the definition's query from the database (owner "DBDEF" below a database without project, else the
     // node's PRJ_ID); null without a database. A stored object or measuring-point group takes the database's name
@@ -459,8 +458,8 @@ public:
     void BeforeRefreshChilds();
 
 private:
-    // The template object id for the node's query: of the nearest measuring-point, else object, else project node
-    // above the node; empty without one.
+    // The template object id for the node's query: of the nearest measuring-point, else object node above the
+    // node; empty without one.
     QString QueryTemplateObjectIDAbove() const;
     // The definition is no query, or its query's user restrictions allow the current user.
     static bool QueryAllowsCurrentUser(const TQClass_PrjDefItem* APrjDefItem);

@@ -85,10 +85,11 @@ TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
 }
 
 QString TQOM_Elementar::QueryTemplateObjectIDAbove() const {
+    // Below a project only, the id stays empty: a query run there takes the project's id anyway, and a map layer
+    // made from the node reads a template id as the one project whose objects it shows.
     const TQ_Quarvo* Above = ParentQuarvo;
     if (const auto* Node = NearestAtOrAbove<TQOMDB_MesPoint>(Above)) return Node->GetQueryTemplateObjectID();
     if (const auto* Node = NearestAtOrAbove<TQOMDB_Object>(Above)) return Node->GetQueryTemplateObjectID();
-    if (const auto* Node = NearestAtOrAbove<TQOMDB_Project>(Above)) return Node->GetQueryTemplateObjectID();
     return QString();
 }
 

@@ -425,7 +425,7 @@ TEST_F(DatabaseQueryNodeTest, AQueryThatItsUserRestrictionsRefuseToTheCurrentUse
 }
 
 // The query of a node knows the object it works for: the nearest measuring point above, else the nearest object
-// above, else the project above; at database level none. The node's own object does not count.
+// above; below a project or a database only, none. The node's own object does not count.
 TEST_F(DatabaseQueryNodeTest, ANodesQueryTakesTheTemplateObjectOfTheNearestPointObjectOrProjectAbove) {
     TQClass_PrjDefItem& TypeItem =
         Definition(QStringLiteral("LOCQUERY"), TQQ_QueryType::qqqqt_LocTypes, QStringLiteral("BORE"));
@@ -455,8 +455,8 @@ TEST_F(DatabaseQueryNodeTest, ANodesQueryTakesTheTemplateObjectOfTheNearestPoint
     };
     for (const Case& C : {Case{"below an object", BelowObject, Found.ObjectIdent()},
                           Case{"below a measuring point", BelowPoint, QStringLiteral("PRJ0020003FIL001")},
-                          Case{"below the project", TypeNode, QStringLiteral("PRJ001")},
-                          Case{"the object itself", Object, QStringLiteral("PRJ001")},
+                          Case{"below the project", TypeNode, QString()},
+                          Case{"the object itself", Object, QString()},
                           Case{"at database level", AtDatabase, QString()}}) {
         SCOPED_TRACE(C.Name);
         const TQClass_QQQuery* Query = C.Node->GetObjectQuery();
@@ -501,7 +501,8 @@ TEST_F(DatabaseQueryNodeTest, AQueryNodeIsCaptionedWithTheDatabasesNameForItsDef
     }
 }
 
-// A refresh of a query node rebuilds its children: the command windows working on it are attached to it again.
+// A refresh of a query node rebuilds its children: the command windows working on it are attached to it again; a
+// refresh of another query node leaves them where they are.
 TEST_F(DatabaseQueryNodeTest, RefreshingAQueryNodeReconnectsTheWindowsThatWorkOnIt) {
     Handler->AddMethod(TMethodIdent::CWT_WebMap, &NewTestMethodForm, TMethodShowType::CWS_NoModal,
                        TQ3MethodTree::MTT_DB, -1, 0, 0);
@@ -518,6 +519,10 @@ TEST_F(DatabaseQueryNodeTest, RefreshingAQueryNodeReconnectsTheWindowsThatWorkOn
         Node->Refresh(false, false);
         EXPECT_TRUE(MethodLog().contains(QStringLiteral("158:TreeViewChange"))) << MethodLog().join(u' ').toStdString();
         EXPECT_EQ(Form->LastNode, Node);
+        MethodLog().clear();
+        DbNode->AddLocQueryKnoten(&UserQuery(), -1)->Refresh(false, false);
+        EXPECT_EQ(MethodLog(), QStringList());
+        EXPECT_EQ(Form->QOMClass(), Node);
         delete Form;
         FreeReleasedForms();
     }

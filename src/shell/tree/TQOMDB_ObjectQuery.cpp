@@ -62,7 +62,9 @@ QString TQOMDB_ObjectQuery::GetUserClassName() const {
 
 void TQOMDB_ObjectQuery::AfterRefresh() {
     inherited::AfterRefresh();
-    if (QuarvoMethods) QuarvoMethods->ReConnectNode(this);
+    // Only the windows of this node: a project refreshes all its run queries at once (RefreshOpenQuerys), and
+    // a window working on another node must stay on it.
+    if (QuarvoMethods && QuarvoMethods->CountHandleOfThisQOMClass(this) > 0) QuarvoMethods->ReConnectNode(this);
 }
 
 TQOM_Elementar* TQOMDB_ObjectQuery::GetLocationsNode() const {

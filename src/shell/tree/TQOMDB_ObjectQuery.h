@@ -61,7 +61,7 @@ public:
     bool Publication_CanSHPExport() const override;
     // The loaded query is marked not executed, so that the next expansion runs it again.
     void BeforeRefresh() override;
-    // The command windows that work on the node are attached to the rebuilt node (ReConnectNode).
+    // The command windows are attached to the rebuilt node (ReConnectNode) when one of them works on it.
     void AfterRefresh() override;
     // The objects node above; null without one.
     TQOM_Elementar* GetLocationsNode() const;
