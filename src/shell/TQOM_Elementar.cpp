@@ -2,32 +2,34 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/QDO_ConnectionKinds.h"
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UserRights.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQClass_MethodRestrictionConfig.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
-#include "config/TQClass_ProjectParams.h"
-#include "database/object/TQClass_QuarvoApplication.h"
+#include "shell/tree/TQClass_PluginNodeInfo.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQClass_PluginNodeInfo.h"
 #include "shell/tree/TQOMDB_Project.h"
-#include "config/QDO_ConnectionKinds.h"
-#include "config/TQClass_DatabaseSettings.h"
-#include "database/TQDOBASDatabase.h"
-#include "queries/objectqueries/TQClass_QQQuery.h"
-#include "queries/objectqueries/TQClass_QQResult.h"
-#include "database/object/TQClass_DatabaseProject.h"
+#include "tables/TQClass_Selectors.h"
 
 namespace quarvo {
 
@@ -71,6 +73,29 @@ void TQOM_Elementar::TreeViewUI_HandleOnDblClick() {
 void TQOM_Elementar::TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) {
     ExpandingEvent(AllowExpansion);
     if (AllowExpansion && QuarvoMethods) QuarvoMethods->QOMClassExpanded(this);
+}
+
+void TQOM_Elementar::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
+    Q_UNUSED(PropID);
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !dynamic_cast<TQClass_Selector*>(PropQuarvo)) return;
+    TabList_AddListItem(List, u'(' + GetText(3325) + u')', quint16(CPR_PropertiesImages::PR_DatTypes));
+    if (const TQClass_MeasurementDescription* Description = Database->MeasurementDescription())
+        Description->GUI_BuildDataTypesList(
+            QString(), List,
+            {TDataTypeListOption::datatlopt_ComplexDataTypes, TDataTypeListOption::datatlopt_AddImage});
+}
+
+bool TQOM_Elementar::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                        QString& InfoHint) {
+    Q_UNUSED(PropID);
+    Q_UNUSED(InfoHint);
+    const TQClass_Database* Database = GetDatabase();
+    const auto* Selector = dynamic_cast<const TQClass_Selector*>(PropQuarvo);
+    if (Database && Selector && Tree)
+        if (const TQClass_MeasurementDescription* Description = Database->MeasurementDescription())
+            Description->GUI_BuildSelectorParameters(Tree, nullptr, Selector->SelectionObject());
+    return true;
 }
 
 void TQOM_Elementar::ExpandingEvent(bool& AllowExpansion) {
@@ -175,7 +200,7 @@ TQ3_Method* TQOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, int AMethod
 void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName) {
     if (IsHiddenMethod(AMethodIdent)) return;
     MethodList()->Methods.Add(std::make_unique<TQ3_Method>(AMethodIdent, TMethodCallType::MCT_Popup, 0, -1, -1, true,
-                                                          AMethodName, QString()));
+                                                           AMethodName, QString()));
 }
 
 void TQOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, int AMethodName) {
@@ -222,8 +247,8 @@ void TQOM_Elementar::GetPluginMethodList() {
             continue;
         }
         MethodList()->Methods.Add(std::make_unique<TQ3_Method>(Ident, TMethodCallType::MCT_Icon, Config->ImageIndex,
-                                                              PopupImagePlugin, i, true, Config->DisplayName(),
-                                                              QString()));
+                                                               PopupImagePlugin, i, true, Config->DisplayName(),
+                                                               QString()));
     }
 }
 

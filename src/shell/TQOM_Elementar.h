@@ -24,6 +24,8 @@
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_QuarvoTree;
+struct TObjectLOCRegistry;
 class TQClass_DataEditNodeInfo;
 class TQClass_MESEditInvType;
 class TQClass_Selectors;
@@ -69,6 +71,12 @@ public:
     void TreeViewUI_HandleOnDblClick() override;
     // ExpandingEvent; an allowed expansion is reported to the command manager (QOMClassExpanded).
     void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override;
+    // A selector edited at a node with a database picks among "(All data types)" (text 3325, image 122) and the
+    // data types of the database's measurement description; other objects get nothing.
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The parameters of a selector edited at a node with a database: those of its data type (all data types when it
+    // names none) from the database's measurement description. The hint is left as it is; always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
 
     // The command a double-click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = TMethodIdent::CWT_Unknown;
@@ -150,6 +158,15 @@ public:
                                       TStringList& ANames, TQClass_Selectors*& ASelectors);
     void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames);
     void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& ANames);
+    // The measuring points a measurement import offers at the node, as name lines "key TAB name"; nothing in the
+    // base.
+    virtual void MESImport_GetInvIDList(TStringList& ANames) { Q_UNUSED(ANames); }
+    // The same for a sample import into the sample table of the descriptor: the objects whose type holds that table;
+    // nothing in the base.
+    virtual void MESImportSamples_GetInvIDList(const QString& ASampleTableDescriptor, TStringList& ANames) {
+        Q_UNUSED(ASampleTableDescriptor);
+        Q_UNUSED(ANames);
+    }
     // Measurement data of the listed keys (null: of every point) changed: only when the node's database shows
     // measurement details in the object manager, the object and measuring-point nodes below (and at) the node
     // recompute their details for a listed key (all for null) and refresh their images, whether listed or not.
@@ -247,21 +264,27 @@ public:
     void COM_CheckCalledMethodReferenz(TMethodIdent AMethodIdent) const;
 
     // ---- the node's query (the definitions and queries belong to their lists; see TQOM_ElementarQueries.cpp)
-    // The loaded query of the node's definition, its TemplateObjID set; null without definition or while the query
-    // is not loaded.
+    // The loaded query of the node's definition; null without definition or while the query is not loaded. Its
+    // TemplateObjID becomes that of the nearest measuring-point node above the node, else of the nearest object
+    // node above (empty without either): a system query below an object finds what belongs to that object.
     TQClass_QQQuery* GetObjectQuery() const;
     // Loads the definition's query from the database (owner "DBDEF" below a database without project, else the
-    // node's PRJ_ID); null without a database.
+    // node's PRJ_ID); null without a database. A stored object or measuring-point group takes the database's name
+    // for its projects and loses the objects of projects that the user rights hide.
     TQClass_QQQuery* ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const;
     // The loaded query, loaded when needed; null without definition.
     TQClass_QQQuery* ObjectQueryNeeded() const;
     // Runs a query of execute type qqqet_sqlselect in the node's database and marks it executed; groups are not
-    // run. Nothing without a database.
+    // run. Below a project it runs for that project, unless the query admits objects of other projects
+    // (AllowForeignObjects). Nothing without a database.
     void ExecutedObjectQuery(TQClass_QQQuery& AQuery) const;
     // The single query the node works in: none without an object query; the single query that found the node's
     // result object when it has one, else the first single query of the query (none when it has none). Its
     // ParentTemplateObjID takes the query's TemplateObjID.
     TQClass_QQSingleQuery* GetParentSingleQuery() const;
+    // The register row of the node's result object (an object or a measuring point) read into ARegister, which is
+    // emptied first; left empty without a database or result object, or when the row cannot be read.
+    void ReadLOCREG(TObjectLOCRegistry& ARegister);
     // ObjectQueryNeeded, run unless executed, then the detail text re-read; null without query.
     TQClass_QQQuery* ExecutedObjectQueryNeeded();
     // Query nodes: the object count of the executed query (run when needed), 0 for a group; 0 for other nodes.
@@ -280,9 +303,10 @@ public:
     // The opened project of the project node (the application's list of opened projects); null without one.
     TQClass_DatabaseProject* GetProjekt() const;
 
-    // True for a node without definition; otherwise the database is not read-only and the query is a user query.
+    // True for a node without definition; otherwise as CanDuplicateQuery.
     bool CanModifyQuery() const;
-    // A node with a definition whose query is a user query.
+    // A node with a definition whose query is a user query, while the database is not read-only and the project
+    // node above (when there is one) lets the project's queries be edited.
     bool CanDuplicateQuery() const;
     // The query list of the node's open project (pool: the project id), else of its database (pool "DBDEF"); null
     // and an empty pool without either.
@@ -298,15 +322,23 @@ public:
     // Selects the direct child query node of the definition; nothing when there is none.
     void SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem);
     // A new query child for the definition with the image (-1: the image of the definition's kind), its tree node
-    // added. (Queries carry no user restrictions yet, so every query gets its node.)
+    // added; null, with no node, when the query's user restrictions refuse the current user. A measuring-point
+    // query's result projects first take the node's database name.
     TQOMDB_ObjectQuery* AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
     TQOMDB_MesQuery* AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex);
-    // The same for a definition made for the node: the node owns it (Obj_Free) and frees it with itself.
+    // The same for a definition made for the node: the node owns it (Obj_Free) and frees it with itself; a refused
+    // definition is freed at once.
+    TQOMDB_ObjectQuery* AddLocQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex);
     TQOMDB_MesQuery* AddMesQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex);
+    // One object-query node (image 222) per object-type query that the database's project manager builds for the
+    // project, in its order, each over a definition made for it and owned by it (named after the query). Nothing
+    // without a database.
+    void AddLocationDBQueries(const QString& AProjectGUID);
     // Fills an objects node. Below a project node (with the project open): the default object queries of the
     // project's query list (a node refused by CheckAddDefaultQueryToQOM is removed again), the project's system
-    // queries, then its user queries and groups. At database level: the database's system queries, then every object
-    // query and group of the database's query list. All in list order.
+    // queries, then its user queries and groups, whose result projects first take the database's name. At database
+    // level: the database's system queries, then every object query and group of the database's query list. All in
+    // list order; a query whose user restrictions refuse the current user gets no node.
     void AddObjectsQueries();
     // Stores a new object query (or group) made after AQuery and adds its node below the objects node: the node
     // itself when it is an objects node, the prepared objects node of a database node, else the node's objects
@@ -370,6 +402,12 @@ public:
     TQOM_Elementar* GetDocumentsOwnerNode() const;
     // The node's documents child exists and holds a document.
     bool HasDocuments() const;
+    // Documents of an owner were added, removed or moved: only when the node's database asks for document
+    // refreshes, the nodes at and below this node that show that owner's documents rebuild them: an object node
+    // whose key the documents' INVID names and a measuring-point node of that key (neither descended into), a
+    // project node of their PRJID for "PROJECT", a database node for "DATABASE". Documents nodes are not descended
+    // into.
+    void ADCGeneralChange(const TQClass_DocumentsOfObject& ADocuments);
     // The document's data were edited and written back: only when the node's database asks for document refreshes
     // (DOCUMENTS_CheckDocumentRefresh), every document element of the node and below it that shows the document
     // (its id, and its database name without regard to case) takes its time and size, drops its loaded data, and
@@ -420,6 +458,12 @@ public:
     void BeforeRefreshChilds();
 
 private:
+    // The template object id for the node's query: of the nearest measuring-point, else object node above the
+    // node; empty without one.
+    QString QueryTemplateObjectIDAbove() const;
+    // The definition is no query, or its query's user restrictions allow the current user.
+    static bool QueryAllowsCurrentUser(const TQClass_PrjDefItem* APrjDefItem);
+
     mutable std::unique_ptr<TQ3_MethodList> FMethodList;
 };
 

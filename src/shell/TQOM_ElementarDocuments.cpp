@@ -9,7 +9,11 @@
 #include "database/object/TQClass_ObjectDetails.h"
 #include "runtime/Q3_TCConstants.h"
 #include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Documents.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_Project.h"
 
 #include <functional>
 
@@ -178,8 +182,7 @@ void TQOM_Elementar::TrySelectDocEntry() {
             if (!Child) continue;
             const auto* Element = dynamic_cast<TQOMDB_DocumentElement*>(Child);
             const TQClass_DocumentStructureNode* StructureNode = Element ? Element->DocumentStructureNode : nullptr;
-            const auto* Tree =
-                StructureNode ? StructureNode->GetParentClass<TQClass_DocumentStructure>() : nullptr;
+            const auto* Tree = StructureNode ? StructureNode->GetParentClass<TQClass_DocumentStructure>() : nullptr;
             if (Tree && (QOMPendingDocumentEntry.isEmpty() ||
                          Tree->GetADCFinderID(*StructureNode) == QOMPendingDocumentEntry)) {
                 Child->TreeViewUI_SelectNode();
@@ -236,6 +239,33 @@ void TQOM_Elementar::ADCObjectOLEChange(const TQClass_DocumentItem& ADocument) {
                 QuarvoMethods->HandleObjDataChanged(TMethodIdent::CWT_ADCPreview);
         }
         for (TQ_Object* Child : ANode.Items())
+            if (auto* Node = dynamic_cast<TQOM_Elementar*>(Child)) Walk(*Node);
+    };
+    Walk(*this);
+}
+
+void TQOM_Elementar::ADCGeneralChange(const TQClass_DocumentsOfObject& ADocuments) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->DOCUMENTS_CheckDocumentRefresh()) return;
+    const QString Key = ADocuments.INVID;
+    const std::function<void(TQOM_Elementar&)> Walk = [&](TQOM_Elementar& ANode) {
+        if (auto* Object = dynamic_cast<TQOMDB_Object*>(&ANode)) {
+            if (Object->IsADCINVID(Key)) Object->RefreshDocuments();
+            return;
+        }
+        if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(&ANode)) {
+            if (Point->INV_ID() == Key) Point->RefreshDocuments();
+            return;
+        }
+        if (dynamic_cast<TQOMDB_Documents*>(&ANode)) return;
+        if (auto* Project = dynamic_cast<TQOMDB_Project*>(&ANode)) {
+            if (Key == QLatin1String("PROJECT") && Project->PRJ_ID() == ADocuments.PRJID) Project->RefreshDocuments();
+        } else if (dynamic_cast<TQOMDB_Database*>(&ANode) && Key == QLatin1String("DATABASE")) {
+            ANode.RefreshDocuments();
+        }
+        // The refresh above replaces the node's documents child: the walk goes through the children as they are now.
+        const std::vector<TQ_Object*> Children = ANode.Items();
+        for (TQ_Object* Child : Children)
             if (auto* Node = dynamic_cast<TQOM_Elementar*>(Child)) Walk(*Node);
     };
     Walk(*this);

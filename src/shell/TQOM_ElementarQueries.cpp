@@ -2,13 +2,16 @@
 #include "shell/TQOM_Elementar.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_UserRights.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
-#include "database/object/TQClass_PrjDefItems.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
@@ -17,7 +20,6 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQSystemQuery.h"
-#include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -78,9 +80,17 @@ TQClass_FavouredLayouts* TQOM_Elementar::QueryFavouredLayouts(const TQClass_QQQu
 TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
     const TQClass_PrjDefItem* PrjDef = GetObjectPrjDef();
     auto* Query = PrjDef ? dynamic_cast<TQClass_QQQuery*>(PrjDef->Obj_Data()) : nullptr;
-    // The measuring-point, object and project nodes above give theirs when they come with their classes.
-    if (Query) Query->TemplateObjID.clear();
+    if (Query) Query->TemplateObjID = QueryTemplateObjectIDAbove();
     return Query;
+}
+
+QString TQOM_Elementar::QueryTemplateObjectIDAbove() const {
+    // Below a project only, the id stays empty: a query run there takes the project's id anyway, and a map layer
+    // made from the node reads a template id as the one project whose objects it shows.
+    const TQ_Quarvo* Above = ParentQuarvo;
+    if (const auto* Node = NearestAtOrAbove<TQOMDB_MesPoint>(Above)) return Node->GetQueryTemplateObjectID();
+    if (const auto* Node = NearestAtOrAbove<TQOMDB_Object>(Above)) return Node->GetQueryTemplateObjectID();
+    return QString();
 }
 
 TQClass_QQSingleQuery* TQOM_Elementar::GetParentSingleQuery() const {
@@ -103,6 +113,13 @@ TQClass_QQQuery* TQOM_Elementar::ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefI
     if (!Database) return nullptr;
     Database->QUERY_LoadData(IsChildOfDatabase() ? QStringLiteral("DBDEF") : PRJ_ID(), APrjDefItem,
                              TStreamIdentifier::stmid_LOCMESQUERY);
+    // A stored group names its objects with the database they were collected in, and may hold objects of projects
+    // that the user rights hide from this user: the group takes this database's name and loses those objects.
+    if (TQClass_QQQuery* Loaded = APrjDefItem.Query();
+        Loaded && (APrjDefItem.IsDBLocGroup() || APrjDefItem.IsDBMesGroup())) {
+        Loaded->HandleGroupDBName(GetDatabaseName());
+        Loaded->RemoveObjectsFromHiddenProjects(Database->UserRights()->HiddenProjects);
+    }
     return GetObjectQuery();
 }
 
@@ -117,11 +134,25 @@ void TQOM_Elementar::ExecutedObjectQuery(TQClass_QQQuery& AQuery) const {
     if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_sqlselect) return;
     TQClass_Database* Database = GetDatabase();
     if (!Database) return;
-    // Below a project the query runs for the open project; at database level for every project.
-    const TQClass_DatabaseProject* Project = GetProjekt();
+    // Below a project the query runs for the open project; at database level, or for a query that admits objects
+    // of other projects, for every project.
+    const TQClass_DatabaseProject* Project = AQuery.AllowForeignObjects() ? nullptr : GetProjekt();
     Database->QUERY_Execute(AQuery, Project ? Project->ProjectParams() : nullptr, {}, CurrentUnitSystem,
                             {TConvertValuesOption::usccvop_FormatValues});
     AQuery.Executed = true;
+}
+
+void TQOM_Elementar::ReadLOCREG(TObjectLOCRegistry& ARegister) {
+    ARegister.Clear();
+    TQClass_Database* Database = GetDatabase();
+    const TQClass_QQResultObject* Object = GetQueryResultObject();
+    if (!Database || !Object) return;
+    try {
+        Database->OBJECT_ReadLOCREG(Object->PRJID(), Object->LocationID(), ARegister, QString());
+    } catch (const std::exception&) {
+        // An object whose row cannot be read has an empty register.
+        ARegister.Clear();
+    }
 }
 
 TQClass_QQQuery* TQOM_Elementar::ExecutedObjectQueryNeeded() {
@@ -224,14 +255,18 @@ bool TQOM_Elementar::Publication_CanUnzipDataSequences() const {
 }
 
 bool TQOM_Elementar::CanModifyQuery() const {
-    if (!GetObjectPrjDef()) return true;
-    if (const TQClass_Database* Database = GetDatabase(); Database && Database->INFO_StateIsReadOnly()) return false;
-    const TQClass_QQQuery* Query = GetObjectQuery();
-    return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
+    return !GetObjectPrjDef() || CanDuplicateQuery();
 }
 
 bool TQOM_Elementar::CanDuplicateQuery() const {
-    const TQClass_QQQuery* Query = GetObjectPrjDef() ? GetObjectQuery() : nullptr;
+    if (!GetObjectPrjDef()) return false;
+    if (const TQClass_Database* Database = GetDatabase()) {
+        if (Database->INFO_StateIsReadOnly()) return false;
+        if (const TQOMDB_Project* Project = GetProjektKnoten();
+            Project && !Database->PROJECT_CanEditQueries(Project->PRJ_ID()))
+            return false;
+    }
+    const TQClass_QQQuery* Query = GetObjectQuery();
     return Query && Query->QueryType() == TQQ_QueryType::qqqqt_User;
 }
 
@@ -262,7 +297,7 @@ void TQOM_Elementar::AddNewQueryNode(TQClass_PrjDefItem* APrjDefItem, TQQ_QueryR
         TreeViewUI_ExpandNode(false);
         TQOMDB_ObjectQuery* Node = AResultType == TQQ_QueryResultType::qqqrt_mes ? AddMesQueryKnoten(APrjDefItem, -1)
                                                                                  : AddLocQueryKnoten(APrjDefItem, -1);
-        Node->TreeViewUI_SelectNode();
+        if (Node) Node->TreeViewUI_SelectNode();
         return;
     }
     Refresh(true, false);
@@ -297,17 +332,48 @@ void TQOM_Elementar::SelectQueryNode(const TQClass_PrjDefItem* APrjDefItem) {
 }
 
 TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    if (!QueryAllowsCurrentUser(APrjDefItem)) return nullptr;
     return AddQueryNode<TQOMDB_ObjectQuery>(*this, APrjDefItem, AImageIndex, false);
 }
 
 TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(TQClass_PrjDefItem* APrjDefItem, int AImageIndex) {
+    if (!QueryAllowsCurrentUser(APrjDefItem)) return nullptr;
+    // The projects of the query's result are those of this node's database, whatever name they were stored with.
+    if (TQClass_QQQuery* Query = APrjDefItem ? APrjDefItem->Query() : nullptr; Query && GetDatabase())
+        Query->QueryResult()->Projects()->ChangeDatabaseName(GetDatabaseName());
     return AddQueryNode<TQOMDB_MesQuery>(*this, APrjDefItem, AImageIndex, true);
+}
+
+TQOMDB_ObjectQuery* TQOM_Elementar::AddLocQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem,
+                                                      int AImageIndex) {
+    TQOMDB_ObjectQuery* Node = AddLocQueryKnoten(APrjDefItem.get(), AImageIndex);
+    if (Node) Node->TakePrjDefItem(std::move(APrjDefItem));
+    return Node;
+}
+
+void TQOM_Elementar::AddLocationDBQueries(const QString& AProjectGUID) {
+    TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->ProjectManager()) return;
+    std::vector<std::unique_ptr<TQClass_QQQuery>> Queries;
+    Database->ProjectManager()->BuildObjectTypeProjectQueries(AProjectGUID, Queries,
+                                                              *Database->ObjectTypeDefinitions());
+    for (const std::unique_ptr<TQClass_QQQuery>& Query : Queries) {
+        auto Definition = CreateRoot<TQClass_PrjDefItem>();
+        Definition->SetObj_Name(Query->QueryName());
+        Definition->InitializeQuery(Query.get());
+        AddLocQueryKnoten(std::move(Definition), 222);
+    }
 }
 
 TQOMDB_MesQuery* TQOM_Elementar::AddMesQueryKnoten(std::unique_ptr<TQClass_PrjDefItem> APrjDefItem, int AImageIndex) {
     TQOMDB_MesQuery* Node = AddMesQueryKnoten(APrjDefItem.get(), AImageIndex);
-    Node->TakePrjDefItem(std::move(APrjDefItem));
+    if (Node) Node->TakePrjDefItem(std::move(APrjDefItem));
     return Node;
+}
+
+bool TQOM_Elementar::QueryAllowsCurrentUser(const TQClass_PrjDefItem* APrjDefItem) {
+    const TQClass_QQQuery* Query = APrjDefItem ? APrjDefItem->Query() : nullptr;
+    return !Query || Query->CheckUserRestrictions();
 }
 
 void TQOM_Elementar::AddObjectsQueries() {
@@ -322,14 +388,18 @@ void TQOM_Elementar::AddObjectsQueries() {
             TQClass_PrjDefItem* Item = Items.Item(i);
             if (!IsObjectQuery(Item) || Item->Obj_Ident() != -1) continue;
             TQOMDB_ObjectQuery* Node = AddLocQueryKnoten(Item, -1);
-            if (TQClass_QQQuery* Query = Node->GetObjectQuery(); Query && !Node->CheckAddDefaultQueryToQOM(*Query))
+            if (TQClass_QQQuery* Query = Node ? Node->GetObjectQuery() : nullptr;
+                Query && !Node->CheckAddDefaultQueryToQOM(*Query))
                 TreeViewUI_RemoveChildNode(Node);
         }
         AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_ProjectQueries, {TQQ_QueryResultType::qqqrt_loc}, {});
         for (int i = 0; i < Items.Count(); ++i)
-            if (TQClass_PrjDefItem* Item = Items.Item(i);
-                IsObjectQuery(Item) && Item->Obj_Ident() != -1 && Item->Query())
+            if (TQClass_PrjDefItem* Item = Items.Item(i); IsObjectQuery(Item) && Item->Obj_Ident() != -1) {
+                TQClass_QQQuery* Query = Item->Query();
+                if (!Query) continue;
+                Query->QueryResult()->Projects()->ChangeDatabaseName(Database->DatabaseName());
                 AddLocQueryKnoten(Item, -1);
+            }
         return;
     }
     AddSystemQueriesNodes(TQQ_QueryParentNodeType::qqqn_DatabaseQueries, {TQQ_QueryResultType::qqqrt_loc}, {});
@@ -548,7 +618,6 @@ void TQOM_Elementar::ObjectNameHasChanged(TQClass_QuarvoObject& AObject) {
         Node->TreeViewUI_RefreshNodeName();
     }
 }
-
 
 // ---- data-edit information
 

@@ -62,7 +62,6 @@ const std::vector<TUnstartedCommand>& UnstartedCommands() {
         {"CWT_MesDatTypDelete", "no node offers it"},
         {"CWT_ObjConvertConfig", "no node offers it"},
         {"CWT_ProjectConvert", "no node offers it"},
-        {"CWT_RefreshQONames", "no node offers it"},
         {"CWT_SampleMixer", "no node offers it"},
         {"CWT_Sep3ConvertConfig", "no node offers it"},
         {"CWT_Shutdown", "no node offers it"},

@@ -260,4 +260,13 @@ TEST_F(DocumentNodesTest, ClosingADocumentNodeFreesItsLoadedAndPreparedContentOn
     EXPECT_EQ(Item.ADC_NAME(), QStringLiteral("Doc 1"));
     EXPECT_TRUE(Other.ADC_DATA);
     EXPECT_NE(Other.PreparedData(), nullptr);
+
+    // A selected document below the selection sub-tree frees the same.
+    auto* Selected = Owner->AddClassToCollection<TQOMDB_ObjectsSelectionDocElement>();
+    Selected->ADCObject = CreateRoot<TQClass_DocumentItem>();
+    Selected->ADCObject->ADC_DATA = std::make_unique<TQuarvoStream>(QByteArray("jpeg bytes"));
+    Selected->ADCObject->ADC_PRDATA = std::make_unique<TADCInfo>();
+    Selected->CloseADCData();
+    EXPECT_FALSE(Selected->ADCObject->ADC_DATA);
+    EXPECT_EQ(Selected->ADCObject->PreparedData(), nullptr);
 }

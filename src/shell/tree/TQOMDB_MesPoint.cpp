@@ -194,6 +194,10 @@ void TQOMDB_MesPoint::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvTyp
     ANames.Add(INV_ID() + QLatin1Char('\t') + PQQ_TQObject()->VisName());
 }
 
+void TQOMDB_MesPoint::MESImport_GetInvIDList(TStringList& ANames) {
+    if (PQQ_TQObject()) ANames.Add(INV_ID() + QLatin1Char('\t') + PQQ_TQObject()->VisName());
+}
+
 void TQOMDB_MesPoint::DBMesEditChangeNode(const TStringList* AInvIDs) {
     if (!AInvIDs || AInvIDs->IndexOf(INV_ID()) >= 0) CheckDetailsMeasurements();
     TreeViewUI_RefreshImage();

@@ -56,6 +56,8 @@ public:
     void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
                               TQClass_Selectors*& ASelectors) override;
     using TQOM_Elementar::MESEdit_GetInvIDList;
+    // The name line key TAB VisName; nothing without a result object.
+    void MESImport_GetInvIDList(TStringList& ANames) override;
     // Its measurement details recomputed when its key is listed (always for no list), then its image.
     void DBMesEditChangeNode(const TStringList* AInvIDs) override;
     // The project id, the key and AdcTet_InvId; read-only when the project's documents may not be edited or the

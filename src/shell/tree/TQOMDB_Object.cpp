@@ -18,6 +18,8 @@
 #include "shell/tree/TQOMDB_Documents.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
+#include <QCoreApplication>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQOMDB_Object)
@@ -103,6 +105,14 @@ QString TQOMDB_Object::ObjectTypeDecriptor() const {
 bool TQOMDB_Object::CanDuplicateLoc() const {
     const TQClass_QQQuery* Query = PQQ_TQQuery();
     return Query && Query->CanDuplicateLoc();
+}
+
+bool TQOMDB_Object::TrySelectQueryNode() {
+    TQOMDB_ObjectQuery* QueryNode = GetLocQueryKnoten();
+    if (!QueryNode) return false;
+    QueryNode->TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    return QueryNode->TreeViewUI_NodeIsSelected();
 }
 
 bool TQOMDB_Object::IsADCINVID(const QString& AINVID) const {

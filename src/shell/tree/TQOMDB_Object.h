@@ -90,6 +90,10 @@ public:
     // number 0 (a part that is no number reads 0).
     bool IsADCINVID(const QString& AINVID) const;
 
+    // Selects the object-query node above the node and lets pending events run; whether that node is selected then
+    // (a command window may refuse the change). False without such a node.
+    bool TrySelectQueryNode();
+
     // The object is in the database's set of objects with measurement data (documents); false without a database.
     bool ObjectDetailsMeasurements() const;
     bool ObjectDetailsDocuments() const;

@@ -1,22 +1,22 @@
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
-#include "config/TQClass_ProjectParams.h"
-#include "database/object/TQClass_PrjDefItems.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "database/object/TQClass_Database.h"
-#include "queries/objectqueries/TQClass_QQConfig.h"
-#include "queries/objectqueries/TQClass_QQQuery.h"
-#include "queries/objectqueries/TQClass_QQSingleQuery.h"
-#include "queries/objectqueries/TQClass_QQResult.h"
 #include "database/object/TQClass_ObjectRegistry.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQConfig.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
-#include "config/TQClass_QuarvoConfig.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -51,7 +51,26 @@ QString TQOMDB_ObjectQuery::PRJ_ID() const {
 
 QString TQOMDB_ObjectQuery::GetUserClassName() const {
     const TQClass_PrjDefItem* Definition = QPrjDefItem();
-    return Definition ? Definition->Obj_Name() : QString();
+    const TQClass_Database* Database = GetDatabase();
+    // The all-objects query that a system query replaced carries that query's name (TQOMDB_Objects::
+    // CheckAllObjectsReplace gives it to the definition), which the node shows in place of "All objects".
+    const TQClass_QQQuery* Query = Definition ? Definition->Query() : nullptr;
+    if (!Database || (Query && Query->QueryType() == TQQ_QueryType::qqqqt_AllObjectsReplace))
+        return Definition ? Definition->Obj_Name() : QString();
+    return Database->QUERY_GetQOMName(Definition);
+}
+
+void TQOMDB_ObjectQuery::AfterRefresh() {
+    inherited::AfterRefresh();
+    // Only the windows of this node: a project refreshes all its run queries at once (RefreshOpenQuerys), and
+    // a window working on another node must stay on it.
+    if (QuarvoMethods && QuarvoMethods->CountHandleOfThisQOMClass(this) > 0) QuarvoMethods->ReConnectNode(this);
+}
+
+TQOM_Elementar* TQOMDB_ObjectQuery::GetLocationsNode() const {
+    for (TQ_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* Node = dynamic_cast<TQOMDB_Objects*>(p)) return Node;
+    return nullptr;
 }
 
 QString TQOMDB_ObjectQuery::GetHint() const {
@@ -68,6 +87,20 @@ QString TQOMDB_ObjectQuery::GetDetails() const {
 
 void TQOMDB_ObjectQuery::DataEdit_Prepare() {
     ExecutedObjectQueryNeeded();
+}
+
+void TQOMDB_ObjectQuery::MESImportSamples_GetInvIDList(const QString& ASampleTableDescriptor, TStringList& ANames) {
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database) return;
+    TreeViewUI_ExpandNode(false);
+    for (TQ_Object* Item : Items()) {
+        const auto* Node = dynamic_cast<const TQOMDB_Object*>(Item);
+        if (!Node) continue;
+        const QString ObjectType = Node->ObjectTypeDecriptor();
+        if (!ObjectType.isEmpty() &&
+            Database->ObjectTypeDefinitions()->FindObjectTypeDataStructure(ObjectType, ASampleTableDescriptor))
+            ANames.Add(Node->INV_ID() + QLatin1Char('\t') + Node->UserClassName());
+    }
 }
 
 void TQOMDB_ObjectQuery::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
@@ -187,8 +220,7 @@ bool TQOMDB_ObjectQuery::CreateNewLocation(const QString& AObjectTypeDescriptor)
         if (!Template || !Template(Database, ProjectID, QStringLiteral("Q1GRACTN"))) return false;
     }
     auto Creator = CreateRoot<TQClass_DBData_Object>();
-    const int ObjectID =
-        Creator->OBJECT_New(*Database, AObjectTypeDescriptor, ProjectID, WithLink, Inv, InvT, true);
+    const int ObjectID = Creator->OBJECT_New(*Database, AObjectTypeDescriptor, ProjectID, WithLink, Inv, InvT, true);
     // every query of the project that ran may list the new object ("All objects" beside this one)
     if (TQOMDB_Project* ProjectNode = GetProjektKnoten()) ProjectNode->RefreshOpenQuerys();
     Query->Executed = false;
@@ -271,8 +303,7 @@ TQClass_QQQuery* TQOMDB_ObjectQuery::QueryForMethodList(bool& ALoadFailed) {
 
 void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery) {
     // A query asks for values when its conditions have parameters or its single queries run as a sequence.
-    const bool HasParams =
-        AQuery.HasParams() || (AQuery.Queries() && AQuery.Queries()->ExecuteSequence());
+    const bool HasParams = AQuery.HasParams() || (AQuery.Queries() && AQuery.Queries()->ExecuteSequence());
     const TQClass_PrjDefItem& Definition = *QPrjDefItem();
     if (Definition.Obj_Ident() != -1) {
         if (IsGroupDefinition()) {
@@ -286,8 +317,8 @@ void TQOMDB_ObjectQuery::AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery
             if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_BuildLocQuery, 8, 2317, -1, -1);
             if (HasParams) AddIconMethod(TMethodIdent::CWT_NewQParams, 43, 2514, -1, -1);
             if (CanDuplicateQuery())
-                AddIconMethod(PRJ_ID().isEmpty() ? TMethodIdent::CWT_DuplQG : TMethodIdent::CWT_DuplQGProjekt, 44,
-                              2537, -1, -1);
+                AddIconMethod(PRJ_ID().isEmpty() ? TMethodIdent::CWT_DuplQG : TMethodIdent::CWT_DuplQGProjekt, 44, 2537,
+                              -1, -1);
             if (CanModifyQuery()) AddIconMethod(TMethodIdent::CWT_DelLocQuery, 13, 2342, -1, -1);
         }
     } else if (Definition.Obj_Config) {
@@ -323,7 +354,8 @@ void TQOMDB_ObjectQuery::GetMethodList() {
     AddIconMethod(TMethodIdent::CWT_WebMap, 156, 10124, -1, -1);
     if (QuarvoMethods && QuarvoMethods->CrossSection_CanShowMethod())
         AddIconMethod(TMethodIdent::CWT_StartSchnitt, 18, 2382, -1, -1);
-    if (!MethodIsActive(TMethodIdent::CWT_StartLageplan)) AddIconMethod(TMethodIdent::CWT_StartLageplan, 21, 2397, -1, -1);
+    if (!MethodIsActive(TMethodIdent::CWT_StartLageplan))
+        AddIconMethod(TMethodIdent::CWT_StartLageplan, 21, 2397, -1, -1);
     if (!ReadOnlyProject) AddIconMethod(TMethodIdent::CWT_CalcSyn, 46, 2542, -1, -1);
     AddIconMethod(TMethodIdent::CWT_ObjectCalculateFormulas, 160, 10409, -1, -1);
     AddIconMethod(TMethodIdent::CWT_Publication, 150, 2277, -1, -1);
@@ -337,8 +369,12 @@ void TQOMDB_ObjectQuery::GetMethodList() {
     AddSpecialImportMethods();
     if (!MethodIsActive(TMethodIdent::CWT_BuildLocGroup) && Database->PROJECT_CanDeleteObjects(ProjectID))
         AddIconMethod(TMethodIdent::CWT_DeleteAllLocs, 9, 2448, -1, -1);
-    // The object-name refresh of groups has no registered command yet.
+    AddRefreshMethods();
+}
+
+void TQOMDB_ObjectQuery::AddRefreshMethods() {
     AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
+    if (IsGroupDefinition()) AddPopupMethod(TMethodIdent::CWT_RefreshQONames, 4626);
 }
 
 int TQOMDB_ObjectQuery::DeleteAllObjects() {
@@ -384,11 +420,6 @@ int TQOMDB_ObjectQuery::FillListBox(TStringList& AItems, const QString& AProject
 
 // ---- measuring-point query node
 
-QString TQOMDB_MesQuery::GetUserClassName() const {
-    const TQClass_Database* Database = GetDatabase();
-    return Database ? Database->QUERY_GetQOMName(QPrjDefItem()) : inherited::GetUserClassName();
-}
-
 void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
     TQClass_Database* Database = GetDatabase();
     if (!Database) return;
@@ -420,11 +451,6 @@ TQOMDB_MesSelection* TQOMDB_MesQuery::AddValQueryNode(TQClass_PreSelection* ASel
     Node->PSelection = ASelection;
     TreeViewUI_AddChildNode(Node, nullptr);
     return Node;
-}
-
-void TQOMDB_MesQuery::AfterRefresh() {
-    inherited::AfterRefresh();
-    if (QuarvoMethods) QuarvoMethods->ReConnectNode(this);
 }
 
 TQOM_Elementar* TQOMDB_MesQuery::GetMesPointsNode() const {
@@ -461,8 +487,12 @@ void TQOMDB_MesQuery::GetMethodList() {
             AddIconMethod(TMethodIdent::CWT_DocumentImport, 157, 8324, -1, -1);
         }
     }
-    AddPopupMethod(TMethodIdent::CWT_Refresh, 2378);
-    if (IsGroupDefinition()) AddPopupMethod(TMethodIdent::CWT_RefreshQONames, 4626);
+    AddRefreshMethods();
+}
+
+void TQOMDB_MesQuery::MESImport_GetInvIDList(TStringList& ANames) {
+    if (TQClass_QQQuery* Query = ExecutedObjectQueryNeeded())
+        Query->QueryResult()->Objects()->GetObjectIDsDictionary(ANames);
 }
 
 void TQOMDB_MesQuery::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,

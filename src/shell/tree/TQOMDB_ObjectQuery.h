@@ -23,7 +23,9 @@ class TQOMDB_ObjectQuery : public TQOM_Elementar {
     QUARVO_CLASS(TQOMDB_ObjectQuery, TQOM_Elementar)
 public:
     ~TQOMDB_ObjectQuery() override;
-    // The definition's Obj_Name; empty without definition.
+    // The database's object-manager name of the definition (the text of all objects, an object or measuring-point
+    // type's name for a type query, else Obj_Name); the definition's Obj_Name for an all-objects query replaced by
+    // a system query, and without a database (outside a database tree); empty without definition.
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return QueryImageIndex; }
     TQClass_PrjDefItem* GetObjectPrjDef() const override { return QPrjDefItem(); }
@@ -59,8 +61,15 @@ public:
     bool Publication_CanSHPExport() const override;
     // The loaded query is marked not executed, so that the next expansion runs it again.
     void BeforeRefresh() override;
+    // The command windows are attached to the rebuilt node (ReConnectNode) when one of them works on it.
+    void AfterRefresh() override;
+    // The objects node above; null without one.
+    TQOM_Elementar* GetLocationsNode() const;
     // Runs the query when needed (ExecutedObjectQueryNeeded).
     void DataEdit_Prepare() override;
+    // With a database: the node expanded (its query run) and, for each object node whose object type has a data
+    // structure of the sample table, the line key TAB caption.
+    void MESImportSamples_GetInvIDList(const QString& ASampleTableDescriptor, TStringList& ANames) override;
     // For the executed query (run when needed): the node information of the first result object; with
     // ColNodeInvTypeAll and a database also the investigation type of every result object, each once.
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
@@ -120,6 +129,8 @@ protected:
     // The entries of the definition: editing, parameters, duplicating and deleting a user query or group, or those
     // of a configured default query.
     void AddQueryDefinitionMethods(const TQClass_QQQuery& AQuery);
+    // The popup entries last in the list: the refresh, and for a group the refresh of its objects' names.
+    void AddRefreshMethods();
 
 private:
     TPrjDefItemRef FQPrjDefItem;
@@ -137,9 +148,6 @@ class TQClass_PreSelection;
 class TQOMDB_MesQuery : public TQOMDB_ObjectQuery {
     QUARVO_CLASS(TQOMDB_MesQuery, TQOMDB_ObjectQuery)
 public:
-    // The database's object-manager name of the definition (the measuring-point type's name for a type query);
-    // the definition's name without a database.
-    QString GetUserClassName() const override;
     // The query runs (when needed) and one measuring-point node per result object is added, in result order; they
     // may open as the query's configuration allows. A result of more than 999 points, or any result when the
     // configuration asks for details on the child nodes and the database shows documents on measuring-point nodes
@@ -154,14 +162,14 @@ public:
     // not apply); its shape-file export is the object query's.
     bool Publication_CanSendData() const override { return false; }
     bool Publication_CanSEPExport() const override { return false; }
-    // The command windows are re-attached to the rebuilt node.
-    void AfterRefresh() override;
 
     // Every key of the executed result of the type, and the name lines key TAB VisName; no selectors. The query
     // runs when needed; nothing without a query.
     void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames,
                               TQClass_Selectors*& ASelectors) override;
     using TQOM_Elementar::MESEdit_GetInvIDList;
+    // The name lines key TAB VisName of the executed result (the query run when needed).
+    void MESImport_GetInvIDList(TStringList& ANames) override;
     // The measuring-points node above; null without one.
     TQOM_Elementar* GetMesPointsNode() const;
     // The child measuring-point node of the key (with case); null when there is none.

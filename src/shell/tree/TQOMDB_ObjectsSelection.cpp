@@ -51,8 +51,9 @@ void TQOMDB_ObjectsSelectionDocElement::GetMethodList() {
 }
 
 void TQOMDB_ObjectsSelectionDocElement::CloseADCData() {
-    // The prepared form of a document comes with the document display: only the loaded content is held here.
-    if (ADCObject) ADCObject->UnLoadData();
+    // The loaded content and the prepared form, as a document element of a documents sub-tree frees them: the
+    // preview prepares the document afresh, and a display that shows the prepared form keeps its own.
+    if (ADCObject) ADCObject->ClearData();
 }
 
 int TQOMDB_ObjectsSelectionDocElement::ADC_ID() const {

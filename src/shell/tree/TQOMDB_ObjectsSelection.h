@@ -65,7 +65,7 @@ public:
     QString GetHint() const override;
     // With a document: its document commands; nothing else.
     void GetMethodList() override;
-    // The document's loaded content freed.
+    // The document's loaded content and prepared form freed.
     void CloseADCData() override;
     bool IsDocument() const override { return ADCObject != nullptr; }
     int ADC_ID() const override;
