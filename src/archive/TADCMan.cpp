@@ -624,8 +624,8 @@ bool TADCMan::CanDestroyMethod() {
 
 bool TADCMan::FormKeyDown(QKeyEvent* Event) {
     if (TQuarvoMethodForm::FormKeyDown(Event)) return true;
-    if (Event->key() == Qt::Key_F2 && !(Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
-        DocTreeView->hasFocus()) {
+    // F2 renames the tree's selected node wherever the focus is in the window
+    if (Event->key() == Qt::Key_F2 && !(Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
         EditNodeLabel(DocTreeView->Selected());
         return true;
     }

@@ -247,7 +247,7 @@ void TQClass_DrawPicture::CheckADCPrepare() {
         *item, TADC_PrepareOptions{TADC_PrepareOption::AdcPo_GraphicDisplay, TADC_PrepareOption::AdcPo_WithoutUnLoad});
     if (const auto* info = dynamic_cast<const TADCInfo*>(item->ADC_PRDATA.get())) {
         GraphicADCs->ActProblem = info->ADC_Info;
-        GraphicADCs->ActProblemMsgID = quint16(info->TextNumber);
+        GraphicADCs->ActProblemMsgID = info->ADC_MsgID;
     }
     if (TQClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache()) cache->CacheADCData(*item);
 }

@@ -139,6 +139,27 @@ TEST_F(KernelGroundPagesTest, UnitsShowTheirTopAsThePreviousBottomAndAResultUnit
     EXPECT_EQ(Result->Edit_GroundBehaviour2->text(), QStringLiteral("Frictional"));
 }
 
+// The keyboard runs from the top depth to the bottom's input and only then to the ground type and behaviour.
+TEST_F(KernelGroundPagesTest, TheBottomInputComesSecondInTheKeyboardOrder) {
+    GroundAnalysis();
+    AddUnit(2.5, "c");
+    Mass->PrepareGroundUnitProperties();
+    auto Page = KernelPageOn<TQFRM_OstrelO_GroundUnit>(Mass->OstrelO_GroundUnits()->Unit(0));
+    ASSERT_NE(Page->SubFrameBottom, nullptr);
+    QStringList Order;
+    for (QWidget* W = Page->Edit_DepthTop->nextInFocusChain(); W && W != Page->Edit_DepthTop; W = W->nextInFocusChain()) {
+        QString Name;
+        if (Page->SubFrameBottom->isAncestorOf(W) && W->focusPolicy() != Qt::NoFocus)
+            Name = QStringLiteral("bottom");
+        else if (W == Page->CB_GroundTypeName || Page->CB_GroundTypeName->isAncestorOf(W))
+            Name = QStringLiteral("type");
+        else if (W == Page->CB_GroundBehaviour)
+            Name = QStringLiteral("behaviour");
+        if (!Name.isEmpty() && !Order.contains(Name)) Order << Name;
+    }
+    EXPECT_EQ(Order, QStringList({"bottom", "type", "behaviour"}));
+}
+
 TEST_F(KernelGroundPagesTest, ANewBehaviourRebuildsTheParameterPageAndNoAnalysisOffersUnknown) {
     GroundAnalysis();
     TQClass_OstrelO_GroundUnit* Unit = AddUnit(3.0, "c");

@@ -610,6 +610,22 @@ TEST_F(DocumentManagerActionsTest, F2StartsLabelEditingOnlyWithoutAltAndCtrl) {
     });
 }
 
+TEST_F(DocumentManagerActionsTest, F2RenamesTheTreesNodeAlsoWhenTheFolderListHasTheFocus) {
+    AddDocuments();
+    RunManager(Borehole(1), [&](TADCMan& AManager) {
+        Select(AManager, QStringLiteral("Photos"));
+        ASSERT_TRUE(AManager.LV->isVisible());
+        FocusView(*AManager.DocTreeView);
+        AManager.LV->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(AManager.LV->hasFocus());
+        QTest::keyClick(AManager.LV, Qt::Key_F2);
+        auto* editor = AManager.DocTreeView->viewport()->findChild<QLineEdit*>(QStringLiteral("LabelEditor"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QStringLiteral("Photos"));
+    });
+}
+
 } // namespace
 
 namespace {

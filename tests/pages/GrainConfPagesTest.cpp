@@ -27,6 +27,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -38,6 +39,20 @@
 
 namespace quarvo::test {
 namespace {
+
+// A left click on the header of the view column that shows the field; the value of that column in the first
+// shown row afterwards.
+double ClickHeaderAndReadFirstRow(TQuarvoCxTableView& ARoot, int AField) {
+    int column = -1;
+    for (int c = 0; c < ARoot.ColumnCount(); ++c)
+        if (ARoot.ColumnFieldIndex(c) == AField) column = c;
+    EXPECT_GE(column, 0) << AField;
+    QHeaderView* header = ARoot.MainView()->horizontalHeader();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+    return ARoot.ViewModel()->index(0, column).data(Qt::EditRole).toDouble();
+}
 
 class GrainConfPagesTest : public ::testing::Test {
 protected:
@@ -200,6 +215,20 @@ TEST_F(GrainConfPagesTest, TheSieveSetKeepsEachMeshSizeOnceLargestFirst) {
     EXPECT_EQ(Stored, (std::vector<double>{4.0, 2.0, 0.063}));
 }
 
+// The page sorts the mesh sizes largest first; a click on their header leaves that order.
+TEST_F(GrainConfPagesTest, AHeaderClickDoesNotReSortTheSieves) {
+    auto* Set = Add<TQClass_GrainConfFilterSet>(QuarvoGrainConfiguration->GetFilterSets());
+    Set->SetFilterSetName("DIN");
+    Set->GetFilters()->Filter(0)->SetFilterDiameter(0.2);
+    for (double D : {2.0, 0.63}) Add<TQClass_GrainConfFilter>(Set->GetFilters())->SetFilterDiameter(D);
+    std::unique_ptr<TQFRM_GrainConfFilterSet> Page(Host.Open<TQFRM_GrainConfFilterSet>(Set));
+    ASSERT_TRUE(Page);
+    Page->show();
+    TQuarvoCxTableView& Root = *Page->QuarvoCxGrid->QuarvoRootLevelView();
+    EXPECT_DOUBLE_EQ(ClickHeaderAndReadFirstRow(Root, 1), 2.0);
+    EXPECT_DOUBLE_EQ(ClickHeaderAndReadFirstRow(Root, 1), 2.0);
+}
+
 // A range added to an empty rule starts at 0, one added after 0.002–0.063 at 0.063.
 TEST_F(GrainConfPagesTest, RuleRangesJoin) {
     auto* Rule = Add<TQClass_GrainConfIdent>(QuarvoGrainConfiguration->GetIdents());
@@ -305,6 +334,18 @@ TEST_F(KoehnPageTest, ASetGivesItsRowsAndResiduesMayBeSummed) {
     // rows come only from a set
     Page->Grid()->Grid()->AppendRecord();
     EXPECT_EQ(Table(*Page)->RecordCount(), 4);
+}
+
+// The rows follow the sieves, largest first and the pan last, in which the residues are entered: a click on the
+// mesh-size header leaves them so.
+TEST_F(KoehnPageTest, AHeaderClickDoesNotReSortTheSieves) {
+    auto Page = Open();
+    ASSERT_TRUE(Page);
+    Page->ddl_FilterSets->setCurrentIndex(0);
+    Page->show();
+    TQuarvoCxTableView& Root = *Page->Grid()->Grid()->QuarvoRootLevelView();
+    EXPECT_DOUBLE_EQ(ClickHeaderAndReadFirstRow(Root, 0), 0.063);
+    EXPECT_DOUBLE_EQ(ClickHeaderAndReadFirstRow(Root, 0), 0.063);
 }
 
 // 12.5 % passing the last sieve of 400 g: the initial weight is 50 g and read-only until the box is unchecked.

@@ -9,6 +9,7 @@
 #include "core/TQClass_StringList.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "platform/DateTime.h"
+#include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -16,8 +17,10 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,33 @@ TEST(RegressionSettingsPagesTest, LogOptionsThatCannotLogReportNothing) {
     EXPECT_FALSE(Options->LogWarnings());
     EXPECT_EQ(Options->LogFolder(), QStringLiteral("/no/such/folder"));
     EXPECT_TRUE(Host.Posted().isEmpty());
+}
+
+// The log folder is checked as it is typed, with the folder picture before the edit.
+TEST(RegressionSettingsPagesTest, TheLogFolderEditMarksAMissingFolder) {
+    TPageHost Host;
+    auto Options = CreateRoot<TQClass_RegressionLogOptions>();
+    std::unique_ptr<TQFRM_RegressionLogOptions> Page(Host.Open<TQFRM_RegressionLogOptions>(Options.get()));
+    ASSERT_TRUE(Page);
+    auto* image = Page->findChild<QLabel*>(QStringLiteral("Image_Folder"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(Page->Edit_DestPath->HasNotify());
+    const struct {
+        QString Text;
+        int Image;
+    } cases[] = {
+        {QStringLiteral("/no/such/folder"), int(CPR_PropertiesImages::PR_Warning)},
+        {QDir::tempPath(), int(CPR_PropertiesImages::PR_OKHacken)},
+        {QString(), -1},
+    };
+    for (const auto& c : cases) {
+        Page->Edit_DestPath->selectAll();
+        if (c.Text.isEmpty())
+            QTest::keyClick(Page->Edit_DestPath, Qt::Key_Delete);
+        else
+            QTest::keyClicks(Page->Edit_DestPath, c.Text);
+        EXPECT_EQ(Page->Edit_DestPath->Notify()->ImageIndex(), c.Image) << c.Text.toStdString();
+    }
 }
 
 } // namespace

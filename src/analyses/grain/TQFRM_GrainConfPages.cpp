@@ -97,6 +97,8 @@ bool TGrainConfGridFrame::BuildGrid(const QString& AStructure, TQ_Quarvo* AColle
     // the columns share the grid's width
     View->MainView()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QuarvoCxGrid->WithoutCustomization();
+    // the rows keep the order the page sorts them in (mesh sizes, areas, reading times)
+    View->SetUserSorting(false);
     return true;
 }
 

@@ -13,12 +13,14 @@
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -38,6 +40,9 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_Regression_ExcludeSettings)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_RegressionLogOptions)
 
 namespace {
+
+// the folder picture of the property images
+constexpr int FolderImage = 129;
 
 TQuarvoSpinEdit* RateEdit(QWidget* AParent, const char* AName) {
     auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
@@ -308,6 +313,7 @@ TQFRM_RegressionLogOptions::TQFRM_RegressionLogOptions(QWidget* AOwner)
       LB_MergedParams(PageLabel(FramePanel, "LB_MergedParams", GetText(5072))),
       CB_LogInputValues(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_LogInputValues")),
       CB_KritMessages(NamedWidget<TQuarvoCheckBox>(FramePanel, "CB_KritMessages")),
+      Image_Folder(NamedWidget<QLabel>(FramePanel, "Image_Folder")),
       Edit_DestPath(NamedWidget<TQuarvoButtonEdit>(FramePanel, "Edit_DestPath")) {
     CB_MissingParam->setText(QString());
     CB_MergedParams->setText(QString());
@@ -316,6 +322,11 @@ TQFRM_RegressionLogOptions::TQFRM_RegressionLogOptions(QWidget* AOwner)
     LB_MissingParams->setWordWrap(true);
     LB_MergedParams->setWordWrap(true);
     Edit_DestPath->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    // the log folder is checked as it is typed: the mark beside the edit tells a missing folder
+    Edit_DestPath->Notify()->SetCheckMethod(TSimpleCheckMethod::scm_FolderName);
+    Image_Folder->setFixedSize(16, 16);
+    if (PropertyImages && FolderImage < PropertyImages->size())
+        Image_Folder->setPixmap(PropertyImages->at(FolderImage).pixmap(16, 16));
     auto* Grid = new QGridLayout;
     Grid->addWidget(LB_HelpText, 0, 0, 1, 2);
     Grid->addWidget(CB_MissingParam, 1, 0, Qt::AlignTop);
@@ -324,7 +335,8 @@ TQFRM_RegressionLogOptions::TQFRM_RegressionLogOptions(QWidget* AOwner)
     Grid->addWidget(LB_MergedParams, 2, 1);
     Grid->addWidget(CB_LogInputValues, 3, 0, 1, 2);
     Grid->addWidget(CB_KritMessages, 4, 0, 1, 2);
-    Grid->addWidget(Edit_DestPath, 5, 0, 1, 2);
+    Grid->addWidget(Image_Folder, 5, 0, Qt::AlignCenter);
+    Grid->addWidget(Edit_DestPath, 5, 1);
     Grid->setColumnStretch(1, 1);
     PageLayout(this, FramePanel)->addLayout(Grid);
     LB_MissingParams->installEventFilter(new TLabelClicks(this, CB_MissingParam));

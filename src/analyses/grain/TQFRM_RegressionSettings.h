@@ -6,6 +6,7 @@
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace quarvo {
@@ -120,6 +121,7 @@ public:
     TQuarvoLabel* LB_MergedParams;
     TQuarvoCheckBox* CB_LogInputValues;
     TQuarvoCheckBox* CB_KritMessages;
+    QLabel* Image_Folder;
     TQuarvoButtonEdit* Edit_DestPath;
 };
 

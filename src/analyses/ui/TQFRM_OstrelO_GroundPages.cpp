@@ -38,6 +38,20 @@ QString DepthText(double ADepth) {
     return FormatFloat(QStringLiteral("0.0"), ADepth);
 }
 
+// The keyboard runs through the edit panel row by row: the top depth, the bottom's input, then the later rows.
+// The bottom's sub-page builds its input when it fills its edits, after the later rows' controls were made, so
+// those controls are moved behind the sub-page's last one in the focus chain.
+void OrderTabsAfterSubFrame(QWidget* AFirst, QWidget* ASubFrame, std::initializer_list<QWidget*> ALater) {
+    QWidget* Last = nullptr;
+    for (QWidget* W = AFirst->nextInFocusChain(); W && W != AFirst; W = W->nextInFocusChain())
+        if (ASubFrame->isAncestorOf(W) && W->focusPolicy() != Qt::NoFocus) Last = W;
+    if (!Last) return;
+    for (QWidget* Control : ALater) {
+        QWidget::setTabOrder(Last, Control);
+        Last = Control;
+    }
+}
+
 } // namespace
 
 // ---- ground mass
@@ -246,7 +260,10 @@ void TQFRM_OstrelO_GroundUnit::SetupEdits() {
         PNEdit->setVisible(Generator);
         PNReadOnly->setVisible(!Generator);
         PNProps->move(0, Generator ? PNEdit->height() : PNReadOnly->height());
-        if (SubFrameBottom) SubFrameBottom->SetupEdits();
+        if (SubFrameBottom) {
+            SubFrameBottom->SetupEdits();
+            OrderTabsAfterSubFrame(Edit_DepthTop, SubFrameBottom, {CB_GroundTypeName, CB_GroundBehaviour});
+        }
         if (SubFrameProps) SubFrameProps->SetupEdits();
     });
     AdjustFrameHandlerHeight();

@@ -92,13 +92,13 @@ constexpr quint16 MapClassNumber = 684;
 void SetDocumentInformation(TQClass_DocumentItem& AItem, int AFunctionText) {
     auto info = std::make_unique<TADCInfo>();
     if (AItem.IsNULL()) {
-        info->TextNumber = 2920;
+        info->ADC_MsgID = 2920;
         info->ADC_Info = GetText(2920);
     } else if (AItem.IsADCL()) {
-        info->TextNumber = 2198;
+        info->ADC_MsgID = 2198;
         info->ADC_Info = GetText(2198);
     } else {
-        info->TextNumber = 2861;
+        info->ADC_MsgID = 2861;
         info->ADC_Info = GetTextFmt(2861, {AItem.GetDocumentTypeName(), GetText(quint16(AFunctionText))});
     }
     AItem.ADC_PRDATA = std::move(info);
@@ -173,7 +173,7 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
         ErrorLinesToStringsReversed(e, lines);
         lines.Insert(0, GetTextFmt(2859, {AItem.ADC_NAME(), AItem.ADC_ID()}));
         auto info = std::make_unique<TADCInfo>();
-        info->TextNumber = 2859;
+        info->ADC_MsgID = 2859;
         info->ADC_Info = lines.Text();
         AItem.ADC_PRDATA = std::move(info);
         if (AOptions.Contains(AdcPo_RaiseException))

@@ -44,7 +44,7 @@ using TADC_PrepareOptions = EnumSet<TADC_PrepareOption>;
 class TADCInfo : public TObject {
 public:
     QString ADC_Info;
-    int TextNumber = 0;
+    quint16 ADC_MsgID = 0;
 };
 
 // The depth positions of a borehole image.

@@ -1002,6 +1002,15 @@ TQClass_DocumentItem* TQClass_DocumentsOfObject::FindDocumentFullPath(const QStr
     return nullptr;
 }
 
+bool TQClass_DocumentsOfObject::HasDocumentFullPath(const QString& AFullPathDocument) const {
+    if (AFullPathDocument.isEmpty()) return false;
+    QString path = AFullPathDocument;
+    while (path.startsWith(QLatin1Char('\\'))) path.remove(0, 1);
+    const TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    return tree.GetFolderDocuments(QStringLiteral("\\\\") + tree.GetRootNode()->NodeName() + QLatin1Char('\\') + path,
+                                   nullptr, false);
+}
+
 TQClass_DocumentStructureNode* TQClass_DocumentsOfObject::AddFullDocumentPath(const QString& ADocumentPath) {
     TQClass_DocumentStructure& tree = *GetDocumentStructure();
     QString path = ADocumentPath;

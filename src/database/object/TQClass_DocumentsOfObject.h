@@ -402,9 +402,10 @@ public:
     // one whose item the set does not hold; the first whose name equals the last part without regard to case. None
     // for an empty text or a folder that does not exist; a name without folder is looked for in the root.
     TQClass_DocumentItem* FindDocumentFullPath(const QString& AFullPathDocument) const;
-    bool HasDocumentFullPath(const QString& AFullPathDocument) const {
-        return FindDocumentFullPath(AFullPathDocument) != nullptr;
-    }
+    // The folder search of the tree (GetFolderDocuments without a list and without masks) for that path below the
+    // root: a document name answers whether it is there; a path ending in a backslash names a whole folder and answers as
+    // the folder search does. False for an empty text.
+    bool HasDocumentFullPath(const QString& AFullPathDocument) const;
     // The folders of a folder reference ("\\" + the root's name + "\" + the path; the root's name and leading
     // backslashes dropped) created below the root; the last of them, or the root when the path names none.
     TQClass_DocumentStructureNode* AddFullDocumentPath(const QString& ADocumentPath);

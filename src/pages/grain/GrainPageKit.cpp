@@ -218,6 +218,8 @@ void TGrainMeasurementGrid::Bind(TQ_Quarvo* ACollection, bool AEditable) {
     FTable = std::move(Table);
     View->MainView()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FGrid->WithoutCustomization();
+    // the rows keep the order of the sieves or readings they are entered in
+    View->SetUserSorting(false);
     if (AEditable) FGrid->BeginDataEdit();
 }
 

@@ -122,6 +122,9 @@ public:
     // Off, records are neither appended, inserted nor deleted, in edit mode too; the cells stay editable.
     bool RecordOperations() const { return FRecordOperations; }
     void SetRecordOperations(bool Value) { FRecordOperations = Value; }
+    // Off, a click on a column header leaves the row order as it is (the host keeps its own order).
+    bool UserSorting() const { return FUserSorting; }
+    void SetUserSorting(bool Value) { FUserSorting = Value; }
     // The open editor of the focused cell holds text that was changed and not yet written.
     bool EditorTextChanged() const;
     bool HeaderShortNames() const;
@@ -583,6 +586,7 @@ private:
     bool FInBuildColumns = false;
     bool FDataEditMode = false;
     bool FRecordOperations = true;
+    bool FUserSorting = true;
     TQuarvoCxEditState FEditState = TQuarvoCxEditState::cxes_Browse;
     bool FEditModified = false;
     TQClass_Record* FEditRecord = nullptr;

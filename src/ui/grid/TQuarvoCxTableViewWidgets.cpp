@@ -164,7 +164,9 @@ TQuarvoCxItemView::TQuarvoCxItemView(TQuarvoCxTableView* AOwner, bool AFixedBand
         verticalHeader()->hide();
     }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int Section) { GuardedCall([&] { FOwner->SortByColumn(Section); }); });
+            [this](int Section) { GuardedCall([&] {
+                if (FOwner->UserSorting()) FOwner->SortByColumn(Section);
+            }); });
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& Pos) {
         GuardedCall([&] {
             if (FOwner->ParentGrid())

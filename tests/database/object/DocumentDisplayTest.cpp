@@ -221,6 +221,7 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
     const auto broken = prepared(QStringLiteral("PNG"), QByteArray("no picture at all"), {});
     EXPECT_TRUE(infoOf(*broken).contains(GetTextFmt(2816, {QStringLiteral("PNG")}))) << infoOf(*broken).toStdString();
     EXPECT_TRUE(infoOf(*broken).startsWith(GetTextFmt(2859, {broken->ADC_NAME(), broken->ADC_ID()})));
+    EXPECT_EQ(dynamic_cast<const TADCInfo*>(broken->ADC_PRDATA.get())->ADC_MsgID, 2859);
 
     struct Case {
         const char* Type;
@@ -230,6 +231,9 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
         const auto item = prepared(QString::fromLatin1(c.Type), QByteArray("{\\rtf1 text}"), {});
         EXPECT_EQ(infoOf(*item), GetTextFmt(2861, {item->GetDocumentTypeName(), GetText(quint16(c.FunctionText))}))
             << c.Type;
+        const auto* info = dynamic_cast<const TADCInfo*>(item->ADC_PRDATA.get());
+        ASSERT_NE(info, nullptr) << c.Type;
+        EXPECT_EQ(info->ADC_MsgID, 2861) << c.Type;
     }
 
     // A map is loaded only for the graphics display.

@@ -59,6 +59,28 @@ TEST_F(DocumentSetsTest, DocumentsAreFoundByNameAndAPdfAlsoWithASuffix) {
     EXPECT_EQ(link.GetParentDocumentName(), QStringLiteral("Report.pdf"));
 }
 
+// A path below the root answers as the tree's folder search: a document name whether it is there, a whole folder
+// (a path ending in a backslash) true when the folder is missing or empty and false once it holds documents.
+TEST_F(DocumentSetsTest, DocumentFullPathsAnswerAsTheFolderSearch) {
+    auto set = CreateRoot<TQClass_DocumentsOfObject>();
+    TQClass_DocumentStructure& tree = *set->GetDocumentStructure();
+    TQClass_DocumentStructureNode& photos = *tree.AddFolder(*tree.GetRootNode(), QStringLiteral("Photos"));
+    tree.AddFolder(*tree.GetRootNode(), QStringLiteral("Empty"));
+    tree.AddDocument(photos, 1);
+    AddItem(*set, 1, QStringLiteral("Core 1"), QStringLiteral("JPG"));
+
+    const struct {
+        const char* Path;
+        bool Expected;
+    } cases[] = {
+        {"Photos\\Core 1", true},  {"\\\\photos\\CORE 1", true}, {"Photos\\Core 2", false},
+        {"Core 1", false},         {"Missing\\", true},          {"Empty\\", true},
+        {"Photos\\", false},      {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(set->HasDocumentFullPath(QString::fromLatin1(c.Path)), c.Expected) << c.Path;
+}
+
 TEST_F(DocumentSetsTest, LinksMoveToAnotherProjectAndObject) {
     struct Case {
         const char* INVID;
