@@ -127,6 +127,7 @@ TQFRM_PluginConfiguration::TQFRM_PluginConfiguration(QWidget* AOwner)
                 BtnEdit_DLLFile->setText(File);
         });
     });
+    SetAlignClient(true); // the page fills its host
     resize(sizeHint().expandedTo(QSize(420, 0)));
 }
 
@@ -140,10 +141,12 @@ void TQFRM_PluginConfiguration::SetupEdits() {
     {
         TFrameSetupScope Setup(FInSetup);
         CB_PluginType->clear();
+        int Current = -1; // a kind the list does not offer (the server kind) shows none
         for (const TPluginKindRow& R : PluginKindRows) {
             CB_PluginType->addItem(GetText(R.TextID));
-            if (R.Kind == quint8(C->PluginType())) CB_PluginType->setCurrentIndex(CB_PluginType->count() - 1);
+            if (R.Kind == quint8(C->PluginType())) Current = CB_PluginType->count() - 1;
         }
+        CB_PluginType->setCurrentIndex(Current);
         Edit_PluginGUID->setText(C->PluginGUID());
         BtnEdit_DLLFile->setText(C->DLLFile());
         BtnEdit_DLLFile->setToolTip(C->DLLFileHint());

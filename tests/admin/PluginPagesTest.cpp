@@ -64,7 +64,16 @@ TEST_F(PluginPagesTest, AConfigurationFromTheCatalogueIsLockedAndItsCopyIsNot) {
 
 TEST_F(PluginPagesTest, TheKindDecidesTheIdentifiersTheFileLabelAndTheLockOfTheUI) {
     auto Page = Open<TQFRM_PluginConfiguration>(Config);
+    EXPECT_TRUE(Page->AlignClient());
     ASSERT_EQ(Page->CB_PluginType->count(), 3);
+    EXPECT_EQ(Page->CB_PluginType->currentText(), GetText(11095));
+    // the server kind is not offered: a configuration of that kind shows no kind, and keeps its own
+    Config->SetPluginType(TPluginType::pt_ServerPlugin);
+    Page->SetupEdits();
+    EXPECT_EQ(Page->CB_PluginType->currentIndex(), -1);
+    EXPECT_EQ(Config->PluginType(), TPluginType::pt_ServerPlugin);
+    Config->SetPluginType(TPluginType::pt_QuarvoMonitored);
+    Page->SetupEdits();
     EXPECT_EQ(Page->CB_PluginType->currentText(), GetText(11095));
     EXPECT_TRUE(Page->Edit_ASM_ID->isVisible());
     EXPECT_EQ(Page->LB_DLLFile->text(), GetTextColon(11173));
