@@ -470,26 +470,9 @@ void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass
     TQClass_FieldDefs* defs = ATable.TableStructure()->GetFieldDefs();
     defs->AddDoubleFieldDef(QStringLiteral("XCOORD"), QString());
     defs->AddDoubleFieldDef(QStringLiteral("YCOORD"), QString());
+    AddLayerFieldDefs(*layer, *defs);
     QList<TGIS_FieldInfo> fields;
-    for (int i = 0; i < layer->FieldCount(); ++i) {
-        const TGIS_FieldInfo field = layer->FieldInfo(i);
-        fields.append(field);
-        switch (field.FieldType) {
-        case TGIS_FieldType::String:
-            defs->AddTextFieldDef(field.Name, field.Width > 0 ? field.Width : 254, QString());
-            break;
-        case TGIS_FieldType::Number:
-        case TGIS_FieldType::Boolean:
-            defs->AddIntFieldDef(field.Name, QString());
-            break;
-        case TGIS_FieldType::Float:
-            defs->AddDoubleFieldDef(field.Name, QString());
-            break;
-        case TGIS_FieldType::Date:
-            defs->AddDateFieldDef(field.Name, QString());
-            break;
-        }
-    }
+    for (int i = 0; i < layer->FieldCount(); ++i) fields.append(layer->FieldInfo(i));
     layer->Loop(nullptr, {}, [&](TGIS_Shape& AShape) {
         TQClass_Record* record = ATable.AppendRecord();
         const QPointF centroid = AShape.Centroid();
@@ -519,6 +502,27 @@ void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass
         }
         return true;
     });
+}
+
+void AddLayerFieldDefs(const TGIS_LayerVector& ALayer, TQClass_FieldDefs& ADefs) {
+    for (int i = 0; i < ALayer.FieldCount(); ++i) {
+        const TGIS_FieldInfo field = ALayer.FieldInfo(i);
+        switch (field.FieldType) {
+        case TGIS_FieldType::String:
+            ADefs.AddTextFieldDef(field.Name, field.Width > 0 ? field.Width : 254, QString());
+            break;
+        case TGIS_FieldType::Number:
+        case TGIS_FieldType::Boolean:
+            ADefs.AddIntFieldDef(field.Name, QString());
+            break;
+        case TGIS_FieldType::Float:
+            ADefs.AddDoubleFieldDef(field.Name, QString());
+            break;
+        case TGIS_FieldType::Date:
+            ADefs.AddDateFieldDef(field.Name, QString());
+            break;
+        }
+    }
 }
 
 void CopyRecordValuesToShape(const TQClass_FieldDefs& ADefs, TQClass_Record& ARecord, TGIS_Shape& AShape) {

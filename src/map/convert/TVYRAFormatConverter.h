@@ -162,6 +162,10 @@ private:
     std::shared_ptr<const TEPSGPolygons> FEPSGPolygons;
 };
 
+// A field definition per field of the layer, in its order: texts with their width (254 when they have none),
+// numbers and booleans as integers, floats as doubles, dates as dates.
+void AddLayerFieldDefs(const TGIS_LayerVector& ALayer, TQClass_FieldDefs& ADefs);
+
 // The record's non-empty values in the shape's fields of the same names, each in its own kind (text, integer,
 // double, date); fields the shape lacks and values it refuses are passed over.
 void CopyRecordValuesToShape(const TQClass_FieldDefs& ADefs, TQClass_Record& ARecord, TGIS_Shape& AShape);

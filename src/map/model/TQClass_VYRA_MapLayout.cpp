@@ -56,21 +56,6 @@ void WriteExtent(TQ_Quarvo& AOwner, int AFirst, const TGIS_Extent& AValue) {
     AOwner.SetPVReal(AFirst + 3, AValue.YMax);
 }
 
-TQuarvoFieldType QuarvoFieldTypeOf(TGIS_FieldType AType) {
-    switch (AType) {
-    case TGIS_FieldType::Number:
-    case TGIS_FieldType::Boolean:
-        return TQuarvoFieldType::quarft_Int;
-    case TGIS_FieldType::Float:
-        return TQuarvoFieldType::quarft_Double;
-    case TGIS_FieldType::Date:
-        return TQuarvoFieldType::quarft_Date;
-    case TGIS_FieldType::String:
-        break;
-    }
-    return TQuarvoFieldType::quarft_Text;
-}
-
 // The map the picture element around the layout shows; none while it shows none.
 const TQClass_VYRA_Map* ShownMap(const TQ_Quarvo& ALayoutPart) {
     auto* element = dynamic_cast<TQClass_GraphicElementar*>(ALayoutPart.GetParentGraphicElementar());
@@ -242,12 +227,7 @@ void TQClass_VYRA_MapObjectLink::RefreshSourceLayerTabStruct(const TQClass_VYRA_
         return;
     }
     auto structure = CreateRoot<TQClass_TableStructure>();
-    TQClass_FieldDefs* fields = structure->GetFieldDefs();
-    for (int i = 0; i < shapes->FieldCount(); ++i) {
-        const TGIS_FieldInfo field = shapes->FieldInfo(i);
-        fields->AddTypedFieldDef(field.Name, QString(), QuarvoFieldTypeOf(field.FieldType),
-                                 field.Width > 0 ? field.Width : 254);
-    }
+    AddLayerFieldDefs(*shapes, *structure->GetFieldDefs());
     FSourceLayerTabStruct = std::move(structure);
 }
 
